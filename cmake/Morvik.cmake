@@ -1,0 +1,39 @@
+# Helpers shared by every area's CMakeLists.txt.
+
+include(GoogleTest)
+
+# morvik_area(<target> SOURCES <files...> [LIBS <usage deps...>])
+# An area of the library: compiled once as an OBJECT library and linked into
+# libmorvik. LIBS are the areas and system libraries it calls.
+function(morvik_area target)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} OBJECT ${A_SOURCES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${A_LIBS})
+  set_property(GLOBAL APPEND PROPERTY MORVIK_AREAS ${target})
+endfunction()
+
+# Builds libmorvik from every area registered so far.
+function(morvik_link_library)
+  get_property(areas GLOBAL PROPERTY MORVIK_AREAS)
+  add_library(morvik SHARED)
+  target_link_libraries(morvik PUBLIC ${areas})
+endfunction()
+
+# morvik_test(<name> SOURCES <files...> [LIBS <extra...>])
+# One GoogleTest executable per area, each test case registered with CTest.
+function(morvik_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE morvik GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "MORVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# morvik_bench(<name> SOURCES <files...>)
+function(morvik_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE morvik benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
+endfunction()

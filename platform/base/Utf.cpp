@@ -1,0 +1,104 @@
+#include "platform/base/Utf.h"
+
+namespace engine {
+namespace {
+
+bool isSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+// Decodes the code point at `i`, advancing it; false on any malformed,
+// overlong or out-of-range sequence.
+bool nextCodePoint(std::string const& in, std::size_t& i, char32_t& cp) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(in[k]); };
+    unsigned char lead = byte(i);
+    int extra;
+    char32_t min;
+    if (lead < 0x80) { cp = lead; ++i; return true; }
+    if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; min = 0x80; }
+    else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; min = 0x800; }
+    else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; min = 0x10000; }
+    else return false;
+    if (in.size() - i <= static_cast<std::size_t>(extra)) return false;
+    for (int k = 1; k <= extra; ++k) {
+        unsigned char b = byte(i + k);
+        if ((b & 0xC0) != 0x80) return false;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || isSurrogate(cp)) return false;
+    i += extra + 1;
+    return true;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+} // namespace
+
+bool utf8ToUtf32(std::string const& in, std::u32string& out) {
+    out.clear();
+    out.reserve(in.size());
+    for (std::size_t i = 0; i < in.size();) {
+        char32_t cp;
+        if (!nextCodePoint(in, i, cp)) { out.clear(); return false; }
+        out += cp;
+    }
+    return true;
+}
+
+bool utf32ToUtf8(std::u32string const& in, std::string& out) {
+    out.clear();
+    for (char32_t cp : in) {
+        if (cp > 0x10FFFF || isSurrogate(cp)) { out.clear(); return false; }
+        appendUtf8(out, cp);
+    }
+    return true;
+}
+
+bool utf8ToUtf16(std::string const& in, std::u16string& out) {
+    std::u32string points;
+    out.clear();
+    if (!utf8ToUtf32(in, points)) return false;
+    out.reserve(points.size());
+    for (char32_t cp : points) {
+        if (cp < 0x10000) {
+            out += static_cast<char16_t>(cp);
+        } else {
+            cp -= 0x10000;
+            out += static_cast<char16_t>(0xD800 | (cp >> 10));
+            out += static_cast<char16_t>(0xDC00 | (cp & 0x3FF));
+        }
+    }
+    return true;
+}
+
+bool utf16ToUtf8(std::u16string const& in, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        char32_t cu = in[i];
+        if (cu >= 0xD800 && cu <= 0xDBFF) {
+            if (i + 1 >= in.size() || in[i + 1] < 0xDC00 || in[i + 1] > 0xDFFF) { out.clear(); return false; }
+            cu = 0x10000 + ((cu - 0xD800) << 10) + (in[++i] - 0xDC00);
+        } else if (cu >= 0xDC00 && cu <= 0xDFFF) {
+            out.clear();
+            return false;
+        }
+        appendUtf8(out, cu);
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,18 @@
+// The engine's text conversions between UTF-8 and UTF-16 or whole code points.
+// Each returns false (and leaves `out` empty) when the input is not valid for
+// the conversion: bad UTF-8, a lone surrogate, a code point beyond U+10FFFF.
+// Any thread.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+bool utf8ToUtf16(std::string const& in, std::u16string& out);
+bool utf16ToUtf8(std::u16string const& in, std::string& out);
+
+// Whole code points, one per element (std::u32string).
+bool utf8ToUtf32(std::string const& in, std::u32string& out);
+bool utf32ToUtf8(std::u32string const& in, std::string& out);
+
+} // namespace engine

@@ -1,0 +1,1 @@
+#include "amf/Amf.h"

@@ -1,0 +1,36 @@
+// Event codes of the client's event bus and the payload every event carries.
+//
+// A code is a fixed number shared by every subsystem; the subsystem that raises
+// an event owns its code and documents its payload keys. Payload values are
+// dynamically typed: a receiver reads a value with the type the raiser
+// documents and takes a default when the key is missing or of another type.
+#pragma once
+
+#include <boost/any.hpp>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+enum Evt : std::int32_t {
+    EvtTimeTick = 0,          // {"time": float seconds since the previous frame}
+    EvtBackKey = 4,           // {}
+    EvtServerEvent = 18,      // {"evt": the parsed server event, "pack": its package}
+    EvtChatMessage = 117,
+    EvtStoreTransaction = 286,
+    EvtPlistParsed = 289,
+    EvtCczInflated = 290,
+    EvtResourceRead = 294,
+    EvtBackgroundDownload = 295,
+    EvtReset = 297,
+    EvtWindowOpened = 315,
+    EvtWindowClosed = 316,
+    EvtCloseModule = 317,     // {"module", "id"}
+    EvtOpenModule = 318,      // {"module", "id"}
+    EvtGuiState = 343,
+    EvtTouchesBegan = 348,    // {"touches"}
+    EvtTouchesMoved = 349,
+    EvtTouchesEnded = 350,
+    EvtVideo = 392,
+};
+
+using EventData = std::unordered_map<std::string, boost::any>;
