@@ -1,1 +1,549 @@
 #include "amf/Amf.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <ostream>
+#include <sstream>
+
+namespace core {
+namespace {
+
+std::string fixed(double value, int decimals) {
+    // Wide enough for the largest double in fixed notation.
+    char text[400];
+    int n = std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    if (n < 0) return {};
+    return std::string(text, static_cast<std::size_t>(n) < sizeof text ? n : sizeof text - 1);
+}
+
+long parseLong(std::string const& text) {
+    return std::strtol(text.c_str(), nullptr, 10);
+}
+
+} // namespace
+
+// ---- construction and kind ----
+
+Amf::Amf(Type type) : type_(TypeUndefined) {
+    val_.bits = 0;
+    setType(type);
+}
+
+Amf::Amf(std::string const& value) : type_(TypeString) {
+    val_.s = new std::string(value);
+}
+
+Amf::Amf(char const* value) : type_(TypeString) {
+    val_.s = value ? new std::string(value) : new std::string;
+}
+
+Amf::Amf(char const* data, unsigned long length) : type_(TypeString) {
+    val_.s = new std::string(data, length);
+}
+
+Amf::Amf(Map const& keyed) : type_(TypeArray) {
+    auto array = std::make_unique<Val::Array>();
+    array->assoc = keyed;
+    val_.a = array.release();
+}
+
+Amf::Amf(Vec const& dense) : type_(TypeArray) {
+    auto array = std::make_unique<Val::Array>();
+    array->dense = dense;
+    val_.a = array.release();
+}
+
+Amf::Amf(std::list<Amf> const& dense) : type_(TypeArray) {
+    auto array = std::make_unique<Val::Array>();
+    array->dense.assign(dense.begin(), dense.end());
+    val_.a = array.release();
+}
+
+Amf::Amf(std::vector<char> const& bytes) : type_(TypeByteArray) {
+    val_.b = new std::vector<char>(bytes);
+}
+
+Amf::Amf(Amf const& other) : type_(other.type_) {
+    switch (other.type_) {
+    case TypeString:
+        val_.s = new std::string(*other.val_.s);
+        break;
+    case TypeArray:
+        val_.a = new Val::Array(*other.val_.a);
+        break;
+    case TypeByteArray:
+        val_.b = new std::vector<char>(*other.val_.b);
+        break;
+    default:
+        val_ = other.val_;
+        break;
+    }
+}
+
+Amf& Amf::operator=(Amf const& other) {
+    // `other` may live inside this value, so copy it before dropping ours.
+    if (this != &other) *this = Amf(other);
+    return *this;
+}
+
+Amf& Amf::operator=(Amf&& other) noexcept {
+    if (this == &other) return *this;
+    // Detach the source first: it may live inside the payload freed below.
+    Type type = other.type_;
+    Val val = other.val_;
+    other.type_ = TypeUndefined;
+    other.val_.bits = 0;
+    freePayload();
+    type_ = type;
+    val_ = val;
+    return *this;
+}
+
+void Amf::freePayload() const {
+    switch (type_) {
+    case TypeString:
+        delete val_.s;
+        break;
+    case TypeArray:
+        delete val_.a;
+        break;
+    case TypeByteArray:
+        delete val_.b;
+        break;
+    default:
+        break;
+    }
+}
+
+void Amf::setType(Type type) const {
+    if (type == type_) return;
+    Val fresh;
+    fresh.bits = 0;
+    switch (type) {
+    case TypeString:
+        fresh.s = new std::string;
+        break;
+    case TypeArray:
+        fresh.a = new Val::Array;
+        break;
+    case TypeByteArray:
+        fresh.b = new std::vector<char>;
+        break;
+    default:
+        break;
+    }
+    freePayload();
+    type_ = type;
+    val_ = fresh;
+}
+
+Amf::Val::Array& Amf::arr() const {
+    setType(TypeArray);
+    return *val_.a;
+}
+
+std::vector<char>& Amf::byteArray() {
+    setType(TypeByteArray);
+    return *val_.b;
+}
+
+std::vector<char> const& Amf::byteArray() const {
+    setType(TypeByteArray);
+    return *val_.b;
+}
+
+Amf& Amf::Val::Array::undefined() {
+    if (spare)
+        *spare = Amf();
+    else
+        spare = std::make_unique<Amf>();
+    return *spare;
+}
+
+// ---- assignment of plain values ----
+
+Amf& Amf::operator=(bool value) {
+    setType(value ? TypeTrue : TypeFalse);
+    return *this;
+}
+
+Amf& Amf::operator=(int value) {
+    setType(TypeInteger);
+    val_.i = value;
+    return *this;
+}
+
+Amf& Amf::operator=(double value) {
+    setType(TypeDouble);
+    val_.d = value;
+    return *this;
+}
+
+Amf& Amf::operator=(std::string const& value) {
+    if (type_ == TypeString) {
+        *val_.s = value;
+    } else {
+        // Copy before dropping our payload: `value` may live inside it.
+        auto* copy = new std::string(value);
+        freePayload();
+        type_ = TypeString;
+        val_.s = copy;
+    }
+    return *this;
+}
+
+Amf& Amf::operator=(char const* value) {
+    return *this = std::string(value ? value : "");
+}
+
+Amf& Amf::operator=(std::vector<char> const& bytes) {
+    if (type_ == TypeByteArray) {
+        *val_.b = bytes;
+    } else {
+        auto* copy = new std::vector<char>(bytes);
+        freePayload();
+        type_ = TypeByteArray;
+        val_.b = copy;
+    }
+    return *this;
+}
+
+Amf& Amf::operator+=(int delta) {
+    setType(TypeInteger);
+    val_.i = static_cast<std::int32_t>(static_cast<std::uint32_t>(val_.i) +
+                                       static_cast<std::uint32_t>(delta));
+    return *this;
+}
+
+Amf& Amf::operator-=(int delta) {
+    setType(TypeInteger);
+    val_.i = static_cast<std::int32_t>(static_cast<std::uint32_t>(val_.i) -
+                                       static_cast<std::uint32_t>(delta));
+    return *this;
+}
+
+// ---- conversions ----
+
+Amf::operator int() const {
+    switch (type_) {
+    case TypeTrue:
+        return 1;
+    case TypeInteger:
+        return val_.i;
+    case TypeDouble: {
+        double d = val_.d;
+        if (std::isnan(d)) return 0;
+        if (d >= 2147483647.0) return std::numeric_limits<int>::max();
+        if (d <= -2147483648.0) return std::numeric_limits<int>::min();
+        return static_cast<int>(d);
+    }
+    case TypeString:
+        return static_cast<int>(static_cast<std::uint32_t>(parseLong(*val_.s)));
+    default:
+        return 0;
+    }
+}
+
+Amf::operator bool() const {
+    switch (type_) {
+    case TypeTrue:
+        return true;
+    case TypeInteger:
+        return val_.i != 0;
+    case TypeDouble:
+        return val_.d != 0.0;
+    case TypeString:
+        return parseLong(*val_.s) != 0;
+    default:
+        return false;
+    }
+}
+
+Amf::operator double() const {
+    switch (type_) {
+    case TypeTrue:
+        return 1.0;
+    case TypeInteger:
+        return val_.i;
+    case TypeDouble:
+        return val_.d;
+    case TypeString:
+        return std::strtod(val_.s->c_str(), nullptr);
+    default:
+        return 0.0;
+    }
+}
+
+Amf::operator std::string() const {
+    switch (type_) {
+    case TypeTrue:
+        return "1";
+    case TypeFalse:
+        return "0";
+    case TypeInteger:
+        return std::to_string(val_.i);
+    case TypeDouble:
+        return fixed(val_.d, 4);
+    case TypeString:
+        return *val_.s;
+    default:
+        return {};
+    }
+}
+
+// ---- keyed part ----
+
+Amf& Amf::operator[](std::string const& key) {
+    return arr().assoc.try_emplace(key).first->second;
+}
+
+Amf const& Amf::operator[](std::string const& key) const {
+    return arr().assoc.try_emplace(key).first->second;
+}
+
+Amf& Amf::operator[](char const* key) {
+    return (*this)[std::string(key ? key : "")];
+}
+
+Amf const& Amf::operator[](char const* key) const {
+    return (*this)[std::string(key ? key : "")];
+}
+
+bool Amf::isset(std::string const& key) const {
+    return type_ == TypeArray && val_.a->assoc.find(key) != val_.a->assoc.end();
+}
+
+bool Amf::issetOrMappedIsNotUndefOrNull(std::string const& key) const {
+    if (type_ != TypeArray) return false;
+    auto it = val_.a->assoc.find(key);
+    return it != val_.a->assoc.end() && it->second.type_ > TypeNull;
+}
+
+void Amf::unset(std::string const& key) {
+    arr().assoc.erase(key);
+}
+
+int Amf::assocSize() const {
+    return type_ == TypeArray ? static_cast<int>(val_.a->assoc.size()) : 0;
+}
+
+Amf::Map::const_iterator Amf::begin() const {
+    return type_ == TypeArray ? val_.a->assoc.cbegin() : getDefaultMapConstIterator();
+}
+
+Amf::Map::const_iterator Amf::end() const {
+    return type_ == TypeArray ? val_.a->assoc.cend() : getDefaultMapConstIterator();
+}
+
+void Amf::assign(Map const& keyed) {
+    Map copy(keyed);
+    arr().assoc.swap(copy);
+}
+
+// ---- dense part ----
+
+Amf& Amf::operator[](int index) {
+    Val::Array& array = arr();
+    if (index >= 0 && static_cast<std::size_t>(index) < array.dense.size())
+        return array.dense[static_cast<std::size_t>(index)];
+    return array.undefined();
+}
+
+Amf const& Amf::operator[](int index) const {
+    Val::Array& array = arr();
+    if (index >= 0 && static_cast<std::size_t>(index) < array.dense.size())
+        return array.dense[static_cast<std::size_t>(index)];
+    return array.undefined();
+}
+
+int Amf::size() const {
+    return type_ == TypeArray ? static_cast<int>(val_.a->dense.size()) : 0;
+}
+
+void Amf::resize(int count, Amf const& fill) {
+    Amf copy(fill);
+    arr().dense.resize(count > 0 ? static_cast<std::size_t>(count) : 0, copy);
+}
+
+Amf& Amf::add(Amf const& value) {
+    Amf copy(value);
+    Val::Array& array = arr();
+    array.dense.push_back(std::move(copy));
+    return array.dense.back();
+}
+
+Amf& Amf::add() {
+    Val::Array& array = arr();
+    array.dense.emplace_back();
+    return array.dense.back();
+}
+
+Amf::Vec::const_iterator Amf::beginDense() const {
+    return type_ == TypeArray ? val_.a->dense.cbegin() : getDefaultVecIterator();
+}
+
+Amf::Vec::const_iterator Amf::endDense() const {
+    return type_ == TypeArray ? val_.a->dense.cend() : getDefaultVecIterator();
+}
+
+void Amf::assign(Vec const& dense) {
+    Vec copy(dense);
+    arr().dense.swap(copy);
+}
+
+void Amf::assign(std::list<Amf> const& dense) {
+    Vec copy(dense.begin(), dense.end());
+    arr().dense.swap(copy);
+}
+
+// ---- whole value ----
+
+void Amf::merge(Amf const& other) {
+    if (type_ != TypeArray) {
+        *this = other;
+        return;
+    }
+    if (other.type_ != TypeArray) return;
+    Amf copy(other); // `other` may be this value or live inside it
+    Val::Array& mine = *val_.a;
+    Val::Array& theirs = *copy.val_.a;
+    mine.dense.reserve(mine.dense.size() + theirs.dense.size());
+    for (Amf& element : theirs.dense) mine.dense.push_back(std::move(element));
+    mine.assoc.merge(theirs.assoc); // moves only the keys we lack
+}
+
+bool Amf::empty() const {
+    switch (type_) {
+    case TypeString:
+        return val_.s->empty();
+    case TypeArray:
+        return val_.a->assoc.empty() && val_.a->dense.empty();
+    case TypeByteArray:
+        return val_.b->empty();
+    default:
+        return true;
+    }
+}
+
+void Amf::clear() {
+    switch (type_) {
+    case TypeString:
+        val_.s->clear();
+        break;
+    case TypeArray:
+        val_.a->assoc.clear();
+        val_.a->dense.clear();
+        break;
+    case TypeByteArray:
+        val_.b->clear();
+        break;
+    default:
+        val_.bits = 0;
+        break;
+    }
+}
+
+int Amf::strLen() const {
+    return type_ == TypeString ? static_cast<int>(val_.s->size()) : 0;
+}
+
+void Amf::val(Val const& payload) {
+    switch (type_) {
+    case TypeString: {
+        std::string copy(*payload.s);
+        val_.s->swap(copy);
+        break;
+    }
+    case TypeArray: {
+        Val::Array copy(*payload.a);
+        val_.a->assoc.swap(copy.assoc);
+        val_.a->dense.swap(copy.dense);
+        break;
+    }
+    case TypeByteArray: {
+        std::vector<char> copy(*payload.b);
+        val_.b->swap(copy);
+        break;
+    }
+    case TypeNull:
+    case TypeFalse:
+    case TypeTrue:
+    case TypeInteger:
+    case TypeDouble:
+    case TypeDate:
+        val_ = payload;
+        break;
+    default:
+        break; // undefined and the leftover kinds have no payload
+    }
+}
+
+std::string Amf::dump() const {
+    std::ostringstream out;
+    dump(out, 1);
+    return out.str();
+}
+
+void Amf::dump(std::ostream& out, int level) const {
+    switch (type_) {
+    case TypeNull:
+        out << "null";
+        return;
+    case TypeFalse:
+        out << "false";
+        return;
+    case TypeTrue:
+        out << "true";
+        return;
+    case TypeInteger:
+        out << val_.i;
+        return;
+    case TypeDouble:
+        out << fixed(val_.d, 4);
+        return;
+    case TypeString:
+        out << '"' << *val_.s << '"';
+        return;
+    case TypeDate:
+        out << "Date(" << fixed(val_.d / 1000.0, 3) << ')';
+        return;
+    case TypeByteArray:
+        out << "ByteArray(" << val_.b->size() << ')';
+        return;
+    case TypeArray:
+        break;
+    default:
+        out << "undefined";
+        return;
+    }
+    Val::Array const& array = *val_.a;
+    std::string const indent(static_cast<std::size_t>(level > 0 ? 4 * level : 0), ' ');
+    out << "{\n";
+    for (auto const& [key, value] : array.assoc) {
+        out << indent << '"' << key << "\":";
+        value.dump(out, level + 1);
+        out << ",\n";
+    }
+    if (!array.assoc.empty() && !array.dense.empty()) out << indent << "- - -\n";
+    for (std::size_t i = 0; i < array.dense.size(); ++i) {
+        out << indent << i << ": ";
+        array.dense[i].dump(out, level + 1);
+        out << ",\n";
+    }
+    out << std::string(static_cast<std::size_t>(level > 1 ? 4 * (level - 1) : 0), ' ') << '}';
+}
+
+Amf::Map::const_iterator Amf::getDefaultMapConstIterator() {
+    // Never destroyed: iterators into it may be used until the process ends.
+    static Map const* const empty = new Map;
+    return empty->cbegin();
+}
+
+Amf::Vec::const_iterator Amf::getDefaultVecIterator() {
+    static Vec const* const empty = new Vec;
+    return empty->cbegin();
+}
+
+} // namespace core

@@ -1,1 +1,297 @@
+// The one dynamically typed value of the client: every command to the game
+// server, every reply and pushed event, every data file, the local settings
+// files and the file cache index are trees of core::Amf in memory.
+//
+// A value is two words: its kind (numbered as the AMF3 type markers) and an
+// 8-byte payload; strings, arrays and byte arrays live behind one owned pointer,
+// so moving a value never copies its content. An array has a keyed part (keys
+// in byte-wise order) and an independent dense part; an AMF3 object is read as
+// an array with keys.
+//
+// Keyed access through operator[], in its const form too, turns the value into
+// an array and inserts a missing key as undefined: code that must not change a
+// message tests with isset first. The conversions to int, bool, double and
+// std::string never fail; unsuitable kinds give 0, false, 0.0 or "".
+//
+// A value is used by one thread at a time; since even const access may change
+// it, not even two readers may share one. The network worker decodes messages
+// and hands the finished values over whole to the GL thread.
 #pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+class Strap;
+
+namespace Detail {
+struct AmfCodec;
+}
+
+class Amf {
+public:
+    // Numbers are the AMF3 markers. TypeObject never stays in a value (objects
+    // are read as arrays); 7, 11 and 13 to 255 are left only by a failed decode
+    // and behave like undefined.
+    enum Type : std::int32_t {
+        TypeUndefined = 0,
+        TypeNull = 1,
+        TypeFalse = 2,
+        TypeTrue = 3,
+        TypeInteger = 4,
+        TypeDouble = 5,
+        TypeString = 6,
+        TypeXmlDoc = 7,
+        TypeDate = 8,
+        TypeArray = 9,
+        TypeObject = 10,
+        TypeXml = 11,
+        TypeByteArray = 12,
+    };
+
+    using Map = std::map<std::string, Amf>;
+    using Vec = std::vector<Amf>;
+
+    union Val {
+        struct Array;
+
+        std::int32_t i;       // integer
+        double d;             // double; date: milliseconds since 1970-01-01 UTC
+        std::string* s;       // string
+        Array* a;             // array
+        std::vector<char>* b; // byte array
+        std::uint64_t bits;
+    };
+
+    class EncodeEnv;
+    class DecodeEnv;
+
+    // Construction and kind.
+    Amf() : type_(TypeUndefined) { val_.bits = 0; }
+    Amf(Type type);
+    Amf(bool value) : type_(value ? TypeTrue : TypeFalse) { val_.bits = 0; }
+    Amf(int value) : type_(TypeInteger) {
+        val_.bits = 0;
+        val_.i = value;
+    }
+    Amf(double value) : type_(TypeDouble) { val_.d = value; }
+    Amf(std::string const& value);
+    Amf(char const* value);
+    Amf(char const* data, unsigned long length);
+    Amf(Map const& keyed);
+    Amf(Vec const& dense);
+    Amf(std::list<Amf> const& dense);
+    Amf(std::vector<char> const& bytes);
+
+    Amf(Amf const& other);
+    Amf(Amf&& other) noexcept : type_(other.type_), val_(other.val_) {
+        other.type_ = TypeUndefined;
+        other.val_.bits = 0;
+    }
+    Amf& operator=(Amf const& other);
+    Amf& operator=(Amf&& other) noexcept;
+    ~Amf() {
+        if (type_ == TypeString || type_ == TypeArray || type_ == TypeByteArray) freePayload();
+    }
+
+    Type type() const { return type_; }
+    // A different kind drops the content and starts with an empty payload; the
+    // same kind keeps it (an array stays intact).
+    void setType(Type type) const;
+    void type(Type type) const { setType(type); }
+
+    void undef() { setType(TypeUndefined); }
+    void null() { setType(TypeNull); }
+    void array() { setType(TypeArray); }
+    // Makes the value a byte array, keeping an existing one.
+    std::vector<char>& byteArray();
+    std::vector<char> const& byteArray() const;
+
+    bool isUndef() const { return type_ == TypeUndefined; }
+    bool isNull() const { return type_ == TypeNull; }
+    bool isArray() const { return type_ == TypeArray; }
+
+    // Assignment of plain values; a value of another kind loses its content.
+    Amf& operator=(bool value);
+    Amf& operator=(int value);
+    Amf& operator=(double value);
+    Amf& operator=(std::string const& value);
+    Amf& operator=(char const* value);
+    Amf& operator=(std::vector<char> const& bytes);
+    // The value becomes an integer first (another kind counts as 0); wraps in 32 bits.
+    Amf& operator+=(int delta);
+    Amf& operator-=(int delta);
+
+    // Conversions; they never change the value.
+    operator int() const;
+    operator bool() const;
+    operator double() const;
+    operator std::string() const;
+
+    // Keyed part. operator[] makes the value an array and inserts a missing key.
+    Amf& operator[](std::string const& key);
+    Amf const& operator[](std::string const& key) const;
+    Amf& operator[](char const* key);
+    Amf const& operator[](char const* key) const;
+    bool isset(std::string const& key) const;
+    bool issetOrMappedIsNotUndefOrNull(std::string const& key) const;
+    void unset(std::string const& key);
+    int assocSize() const;
+    Map::const_iterator begin() const;
+    Map::const_iterator end() const;
+    // Replaces the keyed part; the dense part stays.
+    void assign(Map const& keyed);
+
+    // Dense part. An index out of range gives the array's spare value, reset to
+    // undefined at every such access: the dense part never grows through it.
+    Amf& operator[](int index);
+    Amf const& operator[](int index) const;
+    int size() const;
+    void resize(int count, Amf const& fill = Amf());
+    Amf& add(Amf const& value);
+    Amf& add();
+    Vec::const_iterator beginDense() const;
+    Vec::const_iterator endDense() const;
+    // Replace the dense part; the keyed part stays.
+    void assign(Vec const& dense);
+    void assign(std::list<Amf> const& dense);
+
+    // Whole value.
+    // Not an array: becomes a copy of `other`. Both arrays: appends other's dense
+    // elements and adds the keys this value lacks.
+    void merge(Amf const& other);
+    bool empty() const;
+    // Empties a string, array or byte array; zeroes any other payload.
+    void clear();
+    int strLen() const;
+    Val const& val() const { return val_; }
+    // Deep-copies a payload of this value's current kind into it.
+    void val(Val const& payload);
+    // Readable text for logs and error screens; not parsed back.
+    std::string dump() const;
+    void dump(std::ostream& out, int level) const;
+
+    // The shared empty ranges that begin()/end() and beginDense()/endDense()
+    // give for a value that is not an array.
+    static Map::const_iterator getDefaultMapConstIterator();
+    static Vec::const_iterator getDefaultVecIterator();
+
+    // AMF3. encode appends to `out` and returns the bytes written.
+    int encode(Strap& out) const;
+    // The table keeps views of this value's strings: it must outlive the table's
+    // use, hence no temporaries.
+    int encode(Strap& out, EncodeEnv& env) const&;
+    int encode(Strap& out, EncodeEnv& env) const&& = delete;
+    static int encodeU29(int value, char* out);
+    static int encodeDouble(double value, char* out);
+    static int encodeChar(Strap& out, char byte);
+    static int encodeU29(Strap& out, int value);
+    static int encodeDouble(Strap& out, double value);
+    static int encodeStr(Strap& out, std::string const& value, EncodeEnv& env);
+    static int encodeStr(Strap& out, std::string&& value, EncodeEnv& env) = delete;
+
+    // decode returns the bytes consumed, or -1; trailing bytes are not looked
+    // at. On failure the value keeps what was read up to that point.
+    int decode(char const* data, int length);
+    int decode(char const* data, int position, int length, DecodeEnv& env);
+    static int decodeU29(int& value, char const* data, int length);
+    static int decodeDouble(double& value, char const* data, int length);
+    static int decodeStr(std::string& value, char const* data, int position, int length,
+                         DecodeEnv& env);
+
+    // True only when the whole file was read and decoded to its last byte.
+    bool load(std::string const& path);
+    // Writes a temporary file next to `path` and renames it over the target, so
+    // a failed save leaves the previous file as it was.
+    bool save(std::string const& path) const;
+
+private:
+    friend struct Detail::AmfCodec;
+
+    void freePayload() const;
+    Val::Array& arr() const;
+
+    mutable Type type_;
+    mutable Val val_;
+};
+
+struct Amf::Val::Array {
+    Map assoc;
+    Vec dense;
+    std::unique_ptr<Amf> spare;
+
+    Array() = default;
+    // The spare value is never copied.
+    Array(Array const& other) : assoc(other.assoc), dense(other.dense) {}
+    Array& operator=(Array const&) = delete;
+
+    // The spare value, reset to undefined.
+    Amf& undefined();
+};
+
+// The string table of one encoding. It keeps views of the strings it has seen,
+// so each string given must outlive the table (the encoder passes the keys and
+// strings of the value being encoded, which does not change meanwhile).
+class Amf::EncodeEnv {
+public:
+    // -1 for the empty string and for a string just entered, else its index.
+    int getStrIdx(std::string const& value);
+    int getStrIdx(std::string&& value) = delete;
+
+private:
+    friend struct Detail::AmfCodec;
+
+    // Open addressing with linear probing; a slot without data is free.
+    struct Slot {
+        char const* data;
+        std::uint32_t size;
+        std::uint32_t hash;
+        int index;
+    };
+    void grow();
+
+    std::vector<Slot> slots_;
+    int count_ = 0;
+};
+
+// The reference tables of one decoding, and the bounds that keep a hostile
+// message from exhausting the stack or memory. Lives for one top-level decode:
+// its object table points into the value being built, and its string table
+// into the input bytes.
+class Amf::DecodeEnv {
+public:
+    // Arrays and objects nest at most this deep, references included.
+    static constexpr int kMaxDepth = 256;
+
+    bool getStr(int index, std::string_view& value) const;
+    Amf* getObj(int index) const;
+    void putStr(std::string_view value);
+    void putObj(Amf* value);
+
+private:
+    friend struct Detail::AmfCodec;
+
+    struct Entry {
+        Amf* value;
+        std::int64_t weight; // what a copy of it costs, roughly in bytes
+        int height;          // array levels it holds, itself included
+        bool done;           // false while its members are still being read
+    };
+
+    std::vector<std::string_view> strs_;
+    std::vector<Entry> objs_;
+    int depth_ = 0;             // arrays and objects around the current position
+    int deepest_ = 0;           // deepest level reached inside the innermost open array
+    std::int64_t pending_ = 0;  // dense elements announced and not yet started
+    std::int64_t produced_ = 0; // rough bytes of value built so far
+    std::int64_t budget_ = -1;  // limit of produced_, set from the first input length
+};
+
+} // namespace core

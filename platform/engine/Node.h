@@ -1,0 +1,125 @@
+// The engine's scene-graph node: every sprite, label, widget, animation and
+// map object of the client is one. Nodes are held by shared pointers and know
+// their weak self; each has an integer id, a per-frame hook and is an
+// EventListener of the client's bus, so any node can subscribe to events.
+//
+// A node places its content by position, anchor point (a fraction of its
+// content size), scale, rotation and skew, and draws its children in z order
+// around its own draw(). GL thread only.
+#pragma once
+
+#include "app/bus/EventDispatcher.h"
+#include "platform/engine/AffineTransform.h"
+#include "platform/engine/Geometry.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Node : public EventListener, public std::enable_shared_from_this<Node> {
+public:
+    static std::shared_ptr<Node> create() { return std::make_shared<Node>(); }
+    Node() = default;
+    Node(Node const&) = delete;
+    Node& operator=(Node const&) = delete;
+    ~Node() override;
+
+    // Subclasses that subscribe end their handler here; it does nothing.
+    void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
+
+    void setId(int id) { id_ = id; }
+    int getId() const { return id_; }
+
+    // Per frame. The update step runs clientUpdate(dt × time scale); the base
+    // clientUpdate runs the update steps of the children, so an override that
+    // ends by calling the base keeps the tree running. Children added during
+    // the walk start next frame; children removed during it are skipped.
+    void update(float dt);
+    virtual void clientUpdate(float dt);
+
+    void setTimeScale(float scale) { timeScale_ = scale; }
+    float getTimeScale() const { return timeScale_; }
+
+    // Placement in the parent.
+    virtual void setPosition(Point const& position) { position_ = position; }
+    virtual Point getPosition() const { return position_; }
+
+    virtual void setAnchorPoint(Point const& anchor) { anchor_ = anchor; }
+    Point getAnchorPoint() const { return anchor_; }
+    Point getAnchorPointInPoints() const;
+
+    virtual void setContentSize(Size const& size) { contentSize_ = size; }
+    virtual Size getContentSize() const { return contentSize_; }
+
+    // Both axes; getScale() answers the x scale. A negative scale mirrors.
+    virtual void setScale(float scale);
+    virtual float getScale() const { return scaleX_; }
+    void setScaleX(float scale) { scaleX_ = scale; }
+    float getScaleX() const { return scaleX_; }
+    void setScaleY(float scale) { scaleY_ = scale; }
+    float getScaleY() const { return scaleY_; }
+
+    // Degrees, clockwise positive.
+    void setRotation(float degrees) { rotation_ = degrees; }
+    float getRotation() const { return rotation_; }
+
+    // Degrees: skew x slants vertical lines (x grows by tan(skew x) · y),
+    // skew y slants horizontal ones.
+    void setSkewX(float degrees) { skewX_ = degrees; }
+    float getSkewX() const { return skewX_; }
+    void setSkewY(float degrees) { skewY_ = degrees; }
+    float getSkewY() const { return skewY_; }
+
+    virtual void setIsVisible(bool visible) { visible_ = visible; }
+    bool getIsVisible() const { return visible_; }
+
+    // Children, kept ordered by z; equal z keeps the order of arrival. A null
+    // child, a child that already has a parent, the node itself or one of its
+    // ancestors is not added. There are no engine timers or actions, so
+    // `cleanup` has nothing more to release than the link to the parent.
+    virtual void addChild(std::shared_ptr<Node> const& child, float z = 0);
+    virtual void removeChild(std::shared_ptr<Node> const& child, bool cleanup = true);
+    void removeAllChildren(bool cleanup = true);
+    // Moves the child to its new z, after the children that already have it.
+    void reorderChild(std::shared_ptr<Node> const& child, float z);
+
+    std::vector<std::shared_ptr<Node>> const& getChildren() const { return children_; }
+    Node* getParent() const { return parent_; }
+    float getZOrder() const { return z_; }
+
+    // Draw pass: nothing when invisible; otherwise the node's transform is
+    // applied on the TransformStack, children with z < 0 are visited, then
+    // draw(), then the other children.
+    virtual void visit();
+    virtual void draw() {}
+
+    // Transforms. Node space has its origin at the lower left corner of the
+    // content; world space is that of the root of the node's tree.
+    AffineTransform nodeToParentTransform() const;
+    AffineTransform nodeToWorldTransform() const;
+    AffineTransform worldToNodeTransform() const;
+    Point convertToWorldSpace(Point const& nodePoint) const;
+    Point convertToNodeSpace(Point const& worldPoint) const;
+    // The content rectangle mapped into the parent's space.
+    virtual Rect boundingBox() const;
+
+private:
+    bool isAncestorOrSelf_(Node const* node) const;
+    void insertSorted_(std::shared_ptr<Node> const& child);
+
+    int id_ = 0;
+    float timeScale_ = 1;
+    Point position_;
+    Point anchor_;
+    Size contentSize_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotation_ = 0;
+    float skewX_ = 0, skewY_ = 0;
+    bool visible_ = true;
+    float z_ = 0;
+    Node* parent_ = nullptr;
+    std::vector<std::shared_ptr<Node>> children_;
+};
+
+} // namespace engine

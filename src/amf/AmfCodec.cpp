@@ -1,0 +1,644 @@
+// AMF3 encoder and decoder of core::Amf.
+//
+// The encoder writes a small subset: every keyed value as an array (marker 0x09)
+// with its keys in byte-wise order, strings by reference, never object markers
+// or object references. The decoder also reads anonymous dynamic objects (as
+// arrays) and references to arrays, objects, dates and byte arrays.
+//
+// Lengths and counts the format cannot carry (2^28 or more) are not written: a
+// string, array or byte array that large is written as undefined (0x00) in its
+// place, and a keyed entry whose key is that long is left out like one whose
+// key is empty. The stream thus stays well formed and decodes.
+//
+// The decoder takes every message as hostile. Besides the checks of each read
+// against the bytes left, it refuses:
+//  - arrays and objects nested deeper than DecodeEnv::kMaxDepth, counting what
+//    a reference copies in, so no later walk of the tree can exhaust the stack;
+//  - a reference to an array or object whose members are still being read (one
+//    that encloses the reference);
+//  - a dense count larger than the bytes left once the elements already
+//    announced by the enclosing arrays are set aside, so the dense parts
+//    allocated never hold more elements than the input has bytes;
+//  - a key met twice in one array or object when its first value is one the
+//    object table may point at (array, object, date, byte array): decoding
+//    into it would free or move values the table still refers to. A key whose
+//    first value is plain is decoded into the same entry;
+//  - a message whose references would copy far more than the input holds
+//    (strings or arrays referenced over and over, each copy containing the
+//    previous ones), which would otherwise grow without bound from a few bytes.
+#include "amf/Amf.h"
+#include "amf/Strap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <tuple>
+
+namespace core {
+namespace Detail {
+namespace {
+
+constexpr int kU29Limit = 1 << 28; // lengths, counts and string indexes stay below
+constexpr std::int64_t kNodeWeight = sizeof(Amf);
+// What references may build in all: a fixed allowance plus a multiple of the
+// input; what inline content builds stays well below it.
+constexpr std::int64_t kBudgetBase = std::int64_t{16} << 20;
+constexpr std::int64_t kBudgetPerByte = 32;
+
+int putU29(int value, char* out) {
+    auto v = static_cast<std::uint32_t>(value) & 0x1FFFFFFFu;
+    if (v < 0x80u) {
+        out[0] = static_cast<char>(v);
+        return 1;
+    }
+    if (v < 0x4000u) {
+        out[0] = static_cast<char>((v >> 7) | 0x80u);
+        out[1] = static_cast<char>(v & 0x7Fu);
+        return 2;
+    }
+    if (v < 0x200000u) {
+        out[0] = static_cast<char>((v >> 14) | 0x80u);
+        out[1] = static_cast<char>(((v >> 7) & 0x7Fu) | 0x80u);
+        out[2] = static_cast<char>(v & 0x7Fu);
+        return 3;
+    }
+    out[0] = static_cast<char>((v >> 22) | 0x80u);
+    out[1] = static_cast<char>(((v >> 15) & 0x7Fu) | 0x80u);
+    out[2] = static_cast<char>(((v >> 8) & 0x7Fu) | 0x80u);
+    out[3] = static_cast<char>(v & 0xFFu);
+    return 4;
+}
+
+int putDouble(double value, char* out) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 7; i >= 0; --i) {
+        out[i] = static_cast<char>(bits & 0xFFu);
+        bits >>= 8;
+    }
+    return 8;
+}
+
+int getU29(int& value, char const* data, int length) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (i >= length) return -1;
+        auto byte = static_cast<unsigned char>(data[i]);
+        if (!(byte & 0x80u)) {
+            value = static_cast<int>((v << 7) | byte);
+            return i + 1;
+        }
+        v = (v << 7) | (byte & 0x7Fu);
+    }
+    if (length < 4) return -1;
+    value = static_cast<int>((v << 8) | static_cast<unsigned char>(data[3]));
+    return 4;
+}
+
+int getDouble(double& value, char const* data, int length) {
+    if (length < 8) return -1;
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits = (bits << 8) | static_cast<unsigned char>(data[i]);
+    std::memcpy(&value, &bits, sizeof value);
+    return 8;
+}
+
+// Short strings (keys, names) dominate: read them with a few whole-word loads
+// rather than a byte loop or a library call.
+std::uint64_t load64(char const* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+std::uint64_t load32(char const* p) {
+    std::uint32_t word;
+    std::memcpy(&word, p, 4);
+    return word;
+}
+
+// The up to 8 bytes of a string shorter than 9 bytes, as one word.
+std::uint64_t shortWord(char const* p, std::size_t size) {
+    if (size >= 4) return load32(p) | (load32(p + size - 4) << 32);
+    if (size == 0) return 0;
+    return static_cast<unsigned char>(p[0]) |
+           (std::uint64_t{static_cast<unsigned char>(p[size / 2])} << 8) |
+           (std::uint64_t{static_cast<unsigned char>(p[size - 1])} << 16);
+}
+
+std::uint32_t hashOf(char const* data, std::size_t size) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ size;
+    if (size <= 8) {
+        h = (h ^ shortWord(data, size)) * 0xFF51AFD7ED558CCDull;
+    } else {
+        char const* last = data + size - 8;
+        for (; data < last; data += 8) {
+            h = (h ^ load64(data)) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        h = (h ^ load64(last)) * 0xC4CEB9FE1A85EC53ull;
+    }
+    h ^= h >> 29;
+    h *= 0xFF51AFD7ED558CCDull;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+bool sameBytes(char const* a, char const* b, std::size_t size) {
+    if (size <= 8) return shortWord(a, size) == shortWord(b, size);
+    if (size <= 16) return load64(a) == load64(b) && load64(a + size - 8) == load64(b + size - 8);
+    return std::memcmp(a, b, size) == 0;
+}
+
+} // namespace
+
+struct __attribute__((visibility("hidden"))) AmfCodec {
+    using Env = Amf::DecodeEnv;
+    using Array = Amf::Val::Array;
+
+    // ---- encoding ----
+
+    // -1 for the empty string and for one just entered, else its index.
+    static int strIndex(Amf::EncodeEnv& env, std::string const& value) {
+        if (value.empty()) return -1;
+        if (static_cast<std::size_t>(env.count_) * 2 >= env.slots_.size()) env.grow();
+        auto const size = static_cast<std::uint32_t>(value.size());
+        std::uint32_t const hash = hashOf(value.data(), value.size());
+        std::size_t const mask = env.slots_.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            Amf::EncodeEnv::Slot& slot = env.slots_[at];
+            if (!slot.data) {
+                slot = Amf::EncodeEnv::Slot{value.data(), size, hash, env.count_++};
+                return -1;
+            }
+            if (slot.hash == hash && slot.size == size && sameBytes(slot.data, value.data(), size))
+                return slot.index;
+        }
+    }
+
+    static void encodeStrBody(Strap& out, std::string const& value, Amf::EncodeEnv& env) {
+        char head[16];
+        if (value.empty() || value.size() >= static_cast<std::size_t>(kU29Limit)) {
+            out.append('\x01');
+            return;
+        }
+        int index = strIndex(env, value);
+        if (index >= 0 && index < kU29Limit) {
+            out.append(head, putU29(index * 2, head));
+            return;
+        }
+        int length = static_cast<int>(value.size());
+        out.append(head, putU29(length * 2 + 1, head));
+        out.append(value.data(), length);
+    }
+
+    static void encodeValue(Amf const& value, Strap& out, Amf::EncodeEnv& env) {
+        char head[16];
+        switch (value.type_) {
+        case Amf::TypeNull:
+        case Amf::TypeFalse:
+        case Amf::TypeTrue:
+            out.append(static_cast<char>(value.type_));
+            return;
+        case Amf::TypeInteger: {
+            int i = value.val_.i;
+            if (i >= -kU29Limit && i < kU29Limit) {
+                head[0] = Amf::TypeInteger;
+                out.append(head, 1 + putU29(i, head + 1));
+            } else {
+                head[0] = Amf::TypeDouble;
+                out.append(head, 1 + putDouble(static_cast<double>(i), head + 1));
+            }
+            return;
+        }
+        case Amf::TypeDouble:
+            head[0] = Amf::TypeDouble;
+            out.append(head, 1 + putDouble(value.val_.d, head + 1));
+            return;
+        case Amf::TypeString:
+            if (value.val_.s->size() >= static_cast<std::size_t>(kU29Limit)) break;
+            out.append(static_cast<char>(Amf::TypeString));
+            encodeStrBody(out, *value.val_.s, env);
+            return;
+        case Amf::TypeDate:
+            head[0] = Amf::TypeDate;
+            head[1] = 0x01;
+            out.append(head, 2 + putDouble(value.val_.d, head + 2));
+            return;
+        case Amf::TypeArray: {
+            Array const& array = *value.val_.a;
+            if (array.dense.size() >= static_cast<std::size_t>(kU29Limit)) break;
+            head[0] = Amf::TypeArray;
+            int count = static_cast<int>(array.dense.size());
+            out.append(head, 1 + putU29(count * 2 + 1, head + 1));
+            for (auto const& [key, member] : array.assoc) {
+                if (key.empty() || key.size() >= static_cast<std::size_t>(kU29Limit)) continue;
+                encodeStrBody(out, key, env);
+                encodeValue(member, out, env);
+            }
+            out.append('\x01');
+            for (Amf const& element : array.dense) encodeValue(element, out, env);
+            return;
+        }
+        case Amf::TypeByteArray: {
+            std::vector<char> const& bytes = *value.val_.b;
+            if (bytes.size() >= static_cast<std::size_t>(kU29Limit)) break;
+            head[0] = Amf::TypeByteArray;
+            int length = static_cast<int>(bytes.size());
+            out.append(head, 1 + putU29(length * 2 + 1, head + 1));
+            out.append(bytes.data(), length);
+            return;
+        }
+        default:
+            break;
+        }
+        out.append('\x00'); // undefined, the leftover kinds, and what cannot be carried
+    }
+
+    // ---- decoding ----
+
+    // Gives a value that was just reached its new kind; a fresh (undefined)
+    // target, the usual case, skips the general kind change.
+    static void become(Amf& value, Amf::Type type) {
+        if (value.type_ != Amf::TypeUndefined) {
+            value.setType(type);
+            return;
+        }
+        value.val_.bits = 0;
+        switch (type) {
+        case Amf::TypeString:
+            value.val_.s = new std::string;
+            break;
+        case Amf::TypeArray:
+            value.val_.a = new Array;
+            break;
+        case Amf::TypeByteArray:
+            value.val_.b = new std::vector<char>;
+            break;
+        default:
+            break;
+        }
+        value.type_ = type;
+    }
+
+    // The budget follows the size of the first input the table meets.
+    static void start(Env& env, int length) {
+        if (env.budget_ < 0) env.budget_ = kBudgetBase + kBudgetPerByte * std::max(length, 0);
+    }
+
+    static bool charge(Env& env, std::int64_t weight) {
+        env.produced_ += weight;
+        return env.produced_ <= env.budget_;
+    }
+
+    // A finished entry of the object table of the given kind, or null.
+    static Env::Entry const* reference(Env& env, int index, Amf::Type type) {
+        if (static_cast<std::size_t>(index) >= env.objs_.size()) return nullptr;
+        Env::Entry const& entry = env.objs_[static_cast<std::size_t>(index)];
+        if (!entry.done || entry.value->type_ != type) return nullptr;
+        return &entry;
+    }
+
+    // Checks that a copy of an array entry fits the depth and the budget.
+    static bool admitCopy(Env& env, Env::Entry const& entry) {
+        int bottom = env.depth_ + entry.height;
+        if (bottom > Env::kMaxDepth) return false;
+        env.deepest_ = std::max(env.deepest_, bottom);
+        return charge(env, entry.weight);
+    }
+
+    // A string body at `position` as a view of the input or of the string table.
+    static int readStr(std::string_view& out, char const* data, int position, int length,
+                       Env& env) {
+        if (position < 0 || position >= length) return -1;
+        int header;
+        int used = getU29(header, data + position, length - position);
+        if (used < 0) return -1;
+        if (header & 1) {
+            int size = header >> 1;
+            if (size > length - position - used) return -1;
+            out = std::string_view(data + position + used, static_cast<std::size_t>(size));
+            if (size > 0) env.strs_.push_back(out);
+            return used + size;
+        }
+        auto const index = static_cast<std::size_t>(header >> 1);
+        if (index >= env.strs_.size()) return -1;
+        out = env.strs_[index];
+        if (!charge(env, static_cast<std::int64_t>(out.size()))) return -1;
+        return used;
+    }
+
+    // Opens an array or object entry; false when it would nest too deep.
+    static bool open(Env& env, Amf& value, std::size_t& index, int& savedDeepest,
+                     std::int64_t& producedAtOpen) {
+        if (env.depth_ >= Env::kMaxDepth) return false;
+        index = env.objs_.size();
+        env.objs_.push_back(Env::Entry{&value, 0, 0, false});
+        savedDeepest = env.deepest_;
+        producedAtOpen = env.produced_;
+        env.deepest_ = ++env.depth_;
+        return true;
+    }
+
+    static void close(Env& env, std::size_t index, int savedDeepest, std::int64_t producedAtOpen) {
+        --env.depth_;
+        Env::Entry& entry = env.objs_[index];
+        entry.done = true;
+        entry.height = env.deepest_ - env.depth_;
+        entry.weight = env.produced_ - producedAtOpen + kNodeWeight;
+        env.deepest_ = std::max(savedDeepest, env.deepest_);
+    }
+
+    // Key/value pairs up to the empty key; returns the bytes read or -1.
+    static int readKeyed(Array& array, char const* data, int position, int length, Env& env) {
+        int at = position;
+        Amf::Map& keyed = array.assoc;
+        for (;;) {
+            std::string_view key;
+            int used = readStr(key, data, at, length, env);
+            if (used < 0) return -1;
+            at += used;
+            if (key.empty()) return at - position;
+            // Keys written by a well-behaved encoder arrive in order, so the
+            // hint at the end makes the insertion one comparison.
+            std::size_t const before = keyed.size();
+            auto it = keyed.emplace_hint(keyed.end(), std::piecewise_construct,
+                                         std::forward_as_tuple(key), std::forward_as_tuple());
+            if (keyed.size() == before &&
+                (it->second.type_ == Amf::TypeArray || it->second.type_ == Amf::TypeDate ||
+                 it->second.type_ == Amf::TypeByteArray))
+                return -1;
+            Amf* slot = &it->second;
+            used = decodeValue(*slot, data, at, length, env);
+            if (used < 0) return -1;
+            at += used;
+        }
+    }
+
+    static int decodeArray(Amf& value, char const* data, int position, int length, Env& env) {
+        int at = position + 1;
+        int header;
+        int used = getU29(header, data + at, length - at);
+        if (used < 0) return -1;
+        at += used;
+        if (!(header & 1)) {
+            Env::Entry const* entry = reference(env, header >> 1, Amf::TypeArray);
+            if (!entry || !admitCopy(env, *entry)) return -1;
+            value = Amf(*entry->value);
+            return at - position;
+        }
+        std::int64_t count = header >> 1;
+        if (count > length - at - env.pending_) return -1;
+        std::size_t index;
+        int savedDeepest;
+        std::int64_t producedAtOpen;
+        if (!open(env, value, index, savedDeepest, producedAtOpen)) return -1;
+        Array& array = *value.val_.a;
+        used = readKeyed(array, data, at, length, env);
+        if (used < 0) return -1;
+        at += used;
+        if (count > 0) {
+            // Again now that the keys are read: the bytes they took are gone.
+            if (count > length - at - env.pending_) return -1;
+            array.dense.resize(static_cast<std::size_t>(count));
+            env.pending_ += count;
+            for (Amf& element : array.dense) {
+                --env.pending_;
+                used = decodeValue(element, data, at, length, env);
+                if (used < 0) return -1;
+                at += used;
+            }
+        }
+        close(env, index, savedDeepest, producedAtOpen);
+        return at - position;
+    }
+
+    static int decodeObject(Amf& value, char const* data, int position, int length, Env& env) {
+        int at = position + 1;
+        int header;
+        int used = getU29(header, data + at, length - at);
+        if (used < 0) return -1;
+        at += used;
+        if (!(header & 1)) {
+            Env::Entry const* entry = reference(env, header >> 1, Amf::TypeArray);
+            if (!entry || !admitCopy(env, *entry)) return -1;
+            Amf::Map keyed(entry->value->val_.a->assoc);
+            value.val_.a->assoc.swap(keyed);
+            return at - position;
+        }
+        if (header == 0x0B) {
+            std::string_view className;
+            used = readStr(className, data, at, length, env);
+            if (used < 0 || !className.empty()) return -1;
+            at += used;
+        } else if (header != 0x01) {
+            return -1;
+        }
+        std::size_t index;
+        int savedDeepest;
+        std::int64_t producedAtOpen;
+        if (!open(env, value, index, savedDeepest, producedAtOpen)) return -1;
+        used = readKeyed(*value.val_.a, data, at, length, env);
+        if (used < 0) return -1;
+        at += used;
+        close(env, index, savedDeepest, producedAtOpen);
+        return at - position;
+    }
+
+    static int decodeValue(Amf& value, char const* data, int position, int length, Env& env) {
+        if (position < 0 || position >= length) return -1;
+        if (!charge(env, kNodeWeight)) return -1;
+        auto marker = static_cast<unsigned char>(data[position]);
+        char const* body = data + position + 1;
+        int left = length - position - 1;
+        int used;
+        switch (marker) {
+        case Amf::TypeUndefined:
+        case Amf::TypeNull:
+        case Amf::TypeFalse:
+        case Amf::TypeTrue:
+            become(value, static_cast<Amf::Type>(marker));
+            return 1;
+        case Amf::TypeInteger: {
+            become(value, Amf::TypeInteger);
+            int bits;
+            used = getU29(bits, body, left);
+            if (used < 0) return -1;
+            value.val_.i = (bits & 0x10000000) ? bits - 0x20000000 : bits;
+            return 1 + used;
+        }
+        case Amf::TypeDouble:
+            become(value, Amf::TypeDouble);
+            if (getDouble(value.val_.d, body, left) < 0) return -1;
+            return 9;
+        case Amf::TypeString: {
+            become(value, Amf::TypeString);
+            std::string_view text;
+            used = readStr(text, data, position + 1, length, env);
+            if (used < 0) return -1;
+            value.val_.s->assign(text);
+            return 1 + used;
+        }
+        case Amf::TypeDate: {
+            become(value, Amf::TypeDate);
+            int header;
+            used = getU29(header, body, left);
+            if (used < 0) return -1;
+            if (header & 1) {
+                if (getDouble(value.val_.d, body + used, left - used) < 0) return -1;
+                env.objs_.push_back(Env::Entry{&value, kNodeWeight, 0, true});
+                return 1 + used + 8;
+            }
+            Env::Entry const* entry = reference(env, header >> 1, Amf::TypeDate);
+            if (!entry) return -1;
+            value.val_.d = entry->value->val_.d;
+            return 1 + used;
+        }
+        case Amf::TypeArray:
+            become(value, Amf::TypeArray);
+            return decodeArray(value, data, position, length, env);
+        case Amf::TypeObject:
+            become(value, Amf::TypeArray); // objects are held as arrays
+            return decodeObject(value, data, position, length, env);
+        case Amf::TypeByteArray: {
+            become(value, Amf::TypeByteArray);
+            int header;
+            used = getU29(header, body, left);
+            if (used < 0) return -1;
+            std::vector<char>& bytes = *value.val_.b;
+            if (header & 1) {
+                int size = header >> 1;
+                if (size > left - used) return -1;
+                bytes.assign(body + used, body + used + size);
+                if (!charge(env, size)) return -1;
+                env.objs_.push_back(Env::Entry{&value, kNodeWeight + size, 0, true});
+                return 1 + used + size;
+            }
+            Env::Entry const* entry = reference(env, header >> 1, Amf::TypeByteArray);
+            if (!entry || !charge(env, entry->weight)) return -1;
+            bytes = *entry->value->val_.b;
+            return 1 + used;
+        }
+        default:
+            // XML, vectors, dictionaries and unknown markers: the kind stays as
+            // a trace of what stopped the decode.
+            become(value, static_cast<Amf::Type>(marker));
+            return -1;
+        }
+    }
+};
+
+} // namespace Detail
+
+// ---- Amf entry points ----
+
+int Amf::encode(Strap& out) const {
+    EncodeEnv env;
+    return encode(out, env);
+}
+
+int Amf::encode(Strap& out, EncodeEnv& env) const& {
+    int before = out.size();
+    Detail::AmfCodec::encodeValue(*this, out, env);
+    return out.size() - before;
+}
+
+int Amf::encodeU29(int value, char* out) {
+    return Detail::putU29(value, out);
+}
+
+int Amf::encodeDouble(double value, char* out) {
+    return Detail::putDouble(value, out);
+}
+
+int Amf::encodeChar(Strap& out, char byte) {
+    out.append(byte);
+    return 1;
+}
+
+int Amf::encodeU29(Strap& out, int value) {
+    char bytes[4];
+    int n = Detail::putU29(value, bytes);
+    for (int i = 0; i < n; ++i) out.append(bytes[i]);
+    return n;
+}
+
+int Amf::encodeDouble(Strap& out, double value) {
+    char bytes[8];
+    Detail::putDouble(value, bytes);
+    out.append(bytes, 8);
+    return 8;
+}
+
+int Amf::encodeStr(Strap& out, std::string const& value, EncodeEnv& env) {
+    int before = out.size();
+    Detail::AmfCodec::encodeStrBody(out, value, env);
+    return out.size() - before;
+}
+
+int Amf::decode(char const* data, int length) {
+    undef();
+    if (!data) return -1;
+    DecodeEnv env;
+    return decode(data, 0, length, env);
+}
+
+int Amf::decode(char const* data, int position, int length, DecodeEnv& env) {
+    if (!data) return -1;
+    Detail::AmfCodec::start(env, length);
+    return Detail::AmfCodec::decodeValue(*this, data, position, length, env);
+}
+
+int Amf::decodeU29(int& value, char const* data, int length) {
+    return Detail::getU29(value, data, length);
+}
+
+int Amf::decodeDouble(double& value, char const* data, int length) {
+    return Detail::getDouble(value, data, length);
+}
+
+int Amf::decodeStr(std::string& value, char const* data, int position, int length, DecodeEnv& env) {
+    if (!data) return -1;
+    Detail::AmfCodec::start(env, length);
+    std::string_view text;
+    int used = Detail::AmfCodec::readStr(text, data, position, length, env);
+    if (used >= 0) value.assign(text);
+    return used;
+}
+
+// ---- reference tables ----
+
+int Amf::EncodeEnv::getStrIdx(std::string const& value) {
+    return Detail::AmfCodec::strIndex(*this, value);
+}
+
+void Amf::EncodeEnv::grow() {
+    std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2, Slot{nullptr, 0, 0, 0});
+    old.swap(slots_);
+    std::size_t const mask = slots_.size() - 1;
+    for (Slot const& slot : old) {
+        if (!slot.data) continue;
+        std::size_t at = slot.hash & mask;
+        while (slots_[at].data) at = (at + 1) & mask;
+        slots_[at] = slot;
+    }
+}
+
+bool Amf::DecodeEnv::getStr(int index, std::string_view& value) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= strs_.size()) return false;
+    value = strs_[static_cast<std::size_t>(index)];
+    return true;
+}
+
+Amf* Amf::DecodeEnv::getObj(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= objs_.size()) return nullptr;
+    return objs_[static_cast<std::size_t>(index)].value;
+}
+
+void Amf::DecodeEnv::putStr(std::string_view value) {
+    strs_.push_back(value);
+}
+
+void Amf::DecodeEnv::putObj(Amf* value) {
+    objs_.push_back(Entry{value, Detail::kNodeWeight, value && value->isArray() ? 1 : 0, true});
+}
+
+} // namespace core

@@ -1,0 +1,44 @@
+// Loading and saving a core::Amf as a file: data files, local settings and the
+// file cache index. Any thread; the path is resolved by the engine's file layer
+// ("static/..." in the package, other relative paths in the writable folder).
+#include "amf/Amf.h"
+#include "amf/Strap.h"
+#include "platform/base/FileUtils.h"
+
+#include <cstdio>
+#include <limits>
+#include <unistd.h>
+
+namespace core {
+
+bool Amf::load(std::string const& path) {
+    engine::Data data = engine::FileUtils::shared().getFileData(path, "rb");
+    if (data.empty()) return false;
+    if (data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+    int length = static_cast<int>(data.size());
+    return decode(data.bytes(), length) == length;
+}
+
+bool Amf::save(std::string const& path) const {
+    // Same resolution as load, so a relative path names the same file.
+    std::string const target = engine::FileUtils::shared().fullPathForFilename(path);
+    std::string const temporary = target + ".tmp";
+    Strap bytes;
+    encode(bytes);
+
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file) return false;
+    bool ok = true;
+    for (Strap::Iterator it = bytes.begin(); ok && it != bytes.end(); ++it)
+        ok = std::fwrite(it.data(), 1, static_cast<std::size_t>(it.size()), file) ==
+             static_cast<std::size_t>(it.size());
+    ok = ok && std::fflush(file) == 0;
+    // On disk before the rename, or a crash could leave an empty file behind.
+    ok = ok && ::fsync(::fileno(file)) == 0;
+    ok = std::fclose(file) == 0 && ok;
+    ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) std::remove(temporary.c_str());
+    return ok;
+}
+
+} // namespace core
