@@ -15,10 +15,11 @@ test: deps
 	cmake --build $(BUILD_TEST) -j $(JOBS)
 	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
 
+# Runs until interrupted; options go in RUN_ARGS, e.g. RUN_ARGS="--size 2272x1408".
 run: deps
-	@echo "make run: the host program that starts the library the way the app does is not built yet;"
-	@echo "          nothing runs. Use 'make test' to build and test the library."
-	@exit 1
+	cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVIK_SANITIZE=OFF
+	cmake --build build/run -j $(JOBS) --target morvik-host
+	build/run/host/morvik-host $(RUN_ARGS)
 
 bench: deps
 	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -1,0 +1,65 @@
+package com.tavrinel.emberholtandroid;
+
+import java.util.HashMap;
+import java.util.Map;
+
+/**
+ * What the native side asked of the Java stand-ins: how often each method was
+ * called, with which arguments and on which thread, and what each getter is to
+ * answer. Keyed by the Java method name. Any thread.
+ */
+final class CallLog {
+    private static final Map<String, Integer> calls = new HashMap<>();
+    private static final Map<String, Object[]> lastArgs = new HashMap<>();
+    private static final Map<String, Thread> lastThreads = new HashMap<>();
+    private static final Map<String, Object> answers = new HashMap<>();
+
+    private CallLog() {}
+
+    static synchronized void record(String method, Object... args) {
+        calls.merge(method, 1, Integer::sum);
+        lastArgs.put(method, args.clone());
+        lastThreads.put(method, Thread.currentThread());
+    }
+
+    static synchronized int calls(String method) {
+        return calls.getOrDefault(method, 0);
+    }
+
+    static synchronized Object lastArg(String method, int index) {
+        Object[] args = lastArgs.get(method);
+        return args == null || index < 0 || index >= args.length ? null : args[index];
+    }
+
+    static synchronized boolean lastThreadAlive(String method) {
+        Thread thread = lastThreads.get(method);
+        return thread != null && thread.isAlive();
+    }
+
+    static synchronized void setAnswer(String method, Object value) {
+        answers.put(method, value);
+    }
+
+    // A value of the wrong type throws here, inside the Java call, on purpose:
+    // that is how a test makes a Java method fail.
+    static synchronized boolean answerBoolean(String method) {
+        Object value = answers.get(method);
+        return value != null && (Boolean) value;
+    }
+
+    static synchronized int answerInt(String method) {
+        Object value = answers.get(method);
+        return value == null ? 0 : (Integer) value;
+    }
+
+    static synchronized String answerString(String method) {
+        return (String) answers.get(method);
+    }
+
+    static synchronized void reset() {
+        calls.clear();
+        lastArgs.clear();
+        lastThreads.clear();
+        answers.clear();
+    }
+}

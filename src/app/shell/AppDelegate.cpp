@@ -1,0 +1,55 @@
+#include "app/shell/AppDelegate.h"
+
+#include "app/platform/MorvikPlatforms.h"
+#include "app/shell/MainLayer.h"
+#include "app/thread/Dispatcher.h"
+#include "network/NetworkManager.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/GLView.h"
+#include "world/World.h"
+
+bool AppDelegate::run() {
+    return initInstance() && applicationDidFinishLaunching();
+}
+
+bool AppDelegate::initInstance() {
+    Morvik::Thread::Dispatcher::getInstance();
+    return true;
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    MorvikPlatforms::init();
+    Morvik::Network::NetworkManager::getInstance().start();
+    // The engine's shader programs are loaded here once the GL layer has them.
+
+    engine::Director& director = engine::Director::shared();
+    director.setOpenGLView(&engine::GLView::shared());
+    director.setHighResolution(true);
+    director.setAnimationInterval(1.0 / 30);
+
+    std::shared_ptr<MainLayer> scene = MainLayer::scene();
+    scene->init();
+    // Running the first scene makes it the receiver of touches and the back
+    // key and hands it to the world, which keeps it.
+    director.setFirstSceneHandler(
+        [](std::shared_ptr<engine::Scene> first) { World::sharedInstance().initWithScene(first); });
+    director.runWithScene(scene);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    // The resource manager saves its file-cache index here once it exists.
+    engine::Director& director = engine::Director::shared();
+    director.pause();
+    director.stopAnimation();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director& director = engine::Director::shared();
+    director.startAnimation();
+    director.resume();
+}
+
+void AppDelegate::applicationDidRecreateGLContext() {
+    World::sharedInstance().onGLContext();
+}

@@ -1,0 +1,97 @@
+#include "world/World.h"
+
+#include "app/bus/Model.h"
+#include "app/thread/BackgroundTasks.h"
+#include "app/thread/Dispatcher.h"
+#include "platform/engine/Director.h"
+
+namespace Detail {
+
+struct WorldImpl {
+    // The root scene, shared with the engine's node tree.
+    std::shared_ptr<engine::Scene> mainLayer;
+    engine::Point mousePosition;
+};
+
+} // namespace Detail
+
+World& World::sharedInstance() {
+    static World world;
+    return world;
+}
+
+World::World() : impl_(std::make_unique<Detail::WorldImpl>()) {
+    // The managers the frame drives are function-local statics too; made
+    // here, they are destroyed after the world, whose destructor still uses
+    // them.
+    Morvik::Thread::Dispatcher::getInstance();
+    Model::sharedInstance();
+    Updater::sharedInstance();
+    BackgroundTasks::sharedInstance();
+}
+
+World::~World() {
+    BackgroundTasks::resetSharedInstance();
+    if (impl_->mainLayer) {
+        impl_->mainLayer->removeAllChildren();
+        impl_->mainLayer.reset();
+    }
+}
+
+void World::onEvent(Evt, EventDispatcher*, EventData const&) {}
+
+void World::initWithScene(std::shared_ptr<engine::Scene> mainLayer) {
+    impl_->mainLayer = std::move(mainLayer);
+}
+
+std::shared_ptr<engine::Scene> World::getMainLayer() const {
+    return impl_->mainLayer;
+}
+
+void World::update(float dt) {
+    debugInfoUpdate(dt);
+    // The start-up videos, the load controllers and the purge of unused
+    // textures follow here once they exist.
+}
+
+void World::debugInfoUpdate(float dt) {
+    // Results posted by workers first, so the queued events they raise are
+    // delivered by Model in this same frame.
+    Morvik::Thread::Dispatcher::getInstance().update();
+    // The game-server session and the resource manager step here.
+    BackgroundTasks::sharedInstance()->update(dt);
+    Model::sharedInstance()->update(dt);
+    Updater::sharedInstance()->update(dt);
+    // Then the battle commands, the music player, the SWF animations and the
+    // background downloader.
+}
+
+void World::onGLContext() {
+    // Nothing lives in the GL context yet: shaders, textures and particles
+    // are rebuilt here once they exist.
+}
+
+void World::onTouchesBegan(engine::TouchSet const& touches) {
+    onTouches_(EvtTouchesBegan, touches);
+}
+
+void World::onTouchesMoved(engine::TouchSet const& touches) {
+    onTouches_(EvtTouchesMoved, touches);
+}
+
+void World::onTouchesEnded(engine::TouchSet const& touches) {
+    onTouches_(EvtTouchesEnded, touches);
+}
+
+engine::Point World::getMousePosition() const {
+    return impl_->mousePosition;
+}
+
+void World::onTouches_(Evt evt, engine::TouchSet const& touches) {
+    if (auto first = touches.first())
+        impl_->mousePosition = engine::Director::shared().convertToGL(first->getLocationInView());
+    // The main GUI routes the touches through its widgets here once it exists.
+    EventData data;
+    data["touches"] = touches;
+    Model::sharedInstance()->dispatchEvent(evt, data);
+}

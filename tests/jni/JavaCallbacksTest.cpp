@@ -1,0 +1,85 @@
+#include "JavaVmEnvironment.h"
+
+#include "app/jni/JavaCallbacks.h"
+#include "modules/login/DelayAction.h"
+#include "platform/base/AndroidLog.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+using Modules::Login::Detail::setLoadRequestCallBackFunction;
+using Modules::Login::Detail::Default::getDelayActionHolder;
+
+char const kEntry[] =
+    "Java_com_tavrinel_emberholtandroid_MorvikActivity_doLoadRequestCallBackFunction";
+
+struct LogLine {
+    int priority;
+    std::string tag;
+    std::string text;
+};
+
+class JavaCallbacksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        getDelayActionHolder().clearFunctions();
+        setLoadRequestCallBackFunction(
+            [this](std::string const& url) { delivered.push_back(url); });
+        android::setLogSink([this](int priority, std::string const& tag, std::string const& text) {
+            log.push_back({priority, tag, text});
+        });
+    }
+    void TearDown() override {
+        android::setLogSink({});
+        setLoadRequestCallBackFunction({});
+        getDelayActionHolder().clearFunctions();
+    }
+
+    std::vector<std::string> delivered;
+    std::vector<LogLine> log;
+};
+
+TEST_F(JavaCallbacksTest, LoadRequestFromAJavaThreadIsQueuedForTheGlThread) {
+    std::u16string const withSmile =
+        u"https://login.test/ok?x=" + std::u16string{char16_t(0xD83D), char16_t(0xDE00)};
+    EXPECT_TRUE(testjvm::reportLoadRequestFromJavaThread(withSmile));
+    EXPECT_TRUE(testjvm::reportLoadRequestFromJavaThread(u"https://login.test/second"));
+    EXPECT_TRUE(testjvm::reportLoadRequestFromJavaThread(std::nullopt));
+    EXPECT_TRUE(delivered.empty()) << "delivered before the frame ran the queue";
+
+    getDelayActionHolder().applyFunctions();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"https://login.test/ok?x=\xF0\x9F\x98\x80",
+                                                   "https://login.test/second", ""}));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(JavaCallbacksTest, ExceptionsAreLoggedAndSwallowed) {
+    JNI::guardJavaCallback(kEntry, [] { throw std::runtime_error("queue failed"); });
+    JNI::guardJavaCallback(kEntry, [] { throw 42; });
+
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].priority, 6);
+    EXPECT_EQ(log[0].tag, "Morvik");
+    EXPECT_EQ(log[0].text, std::string(kEntry) +
+                               " exception.what() = queue failed, typeid(exception).name() = " +
+                               typeid(std::runtime_error).name());
+    EXPECT_EQ(log[1].priority, 6);
+    EXPECT_EQ(log[1].tag, "Morvik");
+    EXPECT_EQ(log[1].text, std::string(kEntry) + " unknown exception");
+}
+
+TEST_F(JavaCallbacksTest, KeyboardClosedReportIsBoundAndDoesNothing) {
+    testjvm::reportKeyboardClosed();
+    getDelayActionHolder().applyFunctions();
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_TRUE(log.empty());
+}
+
+} // namespace
