@@ -1,5 +1,6 @@
 #include "world/World.h"
 
+#include "app/audio/MusicPlayer.h"
 #include "app/bus/Model.h"
 #include "app/thread/BackgroundTasks.h"
 #include "app/thread/Dispatcher.h"
@@ -62,8 +63,9 @@ void World::debugInfoUpdate(float dt) {
     BackgroundTasks::sharedInstance()->update(dt);
     Model::sharedInstance()->update(dt);
     Updater::sharedInstance()->update(dt);
-    // Then the battle commands, the music player, the SWF animations and the
-    // background downloader.
+    // The battle commands step here.
+    MusicPlayer::sharedInstance().update(dt);
+    // Then the SWF animations and the background downloader.
 }
 
 void World::onGLContext() {
