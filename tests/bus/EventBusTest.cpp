@@ -90,6 +90,36 @@ TEST_F(EventBusTest, NestedDispatchIsDeliveredAtOnce) {
     EXPECT_EQ(log, (std::vector<std::string>{"a:1", "b:2", "b:1"}));
 }
 
+TEST_F(EventBusTest, RemovalInsideANestedDispatchIsSafeForTheOuterOne) {
+    Recorder a("a", log), b("b", log);
+    auto c = std::make_unique<Recorder>("c", log);
+    a.action = [&] { bus.dispatchEvent(Evt(2), {}); };
+    b.action = [&] {
+        if (log.back() == "b:2") c.reset(); // destroyed while the outer dispatch runs
+    };
+    bus.addEventListener(Evt(1), &a);
+    bus.addEventListener(Evt(2), &b);
+    bus.addEventListener(Evt(1), c.get());
+    bus.addEventListener(Evt(1), &b);
+    bus.dispatchEvent(Evt(1), {});
+    EXPECT_EQ(log, (std::vector<std::string>{"a:1", "b:2", "b:1"}));
+    EXPECT_EQ(bus.listeners().size(), 3u);
+}
+
+TEST_F(EventBusTest, ListenerRemovedAndAddedBackDuringDispatchWaitsForTheNextEvent) {
+    Recorder a("a", log), b("b", log);
+    a.action = [&] {
+        bus.removeEventListener(Evt(1), &b);
+        bus.addEventListener(Evt(1), &b);
+    };
+    bus.addEventListener(Evt(1), &a);
+    bus.addEventListener(Evt(1), &b);
+    bus.dispatchEvent(Evt(1), {});
+    EXPECT_EQ(log, (std::vector<std::string>{"a:1"}));
+    ASSERT_EQ(b.subscriptions().size(), 1u);
+    EXPECT_EQ(bus.listeners().size(), 2u);
+}
+
 TEST_F(EventBusTest, PayloadReachesTheReceiver) {
     struct Reader : EventListener {
         void onEvent(Evt, EventDispatcher* from, EventData const& data) override {

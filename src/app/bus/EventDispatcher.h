@@ -10,6 +10,7 @@
 
 #include <list>
 #include <utility>
+#include <vector>
 
 class EventDispatcher;
 
@@ -53,15 +54,29 @@ public:
     // Removes every pair of the listener; its back-list is the caller's to clear.
     void _removeEventListener(EventListener* listener);
 
-    // Delivers at once to a snapshot of the receivers of `evt`; a receiver
-    // removed or destroyed during the dispatch is skipped, one added during it
-    // waits for the next event.
+    // Delivers at once to the receivers of `evt` subscribed when the dispatch
+    // starts, in order of subscription; a receiver removed or destroyed during
+    // the dispatch is skipped, one added during it waits for the next event.
     virtual void dispatchEvent(Evt evt, EventData const& data);
 
-    std::list<std::pair<Evt, EventListener*>> const& listeners() const { return listeners_; }
+    // The current subscriptions, in order (for tests and diagnostics).
+    std::vector<std::pair<Evt, EventListener*>> listeners() const;
 
 private:
-    bool isSubscribed_(Evt evt, EventListener* listener) const;
+    struct Subscription {
+        Evt evt;
+        EventListener* listener;
+        bool live;
+    };
 
-    std::list<std::pair<Evt, EventListener*>> listeners_;
+    std::list<Subscription>::iterator find_(Evt evt, EventListener* listener);
+    void drop_(std::list<Subscription>::iterator it);
+    void sweep_();
+
+    // Nodes of a std::list never move, so a dispatch walks the list itself
+    // instead of copying it; a pair removed while any dispatch runs is only
+    // marked, and swept when the outermost dispatch ends.
+    std::list<Subscription> subscriptions_;
+    int dispatchDepth_ = 0;
+    bool hasDead_ = false;
 };
