@@ -1,0 +1,100 @@
+#include "messages/records/ItemTplRecords.h"
+
+#include "app/text/Utils.h"
+#include "messages/records/NpcStoreRecords.h"
+#include "templates/Npc.h"
+#include "templates/Settings.h"
+#include "world/World.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// A delay in milliseconds as text, in seconds. What is no finite number
+// within the float range gives 0, so no timer is ever fed an infinity.
+float delayInSeconds(std::string const& milliseconds) {
+    double const seconds = std::atof(milliseconds.c_str()) / 1000.0;
+    if (!std::isfinite(seconds) || std::fabs(seconds) > FLT_MAX) return 0.0f;
+    return static_cast<float>(seconds);
+}
+
+} // namespace
+
+ItemTpl::ItemTpl(core::Amf const& amf) : ItemTplBase(amf) {
+    parseSpellAnim_();
+}
+
+void ItemTpl::parseSpellAnim_() {
+    std::string const& anim = get<28>();
+    if (anim.empty()) return;
+    auto view = [this](std::string const& name) -> std::string {
+        if (name == "spellView1") return get<36>();
+        if (name == "spellView2") return get<37>();
+        if (name == "spellView3") return get<38>();
+        return name;
+    };
+    std::vector<std::string> const sides = Utils::split(anim, '#');
+    if (!sides.empty()) {
+        ActorSpellAnim_ = sides[0];
+        std::vector<std::string> const parts = Utils::split(sides[0], '/');
+        if (!parts.empty()) ActorSpellLabel_ = parts[0];
+        if (parts.size() >= 2) ActorSpellView_ = view(parts[1]);
+    }
+    if (sides.size() >= 2) {
+        TargetSpellAnim_ = sides[1];
+        std::vector<std::string> const parts = Utils::split(sides[1], '/');
+        if (!parts.empty()) {
+            TargetSpellLabel_ = parts[0];
+            std::vector<std::string> const label = Utils::split(parts[0], ':');
+            if (label.size() >= 2) {
+                TargetSpellLabel_ = label[0];
+                TargetSpellLabelDelay_ = delayInSeconds(label[1]);
+            }
+        }
+        if (parts.size() >= 2) TargetSpellView_ = view(parts[1]);
+    }
+}
+
+double ItemTpl::getSkill(std::string const& name) const {
+    auto const& skills = get<27>();
+    auto it = skills.find(name);
+    return it == skills.end() ? 0.0 : it->second;
+}
+
+double ItemTpl::getSkillsSum() const {
+    double sum = 0.0;
+    for (auto const& [name, value] : get<27>()) sum += value;
+    return sum;
+}
+
+bool ItemTpl::isDirect() const {
+    World const& world = World::sharedInstance();
+    int const targetType = get<35>();
+    return targetType == world.getFightConstValue("spellTargetType", "opp") ||
+           targetType == world.getFightConstValue("spellTargetType", "self");
+}
+
+std::list<Npc const*> ItemTpl::getNpcsToBuyFrom(bool shopsOnly, bool skipGlobalStore) const {
+    World const& world = World::sharedInstance();
+    Settings const& settings = world.getSettings();
+    std::list<Npc const*> npcs;
+    if (settings.get<40>().count(get<15>()) > 0) return npcs;
+
+    std::list<NpcItem const*> offers = world.getItemsOfNpcByArticleId(get<0>(), -1, false);
+    if (int const pack = get<63>(); pack != 0)
+        offers.splice(offers.end(), world.getItemsOfNpcByArticleId(pack, -1, false));
+
+    int const globalStore = settings.get<8>();
+    for (NpcItem const* offer : offers) {
+        Npc const* npc = world.getNpcById(offer->get<1>());
+        if (npc == nullptr) continue;
+        bool const isGlobalStore = npc->get<0>() == globalStore;
+        if (skipGlobalStore && isGlobalStore) continue;
+        if (shopsOnly && npc->get<9>().empty() && !isGlobalStore) continue;
+        npcs.push_back(npc);
+    }
+    return npcs;
+}

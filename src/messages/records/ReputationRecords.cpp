@@ -1,0 +1,38 @@
+#include "messages/records/ReputationRecords.h"
+
+#include "messages/EventFactory.h"
+
+#include <algorithm>
+
+ReputationRanks::ReputationRanks(core::Amf const& amf) : ranks_(amf) {
+    for (auto const& [key, rank] : ranks_) byReputation_[rank.get<9>()].push_back(rank);
+    for (auto& [reputationId, ranks] : byReputation_)
+        ranks.sort([](ReputationRank const& a, ReputationRank const& b) {
+            return a.get<2>() < b.get<2>();
+        });
+}
+
+std::list<ReputationRank> ReputationRanks::getRanksByRepId(int reputationId) const {
+    auto it = byReputation_.find(reputationId);
+    return it == byReputation_.end() ? std::list<ReputationRank>() : it->second;
+}
+
+boost::optional<ReputationRank> ReputationRanks::getCurrentRank(int reputationId, int value) const {
+    auto it = byReputation_.find(reputationId);
+    if (it == byReputation_.end() || it->second.empty()) return boost::none;
+    auto const& ranks = it->second;
+    auto above =
+        std::upper_bound(ranks.begin(), ranks.end(), value,
+                         [](int v, ReputationRank const& rank) { return v < rank.get<2>(); });
+    if (above == ranks.begin()) return boost::none;
+    return *std::prev(above);
+}
+
+boost::optional<ReputationRank> ReputationRanks::getRankByQuality(int reputationId,
+                                                                  int quality) const {
+    for (auto const& [key, rank] : ranks_)
+        if (rank.get<9>() == reputationId && rank.get<8>() == quality) return rank;
+    return boost::none;
+}
+
+MORVIK_REGISTER_EVENTS(Reputation, MORVIK_REPUTATION_EVENT_NAMES, MORVIK_NO_NAMES);

@@ -1,0 +1,111 @@
+// How the factory picks, orders and completes events.
+#include "MessageValues.h"
+
+#include "messages/EventFactory.h"
+#include "messages/PlainEvents.h"
+#include "messages/records/ChatRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using core::Amf;
+using messages_test::dense;
+using messages_test::null;
+using messages_test::object;
+
+namespace {
+
+Amf event(char const* name, int marker) {
+    return object({{"evt", Amf(name)}, {"msg", Amf(std::to_string(marker))}});
+}
+
+std::vector<int> ids(BaseEvent::Events const& events) {
+    std::vector<int> result;
+    for (auto const& e : events) result.push_back(e->getEvtId());
+    return result;
+}
+
+TEST(EventFactoryTest, UnknownOrMissingNamesGiveNoEvent) {
+    for (Amf const& message : {object({}), object({{"evt", Amf("noSuchEvent")}}),
+                               object({{"evt", Amf(144)}}), object({{"evt", null()}}),
+                               object({{"evt", Amf("ChatMessage")}}), Amf("chatMessage"), Amf()})
+        EXPECT_EQ(EventFactory::construct(message), nullptr) << message.dump();
+}
+
+TEST(EventFactoryTest, UnknownCommandGivesACommonReplyNamedAfterIt) {
+    auto reply = EventFactory::constructReply("noSuchCommand",
+                                              object({{"evt", Amf("x")}, {"status", Amf(false)}}));
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(typeid(*reply), typeid(CommonReply));
+    EXPECT_EQ(reply->getType(), 188);
+    EXPECT_EQ(reply->getEvtName(), "noSuchCommand");
+    EXPECT_FALSE(reply->getStatus());
+    EXPECT_EQ(EventFactory::constructReply("", Amf())->getType(), 188);
+}
+
+TEST(EventFactoryTest, DenseCollectionKeepsItsOrderAndIndexes) {
+    auto events = EventFactory::constructArray(
+        dense({event("chatMessage", 0), event("chatMessage", 1), event("newLogin", 2)}), 100.5);
+    ASSERT_EQ(events->size(), 3u);
+    EXPECT_EQ(ids(*events), (std::vector<int>{0, 1, 2}));
+    for (auto const& e : *events) EXPECT_EQ(e->getEvtTime(), 100.5);
+    EXPECT_EQ(std::static_pointer_cast<ChatMessage>((*events)[1])->getMsg(), "1");
+}
+
+TEST(EventFactoryTest, KeyedCollectionIsOrderedByNumericKey) {
+    auto events = EventFactory::constructArray(object({{"10", event("chatMessage", 10)},
+                                                       {"2", event("chatMessage", 2)},
+                                                       {"x", event("chatMessage", 99)},
+                                                       {"-1", event("chatMessage", -1)}}),
+                                               1.0);
+    EXPECT_EQ(ids(*events), (std::vector<int>{-1, 2, 10}));
+    EXPECT_EQ(std::static_pointer_cast<ChatMessage>((*events)[2])->getMsg(), "10");
+}
+
+TEST(EventFactoryTest, EntriesThatBuildNothingAreSkipped) {
+    auto events = EventFactory::constructArray(
+        dense({Amf(5), event("unknownEvent", 1), null(), event("chatMessage", 3)}), 0.0);
+    ASSERT_EQ(events->size(), 1u);
+    EXPECT_EQ((*events)[0]->getEvtId(), 3);
+    EXPECT_TRUE(EventFactory::constructArray(Amf("x"), 0.0)->empty());
+    EXPECT_TRUE(EventFactory::constructArray(Amf(), 0.0)->empty());
+}
+
+TEST(EventFactoryTest, NestedEventsGetTheSameTime) {
+    Amf inner = event("chatMessage", 2);
+    inner["events"] = dense({event("newLogin", 3)});
+    Amf outer = event("chatMessage", 1);
+    outer["events"] = object({{"7", inner}});
+    auto events = EventFactory::constructArray(dense({outer}), 42.0);
+    ASSERT_EQ(events->size(), 1u);
+    auto sub = (*events)[0]->getSubEventsSharedPtr();
+    ASSERT_NE(sub, nullptr);
+    ASSERT_EQ(sub->size(), 1u);
+    EXPECT_EQ((*sub)[0]->getEvtId(), 7);
+    EXPECT_EQ((*sub)[0]->getEvtTime(), 42.0);
+    auto deeper = (*sub)[0]->getSubEventsSharedPtr();
+    ASSERT_NE(deeper, nullptr);
+    ASSERT_EQ(deeper->size(), 1u);
+    EXPECT_EQ(typeid(*(*deeper)[0]), typeid(NewLogin));
+    EXPECT_EQ((*deeper)[0]->getEvtTime(), 42.0);
+    // An event without "events" has none.
+    EXPECT_EQ((*deeper)[0]->getSubEventsSharedPtr(), nullptr);
+}
+
+TEST(EventFactoryTest, NestingDeeperThanTheDecoderAllowsIsNotBuilt) {
+    Amf chain = event("newLogin", 0);
+    for (int i = 0; i < EventFactory::kMaxNesting + 5; ++i) {
+        Amf outer = event("newLogin", i);
+        outer["events"] = dense({chain});
+        chain = outer;
+    }
+    auto events = EventFactory::constructArray(dense({chain}), 0.0);
+    int depth = 0;
+    for (auto level = events; level && !level->empty();
+         level = (*level)[0]->getSubEventsSharedPtr())
+        ++depth;
+    EXPECT_EQ(depth, EventFactory::kMaxNesting + 1);
+}
+
+} // namespace
