@@ -49,7 +49,6 @@ struct WorldImpl;
 struct WorldTemplates;
 } // namespace Detail
 
-
 class World : public EventListener {
 public:
     // Built on first use, destroyed at process exit.
