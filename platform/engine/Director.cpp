@@ -1,6 +1,7 @@
 #include "platform/engine/Director.h"
 
 #include "platform/engine/GLView.h"
+#include "platform/engine/RenderBackend.h"
 #include "platform/engine/TransformStack.h"
 
 namespace engine {
@@ -51,8 +52,16 @@ void Director::mainLoop(float dt) {
     auto scene = s_.running;
     if (!scene) return;
     scene->update(dt);
+    RenderBackend* backend = RenderBackend::installed();
+    if (backend) backend->beginFrame();
     TransformStack::reset();
     scene->visit();
+    if (backend) backend->endFrame();
+}
+
+void Director::restoreGLDefaults() {
+    ++s_.glDefaultsRestored;
+    if (RenderBackend* backend = RenderBackend::installed()) backend->restoreDefaults();
 }
 
 void Director::handleTouchesBegan(TouchSet const& touches) {

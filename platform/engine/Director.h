@@ -46,9 +46,9 @@ public:
     void setAnimationInterval(double seconds) { s_.interval = seconds; }
     double getAnimationInterval() const { return s_.interval; }
 
-    // Restores the engine's GL state after a lost context. The GL layer does
-    // the work; here it is counted.
-    void restoreGLDefaults() { ++s_.glDefaultsRestored; }
+    // Restores the engine's GL state after a lost context (the installed
+    // RenderBackend does the work) and counts the restores.
+    void restoreGLDefaults();
     int getGLDefaultsRestoreCount() const { return s_.glDefaultsRestored; }
 
     void runWithScene(std::shared_ptr<Scene> scene);
@@ -83,7 +83,8 @@ public:
     Point convertToUI(Point const& glPoint) const;
 
     // One frame: unless paused or stopped, the videos' clocks, the running
-    // scene's update step with dt, then its draw pass.
+    // scene's update step with dt, then its draw pass, framed by the installed
+    // RenderBackend (clear before, flush after) when there is one.
     void mainLoop(float dt);
 
     // Input from the host (or a test), delivered to the receiving scene;

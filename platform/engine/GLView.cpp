@@ -1,5 +1,7 @@
 #include "platform/engine/GLView.h"
 
+#include "platform/engine/RenderBackend.h"
+
 #include <sstream>
 
 namespace engine {
@@ -38,6 +40,7 @@ Size GLView::getDesignSize() const {
 void GLView::setScissorInPoints(float x, float y, float width, float height) {
     s_.scissor = {x, y, width, height};
     s_.calls.push_back(line("scissor", x, y, width, height));
+    if (RenderBackend* backend = RenderBackend::installed()) backend->applyScissor(s_.scissor);
 }
 
 void GLView::setIMEKeyboardState(bool shown, std::string const& text) {

@@ -5,7 +5,8 @@
 // There is no screen, keyboard or video decoder behind it here: it keeps what
 // it was asked, in getters and an ordered call log, so tests and the host can
 // see it. A video "plays" for the video length (0 s unless set: it ends at the
-// next frame the director steps) or until stopped or finished by a test.
+// next frame the director steps) or until stopped or finished by a test. The
+// frame itself is the GL layer's (GLContext), sized from the frame size here.
 // GL thread only.
 #pragma once
 
@@ -30,7 +31,9 @@ public:
     void setDesignSize(Size const& size);
     Size getDesignSize() const;
 
-    // The GL scissor box in points (Image::scissorTest).
+    // The GL scissor box in points (Image::scissorTest), handed to the GL
+    // layer, which turns it into pixels of the frame. Whether the scissor
+    // test is on is GL state (GLState::setScissorEnabled).
     void setScissorInPoints(float x, float y, float width, float height);
     Rect getScissorRect() const { return s_.scissor; }
 

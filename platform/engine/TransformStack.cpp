@@ -1,51 +1,31 @@
 #include "platform/engine/TransformStack.h"
 
-#include <vector>
+#include "platform/engine/MatrixStack.h"
 
 namespace engine {
 
-namespace {
-
-struct State {
-    AffineTransform current;
-    std::vector<AffineTransform> saved;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
-} // namespace
-
 AffineTransform const& TransformStack::current() {
-    return state().current;
+    return MatrixStack::modelViewAffine();
 }
 
 void TransformStack::push() {
-    state().saved.push_back(state().current);
+    MatrixStack::push(MatrixMode::ModelView);
 }
 
 void TransformStack::pop() {
-    State& s = state();
-    if (s.saved.empty()) {
-        s.current = AffineTransform::identity();
-        return;
-    }
-    s.current = s.saved.back();
-    s.saved.pop_back();
+    MatrixStack::pop(MatrixMode::ModelView);
 }
 
 void TransformStack::concat(AffineTransform const& t) {
-    state().current = AffineTransform::concat(t, state().current);
+    MatrixStack::multiply(MatrixMode::ModelView, Matrix4::fromAffine(t));
 }
 
 int TransformStack::depth() {
-    return static_cast<int>(state().saved.size());
+    return MatrixStack::depth(MatrixMode::ModelView);
 }
 
 void TransformStack::reset() {
-    state() = State{};
+    MatrixStack::reset(MatrixMode::ModelView);
 }
 
 } // namespace engine

@@ -1,8 +1,10 @@
-// The current model transform of a draw pass. Node::visit pushes, applies its
-// node-to-parent transform, draws and pops; a node's draw reads current() to
-// place what it draws. Overrides of visit that place themselves differently
-// (a widget translating by its own corner only) use the same calls. The GL
-// layer feeds its model-view matrix from here. GL thread only.
+// The current model transform of a draw pass, in 2D. Node::visit pushes,
+// applies its node-to-parent transform, draws and pops; a node's draw reads
+// current() to place what it draws. Overrides of visit that place themselves
+// differently (a widget translating by its own corner only) use the same
+// calls. It is the 2D face of the model-view matrix stack (MatrixStack), so
+// what drawing code does there shows here and the other way round.
+// GL thread only.
 #pragma once
 
 #include "platform/engine/AffineTransform.h"

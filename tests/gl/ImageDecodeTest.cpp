@@ -1,0 +1,121 @@
+#include "GLTestSupport.h"
+
+#include "platform/render/RasterImage.h"
+
+#include <zlib.h>
+
+using engine::RasterImage;
+using Format = engine::RasterImage::Format;
+using gltest::Bytes;
+
+namespace {
+
+// 3 × 2, straight alpha: the top row red, half-transparent green, clear;
+// the bottom row blue, white, grey at quarter alpha.
+Bytes const kRgba = {255, 0, 0,   255, 0,   255, 0,   128, 0,   0,   0,   0,
+                     0,   0, 255, 255, 255, 255, 255, 255, 100, 100, 100, 64};
+
+// Sets the size in a PNG's header and mends its checksum.
+Bytes withPngSize(Bytes png, std::uint32_t w, std::uint32_t h) {
+    gltest::Bytes be(8);
+    for (int i = 0; i < 4; ++i) {
+        be[i] = static_cast<std::uint8_t>(w >> (24 - 8 * i));
+        be[4 + i] = static_cast<std::uint8_t>(h >> (24 - 8 * i));
+    }
+    std::copy(be.begin(), be.end(), png.begin() + 16);
+    uLong crc = crc32(0, png.data() + 12, 17);
+    for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    return png;
+}
+
+} // namespace
+
+TEST(ImageDecodeTest, PngDecodesToItsPixelsTopRowFirstAndStraight) {
+    Bytes png = gltest::encodePng(3, 2, 4, kRgba);
+    RasterImage image;
+    ASSERT_TRUE(image.initWithImageData(png.data(), png.size(), Format::PNG));
+    EXPECT_EQ(image.getWidth(), 3);
+    EXPECT_EQ(image.getHeight(), 2);
+    EXPECT_TRUE(image.hasAlpha());
+    EXPECT_EQ(image.getPixels(), kRgba);
+
+    // Without alpha in the file, three channels.
+    Bytes rgb = {10, 20, 30, 40, 50, 60};
+    Bytes opaque = gltest::encodePng(2, 1, 3, rgb);
+    ASSERT_TRUE(image.initWithImageData(opaque.data(), opaque.size(), Format::PNG));
+    EXPECT_EQ(image.getChannels(), 3);
+    EXPECT_EQ(image.getPixels(), rgb);
+}
+
+TEST(ImageDecodeTest, JpegDecodesToItsPixels) {
+    // 16 × 16: the left half orange, the right half dark blue.
+    Bytes rgb;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            Bytes px = x < 8 ? Bytes{240, 128, 16} : Bytes{16, 32, 96};
+            rgb.insert(rgb.end(), px.begin(), px.end());
+        }
+    Bytes jpeg = gltest::encodeJpeg(16, 16, rgb);
+    RasterImage image;
+    ASSERT_TRUE(image.initWithImageData(jpeg.data(), jpeg.size(), Format::JPEG));
+    ASSERT_EQ(image.getWidth(), 16);
+    ASSERT_EQ(image.getHeight(), 16);
+    EXPECT_EQ(image.getChannels(), 3);
+    auto near = [&](int x, int y, Bytes const& want) {
+        for (int c = 0; c < 3; ++c) {
+            int got = image.getPixels()[(y * 16 + x) * 3 + c];
+            if (std::abs(got - want[c]) > 6) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(near(2, 3, {240, 128, 16}));
+    EXPECT_TRUE(near(13, 12, {16, 32, 96}));
+}
+
+TEST(ImageDecodeTest, RawDataIsRgbaOfTheGivenSize) {
+    RasterImage image;
+    ASSERT_TRUE(image.initWithImageData(kRgba.data(), kRgba.size(), Format::RawData, 3, 2, 8));
+    EXPECT_EQ(image.getPixels(), kRgba);
+    EXPECT_FALSE(image.initWithImageData(kRgba.data(), kRgba.size(), Format::RawData, 4, 2, 8));
+    EXPECT_FALSE(image.initWithImageData(kRgba.data(), kRgba.size(), Format::RawData, 3, 2, 16));
+    EXPECT_FALSE(image.initWithImageData(kRgba.data(), kRgba.size(), Format::RawData, 0, 0, 8));
+    EXPECT_FALSE(image.hasPixels());
+}
+
+TEST(ImageDecodeTest, BadOrHostileFilesFailWithNoPixels) {
+    Bytes png = gltest::encodePng(3, 2, 4, kRgba);
+    Bytes rgb(16 * 16 * 3, 77);
+    Bytes jpeg = gltest::encodeJpeg(16, 16, rgb);
+    Bytes wide = gltest::encodePng(16385, 1, 3, Bytes(16385 * 3, 1));
+    Bytes garbage(200);
+    for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<std::uint8_t>(i * 37);
+    Bytes jpegStartThenGarbage = {0xFF, 0xD8};
+    jpegStartThenGarbage.insert(jpegStartThenGarbage.end(), garbage.begin(), garbage.end());
+
+    struct Case {
+        char const* name;
+        Bytes bytes;
+        Format format;
+    };
+    Case const cases[] = {
+        {"empty", {}, Format::PNG},
+        {"png signature only", Bytes(png.begin(), png.begin() + 8), Format::PNG},
+        {"png cut in its data", Bytes(png.begin(), png.begin() + png.size() - 20), Format::PNG},
+        // 8000 × 8000 claimed by a file of a few dozen bytes.
+        {"png claiming a huge size", withPngSize(png, 8000, 8000), Format::PNG},
+        {"png wider than the cap", wide, Format::PNG},
+        {"png read as jpeg", png, Format::JPEG},
+        {"jpeg cut in half", Bytes(jpeg.begin(), jpeg.begin() + jpeg.size() / 2), Format::JPEG},
+        {"jpeg header only", Bytes(jpeg.begin(), jpeg.begin() + 20), Format::JPEG},
+        {"jpeg start then garbage", jpegStartThenGarbage, Format::JPEG},
+        {"garbage", garbage, Format::PNG},
+    };
+    for (Case const& c : cases) {
+        RasterImage image;
+        EXPECT_FALSE(image.initWithImageData(c.bytes.data(), c.bytes.size(), c.format)) << c.name;
+        EXPECT_FALSE(image.hasPixels()) << c.name;
+        EXPECT_EQ(image.getWidth(), 0) << c.name;
+    }
+    RasterImage image;
+    EXPECT_FALSE(image.initWithImageData(nullptr, 10, Format::PNG));
+}
