@@ -8,6 +8,8 @@
 #include "app/bus/Model.h"
 #include "platform/base/FileUtils.h"
 #include "platform/engine/Director.h"
+#include "platform/gl/GLContext.h"
+#include "platform/render/FrameCapture.h"
 
 #include <jni.h>
 
@@ -40,13 +42,20 @@ struct Options {
     int width = 1136;
     int height = 640;
     std::filesystem::path data;
+    std::string screenshot;   // the last frame, as PNG
+    long screenshotEvery = 0; // every N frames into screenshotDir
+    std::filesystem::path screenshotDir;
 };
 
 void usage(std::FILE* to) {
-    std::fprintf(to, "usage: morvik-host [--frames N] [--size WxH] [--data DIR]\n"
-                     "  --frames N  stop after N frames (default: run until interrupted)\n"
-                     "  --size WxH  GL surface size in pixels (default: 1136x640)\n"
-                     "  --data DIR  the writable folder (default: data/ next to this program)\n");
+    std::fprintf(to,
+                 "usage: morvik-host [--frames N] [--size WxH] [--data DIR] [--screenshot FILE]\n"
+                 "                   [--screenshot-every N DIR]\n"
+                 "  --frames N  stop after N frames (default: run until interrupted)\n"
+                 "  --size WxH  GL surface size in pixels (default: 1136x640)\n"
+                 "  --data DIR  the writable folder (default: data/ next to this program)\n"
+                 "  --screenshot FILE         the last frame drawn, as a PNG file\n"
+                 "  --screenshot-every N DIR  every Nth frame as DIR/frame-<number>.png\n");
 }
 
 bool parseCount(char const* text, long& value) {
@@ -90,6 +99,12 @@ int parseOptions(int argc, char** argv, Options& options) {
             if (!parseSize(argv[++i], options.width, options.height)) return 2;
         } else if (arg == "--data" && hasValue) {
             options.data = argv[++i];
+        } else if (arg == "--screenshot" && hasValue) {
+            options.screenshot = argv[++i];
+        } else if (arg == "--screenshot-every" && i + 2 < argc) {
+            if (!parseCount(argv[++i], options.screenshotEvery) || options.screenshotEvery == 0)
+                return 2;
+            options.screenshotDir = argv[++i];
         } else {
             return 2;
         }
@@ -192,6 +207,19 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
+    // On the device the surface exists before the renderer reports it; here
+    // it is an offscreen EGL surface of the same size.
+    bool const drawing = engine::GLContext::shared().create(options.width, options.height);
+    if (!drawing) std::fprintf(stderr, "morvik-host: no OpenGL ES context, frames are not drawn\n");
+    if (options.screenshotEvery > 0) {
+        std::filesystem::create_directories(options.screenshotDir, ec);
+        if (ec) {
+            std::fprintf(stderr, "morvik-host: cannot create %s: %s\n",
+                         options.screenshotDir.c_str(), ec.message().c_str());
+            return 1;
+        }
+    }
+
     if (!callStatic(env, "com/tavrinel/emberholtandroid/MorvikRenderer", "surfaceCreated", "(II)V",
                     jint{options.width}, jint{options.height}))
         return 1;
@@ -214,6 +242,11 @@ int main(int argc, char** argv) {
     while (!interrupted.load() && (!options.frames || frame < *options.frames)) {
         director.mainLoop(dt);
         ++frame;
+        if (drawing && options.screenshotEvery > 0 && frame % options.screenshotEvery == 0) {
+            char name[32];
+            std::snprintf(name, sizeof name, "frame-%06ld.png", frame);
+            engine::saveFramePNG((options.screenshotDir / name).string());
+        }
         if (frame % kFramesPerSecond == 0) {
             std::printf("morvik-host: frame %ld, world updates %ld, events queued on Model %zu\n",
                         frame, counter.ticks, Model::sharedInstance()->queuedEvents());
@@ -228,5 +261,13 @@ int main(int argc, char** argv) {
 
     Updater::sharedInstance()->removeEventListener(EvtTimeTick, &counter);
     std::printf("morvik-host: stopped after %ld frames\n", frame);
+    if (!options.screenshot.empty()) {
+        if (!drawing || !engine::saveFramePNG(options.screenshot)) {
+            std::fprintf(stderr, "morvik-host: cannot write the screenshot %s\n",
+                         options.screenshot.c_str());
+            return 1;
+        }
+        std::printf("morvik-host: screenshot %s\n", options.screenshot.c_str());
+    }
     return 0;
 }

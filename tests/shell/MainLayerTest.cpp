@@ -59,14 +59,15 @@ TEST_F(MainLayerTest, InitCoversTheWindowFromTheOrigin) {
 
 TEST_F(MainLayerTest, AFrameFadesThenUpdatesTheWorldThenTheNodeTree) {
     Log log;
-    auto gone = engine::Node::create();
-    auto fading = engine::Node::create();
+    auto gone = engine::Sprite::create();
+    auto fading = engine::Sprite::create();
+    gone->setOpacity(0);
     auto child = std::make_shared<LoggingNode>(log);
     layer->addChild(gone);
     layer->addChild(fading);
     layer->addChild(child);
-    layer->fadeList.push_back({gone, 0});
-    layer->fadeList.push_back({fading, 255});
+    layer->fadeList.push_back(gone);
+    layer->fadeList.push_back(fading);
 
     BusRecorder model(*Model::sharedInstance(), {EvtVideo});
     model.then = [&](Evt) { log.push_back("model"); };
@@ -76,7 +77,7 @@ TEST_F(MainLayerTest, AFrameFadesThenUpdatesTheWorldThenTheNodeTree) {
         // The fade has already run.
         EXPECT_EQ(gone->getParent(), nullptr);
         ASSERT_EQ(layer->fadeList.size(), 1u);
-        EXPECT_EQ(layer->fadeList.front().opacity, 246);
+        EXPECT_EQ(layer->fadeList.front()->getOpacity(), 246);
     };
     Model::sharedInstance()->scheduleEvent(EvtVideo, {});
 
@@ -89,12 +90,12 @@ TEST_F(MainLayerTest, AFrameFadesThenUpdatesTheWorldThenTheNodeTree) {
 }
 
 TEST_F(MainLayerTest, AnOpaquePictureFadesInAboutASecondAndThenLeaves) {
-    auto picture = engine::Node::create();
+    auto picture = engine::Sprite::create();
     layer->addChild(picture);
-    layer->fadeList.push_back({picture, 255});
+    layer->fadeList.push_back(picture);
 
     int frames = 0;
-    while (layer->fadeList.front().opacity > 0 && frames < 100) {
+    while (layer->fadeList.front()->getOpacity() > 0 && frames < 100) {
         layer->update(1.0f / 30);
         ++frames;
     }
@@ -108,13 +109,14 @@ TEST_F(MainLayerTest, AnOpaquePictureFadesInAboutASecondAndThenLeaves) {
 }
 
 TEST_F(MainLayerTest, AnOddFrameTimeKeepsTheOpacityInRange) {
-    auto picture = engine::Node::create();
+    auto picture = engine::Sprite::create();
+    picture->setOpacity(200);
     layer->addChild(picture);
-    layer->fadeList.push_back({picture, 200});
+    layer->fadeList.push_back(picture);
     layer->update(-5.0f);
-    EXPECT_EQ(layer->fadeList.front().opacity, 255);
+    EXPECT_EQ(layer->fadeList.front()->getOpacity(), 255);
     layer->update(5.0f);
-    EXPECT_EQ(layer->fadeList.front().opacity, 0);
+    EXPECT_EQ(layer->fadeList.front()->getOpacity(), 0);
 }
 
 TEST_F(MainLayerTest, BackKeyDispatchesOneEvt4BeforeItReturns) {

@@ -2,7 +2,10 @@
 
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
+#include "platform/base/FileUtils.h"
 #include "platform/engine/Director.h"
+#include "platform/render/RasterImage.h"
+#include "platform/render/TextureCache.h"
 #include "world/World.h"
 
 #include <algorithm>
@@ -14,10 +17,20 @@ namespace {
 
 constexpr float kBackZOrder = 10000;
 
-// The engine layer has no sprites yet, so no picture loads: the scene then
-// shows no splash, as for a picture that cannot be loaded.
-std::shared_ptr<engine::Node> loadSprite(std::string const&) {
-    return nullptr;
+// The splash is decoded once and kept in the texture cache under its name.
+// No picture (or no GL context) gives no sprite.
+std::shared_ptr<engine::Sprite> loadSprite(std::string const& picture) {
+    auto& cache = engine::TextureCache::shared();
+    auto texture = cache.textureForKey(picture);
+    if (!texture) {
+        engine::Data data = engine::FileUtils::shared().getFileData(picture);
+        engine::RasterImage image;
+        if (data.empty() || !image.initWithImageData(data.bytes(), data.size(),
+                                                     engine::RasterImage::Format::JPEG))
+            return nullptr;
+        texture = cache.addImage(image, picture);
+    }
+    return texture ? engine::Sprite::createWithTexture(texture) : nullptr;
 }
 
 } // namespace
@@ -93,14 +106,14 @@ void MainLayer::clientUpdate(float dt) {
 }
 
 void MainLayer::fade_(float dt) {
-    while (!fadeList.empty() && fadeList.front().opacity == 0) {
-        removeChild(fadeList.front().sprite, false);
+    while (!fadeList.empty() && fadeList.front()->getOpacity() == 0) {
+        removeChild(fadeList.front(), false);
         fadeList.pop_front();
     }
-    for (FadingSprite& entry : fadeList) {
-        float left = static_cast<float>(entry.opacity) / 255.0f - dt;
+    for (auto const& sprite : fadeList) {
+        float left = static_cast<float>(sprite->getOpacity()) / 255.0f - dt;
         // Kept in 0..1 whatever dt is, so the cast back stays in range.
         left = left > 0 ? std::min(left, 1.0f) : 0.0f;
-        entry.opacity = static_cast<std::uint8_t>(left * 255);
+        sprite->setOpacity(static_cast<std::uint8_t>(left * 255));
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/Sprite.h"
 #include "platform/engine/Touch.h"
 
 #include <cstdint>
@@ -20,13 +21,6 @@ class MainLayer : public engine::Scene {
     };
 
 public:
-    // A picture being faded out: already a child of the scene, with its
-    // opacity (255 opaque, 0 gone).
-    struct FadingSprite {
-        std::shared_ptr<engine::Node> sprite;
-        std::uint8_t opacity = 255;
-    };
-
     // Creates the scene with every member empty; init is the caller's.
     static std::shared_ptr<MainLayer> scene();
     explicit MainLayer(Token) {}
@@ -53,7 +47,7 @@ public:
     // Front first. A component that wants a picture faded out adds it as a
     // child of the scene and appends it here; each frame takes dt / 1 s of
     // full opacity off every entry, and an entry found at 0 leaves the scene.
-    std::list<FadingSprite> fadeList;
+    std::list<std::shared_ptr<engine::Sprite>> fadeList;
 
 private:
     void fade_(float dt);
