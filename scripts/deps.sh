@@ -7,7 +7,7 @@ packages=(
   # build tools
   build-essential cmake ninja-build ccache pkg-config git
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev openssl
   # libraries the core links against
   libboost1.74-dev libboost-filesystem1.74-dev libcurl4-openssl-dev zlib1g-dev
   nlohmann-json3-dev libssl-dev libpugixml-dev

@@ -4,6 +4,9 @@
 #include "app/bus/Model.h"
 #include "app/thread/BackgroundTasks.h"
 #include "app/thread/Dispatcher.h"
+#include "gui/main/MainGUI.h"
+#include "network/game/ConnectionKeeper.h"
+#include "network/game/MorvikServer.h"
 #include "platform/engine/Director.h"
 
 namespace Detail {
@@ -12,6 +15,8 @@ struct WorldImpl {
     // The root scene, shared with the engine's node tree.
     std::shared_ptr<engine::Scene> mainLayer;
     engine::Point mousePosition;
+    std::shared_ptr<MainGUI> gui = std::make_shared<MainGUI>();
+    std::shared_ptr<ConnectionKeeper> connectionKeeper = std::make_shared<ConnectionKeeper>();
 };
 
 } // namespace Detail
@@ -49,6 +54,12 @@ std::shared_ptr<engine::Scene> World::getMainLayer() const {
     return impl_->mainLayer;
 }
 
+std::shared_ptr<MainGUI> World::gui() const { return impl_->gui; }
+
+std::shared_ptr<ConnectionKeeper> const& World::getConnectionKeeper() const {
+    return impl_->connectionKeeper;
+}
+
 void World::update(float dt) {
     debugInfoUpdate(dt);
     // The start-up videos, the load controllers and the purge of unused
@@ -59,7 +70,8 @@ void World::debugInfoUpdate(float dt) {
     // Results posted by workers first, so the queued events they raise are
     // delivered by Model in this same frame.
     Morvik::Thread::Dispatcher::getInstance().update();
-    // The game-server session and the resource manager step here.
+    MorvikServer::shared()->update(dt);
+    // The resource manager steps here.
     BackgroundTasks::sharedInstance()->update(dt);
     Model::sharedInstance()->update(dt);
     Updater::sharedInstance()->update(dt);

@@ -49,6 +49,9 @@ struct WorldImpl;
 struct WorldTemplates;
 } // namespace Detail
 
+class ConnectionKeeper;
+class MainGUI;
+
 class World : public EventListener {
 public:
     // Built on first use, destroyed at process exit.
@@ -64,6 +67,12 @@ public:
     // The engine runs the first scene: keeps the root scene for the process.
     void initWithScene(std::shared_ptr<engine::Scene> mainLayer);
     std::shared_ptr<engine::Scene> getMainLayer() const;
+
+    // The main GUI; until the login menu exists to create it, the world makes
+    // it with itself.
+    std::shared_ptr<MainGUI> gui() const;
+    // The keeper of the game channel, made with the world.
+    std::shared_ptr<ConnectionKeeper> const& getConnectionKeeper() const;
 
     // Once per frame, from the root scene's per-frame hook.
     void update(float dt);

@@ -14,11 +14,14 @@
 enum Evt : std::int32_t {
     EvtTimeTick = 0,          // {"time": float seconds since the previous frame}
     EvtBackKey = 4,           // {}
+    EvtNetworkError = 16,     // {"error_condition": std::error_condition}
     EvtServerEvent = 18,      // {"evt": the parsed server event, "pack": its package}
     EvtChatMessage = 117,
     EvtStoreTransaction = 286,
     EvtPlistParsed = 289,
     EvtCczInflated = 290,
+    EvtResourceData = 292,    // {"url", "success", "data" | "error_condition"}
+    EvtResourceAmf = 293,     // {"url", "success", "amfData" | "error_condition"}
     EvtResourceRead = 294,
     EvtBackgroundDownload = 295,
     EvtReset = 297,
@@ -30,6 +33,7 @@ enum Evt : std::int32_t {
     EvtTouchesBegan = 348,    // {"touches"}
     EvtTouchesMoved = 349,
     EvtTouchesEnded = 350,
+    EvtConnectionActive = 386, // {}: the game connection is back after a reconnection
     EvtVideo = 392,
 };
 

@@ -1,0 +1,35 @@
+// One button of an alert: its title, its skin colour name ("Green", "Red"),
+// the tag it reports to the main GUI when pressed without a function of its
+// own, whether pressing it closes the alert (absent: the alert decides), and
+// that function. Passed by value to MainGUI::showAlert. GL thread.
+#pragma once
+
+#include <boost/optional.hpp>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+class GUIAlertButtonWithTag {
+public:
+    GUIAlertButtonWithTag(std::string title, std::string colour, int tag = 0,
+                          boost::optional<bool> closable = boost::none)
+        : title_(std::move(title)), colour_(std::move(colour)), tag_(tag), closable_(closable) {}
+    GUIAlertButtonWithTag(std::string title, std::string colour, int tag,
+                          boost::optional<bool> closable, std::function<void()> onPress)
+        : title_(std::move(title)), colour_(std::move(colour)), tag_(tag), closable_(closable),
+          onPress_(std::move(onPress)) {}
+
+    std::string const& getTitle() const { return title_; }
+    std::string const& getColour() const { return colour_; }
+    int getTag() const { return tag_; }
+    boost::optional<bool> const& getIsClossableOptional() const { return closable_; }
+    std::function<void()> const& getOnPress() const { return onPress_; }
+
+private:
+    std::string title_;
+    std::string colour_;
+    int tag_;
+    boost::optional<bool> closable_;
+    std::function<void()> onPress_;
+};

@@ -1,0 +1,110 @@
+// What the network tests share: AMF helpers, a bus recorder, a frame loop
+// that drives the main thread until a condition holds (or a generous
+// deadline passes), and a fixture with a fresh writable folder whose local
+// settings choose the HTTP game channel.
+#pragma once
+
+#include "amf/Amf.h"
+#include "amf/Strap.h"
+#include "app/bus/Model.h"
+#include "app/platform/MorvikPlatforms.h"
+#include "app/thread/Dispatcher.h"
+#include "platform/base/FileUtils.h"
+#include "support/TempDir.h"
+#include "world/World.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace network_test {
+
+using namespace std::chrono_literals;
+
+inline core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> entries) {
+    return core::Amf(core::Amf::Map(entries));
+}
+
+inline core::Amf list(std::initializer_list<core::Amf> entries) {
+    core::Amf value;
+    value.array();
+    for (auto const& entry : entries) value.add(entry);
+    return value;
+}
+
+inline std::string encode(core::Amf const& value) {
+    core::Strap strap;
+    value.encode(strap);
+    std::string bytes(static_cast<std::size_t>(strap.size()), '\0');
+    if (!bytes.empty()) strap.output(bytes.data());
+    return bytes;
+}
+
+// Undefined when the bytes are not one AMF3 value.
+inline core::Amf decode(std::string const& bytes) {
+    core::Amf value;
+    if (value.decode(bytes.data(), static_cast<int>(bytes.size())) < 1) return {};
+    return value;
+}
+
+// Keeps what arrives on a dispatcher for a few codes, in order.
+class Recorder : public EventListener {
+public:
+    Recorder(EventDispatcher& on, std::initializer_list<Evt> codes) {
+        for (Evt evt : codes) on.addEventListener(evt, this);
+    }
+    void onEvent(Evt evt, EventDispatcher*, EventData const& data) override {
+        received.push_back({evt, data});
+    }
+    std::vector<EventData> of(Evt evt) const {
+        std::vector<EventData> out;
+        for (auto const& [code, data] : received)
+            if (code == evt) out.push_back(data);
+        return out;
+    }
+
+    std::vector<std::pair<Evt, EventData>> received;
+};
+
+// One frame of the main thread: the dispatcher, the game session, Model.
+inline void frame() {
+    World::sharedInstance().debugInfoUpdate(1.0f / 30);
+}
+
+// Runs frames until `done` holds; false when the deadline passed first.
+inline bool runUntil(std::function<bool()> const& done,
+                     std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
+    auto const deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        frame();
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+// Runs frames for a while, for checks that something does not happen.
+inline void runFor(std::chrono::milliseconds time) {
+    runUntil([] { return false; }, time);
+}
+
+class MainThreadFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Morvik::Thread::Dispatcher::getInstance().updateMainThread();
+        engine::FileUtils::shared().setWritablePath(dir.str());
+        MorvikPlatforms::setHttpEnabled(true);
+        Model::sharedInstance()->clear();
+    }
+    void TearDown() override { Model::sharedInstance()->clear(); }
+
+    testing_support::TempDir dir;
+};
+
+} // namespace network_test
