@@ -40,6 +40,7 @@ NetworkManager::NetworkManager() : ioContext_(std::make_shared<boost::asio::io_c
 
 NetworkManager::~NetworkManager() {
     stop();
+    keepAlive_.reset();
     // The client goes while the loop still exists: its sockets and timer
     // belong to it.
     curlClient_.reset();
@@ -101,7 +102,10 @@ std::shared_ptr<LuaSrvSession> NetworkManager::createLuaSrvSession(std::string c
 void NetworkManager::workerStart_() {
     while (running_.load()) {
         {
+            // stop() may have run since the check above: a guard made now
+            // would outlive the loop.
             std::lock_guard<std::mutex> lock(keepAliveMutex_);
+            if (!running_.load()) return;
             keepAlive_.emplace(ioContext_->get_executor());
         }
         try {

@@ -8,6 +8,7 @@
 #include "network/game/ConnectionKeeper.h"
 #include "network/game/MorvikServer.h"
 #include "platform/engine/Director.h"
+#include "resources/io/ResourceManager.h"
 
 namespace Detail {
 
@@ -71,7 +72,7 @@ void World::debugInfoUpdate(float dt) {
     // delivered by Model in this same frame.
     Morvik::Thread::Dispatcher::getInstance().update();
     MorvikServer::shared()->update(dt);
-    // The resource manager steps here.
+    if (ResourceManager* resources = ResourceManager::getInstanceIfCreated()) resources->update(dt);
     BackgroundTasks::sharedInstance()->update(dt);
     Model::sharedInstance()->update(dt);
     Updater::sharedInstance()->update(dt);

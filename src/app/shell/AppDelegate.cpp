@@ -6,6 +6,7 @@
 #include "network/NetworkManager.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
+#include "resources/io/ResourceManager.h"
 #include "world/World.h"
 
 bool AppDelegate::run() {
@@ -38,7 +39,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-    // The resource manager saves its file-cache index here once it exists.
+    if (ResourceManager* resources = ResourceManager::getInstanceIfCreated())
+        resources->saveFileCacheIfChanged();
     engine::Director& director = engine::Director::shared();
     director.pause();
     director.stopAnimation();
