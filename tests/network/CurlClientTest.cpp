@@ -189,7 +189,8 @@ TEST(CurlClient, OutcomesOfATransferBecomeConditions) {
             EXPECT_EQ(errors[0].condition, c.error)
                 << c.url << ": " << errors[0].condition.message();
             EXPECT_EQ(notes.count("complete"), 0u) << c.url;
-            EXPECT_FALSE(session->getIsWorking());
+            // The handler hears of the error first; the session closes right after.
+            EXPECT_TRUE(runUntil([&] { return !session->getIsWorking(); })) << c.url;
         } else {
             ASSERT_EQ(notes.waitFor("complete").size(), 1u) << c.url;
             // An empty body is no AMF value, but the exchange itself succeeded.
