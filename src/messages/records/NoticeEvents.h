@@ -10,6 +10,7 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
+#include "messages/FieldEvent.h"
 #include "messages/FieldRecord.h"
 #include "messages/PayloadEvent.h"
 #include "messages/records/PlayerRecords.h"
@@ -21,17 +22,6 @@
 #include <boost/optional.hpp>
 
 #include <string>
-
-// Declares an event that is nothing but its code and its field list.
-#define MORVIK_NOTICE_FIELD_EVENT_(Class, code, FIELDS)                                            \
-    class Class : public BaseEvent, public Morvik::MakeAmf::Detail::FieldMap {                     \
-    public:                                                                                        \
-        static constexpr Type kType{code};                                                         \
-        explicit Class(core::Amf const& message) : BaseEvent(message, kType) {                     \
-            readFields_(message);                                                                  \
-        }                                                                                          \
-        MORVIK_FIELDS(FIELDS)                                                                      \
-    };
 
 // ---- punishments and gags ----
 
@@ -51,7 +41,7 @@ public:
 };
 
 #define MORVIK_PUNISHMENT_INFO_EVENT_FIELDS(F) F(0, "punishments", AmfLongMap<PunishmentTpl>)
-MORVIK_NOTICE_FIELD_EVENT_(PunishmentInfoEvent, 139, MORVIK_PUNISHMENT_INFO_EVENT_FIELDS)
+MORVIK_FIELD_EVENT(PunishmentInfoEvent, 139, MORVIK_PUNISHMENT_INFO_EVENT_FIELDS)
 
 // The event is its gag record: it can be handed on wherever a GagSet is
 // expected.
@@ -88,13 +78,13 @@ public:
 #define MORVIK_NOTIFICATION_EVENT_FIELDS(F)                                                        \
     F(0, "notificationId", int)                                                                    \
     F(1, "description", std::string)
-MORVIK_NOTICE_FIELD_EVENT_(NotificationEvent, 180, MORVIK_NOTIFICATION_EVENT_FIELDS)
+MORVIK_FIELD_EVENT(NotificationEvent, 180, MORVIK_NOTIFICATION_EVENT_FIELDS)
 
 // Entries added or changed by id, and the ids of entries removed.
 #define MORVIK_CALENDAR_DIFF_EVENT_FIELDS(F)                                                       \
     F(0, "calendarIn", AmfLongMap<CalendarItem>)                                                   \
     F(1, "calendarOut", AmfLongMap<int>)
-MORVIK_NOTICE_FIELD_EVENT_(CalendarDiffEvent, 184, MORVIK_CALENDAR_DIFF_EVENT_FIELDS)
+MORVIK_FIELD_EVENT(CalendarDiffEvent, 184, MORVIK_CALENDAR_DIFF_EVENT_FIELDS)
 
 // One world event; "attrs" are its counters by name.
 #define MORVIK_EVENT_INFO_FIELDS(F)                                                                \
@@ -112,7 +102,7 @@ public:
 };
 
 #define MORVIK_EVENTS_INFO_EVENT_FIELDS(F) F(0, "events", AmfLongMap<EventInfo>)
-MORVIK_NOTICE_FIELD_EVENT_(EventsInfoEvent, 182, MORVIK_EVENTS_INFO_EVENT_FIELDS)
+MORVIK_FIELD_EVENT(EventsInfoEvent, 182, MORVIK_EVENTS_INFO_EVENT_FIELDS)
 
 class EventUpdatedEvent : public BaseEvent {
 public:
@@ -135,10 +125,10 @@ private:
 #define MORVIK_BONUS_INFO_EVENT_FIELDS(F)                                                          \
     F(0, "type", std::string)                                                                      \
     F(1, "noMoney", bool)
-MORVIK_NOTICE_FIELD_EVENT_(BonusInfoEvent, 185, MORVIK_BONUS_INFO_EVENT_FIELDS)
+MORVIK_FIELD_EVENT(BonusInfoEvent, 185, MORVIK_BONUS_INFO_EVENT_FIELDS)
 
 #define MORVIK_USER_ACTION_EVENT_FIELDS(F) F(0, "action", Action)
-MORVIK_NOTICE_FIELD_EVENT_(UserActionEvent, 186, MORVIK_USER_ACTION_EVENT_FIELDS)
+MORVIK_FIELD_EVENT(UserActionEvent, 186, MORVIK_USER_ACTION_EVENT_FIELDS)
 
 // "confirmTo" is the player whose confirmation is asked for,
 // "confirmationId" an area-link confirmation, "params" named flags.
@@ -169,9 +159,7 @@ public:
     F(0, "action", std::string)                                                                    \
     F(1, "objectType", std::string)                                                                \
     F(2, "objectId", std::string)
-MORVIK_NOTICE_FIELD_EVENT_(SocEvent, 192, MORVIK_SOC_EVENT_FIELDS)
-
-#undef MORVIK_NOTICE_FIELD_EVENT_
+MORVIK_FIELD_EVENT(SocEvent, 192, MORVIK_SOC_EVENT_FIELDS)
 
 #define MORVIK_NOTICE_EVENT_NAMES(N)                                                               \
     N("punishmentInfo", PunishmentInfoEvent)                                                       \

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
+#include "messages/FieldEvent.h"
 #include "messages/FieldRecord.h"
 #include "messages/records/AreaRecords.h"
 #include "messages/records/UserInfoParts.h"
@@ -18,17 +19,6 @@
 
 #include <string>
 
-// Declares a reply that is nothing but its code and its field list.
-#define MORVIK_FIELD_REPLY_(Class, code, FIELDS)                                                   \
-    class Class : public BaseEvent, public Morvik::MakeAmf::Detail::FieldMap {                     \
-    public:                                                                                        \
-        static constexpr Type kType{code};                                                         \
-        explicit Class(core::Amf const& message) : BaseEvent(message, kType) {                     \
-            readFields_(message);                                                                  \
-        }                                                                                          \
-        MORVIK_FIELDS(FIELDS)                                                                      \
-    };
-
 // When "reset" is true the player state shows its reset alert; when
 // "guestExceeded" is, it asks the guest to register.
 #define MORVIK_ENTER_REPLY_FIELDS(F)                                                               \
@@ -36,7 +26,7 @@
     F(1, "error", boost::optional<std::string>)                                                    \
     F(2, "reset", bool)                                                                            \
     F(3, "guestExceeded", bool)
-MORVIK_FIELD_REPLY_(EnterReply, 190, MORVIK_ENTER_REPLY_FIELDS)
+MORVIK_FIELD_EVENT(EnterReply, 190, MORVIK_ENTER_REPLY_FIELDS)
 
 // One fighter of a fight, a player or a bot ("botTplId" for a bot).
 #define MORVIK_PERS_LIST_ITEM_FIELDS(F)                                                            \
@@ -95,18 +85,18 @@ public:
 #define MORVIK_FIGHT_LIST_REPLY_FIELDS(F)                                                          \
     F(0, "status", bool)                                                                           \
     F(1, "fights", AmfMap<AreaFight>)
-MORVIK_FIELD_REPLY_(FightListReply, 156, MORVIK_FIGHT_LIST_REPLY_FIELDS)
+MORVIK_FIELD_EVENT(FightListReply, 156, MORVIK_FIGHT_LIST_REPLY_FIELDS)
 
 #define MORVIK_USE_RECIPE_REPLY_FIELDS(F)                                                          \
     F(0, "id", int)                                                                                \
     F(1, "process", boost::optional<double>)                                                       \
     F(2, "cooldown", boost::optional<double>)
-MORVIK_FIELD_REPLY_(UseRecipeReply, 162, MORVIK_USE_RECIPE_REPLY_FIELDS)
+MORVIK_FIELD_EVENT(UseRecipeReply, 162, MORVIK_USE_RECIPE_REPLY_FIELDS)
 
 #define MORVIK_FINISH_RECIPE_REPLY_FIELDS(F)                                                       \
     F(0, "id", int)                                                                                \
     F(1, "cooldown", boost::optional<double>)
-MORVIK_FIELD_REPLY_(FinishRecipeReply, 163, MORVIK_FINISH_RECIPE_REPLY_FIELDS)
+MORVIK_FIELD_EVENT(FinishRecipeReply, 163, MORVIK_FINISH_RECIPE_REPLY_FIELDS)
 
 #define MORVIK_JOURNAL_RECORD_PARAMS_FIELDS(F)                                                     \
     F(0, "from", int)                                                                              \
@@ -140,33 +130,31 @@ public:
 #define MORVIK_SHIP_JOURNAL_REPLY_FIELDS(F)                                                        \
     F(0, "journal", AmfLongMap<JournalRecord>)                                                     \
     F(1, "actors", AmfLongMap<BaseUser>)
-MORVIK_FIELD_REPLY_(ShipJournalReply, 204, MORVIK_SHIP_JOURNAL_REPLY_FIELDS)
+MORVIK_FIELD_EVENT(ShipJournalReply, 204, MORVIK_SHIP_JOURNAL_REPLY_FIELDS)
 
 // Replies with one field; "dummy" marks one without payload.
 #define MORVIK_SERVER_PONG_FIELDS(F) F(0, "status", bool)
-MORVIK_FIELD_REPLY_(ServerPong, 1, MORVIK_SERVER_PONG_FIELDS)
+MORVIK_FIELD_EVENT(ServerPong, 1, MORVIK_SERVER_PONG_FIELDS)
 
 #define MORVIK_INT_DUMMY_FIELDS(F) F(0, "dummy", int)
 #define MORVIK_BOOL_DUMMY_FIELDS(F) F(0, "dummy", bool)
-MORVIK_FIELD_REPLY_(SetFashionReply, 155, MORVIK_INT_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT(SetFashionReply, 155, MORVIK_INT_DUMMY_FIELDS)
 
 #define MORVIK_SKIN_REPLY_FIELDS(F) F(0, "items", AmfMap<int>)
-MORVIK_FIELD_REPLY_(SkinReply, 189, MORVIK_SKIN_REPLY_FIELDS)
+MORVIK_FIELD_EVENT(SkinReply, 189, MORVIK_SKIN_REPLY_FIELDS)
 
-MORVIK_FIELD_REPLY_(ImproveFarmPointReply, 193, MORVIK_BOOL_DUMMY_FIELDS)
-MORVIK_FIELD_REPLY_(SetNetOnFarmPointReply, 194, MORVIK_BOOL_DUMMY_FIELDS)
-MORVIK_FIELD_REPLY_(WaterFarmPointReply, 195, MORVIK_BOOL_DUMMY_FIELDS)
-MORVIK_FIELD_REPLY_(UseItemReply, 200, MORVIK_BOOL_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT(ImproveFarmPointReply, 193, MORVIK_BOOL_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT(SetNetOnFarmPointReply, 194, MORVIK_BOOL_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT(WaterFarmPointReply, 195, MORVIK_BOOL_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT(UseItemReply, 200, MORVIK_BOOL_DUMMY_FIELDS)
 
 #define MORVIK_SAVE_ITEM_PRESET_REPLY_FIELDS(F) F(0, "id", int)
-MORVIK_FIELD_REPLY_(SaveItemPresetReply, 201, MORVIK_SAVE_ITEM_PRESET_REPLY_FIELDS)
+MORVIK_FIELD_EVENT(SaveItemPresetReply, 201, MORVIK_SAVE_ITEM_PRESET_REPLY_FIELDS)
 
 #define MORVIK_EQUIP_ITEM_PRESET_REPLY_FIELDS(F) F(0, "preset", Preset)
-MORVIK_FIELD_REPLY_(EquipItemPresetReply, 202, MORVIK_EQUIP_ITEM_PRESET_REPLY_FIELDS)
+MORVIK_FIELD_EVENT(EquipItemPresetReply, 202, MORVIK_EQUIP_ITEM_PRESET_REPLY_FIELDS)
 
-MORVIK_FIELD_REPLY_(RemoveItemPresetReply, 203, MORVIK_INT_DUMMY_FIELDS)
-
-#undef MORVIK_FIELD_REPLY_
+MORVIK_FIELD_EVENT(RemoveItemPresetReply, 203, MORVIK_INT_DUMMY_FIELDS)
 
 #define MORVIK_OTHER_REPLY_NAMES(N)                                                                \
     N("ping", ServerPong)                                                                          \

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
+#include "messages/FieldEvent.h"
 #include "messages/FieldRecord.h"
 #include "messages/records/DiceRecords.h"
 #include "templates/AmfLongMap.h"
@@ -16,17 +17,6 @@
 #include <boost/optional.hpp>
 
 #include <string>
-
-// Declares a pushed event that is nothing but its code and its field list.
-#define MORVIK_SHIP_DICE_FIELD_EVENT_(Class, code, FIELDS)                                         \
-    class Class : public BaseEvent, public Morvik::MakeAmf::Detail::FieldMap {                     \
-    public:                                                                                        \
-        static constexpr Type kType{code};                                                         \
-        explicit Class(core::Amf const& message) : BaseEvent(message, kType) {                     \
-            readFields_(message);                                                                  \
-        }                                                                                          \
-        MORVIK_FIELDS(FIELDS)                                                                      \
-    };
 
 // One ship detected near the player's ship.
 #define MORVIK_SHIP_DETECTED_DATA_FIELDS(F)                                                        \
@@ -43,35 +33,35 @@ public:
 };
 
 #define MORVIK_SHIP_DROP_FIELDS(F) F(0, "shipId", std::string)
-MORVIK_SHIP_DICE_FIELD_EVENT_(ShipDrop, 209, MORVIK_SHIP_DROP_FIELDS)
+MORVIK_FIELD_EVENT(ShipDrop, 209, MORVIK_SHIP_DROP_FIELDS)
 
 #define MORVIK_SHIP_ITEM_DROP_FIELDS(F)                                                            \
     F(0, "shipId", std::string)                                                                    \
     F(1, "id", std::string)
-MORVIK_SHIP_DICE_FIELD_EVENT_(ShipItemDrop, 211, MORVIK_SHIP_ITEM_DROP_FIELDS)
+MORVIK_FIELD_EVENT(ShipItemDrop, 211, MORVIK_SHIP_ITEM_DROP_FIELDS)
 
 #define MORVIK_SHIPS_DETECTED_FIELDS(F) F(0, "ships", AmfLongMap<ShipDetectedData>)
-MORVIK_SHIP_DICE_FIELD_EVENT_(ShipsDetected, 212, MORVIK_SHIPS_DETECTED_FIELDS)
+MORVIK_FIELD_EVENT(ShipsDetected, 212, MORVIK_SHIPS_DETECTED_FIELDS)
 
 #define MORVIK_SHIPS_DISAPPEARED_FIELDS(F) F(0, "ids", AmfLongMap<int>)
-MORVIK_SHIP_DICE_FIELD_EVENT_(ShipsDisappeared, 213, MORVIK_SHIPS_DISAPPEARED_FIELDS)
+MORVIK_FIELD_EVENT(ShipsDisappeared, 213, MORVIK_SHIPS_DISAPPEARED_FIELDS)
 
 #define MORVIK_SHIP_INVITE_EXPIRED_FIELDS(F)                                                       \
     F(0, "shipId", std::string)                                                                    \
     F(1, "clan", BaseUser::Clan)                                                                   \
     F(2, "title", std::string)
-MORVIK_SHIP_DICE_FIELD_EVENT_(ShipInviteExpired, 215, MORVIK_SHIP_INVITE_EXPIRED_FIELDS)
+MORVIK_FIELD_EVENT(ShipInviteExpired, 215, MORVIK_SHIP_INVITE_EXPIRED_FIELDS)
 
 // "nick" is the player who declined.
 #define MORVIK_SHIP_INVITE_DECLINED_FIELDS(F)                                                      \
     F(0, "shipId", std::string)                                                                    \
     F(1, "nick", std::string)
-MORVIK_SHIP_DICE_FIELD_EVENT_(ShipInviteDeclined, 216, MORVIK_SHIP_INVITE_DECLINED_FIELDS)
+MORVIK_FIELD_EVENT(ShipInviteDeclined, 216, MORVIK_SHIP_INVITE_DECLINED_FIELDS)
 
 #define MORVIK_DROP_SHIP_BUFF_FIELDS(F)                                                            \
     F(0, "shipId", std::string)                                                                    \
     F(1, "id", int)
-MORVIK_SHIP_DICE_FIELD_EVENT_(DropShipBuff, 218, MORVIK_DROP_SHIP_BUFF_FIELDS)
+MORVIK_FIELD_EVENT(DropShipBuff, 218, MORVIK_DROP_SHIP_BUFF_FIELDS)
 
 // Every field but the two ids is optional: a later event changes only what
 // it sends.
@@ -103,17 +93,15 @@ public:
     F(2, "nextRollDices", boost::optional<AmfLongMap<int>>)                                        \
     F(3, "score", int)                                                                             \
     F(4, "looser", bool)
-MORVIK_SHIP_DICE_FIELD_EVENT_(DiceRollInfo, 220, MORVIK_DICE_ROLL_INFO_FIELDS)
+MORVIK_FIELD_EVENT(DiceRollInfo, 220, MORVIK_DICE_ROLL_INFO_FIELDS)
 
 #define MORVIK_ACHIEVEMENT_INFO_FIELDS(F)                                                          \
     F(0, "id", int)                                                                                \
     F(1, "createTime", double)
-MORVIK_SHIP_DICE_FIELD_EVENT_(AchievementInfo, 221, MORVIK_ACHIEVEMENT_INFO_FIELDS)
+MORVIK_FIELD_EVENT(AchievementInfo, 221, MORVIK_ACHIEVEMENT_INFO_FIELDS)
 
 #define MORVIK_ACHIEVEMENT_DROP_FIELDS(F) F(0, "id", int)
-MORVIK_SHIP_DICE_FIELD_EVENT_(AchievementDrop, 222, MORVIK_ACHIEVEMENT_DROP_FIELDS)
-
-#undef MORVIK_SHIP_DICE_FIELD_EVENT_
+MORVIK_FIELD_EVENT(AchievementDrop, 222, MORVIK_ACHIEVEMENT_DROP_FIELDS)
 
 #define MORVIK_SHIP_DICE_EVENT_NAMES(N)                                                            \
     N("shipDrop", ShipDrop)                                                                        \

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
+#include "messages/FieldEvent.h"
 #include "messages/FieldRecord.h"
 #include "messages/MemberRecord.h"
 #include "messages/records/ClanRecords.h"
@@ -36,7 +37,7 @@ public:
 };
 
 #define MORVIK_CLAN_WAR_HISTORY_REPLY_FIELDS(F) F(0, "history", AmfLongMap<History>)
-MORVIK_SOCIAL_FIELD_EVENT(ClanWarHistoryReply, 138, MORVIK_CLAN_WAR_HISTORY_REPLY_FIELDS)
+MORVIK_FIELD_EVENT(ClanWarHistoryReply, 138, MORVIK_CLAN_WAR_HISTORY_REPLY_FIELDS)
 
 // The reply object is itself the player's full public record.
 #define MORVIK_USER_FULL_PUB_DATA_REPLY_PROPS(P) P(UserFullPubData, User, nullptr)
@@ -55,10 +56,10 @@ public:
 #define MORVIK_CLAN_LIST_REPLY_FIELDS(F)                                                           \
     F(0, "clans", AmfLongMap<ClanType>)                                                            \
     F(1, "clanExactions", AmfLongMap<int>)
-MORVIK_SOCIAL_FIELD_EVENT(ClanListReply, 111, MORVIK_CLAN_LIST_REPLY_FIELDS)
+MORVIK_FIELD_EVENT(ClanListReply, 111, MORVIK_CLAN_LIST_REPLY_FIELDS)
 
 #define MORVIK_CLAN_PUB_INFO_REPLY_FIELDS(F) F(0, "clan", ClanType)
-MORVIK_SOCIAL_FIELD_EVENT(ClanPubInfoReply, 112, MORVIK_CLAN_PUB_INFO_REPLY_FIELDS)
+MORVIK_FIELD_EVENT(ClanPubInfoReply, 112, MORVIK_CLAN_PUB_INFO_REPLY_FIELDS)
 
 // One ledger line: who moved what ("actCode" the kind of action).
 #define MORVIK_CLAN_LEDGER_RECORD_FIELDS(F)                                                        \
@@ -85,7 +86,7 @@ public:
 #define MORVIK_CLAN_LEDGER_REPLY_FIELDS(F)                                                         \
     F(0, "clanLedger", AmfLongMap<ClanLedgerRecord>)                                               \
     F(1, "clanMembers", AmfLongMap<BaseUser>)
-MORVIK_SOCIAL_FIELD_EVENT(ClanLedgerReply, 115, MORVIK_CLAN_LEDGER_REPLY_FIELDS)
+MORVIK_FIELD_EVENT(ClanLedgerReply, 115, MORVIK_CLAN_LEDGER_REPLY_FIELDS)
 
 // One punishment of a player, with who gave it and when.
 #define MORVIK_PUNISHMENT_DATA_FIELDS(F)                                                           \
@@ -106,15 +107,15 @@ public:
 };
 
 #define MORVIK_PUNISHMENTS_FIELDS(F) F(0, "punishments", AmfLongMap<PunishmentData>)
-MORVIK_SOCIAL_FIELD_EVENT(Punishments, 108, MORVIK_PUNISHMENTS_FIELDS)
+MORVIK_FIELD_EVENT(Punishments, 108, MORVIK_PUNISHMENTS_FIELDS)
 
-MORVIK_SOCIAL_FIELD_EVENT(ComplainReply, 154, MORVIK_SOCIAL_DUMMY_FIELDS)
-MORVIK_SOCIAL_FIELD_EVENT(ClanSendExactionReply, 136, MORVIK_SOCIAL_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT(ComplainReply, 154, MORVIK_SOCIAL_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT(ClanSendExactionReply, 136, MORVIK_SOCIAL_DUMMY_FIELDS)
 
 #define MORVIK_CLAN_DESCRIPTION_FIELDS(F) F(0, "clanDescription", std::string)
-MORVIK_SOCIAL_FIELD_EVENT(ClanGetDescriptionReply, 114, MORVIK_CLAN_DESCRIPTION_FIELDS)
+MORVIK_FIELD_EVENT(ClanGetDescriptionReply, 114, MORVIK_CLAN_DESCRIPTION_FIELDS)
 // The description as stored.
-MORVIK_SOCIAL_FIELD_EVENT(ClanSetDescriptionReply, 113, MORVIK_CLAN_DESCRIPTION_FIELDS)
+MORVIK_FIELD_EVENT(ClanSetDescriptionReply, 113, MORVIK_CLAN_DESCRIPTION_FIELDS)
 
 #define MORVIK_SOCIAL_REPLY_NAMES(N)                                                               \
     N("getClanWarHistory", ClanWarHistoryReply)                                                    \

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
+#include "messages/FieldEvent.h"
 #include "messages/FieldRecord.h"
 #include "messages/records/ItemRecords.h"
 #include "messages/records/PlayerRecords.h"
@@ -66,33 +67,20 @@ private:
     ItemData item_;
 };
 
-// Declares an event that is nothing but its code and its field list.
-#define MORVIK_TRADE_FIELD_EVENT_(Class, code, FIELDS)                                             \
-    class Class : public BaseEvent, public Morvik::MakeAmf::Detail::FieldMap {                     \
-    public:                                                                                        \
-        static constexpr Type kType{code};                                                         \
-        explicit Class(core::Amf const& message) : BaseEvent(message, kType) {                     \
-            readFields_(message);                                                                  \
-        }                                                                                          \
-        MORVIK_FIELDS(FIELDS)                                                                      \
-    };
-
 // "id" is the item the opponent took back.
 #define MORVIK_TRADE_OPP_ITEM_DROP_FIELDS(F) F(0, "id", std::string)
-MORVIK_TRADE_FIELD_EVENT_(TradeOppItemDropEvent, 168, MORVIK_TRADE_OPP_ITEM_DROP_FIELDS)
+MORVIK_FIELD_EVENT(TradeOppItemDropEvent, 168, MORVIK_TRADE_OPP_ITEM_DROP_FIELDS)
 
 #define MORVIK_TRADE_OPP_MONEY_FIELDS(F) F(0, "amount", int)
-MORVIK_TRADE_FIELD_EVENT_(TradeOppMoneyEvent, 169, MORVIK_TRADE_OPP_MONEY_FIELDS)
+MORVIK_FIELD_EVENT(TradeOppMoneyEvent, 169, MORVIK_TRADE_OPP_MONEY_FIELDS)
 
 #define MORVIK_TRADE_OPP_NOTE_FIELDS(F) F(0, "text", std::string)
-MORVIK_TRADE_FIELD_EVENT_(TradeOppNoteEvent, 170, MORVIK_TRADE_OPP_NOTE_FIELDS)
+MORVIK_FIELD_EVENT(TradeOppNoteEvent, 170, MORVIK_TRADE_OPP_NOTE_FIELDS)
 
 #define MORVIK_TRADE_DUMMY_FIELDS(F) F(0, "dummy", int)
-MORVIK_TRADE_FIELD_EVENT_(TradeOppConfirmEvent, 171, MORVIK_TRADE_DUMMY_FIELDS)
-MORVIK_TRADE_FIELD_EVENT_(TradeOppCancelEvent, 172, MORVIK_TRADE_DUMMY_FIELDS)
-MORVIK_TRADE_FIELD_EVENT_(TradeCloseEvent, 173, MORVIK_TRADE_DUMMY_FIELDS)
-
-#undef MORVIK_TRADE_FIELD_EVENT_
+MORVIK_FIELD_EVENT(TradeOppConfirmEvent, 171, MORVIK_TRADE_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT(TradeOppCancelEvent, 172, MORVIK_TRADE_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT(TradeCloseEvent, 173, MORVIK_TRADE_DUMMY_FIELDS)
 
 #define MORVIK_TRADE_EVENT_NAMES(N)                                                                \
     N("tradeInfo", TradeInfoEvent)                                                                 \

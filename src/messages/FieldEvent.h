@@ -1,0 +1,18 @@
+// MORVIK_FIELD_EVENT declares an event or reply class that is nothing but its
+// code and its field list: the fields stand at the top level of the message,
+// beside "evt" or "cmd", and are read when the class is built. Record groups
+// use it for their field-only classes; see FieldRecord.h for the list syntax.
+#pragma once
+
+#include "messages/BaseEvent.h"
+#include "messages/FieldRecord.h"
+
+#define MORVIK_FIELD_EVENT(Class, code, FIELDS)                                                    \
+    class Class : public BaseEvent, public Morvik::MakeAmf::Detail::FieldMap {                     \
+    public:                                                                                        \
+        static constexpr Type kType{code};                                                         \
+        explicit Class(core::Amf const& message) : BaseEvent(message, kType) {                     \
+            readFields_(message);                                                                  \
+        }                                                                                          \
+        MORVIK_FIELDS(FIELDS)                                                                      \
+    };
