@@ -3,6 +3,9 @@
 // Set on World by the settings loader and again by the template loader at each
 // login; every subsystem reads it through World::getSettings by field number.
 // Built on the loader's worker thread, read on the GL thread.
+//
+// Field 48 "bugReportToken" is a credential of the bug-report service: no log
+// line and no dump may carry it (nor the settings file it comes from).
 #pragma once
 
 #include "messages/FieldRecord.h"
@@ -116,4 +119,18 @@ public:
     explicit Settings(core::Amf const& amf) { readFields_(amf); }
 
     MORVIK_FIELDS(MORVIK_SETTINGS_FIELDS)
+
+    // The texts of the update messages after the template load: the data's
+    // own ("textUpdateNeed", "textUpdateMay") when sent, else these. The
+    // caller translates them.
+    static constexpr char kTextUpdateNeed[] = "Требуется обновить игру.";
+    static constexpr char kTextUpdateMay[] = "Вышло обновление игры.";
+    std::string getTextUpdateNeed() const {
+        boost::optional<std::string> const& text = get<72>();
+        return text ? *text : std::string(kTextUpdateNeed);
+    }
+    std::string getTextUpdateMay() const {
+        boost::optional<std::string> const& text = get<73>();
+        return text ? *text : std::string(kTextUpdateMay);
+    }
 };

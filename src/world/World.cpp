@@ -55,7 +55,9 @@ std::shared_ptr<engine::Scene> World::getMainLayer() const {
     return impl_->mainLayer;
 }
 
-std::shared_ptr<MainGUI> World::gui() const { return impl_->gui; }
+std::shared_ptr<MainGUI> World::gui() const {
+    return impl_->gui;
+}
 
 std::shared_ptr<ConnectionKeeper> const& World::getConnectionKeeper() const {
     return impl_->connectionKeeper;

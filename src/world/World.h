@@ -1,53 +1,42 @@
 // The process-wide game state and the game's per-frame step. The engine hands
 // over the root scene when it first runs it; the root scene's per-frame hook
 // calls update, and its touch hooks the touch handlers here. This version
-// drives the event bus and the hand-off from worker threads; the template
-// tables, the player, the GUI, the loaders, the particles and the start-up
-// videos join it with their subsystems. GL thread only.
+// drives the event bus and the hand-off from worker threads and holds the
+// template tables; the player, the GUI, the loaders, the particles and the
+// start-up videos join it with their subsystems. GL thread only.
 #pragma once
 
 #include "app/bus/EventDispatcher.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Touch.h"
+#include "templates/TemplateKeys.h"
 
 #include <list>
 #include <memory>
 #include <string>
 
-template <class T> class AmfLongMap;
-class AreaLink;
-class DragonformEffectOffset;
-class Event;
-class EventGroup;
-class MountEffectOffset;
-class MountTpl;
-
-// Item templates, NPCs, houses, NPC offers and the settings (WorldItems.cpp).
-template <class T> class AmfMap;
-class House;
-class ItemTpl;
-class Npc;
-class NpcItem;
-class Settings;
-namespace Detail {
-struct WorldItems;
-} // namespace Detail
-
-// Bot templates, looks, party roles and the seaport settings (WorldSocial.cpp).
-class BotTpl;
-class Look;
-class LookGroup;
-class PartyRole;
-class SeaportSettings;
-namespace Detail {
-struct WorldSocial;
-} // namespace Detail
+namespace core {
+class Amf;
+} // namespace core
 
 namespace Detail {
 struct WorldImpl;
 struct WorldTemplates;
 } // namespace Detail
+
+// World's declarations for one row of the key table: get<Table>, set<Table>
+// and the lookup by id or by name.
+#define MORVIK_WORLD_TPL_LOOKUP_ONE_(Type, Lookup)
+#define MORVIK_WORLD_TPL_LOOKUP_LONG_(Type, Lookup)                                                \
+    ::Morvik::Templates::ElementOf<Type>::type const* get##Lookup##ById(int id) const;
+#define MORVIK_WORLD_TPL_LOOKUP_TEXT_(Type, Lookup)                                                \
+    ::Morvik::Templates::ElementOf<Type>::type const* get##Lookup##ByName(std::string const& name) \
+        const;
+#define MORVIK_WORLD_TPL_DECLARE_(order, key, state, kind, Type, Table, Lookup, Setter)            \
+    MORVIK_TPL_IF_##state(Type const& get##Table() const;)                                         \
+        MORVIK_TPL_SETTER_IF_##state(void set##Table(Type&& table);)                               \
+            MORVIK_TPL_IF_##state(MORVIK_WORLD_TPL_LOOKUP_##kind##_(Type, Lookup))
 
 class ConnectionKeeper;
 class MainGUI;
@@ -91,17 +80,20 @@ public:
     // The last touch position, in GL coordinates; (0, 0) before any.
     engine::Point getMousePosition() const;
 
-    // ---- Template tables of the server-message records (WorldTemplates.cpp) ----
-    // Each set replaces its whole table with the one moved in (the template
-    // loader, once per login); a record reached through a get stays valid
-    // until its table is set again, so callers keep ids, not pointers.
+    // ---- Template tables ----
+    // One get<Table> and set<Table> per loaded key of the key table
+    // (templates/TemplateKeys.h) and, for a table, its lookup: get<Lookup>ById
+    // or get<Lookup>ByName gives the record stored under that key, or null.
+    // A set replaces the whole table with the one passed in (the template
+    // loader, once per login) and leaves the old one in the argument; a
+    // record reached through a get or a lookup stays valid until its table is
+    // set again, so callers keep ids, not pointers. A single record is an
+    // empty record before its first load.
+    MORVIK_TEMPLATE_KEYS(MORVIK_WORLD_TPL_DECLARE_)
 
-    AmfLongMap<AreaLink> const& getAreaLinks() const;
-    void setAreaLinks(AmfLongMap<AreaLink>&& links);
     // The loader's setter for "areaLinks": stores the table and rebuilds the
     // search map of passages.
     void setAndReInitAreaLinks(AmfLongMap<AreaLink>&& links);
-    AreaLink const* getAreaLinkById(int id) const;
     // Area id to the ids of the links starting there (ascending), taking only
     // links that lead somewhere and cost agility or money.
     void initAreaSearchMap();
@@ -113,100 +105,50 @@ public:
     // id order.
     void getAreaLinksWhichLeadToArea(int areaId, std::list<AreaLink>& links);
 
-    AmfLongMap<MountTpl> const& getMountTpls() const;
-    void setMountTpls(AmfLongMap<MountTpl>&& mounts);
-    MountTpl const* getMountTplById(int id) const;
-
-    AmfLongMap<MountEffectOffset> const& getMountEffectsOffset() const;
-    void setMountEffectsOffset(AmfLongMap<MountEffectOffset>&& offsets);
     // The first offset in id order with that gender and animation label.
     MountEffectOffset const* getMountEffectOffset(std::string const& animLabel, int gender) const;
-
-    AmfLongMap<DragonformEffectOffset> const& getDragonformEffectsOffset() const;
-    void setDragonformEffectsOffset(AmfLongMap<DragonformEffectOffset>&& offsets);
     // The first offset in id order with that animation label.
     DragonformEffectOffset const* getDragonformEffectOffset(std::string const& animLabel) const;
 
-    AmfLongMap<Event> const& getEvents() const;
-    void setEvents(AmfLongMap<Event>&& events);
-    Event const* getEventById(int id) const;
-
-    AmfLongMap<EventGroup> const& getEventGroups() const;
-    void setEventGroups(AmfLongMap<EventGroup>&& groups);
-    EventGroup const* getEventGroupById(int id) const;
-
-    // ---- Item templates, NPCs, houses, NPC offers, fight constants and the
-    // game settings (WorldItems.cpp); the same rules as the tables above ----
-
-    AmfLongMap<ItemTpl> const& getItemTpls() const;
-    void setItemTpls(AmfLongMap<ItemTpl>&& tpls);
-    ItemTpl const* getItemTplById(int id) const;
-
-    // An empty record before the first load.
-    Settings const& getSettings() const;
-    void setSettings(Settings&& settings);
-
-    AmfLongMap<Npc> const& getNpcs() const;
-    void setNpcs(AmfLongMap<Npc>&& npcs);
-    Npc const* getNpcById(int id) const;
-
-    AmfLongMap<House> const& getHouses() const;
-    void setHouses(AmfLongMap<House>&& houses);
-    House const* getHouseById(int id) const;
-
-    AmfLongMap<NpcItem> const& getNpcItems() const;
-    void setNpcItems(AmfLongMap<NpcItem>&& items);
     // Every offer of the template in ascending offer id: all of them when
     // npcId is below 0, else those of npcId (otherNpcs false) or those of
     // every other NPC (otherNpcs true).
     std::list<NpcItem const*> getItemsOfNpcByArticleId(int itemTplId, int npcId,
                                                        bool otherNpcs) const;
-
-    // Groups of named constants of the "fightConst" table.
-    void setFightConsts(AmfMap<AmfMap<int>>&& consts);
-    // 0 when the group or the name is missing.
+    // A constant of a "fightConst" group; 0 when the group or the name is
+    // missing.
     int getFightConstValue(std::string const& group, std::string const& name) const;
+    // The other lookups of the constant tables (WorldConstants.cpp). A name's
+    // value is 0 when the group or the name is missing; a value's name is the
+    // first name in byte order with that value, "" when none. The "enum"
+    // group "dragonformSlotMask" is answered from the dragon-form settings'
+    // "slotMask", never from the "enum" table.
+    int getEnum(std::string const& group, std::string const& name) const;
+    std::string getEnum(std::string const& group, int value) const;
+    std::string getFightConstKey(std::string const& group, int value) const;
+    int getClanConstValue(std::string const& group, std::string const& name) const;
+    std::string getClanConstKey(std::string const& group, int value) const;
+    // The first name, in byte order, of the ledger's "actCode" with that code.
+    std::string getLogConstByCode(int code) const;
+    // The first belt place in id order whose "srcType" is the value, or null.
+    BeltPlace const* getBeltPlaceBySrcType(int srcType) const;
+    // The first look part in id order whose code is the value, or null.
+    Part const* getPartByBinCode(int code) const;
 
-private:
-    // The tables of this section, made on first use.
-    Detail::WorldItems& items_() const;
-
-    mutable std::shared_ptr<Detail::WorldItems> itemTables_;
-
-public:
-    // ---- Bot templates, looks and look groups, party roles and the seaport
-    // settings (WorldSocial.cpp); the same rules as the tables above ----
-
-    AmfLongMap<BotTpl> const& getBotTpls() const;
-    void setBotTpls(AmfLongMap<BotTpl>&& bots);
-    BotTpl const* getBotTplById(int id) const;
-
-    AmfLongMap<Look> const& getLooks() const;
-    void setLooks(AmfLongMap<Look>&& looks);
-    Look const* getLookById(int id) const;
-
-    AmfLongMap<LookGroup> const& getLookGroups() const;
-    void setLookGroups(AmfLongMap<LookGroup>&& groups);
-    LookGroup const* getLookGroupById(int id) const;
-
-    AmfLongMap<PartyRole> const& getPartyRoles() const;
-    void setPartyRoles(AmfLongMap<PartyRole>&& roles);
-    PartyRole const* getPartyRoleById(int id) const;
-
-    // An empty record before the first load.
-    SeaportSettings const& getSeaportSettings() const;
-    void setSeaportSettings(SeaportSettings&& settings);
-
-private:
-    // The tables of this section, made on first use.
-    Detail::WorldSocial& social_() const;
-
-    mutable std::shared_ptr<Detail::WorldSocial> socialTables_;
+    // ---- What the template loader reads and sets ----
+    // The server configuration ("templates" lists the tables with their
+    // modification times; "settings"."pathAmfObjects" is their folder);
+    // undefined until the configuration loader sets it.
+    core::Amf const& getConfig() const;
+    void setConfig(core::Amf&& config);
+    // Set while loaded data must still be checked before the game may start.
+    bool getIsNeedDelayStartGame() const;
+    void setIsNeedDelayStartGame(bool delay);
 
 private:
     World();
     void onTouches_(Evt evt, engine::TouchSet const& touches);
-    // The tables above, made on first use.
+    // The template tables and the loader's state, made on first use.
     Detail::WorldTemplates& templates_() const;
 
     std::unique_ptr<Detail::WorldImpl> impl_;

@@ -1,93 +1,110 @@
-// World's tables of bot templates, looks and look groups, party roles and the
-// seaport settings, with their lookups by id.
+// World's searches over the location and mount tables: the passage search
+// map of the area links with the cheapest route between two areas, the links
+// into an area, and the mount and dragon-form effect offsets by label.
 #include "world/World.h"
 
-#include "templates/AmfLongMap.h"
-#include "templates/BotTpl.h"
-#include "templates/Look.h"
-#include "templates/PartyRole.h"
-#include "templates/SeaportSettings.h"
+#include "world/WorldTemplateStore.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <deque>
+#include <map>
 #include <utility>
-
-namespace Detail {
-
-struct WorldSocial {
-    AmfLongMap<BotTpl> botTpls;
-    AmfLongMap<Look> looks;
-    AmfLongMap<LookGroup> lookGroups;
-    AmfLongMap<PartyRole> partyRoles;
-    SeaportSettings seaportSettings;
-};
-
-} // namespace Detail
 
 namespace {
 
-template <class T> T const* findById(AmfLongMap<T> const& table, int id) {
-    auto it = table.find(id);
-    return it == table.end() ? nullptr : &it->second;
+// Cheapest route by one weight over the search map: areas are expanded in
+// queue order and re-queued whenever a cheaper way to them turns up, so among
+// routes of equal total the one recorded first wins.
+int amountPath(World const& world, std::map<int, std::list<int>> const& searchMap, int fromAreaId,
+               int toAreaId, int kind, std::list<int>& path, int (AreaLink::*weight)() const) {
+    path.clear();
+    // Area id to (the link it was last reached by, the route's total).
+    std::map<int, std::pair<int, int>> reached;
+    reached[fromAreaId] = {fromAreaId, 0};
+    std::deque<int> queue{fromAreaId};
+    while (!queue.empty()) {
+        int area = queue.front();
+        queue.pop_front();
+        if (area == toAreaId) continue;
+        int total = reached[area].second;
+        auto links = searchMap.find(area);
+        if (links == searchMap.end()) continue;
+        for (int linkId : links->second) {
+            AreaLink const* link = world.getAreaLinkById(linkId);
+            if (link == nullptr) continue;
+            int w = (link->*weight)();
+            if (w < 1) continue;
+            if (link->getKind() != 0 && link->getKind() != kind) continue;
+            // Totals saturate: data that sums past the int range cannot wrap
+            // into a cheaper route.
+            int candidate = static_cast<int>(
+                std::min<std::int64_t>(std::int64_t(total) + w, std::int64_t(INT_MAX)));
+            int next = link->getToId();
+            auto found = reached.find(next);
+            if (found == reached.end()) {
+                reached.emplace(next, std::make_pair(linkId, candidate));
+                queue.push_back(next);
+            } else if (found->second.second > candidate) {
+                found->second = {linkId, candidate};
+                queue.push_back(next);
+            }
+        }
+    }
+    auto destination = reached.find(toAreaId);
+    if (destination == reached.end()) return 0;
+    // Walk back along the recorded links; a route never has more links than
+    // there are reached areas.
+    int current = toAreaId;
+    for (std::size_t steps = 0; current != fromAreaId && steps < reached.size(); ++steps) {
+        auto record = reached.find(current);
+        if (record == reached.end()) break;
+        path.push_front(record->second.first);
+        AreaLink const* link = world.getAreaLinkById(record->second.first);
+        if (link == nullptr) break;
+        current = link->getFromId();
+    }
+    return destination->second.second;
 }
 
 } // namespace
 
-Detail::WorldSocial& World::social_() const {
-    if (!socialTables_) socialTables_ = std::make_shared<Detail::WorldSocial>();
-    return *socialTables_;
+void World::setAndReInitAreaLinks(AmfLongMap<AreaLink>&& links) {
+    setAreaLinks(std::move(links));
+    initAreaSearchMap();
 }
 
-AmfLongMap<BotTpl> const& World::getBotTpls() const {
-    return social_().botTpls;
+void World::initAreaSearchMap() {
+    auto& searchMap = templates_().areaSearchMap;
+    searchMap.clear();
+    for (auto const& [id, link] : getAreaLinks()) {
+        if (link.getToId() == 0) continue;
+        if (link.getAgilAmount() > 0 || link.getCost() > 0)
+            searchMap[link.getFromId()].push_back(id);
+    }
 }
 
-void World::setBotTpls(AmfLongMap<BotTpl>&& bots) {
-    social_().botTpls = std::move(bots);
+int World::costAmountPath(int fromAreaId, int toAreaId, int kind, std::list<int>& path) {
+    return amountPath(*this, templates_().areaSearchMap, fromAreaId, toAreaId, kind, path,
+                      &AreaLink::getCost);
 }
 
-BotTpl const* World::getBotTplById(int id) const {
-    return findById(social_().botTpls, id);
+void World::getAreaLinksWhichLeadToArea(int areaId, std::list<AreaLink>& links) {
+    links.clear();
+    for (auto const& [id, link] : getAreaLinks())
+        if (link.getToId() == areaId) links.push_back(link);
 }
 
-AmfLongMap<Look> const& World::getLooks() const {
-    return social_().looks;
+MountEffectOffset const* World::getMountEffectOffset(std::string const& animLabel,
+                                                     int gender) const {
+    for (auto const& [id, offset] : getMountEffectsOffset())
+        if (offset.getGender() == gender && offset.getAnimLabel() == animLabel) return &offset;
+    return nullptr;
 }
 
-void World::setLooks(AmfLongMap<Look>&& looks) {
-    social_().looks = std::move(looks);
-}
-
-Look const* World::getLookById(int id) const {
-    return findById(social_().looks, id);
-}
-
-AmfLongMap<LookGroup> const& World::getLookGroups() const {
-    return social_().lookGroups;
-}
-
-void World::setLookGroups(AmfLongMap<LookGroup>&& groups) {
-    social_().lookGroups = std::move(groups);
-}
-
-LookGroup const* World::getLookGroupById(int id) const {
-    return findById(social_().lookGroups, id);
-}
-
-AmfLongMap<PartyRole> const& World::getPartyRoles() const {
-    return social_().partyRoles;
-}
-
-void World::setPartyRoles(AmfLongMap<PartyRole>&& roles) {
-    social_().partyRoles = std::move(roles);
-}
-
-PartyRole const* World::getPartyRoleById(int id) const {
-    return findById(social_().partyRoles, id);
-}
-
-SeaportSettings const& World::getSeaportSettings() const {
-    return social_().seaportSettings;
-}
-
-void World::setSeaportSettings(SeaportSettings&& settings) {
-    social_().seaportSettings = std::move(settings);
+DragonformEffectOffset const* World::getDragonformEffectOffset(std::string const& animLabel) const {
+    for (auto const& [id, offset] : getDragonformEffectsOffset())
+        if (offset.getAnimLabel() == animLabel) return &offset;
+    return nullptr;
 }

@@ -246,7 +246,19 @@ curl_socket_t CurlClient::openSocket_(void* data, curlsocktype purpose, curl_soc
         stale->second->close();
         self->foreignSockets_.erase(stale);
     }
-    self->sockets_.emplace(descriptor, std::move(socket));
+    auto old = self->sockets_.find(descriptor);
+    if (old != self->sockets_.end()) {
+        // The system gave this number out again, so the socket that had it is
+        // closed already: let go of the number without closing it (that would
+        // close the new socket libcurl is about to use), then replace it.
+        boost::system::error_code ignored;
+        if (old->second->socket && old->second->socket->is_open())
+            old->second->socket->release(ignored);
+        old->second->socket.reset();
+        old->second = std::move(socket);
+    } else {
+        self->sockets_.emplace(descriptor, std::move(socket));
+    }
     return descriptor;
 }
 

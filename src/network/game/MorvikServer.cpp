@@ -7,6 +7,7 @@
 #include "messages/EventFactory.h"
 #include "modules/login/ShardDomains.h"
 #include "network/NetworkManager.h"
+#include "network/game/CommandDenial.h"
 #include "network/game/GameClient.h"
 #include "platform/base/AndroidLog.h"
 #include "world/Translate.h"
@@ -73,6 +74,7 @@ std::int32_t MorvikServer::sendAmf(core::Amf const& command, bool quiet) {
     std::string const commandName = name ? static_cast<std::string>(*name) : std::string();
     // The commands the player's state denies are refused here once the
     // player state exists.
+    if (Morvik::Network::Detail::refuseDeniedCommand(commandName)) return -1;
 
     core::Amf message = command;
     message["xxx"] = MorvikPlatforms::getPlatformName();

@@ -1,0 +1,211 @@
+// The template loader on the largest table the server sends: an "itemTpls"
+// file of about 5 MB. Parse: the loader's own parse step (AMF decode, then
+// the table of item templates) as the worker runs it, with the decode and the
+// table build also apart. Apply: the GL thread's part, the loader's apply
+// step moving the parsed table into World, into an empty table and over the
+// previous login's table (whose records are freed there).
+#include "amf/Amf.h"
+#include "amf/Strap.h"
+#include "templates/TemplateRecords.h"
+#include "world/AmfLoader.h"
+#include "world/World.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using core::Amf;
+
+// One item template as the data has them: about forty of the seventy-four
+// fields present, texts partly repeated across records.
+Amf itemTpl(int id) {
+    static char const* const kinds[] = {"sword", "axe", "helm", "ring", "potion", "scroll"};
+    std::string const kind = kinds[id % 6];
+    Amf record;
+    record["id"] = id;
+    record["title"] = "Item of the " + kind + " no. " + std::to_string(id);
+    record["description"] = "A well-made " + kind + ", found in the northern mines. Level " +
+                            std::to_string(id % 80) + ".";
+    record["kindId"] = 10 + id % 40;
+    record["level"] = id % 80;
+    record["maxLevel"] = 80;
+    record["price"] = id * 13 % 100000;
+    record["realPrice"] = id % 7 == 0 ? 50 : 0;
+    record["quality"] = id % 5;
+    record["durability"] = 100;
+    record["maxDurability"] = 100;
+    record["weight"] = id % 12;
+    record["picture"] = "items/" + kind + "/" + std::to_string(id % 300) + ".png";
+    record["wPicture"] = "items/" + kind + "/w" + std::to_string(id % 300) + ".png";
+    record["pictureSpell"] = "spells/" + kind + ".png";
+    record["tradable"] = id % 3 != 0;
+    record["stacked"] = id % 6 == 4;
+    record["usable"] = id % 6 >= 4;
+    record["fightUsable"] = id % 6 == 4;
+    record["toBelt"] = id % 6 == 4;
+    record["denyDrop"] = false;
+    record["noParty"] = false;
+    record["slotId"] = 1 + id % 14;
+    record["trend"] = id % 4;
+    record["recomendedTrend"] = id % 4;
+    record["validity"] = 0.0;
+    record["enchantSlotGroupId"] = id % 9;
+    record["enchantTrendMask"] = 15;
+    record["repairCost"] = 20 + id % 50;
+    Amf& skills = record["skills"];
+    skills["str"] = 1 + id % 9;
+    skills["agi"] = 0.5 * (id % 5);
+    skills["hp"] = 10 * (id % 20);
+    if (id % 6 >= 4) {
+        record["haveSpell"] = true;
+        record["spellAnim"] = "cast/spellView1#hit:350/spellView2";
+        record["spellView1Desktop"] = "fx/" + kind + "_cast.swf";
+        record["spellView2Desktop"] = "fx/" + kind + "_hit.swf";
+        record["spellManaCost"] = 5 + id % 20;
+        record["spellTargetType"] = 1 + id % 3;
+        record["spellDmgType"] = id % 4;
+        record["spellGroup"].add(Amf(1 + id % 10));
+        record["spellGroup"].add(Amf(20));
+        Amf& restrict = record["spellRestrict"];
+        restrict["func"] = "cond.levelGE";
+        restrict["args"].add(Amf(id % 80));
+    }
+    if (id % 10 == 0) {
+        Amf& requirements = record["enchantAttrRequirements"];
+        requirements["str"] = 10;
+        requirements["int"] = 5;
+    }
+    return record;
+}
+
+struct ItemFile {
+    std::vector<char> bytes;
+    std::size_t records = 0;
+};
+
+// About 5 MB, built once.
+ItemFile const& itemFile() {
+    static ItemFile const file = [] {
+        auto encode = [](int count) {
+            Amf table;
+            for (int id = 1; id <= count; ++id) table[std::to_string(id)] = itemTpl(id);
+            core::Strap strap;
+            table.encode(strap);
+            return strap;
+        };
+        // Texts repeated across records are sent once, so the size grows a
+        // little slower than the count: scale until the file is 5 MB.
+        int count = 1000;
+        core::Strap strap = encode(count);
+        while (strap.size() < 5'000'000) {
+            count = static_cast<int>(count * 5'050'000.0 / strap.size()) + 1;
+            strap = encode(count);
+        }
+        ItemFile made;
+        made.records = static_cast<std::size_t>(count);
+        made.bytes.resize(static_cast<std::size_t>(strap.size()));
+        strap.output(made.bytes.data());
+        return made;
+    }();
+    return file;
+}
+
+// The loader's own parse and apply steps for "itemTpls".
+struct ItemTplsEntry {
+    ResourcesNeedData needData;
+    AmfLoaderBase loader{"bench"};
+    ItemTplsEntry() {
+        loader.addAmfFromFileName_NEW_1<AmfLongMap<ItemTpl>>(
+            std::string("itemTpls.amf"), [](AmfLongMap<ItemTpl>&& table, std::string const&) {
+                World::sharedInstance().setItemTpls(std::move(table));
+            });
+        loader.startLoad(
+            [this](std::string const&, ResourcesNeedData const& need) { needData = need; });
+    }
+    boost::any parse(Amf const& value) const { return needData.amf()->convert(value); }
+};
+
+Amf decodeFile() {
+    ItemFile const& file = itemFile();
+    Amf value;
+    value.decode(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    return value;
+}
+
+void BM_ParseItemTpls(benchmark::State& state) {
+    ItemFile const& file = itemFile();
+    ItemTplsEntry entry;
+    for (auto _ : state) {
+        Amf value;
+        value.decode(file.bytes.data(), static_cast<int>(file.bytes.size()));
+        boost::any parsed = entry.parse(value);
+        benchmark::DoNotOptimize(parsed);
+        state.PauseTiming();
+        parsed = boost::any();
+        value = Amf();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
+    state.counters["records"] = static_cast<double>(file.records);
+    state.counters["fileMB"] = static_cast<double>(file.bytes.size()) / 1e6;
+}
+
+void BM_DecodeItemTplsFile(benchmark::State& state) {
+    ItemFile const& file = itemFile();
+    for (auto _ : state) {
+        Amf value;
+        value.decode(file.bytes.data(), static_cast<int>(file.bytes.size()));
+        benchmark::DoNotOptimize(value);
+        state.PauseTiming();
+        value = Amf();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
+}
+
+void BM_BuildItemTplsTable(benchmark::State& state) {
+    Amf const value = decodeFile();
+    for (auto _ : state) {
+        AmfLongMap<ItemTpl> table(value);
+        benchmark::DoNotOptimize(table);
+        state.PauseTiming();
+        table = AmfLongMap<ItemTpl>();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * itemFile().bytes.size()));
+}
+
+// The apply step on the GL thread, as the loader runs it when the file's
+// result arrives; range(0) 1 puts a previous login's table in World first,
+// which the loader then hands to the background worker to free.
+void BM_ApplyItemTplsToWorld(benchmark::State& state) {
+    Amf const value = decodeFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        World::sharedInstance().setItemTpls(AmfLongMap<ItemTpl>());
+        if (state.range(0) == 1) World::sharedInstance().setItemTpls(AmfLongMap<ItemTpl>(value));
+        auto entry = std::make_unique<ItemTplsEntry>();
+        AmfLoaderBase::FileData parsed(entry->parse(value));
+        state.ResumeTiming();
+        entry->loader.onFileReceived("itemTpls.amf", parsed, std::nullopt);
+        state.PauseTiming();
+        if (World::sharedInstance().getItemTpls().size() != itemFile().records)
+            state.SkipWithError("the table did not reach World");
+        parsed = AmfLoaderBase::FileData();
+        entry.reset();
+        state.ResumeTiming();
+    }
+    World::sharedInstance().setItemTpls(AmfLongMap<ItemTpl>());
+}
+
+} // namespace
+
+BENCHMARK(BM_ParseItemTpls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeItemTplsFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildItemTplsTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyItemTplsToWorld)->Arg(0)->Arg(1)->Iterations(8)->Unit(benchmark::kMicrosecond);

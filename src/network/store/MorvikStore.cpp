@@ -1,0 +1,166 @@
+#include "network/store/MorvikStore.h"
+
+#include "app/bus/Model.h"
+#include "network/account/ScriptClient.h"
+#include "network/store/MorvikStorePlatform.h"
+
+#include <memory>
+#include <set>
+#include <utility>
+
+namespace {
+
+constexpr Evt kEvtProductInfo = static_cast<Evt>(287);
+
+std::unique_ptr<MorvikStore>& instance() {
+    static std::unique_ptr<MorvikStore> store;
+    return store;
+}
+
+MorvikStore::PaymentsSource& paymentsSource() {
+    static MorvikStore::PaymentsSource source;
+    return source;
+}
+
+std::function<int()>& platformCode() {
+    static std::function<int()> code;
+    return code;
+}
+
+void announce(std::string const& transactionId) {
+    Model::sharedInstance()->scheduleEvent(EvtStoreTransaction,
+                                           EventData{{"transactionId", transactionId}});
+}
+
+} // namespace
+
+void MorvikStore::setPaymentsSource(PaymentsSource source, std::function<int()> code) {
+    paymentsSource() = std::move(source);
+    platformCode() = std::move(code);
+}
+
+MorvikStore& MorvikStore::sharedInstance() {
+    auto& store = instance();
+    if (!store) store.reset(new MorvikStore());
+    return *store;
+}
+
+void MorvikStore::purgeInstance() {
+    instance().reset();
+}
+
+void MorvikStore::initStore() {
+    products_.clear();
+    MorvikStorePlatform::initStart();
+}
+
+void MorvikStore::onInitComplete(std::int32_t state) {
+    available_ = static_cast<StoreState>(state);
+    if (state != StoreStateAvailable) return;
+    std::vector<std::string> ids;
+    if (paymentsSource()) {
+        int const platform = platformCode() ? platformCode()() : 0;
+        for (PaymentRecord const& record : paymentsSource()())
+            if (record.platform == platform && record.moneyType != 0)
+                ids.push_back(record.bundleId);
+    }
+    Model::sharedInstance()->scheduleEvent(kEvtProductInfo, EventData{{"success", false}});
+    MorvikStorePlatform::initComplete();
+    products_.clear();
+    std::vector<std::string> request;
+    for (std::string const& id : ids) {
+        if (products_.count(id)) continue;
+        request.push_back(id);
+        products_.emplace(id, ProductInfo{id, "", "", 0.0f});
+    }
+    MorvikStorePlatform::requestProducts(request);
+}
+
+void MorvikStore::setProductInfo(std::string const& productId, std::string const& localizedPrice,
+                                 std::string const& extraText, float price) {
+    products_.insert_or_assign(productId, ProductInfo{productId, localizedPrice, extraText, price});
+}
+
+void MorvikStore::onRequestProductFinish(bool success) {
+    Model::sharedInstance()->scheduleEvent(kEvtProductInfo, EventData{{"success", success}});
+    MorvikStorePlatform::onRequestProductFinish(success);
+}
+
+std::string MorvikStore::getLocalizedPrice(std::string const& productId) const {
+    auto it = products_.find(productId);
+    return it == products_.end() ? "" : it->second.localizedPrice;
+}
+
+ProductInfo const* MorvikStore::getProductInfo(std::string const& productId) const {
+    auto it = products_.find(productId);
+    return it == products_.end() ? nullptr : &it->second;
+}
+
+bool MorvikStore::purchaseProduct(std::string const& productId, int) {
+    return MorvikStorePlatform::purchaseProduct(productId);
+}
+
+void MorvikStore::beginTransactions() {
+    MorvikStorePlatform::beginTransactions();
+}
+
+void MorvikStore::addTransaction(PaymentTransaction const& transaction) {
+    std::string const id = transaction.getTransactionId();
+    // A report without an id cannot be kept apart from others.
+    if (id.empty()) return;
+    auto it = transactions_.find(id);
+    if (it != transactions_.end() && it->second.getState() == PaymentStateCompleted) return;
+    PaymentTransaction& stored = transactions_.insert_or_assign(id, transaction).first->second;
+    if (stored.getState() == PaymentStatePurchased) {
+        stored.setState(PaymentStateValidating);
+        validateTransaction(stored);
+    }
+    announce(id);
+}
+
+void MorvikStore::validateTransaction(PaymentTransaction const& transaction) {
+    auto product = products_.find(transaction.getProductId());
+    if (product == products_.end()) return;
+    Morvik::Network::Default::getScriptClient()->validatePurchase(
+        transaction.getTransactionId(), product->second.productId, transaction.getData(),
+        transaction.getSignature());
+}
+
+void MorvikStore::onValidateResult(core::Amf const& reply) {
+    using Morvik::MakeAmf::Detail::readKey;
+    std::string const status = readKey<std::string>(reply, "status");
+    std::string const id = readKey<std::string>(reply, "transactionId");
+    auto it = transactions_.find(id);
+    bool const validating =
+        it != transactions_.end() && it->second.getState() == PaymentStateValidating;
+    if (status == "NetworkFail") {
+        if (validating) {
+            validateTransaction(it->second);
+            return;
+        }
+        // Copies: a validation may come back at once and change the map.
+        std::vector<PaymentTransaction> pending;
+        for (auto const& [key, transaction] : transactions_)
+            if (transaction.getState() == PaymentStateValidating) pending.push_back(transaction);
+        for (auto const& transaction : pending) validateTransaction(transaction);
+        return;
+    }
+    if (!validating) return;
+    if (status == "ok") {
+        it->second.setState(PaymentStateCompleted);
+        MorvikStorePlatform::onValidateTransaction(it->second);
+    } else {
+        it->second.setState(PaymentStateNotValid);
+    }
+    announce(id);
+}
+
+bool MorvikStore::isTransactionComplete(std::string const& transactionId) const {
+    auto it = transactions_.find(transactionId);
+    return it != transactions_.end() && it->second.getState() == PaymentStateCompleted;
+}
+
+std::string MorvikStore::getProductIdByTransactionId(std::string const& transactionId) const {
+    auto it = transactions_.find(transactionId);
+    return it == transactions_.end() ? "" : it->second.getProductId();
+}

@@ -1,0 +1,46 @@
+// The shared conditions and values of the game data ("userConditions",
+// "userValues", "dropValues"): one expression per record, kept once and used
+// by any number of other expressions through "cond.userCond",
+// "value.userValue" and "value.dropValue", which look the record up by its
+// table key and evaluate it in the caller's context. Built on the loader's
+// worker thread, then owned by World and read on the GL thread.
+#pragma once
+
+#include "messages/FieldRecord.h"
+#include "templates/ExpressionTree.h"
+
+#define MORVIK_USER_CONDITION_FIELDS(F)                                                            \
+    F(0, "id", int)                                                                                \
+    F(1, "cond", ExpressionTree)
+
+class UserCondition : public Morvik::MakeAmf::Detail::FieldMap {
+public:
+    UserCondition() = default;
+    explicit UserCondition(core::Amf const& amf) { readFields_(amf); }
+
+    MORVIK_FIELDS(MORVIK_USER_CONDITION_FIELDS)
+};
+
+#define MORVIK_USER_VALUE_FIELDS(F)                                                                \
+    F(0, "id", int)                                                                                \
+    F(1, "value", ExpressionTree)
+
+class UserValue : public Morvik::MakeAmf::Detail::FieldMap {
+public:
+    UserValue() = default;
+    explicit UserValue(core::Amf const& amf) { readFields_(amf); }
+
+    MORVIK_FIELDS(MORVIK_USER_VALUE_FIELDS)
+};
+
+#define MORVIK_DROP_VALUE_FIELDS(F)                                                                \
+    F(0, "id", int)                                                                                \
+    F(1, "value", ExpressionTree)
+
+class DropValue : public Morvik::MakeAmf::Detail::FieldMap {
+public:
+    DropValue() = default;
+    explicit DropValue(core::Amf const& amf) { readFields_(amf); }
+
+    MORVIK_FIELDS(MORVIK_DROP_VALUE_FIELDS)
+};

@@ -1,0 +1,277 @@
+// The template keys: the game-data tables the template loader fetches at
+// every login, one AMF file per key, in the order they are registered. Each
+// row names the key as the configuration spells it, whether the key is
+// loaded yet, the kind of table, the type its file is parsed into, the name
+// World gives the table (get<Table> / set<Table>), the name of its lookup
+// (get<Lookup>ById for an id-keyed table, get<Lookup>ByName for a
+// name-keyed one, none for a single record) and the World member function
+// the loader hands the parsed table to.
+//
+// One row is one key; everything else is expanded from this list: World's
+// table members, getters, setters and lookups (world/WorldTemplates.cpp), the
+// loader's registrations (world/AmfLoader.cpp) and the table tests.
+//
+// State:
+//   ON    loaded; World's getter, setter and lookup are generated.
+//   HAND  loaded; the getter and lookup are generated, the setter
+//         set<Table> is written by hand in World (it does more than store).
+//   OFF   not loaded yet (its record type does not exist): nothing is
+//         generated and the loader skips the key, so its World table would
+//         keep what it held.
+// Kind: ONE a single record built from the whole file, LONG an
+// AmfLongMap<record> (records by integer id), TEXT an AmfMap<record> (by
+// text key).
+//
+// The Setter column is the member the loader registers; where it is not
+// set<Table> (initAreaBots, setAndReInitAreaLinks, setTranslations, ...) the
+// hand-written setter is declared in World next to the generated ones, and
+// the plain set<Table> exists as well. Used on any thread (it is only a
+// list); what it expands to says its own thread.
+#pragma once
+
+#include "templates/TemplateRecordsFwd.h"
+
+#include <iterator>
+
+// clang-format off
+//  K(order, "key",                state, kind, loaded type,                              Table,                    Lookup,                 loader setter)
+#define MORVIK_TEMPLATE_KEYS(K)                                                                    \
+    K(  1, "settings",               ON,  ONE,  Settings,                                 Settings,                 Settings,               setSettings)                \
+    K(  2, "areaBots",               OFF, LONG, AmfLongMap<AreaBot>,                      AreaBots,                 AreaBot,                initAreaBots)               \
+    K(  3, "areas",                  OFF, LONG, AmfLongMap<Area>,                         Areas,                    Area,                   setAreas)                   \
+    K(  4, "areaLinkConfirmations",  OFF, LONG, AmfLongMap<AreaLinkConfirmation>,         AreaLinkConfirmations,    AreaLinkConfirmation,   setAreaLinkConfirmations)   \
+    K(  5, "areaLinks",              ON,  LONG, AmfLongMap<AreaLink>,                     AreaLinks,                AreaLink,               setAndReInitAreaLinks)      \
+    K(  6, "achievements",           OFF, LONG, AmfLongMap<Achievement>,                  Achievements,             Achievement,            setAchievements)            \
+    K(  7, "achievementsGroups",     OFF, LONG, AmfLongMap<AchievementsGroup>,            AchievementsGroups,       AchievementsGroup,      setAchievementsGroups)      \
+    K(  8, "achievementsSubGroups",  OFF, LONG, AmfLongMap<AchievementsSubGroup>,         AchievementsSubGroups,    AchievementsSubGroup,   setAchievementsSubGroups)   \
+    K(  9, "botTpls",                ON,  LONG, AmfLongMap<BotTpl>,                       BotTpls,                  BotTpl,                 setBotTpls)                 \
+    K( 10, "buffItems",              OFF, LONG, AmfLongMap<BuffItem>,                     BuffItems,                BuffItem,               setBuffItems)               \
+    K( 11, "vipBuffGroups",          OFF, LONG, AmfLongMap<VipBuffGroup>,                 VipBuffGroups,            VipBuffGroup,           setVipBuffGroups)           \
+    K( 12, "levels",                 OFF, LONG, AmfLongMap<Level>,                        Levels,                   Level,                  setLevels)                  \
+    K( 13, "ranks",                  OFF, LONG, AmfLongMap<Rank>,                         Ranks,                    Rank,                   setRanks)                   \
+    K( 14, "ranks2",                 OFF, LONG, AmfLongMap<Rank2>,                        Ranks2,                   Rank2,                  setRanks2)                  \
+    K( 15, "itemTpls",               ON,  LONG, AmfLongMap<ItemTpl>,                      ItemTpls,                 ItemTpl,                setItemTpls)                \
+    K( 16, "fightConst",             ON,  TEXT, AmfMap<AmfMap<int>>,                      FightConsts,              FightConst,             setFightConsts)             \
+    K( 17, "spells",                 OFF, LONG, AmfLongMap<Spell>,                        Spells,                   Spell,                  setSpells)                  \
+    K( 18, "dmgTypes",               OFF, LONG, AmfLongMap<DmgType>,                      DmgTypes,                 DmgType,                setDmgTypes)                \
+    K( 19, "stands",                 OFF, LONG, AmfLongMap<FightStand>,                   FightStands,              FightStand,             setFightStands)             \
+    K( 20, "itemKinds",              ON,  LONG, AmfLongMap<ItemKind>,                     ItemKinds,                ItemKind,               setItemKinds)               \
+    K( 21, "itemSubtypes",           ON,  LONG, AmfLongMap<ItemSubType>,                  ItemSubTypes,             ItemSubType,            setItemSubTypes)            \
+    K( 22, "itemTypes",              ON,  LONG, AmfLongMap<ItemType>,                     ItemTypes,                ItemType,               setItemTypes)               \
+    K( 23, "itemCategories",         ON,  LONG, AmfLongMap<ItemCategory>,                 ItemCategories,           ItemCategory,           setItemCategories)          \
+    K( 24, "userConditions",         ON,  LONG, AmfLongMap<UserCondition>,                UserConditions,           UserCondition,          setUserConditions)          \
+    K( 25, "userValues",             ON,  LONG, AmfLongMap<UserValue>,                    UserValues,               UserValue,              setUserValues)              \
+    K( 26, "dropValues",             ON,  LONG, AmfLongMap<DropValue>,                    DropValues,               DropValue,              setDropValues)              \
+    K( 27, "slots",                  ON,  LONG, AmfLongMap<Slot>,                         Slots,                    Slot,                   setSlots)                   \
+    K( 28, "skills",                 ON,  TEXT, AmfMap<Skill>,                            Skills,                   Skill,                  setSkills)                  \
+    K( 29, "skillGroups",            ON,  LONG, AmfLongMap<SkillGroup>,                   SkillGroups,              SkillGroup,             setSkillGroups)             \
+    K( 30, "queueTpls",              OFF, LONG, AmfLongMap<QueueTpl>,                     QueueTpls,                QueueTpl,               setQueueTpls)               \
+    K( 31, "parts",                  ON,  LONG, AmfLongMap<Part>,                         Parts,                    Part,                   setParts)                   \
+    K( 32, "enum",                   ON,  TEXT, AmfMap<AmfMap<int>>,                      Enums,                    EnumType,               setEnums)                   \
+    K( 33, "personalSpells",         OFF, LONG, AmfLongMap<PersonalSpell>,                PersonalSpells,           PersonalSpell,          setPersonalSpells)          \
+    K( 34, "spellGroups",            OFF, LONG, AmfLongMap<SpellGroup>,                   SpellGroups,              SpellGroup,             setSpellGroups)             \
+    K( 35, "dragonAttacks",          OFF, LONG, AmfLongMap<DragonAttack>,                 DragonAttacks,            DragonAttack,           setDragonAttacks)           \
+    K( 36, "dragonRanks",            OFF, LONG, AmfLongMap<DragonRank>,                   DragonRanks,              DragonRank,             setDragonRanks)             \
+    K( 37, "dragonTalentGroups",     OFF, LONG, AmfLongMap<DragonTalentGroup>,            DragonTalentGroups,       DragonTalentGroup,      setDragonTalentGroups)      \
+    K( 38, "dragonTalents",          OFF, LONG, AmfLongMap<DragonTalent>,                 DragonTalents,            DragonTalent,           setDragonTalents)           \
+    K( 39, "taskTypes",              ON,  LONG, AmfLongMap<TaskType>,                     TaskTypes,                TaskType,               setTaskTypes)               \
+    K( 40, "tasks",                  OFF, LONG, AmfLongMap<Task>,                         Tasks,                    Task,                   setTasks)                   \
+    K( 41, "taskGoals",              OFF, LONG, AmfLongMap<TaskGoal>,                     TaskGoals,                TaskGoal,               setTaskGoals)               \
+    K( 42, "npcs",                   ON,  LONG, AmfLongMap<Npc>,                          Npcs,                     Npc,                    setNpcs)                    \
+    K( 43, "npcActions",             OFF, LONG, AmfLongMap<NpcAction>,                    NpcActions,               NpcAction,              setNpcActions)              \
+    K( 44, "areaObjects",            OFF, LONG, AmfLongMap<AreaObject>,                   AreaObjects,              AreaObject,             setAreaObjects)             \
+    K( 45, "statues",                OFF, LONG, AmfLongMap<Statue>,                       Statues,                  Statue,                 setStatues)                 \
+    K( 46, "statueViews",            OFF, LONG, AmfLongMap<StatueView>,                   StatueViews,              StatueView,             setStatueViews)             \
+    K( 47, "qualities",              ON,  LONG, AmfLongMap<Quality>,                      Qualities,                Quality,                setQualities)               \
+    K( 48, "events",                 ON,  LONG, AmfLongMap<Event>,                        Events,                   Event,                  setEvents)                  \
+    K( 49, "eventGroups",            ON,  LONG, AmfLongMap<EventGroup>,                   EventGroups,              EventGroup,             setEventGroups)             \
+    K( 50, "eventCounters",          OFF, LONG, AmfLongMap<EventCounter>,                 EventCounters,            EventCounter,           setEventCounters)           \
+    K( 51, "beltPlaces",             ON,  LONG, AmfLongMap<BeltPlace>,                    BeltPlaces,               BeltPlace,              setBeltPlaces)              \
+    K( 52, "smiles",                 OFF, TEXT, AmfMap<Smile>,                            Smiles,                   Smile,                  setSmiles)                  \
+    K( 53, "trends",                 OFF, LONG, AmfLongMap<Trend>,                        Trends,                   Trend,                  setTrends)                  \
+    K( 54, "assaults",               OFF, LONG, AmfLongMap<Template::AssaultTpl>,         AssaultTpls,              AssaultTpl,             setAssaultTpls)             \
+    K( 55, "clanAssaults",           OFF, LONG, AmfLongMap<Template::ClanAssault>,        ClanAssaults,             ClanAssault,            setClanAssaults)            \
+    K( 56, "clanSettings",           ON,  ONE,  ClanSettings,                             ClanSettings,             ClanSettings,           setClanSettings)            \
+    K( 57, "partySettings",          ON,  ONE,  PartySettings,                            PartySettings,            PartySettings,          setPartySettings)           \
+    K( 58, "reputations",            OFF, LONG, AmfLongMap<Reputation>,                   Reputations,              Reputation,             setReputations)             \
+    K( 59, "reputationRanks",        ON,  ONE,  ReputationRanks,                          ReputationRanks,          ReputationRanks,        setReputationRanks)         \
+    K( 60, "punishmentTypes",        OFF, LONG, AmfLongMap<PunishmentType>,               PunishmentTypes,          PunishmentType,         setPunishmentTypes)         \
+    K( 61, "punishmentTpls",         ON,  LONG, AmfLongMap<PunishmentTpl>,                PunishmentTpls,           PunishmentTpl,          setPunishmentTpls)          \
+    K( 62, "translation",            OFF, TEXT, AmfMap<std::string>,                      Translations,             Translation,            setTranslations)            \
+    K( 63, "repairTypes",            ON,  LONG, AmfLongMap<RepairType>,                   RepairTypes,              RepairType,             setRepairTypes)             \
+    K( 64, "collections",            OFF, LONG, AmfLongMap<Template::Collection>,         Collections,              Collection,             setCollections)             \
+    K( 65, "collectionTypes",        OFF, LONG, AmfLongMap<Template::CollectionType>,     CollectionTypes,          CollectionType,         setCollectionTypes)         \
+    K( 66, "instanceTpls",           OFF, LONG, AmfLongMap<InstanceTpl>,                  InstanceTpls,             InstanceTpl,            setInstanceTpls)            \
+    K( 67, "queueTeams",             ON,  LONG, AmfLongMap<QueueTeam>,                    QueueTeams,               QueueTeam,              setQueueTeams)              \
+    K( 68, "mountTpls",              ON,  LONG, AmfLongMap<MountTpl>,                     MountTpls,                MountTpl,               setMountTpls)               \
+    K( 69, "notifications",          OFF, LONG, AmfLongMap<Notification>,                 Notifications,            Notification,           setNotifications)           \
+    K( 70, "npcItemGroups",          ON,  LONG, AmfLongMap<NpcItemGroup>,                 NpcItemGroups,            NpcItemGroup,           setNpcItemGroups)           \
+    K( 71, "mountEffectsOffset",     ON,  LONG, AmfLongMap<MountEffectOffset>,            MountEffectsOffset,       MountEffectOffset,      setMountEffectsOffset)      \
+    K( 72, "dragonformEffectsOffset",ON,  LONG, AmfLongMap<DragonformEffectOffset>,       DragonformEffectsOffset,  DragonformEffectOffset, setDragonformEffectsOffset) \
+    K( 73, "spellRanks",             OFF, LONG, AmfLongMap<SpellRank>,                    SpellRanks,               SpellRank,              setSpellRanks)              \
+    K( 74, "dailyBonuses",           OFF, LONG, AmfLongMap<DailyBonus>,                   DailyBonuses,             DailyBonus,             setDailyBonuses)            \
+    K( 75, "levelsInfo",             OFF, LONG, AmfLongMap<LevelInfo>,                    LevelsInfo,               LevelInfo,              setLevelsInfo)              \
+    K( 76, "urls",                   OFF, TEXT, AmfMap<Url>,                              Urls,                     Url,                    setUrls)                    \
+    K( 77, "profs",                  OFF, LONG, AmfLongMap<Prof>,                         Profs,                    Prof,                   setProfs)                   \
+    K( 78, "recipes",                OFF, LONG, AmfLongMap<Recipe>,                       Recipes,                  Recipe,                 setRecipes)                 \
+    K( 79, "recipeGroups",           OFF, LONG, AmfLongMap<RecipeGroup>,                  RecipeGroups,             RecipeGroup,            setRecipeGroups)            \
+    K( 80, "recipeIngredients",      OFF, LONG, AmfLongMap<RecipeIngredient>,             RecipeIngredients,        RecipeIngredient,       setRecipeIngredients)       \
+    K( 81, "subareas",               OFF, LONG, AmfLongMap<SubArea>,                      SubAreas,                 SubArea,                setSubAreas)                \
+    K( 82, "socnets",                OFF, TEXT, AmfMap<Socnet>,                           Socnets,                  Socnet,                 setSocnets)                 \
+    K( 83, "itemGroups",             ON,  LONG, AmfLongMap<ItemGroup>,                    ItemGroups,               ItemGroup,              setItemGroups)              \
+    K( 84, "moneyTypes",             ON,  LONG, AmfLongMap<MoneyType>,                    MoneyTypes,               MoneyType,              setMoneyTypes)              \
+    K( 85, "badges",                 OFF, LONG, AmfLongMap<Badge>,                        Badges,                   Badge,                  setBadges)                  \
+    K( 86, "curses",                 OFF, LONG, AmfLongMap<Curse>,                        Curses,                   Curse,                  setCurses)                  \
+    K( 87, "npcItems",               ON,  LONG, AmfLongMap<NpcItem>,                      NpcItems,                 NpcItem,                setNpcItems)                \
+    K( 88, "farms",                  OFF, LONG, AmfLongMap<Farm>,                         Farms,                    Farm,                   setFarms)                   \
+    K( 89, "farmBots",               OFF, LONG, AmfLongMap<FarmBot>,                      FarmBots,                 FarmBot,                setFarmBots)                \
+    K( 90, "farmTools",              OFF, LONG, AmfLongMap<FarmTool>,                     FarmTools,                FarmTool,               setFarmTools)               \
+    K( 91, "farmSeeds",              OFF, LONG, AmfLongMap<FarmSeed>,                     FarmSeeds,                FarmSeed,               setFarmSeeds)               \
+    K( 92, "farmNets",               OFF, LONG, AmfLongMap<FarmNet>,                      FarmNets,                 FarmNet,                setFarmNets)                \
+    K( 93, "farmImproves",           OFF, LONG, AmfLongMap<FarmImprove>,                  FarmImproves,             FarmImprove,            setFarmImproves)            \
+    K( 94, "farmResources",          OFF, LONG, AmfLongMap<FarmResource>,                 FarmResources,            FarmResource,           setFarmResources)           \
+    K( 95, "farmPoints",             OFF, LONG, AmfLongMap<FarmPoint>,                    FarmPoints,               FarmPoint,              setFarmPoints)              \
+    K( 96, "farmPointGroups",        OFF, LONG, AmfLongMap<FarmPointGroup>,               FarmPointGroups,          FarmPointGroup,         setFarmPointGroups)         \
+    K( 97, "farmPointTypes",         OFF, LONG, AmfLongMap<FarmPointType>,                FarmPointTypes,           FarmPointType,          setFarmPointTypes)          \
+    K( 98, "fightIcons",             OFF, LONG, AmfLongMap<FightIcon>,                    FightIcons,               FightIcon,              setFightIcons)              \
+    K( 99, "dragonSettings",         ON,  ONE,  DragonSettings,                           DragonSettings,           DragonSettings,         setDragonSettings)          \
+    K(100, "dragonformSettings",     ON,  ONE,  DragonformSettings,                       DragonformSettings,       DragonformSettings,     setDragonformSettings)      \
+    K(101, "seaFightSettings",       ON,  ONE,  SeaFightSettings,                         SeaFightSettings,         SeaFightSettings,       setSeaFightSettings)        \
+    K(102, "fightSettings",          ON,  ONE,  FightSettings,                            FightSettings,            FightSettings,          setFightSettings)           \
+    K(103, "logConst",               ON,  ONE,  LogConst,                                 LogConst,                 LogConst,               setLogConst)                \
+    K(104, "injuries",               OFF, LONG, AmfLongMap<Template::InjuryTpl>,          Injuries,                 InjuryTpl,              setInjuries)                \
+    K(105, "kinds",                  OFF, LONG, AmfLongMap<Template::Kind>,               Kinds,                    Kind,                   setKinds)                   \
+    K(106, "healRanks",              OFF, LONG, AmfLongMap<HealRank>,                     HealRanks,                HealRank,               setHealRanks)               \
+    K(107, "shareBonuses",           OFF, TEXT, AmfMap<ShareBonus>,                       ShareBonuses,             ShareBonus,             setShareBonuses)            \
+    K(108, "enchantSlotGroups",      ON,  LONG, AmfLongMap<EnchantSlotGroup>,             EnchantSlotGroups,        EnchantSlotGroup,       setEnchantSlotGroups)       \
+    K(109, "enchantSlots",           OFF, TEXT, AmfMap<EnchantSlot>,                      EnchantSlots,             EnchantSlot,            setEnchantSlots)            \
+    K(110, "houses",                 ON,  LONG, AmfLongMap<House>,                        Houses,                   House,                  setHouses)                  \
+    K(111, "helpParts",              OFF, LONG, AmfLongMap<HelpPart>,                     HelpParts,                HelpPart,               setHelpParts)               \
+    K(112, "helpChapters",           OFF, LONG, AmfLongMap<HelpChapter>,                  HelpChapters,             HelpChapter,            setHelpChapters)            \
+    K(113, "chatChannels",           OFF, LONG, AmfLongMap<ChatChannel>,                  ChatChannels,             ChatChannel,            setChatChannels)            \
+    K(114, "doubleHandUpgrades",     OFF, LONG, AmfLongMap<DoubleHandUpgrade>,            DoubleHandUpgrades,       DoubleHandUpgrade,      setDoubleHandUpgrades)      \
+    K(115, "msgTypes",               OFF, TEXT, AmfMap<MsgType>,                          MsgTypes,                 MsgType,                setMsgTypes)                \
+    K(116, "maps",                   OFF, LONG, AmfLongMap<Map>,                          Maps,                     Map,                    setMaps)                    \
+    K(117, "catacombMaps",           OFF, LONG, AmfLongMap<CatacombMap>,                  CatacombMaps,             CatacombMap,            setCatacombMaps)            \
+    K(118, "catacombImages",         OFF, TEXT, AmfMap<CatacombImage>,                    CatacombImages,           CatacombImage,          setCatacombImages)          \
+    K(119, "skeletons",              OFF, LONG, AmfLongMap<SkeletonTpl>,                  SkeletonsTpl,             SkeletonTpl,            setSkeletonsTpl)            \
+    K(120, "areaPreloaders",         OFF, LONG, AmfLongMap<AreaPreloader>,                AreaPreloaders,           AreaPreloader,          setAreaPreloaders)          \
+    K(121, "looks",                  ON,  LONG, AmfLongMap<Look>,                         Looks,                    Look,                   setLooks)                   \
+    K(122, "lookGroups",             ON,  LONG, AmfLongMap<LookGroup>,                    LookGroups,               LookGroup,              setLookGroups)              \
+    K(123, "skinTints",              OFF, LONG, AmfLongMap<SkinTint>,                     SkinTints,                SkinTint,               setSkinTints)               \
+    K(124, "fashionBgTpls",          OFF, LONG, AmfLongMap<FashionBgTpl>,                 FashionBgTpls,            FashionBgTpl,           setFashionBgTpls)           \
+    K(125, "fashionTpls",            OFF, LONG, AmfLongMap<FashionTpl>,                   FashionTpls,              FashionTpl,             setFashionTpls)             \
+    K(126, "introVideos",            OFF, LONG, AmfLongMap<IntroVideo>,                   IntroVideos,              IntroVideo,             setIntroVideos)             \
+    K(127, "menuButtons",            OFF, TEXT, AmfMap<MenuButton>,                       MenuButtons,              MenuButton,             setMenuButtons)             \
+    K(128, "paymentSettings",        ON,  ONE,  PaymentSettings,                          PaymentSettings,          PaymentSettings,        setPaymentSettings)         \
+    K(129, "chatPictures",           OFF, TEXT, AmfMap<ChatPicture>,                      ChatPictures,             ChatPicture,            setChatPictures)            \
+    K(130, "seaFightAmmo",           OFF, LONG, AmfLongMap<SeaFightAmmoItem>,             SeaFightAmmo,             SeaFightAmmoItem,       setSeaFightAmmo)            \
+    K(131, "seaFightTpls",           OFF, LONG, AmfLongMap<SeaFightTpl>,                  SeaFightTpls,             SeaFightTpl,            setSeaFightTpls)            \
+    K(132, "attrs",                  OFF, TEXT, AmfMap<Attr>,                             Attrs,                    Attr,                   setAttrs)                   \
+    K(133, "bgTpls",                 OFF, LONG, AmfLongMap<BgTpl>,                        BgTpls,                   BgTpl,                  setBgTpls)                  \
+    K(134, "bgRoles",                OFF, LONG, AmfLongMap<BgRole>,                       BgRoles,                  BgRole,                 setBgRoles)                 \
+    K(135, "bgPhases",               OFF, LONG, AmfLongMap<BgPhase>,                      BgPhases,                 BgPhase,                setBgPhases)                \
+    K(136, "partyRoles",             ON,  LONG, AmfLongMap<PartyRole>,                    PartyRoles,               PartyRole,              setPartyRoles)              \
+    K(137, "partyTpls",              OFF, LONG, AmfLongMap<PartyTpl>,                     PartyTpls,                PartyTpl,               setPartyTpls)               \
+    K(138, "itemUpgrades",           OFF, LONG, AmfLongMap<ItemUpgrade>,                  ItemUpgrades,             ItemUpgrade,            setItemUpgrades)            \
+    K(139, "itemUpgradeIngredients", OFF, LONG, AmfLongMap<ItemUpgradeIngredient>,        ItemUpgradeIngredients,   ItemUpgradeIngredient,  setItemUpgradeIngredients)  \
+    K(140, "partyDropModes",         OFF, LONG, AmfLongMap<PartyDropMode>,                PartyDropModes,           PartyDropMode,          setPartyDropModes)          \
+    K(141, "fightGraphs",            OFF, LONG, AmfLongMap<FightGraph>,                   FightGraphs,              FightGraph,             setFightGraphs)             \
+    K(142, "fightGraphPoints",       OFF, LONG, AmfLongMap<FightGraphPoint>,              FightGraphPoints,         FightGraphPoint,        setFightGraphPoints)        \
+    K(143, "fightGraphLinks",        OFF, LONG, AmfLongMap<FightGraphLink>,               FightGraphLinks,          FightGraphLink,         setFightGraphLinks)         \
+    K(144, "clientTutorials",        ON,  TEXT, AmfMap<Tutorial>,                         Tutorials,                Tutorial,               setTutorials)               \
+    K(145, "clientTutorialTips",     OFF, TEXT, AmfMap<TutorialTip>,                      TutorialTips,             TutorialTip,            setTutorialTips)            \
+    K(146, "labeledSteps",           OFF, TEXT, AmfMap<LabeledStep>,                      LabeledSteps,             LabeledStep,            setLabeledSteps)            \
+    K(147, "langs",                  OFF, TEXT, AmfMap<Lang>,                             Langs,                    Lang,                   setLangs)                   \
+    K(148, "giftTpls",               OFF, LONG, AmfLongMap<GiftTpl>,                      GiftTpls,                 GiftTpl,                setGiftTpls)                \
+    K(149, "giftTypes",              OFF, LONG, AmfLongMap<GiftType>,                     GiftTypes,                GiftType,               setGiftTypes)               \
+    K(150, "recomendedItems",        OFF, LONG, AmfLongMap<RecomendedItem>,               RecomendedItems,          RecomendedItem,         setRecomendedItems)         \
+    K(151, "mobilePayments",         OFF, TEXT, AmfMap<Payment>,                          Payments,                 Payment,                setPayments)                \
+    K(152, "smsCountries",           OFF, LONG, AmfLongMap<SmsCountry>,                   SmsCountries,             SmsCountry,             setSmsCountries)            \
+    K(153, "smsNumbers",             OFF, LONG, AmfLongMap<SmsNumber>,                    SmsNumbers,               SmsNumber,              setSmsNumbers)              \
+    K(154, "payTypes",               OFF, LONG, AmfLongMap<PayType>,                      PayTypes,                 PayType,                setPayTypes)                \
+    K(155, "currencies",             OFF, LONG, AmfLongMap<Currency>,                     Currencies,               Currency,               setCurrencies)              \
+    K(156, "fightSoundsMobile",      OFF, LONG, AmfLongMap<FightSoundMobile>,             FightSoundsMobile,        FightSoundMobile,       setFightSoundsMobile)       \
+    K(157, "fightSoundsPackMobile",  OFF, LONG, AmfLongMap<FightSoundPackMobile>,         FightSoundsPackMobile,    FightSoundPackMobile,   setFightSoundsPackMobile)   \
+    K(158, "mobileVersions",         ON,  ONE,  MobileVersions,                           MobileVersions,           MobileVersions,         setMobileVersions)          \
+    K(159, "clanLevels",             OFF, LONG, AmfLongMap<ClanLevel>,                    ClanLevels,               ClanLevel,              setClanLevels)              \
+    K(160, "clanEmblems",            OFF, LONG, AmfLongMap<ClanEmblem>,                   ClanEmblems,              ClanEmblem,             setClanEmblems)             \
+    K(161, "clanAccesses",           OFF, LONG, AmfLongMap<ClanRoleAccess>,               ClanAccesses,             ClanRoleAccess,         setClanAccesses)            \
+    K(162, "dockTpls",               OFF, LONG, AmfLongMap<DockTpl>,                      DockTpls,                 DockTpl,                setDockTpls)                \
+    K(163, "shipCargo",              OFF, LONG, AmfLongMap<ShipCargoItem>,                ShipCargo,                ShipCargoItem,          setShipCargo)               \
+    K(164, "shipEquipment",          OFF, LONG, AmfLongMap<ShipEquipmentItem>,            ShipEquipment,            ShipEquipmentItem,      setShipEquipment)           \
+    K(165, "shipEquipmentKinds",     OFF, LONG, AmfLongMap<ShipEquipmentKind>,            ShipEquipmentKinds,       ShipEquipmentKind,      setShipEquipmentKinds)      \
+    K(166, "shipIngredients",        OFF, LONG, AmfLongMap<ShipIngredient>,               ShipIngredients,          ShipIngredient,         setShipIngredients)         \
+    K(167, "shipKinds",              OFF, LONG, AmfLongMap<ShipKind>,                     ShipKinds,                ShipKind,               setShipKinds)               \
+    K(168, "shipSlots",              OFF, LONG, AmfLongMap<ShipSlot>,                     ShipSlots,                ShipSlot,               setShipSlots)               \
+    K(169, "shipTpls",               OFF, LONG, AmfLongMap<ShipTpl>,                      ShipTpls,                 ShipTpl,                setShipTpls)                \
+    K(170, "seaportSettings",        ON,  ONE,  SeaportSettings,                          SeaportSettings,          SeaportSettings,        setSeaportSettings)         \
+    K(171, "clanConst",              ON,  TEXT, AmfMap<AmfMap<int>>,                      ClanConsts,               ClanConstType,          setClanConsts)              \
+    K(172, "userlogActCodes",        OFF, LONG, AmfLongMap<UserlogActCode>,               UserlogActCodes,          UserlogActCode,         setUserlogActCodes)         \
+    K(173, "minigames",              OFF, LONG, AmfLongMap<MiniGame>,                     MiniGames,                MiniGame,               setMiniGames)               \
+    K(174, "diceTpls",               OFF, LONG, AmfLongMap<DiceTpl>,                      DiceTpls,                 DiceTpl,                setDiceTpls)                \
+    K(175, "mentorAnswers",          OFF, LONG, AmfLongMap<MentorAnswer>,                 MentorAnswers,            MentorAnswer,           setMentorAnswers)           \
+    K(176, "gagPeriods",             OFF, LONG, AmfLongMap<GagPeriod>,                    GagPeriods,               GagPeriod,              setGagPeriods)              \
+    K(177, "gagReasons",             OFF, LONG, AmfLongMap<GagReason>,                    GagReasons,               GagReason,              setGagReasons)              \
+    K(178, "battleRatingAwards",     OFF, LONG, AmfLongMap<BattleRatingAward>,            BattleRatingAwards,       BattleRatingAward,      setBattleRatingAwards)      \
+    K(179, "leaderboardsMobile",     OFF, LONG, AmfLongMap<LeaderboardMobile>,            LeaderboardsMobile,       LeaderboardMobile,      setLeaderboardsMobile)      \
+    K(180, "achievementsMobile",     OFF, LONG, AmfLongMap<AchievementMobile>,            AchievementsMobile,       AchievementMobile,      setAchievementsMobile)      \
+    K(181, "clientColors",           OFF, TEXT, AmfMap<ClientColor>,                      ClientColors,             ClientColor,            setClientColors)            \
+    K(182, "chests",                 OFF, LONG, AmfLongMap<Chest>,                        Chests,                   Chest,                  setChests)
+
+// clang-format on
+
+// Expansion helpers, by state.
+#define MORVIK_TPL_IF_ON(...) __VA_ARGS__
+#define MORVIK_TPL_IF_HAND(...) __VA_ARGS__
+#define MORVIK_TPL_IF_OFF(...)
+#define MORVIK_TPL_SETTER_IF_ON(...) __VA_ARGS__
+#define MORVIK_TPL_SETTER_IF_HAND(...)
+#define MORVIK_TPL_SETTER_IF_OFF(...)
+#define MORVIK_TPL_ENABLED_ON true
+#define MORVIK_TPL_ENABLED_HAND true
+#define MORVIK_TPL_ENABLED_OFF false
+
+namespace Morvik::Templates {
+
+enum class TemplateKind { ONE, LONG, TEXT };
+
+// One row of the key table, for the loader's diagnostics and the tests.
+struct TemplateKey {
+    int order;
+    char const* key;
+    bool enabled;
+    TemplateKind kind;
+    char const* table;
+    char const* setter;
+};
+
+#define MORVIK_TPL_KEY_INFO_(order, key, state, kind, Type, Table, Lookup, Setter)                 \
+    ::Morvik::Templates::TemplateKey{                                                              \
+        order,  key,    MORVIK_TPL_ENABLED_##state, ::Morvik::Templates::TemplateKind::kind,       \
+        #Table, #Setter},
+
+inline constexpr TemplateKey kTemplateKeys[] = {MORVIK_TEMPLATE_KEYS(MORVIK_TPL_KEY_INFO_)};
+
+namespace Detail {
+constexpr bool orderedFromOne() {
+    int expected = 1;
+    for (TemplateKey const& row : kTemplateKeys)
+        if (row.order != expected++) return false;
+    return true;
+}
+constexpr int countKind(TemplateKind kind) {
+    int count = 0;
+    for (TemplateKey const& row : kTemplateKeys) count += row.kind == kind ? 1 : 0;
+    return count;
+}
+} // namespace Detail
+
+static_assert(std::size(kTemplateKeys) == 182, "the loader registers 182 keys");
+static_assert(Detail::orderedFromOne(), "rows are numbered from 1 in registration order");
+static_assert(Detail::countKind(TemplateKind::ONE) == 12 &&
+                  Detail::countKind(TemplateKind::LONG) == 149 &&
+                  Detail::countKind(TemplateKind::TEXT) == 21,
+              "12 single records, 149 id-keyed and 21 name-keyed tables");
+
+} // namespace Morvik::Templates

@@ -1,0 +1,73 @@
+// The names World's template store needs to declare its getters, setters and
+// lookups without including every record: the two table types, the record
+// classes of the loaded keys (templates/TemplateKeys.h) and ElementOf, the
+// record type of a table. A key that is switched on adds its record here.
+// Any thread.
+#pragma once
+
+#include <string>
+
+template <class T> class AmfLongMap;
+template <class T> class AmfMap;
+
+// Records of the server messages.
+class AreaLink;
+class DragonformEffectOffset;
+class Event;
+class EventGroup;
+class ItemCategory;
+class ItemSubType;
+class ItemTpl;
+class ItemType;
+class MountEffectOffset;
+class MountTpl;
+class NpcItem;
+class NpcItemGroup;
+class Part;
+class PunishmentTpl;
+class Quality;
+class QueueTeam;
+class RepairType;
+class ReputationRanks;
+class Skill;
+class SkillGroup;
+class Slot;
+class TaskType;
+class Tutorial;
+
+// Records of the templates.
+class BeltPlace;
+class BotTpl;
+class EnchantSlotGroup;
+class House;
+class ItemGroup;
+class ItemKind;
+class Look;
+class LookGroup;
+class MobileVersions;
+class MoneyType;
+class Npc;
+class PartyRole;
+class SeaportSettings;
+class Settings;
+class ClanSettings;
+class DragonSettings;
+class DragonformSettings;
+class DropValue;
+class FightSettings;
+class LogConst;
+class PartySettings;
+class PaymentSettings;
+class SeaFightSettings;
+class UserCondition;
+class UserValue;
+
+namespace Morvik::Templates {
+
+// ElementOf<AmfLongMap<T>>::type and ElementOf<AmfMap<T>>::type are T; the
+// tables need not be complete.
+template <class Table> struct ElementOf;
+template <class T> struct ElementOf<AmfLongMap<T>> { using type = T; };
+template <class T> struct ElementOf<AmfMap<T>> { using type = T; };
+
+} // namespace Morvik::Templates

@@ -1,0 +1,316 @@
+#include "world/AmfLoader.h"
+
+#include "amf/Amf.h"
+#include "app/bus/Model.h"
+#include "app/diagnostics/DiagnosticEvent.h"
+#include "app/diagnostics/EventRegistry.h"
+#include "app/platform/MorvikPlatforms.h"
+#include "app/thread/BackgroundTasks.h"
+#include "gui/main/MainGUI.h"
+#include "messages/AmfConvert.h"
+#include "resources/io/ResourceManager.h"
+#include "templates/TemplateRecords.h"
+#include "world/Translate.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+namespace {
+
+// Raised when a file of the load fails; the login screen offers the retry.
+constexpr Evt kEvtLoadFileFailed = static_cast<Evt>(279);
+
+void logFailure(std::string const& message) {
+    Morvik::diagnostics::EventRegistry::getInstance().writeEvent(Morvik::diagnostics::Event(
+        message, Morvik::diagnostics::Event::error, "templates", "AmfLoader"));
+}
+
+template <class T> T const* payloadValue(EventData const& data, std::string const& key) {
+    auto it = data.find(key);
+    return it == data.end() ? nullptr : boost::any_cast<T>(&it->second);
+}
+
+// Holds a replaced table until the worker frees it.
+class ReleaseTask : public BackgroundTasks::RunnableTask {
+public:
+    explicit ReleaseTask(std::shared_ptr<void> table) : table_(std::move(table)) {}
+    void run() override { table_.reset(); }
+    void onTaskDone() override {}
+
+private:
+    std::shared_ptr<void> table_;
+};
+
+} // namespace
+
+void Detail::releaseOnWorker(std::shared_ptr<void> table) {
+    if (!table) return;
+    if (auto tasks = BackgroundTasks::sharedInstance())
+        tasks->addTask(std::make_shared<ReleaseTask>(std::move(table)));
+}
+
+// ---- AmfLoaderBase ----
+
+AmfLoaderBase::AmfLoaderBase(std::string loadText) : loadText_(std::move(loadText)) {
+    pending_.max_load_factor(1.0f);
+}
+
+AmfLoaderBase::~AmfLoaderBase() = default;
+
+boost::optional<std::string> AmfLoaderBase::getAmfFileName(std::string const& key, bool force) {
+    using Morvik::MakeAmf::Detail::findKey;
+    using Morvik::MakeAmf::Detail::findPresent;
+    core::Amf const& config = World::sharedInstance().getConfig();
+    std::string folder;
+    if (core::Amf const* settings = findKey(config, "settings"))
+        if (core::Amf const* path = findKey(*settings, "pathAmfObjects"))
+            folder = static_cast<std::string>(*path);
+    core::Amf const* templates = findKey(config, "templates");
+    core::Amf const* entry = templates ? findPresent(*templates, key) : nullptr;
+    if (entry == nullptr && !force) return boost::none;
+    int mtime = 0;
+    if (entry != nullptr)
+        if (core::Amf const* value = findKey(*entry, "mtime")) mtime = static_cast<int>(*value);
+    if (mtime == 0 && !force) return boost::none;
+    return folder + key + ".amf?ux=" + std::to_string(mtime);
+}
+
+void AmfLoaderBase::addAmfFromFileName(boost::optional<std::string> const& fileName,
+                                       ResourcesNeedData::Amf parse,
+                                       decltype(LoadInfo::onLoad) onLoad) {
+    if (!fileName) return;
+    pending_.try_emplace(*fileName,
+                         LoadInfo{ResourcesNeedData(std::move(parse)), std::move(onLoad)});
+}
+
+void AmfLoaderBase::initLoad() {
+    listPending_();
+}
+
+void AmfLoaderBase::listPending_() {
+    fileNames_.clear();
+    for (auto const& [fileName, info] : pending_) fileNames_.push_back(fileName);
+    totalFilesCount_ = fileNames_.size();
+}
+
+void AmfLoaderBase::onFileReceived(std::string const& fileName, FileData const& data,
+                                   std::optional<std::uint64_t>) {
+    auto listed = std::find(fileNames_.begin(), fileNames_.end(), fileName);
+    boost::any value;
+    if (auto const* any = std::get_if<boost::any>(&data))
+        value = *any;
+    else if (auto const* bytes = std::get_if<std::shared_ptr<engine::Data>>(&data))
+        value = *bytes;
+    auto entry = pending_.find(fileName);
+    if (entry != pending_.end()) {
+        if (!entry->second.onLoad(value, fileName)) {
+            // Not the parsed table: the parse failed on its worker. The old
+            // table stays and the file can be asked for again.
+            if (listed != fileNames_.end()) dropFailed_(fileName, "it could not be parsed");
+            return;
+        }
+        pending_.erase(entry);
+    }
+    if (listed == fileNames_.end()) return;
+    fileNames_.erase(listed);
+    ++receivedFileCount_;
+}
+
+void AmfLoaderBase::onFileError(std::error_condition const& condition, std::string const& fileName,
+                                bool isSkipOnDebug) {
+    if (isSkipOnDebug) {
+        if (std::find(fileNames_.begin(), fileNames_.end(), fileName) != fileNames_.end())
+            dropFailed_(fileName, condition ? condition.message() : "it failed");
+        return;
+    }
+    logFailure("template file " + fileName + " failed to load: " + condition.message());
+    if (failScheduled_) return;
+    failScheduled_ = true;
+    Model::sharedInstance()->scheduleEvent(kEvtLoadFileFailed,
+                                           {{"url", fileName}, {"error_condition", condition}});
+}
+
+void AmfLoaderBase::dropFailed_(std::string const& fileName, std::string const& why) {
+    fileNames_.remove(fileName);
+    failedFiles_.push_back(fileName);
+    logFailure("template file " + fileName + " left out, its table unchanged: " + why);
+}
+
+bool AmfLoaderBase::tryReinitErrorFiles() {
+    if (pending_.empty()) return false;
+    failScheduled_ = false;
+    receivedFileCount_ = 0;
+    failedFiles_.clear();
+    listPending_();
+    return true;
+}
+
+bool AmfLoaderBase::getIsAllFilesReceived() const {
+    return receivedFileCount_ + failedFiles_.size() == totalFilesCount_;
+}
+
+void AmfLoaderBase::startLoad(Request request) {
+    request_ = request ? std::move(request)
+                       : Request([](std::string const& name, ResourcesNeedData const& needData) {
+                             ResourceManager::sharedInstance().readFile(name, needData);
+                         });
+    finished_ = false;
+    initLoad();
+    if (totalFilesCount_ == 0) {
+        finished_ = true;
+        return;
+    }
+    if (!listening_) {
+        Model::sharedInstance()->addEventListener(EvtResourceAmf, this);
+        listening_ = true;
+    }
+    requestListed_();
+}
+
+bool AmfLoaderBase::retry() {
+    if (!tryReinitErrorFiles()) return false;
+    if (!listening_) {
+        Model::sharedInstance()->addEventListener(EvtResourceAmf, this);
+        listening_ = true;
+    }
+    finished_ = false;
+    requestListed_();
+    return true;
+}
+
+void AmfLoaderBase::requestListed_() {
+    if (!request_) return;
+    // A copy: a request answered at once may change the list.
+    std::list<std::string> const names = fileNames_;
+    for (std::string const& name : names) {
+        auto entry = pending_.find(name);
+        if (entry != pending_.end()) request_(name, entry->second.needData);
+    }
+}
+
+void AmfLoaderBase::onEvent(Evt evt, EventDispatcher*, EventData const& data) {
+    if (evt != EvtResourceAmf || finished_) return;
+    std::string const* url = payloadValue<std::string>(data, "url");
+    if (url == nullptr || std::find(fileNames_.begin(), fileNames_.end(), *url) == fileNames_.end())
+        return;
+    bool const* success = payloadValue<bool>(data, "success");
+    if (success != nullptr && *success) {
+        auto it = data.find("amfData");
+        onFileReceived(*url, it == data.end() ? FileData() : FileData(it->second), std::nullopt);
+    } else {
+        std::error_condition const* condition =
+            payloadValue<std::error_condition>(data, "error_condition");
+        onFileError(condition ? *condition : std::error_condition(), *url, false);
+    }
+    if (getIsAllFilesReceived()) {
+        finished_ = true;
+        Model::sharedInstance()->removeEventListener(EvtResourceAmf, this);
+        listening_ = false;
+        finishLoad();
+    }
+}
+
+std::vector<std::string> AmfLoaderBase::getPendingFileNames() const {
+    std::vector<std::string> names;
+    for (auto const& [name, info] : pending_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// ---- AmfLoader ----
+
+AmfLoader::AmfLoader() : AmfLoaderBase(Morvik::translate("Мир обновляется")) {}
+
+void AmfLoader::initLoad() {
+#define MORVIK_AMF_LOADER_ADD_(order, key, state, kind, Type, Table, Lookup, Setter)               \
+    MORVIK_TPL_IF_##state(detail_addAmf<Type>(key, &World::Setter);)
+    MORVIK_TEMPLATE_KEYS(MORVIK_AMF_LOADER_ADD_)
+#undef MORVIK_AMF_LOADER_ADD_
+    World::sharedInstance().setIsNeedDelayStartGame(true);
+    AmfLoaderBase::initLoad();
+}
+
+void AmfLoader::finishLoad() {
+    checkVersion(MorvikPlatforms::getBundleVersion());
+}
+
+void AmfLoader::checkVersion(std::string const& actual) {
+    World& world = World::sharedInstance();
+    std::shared_ptr<MainGUI> gui = world.gui();
+    if (!gui) return;
+    if (actual.empty()) {
+        world.setIsNeedDelayStartGame(false);
+        return;
+    }
+    MobileVersions const& versions = world.getMobileVersions();
+    std::string const& min = versions.get<2>();
+    std::string const& current = versions.get<3>();
+    std::string const url = versions.get<8>();
+    Settings const& settings = world.getSettings();
+
+    std::string text;
+    bool canCancel = false;
+    if (!min.empty() && !::checkVersion(actual, min)) {
+        text = Morvik::translate(settings.getTextUpdateNeed());
+    } else if (!current.empty() && !::checkVersion(actual, current)) {
+        text = Morvik::translate(settings.getTextUpdateMay());
+        canCancel = true;
+    } else {
+        world.setIsNeedDelayStartGame(false);
+        return;
+    }
+
+    world.setIsNeedDelayStartGame(true);
+    std::list<GUIAlertButtonWithTag> buttons;
+    buttons.emplace_back(Morvik::translate("Обновить"), "Green", 0, false,
+                         [url] { MorvikPlatforms::rateTheGame(url); });
+    if (canCancel)
+        buttons.emplace_back(Morvik::translate("Отмена"), "Red", 0, boost::none,
+                             [] { World::sharedInstance().setIsNeedDelayStartGame(false); });
+    gui->showAlert(Morvik::translate("Информация"), text, buttons, true, true, nullptr);
+}
+
+// ---- versions ----
+
+std::vector<int> getVersionParts(std::string const& text) {
+    std::vector<int> parts;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('.', start);
+        if (end == std::string::npos) end = text.size();
+        std::string const piece = text.substr(start, end - start);
+        start = end + 1;
+        // A leading decimal number: blanks, an optional sign, digits.
+        std::size_t pos = 0;
+        while (pos < piece.size() && std::isspace(static_cast<unsigned char>(piece[pos]))) ++pos;
+        bool negative = false;
+        if (pos < piece.size() && (piece[pos] == '+' || piece[pos] == '-'))
+            negative = piece[pos++] == '-';
+        long long value = 0;
+        std::size_t digits = 0;
+        bool overflow = false;
+        for (; pos < piece.size() && piece[pos] >= '0' && piece[pos] <= '9'; ++pos, ++digits) {
+            value = value * 10 + (piece[pos] - '0');
+            if (value > std::numeric_limits<int>::max()) overflow = true;
+            if (overflow) break;
+        }
+        if (digits == 0 || overflow) continue;
+        parts.push_back(static_cast<int>(negative ? -value : value));
+    }
+    return parts;
+}
+
+bool versionIsCorrect(std::vector<int> const& actualParts, std::vector<int> const& requiredParts) {
+    std::size_t const length = std::max(actualParts.size(), requiredParts.size());
+    for (std::size_t i = 0; i < length; ++i) {
+        int const actual = i < actualParts.size() ? actualParts[i] : 0;
+        int const required = i < requiredParts.size() ? requiredParts[i] : 0;
+        if (actual != required) return actual > required;
+    }
+    return true;
+}
+
+bool checkVersion(std::string const& actual, std::string const& required) {
+    return versionIsCorrect(getVersionParts(actual), getVersionParts(required));
+}

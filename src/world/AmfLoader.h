@@ -1,0 +1,217 @@
+// The template loader: after login it fetches one AMF file per template key
+// (templates/TemplateKeys.h), parses each into its table on the worker that
+// read or downloaded it, and hands the finished table to its World setter on
+// the GL thread. When every file is in it checks the application's version
+// against the one the server requires.
+//
+// AmfLoaderBase keeps the registered files by name (the parse and apply steps
+// of each) and answers the results of the resource manager (event 293). The
+// sequential load controller is not there yet: until it is, startLoad asks
+// for the files itself (through the resource manager, or the request function
+// a test gives) and the loader hears event 293 on Model itself. Registration,
+// results and the apply steps run on the GL thread; a parse step runs on a
+// worker and touches only the AMF value it is given.
+//
+// A file that fails keeps its registration: World keeps the key's old table
+// until a retry (tryReinitErrorFiles) brings the file in. A table replaced by
+// a newly applied one is freed on the background worker, not on the GL
+// thread.
+#pragma once
+
+#include "app/bus/EventDispatcher.h"
+#include "resources/io/URI.h"
+#include "world/World.h"
+
+#include <boost/any.hpp>
+#include <boost/optional.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace engine {
+class Data;
+} // namespace engine
+
+class AmfLoaderBase : public EventListener {
+public:
+    // A file registered and not yet applied: what the resource layer is to
+    // return for it (the AMF choice carrying the parse step) and the apply
+    // step, which answers false when the value is not the parsed table.
+    struct LoadInfo {
+        ResourcesNeedData needData;
+        std::function<bool(boost::any const& value, std::string const& fileName)> onLoad;
+    };
+    // What a result carries: nothing, raw bytes, or the parse step's value.
+    using FileData = std::variant<std::monostate, std::shared_ptr<engine::Data>, boost::any>;
+    // Asks for one file; the answer is event 293 on Model.
+    using Request = std::function<void(std::string const& fileName, ResourcesNeedData const&)>;
+
+    explicit AmfLoaderBase(std::string loadText);
+    ~AmfLoaderBase() override;
+
+    // ---- Registration ----
+    // The file name of a key: "settings"."pathAmfObjects" of the configuration
+    // + key + ".amf?ux=" + the key's "mtime" under "templates"; none when the
+    // entry is absent, undefined or null or its mtime is 0, unless `force`.
+    static boost::optional<std::string> getAmfFileName(std::string const& key, bool force);
+    // Registers a file; an absent name registers nothing, and a name already
+    // registered keeps its first registration.
+    void addAmfFromFileName(boost::optional<std::string> const& fileName,
+                            ResourcesNeedData::Amf parse, decltype(LoadInfo::onLoad) onLoad);
+    // Registers a file parsed into a shared T and applied as
+    // apply(T&&, fileName).
+    template <class T, class Apply>
+    void addAmfFromFileName_NEW_1(boost::optional<std::string> const& fileName, Apply apply);
+    template <class T, class Apply> void addAmf_NEW_1(std::string const& key, Apply apply) {
+        addAmfFromFileName_NEW_1<T>(getAmfFileName(key, false), std::move(apply));
+    }
+
+    // ---- The load item ----
+    // Lists every registered file to be asked for.
+    virtual void initLoad();
+    // Runs once every listed file is answered.
+    virtual void finishLoad() {}
+    // A file's value arrived: applies it and forgets the registration. A
+    // value that is not the parsed table counts as a failure.
+    virtual void onFileReceived(std::string const& fileName, FileData const& data,
+                                std::optional<std::uint64_t> size);
+    // A file failed. With `isSkipOnDebug` it leaves the list as failed (not
+    // received) so the load can complete; otherwise event 279 {"url",
+    // "error_condition"} goes out on Model once until the next retry. The
+    // registration stays either way.
+    virtual void onFileError(std::error_condition const& condition, std::string const& fileName,
+                             bool isSkipOnDebug);
+    // False when nothing is registered; else lists every registered file
+    // again with the counters cleared.
+    virtual bool tryReinitErrorFiles();
+
+    // ---- Driving the load (the load controller's part, until it exists) ----
+    // initLoad, then asks for every listed file and listens for the answers;
+    // a loader with no file to ask for is done at once, without finishLoad.
+    void startLoad(Request request = {});
+    // tryReinitErrorFiles, then asks for the listed files again.
+    bool retry();
+    void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
+
+    // ---- State ----
+    std::string const& getLoadText() const { return loadText_; }
+    // Registered files in name order.
+    std::vector<std::string> getPendingFileNames() const;
+    bool isPending(std::string const& fileName) const { return pending_.count(fileName) > 0; }
+    // Files of this round not yet answered, in the order they are asked for.
+    std::list<std::string> const& getFileNames() const { return fileNames_; }
+    std::uint64_t getTotalFilesCount() const { return totalFilesCount_; }
+    std::uint64_t getReceivedFileCount() const { return receivedFileCount_; }
+    // Files that failed this round, in order.
+    std::vector<std::string> const& getFailedFiles() const { return failedFiles_; }
+    // Every listed file answered, the failed ones included.
+    bool getIsAllFilesReceived() const;
+    bool getIsFinished() const { return finished_; }
+
+protected:
+    // Leaves a failed file of this round out of the list, logged.
+    void dropFailed_(std::string const& fileName, std::string const& why);
+
+private:
+    // The file list becomes every registered file; the total follows.
+    void listPending_();
+    void requestListed_();
+
+    std::string loadText_;
+    std::unordered_map<std::string, LoadInfo> pending_;
+    std::list<std::string> fileNames_;
+    std::vector<std::string> failedFiles_;
+    std::uint64_t totalFilesCount_ = 0;
+    std::uint64_t receivedFileCount_ = 0;
+    bool failScheduled_ = false;
+    bool listening_ = false;
+    bool finished_ = false;
+    Request request_;
+};
+
+// The 182 template keys, each bound to its World setter.
+class AmfLoader : public AmfLoaderBase {
+public:
+    // Load text: the translation of "Мир обновляется".
+    AmfLoader();
+
+    // Registers every loaded key of the key table in table order, then holds
+    // the game back (World::setIsNeedDelayStartGame) until finishLoad.
+    void initLoad() override;
+    // The version check, with the application's own version.
+    void finishLoad() override;
+    // The version check for an application of version `actual`: an empty one
+    // lets the game start; one below "androidMin" shows the forced update
+    // alert and keeps the game from starting; one below "androidCurrent"
+    // offers the update with a cancel that lets the game start.
+    void checkVersion(std::string const& actual);
+
+    template <class T> void detail_addAmf(std::string const& key, void (World::*setter)(T&&));
+    template <class T>
+    void detail_addAmf(std::string const& key,
+                       void (World::*setter)(T&&, std::string const& fileName));
+};
+
+// Version texts: "1.2.3" is {1, 2, 3}; empty pieces and pieces that do not
+// start with a decimal number (or overflow an int) are left out.
+std::vector<int> getVersionParts(std::string const& text);
+// True when `actual` is not lower than `required`, the shorter list read
+// with zeros for its missing parts (so 1.2 is lower than 1.2.5).
+bool checkVersion(std::string const& actual, std::string const& required);
+bool versionIsCorrect(std::vector<int> const& actualParts, std::vector<int> const& requiredParts);
+
+namespace Detail {
+// Frees a table the loader replaced on the background worker, so the GL
+// thread does not spend a frame or more freeing a large table's records.
+// `table` must be its only owner.
+void releaseOnWorker(std::shared_ptr<void> table);
+} // namespace Detail
+
+// ---- templates ----
+
+template <class T, class Apply>
+void AmfLoaderBase::addAmfFromFileName_NEW_1(boost::optional<std::string> const& fileName,
+                                             Apply apply) {
+    if (!fileName) return;
+    ResourcesNeedData::Amf parse{[](core::Amf const& amf) -> boost::any {
+        // Runs on a worker: builds only new objects. A throw from a record
+        // constructor (allocation, an expression) must not escape into the
+        // worker; no value is a failed file.
+        try {
+            return boost::any(std::make_shared<T>(amf));
+        } catch (...) {
+            return boost::any();
+        }
+    }};
+    addAmfFromFileName(
+        fileName, std::move(parse),
+        [apply = std::move(apply)](boost::any const& value, std::string const& name) -> bool {
+            auto const* shared = boost::any_cast<std::shared_ptr<T>>(&value);
+            if (shared == nullptr || !*shared) return false;
+            apply(std::move(**shared), name);
+            return true;
+        });
+}
+
+template <class T>
+void AmfLoader::detail_addAmf(std::string const& key, void (World::*setter)(T&&)) {
+    addAmf_NEW_1<T>(key, [setter](T&& table, std::string const&) {
+        (World::sharedInstance().*setter)(std::move(table));
+    });
+}
+
+template <class T>
+void AmfLoader::detail_addAmf(std::string const& key,
+                              void (World::*setter)(T&&, std::string const& fileName)) {
+    addAmf_NEW_1<T>(key, [setter](T&& table, std::string const& fileName) {
+        (World::sharedInstance().*setter)(std::move(table), fileName);
+    });
+}

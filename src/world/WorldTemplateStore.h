@@ -1,0 +1,31 @@
+// Detail::WorldTemplates: the tables World keeps, one member per loaded key
+// of the key table (named after the table, "ItemTpls_"), the derived index
+// of the area links, and the template loader's state. Private to the World
+// sources that define the table getters and searches. GL thread only.
+#pragma once
+
+#include "amf/Amf.h"
+#include "templates/TemplateRecords.h"
+
+#include <list>
+#include <map>
+
+namespace Detail {
+
+#define MORVIK_WORLD_TPL_MEMBER_(order, key, state, kind, Type, Table, Lookup, Setter)             \
+    MORVIK_TPL_IF_##state(Type Table##_;)
+
+struct WorldTemplates {
+    MORVIK_TEMPLATE_KEYS(MORVIK_WORLD_TPL_MEMBER_)
+
+    // Area id to the ids of the usable links starting there; ids, not
+    // pointers, so a replaced link table never leaves it dangling.
+    std::map<int, std::list<int>> areaSearchMap;
+
+    core::Amf config;
+    bool isNeedDelayStartGame = false;
+};
+
+#undef MORVIK_WORLD_TPL_MEMBER_
+
+} // namespace Detail
