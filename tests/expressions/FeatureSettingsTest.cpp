@@ -193,7 +193,7 @@ public:
     PingProbe() : GameClient("ws://127.0.0.1:1/") {}
 
 private:
-    void onSendAmf_(core::Amf const&) override {}
+    bool onSendAmf_(core::Amf const&) override { return true; }
     bool onGetIsWorking_() const override { return false; }
     void onTimeout_() override {}
 };

@@ -3,6 +3,8 @@
 // and "enter" going out only once the connection is up.
 #include "network/GameChannelFixture.h"
 
+#include "app/platform/MorvikPlatforms.h"
+
 #include "network/core/NetworkErrors.h"
 #include "network/tcp/TcpGameClient.h"
 #include "peers/TcpGamePeer.h"
@@ -183,6 +185,41 @@ TEST_F(TcpGameChannel, EnterGoesOutOnceConnectedAndMessagesReachTheServer) {
     runFor(100ms);
     ASSERT_EQ(reports().size(), 1u);
     EXPECT_EQ(reports()[0].url, "127.0.0.1");
+}
+
+TEST_F(TcpGameChannel, WithTcpChosenTheSessionEntersOverTcp) {
+    MorvikPlatforms::setHttpEnabled(false);
+    server()->setSession(
+        std::make_unique<SessionDescriptor>(object({{"host", "127.0.0.1"},
+                                                    {"port", static_cast<int>(tcpPeer.port())},
+                                                    {"cid", "c-17"},
+                                                    {"key", "secret-key"},
+                                                    {"lang", "ru"},
+                                                    {"env", 3}})));
+    server()->enter();
+    ASSERT_TRUE(runUntil([&] { return tcpPeer.frames().size() == 1; }));
+    core::Amf enter = decode(tcpPeer.frames()[0]);
+    EXPECT_EQ(static_cast<std::string>(enter["cmd"]), "enter");
+    EXPECT_EQ(static_cast<int>(enter["seq"]), 1);
+    EXPECT_TRUE(peer.commands().empty()); // nothing went over HTTP
+}
+
+TEST_F(TcpGameChannel, ACommandTheChannelCannotTakeGetsNoNumber) {
+    MorvikPlatforms::setHttpEnabled(false);
+    server()->setSession(
+        std::make_unique<SessionDescriptor>(object({{"host", "127.0.0.1"},
+                                                    {"port", static_cast<int>(tcpPeer.port())},
+                                                    {"cid", "c-17"},
+                                                    {"key", "secret-key"},
+                                                    {"lang", "ru"},
+                                                    {"env", 3}})));
+    server()->enter();
+    ASSERT_TRUE(runUntil([&] { return tcpPeer.frames().size() == 1; }));
+    tcpPeer.closeConnection();
+    ASSERT_TRUE(runUntil([&] { return !reports().empty(); }));
+    auto const seq = server()->getSeq();
+    EXPECT_EQ(server()->sendAmf(object({{"cmd", "look"}}), false), -1);
+    EXPECT_EQ(server()->getSeq(), seq);
 }
 
 TEST_F(TcpGameChannel, AHostThatDoesNotResolveGivesOneNetworkErrorAndNoBytes) {

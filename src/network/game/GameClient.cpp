@@ -175,8 +175,10 @@ void CurlGameClient::doStop_() {
     commandSession_->close();
 }
 
-void CurlGameClient::onSendAmf_(core::Amf const& command) {
+bool CurlGameClient::onSendAmf_(core::Amf const& command) {
+    if (!commandSession_) return false;
     commandSession_->sendAmf(command);
+    return true;
 }
 
 void CurlGameClient::onTimeout_() {

@@ -44,11 +44,12 @@ public:
     // Milliseconds: the settings' "pingTimeout" when positive, else 30001.
     std::int64_t getPingInterval() const { return pingInterval_; }
 
-    void sendAmf(core::Amf const& command) { onSendAmf_(command); }
+    // False when the channel cannot take the command (not started, stopped).
+    bool sendAmf(core::Amf const& command) { return onSendAmf_(command); }
     bool getIsWorking() const { return onGetIsWorking_(); }
 
 protected:
-    virtual void onSendAmf_(core::Amf const& command) = 0;
+    virtual bool onSendAmf_(core::Amf const& command) = 0;
     virtual bool onGetIsWorking_() const = 0;
     // Two intervals of silence with a ping in between (worker).
     virtual void onTimeout_() = 0;
@@ -91,7 +92,7 @@ public:
     void stop() override;
 
 protected:
-    void onSendAmf_(core::Amf const& command) override;
+    bool onSendAmf_(core::Amf const& command) override;
     bool onGetIsWorking_() const override { return working_.load(); }
     void onTimeout_() override;
     void doStop_();

@@ -1,5 +1,7 @@
 #include "network/game/MorvikServer.h"
 
+#include "network/tcp/TcpGameClient.h"
+
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "gui/main/MainGUI.h"
@@ -9,6 +11,7 @@
 #include "network/NetworkManager.h"
 #include "network/game/CommandDenial.h"
 #include "network/game/GameClient.h"
+#include "network/tcp/TcpGameClient.h"
 #include "platform/base/AndroidLog.h"
 #include "world/Translate.h"
 #include "world/World.h"
@@ -58,11 +61,10 @@ void MorvikServer::enter() {
         // Queued on the command session, which is open already.
         Detail::sendEnterAmf(env, cid, key, lang);
     } else {
-        // The TCP transport, which sends "enter" once it is connected, joins
-        // here; until it exists the channel stays closed.
-        gameClient_.reset();
-        android::logPrint(android::LogWarn, "Morvik", "game channel: no TCP transport yet");
-        return;
+        // Over TCP "enter" goes only once the connection is up.
+        gameClient_ = std::make_shared<Morvik::Network::TcpGameClient>(
+            session_->get<SessionDescriptor::Host>(), session_->get<SessionDescriptor::Port>(),
+            [env, cid, key, lang] { Detail::sendEnterAmf(env, cid, key, lang); });
     }
     gameClient_->start();
     // The background downloader starts here once it exists.
@@ -84,8 +86,8 @@ std::int32_t MorvikServer::sendAmf(core::Amf const& command, bool quiet) {
         message.unset("urgent");
         message.unset("async");
     }
-    if (!gameClient_) return -1;
-    gameClient_->sendAmf(message);
+    // A command the channel cannot take keeps no number and waits for nothing.
+    if (!gameClient_ || !gameClient_->sendAmf(message)) return -1;
     // A ping carries no number the server could answer with: nothing waits.
     if (isPing) return 0;
 

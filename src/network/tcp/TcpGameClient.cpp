@@ -301,8 +301,11 @@ void TcpGameClient::onAmfReceived(std::shared_ptr<core::Amf> const& value,
     if (working_.load() && isOwn_(session)) handleAmf_(value, condition);
 }
 
-void TcpGameClient::onSendAmf_(core::Amf const& command) {
-    if (working_.load() && session_) session_->sendAmf(command);
+bool TcpGameClient::onSendAmf_(core::Amf const& command) {
+    // A session the peer closed takes nothing more: the command would wait forever.
+    if (!working_.load() || !session_ || !session_->getIsWorking()) return false;
+    session_->sendAmf(command);
+    return true;
 }
 
 void TcpGameClient::onTimeout_() {

@@ -141,7 +141,7 @@ public:
     void stop() override;
 
 protected:
-    void onSendAmf_(core::Amf const& command) override;
+    bool onSendAmf_(core::Amf const& command) override;
     bool onGetIsWorking_() const override { return working_.load(); }
     void onTimeout_() override;
     void doStop_();
