@@ -333,7 +333,8 @@ TEST_F(MessageLimit, AnOverlongFrameEndsTheStreamBeforeItsBytesArrive) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].condition, Error::make_error_condition(Error::InvalidAmfData));
     EXPECT_EQ(notes.count("amf"), 0u);
-    EXPECT_FALSE(stream->getIsWorking());
+    // The handler hears of the error first; the session closes right after.
+    EXPECT_TRUE(runUntil([&] { return !stream->getIsWorking(); }));
     peer.dropConnections();
 }
 

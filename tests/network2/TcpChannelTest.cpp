@@ -144,7 +144,7 @@ TEST_F(TcpFraming, AFrameAboveTheLimitClosesTheChannel) {
     ASSERT_TRUE(runUntil([&] { return !log->errors().empty(); }));
     EXPECT_EQ(log->errors(), std::vector<std::error_condition>{
                                  Error::make_error_condition(Error::InvalidAmfData)});
-    EXPECT_FALSE(session->getIsWorking());
+    EXPECT_TRUE(runUntil([&] { return !session->getIsWorking(); }));
     EXPECT_TRUE(log->received().empty());
 }
 
@@ -153,7 +153,7 @@ TEST_F(TcpFraming, ThePeerClosingIsReportedOnce) {
     ASSERT_TRUE(runUntil([&] { return !log->errors().empty(); }));
     runFor(100ms);
     EXPECT_EQ(log->errors().size(), 1u);
-    EXPECT_FALSE(session->getIsWorking());
+    EXPECT_TRUE(runUntil([&] { return !session->getIsWorking(); }));
 }
 
 class TcpGameChannel : public GameChannelFixture {
