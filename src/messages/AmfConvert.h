@@ -27,9 +27,10 @@ inline core::Amf const* findKey(core::Amf const& amf, std::string const& key) {
     return it == assoc.end() ? nullptr : &it->second;
 }
 
-// A present value that is neither undefined nor null, or null.
+// The value under `key` when it is neither undefined nor null, else null; one lookup.
 inline core::Amf const* findPresent(core::Amf const& amf, std::string const& key) {
-    return amf.issetOrMappedIsNotUndefOrNull(key) ? findKey(amf, key) : nullptr;
+    core::Amf const* value = findKey(amf, key);
+    return value && value->type() > core::Amf::TypeNull ? value : nullptr;
 }
 
 template <class T> struct FromAmf {
