@@ -18,13 +18,14 @@ std::uint32_t readBE(unsigned char const* p, int bytes) {
     return value;
 }
 
-// Inflates one zlib stream of exactly `expected` bytes.
-bool inflateExactly(unsigned char const* in, std::size_t size, std::size_t expected,
+} // namespace
+
+bool inflateBounded(void const* bytes, std::size_t size, bool gzip, std::size_t limit,
                     std::vector<char>& out) {
+    out.clear();
+    auto const* in = static_cast<unsigned char const*>(bytes);
     z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) return false;
-    // Grown as the stream delivers, never to what the header merely claims.
-    out.reserve(std::min<std::size_t>(expected, 1u << 20));
+    if (inflateInit2(&zs, gzip ? 16 + MAX_WBITS : MAX_WBITS) != Z_OK) return false;
     unsigned char chunk[64 * 1024];
     int ret = Z_OK;
     while (ret == Z_OK) {
@@ -38,7 +39,7 @@ bool inflateExactly(unsigned char const* in, std::size_t size, std::size_t expec
         zs.avail_out = sizeof chunk;
         ret = inflate(&zs, Z_NO_FLUSH);
         std::size_t produced = sizeof chunk - zs.avail_out;
-        if (out.size() + produced > expected) {
+        if (out.size() + produced > limit) {
             ret = Z_DATA_ERROR;
             break;
         }
@@ -48,10 +49,9 @@ bool inflateExactly(unsigned char const* in, std::size_t size, std::size_t expec
         if (ret == Z_BUF_ERROR) ret = Z_OK;
     }
     inflateEnd(&zs);
-    return ret == Z_STREAM_END && out.size() == expected;
+    if (ret != Z_STREAM_END) out.clear();
+    return ret == Z_STREAM_END;
 }
-
-} // namespace
 
 void setInflateLimit(std::size_t bytes) {
     inflateLimit = bytes;
@@ -67,7 +67,8 @@ std::size_t inflateCCZ(unsigned char const* bytes, std::size_t size, std::vector
     if (readBE(bytes + 4, 2) != 0 || readBE(bytes + 6, 2) > kCczVersion) return 0;
     std::size_t expected = readBE(bytes + 12, 4);
     if (expected == 0 || expected > getInflateLimit()) return 0;
-    if (!inflateExactly(bytes + kCczHeaderSize, size - kCczHeaderSize, expected, out)) {
+    if (!inflateBounded(bytes + kCczHeaderSize, size - kCczHeaderSize, false, expected, out) ||
+        out.size() != expected) {
         out.clear();
         out.shrink_to_fit();
         return 0;

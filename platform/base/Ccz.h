@@ -27,6 +27,12 @@ constexpr std::size_t kDefaultInflateLimit = 256u * 1024u * 1024u;
 void setInflateLimit(std::size_t bytes);
 std::size_t getInflateLimit();
 
+// Inflates one zlib stream (or, with `gzip`, one gzip member) into `out`, which
+// grows with what the stream really delivers and never beyond `limit` bytes.
+// False, with `out` empty, for a damaged, truncated or too long stream.
+bool inflateBounded(void const* bytes, std::size_t size, bool gzip, std::size_t limit,
+                    std::vector<char>& out);
+
 // Inflates a whole container into `out` and returns its length. A bad header,
 // a damaged or truncated stream, a length other than the header's or above
 // the limit give 0 with `out` empty.

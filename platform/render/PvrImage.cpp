@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <zlib.h>
 
 namespace engine {
 
@@ -35,39 +34,6 @@ std::uint16_t le16(std::uint8_t const* p) {
 void put16(std::uint8_t* p, unsigned v) {
     p[0] = static_cast<std::uint8_t>(v & 0xFF);
     p[1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-// A gzip member inflated as far as the inflate limit allows; the output
-// grows with what the stream really gives.
-bool gunzip(std::uint8_t const* bytes, std::size_t size, std::vector<std::uint8_t>& out) {
-    out.clear();
-    z_stream zs{};
-    if (inflateInit2(&zs, 16 + MAX_WBITS) != Z_OK) return false;
-    std::size_t limit = getInflateLimit();
-    std::uint8_t chunk[64 * 1024];
-    int ret = Z_OK;
-    while (ret == Z_OK) {
-        if (zs.avail_in == 0 && size > 0) {
-            zs.next_in = const_cast<std::uint8_t*>(bytes);
-            zs.avail_in = static_cast<uInt>(std::min<std::size_t>(size, UINT_MAX));
-            bytes += zs.avail_in;
-            size -= zs.avail_in;
-        }
-        zs.next_out = chunk;
-        zs.avail_out = sizeof chunk;
-        ret = inflate(&zs, Z_NO_FLUSH);
-        std::size_t produced = sizeof chunk - zs.avail_out;
-        if (out.size() + produced > limit) {
-            ret = Z_DATA_ERROR;
-            break;
-        }
-        out.insert(out.end(), chunk, chunk + produced);
-        if (ret == Z_BUF_ERROR && zs.avail_in == 0 && size == 0) break;
-        if (ret == Z_BUF_ERROR) ret = Z_OK;
-    }
-    inflateEnd(&zs);
-    if (ret != Z_STREAM_END) out.clear();
-    return ret == Z_STREAM_END;
 }
 
 int fullChain(int width, int height) {
@@ -204,17 +170,14 @@ bool PvrImage::initWithData(void const* bytes, std::size_t size) {
     clear();
     if (!bytes || size < 4) return false;
     auto const* p = static_cast<std::uint8_t const*>(bytes);
-    std::vector<std::uint8_t> inflated;
-    if (std::memcmp(p, "CCZ!", 4) == 0) {
-        std::vector<char> out;
-        if (inflateCCZ(p, size, out) == 0) return false;
-        inflated.assign(out.begin(), out.end());
-        return parse(inflated.data(), inflated.size());
-    }
-    if (p[0] == 0x1F && p[1] == 0x8B) {
-        if (!gunzip(p, size, inflated)) return false;
-        return parse(inflated.data(), inflated.size());
-    }
+    std::vector<char> inflated;
+    auto parseInflated = [&] {
+        return parse(reinterpret_cast<std::uint8_t const*>(inflated.data()), inflated.size());
+    };
+    if (std::memcmp(p, "CCZ!", 4) == 0)
+        return inflateCCZ(p, size, inflated) != 0 && parseInflated();
+    if (p[0] == 0x1F && p[1] == 0x8B)
+        return inflateBounded(p, size, true, getInflateLimit(), inflated) && parseInflated();
     return parse(p, size);
 }
 
