@@ -19,7 +19,7 @@
 namespace {
 
 // Raised when a file of the load fails; the login screen offers the retry.
-constexpr Evt kEvtLoadFileFailed = static_cast<Evt>(279);
+constexpr Evt kEvtLoadFileFailed = EvtLoadFileFailed;
 
 void logFailure(std::string const& message) {
     Morvik::diagnostics::EventRegistry::getInstance().writeEvent(Morvik::diagnostics::Event(

@@ -12,25 +12,33 @@
 #include <unordered_map>
 
 enum Evt : std::int32_t {
-    EvtTimeTick = 0,          // {"time": float seconds since the previous frame}
-    EvtBackKey = 4,           // {}
-    EvtNetworkError = 16,     // {"error_condition": std::error_condition}
-    EvtServerEvent = 18,      // {"evt": the parsed server event, "pack": its package}
+    EvtTimeTick = 0,      // {"time": float seconds since the previous frame}
+    EvtBackKey = 4,       // {}
+    EvtNetworkError = 16, // {"error_condition": std::error_condition}
+    EvtServerEvent = 18,  // {"evt": the parsed server event, "pack": its package}
     EvtChatMessage = 117,
+    EvtNewLogin = 274,
+    EvtGameEnter = 275,
+    EvtActionLogin = 276,  // account service answers: login,
+    EvtActionEnter = 277,  // entering a shard,
+    EvtActionNoData = 278, // and the requests without data of their own
+    EvtLoadFileFailed = 279,
     EvtStoreTransaction = 286,
+    EvtProductInfo = 287,
     EvtPlistParsed = 289,
     EvtCczInflated = 290,
-    EvtResourceData = 292,    // {"url", "success", "data" | "error_condition"}
-    EvtResourceAmf = 293,     // {"url", "success", "amfData" | "error_condition"}
+    EvtResourceData = 292, // {"url", "success", "data" | "error_condition"}
+    EvtResourceAmf = 293,  // {"url", "success", "amfData" | "error_condition"}
     EvtResourceRead = 294,
     EvtBackgroundDownload = 295,
     EvtReset = 297,
     EvtWindowOpened = 315,
     EvtWindowClosed = 316,
-    EvtCloseModule = 317,     // {"module", "id"}
-    EvtOpenModule = 318,      // {"module", "id"}
+    EvtCloseModule = 317, // {"module", "id"}
+    EvtOpenModule = 318,  // {"module", "id"}
+    EvtWidgetAction = 322,
     EvtGuiState = 343,
-    EvtTouchesBegan = 348,    // {"touches"}
+    EvtTouchesBegan = 348, // {"touches"}
     EvtTouchesMoved = 349,
     EvtTouchesEnded = 350,
     EvtConnectionActive = 386, // {}: the game connection is back after a reconnection

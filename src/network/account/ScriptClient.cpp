@@ -21,9 +21,9 @@ using Morvik::Network::Http::CookieSet;
 
 namespace {
 
-constexpr Evt kEvtActionLogin = static_cast<Evt>(276);
-constexpr Evt kEvtActionEnter = static_cast<Evt>(277);
-constexpr Evt kEvtActionNoData = static_cast<Evt>(278);
+constexpr Evt kEvtActionLogin = EvtActionLogin;
+constexpr Evt kEvtActionEnter = EvtActionEnter;
+constexpr Evt kEvtActionNoData = EvtActionNoData;
 
 std::atomic<std::uint64_t> nextGeneration{1};
 

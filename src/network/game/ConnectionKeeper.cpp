@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr Evt kEvtNewLogin = static_cast<Evt>(274);
-constexpr Evt kEvtGameEnter = static_cast<Evt>(275);
-constexpr Evt kEvtActionEnter = static_cast<Evt>(277);
-constexpr Evt kEvtWidgetAction = static_cast<Evt>(322);
+constexpr Evt kEvtNewLogin = EvtNewLogin;
+constexpr Evt kEvtGameEnter = EvtGameEnter;
+constexpr Evt kEvtActionEnter = EvtActionEnter;
+constexpr Evt kEvtWidgetAction = EvtWidgetAction;
 constexpr int kRestoreTag = -66;
 constexpr int kLeaveGameAction = -151;
 

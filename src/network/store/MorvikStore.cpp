@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr Evt kEvtProductInfo = static_cast<Evt>(287);
+constexpr Evt kEvtProductInfo = EvtProductInfo;
 
 std::unique_ptr<MorvikStore>& instance() {
     static std::unique_ptr<MorvikStore> store;

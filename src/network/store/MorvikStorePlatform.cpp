@@ -60,7 +60,7 @@ void MorvikStorePlatform::initStart() {
 }
 
 void MorvikStorePlatform::initComplete() {
-    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(287), EventData{{"success", false}});
+    Model::sharedInstance()->scheduleEvent(EvtProductInfo, EventData{{"success", false}});
 }
 
 void MorvikStorePlatform::requestProducts(std::vector<std::string> const& productIds) {
