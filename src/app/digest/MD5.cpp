@@ -2,51 +2,21 @@
 
 #include <openssl/evp.h>
 
-#include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <new>
-#include <utility>
 
-MD5::MD5() : context_(EVP_MD_CTX_new()) {
-    if (context_ == nullptr) throw std::bad_alloc();
+MD5::MD5() {
     // Should the library refuse MD5, the digest never completes and the
     // getters return null.
-    usable_ = EVP_DigestInit_ex(context_, EVP_md5(), nullptr) == 1;
-}
-
-MD5::MD5(MD5 const& other)
-    : context_(EVP_MD_CTX_new()), usable_(other.usable_), finalized_(other.finalized_) {
-    if (context_ == nullptr) throw std::bad_alloc();
-    if (usable_ && !finalized_) usable_ = EVP_MD_CTX_copy_ex(context_, other.context_) == 1;
-    std::memcpy(digest_, other.digest_, sizeof digest_);
-}
-
-MD5& MD5::operator=(MD5 const& other) {
-    if (this != &other) {
-        MD5 copy(other);
-        std::swap(context_, copy.context_);
-        std::swap(usable_, copy.usable_);
-        std::swap(finalized_, copy.finalized_);
-        std::swap(digest_, copy.digest_);
-    }
-    return *this;
-}
-
-MD5::~MD5() {
-    EVP_MD_CTX_free(context_);
+    context_.begin(EVP_md5());
 }
 
 void MD5::update(unsigned char* input, unsigned int length) {
-    if (!usable_ || finalized_ || length == 0) return;
-    usable_ = EVP_DigestUpdate(context_, input, length) == 1;
+    if (!finalized_) context_.feed(input, length);
 }
 
 void MD5::finalize() {
-    if (!usable_ || finalized_) return;
-    unsigned int length = 0;
-    finalized_ = EVP_DigestFinal_ex(context_, digest_, &length) == 1 && length == sizeof digest_;
-    usable_ = finalized_;
+    if (!finalized_ && context_.usable()) finalized_ = context_.finish(digest_, sizeof digest_);
 }
 
 unsigned char* MD5::raw_digest() {
@@ -66,10 +36,8 @@ char* MD5::hex_digest() {
                   << "finalized the digest!";
         return nullptr;
     }
-    auto* out = new char[33];
-    for (std::size_t i = 0; i < sizeof digest_; ++i) {
-        std::snprintf(out + i * 2, 3, "%02x", digest_[i]);
-    }
-    out[32] = '\0';
+    std::string const hex = Morvik::Algorithm::Detail::hexDigits(digest_, sizeof digest_);
+    auto* out = new char[hex.size() + 1];
+    std::memcpy(out, hex.c_str(), hex.size() + 1);
     return out;
 }

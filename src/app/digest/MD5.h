@@ -4,14 +4,11 @@
 // Each object belongs to one thread at a time.
 #pragma once
 
-#include <openssl/types.h>
+#include "app/digest/EvpDigest.h"
 
 class MD5 {
 public:
     MD5();
-    MD5(MD5 const& other);
-    MD5& operator=(MD5 const& other);
-    ~MD5();
 
     // May be called repeatedly; ignored once finalized.
     void update(unsigned char* input, unsigned int length);
@@ -26,8 +23,7 @@ public:
     char* hex_digest();
 
 private:
-    EVP_MD_CTX* context_;
-    bool usable_;
+    Morvik::Algorithm::Detail::EvpDigest context_;
     bool finalized_ = false;
     unsigned char digest_[16] = {};
 };

@@ -3,42 +3,16 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <limits>
-#include <new>
 #include <stdexcept>
-#include <utility>
 
-SHA256::SHA256() : context_(EVP_MD_CTX_new()) {
-    if (context_ == nullptr) throw std::bad_alloc();
+SHA256::SHA256() {
     init();
 }
 
-SHA256::SHA256(SHA256 const& other)
-    : context_(EVP_MD_CTX_new()), usable_(other.usable_), bufferLength_(other.bufferLength_) {
-    if (context_ == nullptr) throw std::bad_alloc();
-    if (usable_) usable_ = EVP_MD_CTX_copy_ex(context_, other.context_) == 1;
-    std::memcpy(buffer_, other.buffer_, sizeof buffer_);
-}
-
-SHA256& SHA256::operator=(SHA256 const& other) {
-    if (this != &other) {
-        SHA256 copy(other);
-        std::swap(context_, copy.context_);
-        std::swap(usable_, copy.usable_);
-        std::swap(bufferLength_, copy.bufferLength_);
-        std::swap(buffer_, copy.buffer_);
-    }
-    return *this;
-}
-
-SHA256::~SHA256() {
-    EVP_MD_CTX_free(context_);
-}
-
 void SHA256::init() {
-    usable_ = EVP_DigestInit_ex(context_, EVP_sha256(), nullptr) == 1;
+    context_.begin(EVP_sha256());
     bufferLength_ = 0;
 }
 
@@ -59,15 +33,12 @@ void SHA256::update(unsigned char const* message, unsigned int length) {
 }
 
 void SHA256::transform(unsigned char const* blocks, unsigned int count) {
-    if (!usable_ || count == 0) return;
-    usable_ = EVP_DigestUpdate(context_, blocks, std::size_t{count} * BLOCK_SIZE) == 1;
+    context_.feed(blocks, std::size_t{count} * BLOCK_SIZE);
 }
 
 void SHA256::final(unsigned char* digest) {
-    unsigned int length = 0;
-    bool const done = usable_ && EVP_DigestUpdate(context_, buffer_, bufferLength_) == 1 &&
-                      EVP_DigestFinal_ex(context_, digest, &length) == 1 && length == DIGEST_SIZE;
-    usable_ = false;
+    context_.feed(buffer_, bufferLength_);
+    bool const done = context_.finish(digest, DIGEST_SIZE);
     bufferLength_ = 0;
     if (!done) throw std::runtime_error("SHA256: digest not computed");
 }
@@ -85,9 +56,5 @@ std::string sha256(std::string input) {
     }
     context.final(digest);
 
-    char hex[2 * SHA256::DIGEST_SIZE + 1];
-    for (unsigned int i = 0; i < SHA256::DIGEST_SIZE; ++i) {
-        std::snprintf(hex + i * 2, 3, "%02x", digest[i]);
-    }
-    return std::string(hex, 2 * SHA256::DIGEST_SIZE);
+    return Morvik::Algorithm::Detail::hexDigits(digest, SHA256::DIGEST_SIZE);
 }

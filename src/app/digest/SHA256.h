@@ -3,7 +3,7 @@
 // OpenSSL's libcrypto. Each object belongs to one thread at a time.
 #pragma once
 
-#include <openssl/types.h>
+#include "app/digest/EvpDigest.h"
 
 #include <string>
 
@@ -13,9 +13,6 @@ public:
 
     // Ready for update, as after init.
     SHA256();
-    SHA256(SHA256 const& other);
-    SHA256& operator=(SHA256 const& other);
-    ~SHA256();
 
     // Starts a new digest.
     void init();
@@ -32,8 +29,7 @@ protected:
     void transform(unsigned char const* blocks, unsigned int count);
 
 private:
-    EVP_MD_CTX* context_;
-    bool usable_ = false;
+    Morvik::Algorithm::Detail::EvpDigest context_;
     unsigned int bufferLength_ = 0;
     unsigned char buffer_[BLOCK_SIZE] = {};
 };
