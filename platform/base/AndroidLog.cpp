@@ -20,13 +20,20 @@ LogSink& sink() {
 
 char priorityLetter(int priority) {
     switch (priority) {
-    case LogVerbose: return 'V';
-    case LogDebug: return 'D';
-    case LogInfo: return 'I';
-    case LogWarn: return 'W';
-    case LogError: return 'E';
-    case LogFatal: return 'F';
-    default: return '?';
+    case LogVerbose:
+        return 'V';
+    case LogDebug:
+        return 'D';
+    case LogInfo:
+        return 'I';
+    case LogWarn:
+        return 'W';
+    case LogError:
+        return 'E';
+    case LogFatal:
+        return 'F';
+    default:
+        return '?';
     }
 }
 

@@ -8,7 +8,14 @@
 
 namespace android {
 
-enum LogPriority { LogVerbose = 2, LogDebug = 3, LogInfo = 4, LogWarn = 5, LogError = 6, LogFatal = 7 };
+enum LogPriority {
+    LogVerbose = 2,
+    LogDebug = 3,
+    LogInfo = 4,
+    LogWarn = 5,
+    LogError = 6,
+    LogFatal = 7
+};
 
 // printf-style, as the device's log print.
 void logPrint(int priority, char const* tag, char const* format, ...)

@@ -29,9 +29,13 @@ FileUtils::FileUtils() {
     package_ = withSlash(envOr("MORVIK_PACKAGE_DIR", "./"));
 }
 
-void FileUtils::setWritablePath(std::string path) { writable_ = withSlash(std::move(path)); }
+void FileUtils::setWritablePath(std::string path) {
+    writable_ = withSlash(std::move(path));
+}
 
-void FileUtils::setPackagePath(std::string path) { package_ = withSlash(std::move(path)); }
+void FileUtils::setPackagePath(std::string path) {
+    package_ = withSlash(std::move(path));
+}
 
 std::string FileUtils::fullPathForFilename(std::string const& path) const {
     if (path.rfind("static/", 0) == 0) return package_ + "assets/" + path;
@@ -52,7 +56,8 @@ Data FileUtils::getFileData(std::string const& path, char const* mode) const {
     std::vector<char> bytes;
     char chunk[64 * 1024];
     std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + n);
     bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) return {};

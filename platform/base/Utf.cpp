@@ -3,7 +3,9 @@
 namespace engine {
 namespace {
 
-bool isSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool isSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
 
 // Decodes the code point at `i`, advancing it; false on any malformed,
 // overlong or out-of-range sequence.
@@ -12,11 +14,25 @@ bool nextCodePoint(std::string const& in, std::size_t& i, char32_t& cp) {
     unsigned char lead = byte(i);
     int extra;
     char32_t min;
-    if (lead < 0x80) { cp = lead; ++i; return true; }
-    if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; min = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; min = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; min = 0x10000; }
-    else return false;
+    if (lead < 0x80) {
+        cp = lead;
+        ++i;
+        return true;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = lead & 0x1F;
+        min = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+        min = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = lead & 0x07;
+        min = 0x10000;
+    } else
+        return false;
     if (in.size() - i <= static_cast<std::size_t>(extra)) return false;
     for (int k = 1; k <= extra; ++k) {
         unsigned char b = byte(i + k);
@@ -53,7 +69,10 @@ bool utf8ToUtf32(std::string const& in, std::u32string& out) {
     out.reserve(in.size());
     for (std::size_t i = 0; i < in.size();) {
         char32_t cp;
-        if (!nextCodePoint(in, i, cp)) { out.clear(); return false; }
+        if (!nextCodePoint(in, i, cp)) {
+            out.clear();
+            return false;
+        }
         out += cp;
     }
     return true;
@@ -62,7 +81,10 @@ bool utf8ToUtf32(std::string const& in, std::u32string& out) {
 bool utf32ToUtf8(std::u32string const& in, std::string& out) {
     out.clear();
     for (char32_t cp : in) {
-        if (cp > 0x10FFFF || isSurrogate(cp)) { out.clear(); return false; }
+        if (cp > 0x10FFFF || isSurrogate(cp)) {
+            out.clear();
+            return false;
+        }
         appendUtf8(out, cp);
     }
     return true;
@@ -90,7 +112,10 @@ bool utf16ToUtf8(std::u16string const& in, std::string& out) {
     for (std::size_t i = 0; i < in.size(); ++i) {
         char32_t cu = in[i];
         if (cu >= 0xD800 && cu <= 0xDBFF) {
-            if (i + 1 >= in.size() || in[i + 1] < 0xDC00 || in[i + 1] > 0xDFFF) { out.clear(); return false; }
+            if (i + 1 >= in.size() || in[i + 1] < 0xDC00 || in[i + 1] > 0xDFFF) {
+                out.clear();
+                return false;
+            }
             cu = 0x10000 + ((cu - 0xD800) << 10) + (in[++i] - 0xDC00);
         } else if (cu >= 0xDC00 && cu <= 0xDFFF) {
             out.clear();

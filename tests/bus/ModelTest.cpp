@@ -12,14 +12,17 @@ struct Recorder : EventListener {
     explicit Recorder(std::vector<std::string>& log) : log(log) {}
     void onEvent(Evt evt, EventDispatcher*, EventData const& data) override {
         auto it = data.find("name");
-        log.push_back(it == data.end() ? std::to_string(evt) : boost::any_cast<std::string>(it->second));
+        log.push_back(it == data.end() ? std::to_string(evt)
+                                       : boost::any_cast<std::string>(it->second));
         if (action) action(evt);
     }
     std::vector<std::string>& log;
     std::function<void(Evt)> action;
 };
 
-EventData named(std::string name) { return {{"name", std::move(name)}}; }
+EventData named(std::string name) {
+    return {{"name", std::move(name)}};
+}
 
 TEST(ModelTest, DrainsInOrderIncludingEventsScheduledDuringTheDrain) {
     Model model;

@@ -30,7 +30,8 @@ TEST_F(FileUtilsTest, RootsEndInASlash) {
 TEST_F(FileUtilsTest, StaticPathsLiveInThePackageAssets) {
     package.write("assets/static/data/a.amf", "pkg");
     writable.write("static/data/a.amf", "not this one");
-    EXPECT_EQ(files.fullPathForFilename("static/data/a.amf"), package.str() + "assets/static/data/a.amf");
+    EXPECT_EQ(files.fullPathForFilename("static/data/a.amf"),
+              package.str() + "assets/static/data/a.amf");
     EXPECT_TRUE(files.isFileInPackage("static/data/a.amf"));
     EXPECT_FALSE(files.isFileInPackage("static/data/missing.amf"));
     auto data = files.getFileData("static/data/a.amf");

@@ -24,7 +24,8 @@ struct Log {
 };
 
 struct Job : BackgroundTasks::RunnableTask {
-    Job(std::string name, Log& log, std::atomic<int>& ran) : name(std::move(name)), log(log), ran(ran) {}
+    Job(std::string name, Log& log, std::atomic<int>& ran)
+        : name(std::move(name)), log(log), ran(ran) {}
     void run() override {
         log.add("run " + name);
         ++ran;

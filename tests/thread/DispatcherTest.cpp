@@ -1,5 +1,5 @@
-#include "app/bus/Model.h"
 #include "app/thread/Dispatcher.h"
+#include "app/bus/Model.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-EventListener::~EventListener() { unsubscribeAllDispatchers(); }
+EventListener::~EventListener() {
+    unsubscribeAllDispatchers();
+}
 
 void EventListener::unsubscribeAllDispatchers() {
     // Take the list first: a dispatcher may reach back into it while we walk.

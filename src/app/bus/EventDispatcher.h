@@ -29,7 +29,9 @@ public:
     void _removeEventDispatcherForEvent(EventDispatcher* sender, Evt evt);
     void _removeEventDispatcher(EventDispatcher* sender);
 
-    std::list<std::pair<Evt, EventDispatcher*>> const& subscriptions() const { return dispatchers_; }
+    std::list<std::pair<Evt, EventDispatcher*>> const& subscriptions() const {
+        return dispatchers_;
+    }
 
 protected:
     EventListener() = default;

@@ -22,9 +22,13 @@ std::shared_ptr<Model> const& Model::sharedInstance() {
     return instance;
 }
 
-Model::~Model() { queue_.clear(); }
+Model::~Model() {
+    queue_.clear();
+}
 
-void Model::update(float) { queue_.drain(*this); }
+void Model::update(float) {
+    queue_.drain(*this);
+}
 
 std::shared_ptr<Updater> const& Updater::sharedInstance() {
     static std::shared_ptr<Updater> instance = std::make_shared<Updater>();
@@ -33,14 +37,18 @@ std::shared_ptr<Updater> const& Updater::sharedInstance() {
 
 Updater::~Updater() = default;
 
-void Updater::update(float dt) { dispatchTimeTick(*this, dt); }
+void Updater::update(float dt) {
+    dispatchTimeTick(*this, dt);
+}
 
 std::shared_ptr<Scheduler> const& Scheduler::sharedInstance() {
     static std::shared_ptr<Scheduler> instance = std::make_shared<Scheduler>();
     return instance;
 }
 
-Scheduler::~Scheduler() { queue_.clear(); }
+Scheduler::~Scheduler() {
+    queue_.clear();
+}
 
 void Scheduler::update(float dt) {
     queue_.drain(*this);

@@ -25,8 +25,8 @@ std::shared_ptr<engine::Sprite> loadSprite(std::string const& picture) {
     if (!texture) {
         engine::Data data = engine::FileUtils::shared().getFileData(picture);
         engine::RasterImage image;
-        if (data.empty() || !image.initWithImageData(data.bytes(), data.size(),
-                                                     engine::RasterImage::Format::JPEG))
+        if (data.empty() ||
+            !image.initWithImageData(data.bytes(), data.size(), engine::RasterImage::Format::JPEG))
             return nullptr;
         texture = cache.addImage(image, picture);
     }

@@ -8,8 +8,8 @@
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
-#include "platform/render/Sprite.h"
 #include "platform/engine/Touch.h"
+#include "platform/render/Sprite.h"
 
 #include <cstdint>
 #include <list>

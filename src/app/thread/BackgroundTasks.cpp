@@ -21,7 +21,9 @@ std::shared_ptr<BackgroundTasks> BackgroundTasks::sharedInstance() {
     return slot;
 }
 
-void BackgroundTasks::resetSharedInstance() { instanceSlot().reset(); }
+void BackgroundTasks::resetSharedInstance() {
+    instanceSlot().reset();
+}
 
 BackgroundTasks::BackgroundTasks() {
     // A named semaphore is visible to every process of the machine; its name is
@@ -63,7 +65,8 @@ void BackgroundTasks::addTask(std::shared_ptr<RunnableTask> task) {
 void BackgroundTasks::backgroundWorker(BackgroundTasks* self) {
     for (;;) {
         if (self->semaphore_) {
-            while (sem_wait(self->semaphore_) != 0 && errno == EINTR) {}
+            while (sem_wait(self->semaphore_) != 0 && errno == EINTR) {
+            }
         }
         std::shared_ptr<RunnableTask> task;
         {

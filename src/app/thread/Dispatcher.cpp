@@ -11,9 +11,13 @@ Dispatcher& Dispatcher::getInstance() {
 
 Dispatcher::Dispatcher() : mainThread_(pthread_self()) {}
 
-void Dispatcher::updateMainThread() { mainThread_ = pthread_self(); }
+void Dispatcher::updateMainThread() {
+    mainThread_ = pthread_self();
+}
 
-bool Dispatcher::isMainThread() const { return pthread_equal(mainThread_, pthread_self()) != 0; }
+bool Dispatcher::isMainThread() const {
+    return pthread_equal(mainThread_, pthread_self()) != 0;
+}
 
 void Dispatcher::append_(Task task) {
     {
