@@ -244,11 +244,20 @@ bool ContentServer::answer_(SSL* ssl, Request const& request) {
             cut = cutBytes_;
         }
     }
+    // Requests being answered at once: counted over the wait before the answer,
+    // which the client cannot see the end of before the answer is written.
+    int const answering = ++answering_;
+    int seen = maxAnswering_.load();
+    while (answering > seen && !maxAnswering_.compare_exchange_weak(seen, answering)) {
+    }
     if (stall) {
         waitFor_(std::chrono::milliseconds(-1));
+        --answering_;
         return false;
     }
-    if (delay.count() > 0 && !waitFor_(delay)) return false;
+    bool const waited = delay.count() <= 0 || waitFor_(delay);
+    --answering_;
+    if (!waited) return false;
 
     std::string path = request.path.substr(0, request.path.find('?'));
     std::string body;

@@ -72,6 +72,8 @@ public:
     std::vector<Request> requests() const;
     int connections() const { return connections_.load(); }
     int maxConcurrentConnections() const { return maxConcurrent_.load(); }
+    // The most requests that were being answered at the same time.
+    int maxConcurrentRequests() const { return maxAnswering_.load(); }
     int openConnections() const { return open_.load(); }
 
 private:
@@ -101,6 +103,8 @@ private:
     std::atomic<int> connections_{0};
     std::atomic<int> open_{0};
     std::atomic<int> maxConcurrent_{0};
+    std::atomic<int> answering_{0};
+    std::atomic<int> maxAnswering_{0};
     std::thread acceptor_;
     std::list<std::thread> workers_;
 };

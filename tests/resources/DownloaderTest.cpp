@@ -48,7 +48,9 @@ TEST_F(DownloaderTest, AtMostFiveTransfersAtOnce) {
     server_->setResponseDelay(std::chrono::milliseconds(400));
     for (int i = 0; i < 6; ++i) get("/f" + std::to_string(i));
     ASSERT_TRUE(waitForCompletions(6));
-    EXPECT_LE(server_->maxConcurrentConnections(), 5);
+    // Connections may overlap for a moment as one closes and the next opens;
+    // transfers may not.
+    EXPECT_LE(server_->maxConcurrentRequests(), 5);
     EXPECT_EQ(server_->connections(), 6);
     for (auto const& c : *done_) {
         EXPECT_FALSE(c.condition) << c.name << ": " << c.condition.message();
