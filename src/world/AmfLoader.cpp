@@ -19,7 +19,6 @@
 namespace {
 
 // Raised when a file of the load fails; the login screen offers the retry.
-constexpr Evt kEvtLoadFileFailed = EvtLoadFileFailed;
 
 void logFailure(std::string const& message) {
     Morvik::diagnostics::EventRegistry::getInstance().writeEvent(Morvik::diagnostics::Event(
@@ -127,7 +126,7 @@ void AmfLoaderBase::onFileError(std::error_condition const& condition, std::stri
     logFailure("template file " + fileName + " failed to load: " + condition.message());
     if (failScheduled_) return;
     failScheduled_ = true;
-    Model::sharedInstance()->scheduleEvent(kEvtLoadFileFailed,
+    Model::sharedInstance()->scheduleEvent(EvtLoadFileFailed,
                                            {{"url", fileName}, {"error_condition", condition}});
 }
 

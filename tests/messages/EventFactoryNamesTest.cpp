@@ -1,6 +1,7 @@
 // The factory's vocabulary: every "evt" and "cmd" name built so far gives its
 // class with its code. One row per name; a group adds its rows here.
 #include "MessageValues.h"
+#include "NameRows.h"
 
 #include "messages/EventFactory.h"
 #include "messages/PlainEvents.h"
@@ -20,18 +21,9 @@ using messages_test::object;
 
 namespace {
 
-struct Row {
-    char const* name;
-    std::type_index type;
-    int code;
-};
+using messages_test::NameRow;
 
-#define ROW(name, Class, code)                                                                     \
-    Row {                                                                                          \
-        name, typeid(Class), code                                                                  \
-    }
-
-Row const kEventNames[] = {
+NameRow const kEventNames[] = {
     ROW("newLogin", NewLogin, 11),
     ROW("areaBots", AreaBotsEvent, 2),
     ROW("areaBotsDead", AreaBotsDead, 3),
@@ -99,7 +91,7 @@ Row const kEventNames[] = {
     ROW("addShipBuff", AddShipBuff, 217),
 };
 
-Row const kReplyNames[] = {
+NameRow const kReplyNames[] = {
     ROW("getQueuesInfo", QueuesInfo, 68),        ROW("assault", AssaultReply, 152),
     ROW("clanAssault", AssaultReply, 152),       ROW("castSpell", CastSpellReply, 157),
     ROW("auctionStart", AuctionCmdReply, 160),   ROW("auctionBid", AuctionCmdReply, 160),
@@ -109,23 +101,11 @@ Row const kReplyNames[] = {
 };
 
 TEST(EventFactoryNamesTest, EveryEventNameGivesItsClassAndCode) {
-    for (Row const& row : kEventNames) {
-        auto event = EventFactory::construct(object({{"evt", Amf(row.name)}}));
-        ASSERT_NE(event, nullptr) << row.name;
-        EXPECT_EQ(std::type_index(typeid(*event)), row.type) << row.name;
-        EXPECT_EQ(event->getType(), row.code) << row.name;
-        EXPECT_EQ(event->getEvtName(), row.name);
-    }
+    messages_test::expectEventNames(kEventNames);
 }
 
 TEST(EventFactoryNamesTest, EveryCommandNameGivesItsReplyClassAndCode) {
-    for (Row const& row : kReplyNames) {
-        auto reply = EventFactory::constructReply(row.name, object({{"evt", Amf("other")}}));
-        ASSERT_NE(reply, nullptr) << row.name;
-        EXPECT_EQ(std::type_index(typeid(*reply)), row.type) << row.name;
-        EXPECT_EQ(reply->getType(), row.code) << row.name;
-        EXPECT_EQ(reply->getEvtName(), row.name);
-    }
+    messages_test::expectReplyNames(kReplyNames);
 }
 
 TEST(EventFactoryNamesTest, CommandNamesAreNotEventNamesAndViceVersa) {

@@ -1,6 +1,7 @@
 // The names of the item, drop, auction, NPC dialog and NPC store classes: each
 // "evt" and "cmd" gives its class with its code.
 #include "MessageValues.h"
+#include "NameRows.h"
 
 #include "messages/EventFactory.h"
 #include "messages/PlainEvents.h"
@@ -18,18 +19,9 @@ using messages_test::object;
 
 namespace {
 
-struct Row {
-    char const* name;
-    std::type_index type;
-    int code;
-};
+using messages_test::NameRow;
 
-#define ROW(name, Class, code)                                                                     \
-    Row {                                                                                          \
-        name, typeid(Class), code                                                                  \
-    }
-
-Row const kEventNames[] = {
+NameRow const kEventNames[] = {
     ROW("areaItems", AreaItems, 4),
     ROW("areaItemInfo", AreaItemInfo, 5),
     ROW("areaItemDrop", AreaItemDrop, 6),
@@ -45,7 +37,7 @@ Row const kEventNames[] = {
     ROW("taskGoalInfo", TaskGoalInfo, 149),
 };
 
-Row const kReplyNames[] = {
+NameRow const kReplyNames[] = {
     ROW("processQuest", ProcessQuestReply, 151), ROW("processStore", ProcessStoreReply, 146),
     ROW("auctionQuery", AuctionQueryReply, 159), ROW("auctionStart", AuctionCmdReply, 160),
     ROW("auctionBid", AuctionCmdReply, 160),     ROW("auctionBuyout", AuctionCmdReply, 160),
@@ -54,21 +46,11 @@ Row const kReplyNames[] = {
 };
 
 TEST(ItemAndNpcNamesTest, EveryEventNameGivesItsClassAndCode) {
-    for (Row const& row : kEventNames) {
-        auto event = EventFactory::construct(object({{"evt", Amf(row.name)}}));
-        ASSERT_NE(event, nullptr) << row.name;
-        EXPECT_EQ(std::type_index(typeid(*event)), row.type) << row.name;
-        EXPECT_EQ(event->getType(), row.code) << row.name;
-    }
+    messages_test::expectEventNames(kEventNames);
 }
 
 TEST(ItemAndNpcNamesTest, EveryCommandNameGivesItsReplyClassAndCode) {
-    for (Row const& row : kReplyNames) {
-        auto reply = EventFactory::constructReply(row.name, object({}));
-        EXPECT_EQ(std::type_index(typeid(*reply)), row.type) << row.name;
-        EXPECT_EQ(reply->getType(), row.code) << row.name;
-        EXPECT_EQ(reply->getEvtName(), row.name);
-    }
+    messages_test::expectReplyNames(kReplyNames);
 }
 
 TEST(ItemAndNpcNamesTest, DefaultConstructedClassesCarryTheirOwnCode) {

@@ -1,6 +1,7 @@
 // The declarative lists of the player's own messages and of the records they
 // carry against the wire format: number (position), key and optional flag of
 // each field; for the member records, property and key in slot order.
+#include "RecordTableRows.h"
 #include "messages/records/NoticeEvents.h"
 #include "messages/records/OtherReplies.h"
 #include "messages/records/PlayerEvents.h"
@@ -13,29 +14,14 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 namespace {
 
-using Morvik::MakeAmf::Detail::FieldInfo;
-using Morvik::MakeAmf::Detail::PropInfo;
-
-// A key with a leading '?' is an optional field.
-struct FieldRow {
-    char const* record;
-    std::span<FieldInfo const> fields;
-    std::vector<std::string> keys;
-};
-
-#define FIELDS(Class, ...)                                                                         \
-    FieldRow {                                                                                     \
-#Class, Class::kFields, {                                                                  \
-            __VA_ARGS__                                                                            \
-        }                                                                                          \
-    }
+using messages_test::FieldRow;
+using messages_test::PropRow;
 
 FieldRow const kFieldRecords[] = {
     // The player info at entry: every field optional.
@@ -167,40 +153,16 @@ static_assert(typed<FightListReply, 1, AmfMap<AreaFight>> && typed<PersListItem,
 static_assert(typed<StatuesInfo, 0, AmfLongMap<AmfLongMap<StatueData>>>);
 static_assert(typed<DiceInfo, 5, boost::optional<AmfLongMap<DicePlayer>>>);
 
-// "Name=key"; a bare "Name" is a property the message never carries.
-struct PropRow {
-    char const* record;
-    std::span<PropInfo const> props;
-    std::vector<std::string> entries;
-};
-
-#define PROPS(Class, ...)                                                                          \
-    PropRow {                                                                                      \
-#Class, Class::kProps, {                                                                   \
-            __VA_ARGS__                                                                            \
-        }                                                                                          \
-    }
-
 PropRow const kPropRecords[] = {
     PROPS(FarmPointEventBase, "Id=id", "FarmPoint"),
 };
 
 TEST(PlayerMessageTablesTest, FieldMapsMatchTheWireFormat) {
-    for (FieldRow const& row : kFieldRecords) {
-        std::vector<std::string> actual;
-        for (FieldInfo const& field : row.fields)
-            actual.push_back((field.optional ? "?" : "") + std::string(field.key));
-        EXPECT_EQ(actual, row.keys) << row.record;
-    }
+    messages_test::expectFieldTables(kFieldRecords);
 }
 
 TEST(PlayerMessageTablesTest, MemberRecordsMatchTheWireFormat) {
-    for (PropRow const& row : kPropRecords) {
-        std::vector<std::string> actual;
-        for (PropInfo const& prop : row.props)
-            actual.push_back(prop.key ? std::string(prop.name) + "=" + prop.key : prop.name);
-        EXPECT_EQ(actual, row.entries) << row.record;
-    }
+    messages_test::expectPropTables(kPropRecords);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Each record's declarative list against the wire format: field-map records
 // by number, key and optional flag; member records by property and key (in
 // slot order). A group adds its rows here.
+#include "RecordTableRows.h"
 #include "messages/records/AreaRecords.h"
 #include "messages/records/ChatRecords.h"
 #include "messages/records/DiceRecords.h"
@@ -14,41 +15,13 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Morvik::MakeAmf::Detail::FieldInfo;
-using Morvik::MakeAmf::Detail::PropInfo;
-
-// A key with a leading '?' is an optional field.
-struct FieldRow {
-    char const* record;
-    std::span<FieldInfo const> fields;
-    std::vector<std::string> keys;
-};
-
-// "Name=key"; a bare "Name" is a property the message never carries.
-struct PropRow {
-    char const* record;
-    std::span<PropInfo const> props;
-    std::vector<std::string> entries;
-};
-
-#define FIELDS(Class, ...)                                                                         \
-    FieldRow {                                                                                     \
-#Class, Class::kFields, {                                                                  \
-            __VA_ARGS__                                                                            \
-        }                                                                                          \
-    }
-#define PROPS(Class, ...)                                                                          \
-    PropRow {                                                                                      \
-#Class, Class::kProps, {                                                                   \
-            __VA_ARGS__                                                                            \
-        }                                                                                          \
-    }
+using messages_test::FieldRow;
+using messages_test::PropRow;
 
 FieldRow const kFieldRecords[] = {
     FIELDS(ItemInfo, "id", "itemTplId", "slot", "place", "createTime", "expireTime", "durability",
@@ -149,21 +122,11 @@ PropRow const kPropRecords[] = {
 };
 
 TEST(RecordTablesTest, FieldMapsMatchTheWireFormat) {
-    for (FieldRow const& row : kFieldRecords) {
-        std::vector<std::string> actual;
-        for (FieldInfo const& field : row.fields)
-            actual.push_back((field.optional ? "?" : "") + std::string(field.key));
-        EXPECT_EQ(actual, row.keys) << row.record;
-    }
+    messages_test::expectFieldTables(kFieldRecords);
 }
 
 TEST(RecordTablesTest, MemberRecordsMatchTheWireFormat) {
-    for (PropRow const& row : kPropRecords) {
-        std::vector<std::string> actual;
-        for (PropInfo const& prop : row.props)
-            actual.push_back(prop.key ? std::string(prop.name) + "=" + prop.key : prop.name);
-        EXPECT_EQ(actual, row.entries) << row.record;
-    }
+    messages_test::expectPropTables(kPropRecords);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // each "evt" and "cmd" name gives its class with its code, and every one of
 // those classes survives hostile and mistyped messages.
 #include "MessageValues.h"
+#include "NameRows.h"
 
 #include "messages/EventFactory.h"
 #include "messages/records/ClanEventRecords.h"
@@ -31,18 +32,9 @@ using messages_test::object;
 
 namespace {
 
-struct Row {
-    char const* name;
-    std::type_index type;
-    int code;
-};
+using messages_test::NameRow;
 
-#define ROW(name, Class, code)                                                                     \
-    Row {                                                                                          \
-        name, typeid(Class), code                                                                  \
-    }
-
-Row const kEventNames[] = {
+NameRow const kEventNames[] = {
     ROW("addAttr", AddAttr, 46),
     ROW("friendRequest", FriendRequest, 74),
     ROW("friendInfo", FriendInfoEvent, 76),
@@ -103,7 +95,7 @@ Row const kEventNames[] = {
     ROW("processResults", ProcessResultsEvent, 181),
 };
 
-Row const kReplyNames[] = {
+NameRow const kReplyNames[] = {
     ROW("getClanWarHistory", ClanWarHistoryReply, 138),
     ROW("complain", ComplainReply, 154),
     ROW("healInfo", HealInfoReply, 55),
@@ -119,22 +111,11 @@ Row const kReplyNames[] = {
 };
 
 TEST(SocialNamesTest, EveryEventNameGivesItsClassAndCode) {
-    for (Row const& row : kEventNames) {
-        auto event = EventFactory::construct(object({{"evt", Amf(row.name)}}));
-        ASSERT_NE(event, nullptr) << row.name;
-        EXPECT_EQ(std::type_index(typeid(*event)), row.type) << row.name;
-        EXPECT_EQ(event->getType(), row.code) << row.name;
-    }
+    messages_test::expectEventNames(kEventNames);
 }
 
 TEST(SocialNamesTest, EveryCommandNameGivesItsReplyClassAndCode) {
-    for (Row const& row : kReplyNames) {
-        auto reply = EventFactory::constructReply(row.name, object({{"evt", Amf("other")}}));
-        ASSERT_NE(reply, nullptr) << row.name;
-        EXPECT_EQ(std::type_index(typeid(*reply)), row.type) << row.name;
-        EXPECT_EQ(reply->getType(), row.code) << row.name;
-        EXPECT_EQ(reply->getEvtName(), row.name);
-    }
+    messages_test::expectReplyNames(kReplyNames);
 }
 
 TEST(SocialNamesTest, NearMissesBuildNothing) {
@@ -236,7 +217,7 @@ Amf const& named(Amf& message, char const* name) {
 }
 
 TEST(SocialNamesTest, EventsSurviveHostileMessages) {
-    for (Row const& row : kEventNames) {
+    for (NameRow const& row : kEventNames) {
         for (Amf& hostile : hostileMessages()) {
             Amf const& message = named(hostile, row.name);
             auto event = EventFactory::construct(message);
@@ -249,7 +230,7 @@ TEST(SocialNamesTest, EventsSurviveHostileMessages) {
 }
 
 TEST(SocialNamesTest, RepliesSurviveHostileMessages) {
-    for (Row const& row : kReplyNames) {
+    for (NameRow const& row : kReplyNames) {
         for (Amf& hostile : hostileMessages()) {
             auto reply = EventFactory::constructReply(row.name, named(hostile, row.name));
             ASSERT_NE(reply, nullptr) << row.name;

@@ -2,6 +2,7 @@
 // reputation and social records against the wire format: field maps by
 // number, key and optional flag; member records by property and key, in slot
 // order.
+#include "RecordTableRows.h"
 #include "messages/records/ClanEventRecords.h"
 #include "messages/records/ClanRecords.h"
 #include "messages/records/FriendRecords.h"
@@ -18,41 +19,13 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Morvik::MakeAmf::Detail::FieldInfo;
-using Morvik::MakeAmf::Detail::PropInfo;
-
-// A key with a leading '?' is an optional field.
-struct FieldRow {
-    char const* record;
-    std::span<FieldInfo const> fields;
-    std::vector<std::string> keys;
-};
-
-// "Name=key"; a bare "Name" is a property the message never carries as such.
-struct PropRow {
-    char const* record;
-    std::span<PropInfo const> props;
-    std::vector<std::string> entries;
-};
-
-#define FIELDS(Class, ...)                                                                         \
-    FieldRow {                                                                                     \
-#Class, Class::kFields, {                                                                  \
-            __VA_ARGS__                                                                            \
-        }                                                                                          \
-    }
-#define PROPS(Class, ...)                                                                          \
-    PropRow {                                                                                      \
-#Class, Class::kProps, {                                                                   \
-            __VA_ARGS__                                                                            \
-        }                                                                                          \
-    }
+using messages_test::FieldRow;
+using messages_test::PropRow;
 
 FieldRow const kFieldRecords[] = {
     FIELDS(TutorialBase, "title", "code", "admin", "picture", "pictureFlipX", "nextTutorialId",
@@ -219,21 +192,11 @@ PropRow const kPropRecords[] = {
 };
 
 TEST(SocialRecordTablesTest, FieldMapsMatchTheWireFormat) {
-    for (FieldRow const& row : kFieldRecords) {
-        std::vector<std::string> actual;
-        for (FieldInfo const& field : row.fields)
-            actual.push_back((field.optional ? "?" : "") + std::string(field.key));
-        EXPECT_EQ(actual, row.keys) << row.record;
-    }
+    messages_test::expectFieldTables(kFieldRecords);
 }
 
 TEST(SocialRecordTablesTest, MemberRecordsMatchTheWireFormat) {
-    for (PropRow const& row : kPropRecords) {
-        std::vector<std::string> actual;
-        for (PropInfo const& prop : row.props)
-            actual.push_back(prop.key ? std::string(prop.name) + "=" + prop.key : prop.name);
-        EXPECT_EQ(actual, row.entries) << row.record;
-    }
+    messages_test::expectPropTables(kPropRecords);
 }
 
 } // namespace

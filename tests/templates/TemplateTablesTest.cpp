@@ -3,6 +3,7 @@
 // the item classification records; and every loaded record type built from
 // missing, null and mistyped values without a throw or a sanitizer report.
 #include "TemplateValues.h"
+#include "messages/RecordTableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <vector>
 
 using core::Amf;
-using Morvik::MakeAmf::Detail::FieldInfo;
 using Morvik::Templates::kTemplateKeys;
 using Morvik::Templates::TemplateKind;
 using templates_test::dense;
@@ -298,19 +298,7 @@ TEST(TemplateKeyTableTest, TheRecordTypesOfThisClientAreLoaded) {
         EXPECT_EQ(enabled.count(key), 1u) << key;
 }
 
-// A key with a leading '?' is an optional field.
-struct FieldRow {
-    char const* record;
-    std::span<FieldInfo const> fields;
-    std::vector<std::string> keys;
-};
-
-#define FIELDS(Class, ...)                                                                         \
-    FieldRow {                                                                                     \
-#Class, Class::kFields, {                                                                  \
-            __VA_ARGS__                                                                            \
-        }                                                                                          \
-    }
+using messages_test::FieldRow;
 
 TEST(TemplateRecordTablesTest, ItemClassificationFields) {
     FieldRow const rows[] = {
@@ -319,16 +307,7 @@ TEST(TemplateRecordTablesTest, ItemClassificationFields) {
         FIELDS(ItemGroup, "id", "title", "order"),
         FIELDS(MoneyType, "id", "title", "code"),
     };
-    for (FieldRow const& row : rows) {
-        ASSERT_EQ(row.fields.size(), row.keys.size()) << row.record;
-        for (std::size_t i = 0; i < row.keys.size(); ++i) {
-            std::string const& key = row.keys[i];
-            bool const optional = !key.empty() && key[0] == '?';
-            EXPECT_EQ(row.fields[i].number, static_cast<int>(i)) << row.record;
-            EXPECT_EQ(row.fields[i].key, optional ? key.substr(1) : key) << row.record << " " << i;
-            EXPECT_EQ(row.fields[i].optional, optional) << row.record << " " << i;
-        }
-    }
+    messages_test::expectFieldTables(rows);
 }
 
 TEST(TemplateRecordTablesTest, ConditionTablesAndFeatureSettingsFields) {
@@ -363,14 +342,7 @@ TEST(TemplateRecordTablesTest, ConditionTablesAndFeatureSettingsFields) {
         FIELDS(MobileVersions, "iosMin", "iosCurrent", "androidMin", "androidCurrent", "amazonMin",
                "amazonCurrent", "iosURL", "amazonURL", "androidURL"),
     };
-    for (FieldRow const& row : rows) {
-        ASSERT_EQ(row.fields.size(), row.keys.size()) << row.record;
-        for (std::size_t i = 0; i < row.keys.size(); ++i) {
-            EXPECT_EQ(row.fields[i].number, static_cast<int>(i)) << row.record;
-            EXPECT_EQ(row.fields[i].key, row.keys[i]) << row.record << " " << i;
-            EXPECT_FALSE(row.fields[i].optional) << row.record << " " << i;
-        }
-    }
+    messages_test::expectFieldTables(rows);
 }
 
 // ---- outside data never throws ----

@@ -21,10 +21,6 @@ using Morvik::Network::Http::CookieSet;
 
 namespace {
 
-constexpr Evt kEvtActionLogin = EvtActionLogin;
-constexpr Evt kEvtActionEnter = EvtActionEnter;
-constexpr Evt kEvtActionNoData = EvtActionNoData;
-
 std::atomic<std::uint64_t> nextGeneration{1};
 
 void insertIfAbsent(Parameters& parameters, std::string const& key, std::string const& value) {
@@ -314,7 +310,7 @@ void ScriptClient::loginReguestCallback(std::shared_ptr<core::Amf> const& reply,
     core::Amf const* email = Morvik::MakeAmf::Detail::findKey(value, "email");
     record->email = email ? static_cast<std::string>(*email) : email_;
     record->cookieSet = cookies;
-    Model::sharedInstance()->scheduleEvent(kEvtActionLogin, eventPayload(record, reply, condition));
+    Model::sharedInstance()->scheduleEvent(EvtActionLogin, eventPayload(record, reply, condition));
 }
 
 void ScriptClient::enterReguestCallback(std::shared_ptr<core::Amf> const& reply,
@@ -327,7 +323,7 @@ void ScriptClient::enterReguestCallback(std::shared_ptr<core::Amf> const& reply,
         MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(value));
         setCookieSet(cookies);
     }
-    Model::sharedInstance()->scheduleEvent(kEvtActionEnter, eventPayload(record, reply, condition));
+    Model::sharedInstance()->scheduleEvent(EvtActionEnter, eventPayload(record, reply, condition));
 }
 
 void ScriptClient::noAdditionalDataReguestCallback(std::shared_ptr<core::Amf> const& reply,
@@ -335,8 +331,7 @@ void ScriptClient::noAdditionalDataReguestCallback(std::shared_ptr<core::Amf> co
                                                    std::error_condition const& condition) {
     auto record = std::make_shared<Morvik::Login::Event::ActionNoAdditionalData>(
         reply ? *reply : core::Amf());
-    Model::sharedInstance()->scheduleEvent(kEvtActionNoData,
-                                           eventPayload(record, reply, condition));
+    Model::sharedInstance()->scheduleEvent(EvtActionNoData, eventPayload(record, reply, condition));
 }
 
 // ---- network worker ----

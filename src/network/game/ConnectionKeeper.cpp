@@ -19,10 +19,6 @@
 
 namespace {
 
-constexpr Evt kEvtNewLogin = EvtNewLogin;
-constexpr Evt kEvtGameEnter = EvtGameEnter;
-constexpr Evt kEvtActionEnter = EvtActionEnter;
-constexpr Evt kEvtWidgetAction = EvtWidgetAction;
 constexpr int kRestoreTag = -66;
 constexpr int kLeaveGameAction = -151;
 
@@ -66,9 +62,9 @@ void ConnectionKeeper::setHooks(Hooks value) {
 
 ConnectionKeeper::ConnectionKeeper() {
     auto const& model = Model::sharedInstance();
-    model->addEventListener(kEvtActionEnter, this);
-    model->addEventListener(kEvtNewLogin, this);
-    model->addEventListener(kEvtGameEnter, this);
+    model->addEventListener(EvtActionEnter, this);
+    model->addEventListener(EvtNewLogin, this);
+    model->addEventListener(EvtGameEnter, this);
     model->addEventListener(EvtNetworkError, this);
 }
 
@@ -162,7 +158,7 @@ void ConnectionKeeper::showRelogin() {
                               [] {
                                   MorvikServer::shared()->reset(MorvikServer::NewLoginAndNewData);
                                   if (hooks().addMainGuiAction)
-                                      hooks().addMainGuiAction(kLeaveGameAction, kEvtWidgetAction);
+                                      hooks().addMainGuiAction(kLeaveGameAction, EvtWidgetAction);
                               }),
         GUIAlertButtonWithTag(Morvik::translate("Отмена"), "Red", 0, boost::none, [] {})};
     showAlert(Morvik::translate("Информация"),

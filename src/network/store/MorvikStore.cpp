@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr Evt kEvtProductInfo = EvtProductInfo;
-
 std::unique_ptr<MorvikStore>& instance() {
     static std::unique_ptr<MorvikStore> store;
     return store;
@@ -64,7 +62,7 @@ void MorvikStore::onInitComplete(std::int32_t state) {
             if (record.platform == platform && record.moneyType != 0)
                 ids.push_back(record.bundleId);
     }
-    Model::sharedInstance()->scheduleEvent(kEvtProductInfo, EventData{{"success", false}});
+    Model::sharedInstance()->scheduleEvent(EvtProductInfo, EventData{{"success", false}});
     MorvikStorePlatform::initComplete();
     products_.clear();
     std::vector<std::string> request;
@@ -82,7 +80,7 @@ void MorvikStore::setProductInfo(std::string const& productId, std::string const
 }
 
 void MorvikStore::onRequestProductFinish(bool success) {
-    Model::sharedInstance()->scheduleEvent(kEvtProductInfo, EventData{{"success", success}});
+    Model::sharedInstance()->scheduleEvent(EvtProductInfo, EventData{{"success", success}});
     MorvikStorePlatform::onRequestProductFinish(success);
 }
 
