@@ -4,7 +4,7 @@
 // teleport they show. The baseline also copies the tree before each
 // evaluation: the least that handing every function its own copy of its
 // arguments would cost.
-#include "templates/ExpressionTree.h"
+#include "expressions/ExpressionTree.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "messages/BaseEvent.h"
 
-#include "messages/AmfConvert.h"
+#include "amf/AmfConvert.h"
 
 using Morvik::MakeAmf::Detail::findKey;
 

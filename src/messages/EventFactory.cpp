@@ -1,7 +1,7 @@
 #include "messages/EventFactory.h"
 
-#include "messages/AmfConvert.h"
-#include "templates/AmfLongMap.h"
+#include "amf/AmfConvert.h"
+#include "amf/AmfLongMap.h"
 
 #include <map>
 #include <unordered_map>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
-#include "messages/FieldRecord.h"
+#include "amf/FieldRecord.h"
 
 #define MORVIK_FIELD_EVENT(Class, code, FIELDS)                                                    \
     class Class : public BaseEvent, public Morvik::MakeAmf::Detail::FieldMap {                     \

@@ -4,9 +4,9 @@
 // the location scene, the battle engine and the windows.
 #pragma once
 
-#include "messages/FieldRecord.h"
-#include "templates/AmfLongMap.h"
-#include "templates/AmfMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 // worker thread, then owned by World and read on the GL thread.
 #pragma once
 
-#include "messages/FieldRecord.h"
-#include "templates/ExpressionTree.h"
+#include "amf/FieldRecord.h"
+#include "expressions/ExpressionTree.h"
 
 #define MORVIK_USER_CONDITION_FIELDS(F)                                                            \
     F(0, "id", int)                                                                                \

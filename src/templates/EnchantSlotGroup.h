@@ -5,8 +5,8 @@
 // item cells.
 #pragma once
 
-#include "messages/FieldRecord.h"
-#include "templates/AmfLongMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/AmfLongMap.h"
 
 #include <string>
 

@@ -2,15 +2,15 @@
 // arguments it names: an argument the data left out reads as the empty node
 // (0, "", no elements), and a missing object, activator, player or fight
 // gives 0. GL thread only.
-#include "templates/ExpressionSubjects.h"
-#include "templates/ExpressionTree.h"
-#include "templates/ExpressionWorld.h"
+#include "expressions/ExpressionSubjects.h"
+#include "expressions/ExpressionTree.h"
+#include "expressions/ExpressionWorld.h"
 
 #include "messages/records/ItemRecords.h"
 #include "messages/records/PlayerRecords.h"
 #include "messages/records/UserInfoParts.h"
-#include "templates/AmfMap.h"
-#include "world/BaseUser.h"
+#include "amf/AmfMap.h"
+#include "messages/BaseUser.h"
 
 #include <cmath>
 #include <cstdint>

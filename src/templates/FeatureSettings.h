@@ -7,10 +7,10 @@
 // owned by World and read on the GL thread by the feature windows and models.
 #pragma once
 
-#include "messages/FieldRecord.h"
-#include "templates/AmfLongMap.h"
-#include "templates/AmfMap.h"
-#include "templates/ExpressionTree.h"
+#include "amf/FieldRecord.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
+#include "expressions/ExpressionTree.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 // the items that look for the rooms holding them.
 #pragma once
 
-#include "messages/FieldRecord.h"
-#include "templates/AmfLongMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/AmfLongMap.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 // on the GL thread by the bag, the stores, the filters and the item windows.
 #pragma once
 
-#include "messages/FieldRecord.h"
+#include "amf/FieldRecord.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // and read on the GL thread by the look sets, the dress room and the avatars.
 #pragma once
 
-#include "messages/FieldRecord.h"
+#include "amf/FieldRecord.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // and the lists of NPCs that sell an item.
 #pragma once
 
-#include "messages/FieldRecord.h"
+#include "amf/FieldRecord.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // by the party model and the crew dialogs.
 #pragma once
 
-#include "messages/FieldRecord.h"
+#include "amf/FieldRecord.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 // the dock, ship and crew windows and the party model.
 #pragma once
 
-#include "messages/FieldRecord.h"
-#include "templates/AmfMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/AmfMap.h"
 
 #define MORVIK_SEAPORT_SETTINGS_FIELDS(F)                                                          \
     F(0, "mapId", int)                                                                             \

@@ -8,9 +8,9 @@
 // line and no dump may carry it (nor the settings file it comes from).
 #pragma once
 
-#include "messages/FieldRecord.h"
-#include "templates/AmfLongMap.h"
-#include "templates/ExpressionTree.h"
+#include "amf/FieldRecord.h"
+#include "amf/AmfLongMap.h"
+#include "expressions/ExpressionTree.h"
 
 #include <string>
 

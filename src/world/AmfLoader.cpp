@@ -7,7 +7,7 @@
 #include "app/platform/MorvikPlatforms.h"
 #include "app/thread/BackgroundTasks.h"
 #include "gui/main/MainGUI.h"
-#include "messages/AmfConvert.h"
+#include "amf/AmfConvert.h"
 #include "resources/io/ResourceManager.h"
 #include "templates/TemplateRecords.h"
 #include "world/Translate.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "amf/Amf.h"
-#include "templates/ExpressionSubjects.h"
-#include "templates/ExpressionTree.h"
+#include "expressions/ExpressionSubjects.h"
+#include "expressions/ExpressionTree.h"
 
 #include <initializer_list>
 #include <set>

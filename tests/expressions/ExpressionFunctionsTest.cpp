@@ -6,9 +6,9 @@
 #include "messages/records/ItemRecords.h"
 #include "messages/records/PlayerRecords.h"
 #include "messages/records/UserInfoParts.h"
-#include "templates/AmfMap.h"
+#include "amf/AmfMap.h"
 #include "templates/BotTpl.h"
-#include "world/BaseUser.h"
+#include "messages/BaseUser.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "messages/records/ChatRecords.h"
 #include "messages/records/DiceRecords.h"
-#include "world/BaseUser.h"
+#include "messages/BaseUser.h"
 
 #include <gtest/gtest.h>
 

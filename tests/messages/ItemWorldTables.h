@@ -6,8 +6,8 @@
 
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/NpcStoreRecords.h"
-#include "templates/AmfLongMap.h"
-#include "templates/AmfMap.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
 #include "templates/House.h"
 #include "templates/Npc.h"
 #include "templates/Settings.h"

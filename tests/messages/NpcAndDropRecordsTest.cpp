@@ -9,7 +9,7 @@
 #include "messages/records/DropRecords.h"
 #include "messages/records/NpcDialogRecords.h"
 #include "messages/records/NpcStoreRecords.h"
-#include "templates/ExpressionTree.h"
+#include "expressions/ExpressionTree.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 //                                         property the message never carries
 #pragma once
 
-#include "messages/FieldRecord.h"
-#include "messages/MemberRecord.h"
+#include "amf/FieldRecord.h"
+#include "amf/MemberRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "messages/records/QueueRecords.h"
 #include "messages/records/ShipRecords.h"
 #include "templates/BotTpl.h"
-#include "world/BaseUser.h"
+#include "messages/BaseUser.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "templates/Look.h"
 #include "templates/PartyRole.h"
 #include "templates/SeaportSettings.h"
-#include "world/UserLooks.h"
+#include "messages/UserLooks.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // and 297. Every test ends with a reset, so no channel outlives it.
 #pragma once
 
-#include "NetworkTestSupport.h"
+#include "network/NetworkTestSupport.h"
 
 #include "messages/BaseEvent.h"
 #include "network/game/ConnectionKeeper.h"

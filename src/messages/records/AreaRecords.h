@@ -8,8 +8,8 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
-#include "messages/MemberRecord.h"
-#include "templates/AmfLongMap.h"
+#include "amf/MemberRecord.h"
+#include "amf/AmfLongMap.h"
 
 #include <list>
 #include <map>

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
-#include "messages/MemberRecord.h"
-#include "templates/AmfLongMap.h"
-#include "world/BaseUser.h"
+#include "amf/MemberRecord.h"
+#include "amf/AmfLongMap.h"
+#include "messages/BaseUser.h"
 
 #include <string>
 

@@ -7,14 +7,14 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
-#include "messages/MemberRecord.h"
+#include "amf/MemberRecord.h"
 #include "messages/records/ClanRecords.h"
 #include "messages/records/FriendRecords.h"
 #include "messages/records/ItemInfoRecords.h"
 #include "messages/records/PartyRecords.h"
-#include "templates/AmfLongMap.h"
-#include "templates/AmfMap.h"
-#include "world/BaseUser.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
+#include "messages/BaseUser.h"
 
 #include <string>
 

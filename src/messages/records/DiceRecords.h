@@ -4,9 +4,9 @@
 // the dice game finds one by the nick of its public record. GL thread.
 #pragma once
 
-#include "messages/MemberRecord.h"
-#include "templates/AmfLongMap.h"
-#include "world/BaseUser.h"
+#include "amf/MemberRecord.h"
+#include "amf/AmfLongMap.h"
+#include "messages/BaseUser.h"
 
 #include <boost/optional.hpp>
 

@@ -8,12 +8,12 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
-#include "messages/MemberRecord.h"
+#include "amf/MemberRecord.h"
 #include "messages/PayloadEvent.h"
 #include "messages/records/ItemInfoRecords.h"
 #include "messages/records/ItemRecords.h"
-#include "templates/AmfMap.h"
-#include "world/BaseUser.h"
+#include "amf/AmfMap.h"
+#include "messages/BaseUser.h"
 
 #include <string>
 

@@ -9,9 +9,9 @@
 // provide once they hold them; without one nothing is found. GL thread.
 #pragma once
 
-#include "messages/FieldRecord.h"
-#include "templates/AmfLongMap.h"
-#include "templates/ExpressionTree.h"
+#include "amf/FieldRecord.h"
+#include "amf/AmfLongMap.h"
+#include "expressions/ExpressionTree.h"
 
 #include <list>
 #include <memory>

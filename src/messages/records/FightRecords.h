@@ -6,10 +6,10 @@
 // thread.
 #pragma once
 
-#include "messages/MemberRecord.h"
+#include "amf/MemberRecord.h"
 #include "messages/PayloadEvent.h"
-#include "templates/AmfLongMap.h"
-#include "templates/AmfMap.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
 
 #include <string>
 

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
-#include "messages/MemberRecord.h"
+#include "amf/MemberRecord.h"
 #include "messages/records/PartyRecords.h"
-#include "templates/AmfLongMap.h"
-#include "world/BaseUser.h"
+#include "amf/AmfLongMap.h"
+#include "messages/BaseUser.h"
 
 #include <string>
 #include <vector>

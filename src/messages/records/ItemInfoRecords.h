@@ -8,8 +8,8 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
-#include "messages/FieldRecord.h"
-#include "templates/AmfMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/AmfMap.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 // windows and the player state keep and read it. A value; GL thread.
 #pragma once
 
-#include "messages/MemberRecord.h"
+#include "amf/MemberRecord.h"
 #include "messages/records/ItemInfoRecords.h"
 
 #include <boost/optional.hpp>

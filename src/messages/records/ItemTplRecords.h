@@ -10,11 +10,11 @@
 #pragma once
 
 #include "app/text/HtmlColor.h"
-#include "messages/FieldRecord.h"
-#include "messages/MemberRecord.h"
-#include "templates/AmfLongMap.h"
-#include "templates/AmfMap.h"
-#include "templates/ExpressionTree.h"
+#include "amf/FieldRecord.h"
+#include "amf/MemberRecord.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
+#include "expressions/ExpressionTree.h"
 
 #include <list>
 #include <string>

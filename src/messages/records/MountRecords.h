@@ -6,8 +6,8 @@
 // loader's worker thread, then owned by World and read on the GL thread.
 #pragma once
 
-#include "messages/MemberRecord.h"
-#include "templates/AmfMap.h"
+#include "amf/MemberRecord.h"
+#include "amf/AmfMap.h"
 
 #include <string>
 

@@ -11,13 +11,13 @@
 
 #include "messages/BaseEvent.h"
 #include "messages/FieldEvent.h"
-#include "messages/FieldRecord.h"
+#include "amf/FieldRecord.h"
 #include "messages/PayloadEvent.h"
 #include "messages/records/PlayerRecords.h"
 #include "messages/records/UserInfoParts.h"
-#include "templates/AmfLongMap.h"
-#include "templates/AmfMap.h"
-#include "world/BaseUser.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
+#include "messages/BaseUser.h"
 
 #include <boost/optional.hpp>
 

@@ -10,10 +10,10 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
-#include "messages/FieldRecord.h"
-#include "messages/MemberRecord.h"
+#include "amf/FieldRecord.h"
+#include "amf/MemberRecord.h"
 #include "messages/PayloadEvent.h"
-#include "templates/AmfLongMap.h"
+#include "amf/AmfLongMap.h"
 
 #include <string>
 

@@ -9,10 +9,10 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
-#include "messages/FieldRecord.h"
-#include "messages/MemberRecord.h"
-#include "templates/AmfLongMap.h"
-#include "templates/ExpressionTree.h"
+#include "amf/FieldRecord.h"
+#include "amf/MemberRecord.h"
+#include "amf/AmfLongMap.h"
+#include "expressions/ExpressionTree.h"
 
 #include <string>
 

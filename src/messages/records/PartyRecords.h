@@ -9,13 +9,13 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
-#include "messages/FieldRecord.h"
-#include "messages/MemberRecord.h"
+#include "amf/FieldRecord.h"
+#include "amf/MemberRecord.h"
 #include "messages/records/DropRecords.h"
 #include "messages/records/ItemRecords.h"
-#include "templates/AmfLongMap.h"
-#include "templates/AmfMap.h"
-#include "world/BaseUser.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
+#include "messages/BaseUser.h"
 
 #include <functional>
 #include <memory>

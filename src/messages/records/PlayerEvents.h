@@ -7,11 +7,11 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
-#include "messages/FieldRecord.h"
+#include "amf/FieldRecord.h"
 #include "messages/PayloadEvent.h"
 #include "messages/records/PlayerRecords.h"
-#include "templates/AmfLongMap.h"
-#include "world/BaseUser.h"
+#include "amf/AmfLongMap.h"
+#include "messages/BaseUser.h"
 
 #include <boost/optional.hpp>
 

@@ -8,11 +8,11 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
-#include "messages/FieldRecord.h"
-#include "messages/MemberRecord.h"
+#include "amf/FieldRecord.h"
+#include "amf/MemberRecord.h"
 #include "messages/records/SkillRecords.h"
-#include "templates/AmfLongMap.h"
-#include "templates/AmfMap.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
 
 #include <boost/optional.hpp>
 

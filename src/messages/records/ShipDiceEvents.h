@@ -9,10 +9,10 @@
 
 #include "messages/BaseEvent.h"
 #include "messages/FieldEvent.h"
-#include "messages/FieldRecord.h"
+#include "amf/FieldRecord.h"
 #include "messages/records/DiceRecords.h"
-#include "templates/AmfLongMap.h"
-#include "world/BaseUser.h"
+#include "amf/AmfLongMap.h"
+#include "messages/BaseUser.h"
 
 #include <boost/optional.hpp>
 

@@ -8,14 +8,14 @@
 // the GL thread.
 #pragma once
 
-#include "messages/FieldRecord.h"
-#include "messages/MemberRecord.h"
+#include "amf/FieldRecord.h"
+#include "amf/MemberRecord.h"
 #include "messages/PayloadEvent.h"
 #include "messages/records/ItemInfoRecords.h"
 #include "messages/records/ItemRecords.h"
-#include "templates/AmfLongMap.h"
-#include "templates/AmfMap.h"
-#include "world/BaseUser.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
+#include "messages/BaseUser.h"
 
 #include <string>
 

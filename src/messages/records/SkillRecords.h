@@ -9,9 +9,9 @@
 // and read on the GL thread.
 #pragma once
 
-#include "messages/FieldRecord.h"
-#include "messages/MemberRecord.h"
-#include "templates/AmfLongMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/MemberRecord.h"
+#include "amf/AmfLongMap.h"
 
 #include <list>
 #include <string>

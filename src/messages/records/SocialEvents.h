@@ -9,12 +9,12 @@
 
 #include "messages/BaseEvent.h"
 #include "messages/FieldEvent.h"
-#include "messages/FieldRecord.h"
+#include "amf/FieldRecord.h"
 #include "messages/records/ClanRecords.h"
 #include "messages/records/SkillRecords.h"
-#include "templates/AmfLongMap.h"
-#include "templates/AmfMap.h"
-#include "world/BaseUser.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
+#include "messages/BaseUser.h"
 
 #include <boost/optional.hpp>
 

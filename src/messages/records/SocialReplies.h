@@ -8,13 +8,13 @@
 
 #include "messages/BaseEvent.h"
 #include "messages/FieldEvent.h"
-#include "messages/FieldRecord.h"
-#include "messages/MemberRecord.h"
+#include "amf/FieldRecord.h"
+#include "amf/MemberRecord.h"
 #include "messages/records/ClanRecords.h"
 #include "messages/records/PlayerRecords.h"
 #include "messages/records/SocialEvents.h"
-#include "templates/AmfLongMap.h"
-#include "world/BaseUser.h"
+#include "amf/AmfLongMap.h"
+#include "messages/BaseUser.h"
 
 #include <boost/optional.hpp>
 

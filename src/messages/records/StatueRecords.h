@@ -9,9 +9,9 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
-#include "messages/FieldRecord.h"
-#include "templates/AmfLongMap.h"
-#include "world/BaseUser.h"
+#include "amf/FieldRecord.h"
+#include "amf/AmfLongMap.h"
+#include "messages/BaseUser.h"
 
 // "viewId" is the statue view that gives the look and names the statue.
 #define MORVIK_STATUE_DATA_FIELDS(F)                                                               \

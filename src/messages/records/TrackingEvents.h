@@ -9,14 +9,14 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
-#include "messages/FieldRecord.h"
-#include "messages/MemberRecord.h"
+#include "amf/FieldRecord.h"
+#include "amf/MemberRecord.h"
 #include "messages/PayloadEvent.h"
 #include "messages/records/ClanRecords.h"
 #include "messages/records/QueueRecords.h"
 #include "messages/records/UserInfoParts.h"
-#include "templates/AmfLongMap.h"
-#include "world/BaseUser.h"
+#include "amf/AmfLongMap.h"
+#include "messages/BaseUser.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 
 #include "messages/BaseEvent.h"
 #include "messages/FieldEvent.h"
-#include "messages/FieldRecord.h"
+#include "amf/FieldRecord.h"
 #include "messages/records/ItemRecords.h"
 #include "messages/records/PlayerRecords.h"
 

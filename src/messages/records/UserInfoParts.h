@@ -9,9 +9,9 @@
 // built and read on the GL thread.
 #pragma once
 
-#include "messages/FieldRecord.h"
-#include "templates/AmfLongMap.h"
-#include "world/BaseUser.h"
+#include "amf/FieldRecord.h"
+#include "amf/AmfLongMap.h"
+#include "messages/BaseUser.h"
 
 #include <boost/optional.hpp>
 

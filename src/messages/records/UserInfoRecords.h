@@ -12,7 +12,7 @@
 #pragma once
 
 #include "messages/BaseEvent.h"
-#include "messages/FieldRecord.h"
+#include "amf/FieldRecord.h"
 #include "messages/records/ClanRecords.h"
 #include "messages/records/FriendRecords.h"
 #include "messages/records/ItemRecords.h"
@@ -22,9 +22,9 @@
 #include "messages/records/QueueRecords.h"
 #include "messages/records/SkillRecords.h"
 #include "messages/records/UserInfoParts.h"
-#include "templates/AmfLongMap.h"
-#include "templates/AmfMap.h"
-#include "world/BaseUser.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
+#include "messages/BaseUser.h"
 
 #include <boost/optional.hpp>
 

@@ -7,8 +7,8 @@
 // thread (the cookie on any).
 #pragma once
 
-#include "messages/FieldRecord.h"
-#include "templates/AmfLongMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/AmfLongMap.h"
 
 #include <boost/optional.hpp>
 

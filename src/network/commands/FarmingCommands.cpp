@@ -4,7 +4,7 @@
 #include "app/thread/Dispatcher.h"
 #include "gui/main/MainGUI.h"
 #include "network/commands/GameCommands.h"
-#include "templates/ExpressionObject.h"
+#include "expressions/ExpressionObject.h"
 #include "world/Translate.h"
 #include "world/World.h"
 

@@ -1,12 +1,12 @@
 #include "network/commands/GameCommands.h"
 
 #include "gui/main/MainGUI.h"
-#include "messages/AmfConvert.h"
+#include "amf/AmfConvert.h"
 #include "network/game/CommandDenial.h"
 #include "network/game/MorvikServer.h"
-#include "templates/ExpressionTree.h"
+#include "expressions/ExpressionTree.h"
 #include "templates/Settings.h"
-#include "world/BaseUser.h"
+#include "messages/BaseUser.h"
 #include "world/Translate.h"
 #include "world/World.h"
 

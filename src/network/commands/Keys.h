@@ -6,8 +6,8 @@
 #pragma once
 
 #include "amf/Amf.h"
-#include "templates/AmfLongMap.h"
-#include "templates/AmfMap.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
 
 #include <list>
 #include <string>

@@ -1,7 +1,7 @@
 #include "network/game/CommandDenial.h"
 
 #include "gui/main/MainGUI.h"
-#include "world/BaseUser.h"
+#include "messages/BaseUser.h"
 #include "world/Translate.h"
 #include "world/World.h"
 

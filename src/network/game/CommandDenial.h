@@ -9,7 +9,7 @@
 // built once on first use, thread-safely, and never change.
 #pragma once
 
-#include "templates/AmfLongMap.h"
+#include "amf/AmfLongMap.h"
 
 #include <memory>
 #include <string>

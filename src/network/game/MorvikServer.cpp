@@ -5,7 +5,7 @@
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "gui/main/MainGUI.h"
-#include "messages/AmfConvert.h"
+#include "amf/AmfConvert.h"
 #include "messages/EventFactory.h"
 #include "modules/login/ShardDomains.h"
 #include "network/NetworkManager.h"

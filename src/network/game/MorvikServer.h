@@ -13,7 +13,7 @@
 
 #include "amf/Amf.h"
 #include "messages/BaseEvent.h"
-#include "messages/FieldRecord.h"
+#include "amf/FieldRecord.h"
 
 #include <cstdint>
 #include <map>

@@ -1,9 +1,9 @@
 #include "network/shards/Shards.h"
 
 #include "app/platform/MorvikPlatforms.h"
-#include "messages/AmfConvert.h"
+#include "amf/AmfConvert.h"
 #include "network/shards/CrossShard.h"
-#include "templates/AmfMap.h"
+#include "amf/AmfMap.h"
 
 #include <cctype>
 

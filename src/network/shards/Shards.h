@@ -10,7 +10,7 @@
 // the configured game hosts; any other gives "" so nothing is sent there.
 #pragma once
 
-#include "messages/FieldRecord.h"
+#include "amf/FieldRecord.h"
 
 #include <boost/optional.hpp>
 

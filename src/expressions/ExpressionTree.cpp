@@ -1,0 +1,149 @@
+#include "expressions/ExpressionTree.h"
+
+#include "app/text/Utils.h"
+#include "amf/AmfConvert.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+// Data files arrive with at most this nesting (the decoder's limit); a value
+// built in memory may be deeper, and its deeper nodes stay None so building,
+// copying and evaluating never recurse without a bound.
+constexpr int kMaxBuildDepth = 256;
+
+} // namespace
+
+ExpressionTree::ExpressionTree(core::Amf const& description) {
+    build_(description, 0);
+}
+
+void ExpressionTree::build_(core::Amf const& description, int depth) {
+    if (depth >= kMaxBuildDepth) return;
+    switch (description.type()) {
+    case core::Amf::TypeFalse:
+    case core::Amf::TypeTrue:
+        nodeType = Boolean;
+        long_ = description.type() == core::Amf::TypeTrue ? 1 : 0;
+        return;
+    case core::Amf::TypeInteger:
+        nodeType = Long;
+        long_ = static_cast<int>(description);
+        double_ = static_cast<double>(long_);
+        return;
+    case core::Amf::TypeDouble:
+        nodeType = Double;
+        double_ = static_cast<double>(description);
+        return;
+    case core::Amf::TypeString:
+        nodeType = String;
+        string_ = static_cast<std::string>(description);
+        return;
+    case core::Amf::TypeArray:
+        break;
+    default:
+        return;
+    }
+
+    core::Amf const* func = Morvik::MakeAmf::Detail::findKey(description, "func");
+    if (func == nullptr) {
+        nodeType = Array;
+        children_.reserve(static_cast<std::size_t>(description.size()));
+        for (auto it = description.beginDense(); it != description.endDense(); ++it)
+            children_.emplace_back().build_(*it, depth + 1);
+        return;
+    }
+
+    nodeType = Func;
+    // The keyed part comes in byte order; the sort keeps that order among
+    // equal indexes, so the same data always gives the same argument order.
+    std::vector<std::pair<int, core::Amf const*>> keyed;
+    keyed.reserve(static_cast<std::size_t>(description.assocSize()));
+    for (auto const& [key, value] : description)
+        if (key != "func") keyed.emplace_back(getSortIndex(key), &value);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](auto const& a, auto const& b) { return a.first < b.first; });
+    children_.reserve(keyed.size());
+    for (auto const& entry : keyed) children_.emplace_back().build_(*entry.second, depth + 1);
+
+    std::vector<std::string> const pieces = Utils::split(static_cast<std::string>(*func), '.');
+    if (pieces.size() < 2) {
+        nodeType = None;
+        return;
+    }
+    std::string const& function = pieces[1] == "const" ? std::string("vconst") : pieces[1];
+    method_ = methodByName(pieces[0] + "." + function);
+    if (method_ == nullptr) nodeType = None;
+}
+
+double ExpressionTree::apply(ExpressionContext& context) const {
+    if (nodeType != Func || method_ == nullptr) return 0.0;
+    return method_(children_, context);
+}
+
+void ExpressionTree::setLongValue(int value) {
+    nodeType = Long;
+    long_ = value;
+}
+
+void ExpressionTree::setDoubleValue(double value) {
+    nodeType = Double;
+    double_ = value;
+}
+
+void ExpressionTree::setStringValue(std::string const& value) {
+    nodeType = String;
+    string_ = value;
+}
+
+void ExpressionTree::setBooleanValue(bool value) {
+    nodeType = Boolean;
+    long_ = value ? 1 : 0;
+}
+
+void ExpressionTree::setMethodValue(Method method) {
+    nodeType = Func;
+    method_ = method;
+}
+
+std::unordered_map<std::string, ExpressionTree::Method> const& ExpressionTree::methodTable() {
+#define MORVIK_EXPRESSION_ROW_(prefix, function) {#prefix "." #function, &prefix##_##function},
+#define MORVIK_EXPRESSION_ALIAS_ROW_(prefix, function, target)                                     \
+    {#prefix "." #function, &prefix##_##target},
+    static std::unordered_map<std::string, Method> const table = {
+        MORVIK_EXPRESSION_FUNCTIONS(MORVIK_EXPRESSION_ROW_, MORVIK_EXPRESSION_ALIAS_ROW_)};
+#undef MORVIK_EXPRESSION_ROW_
+#undef MORVIK_EXPRESSION_ALIAS_ROW_
+    return table;
+}
+
+ExpressionTree::Method ExpressionTree::methodByName(std::string const& name) {
+    auto const& table = methodTable();
+    auto it = table.find(name);
+    return it == table.end() ? nullptr : it->second;
+}
+
+int getSortIndex(std::string const& key) {
+    std::size_t const dot = key.rfind('.');
+    if (dot == std::string::npos || dot + 1 == key.size()) return 0;
+    std::size_t pos = dot + 1;
+    while (pos < key.size() && std::isspace(static_cast<unsigned char>(key[pos]))) ++pos;
+    bool negative = false;
+    if (pos < key.size() && (key[pos] == '+' || key[pos] == '-')) negative = key[pos++] == '-';
+    std::int64_t magnitude = 0;
+    for (; pos < key.size() && key[pos] >= '0' && key[pos] <= '9'; ++pos) {
+        magnitude = magnitude * 10 + (key[pos] - '0');
+        // Past the int range the index only saturates.
+        if (magnitude > std::int64_t(INT_MAX) + 1) magnitude = std::int64_t(INT_MAX) + 1;
+    }
+    std::int64_t const value = negative ? -magnitude : magnitude;
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+bool sortByIndex(std::string const& first, std::string const& second) {
+    return getSortIndex(first) < getSortIndex(second);
+}

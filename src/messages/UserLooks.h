@@ -1,0 +1,40 @@
+// UserLooks: a player's look set: hair colour, skin tint, ring index, the
+// worn look ids and their Look records in drawing order, with the looks data
+// they came from. The player model keeps the player's own; the full public
+// record of another player and the battle's fighters build one from a
+// player's "outward" data. A value; GL thread (it reads World's look tables).
+#pragma once
+
+#include "amf/Amf.h"
+#include "amf/MemberRecord.h"
+#include "templates/Look.h"
+
+#include <list>
+
+#define MORVIK_USER_LOOKS_PROPS(P)                                                                 \
+    P(int, HairColor, nullptr)                                                                     \
+    P(int, SkinTint, nullptr)                                                                      \
+    P(int, RingIndex, nullptr)                                                                     \
+    P(std::list<int>, Looks, nullptr)                                                              \
+    P(std::list<Look>, LookVOSet, nullptr)                                                         \
+    P(core::Amf, Data, nullptr)
+
+class UserLooks {
+public:
+    UserLooks() = default;
+    explicit UserLooks(core::Amf const& data) { deserialize(data); }
+
+    // Replaces the set with the one the data describes ("hairColor",
+    // "skinTint", "looks": look ids in key order) and keeps the data.
+    void deserialize(core::Amf const& data);
+    // LookVOSet from Looks: the worn looks that have a template, in drawing
+    // order; the last of them with a reborn ring index sets RingIndex.
+    void parseLooks();
+
+    // Drawing order: skin looks first, then by the layer of their groups; a
+    // look whose group is unknown comes after every look of a known group.
+    // Equal looks keep their list order.
+    static bool looksSortFunc(Look const& a, Look const& b);
+
+    MORVIK_PROPS(MORVIK_USER_LOOKS_PROPS)
+};
