@@ -2,7 +2,7 @@
 
 #include "amf/AmfConvert.h"
 #include "amf/AmfLongMap.h"
-#include "world/World.h"
+#include "messages/RecordLookups.h"
 
 #include <utility>
 
@@ -13,7 +13,7 @@ namespace {
 // weak order, which a sort needs.
 std::pair<int, int> drawingKey(Look const& look) {
     if (look.get<8>()) return {0, 0};
-    LookGroup const* group = World::sharedInstance().getLookGroupById(look.get<4>());
+    LookGroup const* group = Morvik::Messages::Detail::findLookGroup(look.get<4>());
     if (group == nullptr) return {2, 0};
     return {1, group->get<4>()};
 }
@@ -34,7 +34,7 @@ void UserLooks::deserialize(core::Amf const& data) {
 void UserLooks::parseLooks() {
     std::list<Look> set;
     for (int id : getLooks()) {
-        Look const* look = World::sharedInstance().getLookById(id);
+        Look const* look = Morvik::Messages::Detail::findLook(id);
         if (look == nullptr) continue;
         set.push_back(*look);
         if (look->get<10>() != 0) setRingIndex(look->get<10>());

@@ -2,12 +2,13 @@
 // worn look ids and their Look records in drawing order, with the looks data
 // they came from. The player model keeps the player's own; the full public
 // record of another player and the battle's fighters build one from a
-// player's "outward" data. A value; GL thread (it reads World's look tables).
+// player's "outward" data. A value; GL thread (it reads the look tables,
+// messages/RecordLookups.h).
 #pragma once
 
 #include "amf/Amf.h"
 #include "amf/MemberRecord.h"
-#include "templates/Look.h"
+#include "messages/Look.h"
 
 #include <list>
 

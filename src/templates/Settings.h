@@ -8,8 +8,8 @@
 // line and no dump may carry it (nor the settings file it comes from).
 #pragma once
 
-#include "amf/FieldRecord.h"
 #include "amf/AmfLongMap.h"
+#include "amf/FieldRecord.h"
 #include "expressions/ExpressionTree.h"
 
 #include <string>
@@ -134,3 +134,12 @@ public:
         return text ? *text : std::string(kTextUpdateMay);
     }
 };
+
+namespace Content::Settings {
+// False only when the settings carry "inGameClanSupport" as an empty text:
+// then the clan's web page is shown instead of the game's clan window.
+inline bool isNeedShowClanWindowInsteadWebViewWithClanPage(::Settings const& settings) {
+    auto const& support = settings.get<77>();
+    return !support || !support->empty();
+}
+} // namespace Content::Settings

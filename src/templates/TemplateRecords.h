@@ -4,6 +4,10 @@
 // record's header here. Any thread.
 #pragma once
 
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
+#include "messages/Look.h"
+#include "messages/PartyRole.h"
 #include "messages/records/AreaRecords.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/MountRecords.h"
@@ -13,17 +17,13 @@
 #include "messages/records/QueueRecords.h"
 #include "messages/records/ReputationRecords.h"
 #include "messages/records/SkillRecords.h"
-#include "amf/AmfLongMap.h"
-#include "amf/AmfMap.h"
 #include "templates/BotTpl.h"
 #include "templates/ConditionTables.h"
 #include "templates/EnchantSlotGroup.h"
 #include "templates/FeatureSettings.h"
 #include "templates/House.h"
 #include "templates/ItemClassRecords.h"
-#include "templates/Look.h"
 #include "templates/Npc.h"
-#include "templates/PartyRole.h"
 #include "templates/SeaportSettings.h"
 #include "templates/Settings.h"
 #include "templates/TemplateKeys.h"

@@ -1,16 +1,16 @@
 #include "world/AmfLoader.h"
 
 #include "amf/Amf.h"
+#include "amf/AmfConvert.h"
 #include "app/bus/Model.h"
 #include "app/diagnostics/DiagnosticEvent.h"
 #include "app/diagnostics/EventRegistry.h"
 #include "app/platform/MorvikPlatforms.h"
+#include "app/screen/ScreenPort.h"
+#include "app/text/Translate.h"
 #include "app/thread/BackgroundTasks.h"
-#include "gui/main/MainGUI.h"
-#include "amf/AmfConvert.h"
 #include "resources/io/ResourceManager.h"
 #include "templates/TemplateRecords.h"
-#include "world/Translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -236,8 +236,8 @@ void AmfLoader::finishLoad() {
 
 void AmfLoader::checkVersion(std::string const& actual) {
     World& world = World::sharedInstance();
-    std::shared_ptr<MainGUI> gui = world.gui();
-    if (!gui) return;
+    std::shared_ptr<ScreenPort> screen = ScreenPort::current();
+    if (!screen) return;
     if (actual.empty()) {
         world.setIsNeedDelayStartGame(false);
         return;
@@ -267,7 +267,7 @@ void AmfLoader::checkVersion(std::string const& actual) {
     if (canCancel)
         buttons.emplace_back(Morvik::translate("Отмена"), "Red", 0, boost::none,
                              [] { World::sharedInstance().setIsNeedDelayStartGame(false); });
-    gui->showAlert(Morvik::translate("Информация"), text, buttons, true, true, nullptr);
+    screen->showAlert(Morvik::translate("Информация"), text, buttons, true, true, nullptr);
 }
 
 // ---- versions ----

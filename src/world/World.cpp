@@ -4,7 +4,6 @@
 #include "app/bus/Model.h"
 #include "app/thread/BackgroundTasks.h"
 #include "app/thread/Dispatcher.h"
-#include "gui/main/MainGUI.h"
 #include "network/game/ConnectionKeeper.h"
 #include "network/game/MorvikServer.h"
 #include "platform/engine/Director.h"
@@ -16,8 +15,7 @@ struct WorldImpl {
     // The root scene, shared with the engine's node tree.
     std::shared_ptr<engine::Scene> mainLayer;
     engine::Point mousePosition;
-    std::shared_ptr<MainGUI> gui = std::make_shared<MainGUI>();
-    std::shared_ptr<ConnectionKeeper> connectionKeeper = std::make_shared<ConnectionKeeper>();
+    std::shared_ptr<MainGUI> gui;
 };
 
 } // namespace Detail
@@ -28,6 +26,8 @@ World& World::sharedInstance() {
 }
 
 World::World() : impl_(std::make_unique<Detail::WorldImpl>()) {
+    // The keeper listens on the bus from the start.
+    ConnectionKeeper::shared();
     // The managers the frame drives are function-local statics too; made
     // here, they are destroyed after the world, whose destructor still uses
     // them.
@@ -59,8 +59,12 @@ std::shared_ptr<MainGUI> World::gui() const {
     return impl_->gui;
 }
 
+void World::setGui(std::shared_ptr<MainGUI> gui) {
+    impl_->gui = std::move(gui);
+}
+
 std::shared_ptr<ConnectionKeeper> const& World::getConnectionKeeper() const {
-    return impl_->connectionKeeper;
+    return ConnectionKeeper::shared();
 }
 
 void World::update(float dt) {

@@ -57,10 +57,12 @@ public:
     void initWithScene(std::shared_ptr<engine::Scene> mainLayer);
     std::shared_ptr<engine::Scene> getMainLayer() const;
 
-    // The main GUI; until the login menu exists to create it, the world makes
-    // it with itself.
+    // The main GUI, null until one is installed (MainGUI::install, from the
+    // shell at start-up). The world keeps it for the process.
     std::shared_ptr<MainGUI> gui() const;
-    // The keeper of the game channel, made with the world.
+    void setGui(std::shared_ptr<MainGUI> gui);
+    // The keeper of the game channel (ConnectionKeeper::shared), made with
+    // the world.
     std::shared_ptr<ConnectionKeeper> const& getConnectionKeeper() const;
 
     // Once per frame, from the root scene's per-frame hook.

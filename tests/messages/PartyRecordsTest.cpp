@@ -4,8 +4,8 @@
 #include "MessageValues.h"
 
 #include "messages/EventFactory.h"
+#include "messages/PartyRole.h"
 #include "messages/records/PartyRecords.h"
-#include "templates/PartyRole.h"
 #include "templates/SeaportSettings.h"
 #include "world/World.h"
 

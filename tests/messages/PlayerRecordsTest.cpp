@@ -5,11 +5,11 @@
 #include "MessageValues.h"
 
 #include "messages/EventFactory.h"
+#include "messages/Look.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/PlayerRecords.h"
 #include "messages/records/SocialReplies.h"
 #include "templates/BotTpl.h"
-#include "templates/Look.h"
 #include "world/World.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,9 @@
 // number, key and optional flag; member records by property and key, in slot
 // order.
 #include "RecordTableRows.h"
+#include "messages/Look.h"
+#include "messages/PartyRole.h"
+#include "messages/UserLooks.h"
 #include "messages/records/ClanEventRecords.h"
 #include "messages/records/ClanRecords.h"
 #include "messages/records/FriendRecords.h"
@@ -12,10 +15,7 @@
 #include "messages/records/SkillRecords.h"
 #include "messages/records/SocialEvents.h"
 #include "messages/records/SocialReplies.h"
-#include "templates/Look.h"
-#include "templates/PartyRole.h"
 #include "templates/SeaportSettings.h"
-#include "messages/UserLooks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // What the network tests share: AMF helpers, a bus recorder, a frame loop
 // that drives the main thread until a condition holds (or a generous
 // deadline passes), and a fixture with a fresh writable folder whose local
-// settings choose the HTTP game channel.
+// settings choose the HTTP game channel and the main GUI installed.
 #pragma once
 
 #include "amf/Amf.h"
@@ -9,6 +9,7 @@
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/thread/Dispatcher.h"
+#include "gui/main/MainGUI.h"
 #include "platform/base/FileUtils.h"
 #include "support/TempDir.h"
 #include "world/World.h"
@@ -96,6 +97,11 @@ inline void runFor(std::chrono::milliseconds time) {
 
 class MainThreadFixture : public ::testing::Test {
 protected:
+    // The shell installs the main GUI at start-up; the tests read the alerts
+    // it keeps (fixtures may count them as they are built).
+    MainThreadFixture() {
+        if (!World::sharedInstance().gui()) MainGUI::install(std::make_shared<MainGUI>());
+    }
     void SetUp() override {
         Morvik::Thread::Dispatcher::getInstance().updateMainThread();
         engine::FileUtils::shared().setWritablePath(dir.str());

@@ -29,6 +29,8 @@ protected:
     void SetUp() override {
         templates_test::resetWorldTables();
         Model::sharedInstance()->clear();
+        // The version check shows its alert on the installed main GUI.
+        if (!world.gui()) MainGUI::install(std::make_shared<MainGUI>());
     }
     void TearDown() override {
         Model::sharedInstance()->clear();

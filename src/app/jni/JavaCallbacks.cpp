@@ -1,27 +1,9 @@
 #include "app/jni/JavaCallbacks.h"
 
-#include "app/jni/JavaObject.h"
-#include "modules/login/DelayAction.h"
-
-#include <string>
-
-namespace {
-char const kLoadRequestEntry[] =
-    "Java_com_tavrinel_emberholtandroid_MorvikActivity_doLoadRequestCallBackFunction";
-} // namespace
+// The load-request entry belongs to the login module, which defines it
+// (modules/login/LoadRequestEntry.cpp).
 
 extern "C" {
-
-JNIEXPORT void JNICALL
-Java_com_tavrinel_emberholtandroid_MorvikActivity_doLoadRequestCallBackFunction(JNIEnv* env,
-                                                                                jobject,
-                                                                                jstring text) {
-    JNI::guardJavaCallback(kLoadRequestEntry, [&] {
-        JNI::JavaString string(env, text);
-        std::string url = string.text();
-        Modules::Login::DelayAction::loginFramedoLoadRequestCallBackFunction(url);
-    });
-}
 
 JNIEXPORT void JNICALL
 Java_com_tavrinel_emberholtandroid_MorvikGLSurfaceView_nativeOnKeyboardClosed(JNIEnv*, jobject) {}

@@ -32,6 +32,7 @@ template <typename Body> void guardJavaCallback(char const* entry, Body&& body) 
 extern "C" {
 
 // Hands `text` (null gives "") to the login module, queued for the GL thread.
+// Defined by the login module (modules/login/LoadRequestEntry.cpp).
 JNIEXPORT void JNICALL
 Java_com_tavrinel_emberholtandroid_MorvikActivity_doLoadRequestCallBackFunction(JNIEnv* env,
                                                                                 jobject activity,

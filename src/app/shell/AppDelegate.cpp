@@ -3,6 +3,7 @@
 #include "app/platform/MorvikPlatforms.h"
 #include "app/shell/MainLayer.h"
 #include "app/thread/Dispatcher.h"
+#include "gui/main/MainGUI.h"
 #include "network/NetworkManager.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
@@ -20,6 +21,9 @@ bool AppDelegate::initInstance() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     MorvikPlatforms::init();
+    // The screen the areas below reach for their dialogs; the login menu
+    // takes over making it once it exists.
+    MainGUI::install(std::make_shared<MainGUI>());
     Morvik::Network::NetworkManager::getInstance().start();
     // The engine's shader programs are loaded here once the GL layer has them.
 

@@ -16,7 +16,7 @@ public:
     // Makes the main-thread dispatcher.
     bool initInstance();
     // Platform facts and settings, the network worker, 30 frames a second,
-    // the root scene; running the scene hands it to World.
+    // the main GUI, the root scene; running the scene hands it to World.
     bool applicationDidFinishLaunching();
     // Pauses the director and stops its frame timer.
     void applicationDidEnterBackground();

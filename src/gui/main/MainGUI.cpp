@@ -1,7 +1,26 @@
 #include "gui/main/MainGUI.h"
 
+#include "world/World.h"
+
+#include <utility>
+
+void MainGUI::install(std::shared_ptr<MainGUI> gui) {
+    ScreenPort::install(gui);
+    World::sharedInstance().setGui(std::move(gui));
+}
+
 void MainGUI::showAlert(std::string const& title, std::string const& text,
                         std::list<GUIAlertButtonWithTag> const& buttons, bool keep, bool closable,
                         std::function<void()> const& onClose) {
     shownAlerts_.push_back({title, text, buttons, keep, closable, onClose});
 }
+
+void MainGUI::showLoader(std::string const&) {}
+
+void MainGUI::hideLoader() {}
+
+void MainGUI::detachCurrentWithIME() {}
+
+void MainGUI::resetForLogin() {}
+
+void MainGUI::addMainGuiAction(int, Evt) {}

@@ -1,8 +1,7 @@
 #include "messages/records/ItemRecords.h"
 
+#include "messages/RecordLookups.h"
 #include "messages/records/ItemTplRecords.h"
-#include "templates/Settings.h"
-#include "world/World.h"
 
 #include <algorithm>
 #include <climits>
@@ -28,7 +27,7 @@ ItemData::ItemData(std::shared_ptr<ItemInfo> const& info) {
 }
 
 ItemTpl const* ItemData::getArticle() const {
-    return articleId_ ? World::sharedInstance().getItemTplById(*articleId_) : nullptr;
+    return articleId_ ? Morvik::Messages::Detail::findItemTpl(*articleId_) : nullptr;
 }
 
 void ItemData::setArticle(ItemTpl const* article) {
@@ -36,7 +35,7 @@ void ItemData::setArticle(ItemTpl const* article) {
 }
 
 void ItemData::refreshArticle() {
-    ItemTpl const* article = World::sharedInstance().getItemTplById(ItemTplId_);
+    ItemTpl const* article = Morvik::Messages::Detail::findItemTpl(ItemTplId_);
     articleId_ = article != nullptr ? boost::optional<int>(ItemTplId_) : boost::none;
 }
 
@@ -110,7 +109,7 @@ int ItemData::getArticleMaxDurability() const {
     if (article == nullptr) return 0;
     float m = static_cast<float>(article->get<17>());
     if (Broken_) {
-        double const scaled = double(m) * World::sharedInstance().getSettings().get<3>();
+        double const scaled = double(m) * Morvik::Messages::Detail::getBrokenItemMult();
         // A factor from the data may be anything: keep the result a number
         // that an int can hold.
         if (!std::isfinite(scaled)) return 0;

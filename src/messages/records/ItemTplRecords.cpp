@@ -1,10 +1,8 @@
 #include "messages/records/ItemTplRecords.h"
 
 #include "app/text/Utils.h"
+#include "messages/RecordLookups.h"
 #include "messages/records/NpcStoreRecords.h"
-#include "templates/Npc.h"
-#include "templates/Settings.h"
-#include "world/World.h"
 
 #include <cfloat>
 #include <cmath>
@@ -71,30 +69,12 @@ double ItemTpl::getSkillsSum() const {
 }
 
 bool ItemTpl::isDirect() const {
-    World const& world = World::sharedInstance();
+    using Morvik::Messages::Detail::getFightConstValue;
     int const targetType = get<35>();
-    return targetType == world.getFightConstValue("spellTargetType", "opp") ||
-           targetType == world.getFightConstValue("spellTargetType", "self");
+    return targetType == getFightConstValue("spellTargetType", "opp") ||
+           targetType == getFightConstValue("spellTargetType", "self");
 }
 
 std::list<Npc const*> ItemTpl::getNpcsToBuyFrom(bool shopsOnly, bool skipGlobalStore) const {
-    World const& world = World::sharedInstance();
-    Settings const& settings = world.getSettings();
-    std::list<Npc const*> npcs;
-    if (settings.get<40>().count(get<15>()) > 0) return npcs;
-
-    std::list<NpcItem const*> offers = world.getItemsOfNpcByArticleId(get<0>(), -1, false);
-    if (int const pack = get<63>(); pack != 0)
-        offers.splice(offers.end(), world.getItemsOfNpcByArticleId(pack, -1, false));
-
-    int const globalStore = settings.get<8>();
-    for (NpcItem const* offer : offers) {
-        Npc const* npc = world.getNpcById(offer->get<1>());
-        if (npc == nullptr) continue;
-        bool const isGlobalStore = npc->get<0>() == globalStore;
-        if (skipGlobalStore && isGlobalStore) continue;
-        if (shopsOnly && npc->get<9>().empty() && !isGlobalStore) continue;
-        npcs.push_back(npc);
-    }
-    return npcs;
+    return Morvik::Messages::Detail::getNpcsToBuyFrom(*this, shopsOnly, skipGlobalStore);
 }

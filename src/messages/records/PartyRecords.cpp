@@ -1,9 +1,8 @@
 #include "messages/records/PartyRecords.h"
 
 #include "messages/EventFactory.h"
-#include "templates/PartyRole.h"
-#include "templates/SeaportSettings.h"
-#include "world/World.h"
+#include "messages/PartyRole.h"
+#include "messages/RecordLookups.h"
 
 #include <utility>
 
@@ -30,7 +29,7 @@ bool clanMemberAccess(std::string const& nick, std::string const& permission) {
 }
 
 int seaportPartyTplId() {
-    return World::sharedInstance().getSeaportSettings().get<12>();
+    return Morvik::Messages::Detail::getSeaportPartyTplId();
 }
 
 } // namespace
@@ -66,7 +65,7 @@ PartyRole const* PartyVO::getRoleByNick(std::string const& nick) const {
     for (BaseUser const& member : Members_) {
         if (member.getNick() != nick) continue;
         int const roleId = member.getRoleId();
-        return roleId == 0 ? nullptr : World::sharedInstance().getPartyRoleById(roleId);
+        return roleId == 0 ? nullptr : Morvik::Messages::Detail::findPartyRole(roleId);
     }
     return nullptr;
 }
@@ -76,7 +75,7 @@ PartyVO::getPartyRolesData(BaseUser const* member) const {
     std::vector<std::reference_wrapper<PartyRole const>> roles;
     PartyRole const* current = getRoleByNick(member ? member->getNick() : playerNick());
     int const crewTplId = seaportPartyTplId();
-    for (auto const& [id, role] : World::sharedInstance().getPartyRoles()) {
+    for (auto const& [id, role] : Morvik::Messages::Detail::getPartyRoles()) {
         if (role.get<2>() != crewTplId) continue;
         if (current != nullptr && role.get<0>() == current->get<0>()) continue;
         if (role.get<3>() == kCaptainCode) continue;

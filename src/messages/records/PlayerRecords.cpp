@@ -1,9 +1,8 @@
 #include "messages/records/PlayerRecords.h"
 
 #include "messages/EventFactory.h"
+#include "messages/RecordLookups.h"
 #include "messages/records/ItemTplRecords.h"
-#include "templates/BotTpl.h"
-#include "world/World.h"
 
 UserFullPubData::UserFullPubData(core::Amf const& amf) : User(amf) {
     using Morvik::MakeAmf::Detail::findKey;
@@ -25,20 +24,21 @@ UserFullPubData::UserFullPubData(core::Amf const& amf) : User(amf) {
     readProp(Mounts_, amf, "mounts");
     setMountTplId(0);
 
-    World const& world = World::sharedInstance();
     if (core::Amf const* outward = findKey(amf, "outward")) Looks_.deserialize(*outward);
     // A player shown as a bot wears the bot's gender and looks.
     if (core::Amf const* botTplId = findKey(amf, "botTplId")) {
         setBotTplId(static_cast<int>(*botTplId));
-        if (BotTpl const* bot = world.getBotTplById(getBotTplId())) {
-            set<7>(bot->get<14>());
-            Looks_.deserialize(bot->getOutward());
+        int gender = 0;
+        core::Amf outward;
+        if (Morvik::Messages::Detail::findBotLooks(getBotTplId(), gender, outward)) {
+            set<7>(gender);
+            Looks_.deserialize(outward);
         }
     } else {
         setBotTplId(0);
     }
     for (auto const& [key, buff] : getBuffs()) {
-        ItemTpl const* tpl = world.getItemTplById(buff.get<1>());
+        ItemTpl const* tpl = Morvik::Messages::Detail::findItemTpl(buff.get<1>());
         if (tpl == nullptr) continue;
         int const mountId = tpl->get<50>();
         if (mountId != 0) {

@@ -1,7 +1,6 @@
 #include "messages/records/SkillRecords.h"
 
 #include "app/text/Utils.h"
-#include "templates/Settings.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -52,9 +51,4 @@ Tutorial::Tutorial(core::Amf const& amf) : TutorialBase(amf) {
         Utils::trim(piece);
         moduleActions_.emplace_back(piece);
     }
-}
-
-bool Content::Settings::isNeedShowClanWindowInsteadWebViewWithClanPage(::Settings const& settings) {
-    auto const& support = settings.get<77>();
-    return !support || !support->empty();
 }

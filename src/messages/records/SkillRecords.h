@@ -9,14 +9,12 @@
 // and read on the GL thread.
 #pragma once
 
+#include "amf/AmfLongMap.h"
 #include "amf/FieldRecord.h"
 #include "amf/MemberRecord.h"
-#include "amf/AmfLongMap.h"
 
 #include <list>
 #include <string>
-
-class Settings;
 
 #define MORVIK_QUEUE_TEAM_PROPS(P)                                                                 \
     P(int, Id, "id")                                                                               \
@@ -151,9 +149,3 @@ public:
 private:
     std::list<ModuleAction> moduleActions_;
 };
-
-namespace Content::Settings {
-// False only when the settings carry "inGameClanSupport" as an empty text:
-// then the clan's web page is shown instead of the game's clan window.
-bool isNeedShowClanWindowInsteadWebViewWithClanPage(::Settings const& settings);
-} // namespace Content::Settings

@@ -1,12 +1,11 @@
 #include "network/commands/FarmingCommands.h"
 
+#include "app/screen/ScreenPort.h"
 #include "app/text/Format.h"
+#include "app/text/Translate.h"
 #include "app/thread/Dispatcher.h"
-#include "gui/main/MainGUI.h"
-#include "network/commands/GameCommands.h"
 #include "expressions/ExpressionObject.h"
-#include "world/Translate.h"
-#include "world/World.h"
+#include "network/commands/GameCommands.h"
 
 #include <list>
 
@@ -15,8 +14,8 @@ namespace {
 namespace Request = Morvik::Network::Default::Request;
 
 void showMessage(std::string const& text, std::list<GUIAlertButtonWithTag> const& buttons = {}) {
-    if (auto gui = World::sharedInstance().gui())
-        gui->showAlert(Morvik::translate("Сообщение"), text, buttons, false, true, nullptr);
+    if (auto screen = ScreenPort::current())
+        screen->showAlert(Morvik::translate("Сообщение"), text, buttons, false, true, nullptr);
 }
 
 } // namespace

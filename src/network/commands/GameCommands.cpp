@@ -1,14 +1,14 @@
 #include "network/commands/GameCommands.h"
 
-#include "gui/main/MainGUI.h"
 #include "amf/AmfConvert.h"
+#include "app/screen/ScreenPort.h"
+#include "app/text/Translate.h"
+#include "expressions/ExpressionTree.h"
+#include "messages/BaseUser.h"
 #include "network/game/CommandDenial.h"
 #include "network/game/MorvikServer.h"
-#include "expressions/ExpressionTree.h"
+#include "templates/LoadedTemplates.h"
 #include "templates/Settings.h"
-#include "messages/BaseUser.h"
-#include "world/Translate.h"
-#include "world/World.h"
 
 #include <initializer_list>
 
@@ -123,7 +123,7 @@ int dropBuffByItemTplId(int itemTplId) {
 }
 
 bool checkTeleport(std::string& error) {
-    ExpressionTree const& condition = World::sharedInstance().getSettings().get<69>();
+    ExpressionTree const& condition = Morvik::Templates::getLoadedSettings().get<69>();
     auto const& view = Morvik::Network::Detail::getPlayerStateView();
     ExpressionObject* user = view ? view->getExpressionObject() : nullptr;
     // Functions of a condition ask the player; without one only the empty
@@ -138,8 +138,8 @@ bool checkTeleport(std::string& error) {
 int teleport(int areaId, int cost, IntList const& path) {
     std::string error;
     if (!checkTeleport(error)) {
-        if (auto gui = World::sharedInstance().gui())
-            gui->showAlert(Morvik::translate("Сообщение"), error, {}, false, true, nullptr);
+        if (auto screen = ScreenPort::current())
+            screen->showAlert(Morvik::translate("Сообщение"), error, {}, false, true, nullptr);
         return -1;
     }
     return Detail::send(

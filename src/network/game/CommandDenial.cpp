@@ -1,9 +1,8 @@
 #include "network/game/CommandDenial.h"
 
-#include "gui/main/MainGUI.h"
+#include "app/screen/ScreenPort.h"
+#include "app/text/Translate.h"
 #include "messages/BaseUser.h"
-#include "world/Translate.h"
-#include "world/World.h"
 
 #include <utility>
 
@@ -36,9 +35,9 @@ template <int column> CommandNames buildSet_() {
 }
 
 bool showRefusal_(char const* message) {
-    if (auto gui = World::sharedInstance().gui())
-        gui->showAlert(Morvik::translate("Внимание"), Morvik::translate(message), {}, false, true,
-                       nullptr);
+    if (auto screen = ScreenPort::current())
+        screen->showAlert(Morvik::translate("Внимание"), Morvik::translate(message), {}, false,
+                          true, nullptr);
     return true;
 }
 

@@ -2,15 +2,14 @@
 
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
+#include "app/screen/ScreenPort.h"
+#include "app/text/Translate.h"
 #include "app/thread/Dispatcher.h"
-#include "gui/main/MainGUI.h"
 #include "messages/records/OtherReplies.h"
+#include "network/ResourcesPort.h"
 #include "network/account/AccountRecords.h"
 #include "network/account/ScriptClient.h"
 #include "network/game/MorvikServer.h"
-#include "resources/io/URI.h"
-#include "world/Translate.h"
-#include "world/World.h"
 
 #include <boost/any.hpp>
 
@@ -22,30 +21,25 @@ namespace {
 constexpr int kRestoreTag = -66;
 constexpr int kLeaveGameAction = -151;
 
-ConnectionKeeper::Hooks& hooks() {
-    static ConnectionKeeper::Hooks value;
-    return value;
-}
-
 void showAlert(std::string const& title, std::string const& text,
                std::list<GUIAlertButtonWithTag> const& buttons, std::function<void()> onClose) {
-    if (auto gui = World::sharedInstance().gui())
-        gui->showAlert(title, text, buttons, true, true, onClose);
+    if (auto screen = ScreenPort::current())
+        screen->showAlert(title, text, buttons, true, true, onClose);
 }
 
-// Dialog callbacks may outlive the keeper that made them (the world replaces
-// it on reset): they reach it only while it is still the world's.
+// Dialog callbacks may outlive the keeper that made them: they reach it only
+// while it is still the process's keeper.
 void withKeeper(ConnectionKeeper* self, std::function<void(ConnectionKeeper&)> const& body) {
-    auto const& current = World::sharedInstance().getConnectionKeeper();
+    auto const& current = ConnectionKeeper::shared();
     if (current.get() == self) body(*current);
 }
 
 void hideLoader() {
-    if (hooks().hideLoader) hooks().hideLoader();
+    if (auto screen = ScreenPort::current()) screen->hideLoader();
 }
 
 void resetForLogin() {
-    if (hooks().resetForLogin) hooks().resetForLogin();
+    if (auto screen = ScreenPort::current()) screen->resetForLogin();
 }
 
 } // namespace
@@ -56,8 +50,9 @@ std::string Detail::getDefaultReconnectMessage(std::string const& details) {
 
 void Detail::addReconnectButtonUsingTcpOrHttp(std::list<GUIAlertButtonWithTag>&) {}
 
-void ConnectionKeeper::setHooks(Hooks value) {
-    hooks() = std::move(value);
+std::shared_ptr<ConnectionKeeper> const& ConnectionKeeper::shared() {
+    static std::shared_ptr<ConnectionKeeper> const keeper = std::make_shared<ConnectionKeeper>();
+    return keeper;
 }
 
 ConnectionKeeper::ConnectionKeeper() {
@@ -82,7 +77,7 @@ void ConnectionKeeper::reconnect() {
     if (state_ == Idle) return;
     Morvik::Network::Default::getScriptClient()->reconnect();
     state_ = Reconnecting;
-    if (hooks().showLoader) hooks().showLoader(Morvik::translate("Авторизация"));
+    if (auto screen = ScreenPort::current()) screen->showLoader(Morvik::translate("Авторизация"));
 }
 
 void ConnectionKeeper::onConnectionError(std::error_condition const& condition,
@@ -121,7 +116,7 @@ void ConnectionKeeper::reportError_(std::error_condition const& condition) {
 }
 
 void ConnectionKeeper::showReconnect(std::string const& message) {
-    if (hooks().detachCurrentWithIME) hooks().detachCurrentWithIME();
+    if (auto screen = ScreenPort::current()) screen->detachCurrentWithIME();
     MorvikServer::shared()->reset(MorvikServer::NewLoginAndOldData);
     std::list<GUIAlertButtonWithTag> buttons{
         GUIAlertButtonWithTag(Morvik::translate("Восстановить"), "Green", kRestoreTag)};
@@ -157,8 +152,8 @@ void ConnectionKeeper::showRelogin() {
         GUIAlertButtonWithTag(Morvik::translate("Заново войти в игру"), "Green", 0, boost::none,
                               [] {
                                   MorvikServer::shared()->reset(MorvikServer::NewLoginAndNewData);
-                                  if (hooks().addMainGuiAction)
-                                      hooks().addMainGuiAction(kLeaveGameAction, EvtWidgetAction);
+                                  if (auto screen = ScreenPort::current())
+                                      screen->addMainGuiAction(kLeaveGameAction, EvtWidgetAction);
                               }),
         GUIAlertButtonWithTag(Morvik::translate("Отмена"), "Red", 0, boost::none, [] {})};
     showAlert(Morvik::translate("Информация"),
@@ -209,7 +204,7 @@ void ConnectionKeeper::onEvent(Evt evt, EventDispatcher*, EventData const& data)
             if (restoring) showReconnect(Morvik::translate("Не удалось авторизоваться"));
             return;
         }
-        std::string const version = URI(record.get<9>()).version;
+        std::string const version = Morvik::Network::Detail::versionOfAddress(record.get<9>());
         if (!restoring) {
             configVersion_ = version;
             return;

@@ -6,18 +6,21 @@
 // back once from TCP to HTTP (TCP then stays off for a day), and when the
 // game data changed on the server it asks the player to log in anew.
 //
-// The world owns the one keeper (World::getConnectionKeeper). Main thread
-// only: events come through Model, transport failures as main-thread tasks.
+// One keeper per process (ConnectionKeeper::shared). Its dialogs, the loader
+// and the way back to the login screen go through the screen port
+// (ScreenPort). Main thread only: events come through Model, transport
+// failures as main-thread tasks.
 #pragma once
 
 #include "app/bus/EventDispatcher.h"
-#include "gui/controls/GUIAlertButtonWithTag.h"
+#include "app/screen/GUIAlertButtonWithTag.h"
 
 #include <boost/optional.hpp>
 
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -26,19 +29,10 @@ class ConnectionKeeper : public EventListener {
 public:
     enum State : std::int32_t { Idle = 0, Active = 1, ErrorShown = 2, Reconnecting = 3 };
 
-    // What the keeper asks of the screens around it; each may be left empty.
-    struct Hooks {
-        // The loader with its text, and hiding it.
-        std::function<void(std::string const&)> showLoader;
-        std::function<void()> hideLoader;
-        // Detaches the text input and hides the soft keyboard.
-        std::function<void()> detachCurrentWithIME;
-        // Back to the login screen.
-        std::function<void()> resetForLogin;
-        // Queues a dialog action (number, event code) on the main GUI.
-        std::function<void(int, Evt)> addMainGuiAction;
-    };
-    static void setHooks(Hooks hooks);
+    // The one keeper of the process, made on first use (the world makes it
+    // with itself: World::getConnectionKeeper). The transports of the game
+    // channel report their failures to it.
+    static std::shared_ptr<ConnectionKeeper> const& shared();
 
     struct ReportedError {
         std::error_condition condition;

@@ -5,8 +5,8 @@
 #include "network/NetworkManager.h"
 #include "network/game/ConnectionKeeper.h"
 #include "network/game/MorvikServer.h"
+#include "templates/LoadedTemplates.h"
 #include "templates/Settings.h"
-#include "world/World.h"
 
 #include <boost/system/error_code.hpp>
 
@@ -28,7 +28,7 @@ static_assert(kPingTimeoutField >= 0, "the settings record has no pingTimeout");
 
 std::int64_t readPingInterval() {
     boost::optional<int> const& timeout =
-        World::sharedInstance().getSettings().get<kPingTimeoutField>();
+        Morvik::Templates::getLoadedSettings().get<kPingTimeoutField>();
     // Zero or less would ping, and then give up on the channel, at once.
     if (timeout && *timeout > 0) return *timeout;
     return GameClient::kDefaultPingInterval;
@@ -151,9 +151,8 @@ void CurlGameClient::onSessionError(std::shared_ptr<Session> const&,
                                     std::error_condition const& condition) {
     if (!working_.load()) return;
     std::string const url = getUrl();
-    postWhileWorking_([condition, url] {
-        World::sharedInstance().getConnectionKeeper()->onConnectionError(condition, url);
-    });
+    postWhileWorking_(
+        [condition, url] { ConnectionKeeper::shared()->onConnectionError(condition, url); });
 }
 
 void CurlGameClient::onAmfReceived(std::shared_ptr<core::Amf> const& value,

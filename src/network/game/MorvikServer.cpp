@@ -2,19 +2,18 @@
 
 #include "network/tcp/TcpGameClient.h"
 
+#include "amf/AmfConvert.h"
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
-#include "gui/main/MainGUI.h"
-#include "amf/AmfConvert.h"
+#include "app/screen/ScreenPort.h"
+#include "app/text/Translate.h"
 #include "messages/EventFactory.h"
-#include "modules/login/ShardDomains.h"
 #include "network/NetworkManager.h"
 #include "network/game/CommandDenial.h"
 #include "network/game/GameClient.h"
+#include "network/shards/ShardDomains.h"
 #include "network/tcp/TcpGameClient.h"
 #include "platform/base/AndroidLog.h"
-#include "world/Translate.h"
-#include "world/World.h"
 
 using Morvik::MakeAmf::Detail::findKey;
 
@@ -140,8 +139,9 @@ void MorvikServer::poolingHandler(core::Amf const& message) {
         core::Amf const* status = findKey(message, "status");
         core::Amf const* error = findKey(message, "error");
         if (status && !static_cast<bool>(*status) && error) {
-            if (std::shared_ptr<MainGUI> gui = World::sharedInstance().gui())
-                gui->showAlert(Morvik::translate("Информация"), error->dump(), {}, false, true, {});
+            if (auto screen = ScreenPort::current())
+                screen->showAlert(Morvik::translate("Информация"), error->dump(), {}, false, true,
+                                  {});
         }
     }
 

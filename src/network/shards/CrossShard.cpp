@@ -2,11 +2,10 @@
 
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
-#include "gui/main/MainGUI.h"
+#include "app/screen/ScreenPort.h"
+#include "app/text/Translate.h"
+#include "network/ResourcesPort.h"
 #include "network/shards/Shards.h"
-#include "resources/io/ResourceManager.h"
-#include "world/Translate.h"
-#include "world/World.h"
 
 #include <boost/any.hpp>
 
@@ -73,8 +72,7 @@ void CrossShard::startReload_(bool isTest) {
         buildCrossshard(isTest);
         return;
     }
-    ResourceManager::sharedInstance().readCrossShard(isTest ? getTestAddress()
-                                                            : getNormalAddress());
+    Morvik::Network::Detail::readCrossShard(isTest ? getTestAddress() : getNormalAddress());
 }
 
 void CrossShard::buildCrossshard(bool isTest) {
@@ -134,9 +132,9 @@ void CrossShard::onFailure_(bool isTest) {
     };
     std::list<GUIAlertButtonWithTag> buttons{
         GUIAlertButtonWithTag(Morvik::translate("Повторить"), "Green", 0, boost::none, retry)};
-    if (auto gui = World::sharedInstance().gui())
-        gui->showAlert(Morvik::translate("Ошибка"),
-                       Morvik::translate("Не получен файл настроек авторизации\nПроверьте "
-                                         "подключение к сети интернет и повторите попытку"),
-                       buttons, true, true, nullptr);
+    if (auto screen = ScreenPort::current())
+        screen->showAlert(Morvik::translate("Ошибка"),
+                          Morvik::translate("Не получен файл настроек авторизации\nПроверьте "
+                                            "подключение к сети интернет и повторите попытку"),
+                          buttons, true, true, nullptr);
 }

@@ -5,7 +5,6 @@
 #include "network/NetworkManager.h"
 #include "network/core/NetworkErrors.h"
 #include "network/game/ConnectionKeeper.h"
-#include "world/World.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/post.hpp>
@@ -290,9 +289,8 @@ void TcpGameClient::onSessionError(std::shared_ptr<Session> const& session,
                                    std::error_condition const& condition) {
     if (!working_.load() || !isOwn_(session)) return;
     std::string const url = getUrl();
-    postWhileWorking_([condition, url] {
-        World::sharedInstance().getConnectionKeeper()->onConnectionError(condition, url);
-    });
+    postWhileWorking_(
+        [condition, url] { ConnectionKeeper::shared()->onConnectionError(condition, url); });
 }
 
 void TcpGameClient::onAmfReceived(std::shared_ptr<core::Amf> const& value,

@@ -26,26 +26,36 @@ EventData accountEnter(bool status, char const* config) {
                           object({{"status", status}, {"config", config}}))}};
 }
 
-class ConnectionKeeperTest : public network_test::MainThreadFixture {
-protected:
-    void SetUp() override {
-        MainThreadFixture::SetUp();
-        ConnectionKeeper::setHooks({[this](std::string const& text) { loader.push_back(text); },
-                                    [this] { loader.push_back("hidden"); }, nullptr,
-                                    [this] { ++resetsForLogin; },
-                                    [this](int action, Evt evt) {
-                                        guiActions.push_back({action, evt});
-                                    }});
-        MorvikPlatforms::setTcpTemporaryDisabled(false);
-    }
-    void TearDown() override {
-        ConnectionKeeper::setHooks({});
-        MainThreadFixture::TearDown();
-    }
+// The main GUI with what the keeper asks of the screen besides alerts
+// written down.
+class RecordingGUI : public MainGUI {
+public:
+    void showLoader(std::string const& text) override { loader.push_back(text); }
+    void hideLoader() override { loader.push_back("hidden"); }
+    void resetForLogin() override { ++resetsForLogin; }
+    void addMainGuiAction(int action, Evt evt) override { guiActions.push_back({action, evt}); }
 
     std::vector<std::string> loader;
     int resetsForLogin = 0;
     std::vector<std::pair<int, Evt>> guiActions;
+};
+
+class ConnectionKeeperTest : public network_test::MainThreadFixture {
+protected:
+    void SetUp() override {
+        MainThreadFixture::SetUp();
+        MainGUI::install(screen_);
+        MorvikPlatforms::setTcpTemporaryDisabled(false);
+    }
+    void TearDown() override {
+        MainGUI::install(std::make_shared<MainGUI>());
+        MainThreadFixture::TearDown();
+    }
+
+    std::shared_ptr<RecordingGUI> screen_ = std::make_shared<RecordingGUI>();
+    std::vector<std::string>& loader = screen_->loader;
+    int& resetsForLogin = screen_->resetsForLogin;
+    std::vector<std::pair<int, Evt>>& guiActions = screen_->guiActions;
 };
 
 TEST_F(ConnectionKeeperTest, AFailingActiveChannelShowsTheRestoreDialogOnce) {

@@ -1,7 +1,8 @@
 // One button of an alert: its title, its skin colour name ("Green", "Red"),
 // the tag it reports to the main GUI when pressed without a function of its
 // own, whether pressing it closes the alert (absent: the alert decides), and
-// that function. Passed by value to MainGUI::showAlert. GL thread.
+// that function. Passed by value to ScreenPort::showAlert (the areas below
+// the screens build these). GL thread.
 #pragma once
 
 #include <boost/optional.hpp>

@@ -3,6 +3,7 @@
 // belongs to, its kind (code 1 is the captain's) and its sort order. Built on
 // the loader's worker thread, then owned by World and read on the GL thread
 // by the party model and the crew dialogs.
+// A pure record, kept with the messages: the party model reads its fields.
 #pragma once
 
 #include "amf/FieldRecord.h"

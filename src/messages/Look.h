@@ -3,6 +3,8 @@
 // "lookGroups" (a player wears at most one look per group; groups set the
 // drawing layer). Built on the loader's worker thread, then owned by World
 // and read on the GL thread by the look sets, the dress room and the avatars.
+// Pure records, kept with the messages: a player's look set (UserLooks)
+// holds them by value.
 #pragma once
 
 #include "amf/FieldRecord.h"

@@ -1,0 +1,46 @@
+// What the records and value objects of the messages ask of World's template
+// tables: a look, a look group, an item template, a crew role and the few
+// settings they read. Kept in one place so messages/ needs no include of
+// templates/ or world/; World defines these (world/TemplatePorts.cpp). GL
+// thread.
+#pragma once
+
+#include "amf/AmfLongMap.h"
+
+#include <list>
+#include <string>
+
+namespace core {
+class Amf;
+} // namespace core
+
+class ItemTpl;
+class Look;
+class LookGroup;
+class Npc;
+class PartyRole;
+
+namespace Morvik::Messages::Detail {
+
+// The record under that id of "looks", "lookGroups", "itemTpls" or
+// "partyRoles"; null when the table has none.
+Look const* findLook(int id);
+LookGroup const* findLookGroup(int id);
+ItemTpl const* findItemTpl(int id);
+PartyRole const* findPartyRole(int id);
+// The whole "partyRoles" table, in id order.
+AmfLongMap<PartyRole> const& getPartyRoles();
+
+// Field 12 "partyTplId" of the seaport settings: the party template of a crew.
+int getSeaportPartyTplId();
+// Field 3 "brokenItemMult" of the game settings.
+double getBrokenItemMult();
+// World::getFightConstValue: 0 when the group or the name is missing.
+int getFightConstValue(std::string const& group, std::string const& name);
+// The gender (field 14) and the looks data (BotTpl::getOutward) of the bot
+// template under that id; false, leaving both, when there is none.
+bool findBotLooks(int botTplId, int& gender, core::Amf& outward);
+// ItemTpl::getNpcsToBuyFrom: the NPCs that offer the item or its pack.
+std::list<Npc const*> getNpcsToBuyFrom(ItemTpl const& item, bool shopsOnly, bool skipGlobalStore);
+
+} // namespace Morvik::Messages::Detail

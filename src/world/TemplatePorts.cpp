@@ -1,0 +1,82 @@
+// World's answers to the ports of the areas below it that read template
+// tables: the messages' record lookups (messages/RecordLookups.h) and the
+// loaded settings (templates/LoadedTemplates.h).
+#include "messages/RecordLookups.h"
+#include "templates/LoadedTemplates.h"
+
+#include "templates/TemplateRecords.h"
+#include "world/World.h"
+
+namespace Morvik::Templates {
+
+Settings const& getLoadedSettings() {
+    return World::sharedInstance().getSettings();
+}
+
+} // namespace Morvik::Templates
+
+namespace Morvik::Messages::Detail {
+
+Look const* findLook(int id) {
+    return World::sharedInstance().getLookById(id);
+}
+
+LookGroup const* findLookGroup(int id) {
+    return World::sharedInstance().getLookGroupById(id);
+}
+
+ItemTpl const* findItemTpl(int id) {
+    return World::sharedInstance().getItemTplById(id);
+}
+
+PartyRole const* findPartyRole(int id) {
+    return World::sharedInstance().getPartyRoleById(id);
+}
+
+AmfLongMap<PartyRole> const& getPartyRoles() {
+    return World::sharedInstance().getPartyRoles();
+}
+
+int getSeaportPartyTplId() {
+    return World::sharedInstance().getSeaportSettings().get<12>();
+}
+
+double getBrokenItemMult() {
+    return World::sharedInstance().getSettings().get<3>();
+}
+
+int getFightConstValue(std::string const& group, std::string const& name) {
+    return World::sharedInstance().getFightConstValue(group, name);
+}
+
+bool findBotLooks(int botTplId, int& gender, core::Amf& outward) {
+    BotTpl const* bot = World::sharedInstance().getBotTplById(botTplId);
+    if (bot == nullptr) return false;
+    gender = bot->get<14>();
+    outward = bot->getOutward();
+    return true;
+}
+
+std::list<Npc const*> getNpcsToBuyFrom(ItemTpl const& item, bool shopsOnly, bool skipGlobalStore) {
+    World const& world = World::sharedInstance();
+    Settings const& settings = world.getSettings();
+    std::list<Npc const*> npcs;
+    if (settings.get<40>().count(item.get<15>()) > 0) return npcs;
+
+    std::list<NpcItem const*> offers = world.getItemsOfNpcByArticleId(item.get<0>(), -1, false);
+    if (int const pack = item.get<63>(); pack != 0)
+        offers.splice(offers.end(), world.getItemsOfNpcByArticleId(pack, -1, false));
+
+    int const globalStore = settings.get<8>();
+    for (NpcItem const* offer : offers) {
+        Npc const* npc = world.getNpcById(offer->get<1>());
+        if (npc == nullptr) continue;
+        bool const isGlobalStore = npc->get<0>() == globalStore;
+        if (skipGlobalStore && isGlobalStore) continue;
+        if (shopsOnly && npc->get<9>().empty() && !isGlobalStore) continue;
+        npcs.push_back(npc);
+    }
+    return npcs;
+}
+
+} // namespace Morvik::Messages::Detail
