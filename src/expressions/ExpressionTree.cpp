@@ -1,7 +1,7 @@
 #include "expressions/ExpressionTree.h"
 
-#include "app/text/Utils.h"
 #include "amf/AmfConvert.h"
+#include "app/text/Utils.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,6 +15,15 @@ namespace {
 // built in memory may be deeper, and its deeper nodes stay None so building,
 // copying and evaluating never recurse without a bound.
 constexpr int kMaxBuildDepth = 256;
+
+// The evaluation running on this thread: how many applications are open (0
+// between evaluations), the nodes visited so far and whether a visit was
+// refused. A tree may repeat a subtree many times over, and the shared values
+// it refers to are trees again, so the count is of visits, not of distinct
+// nodes.
+thread_local int openApplications = 0;
+thread_local int visitedNodes = 0;
+thread_local bool overBudget = false;
 
 } // namespace
 
@@ -81,8 +90,31 @@ void ExpressionTree::build_(core::Amf const& description, int depth) {
 }
 
 double ExpressionTree::apply(ExpressionContext& context) const {
+    bool const outermost = openApplications == 0;
+    if (outermost) {
+        visitedNodes = 0;
+        overBudget = false;
+    }
+    // Past the budget every node gives 0 at once, so what is still open
+    // unwinds in the time of the loops already running.
+    if (visitedNodes >= kMaxVisitedNodes) {
+        overBudget = true;
+        return 0.0;
+    }
+    ++visitedNodes;
     if (nodeType != Func || method_ == nullptr) return 0.0;
-    return method_(children_, context);
+    struct Open {
+        Open() { ++openApplications; }
+        ~Open() { --openApplications; }
+    };
+    double result;
+    {
+        Open const open;
+        result = method_(children_, context);
+    }
+    // A value computed from cut branches means nothing: the whole evaluation
+    // gives 0.
+    return outermost && overBudget ? 0.0 : result;
 }
 
 void ExpressionTree::setLongValue(int value) {

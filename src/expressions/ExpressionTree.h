@@ -178,7 +178,14 @@ public:
     explicit ExpressionTree(core::Amf const& description);
 
     // A Func node's function applied to its arguments; 0 for every other node.
+    // One evaluation (an outermost apply with everything it applies in turn,
+    // shared values included) visits at most kMaxVisitedNodes nodes; one that
+    // needs more gives 0.
     double apply(ExpressionContext& context) const;
+
+    // Real conditions and values visit a few dozen nodes; this leaves ample
+    // room and still ends a hostile tree within milliseconds.
+    static constexpr int kMaxVisitedNodes = 100000;
 
     // The values as stored: longValue is the integer (1 or 0 for a Boolean),
     // doubleValue the double, or a Long node's integer as a double.

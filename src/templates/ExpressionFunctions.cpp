@@ -6,11 +6,11 @@
 #include "expressions/ExpressionTree.h"
 #include "expressions/ExpressionWorld.h"
 
+#include "amf/AmfMap.h"
+#include "messages/BaseUser.h"
 #include "messages/records/ItemRecords.h"
 #include "messages/records/PlayerRecords.h"
 #include "messages/records/UserInfoParts.h"
-#include "amf/AmfMap.h"
-#include "messages/BaseUser.h"
 
 #include <cmath>
 #include <cstdint>
@@ -23,7 +23,9 @@ namespace {
 // the copied or fresh contexts of the "context." functions); the chain is cut
 // at a depth, and the references one outermost reference may expand are
 // capped, so neither a cycle nor a fan of references that branches at every
-// level can run without end. Past either bound a reference gives 0.
+// level can run without end. Past either bound a reference gives 0. What each
+// expansion costs is bounded with the rest of the evaluation by the visit
+// budget of ExpressionTree::apply.
 class SharedGuard {
 public:
     static constexpr int kMaxDepth = 16;

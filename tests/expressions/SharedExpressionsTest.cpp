@@ -1,8 +1,9 @@
 // The shared conditions and values ("userConditions", "userValues",
 // "dropValues"): their records, the functions that evaluate them in the
-// caller's context, and the bound on references that come back to
-// themselves.
+// caller's context, the bound on references that come back to themselves,
+// and the bound on the work of one evaluation.
 #include "ExpressionFakes.h"
+#include "support/AmfWriter.h"
 
 #include "templates/ConditionTables.h"
 #include "templates/TemplateRecords.h"
@@ -14,8 +15,46 @@
 
 using namespace expressions_test;
 using core::Amf;
+using testing_support::AmfWriter;
 
 namespace {
+
+// Writes "value.add" of two copies of the tree one level down, `levels` deep,
+// each copy after the first an AMF reference (about ten bytes a level); the
+// bottom is `leaf`. Returns the reference index of the tree.
+int writeFan(AmfWriter& out, int levels, void (*leaf)(AmfWriter&)) {
+    int const self = out.array();
+    if (levels == 0) {
+        leaf(out);
+    } else {
+        out.key("func").string("value.add").key("a.0");
+        int const below = writeFan(out, levels - 1, leaf);
+        out.key("a.1").ref(below);
+    }
+    out.endKeys();
+    return self;
+}
+
+void leafOne(AmfWriter& out) {
+    out.key("func").string("value.const").key("a.0").integer(1);
+}
+
+void leafSelf(AmfWriter& out) {
+    out.key("func").string("value.userValue").key("a.0").integer(1);
+}
+
+// {"1": {"id": 1, "value": fan}} as bytes.
+AmfWriter valueTable(int levels, void (*leaf)(AmfWriter&)) {
+    AmfWriter out;
+    out.array();
+    out.key("1");
+    out.array();
+    out.key("id").integer(1).key("value");
+    writeFan(out, levels, leaf);
+    out.endKeys();
+    out.endKeys();
+    return out;
+}
 
 // Loads the three tables into World for one test and empties them after.
 class SharedExpressions : public ::testing::Test {
@@ -129,4 +168,44 @@ TEST_F(SharedExpressions, ReferencesBackToThemselvesEnd) {
         run(fn("value.add", {fn("value.userValue", {Amf(1)}), fn("value.userValue", {Amf(1)})}),
             context),
         2 * depth);
+}
+
+TEST_F(SharedExpressions, WorkThatFansOutEndsAtTheBudgetWithZero) {
+    // 12 levels of two references each, with the shared value itself at the
+    // 4096 leaves: every leaf starts an outermost reference of its own, whose
+    // ten thousand expansions each walk the whole fan again. Without a bound
+    // on the work this one evaluation runs for hours.
+    AmfWriter const bytes = valueTable(12, leafSelf);
+    EXPECT_LT(bytes.bytes().size(), 200u);
+    Amf table = bytes.decoded();
+    ASSERT_TRUE(table.isArray());
+    values(table);
+    FakeObject subject;
+    ExpressionContext context(&subject, &subject, nullptr);
+    EXPECT_EQ(run(table["1"]["value"], context), 0.0);
+    // The same, reached through the reference.
+    EXPECT_EQ(run(fn("value.userValue", {Amf(1)}), context), 0.0);
+    // The budget belongs to one evaluation: the next one starts afresh.
+    EXPECT_EQ(run(fn("value.add", {c(2), c(3)}), context), 5.0);
+}
+
+TEST_F(SharedExpressions, WorkWithinTheBudgetGivesItsValue) {
+    // A fan of shared subtrees is evaluated in full: 1024 leaves of 1.
+    Amf const table = valueTable(10, leafOne).decoded();
+    ASSERT_TRUE(table.isArray());
+    values(table);
+    FakeObject subject;
+    ExpressionContext context(&subject, &subject, nullptr);
+    EXPECT_EQ(run(fn("value.userValue", {Amf(1)}), context), 1024.0);
+
+    // The visits of the shared value count each time it is referred to: one
+    // reference visits 2048 nodes.
+    auto sumOf = [&](int references) {
+        Amf::Vec elements(static_cast<std::size_t>(references), fn("value.userValue", {Amf(1)}));
+        return run(fn("value.addArr", {Amf(elements)}), context);
+    };
+    int const fitting = ExpressionTree::kMaxVisitedNodes / 2048 - 2;
+    EXPECT_EQ(sumOf(fitting), 1024.0 * fitting);
+    EXPECT_EQ(sumOf(fitting + 4), 0.0);
+    EXPECT_EQ(sumOf(1), 1024.0);
 }
