@@ -15,6 +15,7 @@
 
 #include "messages/BaseEvent.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -52,11 +53,22 @@ public:
     // that read as decimal integers), each with the given time, its key as id
     // and its own "events" built the same way. Entries that build no event are
     // skipped.
+    //
+    // Every event holds its own copy of its message, so nested events copy
+    // their part of the collection once per level. What one collection may
+    // cost is bounded: nested events are built level by level while their
+    // messages, together, stay within kNestedCopies copies of the collection
+    // plus kNestedAllowanceBytes; once one does not fit, no further nested
+    // event of the collection is built (its parent's sub-events stay as far
+    // as they got, deeper ones null). The collection's own events are always
+    // built.
     static BaseEvent::EventsPtr constructArray(core::Amf const& events, double time);
 
     // Nesting of "events" inside events that is built; deeper levels are left
-    // unbuilt (the decoder never produces them).
-    static constexpr int kMaxNesting = core::Amf::DecodeEnv::kMaxDepth;
+    // unbuilt. Real messages nest a level or two.
+    static constexpr int kMaxNesting = 8;
+    static constexpr int kNestedCopies = 2;
+    static constexpr std::int64_t kNestedAllowanceBytes = std::int64_t{64} << 10;
 };
 
 #define MORVIK_NO_NAMES(N)

@@ -4,15 +4,18 @@
 #include "messages/EventFactory.h"
 #include "messages/PlainEvents.h"
 #include "messages/records/ChatRecords.h"
+#include "support/AmfWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 using core::Amf;
 using messages_test::dense;
 using messages_test::null;
 using messages_test::object;
+using testing_support::AmfWriter;
 
 namespace {
 
@@ -93,7 +96,7 @@ TEST(EventFactoryTest, NestedEventsGetTheSameTime) {
     EXPECT_EQ((*deeper)[0]->getSubEventsSharedPtr(), nullptr);
 }
 
-TEST(EventFactoryTest, NestingDeeperThanTheDecoderAllowsIsNotBuilt) {
+TEST(EventFactoryTest, NestingDeeperThanTheBoundIsNotBuilt) {
     Amf chain = event("newLogin", 0);
     for (int i = 0; i < EventFactory::kMaxNesting + 5; ++i) {
         Amf outer = event("newLogin", i);
@@ -106,6 +109,89 @@ TEST(EventFactoryTest, NestingDeeperThanTheDecoderAllowsIsNotBuilt) {
          level = (*level)[0]->getSubEventsSharedPtr())
         ++depth;
     EXPECT_EQ(depth, EventFactory::kMaxNesting + 1);
+}
+
+// An array of two copies of the array one level down, `levels` deep, each
+// second copy an AMF reference: 2^levels leaves from a few bytes a level.
+int writeFan(AmfWriter& out, int levels) {
+    int const self = out.array(levels == 0 ? 0 : 2);
+    if (levels == 0) out.key("x").integer(1);
+    out.endKeys();
+    if (levels > 0) out.ref(writeFan(out, levels - 1));
+    return self;
+}
+
+// An event whose "events" hold one event like it, `levels` deep; the innermost
+// carries the fan.
+void writeChain(AmfWriter& out, int levels, int fanLevels) {
+    out.array();
+    out.key("evt").string("newLogin");
+    if (levels == 0) {
+        out.key("payload");
+        writeFan(out, fanLevels);
+    } else {
+        out.key("events");
+        out.array(1);
+        out.endKeys();
+        writeChain(out, levels - 1, fanLevels);
+    }
+    out.endKeys();
+}
+
+std::int64_t nodes(Amf const& value) {
+    std::int64_t count = 1;
+    for (auto const& [key, member] : value) count += nodes(member);
+    for (auto it = value.beginDense(); it != value.endDense(); ++it) count += nodes(*it);
+    return count;
+}
+
+// The values the events hold, sub-events included.
+std::int64_t nodesHeld(BaseEvent::EventsPtr const& events) {
+    std::int64_t count = 0;
+    if (events)
+        for (auto const& e : *events)
+            count += nodes(e->getAmf()) + nodesHeld(e->getSubEventsSharedPtr());
+    return count;
+}
+
+TEST(EventFactoryTest, NestedEventsCostAFewCopiesOfTheCollectionAtMost) {
+    // Every event copies its message, so each level of a chain copies the
+    // large value at its end again. The collection: that chain, and an event
+    // with one small nested event.
+    AmfWriter out;
+    out.array(2);
+    out.endKeys();
+    writeChain(out, EventFactory::kMaxNesting + 2, 12);
+    out.array();
+    out.key("evt").string("newLogin").key("events");
+    out.array(1);
+    out.endKeys();
+    out.array();
+    out.key("evt").string("newLogin").endKeys();
+    out.endKeys();
+    EXPECT_LT(out.bytes().size(), 240u);
+    Amf const collection = out.decoded();
+    ASSERT_TRUE(collection.isArray());
+    std::int64_t const decoded = nodes(collection);
+    ASSERT_GT(decoded, 8000);
+
+    auto const events = EventFactory::constructArray(collection, 0.0);
+    ASSERT_EQ(events->size(), 2u);
+    // The events of the collection hold one copy of it; the nested ones at
+    // most kNestedCopies more (the allowance above them is small next to
+    // this collection).
+    EXPECT_LE(nodesHeld(events), (EventFactory::kNestedCopies + 1) * decoded + decoded / 10);
+    int depth = 0;
+    for (auto level = events; level && !level->empty();
+         level = (*level)[0]->getSubEventsSharedPtr())
+        ++depth;
+    EXPECT_GE(depth, 2);
+    EXPECT_LE(depth, EventFactory::kNestedCopies + 2);
+    // Level by level: the chain's deep copies do not crowd out the second
+    // event's nested event.
+    auto const second = (*events)[1]->getSubEventsSharedPtr();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->size(), 1u);
 }
 
 } // namespace
