@@ -1,6 +1,8 @@
 // Speed of the AMF3 codec on what the client really moves: a command and its
 // reply with a few pushed events, and a template table as data files hold them
 // (10,000 records of 20 mixed fields, strings repeated across records).
+// BM_ChecksumTable is the baseline: a plain pass over the table's bytes in the
+// same run, to which the codec's figures are compared.
 #include "amf/Amf.h"
 #include "amf/Strap.h"
 
@@ -145,6 +147,22 @@ Amf const& decodedTable() {
     return value;
 }
 
+// Adler-32 over the bytes: what merely reading them costs.
+std::uint32_t checksum(char const* data, std::size_t size) {
+    std::uint32_t a = 1, b = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        a = (a + static_cast<unsigned char>(data[i])) % 65521u;
+        b = (b + a) % 65521u;
+    }
+    return (b << 16) | a;
+}
+
+void BM_ChecksumTable(benchmark::State& state) {
+    static std::string const bytes = bytesOf(builtTable());
+    for (auto _ : state) benchmark::DoNotOptimize(checksum(bytes.data(), bytes.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
 void BM_EncodeTable(benchmark::State& state) {
     encode(state, builtTable());
 }
@@ -162,6 +180,7 @@ BENCHMARK(BM_EncodeCommand);
 BENCHMARK(BM_DecodeCommand);
 BENCHMARK(BM_EncodeReply);
 BENCHMARK(BM_DecodeReply);
+BENCHMARK(BM_ChecksumTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeDecodedTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeTable)->Unit(benchmark::kMillisecond);

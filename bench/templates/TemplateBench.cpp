@@ -3,7 +3,8 @@
 // the table of item templates) as the worker runs it, with the decode and the
 // table build also apart. Apply: the GL thread's part, the loader's apply
 // step moving the parsed table into World, into an empty table and over the
-// previous login's table (whose records are freed there).
+// previous login's table (whose records are freed there). BM_ChecksumItemTpls
+// is the baseline: a plain pass over the same bytes in the same run.
 #include "amf/Amf.h"
 #include "amf/Strap.h"
 #include "templates/TemplateRecords.h"
@@ -136,6 +137,22 @@ Amf decodeFile() {
     return value;
 }
 
+// Adler-32 over the bytes: what merely reading them costs.
+std::uint32_t checksum(char const* data, std::size_t size) {
+    std::uint32_t a = 1, b = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        a = (a + static_cast<unsigned char>(data[i])) % 65521u;
+        b = (b + a) % 65521u;
+    }
+    return (b << 16) | a;
+}
+
+void BM_ChecksumItemTpls(benchmark::State& state) {
+    ItemFile const& file = itemFile();
+    for (auto _ : state) benchmark::DoNotOptimize(checksum(file.bytes.data(), file.bytes.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
+}
+
 void BM_ParseItemTpls(benchmark::State& state) {
     ItemFile const& file = itemFile();
     ItemTplsEntry entry;
@@ -205,6 +222,7 @@ void BM_ApplyItemTplsToWorld(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(BM_ChecksumItemTpls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseItemTpls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeItemTplsFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildItemTplsTable)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <tuple>
 
 namespace core {
 namespace {
@@ -45,7 +46,7 @@ Amf::Amf(char const* data, unsigned long length) : type_(TypeString) {
 
 Amf::Amf(Map const& keyed) : type_(TypeArray) {
     auto array = std::make_unique<Val::Array>();
-    array->assoc = keyed;
+    array->assoc = Keyed(keyed);
     val_.a = array.release();
 }
 
@@ -296,29 +297,40 @@ Amf::operator std::string() const {
 // ---- keyed part ----
 
 Amf& Amf::operator[](std::string const& key) {
-    return arr().assoc.try_emplace(key).first->second;
+    return arr().assoc[key];
 }
 
 Amf const& Amf::operator[](std::string const& key) const {
-    return arr().assoc.try_emplace(key).first->second;
+    return arr().assoc[key];
 }
 
 Amf& Amf::operator[](char const* key) {
-    return (*this)[std::string(key ? key : "")];
+    return arr().assoc[key ? std::string_view(key) : std::string_view()];
 }
 
 Amf const& Amf::operator[](char const* key) const {
-    return (*this)[std::string(key ? key : "")];
+    return arr().assoc[key ? std::string_view(key) : std::string_view()];
+}
+
+Amf& Amf::operator[](std::string_view key) {
+    return arr().assoc[key];
+}
+
+Amf const& Amf::operator[](std::string_view key) const {
+    return arr().assoc[key];
+}
+
+Amf const* Amf::find(std::string_view key) const {
+    return type_ == TypeArray ? val_.a->assoc.find(key) : nullptr;
 }
 
 bool Amf::isset(std::string const& key) const {
-    return type_ == TypeArray && val_.a->assoc.find(key) != val_.a->assoc.end();
+    return find(key) != nullptr;
 }
 
 bool Amf::issetOrMappedIsNotUndefOrNull(std::string const& key) const {
-    if (type_ != TypeArray) return false;
-    auto it = val_.a->assoc.find(key);
-    return it != val_.a->assoc.end() && it->second.type_ > TypeNull;
+    Amf const* value = find(key);
+    return value && value->type_ > TypeNull;
 }
 
 void Amf::unset(std::string const& key) {
@@ -329,16 +341,16 @@ int Amf::assocSize() const {
     return type_ == TypeArray ? static_cast<int>(val_.a->assoc.size()) : 0;
 }
 
-Amf::Map::const_iterator Amf::begin() const {
-    return type_ == TypeArray ? val_.a->assoc.cbegin() : getDefaultMapConstIterator();
+Amf::KeyedIterator Amf::begin() const {
+    return type_ == TypeArray ? val_.a->assoc.begin() : getDefaultMapConstIterator();
 }
 
-Amf::Map::const_iterator Amf::end() const {
-    return type_ == TypeArray ? val_.a->assoc.cend() : getDefaultMapConstIterator();
+Amf::KeyedIterator Amf::end() const {
+    return type_ == TypeArray ? val_.a->assoc.end() : getDefaultMapConstIterator();
 }
 
 void Amf::assign(Map const& keyed) {
-    Map copy(keyed);
+    Keyed copy(keyed);
     arr().assoc.swap(copy);
 }
 
@@ -411,7 +423,7 @@ void Amf::merge(Amf const& other) {
     Val::Array& theirs = *copy.val_.a;
     mine.dense.reserve(mine.dense.size() + theirs.dense.size());
     for (Amf& element : theirs.dense) mine.dense.push_back(std::move(element));
-    mine.assoc.merge(theirs.assoc); // moves only the keys we lack
+    mine.assoc.mergeLacking(std::move(theirs.assoc));
 }
 
 bool Amf::empty() const {
@@ -535,15 +547,113 @@ void Amf::dump(std::ostream& out, int level) const {
     out << std::string(static_cast<std::size_t>(level > 1 ? 4 * (level - 1) : 0), ' ') << '}';
 }
 
-Amf::Map::const_iterator Amf::getDefaultMapConstIterator() {
-    // Never destroyed: iterators into it may be used until the process ends.
-    static Map const* const empty = new Map;
-    return empty->cbegin();
+Amf::KeyedIterator Amf::getDefaultMapConstIterator() {
+    return KeyedIterator();
 }
 
 Amf::Vec::const_iterator Amf::getDefaultVecIterator() {
     static Vec const* const empty = new Vec;
     return empty->cbegin();
+}
+
+// ---- the keyed part ----
+
+Amf::Entry* Amf::Keyed::allocateBlock(std::size_t count) {
+    return static_cast<Entry*>(::operator new(count * sizeof(Entry)));
+}
+
+Amf::Keyed::Keyed(Map const& keyed) {
+    if (keyed.empty()) return;
+    index_.reserve(keyed.size());
+    block_ = allocateBlock(keyed.size());
+    for (auto const& entry : keyed) {
+        index_.push_back(new (block_ + blockSize_) Entry(entry));
+        ++blockSize_;
+    }
+}
+
+Amf::Keyed::Keyed(Keyed const& other) {
+    if (other.index_.empty()) return;
+    index_.reserve(other.index_.size());
+    block_ = allocateBlock(other.index_.size());
+    for (Entry const* entry : other.index_) {
+        index_.push_back(new (block_ + blockSize_) Entry(*entry));
+        ++blockSize_;
+    }
+}
+
+void Amf::Keyed::release() noexcept {
+    for (Entry* entry : index_)
+        if (!inBlock(entry)) delete entry;
+    index_.clear();
+    for (std::size_t i = blockSize_; i > 0; --i) block_[i - 1].~Entry();
+    ::operator delete(block_);
+    block_ = nullptr;
+    blockSize_ = 0;
+}
+
+std::size_t Amf::Keyed::lowerBound(std::string_view key) const {
+    std::size_t low = 0, high = index_.size();
+    while (low < high) {
+        std::size_t mid = low + (high - low) / 2;
+        if (std::string_view(index_[mid]->first) < key)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+Amf* Amf::Keyed::find(std::string_view key) const {
+    std::size_t at = lowerBound(key);
+    if (at == index_.size() || std::string_view(index_[at]->first) != key) return nullptr;
+    return &index_[at]->second;
+}
+
+Amf& Amf::Keyed::operator[](std::string_view key) {
+    // Keys usually come in order: appending needs one comparison.
+    std::size_t at = index_.empty() || std::string_view(index_.back()->first) < key
+                         ? index_.size()
+                         : lowerBound(key);
+    if (at < index_.size() && std::string_view(index_[at]->first) == key) return index_[at]->second;
+    auto entry = std::make_unique<Entry>(std::piecewise_construct, std::forward_as_tuple(key),
+                                         std::forward_as_tuple());
+    index_.insert(index_.begin() + static_cast<std::ptrdiff_t>(at), entry.get());
+    return entry.release()->second;
+}
+
+bool Amf::Keyed::erase(std::string_view key) {
+    std::size_t at = lowerBound(key);
+    if (at == index_.size() || std::string_view(index_[at]->first) != key) return false;
+    Entry* entry = index_[at];
+    index_.erase(index_.begin() + static_cast<std::ptrdiff_t>(at));
+    if (inBlock(entry))
+        entry->second = Amf(); // the block keeps the key until it goes
+    else
+        delete entry;
+    return true;
+}
+
+void Amf::Keyed::mergeLacking(Keyed&& other) {
+    if (other.index_.empty()) return;
+    std::vector<Entry*> merged;
+    merged.reserve(index_.size() + other.index_.size());
+    std::vector<std::unique_ptr<Entry>> taken;
+    std::size_t i = 0, j = 0;
+    while (i < index_.size() || j < other.index_.size()) {
+        Entry* theirs = j < other.index_.size() ? other.index_[j] : nullptr;
+        int order = !theirs ? -1 : i == index_.size() ? 1 : index_[i]->first.compare(theirs->first);
+        if (order <= 0) {
+            merged.push_back(index_[i++]);
+            if (order == 0) ++j;
+            continue;
+        }
+        ++j;
+        taken.push_back(std::make_unique<Entry>(theirs->first, std::move(theirs->second)));
+        merged.push_back(taken.back().get());
+    }
+    for (auto& entry : taken) entry.release();
+    index_.swap(merged);
 }
 
 } // namespace core

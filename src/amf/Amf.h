@@ -8,6 +8,12 @@
 // in byte-wise order) and an independent dense part; an AMF3 object is read as
 // an array with keys.
 //
+// The keyed part is a sorted index of pointers to its entries. A decode or a
+// copy puts all entries of one array in a single block; a key inserted later
+// gets an entry of its own. Entries never move, so a reference from operator[]
+// stays valid while other keys are inserted, as long as its own key is not
+// unset.
+//
 // Keyed access through operator[], in its const form too, turns the value into
 // an array and inserts a missing key as undefined: code that must not change a
 // message tests with isset first. The conversions to int, bool, double and
@@ -18,13 +24,17 @@
 // and hands the finished values over whole to the GL thread.
 #pragma once
 
+#include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <iterator>
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -56,8 +66,12 @@ public:
         TypeByteArray = 12,
     };
 
+    // Map is what a keyed part can be built from; iteration gives Entry.
     using Map = std::map<std::string, Amf>;
     using Vec = std::vector<Amf>;
+    using Entry = std::pair<std::string const, Amf>;
+    class Keyed;
+    class KeyedIterator;
 
     union Val {
         struct Array;
@@ -140,12 +154,16 @@ public:
     Amf const& operator[](std::string const& key) const;
     Amf& operator[](char const* key);
     Amf const& operator[](char const* key) const;
+    Amf& operator[](std::string_view key);
+    Amf const& operator[](std::string_view key) const;
+    // The value under `key` or null; never inserts.
+    Amf const* find(std::string_view key) const;
     bool isset(std::string const& key) const;
     bool issetOrMappedIsNotUndefOrNull(std::string const& key) const;
     void unset(std::string const& key);
     int assocSize() const;
-    Map::const_iterator begin() const;
-    Map::const_iterator end() const;
+    KeyedIterator begin() const;
+    KeyedIterator end() const;
     // Replaces the keyed part; the dense part stays.
     void assign(Map const& keyed);
 
@@ -180,7 +198,7 @@ public:
 
     // The shared empty ranges that begin()/end() and beginDense()/endDense()
     // give for a value that is not an array.
-    static Map::const_iterator getDefaultMapConstIterator();
+    static KeyedIterator getDefaultMapConstIterator();
     static Vec::const_iterator getDefaultVecIterator();
 
     // AMF3. encode appends to `out` and returns the bytes written.
@@ -222,8 +240,108 @@ private:
     mutable Val val_;
 };
 
+// Iterates a keyed part in key order; gives Entry, as a std::map would.
+class Amf::KeyedIterator {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = Entry;
+    using difference_type = std::ptrdiff_t;
+    using pointer = Entry const*;
+    using reference = Entry const&;
+
+    KeyedIterator() = default;
+    explicit KeyedIterator(Entry* const* at) : at_(at) {}
+
+    reference operator*() const { return **at_; }
+    pointer operator->() const { return *at_; }
+    reference operator[](difference_type n) const { return *at_[n]; }
+    KeyedIterator& operator++() {
+        ++at_;
+        return *this;
+    }
+    KeyedIterator operator++(int) { return KeyedIterator(at_++); }
+    KeyedIterator& operator--() {
+        --at_;
+        return *this;
+    }
+    KeyedIterator operator--(int) { return KeyedIterator(at_--); }
+    KeyedIterator& operator+=(difference_type n) {
+        at_ += n;
+        return *this;
+    }
+    KeyedIterator& operator-=(difference_type n) {
+        at_ -= n;
+        return *this;
+    }
+    friend KeyedIterator operator+(KeyedIterator it, difference_type n) { return it += n; }
+    friend KeyedIterator operator+(difference_type n, KeyedIterator it) { return it += n; }
+    friend KeyedIterator operator-(KeyedIterator it, difference_type n) { return it -= n; }
+    friend difference_type operator-(KeyedIterator a, KeyedIterator b) { return a.at_ - b.at_; }
+    friend bool operator==(KeyedIterator a, KeyedIterator b) { return a.at_ == b.at_; }
+    friend auto operator<=>(KeyedIterator a, KeyedIterator b) { return a.at_ <=> b.at_; }
+
+private:
+    Entry* const* at_ = nullptr;
+};
+
+// The keyed part of an array: entries in byte-wise key order.
+class Amf::Keyed {
+public:
+    Keyed() = default;
+    explicit Keyed(Map const& keyed);
+    Keyed(Keyed const& other);
+    Keyed(Keyed&& other) noexcept { swap(other); }
+    Keyed& operator=(Keyed const& other) {
+        Keyed copy(other);
+        swap(copy);
+        return *this;
+    }
+    Keyed& operator=(Keyed&& other) noexcept {
+        Keyed moved(std::move(other));
+        swap(moved);
+        return *this;
+    }
+    ~Keyed() { release(); }
+
+    std::size_t size() const { return index_.size(); }
+    bool empty() const { return index_.empty(); }
+    KeyedIterator begin() const { return KeyedIterator(index_.data()); }
+    KeyedIterator end() const { return KeyedIterator(index_.data() + index_.size()); }
+
+    Amf* find(std::string_view key) const;
+    // The value under `key`, inserted as undefined when missing.
+    Amf& operator[](std::string_view key);
+    bool erase(std::string_view key);
+    void clear() { Keyed().swap(*this); }
+    void swap(Keyed& other) noexcept {
+        index_.swap(other.index_);
+        std::swap(block_, other.block_);
+        std::swap(blockSize_, other.blockSize_);
+    }
+    // Moves in the entries of `other` whose keys this part lacks.
+    void mergeLacking(Keyed&& other);
+
+private:
+    friend struct Detail::AmfCodec;
+
+    // First position whose key is not below `key`.
+    std::size_t lowerBound(std::string_view key) const;
+    bool inBlock(Entry const* entry) const {
+        auto at = reinterpret_cast<std::uintptr_t>(entry);
+        auto first = reinterpret_cast<std::uintptr_t>(block_);
+        return at >= first && at < first + blockSize_ * sizeof(Entry);
+    }
+    // Room for `count` entries, constructed by the caller in order.
+    static Entry* allocateBlock(std::size_t count);
+    void release() noexcept;
+
+    std::vector<Entry*> index_;
+    Entry* block_ = nullptr;    // entries built together; erased ones stay until release
+    std::size_t blockSize_ = 0; // entries constructed in block_
+};
+
 struct Amf::Val::Array {
-    Map assoc;
+    Keyed assoc;
     Vec dense;
     std::unique_ptr<Amf> spare;
 
@@ -271,16 +389,22 @@ public:
     static constexpr int kMaxDepth = 256;
 
     bool getStr(int index, std::string_view& value) const;
-    Amf* getObj(int index) const;
+    // A copy of the table's entry, undefined when there is none.
+    Amf getObj(int index) const;
     void putStr(std::string_view value);
+    // The table keeps the payload of `value`, which must stay as it is while
+    // the table is used.
     void putObj(Amf* value);
 
 private:
     friend struct Detail::AmfCodec;
 
+    // The payload, not the value: a value moves while it is being read (from a
+    // keyed part under construction into its block), its payload does not.
     struct Entry {
-        Amf* value;
-        std::int64_t weight; // what a copy of it costs, roughly in bytes
+        Type type;
+        Val value;
+        std::int64_t weight; // what a copy of it costs, in bytes
         int height;          // array levels it holds, itself included
         bool done;           // false while its members are still being read
     };
@@ -290,7 +414,7 @@ private:
     int depth_ = 0;             // arrays and objects around the current position
     int deepest_ = 0;           // deepest level reached inside the innermost open array
     std::int64_t pending_ = 0;  // dense elements announced and not yet started
-    std::int64_t produced_ = 0; // rough bytes of value built so far
+    std::int64_t produced_ = 0; // bytes of value built so far, allocator overhead included
     std::int64_t budget_ = -1;  // limit of produced_, set from the first input length
 };
 

@@ -26,23 +26,56 @@
 //  - a message whose references would copy far more than the input holds
 //    (strings or arrays referenced over and over, each copy containing the
 //    previous ones), which would otherwise grow without bound from a few bytes.
+//    What the value costs is counted in the bytes it really takes: its nodes,
+//    keyed entries, string and array objects and their heap blocks, with the
+//    allocator's overhead per block.
+//
+// The keyed members of one array are read into a per-thread stack first and
+// put into one block when the array ends, so an array with keys costs two
+// allocations, not one per key. Keys out of order (never written by this
+// encoder) go through an ordered map for that array instead.
 #include "amf/Amf.h"
 #include "amf/Strap.h"
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <ranges>
 #include <tuple>
+#include <vector>
 
 namespace core {
 namespace Detail {
 namespace {
 
 constexpr int kU29Limit = 1 << 28; // lengths, counts and string indexes stay below
+// Real costs, in bytes: a heap block carries about this much of the
+// allocator's own; a string longer than this lives in a block of its own.
+constexpr std::int64_t kBlockOverhead = 16;
+constexpr std::size_t kInlineString = 15;
 constexpr std::int64_t kNodeWeight = sizeof(Amf);
+// A keyed member beyond its value's node: the entry and its index slot.
+constexpr std::int64_t kEntryWeight = sizeof(Amf::Entry) + sizeof(Amf::Entry*) - sizeof(Amf);
+// An array's own object, its keyed block and index, its dense part.
+constexpr std::int64_t kArrayWeight = sizeof(Amf::Val::Array) + 4 * kBlockOverhead;
+constexpr std::int64_t kDateWeight = kNodeWeight;
+
+std::int64_t textWeight(std::size_t size) {
+    return size > kInlineString ? static_cast<std::int64_t>(size) + 1 + kBlockOverhead : 0;
+}
+
+std::int64_t stringWeight(std::size_t size) {
+    return static_cast<std::int64_t>(sizeof(std::string)) + kBlockOverhead + textWeight(size);
+}
+
+std::int64_t bytesWeight(std::size_t size) {
+    return static_cast<std::int64_t>(sizeof(std::vector<char>) + size) + 2 * kBlockOverhead;
+}
 // What references may build in all: a fixed allowance plus a multiple of the
 // input; what inline content builds stays well below it.
 constexpr std::int64_t kBudgetBase = std::int64_t{16} << 20;
-constexpr std::int64_t kBudgetPerByte = 32;
+constexpr std::int64_t kBudgetPerByte = 64;
 
 int putU29(int value, char* out) {
     auto v = static_cast<std::uint32_t>(value) & 0x1FFFFFFFu;
@@ -255,6 +288,19 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
 
     // ---- decoding ----
 
+    // A keyed member read and not yet in its array's block.
+    struct Pending {
+        std::string_view key;
+        Amf value;
+    };
+    using Unordered = std::map<std::string_view, Amf>;
+
+    // Per thread, kept between messages so a small one does not grow it anew.
+    static std::vector<Pending>& pendingStack() {
+        thread_local std::vector<Pending> stack;
+        return stack;
+    }
+
     // Gives a value that was just reached its new kind; a fresh (undefined)
     // target, the usual case, skips the general kind change.
     static void become(Amf& value, Amf::Type type) {
@@ -279,6 +325,12 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         value.type_ = type;
     }
 
+    // The kinds the object table may refer to.
+    static bool referable(Amf const& value) {
+        return value.type_ == Amf::TypeArray || value.type_ == Amf::TypeDate ||
+               value.type_ == Amf::TypeByteArray;
+    }
+
     // The budget follows the size of the first input the table meets.
     static void start(Env& env, int length) {
         if (env.budget_ < 0) env.budget_ = kBudgetBase + kBudgetPerByte * std::max(length, 0);
@@ -293,7 +345,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     static Env::Entry const* reference(Env& env, int index, Amf::Type type) {
         if (static_cast<std::size_t>(index) >= env.objs_.size()) return nullptr;
         Env::Entry const& entry = env.objs_[static_cast<std::size_t>(index)];
-        if (!entry.done || entry.value->type_ != type) return nullptr;
+        if (!entry.done || entry.type != type) return nullptr;
         return &entry;
     }
 
@@ -322,7 +374,6 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         auto const index = static_cast<std::size_t>(header >> 1);
         if (index >= env.strs_.size()) return -1;
         out = env.strs_[index];
-        if (!charge(env, static_cast<std::int64_t>(out.size()))) return -1;
         return used;
     }
 
@@ -331,11 +382,11 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
                      std::int64_t& producedAtOpen) {
         if (env.depth_ >= Env::kMaxDepth) return false;
         index = env.objs_.size();
-        env.objs_.push_back(Env::Entry{&value, 0, 0, false});
+        env.objs_.push_back(Env::Entry{value.type_, value.val_, 0, 0, false});
         savedDeepest = env.deepest_;
         producedAtOpen = env.produced_;
         env.deepest_ = ++env.depth_;
-        return true;
+        return charge(env, kArrayWeight);
     }
 
     static void close(Env& env, std::size_t index, int savedDeepest, std::int64_t producedAtOpen) {
@@ -347,30 +398,115 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         env.deepest_ = std::max(savedDeepest, env.deepest_);
     }
 
-    // Key/value pairs up to the empty key; returns the bytes read or -1.
+    // Moves the members read so far into an ordered map, for keys out of order.
+    static std::unique_ptr<Unordered> toUnordered(std::vector<Pending>& stack, std::size_t base) {
+        auto map = std::make_unique<Unordered>();
+        for (std::size_t i = base; i < stack.size(); ++i)
+            map->emplace_hint(map->end(), stack[i].key, std::move(stack[i].value));
+        stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(base), stack.end());
+        return map;
+    }
+
+    // Puts the members read, in key order, into one block as the array's keyed part.
+    template <class Range> static void settle(Array& array, Range& members, std::size_t count) {
+        Amf::Keyed built;
+        if (count > 0) {
+            built.index_.reserve(count);
+            built.block_ = Amf::Keyed::allocateBlock(count);
+            for (auto& [key, value] : members) {
+                built.index_.push_back(new (built.block_ + built.blockSize_) Amf::Entry(
+                    std::piecewise_construct, std::forward_as_tuple(key),
+                    std::forward_as_tuple(std::move(value))));
+                ++built.blockSize_;
+            }
+        }
+        array.assoc.swap(built);
+    }
+
+    // Key/value pairs up to the empty key; returns the bytes read or -1. What
+    // was read stays in the array on failure too.
     static int readKeyed(Array& array, char const* data, int position, int length, Env& env) {
+        std::vector<Pending>& stack = pendingStack();
+        std::size_t const base = stack.size();
+        struct Trim {
+            std::vector<Pending>& stack;
+            std::size_t base;
+            ~Trim() {
+                stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(base), stack.end());
+                // One huge message must not keep its stack for the thread's life.
+                if (base == 0 && stack.capacity() > 65536) std::vector<Pending>().swap(stack);
+            }
+        } trim{stack, base};
+        std::unique_ptr<Unordered> unordered;
+        if (!array.assoc.empty()) {
+            // Decoding into an array that has keys already: merge through the map.
+            unordered = std::make_unique<Unordered>();
+            for (Amf::Entry* entry : array.assoc.index_)
+                unordered->emplace_hint(unordered->end(), entry->first, std::move(entry->second));
+        }
         int at = position;
-        Amf::Map& keyed = array.assoc;
+        int result = -1;
         for (;;) {
             std::string_view key;
             int used = readStr(key, data, at, length, env);
-            if (used < 0) return -1;
+            if (used < 0) break;
             at += used;
-            if (key.empty()) return at - position;
+            if (key.empty()) {
+                result = at - position;
+                break;
+            }
             // Keys written by a well-behaved encoder arrive in order, so the
-            // hint at the end makes the insertion one comparison.
-            std::size_t const before = keyed.size();
-            auto it = keyed.emplace_hint(keyed.end(), std::piecewise_construct,
-                                         std::forward_as_tuple(key), std::forward_as_tuple());
-            if (keyed.size() == before &&
-                (it->second.type_ == Amf::TypeArray || it->second.type_ == Amf::TypeDate ||
-                 it->second.type_ == Amf::TypeByteArray))
-                return -1;
-            Amf* slot = &it->second;
-            used = decodeValue(*slot, data, at, length, env);
-            if (used < 0) return -1;
+            // member usually goes on top of the stack after one comparison.
+            bool again = false;
+            if (!unordered && stack.size() > base) {
+                std::string_view last = stack.back().key;
+                if (key == last)
+                    again = true;
+                else if (key < last)
+                    unordered = toUnordered(stack, base);
+            }
+            Unordered::iterator found;
+            if (unordered) {
+                found = unordered->find(key);
+                again = found != unordered->end();
+            }
+            if (again) {
+                // A key met twice is decoded over its first value, unless the
+                // object table may point at that one.
+                Amf const& first = unordered ? found->second : stack.back().value;
+                if (referable(first)) break;
+            } else if (!charge(env, kEntryWeight + textWeight(key.size()))) {
+                break;
+            }
+            Amf value;
+            used = decodeValue(value, data, at, length, env);
+            // Looked up again: the nested reads may have moved the stack.
+            if (unordered && again)
+                found->second = std::move(value);
+            else if (unordered)
+                unordered->emplace(key, std::move(value));
+            else if (again)
+                stack.back().value = std::move(value);
+            else
+                stack.push_back(Pending{key, std::move(value)});
+            if (used < 0) break;
             at += used;
         }
+        if (unordered) {
+            settle(array, *unordered, unordered->size());
+        } else {
+            auto members = std::ranges::subrange(stack.begin() + static_cast<std::ptrdiff_t>(base),
+                                                 stack.end());
+            settle(array, members, stack.size() - base);
+        }
+        return result;
+    }
+
+    static void copyArray(Amf& value, Array const& from) {
+        Amf copy;
+        copy.val_.a = new Array(from);
+        copy.type_ = Amf::TypeArray;
+        value = std::move(copy);
     }
 
     static int decodeArray(Amf& value, char const* data, int position, int length, Env& env) {
@@ -382,7 +518,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         if (!(header & 1)) {
             Env::Entry const* entry = reference(env, header >> 1, Amf::TypeArray);
             if (!entry || !admitCopy(env, *entry)) return -1;
-            value = Amf(*entry->value);
+            copyArray(value, *entry->value.a);
             return at - position;
         }
         std::int64_t count = header >> 1;
@@ -420,7 +556,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         if (!(header & 1)) {
             Env::Entry const* entry = reference(env, header >> 1, Amf::TypeArray);
             if (!entry || !admitCopy(env, *entry)) return -1;
-            Amf::Map keyed(entry->value->val_.a->assoc);
+            Amf::Keyed keyed(entry->value.a->assoc);
             value.val_.a->assoc.swap(keyed);
             return at - position;
         }
@@ -473,7 +609,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             become(value, Amf::TypeString);
             std::string_view text;
             used = readStr(text, data, position + 1, length, env);
-            if (used < 0) return -1;
+            if (used < 0 || !charge(env, stringWeight(text.size()))) return -1;
             value.val_.s->assign(text);
             return 1 + used;
         }
@@ -484,12 +620,12 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             if (used < 0) return -1;
             if (header & 1) {
                 if (getDouble(value.val_.d, body + used, left - used) < 0) return -1;
-                env.objs_.push_back(Env::Entry{&value, kNodeWeight, 0, true});
+                env.objs_.push_back(Env::Entry{Amf::TypeDate, value.val_, kDateWeight, 0, true});
                 return 1 + used + 8;
             }
             Env::Entry const* entry = reference(env, header >> 1, Amf::TypeDate);
             if (!entry) return -1;
-            value.val_.d = entry->value->val_.d;
+            value.val_.d = entry->value.d;
             return 1 + used;
         }
         case Amf::TypeArray:
@@ -507,14 +643,15 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             if (header & 1) {
                 int size = header >> 1;
                 if (size > left - used) return -1;
+                std::int64_t const weight = bytesWeight(static_cast<std::size_t>(size));
+                if (!charge(env, weight)) return -1;
                 bytes.assign(body + used, body + used + size);
-                if (!charge(env, size)) return -1;
-                env.objs_.push_back(Env::Entry{&value, kNodeWeight + size, 0, true});
+                env.objs_.push_back(Env::Entry{Amf::TypeByteArray, value.val_, weight, 0, true});
                 return 1 + used + size;
             }
             Env::Entry const* entry = reference(env, header >> 1, Amf::TypeByteArray);
             if (!entry || !charge(env, entry->weight)) return -1;
-            bytes = *entry->value->val_.b;
+            bytes = *entry->value.b;
             return 1 + used;
         }
         default:
@@ -628,9 +765,17 @@ bool Amf::DecodeEnv::getStr(int index, std::string_view& value) const {
     return true;
 }
 
-Amf* Amf::DecodeEnv::getObj(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= objs_.size()) return nullptr;
-    return objs_[static_cast<std::size_t>(index)].value;
+Amf Amf::DecodeEnv::getObj(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= objs_.size()) return Amf();
+    Entry const& entry = objs_[static_cast<std::size_t>(index)];
+    // A borrowed view of the payload, copied and then let go without freeing it.
+    Amf view;
+    view.type_ = entry.type;
+    view.val_ = entry.value;
+    Amf copy(view);
+    view.type_ = TypeUndefined;
+    view.val_.bits = 0;
+    return copy;
 }
 
 void Amf::DecodeEnv::putStr(std::string_view value) {
@@ -638,7 +783,12 @@ void Amf::DecodeEnv::putStr(std::string_view value) {
 }
 
 void Amf::DecodeEnv::putObj(Amf* value) {
-    objs_.push_back(Entry{value, Detail::kNodeWeight, value && value->isArray() ? 1 : 0, true});
+    if (!value) {
+        objs_.push_back(Entry{TypeUndefined, Val{}, Detail::kNodeWeight, 0, true});
+        return;
+    }
+    objs_.push_back(
+        Entry{value->type_, value->val_, Detail::kNodeWeight, value->isArray() ? 1 : 0, true});
 }
 
 } // namespace core

@@ -14,21 +14,19 @@
 
 #include <list>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace Morvik::MakeAmf::Detail {
 
 // The value under `key`, or null when `amf` is no array or lacks the key. Never
 // inserts: the keyed operator[] of core::Amf would, even in its const form.
-inline core::Amf const* findKey(core::Amf const& amf, std::string const& key) {
-    if (!amf.isArray()) return nullptr;
-    auto const& assoc = amf.val().a->assoc;
-    auto it = assoc.find(key);
-    return it == assoc.end() ? nullptr : &it->second;
+inline core::Amf const* findKey(core::Amf const& amf, std::string_view key) {
+    return amf.find(key);
 }
 
 // The value under `key` when it is neither undefined nor null, else null; one lookup.
-inline core::Amf const* findPresent(core::Amf const& amf, std::string const& key) {
+inline core::Amf const* findPresent(core::Amf const& amf, std::string_view key) {
     core::Amf const* value = findKey(amf, key);
     return value && value->type() > core::Amf::TypeNull ? value : nullptr;
 }
@@ -78,7 +76,7 @@ template <class T> T fromAmf(core::Amf const& value) {
 
 // The value under `key` converted to T; an absent key converts a fresh
 // undefined value (0, false, 0.0, "", an empty record or map).
-template <class T> T readKey(core::Amf const& amf, std::string const& key) {
+template <class T> T readKey(core::Amf const& amf, std::string_view key) {
     if (core::Amf const* value = findKey(amf, key)) return fromAmf<T>(*value);
     return fromAmf<T>(core::Amf());
 }

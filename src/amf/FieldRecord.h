@@ -2,7 +2,8 @@
 // their fields not as members but in a map from a small field number to a
 // dynamically typed value. Readers ask by number and type and get the type's
 // default for an absent field; a stored field of another type is a programming
-// error and throws boost::bad_any_cast.
+// error and throws boost::bad_any_cast. The map is one sorted block of fields,
+// each holding its value in place when it is small.
 //
 // A record declares its fields once, as an X-macro list of
 //     F(number, "wire key", Type)
@@ -20,15 +21,186 @@
 
 #include <boost/any.hpp>
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
+#include <new>
 #include <string>
+#include <string_view>
 #include <type_traits>
-#include <unordered_map>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace Morvik::MakeAmf::Detail {
 
-using FieldMap = std::unordered_map<unsigned char, boost::any>;
+// One field's value, of any type: held in place when small (numbers, texts,
+// values, optionals, lists), else behind one pointer. A copy is deep.
+class FieldValue {
+public:
+    FieldValue() = default;
+    FieldValue(FieldValue const& other) : ops_(other.ops_) {
+        if (ops_) ops_->copy(buffer_, other.buffer_);
+    }
+    FieldValue(FieldValue&& other) noexcept : ops_(other.ops_) {
+        if (ops_) ops_->move(buffer_, other.buffer_);
+        other.ops_ = nullptr;
+    }
+    FieldValue& operator=(FieldValue const& other) {
+        if (this != &other) {
+            FieldValue copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    FieldValue& operator=(FieldValue&& other) noexcept {
+        if (this != &other) {
+            reset();
+            if (other.ops_) other.ops_->move(buffer_, other.buffer_);
+            ops_ = other.ops_;
+            other.ops_ = nullptr;
+        }
+        return *this;
+    }
+    ~FieldValue() { reset(); }
+
+    template <class T, class... Args> void emplace(Args&&... args) {
+        reset();
+        if constexpr (kInPlace<T>)
+            new (buffer_) T(std::forward<Args>(args)...);
+        else
+            *reinterpret_cast<Box<T>**>(buffer_) = new Box<T>(std::forward<Args>(args)...);
+        ops_ = &kOps<T>;
+    }
+
+    bool empty() const { return ops_ == nullptr; }
+    // The value when it is a T, else null.
+    template <class T> T const* get() const {
+        if (!ops_ || (ops_ != &kOps<T> && ops_->type != typeid(T))) return nullptr;
+        if constexpr (kInPlace<T>)
+            return std::launder(reinterpret_cast<T const*>(buffer_));
+        else
+            return &(*reinterpret_cast<Box<T>* const*>(buffer_))->value;
+    }
+    template <class T> T* get() {
+        return const_cast<T*>(static_cast<FieldValue const&>(*this).get<T>());
+    }
+
+private:
+    static constexpr std::size_t kSize = 32;
+
+    // A value too large to stay in place; holding it in a box of its exact
+    // type deletes it as that type.
+    template <class T> struct Box {
+        template <class... Args>
+        explicit Box(Args&&... args) : value(std::forward<Args>(args)...) {}
+        T value;
+    };
+
+    struct Ops {
+        std::type_info const& type;
+        void (*copy)(void* to, void const* from);
+        void (*move)(void* to, void* from) noexcept; // leaves `from` destroyed
+        void (*destroy)(void* at) noexcept;
+    };
+
+    template <class T>
+    static constexpr bool
+        kInPlace = sizeof(T) <= kSize &&
+                   alignof(T) <= alignof(void*) && std::is_nothrow_move_constructible_v<T>;
+
+    template <class T> static void copyOf(void* to, void const* from) {
+        if constexpr (kInPlace<T>)
+            new (to) T(*std::launder(static_cast<T const*>(from)));
+        else
+            *static_cast<Box<T>**>(to) = new Box<T>((*static_cast<Box<T>* const*>(from))->value);
+    }
+    template <class T> static void moveOf(void* to, void* from) noexcept {
+        if constexpr (kInPlace<T>) {
+            T* source = std::launder(static_cast<T*>(from));
+            new (to) T(std::move(*source));
+            source->~T();
+        } else {
+            *static_cast<Box<T>**>(to) = *static_cast<Box<T>**>(from);
+        }
+    }
+    template <class T> static void destroyOf(void* at) noexcept {
+        if constexpr (kInPlace<T>)
+            std::launder(static_cast<T*>(at))->~T();
+        else
+            delete *static_cast<Box<T>**>(at);
+    }
+    template <class T> static constexpr Ops kOps{typeid(T), &copyOf<T>, &moveOf<T>, &destroyOf<T>};
+
+    void reset() noexcept {
+        if (ops_) ops_->destroy(buffer_);
+        ops_ = nullptr;
+    }
+
+    Ops const* ops_ = nullptr;
+    alignas(void*) unsigned char buffer_[kSize];
+};
+
+// The fields of one record, by number, in ascending order of numbers: a small
+// sorted array, so a record costs one block however many fields it has.
+class FieldMap {
+public:
+    bool empty() const { return slots_.empty(); }
+    std::size_t size() const { return slots_.size(); }
+    std::size_t count(unsigned char number) const { return value(number) ? 1 : 0; }
+
+    // A field as iteration gives it: number and value.
+    struct Slot {
+        FieldValue value;
+        unsigned char number;
+    };
+    using const_iterator = std::vector<Slot>::const_iterator;
+    const_iterator begin() const { return slots_.begin(); }
+    const_iterator end() const { return slots_.end(); }
+    const_iterator find(unsigned char number) const {
+        auto it = lowerBound(number);
+        return it != slots_.end() && it->number == number ? it : slots_.end();
+    }
+
+    // The value under `number`, or null.
+    FieldValue const* value(unsigned char number) const {
+        auto it = lowerBound(number);
+        return it != slots_.end() && it->number == number ? &it->value : nullptr;
+    }
+    // The value under `number`, inserted empty when missing.
+    FieldValue& operator[](unsigned char number) {
+        auto it = lowerBound(number);
+        if (it == slots_.end() || it->number != number)
+            it = slots_.insert(it, Slot{FieldValue(), number});
+        return it->value;
+    }
+    bool erase(unsigned char number) {
+        auto it = lowerBound(number);
+        if (it == slots_.end() || it->number != number) return false;
+        slots_.erase(it);
+        return true;
+    }
+    void clear() { slots_.clear(); }
+    // Room for `count` fields; a record reading its message reserves its list.
+    void reserve(std::size_t count) { slots_.reserve(count); }
+    void shrinkToFit() {
+        if (slots_.capacity() > slots_.size()) slots_.shrink_to_fit();
+    }
+
+private:
+    std::vector<Slot>::const_iterator lowerBound(unsigned char number) const {
+        // Fields are read in number order: the last one is the usual answer.
+        if (slots_.empty() || slots_.back().number < number) return slots_.end();
+        return std::lower_bound(slots_.begin(), slots_.end(), number,
+                                [](Slot const& slot, unsigned char n) { return slot.number < n; });
+    }
+    std::vector<Slot>::iterator lowerBound(unsigned char number) {
+        auto it = static_cast<FieldMap const&>(*this).lowerBound(number);
+        return slots_.begin() + (it - slots_.cbegin());
+    }
+
+    std::vector<Slot> slots_;
+};
 
 // One row of a record's field list, for table tests and diagnostics.
 struct FieldInfo {
@@ -68,17 +240,16 @@ template <class R> std::remove_cvref_t<R> const& getDefaultValue() {
 // Stores the value under `key` converted to T when it is present and neither
 // undefined nor null; the first value stored under a number stays.
 template <class T>
-void maybeInsert(FieldMap& map, core::Amf const& amf, unsigned char number,
-                 std::string const& key) {
+void maybeInsert(FieldMap& map, core::Amf const& amf, unsigned char number, std::string_view key) {
     core::Amf const* value = findPresent(amf, key);
-    if (value == nullptr || map.find(number) != map.end()) return;
-    map.emplace(number, boost::any(fromAmf<T>(*value)));
+    if (value == nullptr || map.value(number) != nullptr) return;
+    map[number].emplace<T>(fromAmf<T>(*value));
 }
 
 // The same, storing an engaged boost::optional<T>.
 template <class T>
 void maybeInsertOptional(FieldMap& map, core::Amf const& amf, unsigned char number,
-                         std::string const& key) {
+                         std::string_view key) {
     maybeInsert<boost::optional<T>>(map, amf, number, key);
 }
 
@@ -89,14 +260,14 @@ template <class R>
 std::conditional_t<std::is_reference_v<R>, R, std::remove_cv_t<R>> getValue(FieldMap const& map,
                                                                             unsigned char number) {
     using V = std::remove_cvref_t<R>;
-    auto it = map.find(number);
-    if (it == map.end()) {
+    FieldValue const* field = map.value(number);
+    if (field == nullptr) {
         if constexpr (std::is_reference_v<R>)
             return getDefaultValue<V const&>();
         else
             return V{};
     }
-    V const* stored = boost::any_cast<V>(&it->second);
+    V const* stored = field->get<V>();
     if (stored == nullptr) throw boost::bad_any_cast();
     return *stored;
 }
@@ -105,16 +276,21 @@ std::conditional_t<std::is_reference_v<R>, R, std::remove_cv_t<R>> getValue(Fiel
 // entry is left behind and boost::bad_any_cast thrown: the caller must know
 // the field is there.
 template <class R> std::remove_cvref_t<R>& getMutableValue(FieldMap& map, unsigned char number) {
-    return boost::any_cast<std::remove_cvref_t<R>&>(map[number]);
+    auto* stored = map[number].get<std::remove_cvref_t<R>>();
+    if (stored == nullptr) throw boost::bad_any_cast();
+    return *stored;
 }
 
 // Stores T made from `value`, replacing what was there. A core::Amf argument
 // is converted by the field rule (a record or map is built from it).
 template <class T, class U> void setValue(FieldMap& map, unsigned char number, U&& value) {
+    // Built before it goes in: `value` may be read from this very map.
+    FieldValue fresh;
     if constexpr (std::is_same_v<std::remove_cvref_t<U>, core::Amf>)
-        map.insert_or_assign(number, boost::any(fromAmf<T>(value)));
+        fresh.emplace<T>(fromAmf<T>(value));
     else
-        map.insert_or_assign(number, boost::any(T(std::forward<U>(value))));
+        fresh.emplace<T>(T(std::forward<U>(value)));
+    map[number] = std::move(fresh);
 }
 
 } // namespace Morvik::MakeAmf::Detail
@@ -127,7 +303,8 @@ template <class T, class U> void setValue(FieldMap& map, unsigned char number, U
     ::Morvik::MakeAmf::Detail::FieldInfo{                                                          \
         number, key, ::Morvik::MakeAmf::Detail::IsOptional<__VA_ARGS__>::value},
 #define MORVIK_FIELD_READ_(number, key, ...)                                                       \
-    ::Morvik::MakeAmf::Detail::maybeInsert<__VA_ARGS__>(*this, amf, number, key);
+    ::Morvik::MakeAmf::Detail::maybeInsert<__VA_ARGS__>(*this, amf, number,                        \
+                                                        ::std::string_view(key, sizeof(key) - 1));
 
 // Inside a class derived from Morvik::MakeAmf::Detail::FieldMap. Leaves the
 // access at public.
@@ -151,7 +328,10 @@ public:                                                                         
                                                                                                    \
 protected:                                                                                         \
     void readFields_(core::Amf const& amf) {                                                       \
+        if (!amf.isArray()) return;                                                                \
+        this->reserve(this->size() + std::size(kFields));                                          \
         LIST(MORVIK_FIELD_READ_)                                                                   \
+        this->shrinkToFit();                                                                       \
     }                                                                                              \
                                                                                                    \
 public:

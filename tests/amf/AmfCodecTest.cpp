@@ -486,7 +486,7 @@ TEST(AmfDecodeTest, PositionalDecodeAndHelpers) {
     EXPECT_EQ(stored, "x");
     EXPECT_FALSE(env.getStr(1, stored));
     EXPECT_FALSE(env.getStr(-1, stored));
-    EXPECT_EQ(env.getObj(0), nullptr);
+    EXPECT_TRUE(env.getObj(0).isUndef());
 
     int u29 = 0;
     EXPECT_EQ(Amf::decodeU29(u29, hex("82 2C").data(), 2), 2);
