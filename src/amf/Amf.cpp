@@ -592,11 +592,27 @@ void Amf::Keyed::release() noexcept {
     blockSize_ = 0;
 }
 
+namespace {
+
+// Byte-wise order of two keys. Keys are short and mostly differ in their first
+// bytes, so a plain loop beats a call to memcmp.
+bool keyLess(std::string const& a, std::string_view b) {
+    std::size_t const n = a.size() < b.size() ? a.size() : b.size();
+    char const* p = a.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto x = static_cast<unsigned char>(p[i]), y = static_cast<unsigned char>(b[i]);
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+
+} // namespace
+
 std::size_t Amf::Keyed::lowerBound(std::string_view key) const {
     std::size_t low = 0, high = index_.size();
     while (low < high) {
         std::size_t mid = low + (high - low) / 2;
-        if (std::string_view(index_[mid]->first) < key)
+        if (keyLess(index_[mid]->first, key))
             low = mid + 1;
         else
             high = mid;
