@@ -8,8 +8,9 @@
 // GL thread.
 #pragma once
 
-#include "amf/FieldRecord.h"
 #include "amf/AmfLongMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
 
 #include <string>
 
@@ -23,13 +24,7 @@
     F(6, "evt", std::string)
 
 // A gift shown on a player.
-class BaseUserGift : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    BaseUserGift() = default;
-    explicit BaseUserGift(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_BASE_USER_GIFT_FIELDS)
-};
+MORVIK_FIELD_RECORD(BaseUserGift, MORVIK_BASE_USER_GIFT_FIELDS)
 
 #define MORVIK_BUFF_DATA_FIELDS(F)                                                                 \
     F(0, "id", int)                                                                                \
@@ -40,26 +35,14 @@ public:
     F(5, "injuryId", int)
 
 // One buff on a player, a dragon or a ship.
-class BuffData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    BuffData() = default;
-    explicit BuffData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_BUFF_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(BuffData, MORVIK_BUFF_DATA_FIELDS)
 
 #define MORVIK_ACHIEVEMENT_DATA_FIELDS(F)                                                          \
     F(0, "id", int)                                                                                \
     F(1, "time", double)                                                                           \
     F(2, "score", int)
 
-class AchievementData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    AchievementData() = default;
-    explicit AchievementData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_ACHIEVEMENT_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(AchievementData, MORVIK_ACHIEVEMENT_DATA_FIELDS)
 
 #define MORVIK_BASE_USER_GAG_FIELDS(F)                                                             \
     F(0, "period", int)                                                                            \
@@ -136,43 +119,18 @@ public:
 class BaseUser : public Morvik::MakeAmf::Detail::FieldMap {
 public:
     // A player's chat ban; a period above 0 while it lasts.
-    class Gag : public Morvik::MakeAmf::Detail::FieldMap {
-    public:
-        Gag() = default;
-        explicit Gag(core::Amf const& amf) { readFields_(amf); }
-
-        MORVIK_FIELDS(MORVIK_BASE_USER_GAG_FIELDS)
-    };
+    MORVIK_FIELD_RECORD(Gag, MORVIK_BASE_USER_GAG_FIELDS)
 
     // The player's clan badge.
-    class Clan : public Morvik::MakeAmf::Detail::FieldMap {
-    public:
-        Clan() = default;
-        explicit Clan(core::Amf const& amf) { readFields_(amf); }
-
-        MORVIK_FIELDS(MORVIK_BASE_USER_CLAN_FIELDS)
-    };
+    MORVIK_FIELD_RECORD(Clan, MORVIK_BASE_USER_CLAN_FIELDS)
 
     // The member's vote in the clan leader vote.
-    class Vote : public Morvik::MakeAmf::Detail::FieldMap {
-    public:
-        Vote() = default;
-        explicit Vote(core::Amf const& amf) { readFields_(amf); }
-
-        MORVIK_FIELDS(MORVIK_BASE_USER_VOTE_FIELDS)
-    };
+    MORVIK_FIELD_RECORD(Vote, MORVIK_BASE_USER_VOTE_FIELDS)
 
     // The battle the player is in.
-    class UserFight : public Morvik::MakeAmf::Detail::FieldMap {
-    public:
-        UserFight() = default;
-        explicit UserFight(core::Amf const& amf) { readFields_(amf); }
+    MORVIK_FIELD_RECORD(UserFight, MORVIK_BASE_USER_USER_FIGHT_FIELDS)
 
-        MORVIK_FIELDS(MORVIK_BASE_USER_USER_FIGHT_FIELDS)
-    };
-
-    BaseUser() = default;
-    explicit BaseUser(core::Amf const& amf) { readFields_(amf); }
+    MORVIK_FIELD_RECORD_MEMBERS(BaseUser, MORVIK_BASE_USER_FIELDS)
 
     int getId() const { return get<0>(); }
     std::string const& getNick() const { return get<2>(); }
@@ -182,6 +140,4 @@ public:
     int getRoleId() const { return get<32>(); }
     // The player's clan role id, sent as text.
     std::string const& getClanRoleId() const { return get<34>(); }
-
-    MORVIK_FIELDS(MORVIK_BASE_USER_FIELDS)
 };

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
 
 #include <string>
 
@@ -25,13 +26,7 @@
     F(9, "order", int)                                                                             \
     F(10, "rebornRingIndex", int)
 
-class Look : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    Look() = default;
-    explicit Look(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_LOOK_FIELDS)
-};
+MORVIK_FIELD_RECORD(Look, MORVIK_LOOK_FIELDS)
 
 #define MORVIK_LOOK_GROUP_FIELDS(F)                                                                \
     F(0, "id", int)                                                                                \
@@ -42,10 +37,4 @@ public:
     F(5, "painted", bool)                                                                          \
     F(6, "tinted", bool)
 
-class LookGroup : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    LookGroup() = default;
-    explicit LookGroup(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_LOOK_GROUP_FIELDS)
-};
+MORVIK_FIELD_RECORD(LookGroup, MORVIK_LOOK_GROUP_FIELDS)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
 
 #include <string>
 
@@ -18,10 +19,4 @@
     F(4, "iconMobile", std::string)                                                                \
     F(5, "order", int)
 
-class PartyRole : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    PartyRole() = default;
-    explicit PartyRole(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_PARTY_ROLE_FIELDS)
-};
+MORVIK_FIELD_RECORD(PartyRole, MORVIK_PARTY_ROLE_FIELDS)

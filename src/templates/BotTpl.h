@@ -4,9 +4,10 @@
 // the location scene, the battle engine and the windows.
 #pragma once
 
-#include "amf/FieldRecord.h"
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
 
 #include <string>
 
@@ -46,9 +47,7 @@
     F(32, "infoLink", std::string)
 
 class BotTpl : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    BotTpl() = default;
-    explicit BotTpl(core::Amf const& amf) { readFields_(amf); }
+    MORVIK_FIELD_RECORD_MEMBERS(BotTpl, MORVIK_BOT_TPL_FIELDS)
 
     // The value of one skill of "skills"; 0.0 when the bot lacks it.
     double getSkill(std::string const& name) const;
@@ -56,6 +55,4 @@ public:
     // decimal text of their key, undefined when the bot has none),
     // "hairColor" and "skinTint".
     core::Amf getOutward() const;
-
-    MORVIK_FIELDS(MORVIK_BOT_TPL_FIELDS)
 };

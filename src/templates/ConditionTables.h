@@ -7,40 +7,23 @@
 #pragma once
 
 #include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
 #include "expressions/ExpressionTree.h"
 
 #define MORVIK_USER_CONDITION_FIELDS(F)                                                            \
     F(0, "id", int)                                                                                \
     F(1, "cond", ExpressionTree)
 
-class UserCondition : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    UserCondition() = default;
-    explicit UserCondition(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_USER_CONDITION_FIELDS)
-};
+MORVIK_FIELD_RECORD(UserCondition, MORVIK_USER_CONDITION_FIELDS)
 
 #define MORVIK_USER_VALUE_FIELDS(F)                                                                \
     F(0, "id", int)                                                                                \
     F(1, "value", ExpressionTree)
 
-class UserValue : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    UserValue() = default;
-    explicit UserValue(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_USER_VALUE_FIELDS)
-};
+MORVIK_FIELD_RECORD(UserValue, MORVIK_USER_VALUE_FIELDS)
 
 #define MORVIK_DROP_VALUE_FIELDS(F)                                                                \
     F(0, "id", int)                                                                                \
     F(1, "value", ExpressionTree)
 
-class DropValue : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    DropValue() = default;
-    explicit DropValue(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_DROP_VALUE_FIELDS)
-};
+MORVIK_FIELD_RECORD(DropValue, MORVIK_DROP_VALUE_FIELDS)

@@ -5,8 +5,9 @@
 // item cells.
 #pragma once
 
-#include "amf/FieldRecord.h"
 #include "amf/AmfLongMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
 
 #include <string>
 
@@ -16,9 +17,7 @@
     F(2, "slots", AmfLongMap<std::string>)
 
 class EnchantSlotGroup : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    EnchantSlotGroup() = default;
-    explicit EnchantSlotGroup(core::Amf const& amf) { readFields_(amf); }
+    MORVIK_FIELD_RECORD_MEMBERS(EnchantSlotGroup, MORVIK_ENCHANT_SLOT_GROUP_FIELDS)
 
     // True when one of the group's slot names equals the name byte for byte.
     bool checkSlot(std::string const& slot) const {
@@ -26,6 +25,4 @@ public:
             if (name == slot) return true;
         return false;
     }
-
-    MORVIK_FIELDS(MORVIK_ENCHANT_SLOT_GROUP_FIELDS)
 };

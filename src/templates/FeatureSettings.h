@@ -7,9 +7,10 @@
 // owned by World and read on the GL thread by the feature windows and models.
 #pragma once
 
-#include "amf/FieldRecord.h"
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
 #include "expressions/ExpressionTree.h"
 
 #include <string>
@@ -46,13 +47,7 @@
     F(28, "clanWarDescription", std::string)                                                       \
     F(29, "clanWarWantedDescription", std::string)
 
-class ClanSettings : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ClanSettings() = default;
-    explicit ClanSettings(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_CLAN_SETTINGS_FIELDS)
-};
+MORVIK_FIELD_RECORD(ClanSettings, MORVIK_CLAN_SETTINGS_FIELDS)
 
 #define MORVIK_PARTY_SETTINGS_FIELDS(F)                                                            \
     F(0, "minLevel", int)                                                                          \
@@ -62,13 +57,7 @@ public:
     F(4, "maxMentorsCnt", int)                                                                     \
     F(5, "mentorsTicketTTL", double)
 
-class PartySettings : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    PartySettings() = default;
-    explicit PartySettings(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_PARTY_SETTINGS_FIELDS)
-};
+MORVIK_FIELD_RECORD(PartySettings, MORVIK_PARTY_SETTINGS_FIELDS)
 
 #define MORVIK_DRAGON_SETTINGS_FIELDS(F)                                                           \
     F(0, "groupId", int)                                                                           \
@@ -83,13 +72,7 @@ public:
     F(9, "dragonTalentItemTplId", int)                                                             \
     F(10, "upSkillItemId", int)
 
-class DragonSettings : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    DragonSettings() = default;
-    explicit DragonSettings(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_DRAGON_SETTINGS_FIELDS)
-};
+MORVIK_FIELD_RECORD(DragonSettings, MORVIK_DRAGON_SETTINGS_FIELDS)
 
 #define MORVIK_DRAGONFORM_SETTINGS_FIELDS(F)                                                       \
     F(0, "attr", std::string)                                                                      \
@@ -101,13 +84,7 @@ public:
     F(6, "invisBotTplId", int)                                                                     \
     F(7, "condTransform", ExpressionTree)
 
-class DragonformSettings : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    DragonformSettings() = default;
-    explicit DragonformSettings(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_DRAGONFORM_SETTINGS_FIELDS)
-};
+MORVIK_FIELD_RECORD(DragonformSettings, MORVIK_DRAGONFORM_SETTINGS_FIELDS)
 
 #define MORVIK_SEA_FIGHT_SETTINGS_FIELDS(F)                                                        \
     F(0, "roundDuration", double)                                                                  \
@@ -116,13 +93,7 @@ public:
     F(3, "boardingFightGraphId", int)                                                              \
     F(4, "shipTplId", int)
 
-class SeaFightSettings : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    SeaFightSettings() = default;
-    explicit SeaFightSettings(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_SEA_FIGHT_SETTINGS_FIELDS)
-};
+MORVIK_FIELD_RECORD(SeaFightSettings, MORVIK_SEA_FIGHT_SETTINGS_FIELDS)
 
 #define MORVIK_FIGHT_SETTINGS_FIELDS(F)                                                            \
     F(0, "defaultFightGraphPoint", int)                                                            \
@@ -130,23 +101,11 @@ public:
     F(2, "spellGroupHeal", int)                                                                    \
     F(3, "textDisabledManaButton", std::string)
 
-class FightSettings : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    FightSettings() = default;
-    explicit FightSettings(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_FIGHT_SETTINGS_FIELDS)
-};
+MORVIK_FIELD_RECORD(FightSettings, MORVIK_FIGHT_SETTINGS_FIELDS)
 
 #define MORVIK_LOG_CONST_FIELDS(F) F(0, "actCode", AmfMap<int>)
 
-class LogConst : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    LogConst() = default;
-    explicit LogConst(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_LOG_CONST_FIELDS)
-};
+MORVIK_FIELD_RECORD(LogConst, MORVIK_LOG_CONST_FIELDS)
 
 #define MORVIK_PAYMENT_SETTINGS_FIELDS(F)                                                          \
     F(0, "discountCollection", int)                                                                \
@@ -164,13 +123,7 @@ public:
     F(12, "pwUrl", std::string)                                                                    \
     F(13, "smsUrl", std::string)
 
-class PaymentSettings : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    PaymentSettings() = default;
-    explicit PaymentSettings(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_PAYMENT_SETTINGS_FIELDS)
-};
+MORVIK_FIELD_RECORD(PaymentSettings, MORVIK_PAYMENT_SETTINGS_FIELDS)
 
 #define MORVIK_MOBILE_VERSIONS_FIELDS(F)                                                           \
     F(0, "iosMin", std::string)                                                                    \
@@ -183,13 +136,7 @@ public:
     F(7, "amazonURL", std::string)                                                                 \
     F(8, "androidURL", std::string)
 
-class MobileVersions : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    MobileVersions() = default;
-    explicit MobileVersions(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_MOBILE_VERSIONS_FIELDS)
-};
+MORVIK_FIELD_RECORD(MobileVersions, MORVIK_MOBILE_VERSIONS_FIELDS)
 
 namespace Morvik::Templates {
 

@@ -5,8 +5,9 @@
 // the items that look for the rooms holding them.
 #pragma once
 
-#include "amf/FieldRecord.h"
 #include "amf/AmfLongMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
 
 #include <string>
 
@@ -26,10 +27,4 @@
     F(12, "availableAlways", bool)                                                                 \
     F(13, "linkShownInBoughtRoom", int)
 
-class House : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    House() = default;
-    explicit House(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_HOUSE_FIELDS)
-};
+MORVIK_FIELD_RECORD(House, MORVIK_HOUSE_FIELDS)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
 
 #include <string>
 
@@ -18,13 +19,7 @@
     F(3, "categoryId", int)                                                                        \
     F(4, "groupId", int)
 
-class ItemKind : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ItemKind() = default;
-    explicit ItemKind(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_ITEM_KIND_FIELDS)
-};
+MORVIK_FIELD_RECORD(ItemKind, MORVIK_ITEM_KIND_FIELDS)
 
 // "code" comes before "id", as the data has it.
 #define MORVIK_BELT_PLACE_FIELDS(F)                                                                \
@@ -33,36 +28,18 @@ public:
     F(2, "srcType", int)                                                                           \
     F(3, "place", std::string)
 
-class BeltPlace : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    BeltPlace() = default;
-    explicit BeltPlace(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_BELT_PLACE_FIELDS)
-};
+MORVIK_FIELD_RECORD(BeltPlace, MORVIK_BELT_PLACE_FIELDS)
 
 #define MORVIK_ITEM_GROUP_FIELDS(F)                                                                \
     F(0, "id", int)                                                                                \
     F(1, "title", std::string)                                                                     \
     F(2, "order", int)
 
-class ItemGroup : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ItemGroup() = default;
-    explicit ItemGroup(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_ITEM_GROUP_FIELDS)
-};
+MORVIK_FIELD_RECORD(ItemGroup, MORVIK_ITEM_GROUP_FIELDS)
 
 #define MORVIK_MONEY_TYPE_FIELDS(F)                                                                \
     F(0, "id", int)                                                                                \
     F(1, "title", std::string)                                                                     \
     F(2, "code", int)
 
-class MoneyType : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    MoneyType() = default;
-    explicit MoneyType(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_MONEY_TYPE_FIELDS)
-};
+MORVIK_FIELD_RECORD(MoneyType, MORVIK_MONEY_TYPE_FIELDS)

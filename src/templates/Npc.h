@@ -6,6 +6,7 @@
 #pragma once
 
 #include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
 
 #include <string>
 
@@ -25,10 +26,4 @@
     F(12, "isCropPicture", bool)                                                                   \
     F(13, "denyAttr", std::string)
 
-class Npc : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    Npc() = default;
-    explicit Npc(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_NPC_FIELDS)
-};
+MORVIK_FIELD_RECORD(Npc, MORVIK_NPC_FIELDS)

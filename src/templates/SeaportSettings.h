@@ -5,8 +5,9 @@
 // the dock, ship and crew windows and the party model.
 #pragma once
 
-#include "amf/FieldRecord.h"
 #include "amf/AmfMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
 
 #define MORVIK_SEAPORT_SETTINGS_FIELDS(F)                                                          \
     F(0, "mapId", int)                                                                             \
@@ -27,10 +28,4 @@
     F(15, "trapDuration", int)                                                                     \
     F(16, "arealinkToKraken", int)
 
-class SeaportSettings : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    SeaportSettings() = default;
-    explicit SeaportSettings(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_SEAPORT_SETTINGS_FIELDS)
-};
+MORVIK_FIELD_RECORD(SeaportSettings, MORVIK_SEAPORT_SETTINGS_FIELDS)

@@ -10,6 +10,7 @@
 
 #include "amf/AmfLongMap.h"
 #include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
 #include "expressions/ExpressionTree.h"
 
 #include <string>
@@ -114,11 +115,7 @@
     F(96, "mentorIcon", std::string)
 
 class Settings : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    Settings() = default;
-    explicit Settings(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_SETTINGS_FIELDS)
+    MORVIK_FIELD_RECORD_MEMBERS(Settings, MORVIK_SETTINGS_FIELDS)
 
     // The texts of the update messages after the template load: the data's
     // own ("textUpdateNeed", "textUpdateMay") when sent, else these. The

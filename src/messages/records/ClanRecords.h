@@ -8,13 +8,14 @@
 // built and read on the GL thread.
 #pragma once
 
-#include "amf/FieldRecord.h"
-#include "amf/MemberRecord.h"
-#include "messages/records/ItemRecords.h"
-#include "messages/records/SkillRecords.h"
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/MemberRecord.h"
+#include "amf/RecordShell.h"
 #include "messages/BaseUser.h"
+#include "messages/records/ItemRecords.h"
+#include "messages/records/SkillRecords.h"
 
 #include <boost/optional.hpp>
 
@@ -32,13 +33,7 @@
 #define MORVIK_CLAN_CHAT_DATA_FIELDS(F) MORVIK_CLAN_CHAT_DATA_ROWS_(F)
 
 // The short form of a clan, shown next to a name or in a list.
-class ClanChatData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ClanChatData() = default;
-    explicit ClanChatData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_CLAN_CHAT_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(ClanChatData, MORVIK_CLAN_CHAT_DATA_FIELDS)
 
 // "inWar" is the clan the allied clan is at war with.
 #define MORVIK_ALLIANCER_FIELDS(F)                                                                 \
@@ -46,26 +41,14 @@ public:
     F(7, "inWar", ClanChatData)                                                                    \
     F(8, "members", AmfLongMap<BaseUser>)
 
-class Alliancer : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    Alliancer() = default;
-    explicit Alliancer(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_ALLIANCER_FIELDS)
-};
+MORVIK_FIELD_RECORD(Alliancer, MORVIK_ALLIANCER_FIELDS)
 
 // "my": the requests this clan sent; "toMe": those sent to it.
 #define MORVIK_ALLIANCE_REQUESTS_FIELDS(F)                                                         \
     F(0, "my", AmfLongMap<ClanChatData>)                                                           \
     F(1, "toMe", AmfLongMap<ClanChatData>)
 
-class AllianceRequests : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    AllianceRequests() = default;
-    explicit AllianceRequests(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_ALLIANCE_REQUESTS_FIELDS)
-};
+MORVIK_FIELD_RECORD(AllianceRequests, MORVIK_ALLIANCE_REQUESTS_FIELDS)
 
 // "permissions": permission name to granted.
 #define MORVIK_CLAN_ROLE_FIELDS(F)                                                                 \
@@ -73,49 +56,25 @@ public:
     F(1, "title", std::string)                                                                     \
     F(2, "permissions", AmfMap<bool>)
 
-class ClanRole : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ClanRole() = default;
-    explicit ClanRole(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_CLAN_ROLE_FIELDS)
-};
+MORVIK_FIELD_RECORD(ClanRole, MORVIK_CLAN_ROLE_FIELDS)
 
 #define MORVIK_LIMITS_FIELDS(F) F(0, "money", Money)
 
-class Limits : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    Limits() = default;
-    explicit Limits(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_LIMITS_FIELDS)
-};
+MORVIK_FIELD_RECORD(Limits, MORVIK_LIMITS_FIELDS)
 
 #define MORVIK_CLAN_EXCHANGE_INFO_FIELDS(F)                                                        \
     F(0, "moneyType", int)                                                                         \
     F(1, "amount", int)                                                                            \
     F(2, "myAmount", int)
 
-class ClanExchangeInfo : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ClanExchangeInfo() = default;
-    explicit ClanExchangeInfo(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_CLAN_EXCHANGE_INFO_FIELDS)
-};
+MORVIK_FIELD_RECORD(ClanExchangeInfo, MORVIK_CLAN_EXCHANGE_INFO_FIELDS)
 
 #define MORVIK_USER_HOUSE_FIELDS(F)                                                                \
     F(0, "rent", double)                                                                           \
     F(1, "bought", double)                                                                         \
     F(2, "size", int)
 
-class UserHouse : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    UserHouse() = default;
-    explicit UserHouse(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_USER_HOUSE_FIELDS)
-};
+MORVIK_FIELD_RECORD(UserHouse, MORVIK_USER_HOUSE_FIELDS)
 
 #define MORVIK_HERO_FARM_POINT_FIELDS(F)                                                           \
     F(0, "state", int)                                                                             \
@@ -137,13 +96,7 @@ public:
     F(16, "teamPretender", boost::optional<int>)
 
 // A farm point with its crop and its contest.
-class HeroFarmPoint : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    HeroFarmPoint() = default;
-    explicit HeroFarmPoint(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_HERO_FARM_POINT_FIELDS)
-};
+MORVIK_FIELD_RECORD(HeroFarmPoint, MORVIK_HERO_FARM_POINT_FIELDS)
 
 // ClanAllianceAssault is never read (stays false); IsWar is false after
 // reading and set by the clan that holds this one as its enemy.

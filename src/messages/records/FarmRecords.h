@@ -9,8 +9,9 @@
 // provide once they hold them; without one nothing is found. GL thread.
 #pragma once
 
-#include "amf/FieldRecord.h"
 #include "amf/AmfLongMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
 #include "expressions/ExpressionTree.h"
 
 #include <list>
@@ -47,10 +48,7 @@
     F(2, "itemTplId", int)
 
 class FarmPoint : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    FarmPoint() = default;
-    explicit FarmPoint(core::Amf const& amf) { readFields_(amf); }
-    MORVIK_FIELDS(MORVIK_FARM_POINT_FIELDS)
+    MORVIK_FIELD_RECORD_MEMBERS(FarmPoint, MORVIK_FARM_POINT_FIELDS)
 
     // The farm's "code" against the "farm" enum's "clanWar", "sidians" and
     // "lighthouse"; without the farm, false.
@@ -59,29 +57,16 @@ public:
     bool isLighthouse() const;
 };
 
-class Farm : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    Farm() = default;
-    explicit Farm(core::Amf const& amf) { readFields_(amf); }
-    MORVIK_FIELDS(MORVIK_FARM_FIELDS)
-};
+MORVIK_FIELD_RECORD(Farm, MORVIK_FARM_FIELDS)
 
 class Prof : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    Prof() = default;
-    explicit Prof(core::Amf const& amf) { readFields_(amf); }
-    MORVIK_FIELDS(MORVIK_PROF_FIELDS)
+    MORVIK_FIELD_RECORD_MEMBERS(Prof, MORVIK_PROF_FIELDS)
 
     // The limiting farm's "maxActivePointsCnt"; 0 without that farm.
     int maxActivePoints() const;
 };
 
-class FarmTool : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    FarmTool() = default;
-    explicit FarmTool(core::Amf const& amf) { readFields_(amf); }
-    MORVIK_FIELDS(MORVIK_FARM_TOOL_FIELDS)
-};
+MORVIK_FIELD_RECORD(FarmTool, MORVIK_FARM_TOOL_FIELDS)
 
 class ExpressionObject;
 

@@ -7,9 +7,10 @@
 // fields by number. Built by EventFactory on the GL thread.
 #pragma once
 
-#include "messages/BaseEvent.h"
-#include "amf/FieldRecord.h"
 #include "amf/AmfMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
+#include "messages/BaseEvent.h"
 
 #include <string>
 
@@ -31,26 +32,14 @@ private:
     F(1, "enchants2", AmfMap<int>)                                                                 \
     F(2, "quality", int)
 
-class EnchantsInfo : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    EnchantsInfo() = default;
-    explicit EnchantsInfo(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_ENCHANTS_INFO_FIELDS)
-};
+MORVIK_FIELD_RECORD(EnchantsInfo, MORVIK_ENCHANTS_INFO_FIELDS)
 
 #define MORVIK_ITEM_TARGET_FIELDS(F)                                                               \
     F(0, "nick", std::string)                                                                      \
     F(1, "level", int)                                                                             \
     F(2, "kind", int)
 
-class ItemTarget : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ItemTarget() = default;
-    explicit ItemTarget(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_ITEM_TARGET_FIELDS)
-};
+MORVIK_FIELD_RECORD(ItemTarget, MORVIK_ITEM_TARGET_FIELDS)
 
 #define MORVIK_ITEM_INFO_FIELDS(F)                                                                 \
     F(0, "id", std::string)                                                                        \

@@ -9,11 +9,12 @@
 // view.
 #pragma once
 
-#include "app/text/HtmlColor.h"
-#include "amf/FieldRecord.h"
-#include "amf/MemberRecord.h"
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/MemberRecord.h"
+#include "amf/RecordShell.h"
+#include "app/text/HtmlColor.h"
 #include "expressions/ExpressionTree.h"
 
 #include <list>
@@ -99,13 +100,7 @@ class Npc;
     F(73, "dragonformActionPoints", int)
 
 // The field map of an item template; windows read it by number.
-class ItemTplBase : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ItemTplBase() = default;
-    explicit ItemTplBase(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_ITEM_TPL_FIELDS)
-};
+MORVIK_FIELD_RECORD(ItemTplBase, MORVIK_ITEM_TPL_FIELDS)
 
 // Derived from "spellAnim" ("label/view#label:delayMs/view"): the caster's
 // and the target's animation, the views "spellView1" to "spellView3" replaced

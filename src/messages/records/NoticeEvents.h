@@ -9,15 +9,16 @@
 // read them. Built by EventFactory on the GL thread.
 #pragma once
 
-#include "messages/BaseEvent.h"
-#include "messages/FieldEvent.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
 #include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
+#include "messages/BaseEvent.h"
+#include "messages/BaseUser.h"
+#include "messages/FieldEvent.h"
 #include "messages/PayloadEvent.h"
 #include "messages/records/PlayerRecords.h"
 #include "messages/records/UserInfoParts.h"
-#include "amf/AmfLongMap.h"
-#include "amf/AmfMap.h"
-#include "messages/BaseUser.h"
 
 #include <boost/optional.hpp>
 
@@ -32,13 +33,7 @@
     F(3, "buyout", int)                                                                            \
     F(4, "moneyType", int)
 
-class PunishmentTpl : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    PunishmentTpl() = default;
-    explicit PunishmentTpl(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_PUNISHMENT_TPL_FIELDS)
-};
+MORVIK_FIELD_RECORD(PunishmentTpl, MORVIK_PUNISHMENT_TPL_FIELDS)
 
 #define MORVIK_PUNISHMENT_INFO_EVENT_FIELDS(F) F(0, "punishments", AmfLongMap<PunishmentTpl>)
 MORVIK_FIELD_EVENT(PunishmentInfoEvent, 139, MORVIK_PUNISHMENT_INFO_EVENT_FIELDS)
@@ -57,13 +52,7 @@ public:
     F(0, "reason", std::string)                                                                    \
     F(1, "author", std::string)
 
-class GagUnset : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    GagUnset() = default;
-    explicit GagUnset(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_GAG_UNSET_FIELDS)
-};
+MORVIK_FIELD_RECORD(GagUnset, MORVIK_GAG_UNSET_FIELDS)
 
 class GagUnsetEvent : public BaseEvent, public GagUnset {
 public:
@@ -93,13 +82,7 @@ MORVIK_FIELD_EVENT(CalendarDiffEvent, 184, MORVIK_CALENDAR_DIFF_EVENT_FIELDS)
     F(2, "finishTime", boost::optional<double>)                                                    \
     F(3, "attrs", boost::optional<AmfMap<int>>)
 
-class EventInfo : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    EventInfo() = default;
-    explicit EventInfo(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_EVENT_INFO_FIELDS)
-};
+MORVIK_FIELD_RECORD(EventInfo, MORVIK_EVENT_INFO_FIELDS)
 
 #define MORVIK_EVENTS_INFO_EVENT_FIELDS(F) F(0, "events", AmfLongMap<EventInfo>)
 MORVIK_FIELD_EVENT(EventsInfoEvent, 182, MORVIK_EVENTS_INFO_EVENT_FIELDS)
@@ -140,13 +123,7 @@ MORVIK_FIELD_EVENT(UserActionEvent, 186, MORVIK_USER_ACTION_EVENT_FIELDS)
     F(4, "clientData", std::string)                                                                \
     F(5, "params", AmfMap<bool>)
 
-class ActionDialogData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ActionDialogData() = default;
-    explicit ActionDialogData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_ACTION_DIALOG_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(ActionDialogData, MORVIK_ACTION_DIALOG_DATA_FIELDS)
 
 class ActionDialogEvent : public PayloadEvent<ActionDialogData> {
 public:

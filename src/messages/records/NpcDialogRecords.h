@@ -9,11 +9,12 @@
 // the GL thread.
 #pragma once
 
-#include "messages/BaseEvent.h"
+#include "amf/AmfLongMap.h"
 #include "amf/FieldRecord.h"
 #include "amf/MemberRecord.h"
+#include "amf/RecordShell.h"
+#include "messages/BaseEvent.h"
 #include "messages/PayloadEvent.h"
-#include "amf/AmfLongMap.h"
 
 #include <string>
 
@@ -26,39 +27,21 @@
     F(5, "key", std::string)                                                                       \
     F(6, "simpleQuest", std::string)
 
-class QuestDescription : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    QuestDescription() = default;
-    explicit QuestDescription(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_QUEST_DESCRIPTION_FIELDS)
-};
+MORVIK_FIELD_RECORD(QuestDescription, MORVIK_QUEST_DESCRIPTION_FIELDS)
 
 #define MORVIK_NPC_DIALOG_DATA_FIELDS(F)                                                           \
     F(0, "npcId", int)                                                                             \
     F(1, "quests", AmfLongMap<QuestDescription>)                                                   \
     F(2, "items", bool)
 
-class NpcDialogData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    NpcDialogData() = default;
-    explicit NpcDialogData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_NPC_DIALOG_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(NpcDialogData, MORVIK_NPC_DIALOG_DATA_FIELDS)
 
 #define MORVIK_GOAL_DATA_FIELDS(F)                                                                 \
     F(0, "taskGoalId", int)                                                                        \
     F(1, "count", boost::optional<int>)                                                            \
     F(2, "reached", boost::optional<bool>)
 
-class GoalData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    GoalData() = default;
-    explicit GoalData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_GOAL_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(GoalData, MORVIK_GOAL_DATA_FIELDS)
 
 // Without "goals" the task has no goal map at all, unlike an empty "goals".
 #define MORVIK_TASK_DATA_FIELDS(F)                                                                 \
@@ -70,25 +53,13 @@ public:
     F(5, "notActual", boost::optional<bool>)                                                       \
     F(6, "goals", boost::optional<AmfLongMap<GoalData>>)
 
-class TaskData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    TaskData() = default;
-    explicit TaskData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_TASK_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(TaskData, MORVIK_TASK_DATA_FIELDS)
 
 #define MORVIK_QUEST_HISTORY_NODE_FIELDS(F)                                                        \
     F(0, "npcId", int)                                                                             \
     F(1, "text", std::string)
 
-class QuestHistoryNode : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    QuestHistoryNode() = default;
-    explicit QuestHistoryNode(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_QUEST_HISTORY_NODE_FIELDS)
-};
+MORVIK_FIELD_RECORD(QuestHistoryNode, MORVIK_QUEST_HISTORY_NODE_FIELDS)
 
 // "order" is for the reader: the map stays in key order.
 #define MORVIK_SUBPOINT_FIELDS(F)                                                                  \
@@ -97,26 +68,14 @@ public:
     F(2, "text", std::string)                                                                      \
     F(3, "key", std::string)
 
-class Subpoint : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    Subpoint() = default;
-    explicit Subpoint(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_SUBPOINT_FIELDS)
-};
+MORVIK_FIELD_RECORD(Subpoint, MORVIK_SUBPOINT_FIELDS)
 
 #define MORVIK_SIMPLE_TASK_GOAL_FIELDS(F)                                                          \
     F(0, "description", std::string)                                                               \
     F(1, "hint", std::string)                                                                      \
     F(2, "alt", std::string)
 
-class SimpleTaskGoal : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    SimpleTaskGoal() = default;
-    explicit SimpleTaskGoal(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_SIMPLE_TASK_GOAL_FIELDS)
-};
+MORVIK_FIELD_RECORD(SimpleTaskGoal, MORVIK_SIMPLE_TASK_GOAL_FIELDS)
 
 // Count comes from "cnt": absent there it is 0, while a default award has 1.
 #define MORVIK_QUEST_AWARD_PROPS(P)                                                                \
@@ -149,13 +108,7 @@ public:
     F(13, "clientData", std::string)                                                               \
     F(14, "image", std::string)
 
-class ProcessQuestData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ProcessQuestData() = default;
-    explicit ProcessQuestData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_PROCESS_QUEST_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(ProcessQuestData, MORVIK_PROCESS_QUEST_DATA_FIELDS)
 
 // The colour is a text, not a parsed colour.
 #define MORVIK_TASK_TYPE_PROPS(P)                                                                  \

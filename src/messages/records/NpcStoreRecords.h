@@ -8,11 +8,12 @@
 // read on the GL thread.
 #pragma once
 
-#include "messages/BaseEvent.h"
+#include "amf/AmfLongMap.h"
 #include "amf/FieldRecord.h"
 #include "amf/MemberRecord.h"
-#include "amf/AmfLongMap.h"
+#include "amf/RecordShell.h"
 #include "expressions/ExpressionTree.h"
+#include "messages/BaseEvent.h"
 
 #include <string>
 
@@ -39,11 +40,7 @@
     F(18, "discountBgIcon", std::string)
 
 class NpcItem : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    NpcItem() = default;
-    explicit NpcItem(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_NPC_ITEM_FIELDS)
+    MORVIK_FIELD_RECORD_MEMBERS(NpcItem, MORVIK_NPC_ITEM_FIELDS)
 
     // A condition the offer lacks counts as met; a present one is met when it
     // evaluates to a value other than 0 in the context (as a rule the player

@@ -6,14 +6,15 @@
 // name on the GL thread; the sender reads the fields by number.
 #pragma once
 
-#include "messages/BaseEvent.h"
-#include "messages/FieldEvent.h"
-#include "amf/FieldRecord.h"
-#include "messages/records/AreaRecords.h"
-#include "messages/records/UserInfoParts.h"
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
+#include "messages/BaseEvent.h"
 #include "messages/BaseUser.h"
+#include "messages/FieldEvent.h"
+#include "messages/records/AreaRecords.h"
+#include "messages/records/UserInfoParts.h"
 
 #include <boost/optional.hpp>
 
@@ -45,13 +46,7 @@ MORVIK_FIELD_EVENT(EnterReply, 190, MORVIK_ENTER_REPLY_FIELDS)
     F(12, "ownerId", int)                                                                          \
     F(13, "unbound", bool)
 
-class PersListItem : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    PersListItem() = default;
-    explicit PersListItem(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_PERS_LIST_ITEM_FIELDS)
-};
+MORVIK_FIELD_RECORD(PersListItem, MORVIK_PERS_LIST_ITEM_FIELDS)
 
 // One fight on the location.
 #define MORVIK_AREA_FIGHT_FIELDS(F)                                                                \
@@ -72,13 +67,7 @@ public:
     F(14, "persList", AmfLongMap<PersListItem>)                                                    \
     F(15, "farmPointId", int)
 
-class AreaFight : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    AreaFight() = default;
-    explicit AreaFight(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_AREA_FIGHT_FIELDS)
-};
+MORVIK_FIELD_RECORD(AreaFight, MORVIK_AREA_FIGHT_FIELDS)
 
 // "fights" is keyed by text: a fight's string id, or its position in an
 // array written as decimal text.
@@ -103,13 +92,7 @@ MORVIK_FIELD_EVENT(FinishRecipeReply, 163, MORVIK_FINISH_RECIPE_REPLY_FIELDS)
     F(1, "to", int)                                                                                \
     F(2, "holderFullness", int)
 
-class JournalRecordParams : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    JournalRecordParams() = default;
-    explicit JournalRecordParams(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_JOURNAL_RECORD_PARAMS_FIELDS)
-};
+MORVIK_FIELD_RECORD(JournalRecordParams, MORVIK_JOURNAL_RECORD_PARAMS_FIELDS)
 
 // One line of the ship journal: who ("uid", one of the reply's actors), when
 // and what ("actCode").
@@ -119,13 +102,7 @@ public:
     F(2, "actCode", int)                                                                           \
     F(3, "params", JournalRecordParams)
 
-class JournalRecord : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    JournalRecord() = default;
-    explicit JournalRecord(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_JOURNAL_RECORD_FIELDS)
-};
+MORVIK_FIELD_RECORD(JournalRecord, MORVIK_JOURNAL_RECORD_FIELDS)
 
 #define MORVIK_SHIP_JOURNAL_REPLY_FIELDS(F)                                                        \
     F(0, "journal", AmfLongMap<JournalRecord>)                                                     \

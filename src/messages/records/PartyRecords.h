@@ -8,14 +8,15 @@
 // read on the GL thread.
 #pragma once
 
-#include "messages/BaseEvent.h"
-#include "amf/FieldRecord.h"
-#include "amf/MemberRecord.h"
-#include "messages/records/DropRecords.h"
-#include "messages/records/ItemRecords.h"
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/MemberRecord.h"
+#include "amf/RecordShell.h"
+#include "messages/BaseEvent.h"
 #include "messages/BaseUser.h"
+#include "messages/records/DropRecords.h"
+#include "messages/records/ItemRecords.h"
 
 #include <functional>
 #include <memory>
@@ -44,25 +45,13 @@ public:
     F(5, "members", AmfLongMap<BaseUser>)                                                          \
     F(6, "items", AmfMap<PartyItem>)
 
-class PartyData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    PartyData() = default;
-    explicit PartyData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_PARTY_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(PartyData, MORVIK_PARTY_DATA_FIELDS)
 
 #define MORVIK_MENTORS_DATA_FIELDS(F)                                                              \
     F(0, "id", std::string)                                                                        \
     F(1, "members", AmfLongMap<BaseUser>)
 
-class MentorsData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    MentorsData() = default;
-    explicit MentorsData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_MENTORS_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(MentorsData, MORVIK_MENTORS_DATA_FIELDS)
 
 // A moderation ticket: who is reported, by whom, about which message.
 #define MORVIK_TICKET_DATA_FIELDS(F)                                                               \
@@ -74,13 +63,7 @@ public:
     F(5, "time", double)                                                                           \
     F(6, "key", std::string)
 
-class TicketData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    TicketData() = default;
-    explicit TicketData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_TICKET_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(TicketData, MORVIK_TICKET_DATA_FIELDS)
 
 // A complaint about a chat message; "from" is kept as it came.
 #define MORVIK_COMPLAINT_DATA_FIELDS(F)                                                            \
@@ -96,13 +79,7 @@ public:
     F(9, "msgTime", double)                                                                        \
     F(10, "complaintTime", double)
 
-class ComplaintData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ComplaintData() = default;
-    explicit ComplaintData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_COMPLAINT_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(ComplaintData, MORVIK_COMPLAINT_DATA_FIELDS)
 
 // The events whose whole object is one record, behind getData / setData.
 #define MORVIK_PARTY_INFO_PROPS(P) P(PartyData, Data, nullptr)

@@ -7,15 +7,16 @@
 // EventFactory and the player state, read on the GL thread.
 #pragma once
 
-#include "messages/BaseEvent.h"
-#include "amf/FieldRecord.h"
-#include "amf/MemberRecord.h"
-#include "messages/records/FightRecords.h"
-#include "messages/records/ItemRecords.h"
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/MemberRecord.h"
+#include "amf/RecordShell.h"
+#include "messages/BaseEvent.h"
 #include "messages/BaseUser.h"
 #include "messages/UserLooks.h"
+#include "messages/records/FightRecords.h"
+#include "messages/records/ItemRecords.h"
 
 #include <boost/optional.hpp>
 
@@ -75,13 +76,7 @@ public:
     F(6, "buffs", boost::optional<AmfLongMap<BuffData>>)                                           \
     F(7, "talents", boost::optional<AmfLongMap<int>>)
 
-class DragonData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    DragonData() = default;
-    explicit DragonData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_DRAGON_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(DragonData, MORVIK_DRAGON_DATA_FIELDS)
 
 // Outward is never set from the message (the looks are decoded from it);
 // Looks comes from "outward" or, for a player shown as a bot, from the bot

@@ -9,12 +9,13 @@
 // EventFactory on the GL thread.
 #pragma once
 
-#include "messages/BaseEvent.h"
-#include "amf/FieldRecord.h"
-#include "amf/MemberRecord.h"
-#include "messages/PayloadEvent.h"
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/MemberRecord.h"
+#include "amf/RecordShell.h"
+#include "messages/BaseEvent.h"
+#include "messages/PayloadEvent.h"
 
 #include <boost/optional.hpp>
 
@@ -70,13 +71,7 @@ public:
     F(11, "teamInfo", boost::optional<AmfLongMap<AmfLongMap<int>>>)                                \
     F(12, "kindInfo", boost::optional<AmfLongMap<AmfLongMap<int>>>)
 
-class QueueDataBase : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    QueueDataBase() = default;
-    explicit QueueDataBase(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_QUEUE_DATA_BASE_FIELDS)
-};
+MORVIK_FIELD_RECORD(QueueDataBase, MORVIK_QUEUE_DATA_BASE_FIELDS)
 
 // Both come from "info": its integer keys, and all its keys as text; each
 // only when not empty.
@@ -108,13 +103,7 @@ public:
     F(12, "teamInfo", AmfLongMap<AmfLongMap<int>>)                                                 \
     F(13, "kindInfo", AmfLongMap<AmfLongMap<int>>)
 
-class UserQueueBase : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    UserQueueBase() = default;
-    explicit UserQueueBase(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_USER_QUEUE_BASE_FIELDS)
-};
+MORVIK_FIELD_RECORD(UserQueueBase, MORVIK_USER_QUEUE_BASE_FIELDS)
 
 #define MORVIK_USER_QUEUE_PROPS(P)                                                                 \
     P(AmfLongMap<int>, Info, nullptr)                                                              \

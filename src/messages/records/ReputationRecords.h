@@ -7,12 +7,13 @@
 // gave, for the results window; built by EventFactory on the GL thread.
 #pragma once
 
-#include "messages/BaseEvent.h"
-#include "amf/FieldRecord.h"
-#include "amf/MemberRecord.h"
-#include "messages/records/SkillRecords.h"
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/MemberRecord.h"
+#include "amf/RecordShell.h"
+#include "messages/BaseEvent.h"
+#include "messages/records/SkillRecords.h"
 
 #include <boost/optional.hpp>
 
@@ -36,13 +37,7 @@
     F(11, "achievementId", int)                                                                    \
     F(12, "gcAchievement", std::string)
 
-class ReputationRank : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ReputationRank() = default;
-    explicit ReputationRank(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_REPUTATION_RANK_FIELDS)
-};
+MORVIK_FIELD_RECORD(ReputationRank, MORVIK_REPUTATION_RANK_FIELDS)
 
 class ReputationRanks {
 public:
@@ -79,13 +74,7 @@ private:
     F(10, "awards", AmfLongMap<std::string>)                                                       \
     F(11, "money", boost::optional<Money>)
 
-class ProcessResultsData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ProcessResultsData() = default;
-    explicit ProcessResultsData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_PROCESS_RESULTS_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(ProcessResultsData, MORVIK_PROCESS_RESULTS_DATA_FIELDS)
 
 #define MORVIK_PROCESS_RESULTS_EVENT_PROPS(P) P(ProcessResultsData, Data, nullptr)
 

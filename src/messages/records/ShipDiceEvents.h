@@ -7,12 +7,13 @@
 // named by their string id. Built by EventFactory on the GL thread.
 #pragma once
 
-#include "messages/BaseEvent.h"
-#include "messages/FieldEvent.h"
-#include "amf/FieldRecord.h"
-#include "messages/records/DiceRecords.h"
 #include "amf/AmfLongMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
+#include "messages/BaseEvent.h"
 #include "messages/BaseUser.h"
+#include "messages/FieldEvent.h"
+#include "messages/records/DiceRecords.h"
 
 #include <boost/optional.hpp>
 
@@ -24,13 +25,7 @@
     F(1, "kind", int)                                                                              \
     F(2, "cargoLoaded", int)
 
-class ShipDetectedData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ShipDetectedData() = default;
-    explicit ShipDetectedData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_SHIP_DETECTED_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(ShipDetectedData, MORVIK_SHIP_DETECTED_DATA_FIELDS)
 
 #define MORVIK_SHIP_DROP_FIELDS(F) F(0, "shipId", std::string)
 MORVIK_FIELD_EVENT(ShipDrop, 209, MORVIK_SHIP_DROP_FIELDS)

@@ -8,14 +8,15 @@
 // the GL thread.
 #pragma once
 
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
 #include "amf/FieldRecord.h"
 #include "amf/MemberRecord.h"
+#include "amf/RecordShell.h"
+#include "messages/BaseUser.h"
 #include "messages/PayloadEvent.h"
 #include "messages/records/ItemInfoRecords.h"
 #include "messages/records/ItemRecords.h"
-#include "amf/AmfLongMap.h"
-#include "amf/AmfMap.h"
-#include "messages/BaseUser.h"
 
 #include <string>
 
@@ -26,13 +27,7 @@
     F(3, "stateFinish", double)                                                                    \
     F(4, "parkedShipId", std::string)
 
-class DockState : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    DockState() = default;
-    explicit DockState(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_DOCK_STATE_FIELDS)
-};
+MORVIK_FIELD_RECORD(DockState, MORVIK_DOCK_STATE_FIELDS)
 
 #define MORVIK_SHIP_STATE_FIELDS(F)                                                                \
     F(0, "id", std::string)                                                                        \
@@ -46,13 +41,7 @@ public:
     F(8, "holderFullness", int)                                                                    \
     F(9, "captain", std::string)
 
-class ShipState : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ShipState() = default;
-    explicit ShipState(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_SHIP_STATE_FIELDS)
-};
+MORVIK_FIELD_RECORD(ShipState, MORVIK_SHIP_STATE_FIELDS)
 
 // The fields of ShipState renumbered after four more.
 #define MORVIK_SHIP_INFO_DATA_FIELDS(F)                                                            \
@@ -72,13 +61,7 @@ public:
     F(13, "holderFullness", int)                                                                   \
     F(14, "captain", std::string)
 
-class ShipInfoData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ShipInfoData() = default;
-    explicit ShipInfoData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_SHIP_INFO_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(ShipInfoData, MORVIK_SHIP_INFO_DATA_FIELDS)
 
 #define MORVIK_DOCK_INFO_DATA_FIELDS(F)                                                            \
     F(0, "id", int)                                                                                \
@@ -89,13 +72,7 @@ public:
     F(5, "parkedShipId", std::string)                                                              \
     F(6, "ships", AmfMap<ShipInfoData>)
 
-class DockInfoData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    DockInfoData() = default;
-    explicit DockInfoData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_DOCK_INFO_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(DockInfoData, MORVIK_DOCK_INFO_DATA_FIELDS)
 
 #define MORVIK_SHIP_INVITE_DATA_FIELDS(F)                                                          \
     F(0, "shipId", std::string)                                                                    \
@@ -103,13 +80,7 @@ public:
     F(2, "clan", BaseUser::Clan)                                                                   \
     F(3, "title", std::string)
 
-class ShipInviteData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ShipInviteData() = default;
-    explicit ShipInviteData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_SHIP_INVITE_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(ShipInviteData, MORVIK_SHIP_INVITE_DATA_FIELDS)
 
 class DockStateChanged : public PayloadEvent<DockState> {
 public:

@@ -12,6 +12,7 @@
 #include "amf/AmfLongMap.h"
 #include "amf/FieldRecord.h"
 #include "amf/MemberRecord.h"
+#include "amf/RecordShell.h"
 
 #include <list>
 #include <string>
@@ -129,13 +130,7 @@ public:
     F(24, "taskTypeId", int)                                                                       \
     F(25, "showTapText", bool)
 
-class TutorialBase : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    TutorialBase() = default;
-    explicit TutorialBase(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_TUTORIAL_BASE_FIELDS)
-};
+MORVIK_FIELD_RECORD(TutorialBase, MORVIK_TUTORIAL_BASE_FIELDS)
 
 class Tutorial : public TutorialBase {
 public:

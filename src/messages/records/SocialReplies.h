@@ -6,15 +6,16 @@
 // Built by EventFactory on the GL thread.
 #pragma once
 
-#include "messages/BaseEvent.h"
-#include "messages/FieldEvent.h"
+#include "amf/AmfLongMap.h"
 #include "amf/FieldRecord.h"
 #include "amf/MemberRecord.h"
+#include "amf/RecordShell.h"
+#include "messages/BaseEvent.h"
+#include "messages/BaseUser.h"
+#include "messages/FieldEvent.h"
 #include "messages/records/ClanRecords.h"
 #include "messages/records/PlayerRecords.h"
 #include "messages/records/SocialEvents.h"
-#include "amf/AmfLongMap.h"
-#include "messages/BaseUser.h"
 
 #include <boost/optional.hpp>
 
@@ -28,13 +29,7 @@
     F(3, "finished", double)                                                                       \
     F(4, "clanWarId", boost::optional<std::string>)
 
-class History : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    History() = default;
-    explicit History(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_HISTORY_FIELDS)
-};
+MORVIK_FIELD_RECORD(History, MORVIK_HISTORY_FIELDS)
 
 #define MORVIK_CLAN_WAR_HISTORY_REPLY_FIELDS(F) F(0, "history", AmfLongMap<History>)
 MORVIK_FIELD_EVENT(ClanWarHistoryReply, 138, MORVIK_CLAN_WAR_HISTORY_REPLY_FIELDS)
@@ -75,13 +70,7 @@ MORVIK_FIELD_EVENT(ClanPubInfoReply, 112, MORVIK_CLAN_PUB_INFO_REPLY_FIELDS)
     F(9, "areaId", int)                                                                            \
     F(10, "houseId", int)
 
-class ClanLedgerRecord : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ClanLedgerRecord() = default;
-    explicit ClanLedgerRecord(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_CLAN_LEDGER_RECORD_FIELDS)
-};
+MORVIK_FIELD_RECORD(ClanLedgerRecord, MORVIK_CLAN_LEDGER_RECORD_FIELDS)
 
 #define MORVIK_CLAN_LEDGER_REPLY_FIELDS(F)                                                         \
     F(0, "clanLedger", AmfLongMap<ClanLedgerRecord>)                                               \
@@ -98,13 +87,7 @@ MORVIK_FIELD_EVENT(ClanLedgerReply, 115, MORVIK_CLAN_LEDGER_REPLY_FIELDS)
     F(5, "buyout", int)                                                                            \
     F(6, "moneyType", int)
 
-class PunishmentData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    PunishmentData() = default;
-    explicit PunishmentData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_PUNISHMENT_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(PunishmentData, MORVIK_PUNISHMENT_DATA_FIELDS)
 
 #define MORVIK_PUNISHMENTS_FIELDS(F) F(0, "punishments", AmfLongMap<PunishmentData>)
 MORVIK_FIELD_EVENT(Punishments, 108, MORVIK_PUNISHMENTS_FIELDS)

@@ -8,9 +8,10 @@
 // Built by EventFactory on the GL thread.
 #pragma once
 
-#include "messages/BaseEvent.h"
-#include "amf/FieldRecord.h"
 #include "amf/AmfLongMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
+#include "messages/BaseEvent.h"
 #include "messages/BaseUser.h"
 
 // "viewId" is the statue view that gives the look and names the statue.
@@ -19,13 +20,7 @@
     F(1, "viewId", int)                                                                            \
     F(2, "chatData", BaseUser)
 
-class StatueData : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    StatueData() = default;
-    explicit StatueData(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_STATUE_DATA_FIELDS)
-};
+MORVIK_FIELD_RECORD(StatueData, MORVIK_STATUE_DATA_FIELDS)
 
 #define MORVIK_STATUES_INFO_FIELDS(F) F(0, "statues", AmfLongMap<AmfLongMap<StatueData>>)
 

@@ -6,9 +6,10 @@
 // The trade window reads them. Built by EventFactory on the GL thread.
 #pragma once
 
+#include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
 #include "messages/BaseEvent.h"
 #include "messages/FieldEvent.h"
-#include "amf/FieldRecord.h"
 #include "messages/records/ItemRecords.h"
 #include "messages/records/PlayerRecords.h"
 
@@ -34,13 +35,7 @@ public:
 
     // The other side of the trade: the partner, the partner's money and note,
     // and whether the partner confirmed.
-    class Opp : public Morvik::MakeAmf::Detail::FieldMap {
-    public:
-        Opp() = default;
-        explicit Opp(core::Amf const& amf) { readFields_(amf); }
-
-        MORVIK_FIELDS(MORVIK_TRADE_OPP_FIELDS)
-    };
+    MORVIK_FIELD_RECORD(Opp, MORVIK_TRADE_OPP_FIELDS)
 
     explicit TradeInfoEvent(core::Amf const& message) : BaseEvent(message, kType) {
         readFields_(message);

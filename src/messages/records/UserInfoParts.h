@@ -9,8 +9,9 @@
 // built and read on the GL thread.
 #pragma once
 
-#include "amf/FieldRecord.h"
 #include "amf/AmfLongMap.h"
+#include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
 #include "messages/BaseUser.h"
 
 #include <boost/optional.hpp>
@@ -33,13 +34,7 @@
     F(11, "ulFull", bool)                                                                          \
     F(12, "ulOp", bool)
 
-class AccessType : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    AccessType() = default;
-    explicit AccessType(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_ACCESS_TYPE_FIELDS)
-};
+MORVIK_FIELD_RECORD(AccessType, MORVIK_ACCESS_TYPE_FIELDS)
 
 // A period of 0 means no gag; "time" is when it ends.
 #define MORVIK_GAG_SET_FIELDS(F)                                                                   \
@@ -48,13 +43,7 @@ public:
     F(2, "author", std::string)                                                                    \
     F(3, "time", double)
 
-class GagSet : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    GagSet() = default;
-    explicit GagSet(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_GAG_SET_FIELDS)
-};
+MORVIK_FIELD_RECORD(GagSet, MORVIK_GAG_SET_FIELDS)
 
 // "id" is the event group, "next" the server time of its next start.
 #define MORVIK_CALENDAR_ITEM_FIELDS(F)                                                             \
@@ -63,39 +52,21 @@ public:
     F(2, "inProgress", bool)                                                                       \
     F(3, "areas", AmfLongMap<int>)
 
-class CalendarItem : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    CalendarItem() = default;
-    explicit CalendarItem(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_CALENDAR_ITEM_FIELDS)
-};
+MORVIK_FIELD_RECORD(CalendarItem, MORVIK_CALENDAR_ITEM_FIELDS)
 
 // The daily bonus; "time" is when it can be taken.
 #define MORVIK_BONUS_FIELDS(F)                                                                     \
     F(0, "id", int)                                                                                \
     F(1, "time", double)
 
-class Bonus : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    Bonus() = default;
-    explicit Bonus(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_BONUS_FIELDS)
-};
+MORVIK_FIELD_RECORD(Bonus, MORVIK_BONUS_FIELDS)
 
 // The bonus for time online; numbered the other way round from Bonus.
 #define MORVIK_ONLINE_BONUS_FIELDS(F)                                                              \
     F(0, "time", double)                                                                           \
     F(1, "id", int)
 
-class OnlineBonus : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    OnlineBonus() = default;
-    explicit OnlineBonus(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_ONLINE_BONUS_FIELDS)
-};
+MORVIK_FIELD_RECORD(OnlineBonus, MORVIK_ONLINE_BONUS_FIELDS)
 
 #define MORVIK_FOLLOWED_QUEST_TYPE_FIELDS(F)                                                       \
     F(0, "questId", int)                                                                           \
@@ -105,13 +76,7 @@ public:
     F(4, "hint", std::string)                                                                      \
     F(5, "reached", bool)
 
-class FollowedQuestType : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    FollowedQuestType() = default;
-    explicit FollowedQuestType(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_FOLLOWED_QUEST_TYPE_FIELDS)
-};
+MORVIK_FIELD_RECORD(FollowedQuestType, MORVIK_FOLLOWED_QUEST_TYPE_FIELDS)
 
 // Numbered as the recipe update event, whose times the player state writes
 // into this record: "process" is when the item being made is finished,
@@ -121,13 +86,7 @@ public:
     F(1, "process", double)                                                                        \
     F(2, "cooldown", double)
 
-class UserInfoRecipe : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    UserInfoRecipe() = default;
-    explicit UserInfoRecipe(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_USER_INFO_RECIPE_FIELDS)
-};
+MORVIK_FIELD_RECORD(UserInfoRecipe, MORVIK_USER_INFO_RECIPE_FIELDS)
 
 // Another player the player is tracking, until "finishTime".
 #define MORVIK_USER_TRACKING_FIELDS(F)                                                             \
@@ -137,26 +96,14 @@ public:
     F(3, "fight", bool)                                                                            \
     F(4, "online", bool)
 
-class UserTracking : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    UserTracking() = default;
-    explicit UserTracking(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_USER_TRACKING_FIELDS)
-};
+MORVIK_FIELD_RECORD(UserTracking, MORVIK_USER_TRACKING_FIELDS)
 
 #define MORVIK_MONEY_BONUS_FIELDS(F)                                                               \
     F(0, "bonus", int)                                                                             \
     F(1, "expireTime", double)                                                                     \
     F(2, "limit", boost::optional<int>)
 
-class MoneyBonus : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    MoneyBonus() = default;
-    explicit MoneyBonus(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_MONEY_BONUS_FIELDS)
-};
+MORVIK_FIELD_RECORD(MoneyBonus, MORVIK_MONEY_BONUS_FIELDS)
 
 // "langs" is a bit mask of chat languages; "pushFilter" one of the push
 // sources the player wants, a bit per value of the server's enumeration
@@ -169,13 +116,7 @@ public:
     F(4, "pushFilter", int)                                                                        \
     F(5, "hideClanInfo", bool)
 
-class Mode : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    Mode() = default;
-    explicit Mode(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_MODE_FIELDS)
-};
+MORVIK_FIELD_RECORD(Mode, MORVIK_MODE_FIELDS)
 
 #define MORVIK_LOAN_FIELDS(F)                                                                      \
     F(0, "amount", int)                                                                            \
@@ -185,39 +126,21 @@ public:
     F(4, "reminderTaskId", int)                                                                    \
     F(5, "emailReminderTaskId", int)
 
-class Loan : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    Loan() = default;
-    explicit Loan(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_LOAN_FIELDS)
-};
+MORVIK_FIELD_RECORD(Loan, MORVIK_LOAN_FIELDS)
 
 // Items of one template that expired while the player was offline.
 #define MORVIK_EXPIRED_OFFLINE_ITEM_FIELDS(F)                                                      \
     F(0, "itemTplId", int)                                                                         \
     F(1, "cnt", int)
 
-class ExpiredOfflineItem : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    ExpiredOfflineItem() = default;
-    explicit ExpiredOfflineItem(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_EXPIRED_OFFLINE_ITEM_FIELDS)
-};
+MORVIK_FIELD_RECORD(ExpiredOfflineItem, MORVIK_EXPIRED_OFFLINE_ITEM_FIELDS)
 
 #define MORVIK_PRESET_ITEM_FIELDS(F)                                                               \
     F(0, "slot", int)                                                                              \
     F(1, "itemId", std::string)                                                                    \
     F(2, "itemTplId", int)
 
-class PresetItem : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    PresetItem() = default;
-    explicit PresetItem(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_PRESET_ITEM_FIELDS)
-};
+MORVIK_FIELD_RECORD(PresetItem, MORVIK_PRESET_ITEM_FIELDS)
 
 // An equipment preset: the items it holds of one item place. The preset
 // window fills "items" itself from the bag.
@@ -227,10 +150,4 @@ public:
     F(2, "place", std::string)                                                                     \
     F(3, "items", AmfLongMap<PresetItem>)
 
-class Preset : public Morvik::MakeAmf::Detail::FieldMap {
-public:
-    Preset() = default;
-    explicit Preset(core::Amf const& amf) { readFields_(amf); }
-
-    MORVIK_FIELDS(MORVIK_PRESET_FIELDS)
-};
+MORVIK_FIELD_RECORD(Preset, MORVIK_PRESET_FIELDS)

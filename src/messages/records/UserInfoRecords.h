@@ -11,8 +11,12 @@
 // "maxInstAgil"); restoringValue gives the value at a time.
 #pragma once
 
-#include "messages/BaseEvent.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
 #include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
+#include "messages/BaseEvent.h"
+#include "messages/BaseUser.h"
 #include "messages/records/ClanRecords.h"
 #include "messages/records/FriendRecords.h"
 #include "messages/records/ItemRecords.h"
@@ -22,9 +26,6 @@
 #include "messages/records/QueueRecords.h"
 #include "messages/records/SkillRecords.h"
 #include "messages/records/UserInfoParts.h"
-#include "amf/AmfLongMap.h"
-#include "amf/AmfMap.h"
-#include "messages/BaseUser.h"
 
 #include <boost/optional.hpp>
 
@@ -139,13 +140,7 @@ public:
 
     // The player's tasks; a "tasks" value that is no object gives three
     // empty maps.
-    class Tasks : public Morvik::MakeAmf::Detail::FieldMap {
-    public:
-        Tasks() = default;
-        explicit Tasks(core::Amf const& value) { readFields_(value); }
-
-        MORVIK_FIELDS(MORVIK_USER_INFO_TASKS_FIELDS)
-    };
+    MORVIK_FIELD_RECORD(Tasks, MORVIK_USER_INFO_TASKS_FIELDS)
 
     explicit UserInfo(core::Amf const& message) : BaseEvent(message, kType) {
         readFields_(message);
