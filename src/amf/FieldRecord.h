@@ -10,14 +10,16 @@
 // rows (Type is boost::optional<U> for a field whose absence matters), and
 // MORVIK_FIELDS(LIST) inside a class derived from FieldMap expands it into the
 // constructor's reads (readFields_), typed reads by number (get<N>, set<N>)
-// and the table kFields that tests compare with the wire format. Numbers run
-// from 0 without gaps, in list order; the compiler checks that.
+// or by wire key (get<"key">, see FieldKey.h) and the table kFields that
+// tests compare with the wire format. Numbers run from 0 without gaps, in
+// list order; the compiler checks that.
 //
 // A record is built and read by one thread at a time; the process-wide
 // defaults are built once (thread-safe statics) and never change.
 #pragma once
 
 #include "amf/AmfConvert.h"
+#include "amf/FieldKey.h"
 
 #include <boost/any.hpp>
 
@@ -321,6 +323,12 @@ public:                                                                         
     template <int N> ReadType<N> get() const {                                                     \
         return ::Morvik::MakeAmf::Detail::getValue<                                                \
             ::Morvik::MakeAmf::Detail::ReadOf<FieldType<N>>>(*this, N);                            \
+    }                                                                                              \
+    template <::Morvik::MakeAmf::Detail::FieldKey K>                                               \
+    requires(::Morvik::MakeAmf::Detail::fieldKeyKnown(kFields, K) &&                               \
+             ::Morvik::MakeAmf::Detail::fieldKeyUnambiguous(kFields, K)) decltype(auto)            \
+    get() const {                                                                                  \
+        return get<::Morvik::MakeAmf::Detail::fieldNumberOfKey(kFields, K)>();                     \
     }                                                                                              \
     template <int N, class U> void set(U&& value) {                                                \
         ::Morvik::MakeAmf::Detail::setValue<FieldType<N>>(*this, N, std::forward<U>(value));       \

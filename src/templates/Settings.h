@@ -123,11 +123,11 @@ class Settings : public Morvik::MakeAmf::Detail::FieldMap {
     static constexpr char kTextUpdateNeed[] = "Требуется обновить игру.";
     static constexpr char kTextUpdateMay[] = "Вышло обновление игры.";
     std::string getTextUpdateNeed() const {
-        boost::optional<std::string> const& text = get<72>();
+        boost::optional<std::string> const& text = get<"textUpdateNeed">();
         return text ? *text : std::string(kTextUpdateNeed);
     }
     std::string getTextUpdateMay() const {
-        boost::optional<std::string> const& text = get<73>();
+        boost::optional<std::string> const& text = get<"textUpdateMay">();
         return text ? *text : std::string(kTextUpdateMay);
     }
 };

@@ -61,19 +61,19 @@ std::list<Npc const*> getNpcsToBuyFrom(ItemTpl const& item, bool shopsOnly, bool
     World const& world = World::sharedInstance();
     Settings const& settings = world.getSettings();
     std::list<Npc const*> npcs;
-    if (settings.get<40>().count(item.get<15>()) > 0) return npcs;
+    if (settings.get<"questItemId">().count(item.get<"kindId">()) > 0) return npcs;
 
-    std::list<NpcItem const*> offers = world.getItemsOfNpcByArticleId(item.get<0>(), -1, false);
-    if (int const pack = item.get<63>(); pack != 0)
+    std::list<NpcItem const*> offers = world.getItemsOfNpcByArticleId(item.get<"id">(), -1, false);
+    if (int const pack = item.get<"packItemTplId">(); pack != 0)
         offers.splice(offers.end(), world.getItemsOfNpcByArticleId(pack, -1, false));
 
-    int const globalStore = settings.get<8>();
+    int const globalStore = settings.get<"globalStoreNpc">();
     for (NpcItem const* offer : offers) {
-        Npc const* npc = world.getNpcById(offer->get<1>());
+        Npc const* npc = world.getNpcById(offer->get<"npcId">());
         if (npc == nullptr) continue;
-        bool const isGlobalStore = npc->get<0>() == globalStore;
+        bool const isGlobalStore = npc->get<"id">() == globalStore;
         if (skipGlobalStore && isGlobalStore) continue;
-        if (shopsOnly && npc->get<9>().empty() && !isGlobalStore) continue;
+        if (shopsOnly && npc->get<"shopDescr">().empty() && !isGlobalStore) continue;
         npcs.push_back(npc);
     }
     return npcs;

@@ -1,9 +1,10 @@
 // Field maps: presence, the conversions on insert, first insert wins, typed
-// reads with defaults, failures on a type mismatch, and that building a record
-// never changes the message it reads.
+// reads with defaults, failures on a type mismatch, reads by wire key, and
+// that building a record never changes the message it reads.
 #include "messages/MessageValues.h"
 
 #include "amf/FieldRecord.h"
+#include "amf/RecordShell.h"
 #include "messages/records/ItemInfoRecords.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,22 @@ namespace {
     F(3, "real", double)                                                                           \
     F(4, "target", ItemTarget)
 
-struct Sample : D::FieldMap {
-    Sample() = default;
-    explicit Sample(Amf const& amf) { readFields_(amf); }
-    MORVIK_FIELDS(TEST_SAMPLE_FIELDS)
+MORVIK_FIELD_RECORD(Sample, TEST_SAMPLE_FIELDS)
+
+// Two rows sharing the key "id" (a list composed of two row groups could end
+// up so); "title" is still unique.
+#define TEST_SHARED_KEY_FIELDS(F)                                                                  \
+    F(0, "id", int)                                                                                \
+    F(1, "title", std::string)                                                                     \
+    F(2, "id", std::string)
+
+MORVIK_FIELD_RECORD(SharedKey, TEST_SHARED_KEY_FIELDS)
+
+template <class R, D::FieldKey K> constexpr bool readableByKey = requires(R const& record) {
+    record.template get<K>();
+};
+template <class R, int N> constexpr bool readableByNumber = requires(R const& record) {
+    record.template get<N>();
 };
 
 TEST(FieldMapTest, NullOrMissingKeyLeavesFieldAbsent) {
@@ -118,6 +131,37 @@ TEST(FieldMapTest, BuildingARecordLeavesTheMessageAsItWas) {
     ItemInfo info(message);
     EXPECT_EQ(message.dump(), before);
     EXPECT_EQ(info.get<11>().get<2>(), 3);
+}
+
+TEST(FieldMapTest, AKeyReadsTheFieldItsRowNumbers) {
+    // Same type and the same stored value as the read by number.
+    static_assert(std::is_same_v<decltype(Sample().get<"text">()), std::string const&>);
+    static_assert(std::is_same_v<decltype(Sample().get<"n">()), int>);
+    static_assert(std::is_same_v<decltype(Sample().get<"opt">()), boost::optional<int> const&>);
+    Sample sample(object({{"n", Amf(4)}, {"text", Amf("x")}, {"real", Amf(2.5)}}));
+    EXPECT_EQ(sample.get<"n">(), 4);
+    EXPECT_EQ(&sample.get<"text">(), &sample.get<1>());
+    EXPECT_EQ(sample.get<"real">(), 2.5);
+    EXPECT_FALSE(sample.get<"opt">().has_value());
+    EXPECT_EQ(&Sample().get<"target">(), &D::getDefaultValue<ItemTarget const&>());
+
+    SharedKey shared(object({{"id", Amf(7)}, {"title", Amf("t")}}));
+    EXPECT_EQ(shared.get<"title">(), "t");
+    EXPECT_EQ(shared.get<0>(), 7);
+    EXPECT_EQ(shared.get<2>(), "7");
+}
+
+TEST(FieldMapTest, AnUnknownOrSharedKeyDoesNotCompile) {
+    static_assert(readableByKey<Sample, "target">);
+    static_assert(!readableByKey<Sample, "nope">);
+    static_assert(!readableByKey<Sample, "">);
+    static_assert(!readableByKey<Sample, "tex">); // a prefix is not the key
+    static_assert(!readableByKey<Sample, "texts">);
+    static_assert(!readableByKey<SharedKey, "id">);
+    static_assert(readableByKey<SharedKey, "title">);
+    // The read by number still takes numbers, and only those.
+    static_assert(readableByNumber<Sample, 4>);
+    static_assert(!readableByNumber<Sample, 5>);
 }
 
 TEST(FieldMapTest, ListMatchesTheNumbering) {

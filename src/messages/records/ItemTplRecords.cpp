@@ -26,12 +26,12 @@ ItemTpl::ItemTpl(core::Amf const& amf) : ItemTplBase(amf) {
 }
 
 void ItemTpl::parseSpellAnim_() {
-    std::string const& anim = get<28>();
+    std::string const& anim = get<"spellAnim">();
     if (anim.empty()) return;
     auto view = [this](std::string const& name) -> std::string {
-        if (name == "spellView1") return get<36>();
-        if (name == "spellView2") return get<37>();
-        if (name == "spellView3") return get<38>();
+        if (name == "spellView1") return get<"spellView1Desktop">();
+        if (name == "spellView2") return get<"spellView2Desktop">();
+        if (name == "spellView3") return get<"spellView3Desktop">();
         return name;
     };
     std::vector<std::string> const sides = Utils::split(anim, '#');
@@ -57,20 +57,20 @@ void ItemTpl::parseSpellAnim_() {
 }
 
 double ItemTpl::getSkill(std::string const& name) const {
-    auto const& skills = get<27>();
+    auto const& skills = get<"skills">();
     auto it = skills.find(name);
     return it == skills.end() ? 0.0 : it->second;
 }
 
 double ItemTpl::getSkillsSum() const {
     double sum = 0.0;
-    for (auto const& [name, value] : get<27>()) sum += value;
+    for (auto const& [name, value] : get<"skills">()) sum += value;
     return sum;
 }
 
 bool ItemTpl::isDirect() const {
     using Morvik::Messages::Detail::getFightConstValue;
-    int const targetType = get<35>();
+    int const targetType = get<"spellTargetType">();
     return targetType == getFightConstValue("spellTargetType", "opp") ||
            targetType == getFightConstValue("spellTargetType", "self");
 }

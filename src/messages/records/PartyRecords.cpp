@@ -76,10 +76,10 @@ PartyVO::getPartyRolesData(BaseUser const* member) const {
     PartyRole const* current = getRoleByNick(member ? member->getNick() : playerNick());
     int const crewTplId = seaportPartyTplId();
     for (auto const& [id, role] : Morvik::Messages::Detail::getPartyRoles()) {
-        if (role.get<2>() != crewTplId) continue;
-        if (current != nullptr && role.get<0>() == current->get<0>()) continue;
-        if (role.get<3>() == kCaptainCode) continue;
-        if (getRoleCntMembers(role.get<0>()) > kMaxMembersPerRole) continue;
+        if (role.get<"partyTplId">() != crewTplId) continue;
+        if (current != nullptr && role.get<"id">() == current->get<"id">()) continue;
+        if (role.get<"code">() == kCaptainCode) continue;
+        if (getRoleCntMembers(role.get<"id">()) > kMaxMembersPerRole) continue;
         roles.emplace_back(role);
     }
     return roles;
@@ -93,7 +93,7 @@ PartyVO::getMembersWithRole(BaseUser const& user) const {
         if (member.getNick() == user.getNick()) continue;
         PartyRole const* role = getRoleByNick(member.getNick());
         if (role == nullptr) continue;
-        if (role->get<3>() != kCaptainCode || clanMemberAccess(user.getNick(), "shipwright"))
+        if (role->get<"code">() != kCaptainCode || clanMemberAccess(user.getNick(), "shipwright"))
             members.emplace_back(member);
     }
     return members;

@@ -5,10 +5,11 @@
 #include <algorithm>
 
 ReputationRanks::ReputationRanks(core::Amf const& amf) : ranks_(amf) {
-    for (auto const& [key, rank] : ranks_) byReputation_[rank.get<9>()].push_back(rank);
+    for (auto const& [key, rank] : ranks_)
+        byReputation_[rank.get<"reputationId">()].push_back(rank);
     for (auto& [reputationId, ranks] : byReputation_)
         ranks.sort([](ReputationRank const& a, ReputationRank const& b) {
-            return a.get<2>() < b.get<2>();
+            return a.get<"attrValue">() < b.get<"attrValue">();
         });
 }
 
@@ -22,8 +23,9 @@ boost::optional<ReputationRank> ReputationRanks::getCurrentRank(int reputationId
     if (it == byReputation_.end() || it->second.empty()) return boost::none;
     auto const& ranks = it->second;
     auto above =
-        std::upper_bound(ranks.begin(), ranks.end(), value,
-                         [](int v, ReputationRank const& rank) { return v < rank.get<2>(); });
+        std::upper_bound(ranks.begin(), ranks.end(), value, [](int v, ReputationRank const& rank) {
+            return v < rank.get<"attrValue">();
+        });
     if (above == ranks.begin()) return boost::none;
     return *std::prev(above);
 }
@@ -31,7 +33,8 @@ boost::optional<ReputationRank> ReputationRanks::getCurrentRank(int reputationId
 boost::optional<ReputationRank> ReputationRanks::getRankByQuality(int reputationId,
                                                                   int quality) const {
     for (auto const& [key, rank] : ranks_)
-        if (rank.get<9>() == reputationId && rank.get<8>() == quality) return rank;
+        if (rank.get<"reputationId">() == reputationId && rank.get<"quality">() == quality)
+            return rank;
     return boost::none;
 }
 
