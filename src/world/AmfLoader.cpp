@@ -2,6 +2,7 @@
 
 #include "amf/Amf.h"
 #include "amf/AmfConvert.h"
+#include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
 #include "app/diagnostics/DiagnosticEvent.h"
 #include "app/diagnostics/EventRegistry.h"
@@ -23,11 +24,6 @@ namespace {
 void logFailure(std::string const& message) {
     Morvik::diagnostics::EventRegistry::getInstance().writeEvent(Morvik::diagnostics::Event(
         message, Morvik::diagnostics::Event::error, "templates", "AmfLoader"));
-}
-
-template <class T> T const* payloadValue(EventData const& data, std::string const& key) {
-    auto it = data.find(key);
-    return it == data.end() ? nullptr : boost::any_cast<T>(&it->second);
 }
 
 // Holds a replaced table until the worker frees it.
@@ -190,16 +186,16 @@ void AmfLoaderBase::requestListed_() {
 
 void AmfLoaderBase::onEvent(Evt evt, EventDispatcher*, EventData const& data) {
     if (evt != EvtResourceAmf || finished_) return;
-    std::string const* url = payloadValue<std::string>(data, "url");
+    std::string const* url = findEventData<std::string>(data, "url");
     if (url == nullptr || std::find(fileNames_.begin(), fileNames_.end(), *url) == fileNames_.end())
         return;
-    bool const* success = payloadValue<bool>(data, "success");
+    bool const* success = findEventData<bool>(data, "success");
     if (success != nullptr && *success) {
         auto it = data.find("amfData");
         onFileReceived(*url, it == data.end() ? FileData() : FileData(it->second), std::nullopt);
     } else {
         std::error_condition const* condition =
-            payloadValue<std::error_condition>(data, "error_condition");
+            findEventData<std::error_condition>(data, "error_condition");
         onFileError(condition ? *condition : std::error_condition(), *url, false);
     }
     if (getIsAllFilesReceived()) {

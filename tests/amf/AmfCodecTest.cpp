@@ -1,5 +1,5 @@
 // The AMF3 encoder's bytes and the decoder, including everything it must refuse.
-#include "AmfBytes.h"
+#include "support/AmfValues.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <memory>
 #include <random>
 
-using amf_test::decodeAll;
-using amf_test::encoded;
-using amf_test::hex;
-using amf_test::toHex;
 using core::Amf;
+using testing_support::decodeAll;
+using testing_support::encoded;
+using testing_support::hex;
+using testing_support::toHex;
 
 namespace {
 
@@ -312,7 +312,7 @@ TEST(AmfDecodeTest, UnsupportedMarkersFailAndStayAsKind) {
         bytes += hex("01 01 01");
         EXPECT_EQ(decodeAll(value, bytes), -1) << marker;
         EXPECT_EQ(value.type(), marker);
-        EXPECT_EQ(amf_test::toHex(encoded(value)), "00");
+        EXPECT_EQ(testing_support::toHex(encoded(value)), "00");
         EXPECT_EQ(value.dump(), "undefined");
     }
     // Inside an array, completed members stay.

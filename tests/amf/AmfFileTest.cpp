@@ -1,6 +1,6 @@
 // core::Amf::load and save against real files in a temporary folder.
-#include "AmfBytes.h"
 #include "platform/base/FileUtils.h"
+#include "support/AmfValues.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +10,9 @@
 #include <fstream>
 #include <sys/resource.h>
 
-using amf_test::encoded;
-using amf_test::hex;
 using core::Amf;
+using testing_support::encoded;
+using testing_support::hex;
 using testing_support::TempDir;
 
 namespace fs = std::filesystem;

@@ -1,16 +1,16 @@
 // core::Amf as a value: kinds, conversions, keyed and indexed access, merge,
 // and the text form.
-#include "AmfBytes.h"
+#include "support/AmfValues.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-using amf_test::encoded;
-using amf_test::hex;
-using amf_test::toHex;
 using core::Amf;
+using testing_support::encoded;
+using testing_support::hex;
+using testing_support::toHex;
 
 namespace {
 

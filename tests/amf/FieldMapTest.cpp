@@ -1,7 +1,7 @@
 // Field maps: presence, the conversions on insert, first insert wins, typed
 // reads with defaults, failures on a type mismatch, reads by wire key, and
 // that building a record never changes the message it reads.
-#include "messages/MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "amf/FieldRecord.h"
 #include "amf/RecordShell.h"
@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::null;
-using messages_test::object;
+using testing_support::dense;
+using testing_support::null;
+using testing_support::object;
 namespace D = Morvik::MakeAmf::Detail;
 
 namespace {

@@ -5,6 +5,7 @@
 #include "amf/Amf.h"
 #include "expressions/ExpressionSubjects.h"
 #include "expressions/ExpressionTree.h"
+#include "support/AmfValues.h"
 
 #include <initializer_list>
 #include <set>
@@ -13,13 +14,8 @@
 
 namespace expressions_test {
 
-inline core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> keyed) {
-    return core::Amf(core::Amf::Map(keyed));
-}
-
-inline core::Amf list(std::initializer_list<core::Amf> elements) {
-    return core::Amf(core::Amf::Vec(elements));
-}
+using testing_support::dense;
+using testing_support::object;
 
 // A function object whose arguments come in the order given ("a.0", "a.1", ...).
 inline core::Amf fn(std::string const& name, std::initializer_list<core::Amf> args = {}) {

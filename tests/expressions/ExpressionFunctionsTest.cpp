@@ -3,12 +3,12 @@
 // of object some functions need, and the context functions.
 #include "ExpressionFakes.h"
 
+#include "amf/AmfMap.h"
+#include "messages/BaseUser.h"
 #include "messages/records/ItemRecords.h"
 #include "messages/records/PlayerRecords.h"
 #include "messages/records/UserInfoParts.h"
-#include "amf/AmfMap.h"
 #include "templates/BotTpl.h"
-#include "messages/BaseUser.h"
 
 #include <gtest/gtest.h>
 
@@ -57,10 +57,10 @@ TEST(ExpressionFunctionsTest, ArithmeticConstantsAndStubs) {
             {fn("value.neg", {c(2)}), -2.0},
             {fn("value.floor", {c(-2.5)}), -3.0},
             {fn("value.floor", {c(2.5)}), 2.0},
-            {fn("value.addArr", {list({c(1), c(2), c(3)})}), 6.0},
-            {fn("value.addArr", {list({})}), 0.0},
-            {fn("value.mulArr", {list({c(2), c(3), c(4)})}), 24.0},
-            {fn("value.mulArr", {list({})}), 1.0},
+            {fn("value.addArr", {dense({c(1), c(2), c(3)})}), 6.0},
+            {fn("value.addArr", {dense({})}), 0.0},
+            {fn("value.mulArr", {dense({c(2), c(3), c(4)})}), 24.0},
+            {fn("value.mulArr", {dense({})}), 1.0},
             {fn("value.vnot", {Amf(0)}), -1.0},
             {fn("value.vnot", {Amf(5)}), -6.0},
             {fn("value.vnot", {c(5)}), -1.0},
@@ -99,15 +99,15 @@ TEST(ExpressionFunctionsTest, ComparisonsAndLogic) {
             {fn("cond.ge", {c(2), c(3)}), 0.0},
             {fn("cond.cnot", {c(0)}), 1.0},
             {fn("cond.cnot", {c(-2)}), 0.0},
-            {fn("cond.cand", {list({})}), 1.0},
-            {fn("cond.cor", {list({})}), 0.0},
-            {fn("cond.cand", {list({c(1), c(2)})}), 1.0},
-            {fn("cond.cand", {list({c(1), c(0)})}), 0.0},
-            {fn("cond.cor", {list({c(0), c(-1)})}), 1.0},
-            {fn("cond.cor", {list({c(0), Amf(5)})}), 0.0},
-            {fn("cond.set", {c(3), list({c(1), c(3)})}), 1.0},
-            {fn("cond.set", {c(2), list({c(1), c(3)})}), 0.0},
-            {fn("cond.set", {c(2), list({})}), 0.0},
+            {fn("cond.cand", {dense({})}), 1.0},
+            {fn("cond.cor", {dense({})}), 0.0},
+            {fn("cond.cand", {dense({c(1), c(2)})}), 1.0},
+            {fn("cond.cand", {dense({c(1), c(0)})}), 0.0},
+            {fn("cond.cor", {dense({c(0), c(-1)})}), 1.0},
+            {fn("cond.cor", {dense({c(0), Amf(5)})}), 0.0},
+            {fn("cond.set", {c(3), dense({c(1), c(3)})}), 1.0},
+            {fn("cond.set", {c(2), dense({c(1), c(3)})}), 0.0},
+            {fn("cond.set", {c(2), dense({})}), 0.0},
             {fn("cond.range", {c(1), c(1), c(3)}), 1.0},
             {fn("cond.range", {c(3), c(1), c(3)}), 1.0},
             {fn("cond.range", {c(4), c(1), c(3)}), 0.0},
@@ -125,12 +125,12 @@ TEST(ExpressionFunctionsTest, StopsLeaveLaterSideEffectsUndone) {
         double variable;
     };
     StopCase const cases[] = {
-        {fn("cond.cand", {list({c(0), sets("v")})}), 0.0, 0.0},
-        {fn("cond.cand", {list({c(1), sets("v")})}), 1.0, 3.0},
-        {fn("cond.cor", {list({c(1), sets("v")})}), 1.0, 0.0},
-        {fn("cond.cor", {list({c(0), sets("v")})}), 1.0, 3.0},
-        {fn("cond.set", {c(1), list({c(1), sets("v")})}), 1.0, 0.0},
-        {fn("cond.set", {sets("v"), list({c(3)})}), 1.0, 3.0},
+        {fn("cond.cand", {dense({c(0), sets("v")})}), 0.0, 0.0},
+        {fn("cond.cand", {dense({c(1), sets("v")})}), 1.0, 3.0},
+        {fn("cond.cor", {dense({c(1), sets("v")})}), 1.0, 0.0},
+        {fn("cond.cor", {dense({c(0), sets("v")})}), 1.0, 3.0},
+        {fn("cond.set", {c(1), dense({c(1), sets("v")})}), 1.0, 0.0},
+        {fn("cond.set", {sets("v"), dense({c(3)})}), 1.0, 3.0},
         // x below the lower bound never evaluates the upper bound.
         {fn("cond.range", {c(0), c(1), sets("v")}), 0.0, 0.0},
         {fn("cond.range", {c(2), c(1), sets("v")}), 1.0, 3.0},
@@ -163,8 +163,8 @@ TEST(ExpressionFunctionsTest, VariablesAndConditionErrors) {
     // Inside a conjunction the first failing part leaves its text.
     ExpressionContext fresh(nullptr, nullptr, nullptr);
     EXPECT_EQ(run(fn("cond.cand",
-                     {list({fn("cond.err", {c(1), Amf("a")}), fn("cond.err", {c(0), Amf("b")}),
-                            fn("cond.err", {c(0), Amf("c")})})}),
+                     {dense({fn("cond.err", {c(1), Amf("a")}), fn("cond.err", {c(0), Amf("b")}),
+                             fn("cond.err", {c(0), Amf("c")})})}),
                   fresh),
               0.0);
     EXPECT_EQ(fresh.getCondErr(), "b");

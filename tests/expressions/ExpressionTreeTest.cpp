@@ -37,7 +37,7 @@ TEST(ExpressionTreeBuildTest, NodeKindAndValuesFollowTheDescription) {
         {Amf(-7), ExpressionTree::Long, -7, -7.0, ""},
         {Amf(2.5), ExpressionTree::Double, 0, 2.5, ""},
         {Amf("text"), ExpressionTree::String, 0, 0.0, "text"},
-        {list({Amf(1), Amf(2)}), ExpressionTree::Array, 0, 0.0, ""},
+        {dense({Amf(1), Amf(2)}), ExpressionTree::Array, 0, 0.0, ""},
         {object({{"x", 1}}), ExpressionTree::Array, 0, 0.0, ""},
         {fn("value.level"), ExpressionTree::Func, 0, 0.0, ""},
     };
@@ -82,7 +82,7 @@ TEST(ExpressionTreeBuildTest, FunctionNamesBindOrLeaveNone) {
         // Read as its decimal text, which has one piece.
         {Amf(7), nullptr},
         {Amf(7.5), nullptr},
-        {list({Amf("value.level")}), nullptr},
+        {dense({Amf("value.level")}), nullptr},
     };
     for (Case const& c : cases) {
         Amf const description = object({{"func", c.func}, {"a.0", 5}});
@@ -110,13 +110,13 @@ TEST(ExpressionTreeBuildTest, ArgumentsComeInTheOrderOfTheirIndex) {
     EXPECT_EQ(run(object({{"func", "value.sub"}, {"a", c(10)}, {"b", c(3)}, {"c.1", c(100)}})),
               7.0);
     // The dense part of a function object is ignored.
-    Amf withDense = object({{"func", "value.addArr"}, {"a.0", list({c(1), c(2)})}});
+    Amf withDense = object({{"func", "value.addArr"}, {"a.0", dense({c(1), c(2)})}});
     withDense.add(c(100));
     EXPECT_EQ(run(withDense), 3.0);
 }
 
 TEST(ExpressionTreeBuildTest, ArraysTakeOnlyTheirDenseElements) {
-    Amf elements = list({c(1), c(2)});
+    Amf elements = dense({c(1), c(2)});
     elements["k"] = c(100);
     EXPECT_EQ(run(fn("value.addArr", {elements})), 3.0);
     EXPECT_EQ(run(fn("value.addArr", {object({{"k", c(100)}})})), 0.0);

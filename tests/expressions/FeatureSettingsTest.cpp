@@ -19,7 +19,7 @@ namespace {
 ConstTable constants() {
     return ConstTable(object({
         {"gender", object({{"male", 1}, {"female", 2}, {"alsoOne", 1}})},
-        {"quality", list({Amf(10), Amf(20)})},
+        {"quality", dense({Amf(10), Amf(20)})},
     }));
 }
 
@@ -152,7 +152,7 @@ TEST(FeatureSettingsTest, RecordsReadTheirFields) {
     EXPECT_EQ(versions.get<2>(), "1.2.1");
     EXPECT_EQ(versions.get<3>(), "");
     EXPECT_EQ(versions.get<8>(), "market://x");
-    EXPECT_EQ(PaymentSettings(object({{"standartSums", list({Amf(5), Amf(10)})}})).get<8>().at(1),
+    EXPECT_EQ(PaymentSettings(object({{"standartSums", dense({Amf(5), Amf(10)})}})).get<8>().at(1),
               10);
     EXPECT_EQ(SeaFightSettings(object({{"roundCount", 12}})).get<1>(), 12);
     EXPECT_EQ(FightSettings(object({{"textDisabledManaButton", 3}})).get<3>(), "3");

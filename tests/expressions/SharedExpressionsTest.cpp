@@ -97,7 +97,7 @@ TEST_F(SharedExpressions, LookedUpByTableKeyAndEvaluatedInTheCallersContext) {
     values(object({{"7", object({{"id", 99}, {"value", c(2.5)}})},
                    {"8", object({{"id", 8}})},
                    {"9", value(fn("value.setVar", {Amf("w"), fn("value.getVar", {Amf("v")})}))}}));
-    drops(list({value(c(1)), value(fn("value.level"))}));
+    drops(dense({value(c(1)), value(fn("value.level"))}));
     conditions(object({{"3", cond(fn("cond.err", {c(0), Amf("Нужен клан")}))},
                        {"4", cond(fn("cond.persPvPFight"))},
                        {"5", object({{"id", 5}})}}));
@@ -145,8 +145,8 @@ TEST_F(SharedExpressions, ReferencesBackToThemselvesEnd) {
                        {fn("value.userValue", {Amf(6)}), fn("value.userValue", {Amf(6)})}))},
         {"7",
          value(fn("value.addArr",
-                  {list({fn("value.userValue", {Amf(7)}), fn("value.userValue", {Amf(7)}),
-                         fn("value.userValue", {Amf(7)}), fn("value.userValue", {Amf(7)})})}))},
+                  {dense({fn("value.userValue", {Amf(7)}), fn("value.userValue", {Amf(7)}),
+                          fn("value.userValue", {Amf(7)}), fn("value.userValue", {Amf(7)})})}))},
     }));
     conditions(object({{"1", cond(fn("value.dropValue", {Amf(1)}))}}));
     drops(object({{"1", value(fn("value.userValue", {Amf(2)}))}}));

@@ -1,6 +1,6 @@
 // Area records: the packed health and mana, area links, zone masks, the bots
 // of a location, and the two operations of the bot template.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "messages/EventFactory.h"
 #include "messages/records/AreaRecords.h"
@@ -11,10 +11,10 @@
 #include <list>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::encodedAsBytes;
-using messages_test::null;
-using messages_test::object;
+using testing_support::dense;
+using testing_support::encodedAsBytes;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The fields every server message shares, the event's own copy of the
 // message, and ownership through the base.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "messages/BaseEvent.h"
 #include "messages/records/ChatRecords.h"
@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 using core::Amf;
-using messages_test::null;
-using messages_test::object;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
 

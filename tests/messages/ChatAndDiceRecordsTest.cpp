@@ -1,16 +1,16 @@
 // Chat events and dice players, and the public player record they carry.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
+#include "messages/BaseUser.h"
 #include "messages/records/ChatRecords.h"
 #include "messages/records/DiceRecords.h"
-#include "messages/BaseUser.h"
 
 #include <gtest/gtest.h>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::null;
-using messages_test::object;
+using testing_support::dense;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
 

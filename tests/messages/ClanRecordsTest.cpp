@@ -2,7 +2,7 @@
 // alliance rule (the allied clan with the smallest key), the keys that differ
 // from the property names, the opposing clan's clear, and clan events and
 // replies that carry clans.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "messages/EventFactory.h"
 #include "messages/records/ClanEventRecords.h"
@@ -14,9 +14,9 @@
 #include <string>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::null;
-using messages_test::object;
+using testing_support::dense;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The factory's vocabulary: every "evt" and "cmd" name built so far gives its
 // class with its code. One row per name; a group adds its rows here.
-#include "MessageValues.h"
 #include "NameRows.h"
+#include "support/AmfValues.h"
 
 #include "messages/EventFactory.h"
 #include "messages/PlainEvents.h"
@@ -17,7 +17,7 @@
 #include <typeindex>
 
 using core::Amf;
-using messages_test::object;
+using testing_support::object;
 
 namespace {
 

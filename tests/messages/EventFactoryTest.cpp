@@ -1,5 +1,5 @@
 // How the factory picks, orders and completes events.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "messages/EventFactory.h"
 #include "messages/PlainEvents.h"
@@ -12,9 +12,9 @@
 #include <vector>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::null;
-using messages_test::object;
+using testing_support::dense;
+using testing_support::null;
+using testing_support::object;
 using testing_support::AmfWriter;
 
 namespace {

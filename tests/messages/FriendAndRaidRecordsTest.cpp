@@ -1,5 +1,5 @@
 // Friend and raid events and the raid the player state keeps.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "messages/EventFactory.h"
 #include "messages/records/FriendRecords.h"
@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::object;
+using testing_support::dense;
+using testing_support::object;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Item events with their nested records, and the mount templates.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "messages/EventFactory.h"
 #include "messages/records/ItemInfoRecords.h"
@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::null;
-using messages_test::object;
+using testing_support::dense;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The names of the item, drop, auction, NPC dialog and NPC store classes: each
 // "evt" and "cmd" gives its class with its code.
-#include "MessageValues.h"
 #include "NameRows.h"
+#include "support/AmfValues.h"
 
 #include "messages/EventFactory.h"
 #include "messages/PlainEvents.h"
@@ -15,7 +15,7 @@
 #include <typeindex>
 
 using core::Amf;
-using messages_test::object;
+using testing_support::object;
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <string>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::null;
-using messages_test::object;
+using testing_support::dense;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
 

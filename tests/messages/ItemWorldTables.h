@@ -2,12 +2,12 @@
 // these records look up is emptied before and after the test.
 #pragma once
 
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
-#include "messages/records/ItemTplRecords.h"
-#include "messages/records/NpcStoreRecords.h"
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
+#include "messages/records/ItemTplRecords.h"
+#include "messages/records/NpcStoreRecords.h"
 #include "templates/House.h"
 #include "templates/Npc.h"
 #include "templates/Settings.h"

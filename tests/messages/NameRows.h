@@ -2,8 +2,8 @@
 // and that class's code, shared by the name tests of every record group.
 #pragma once
 
-#include "MessageValues.h"
 #include "messages/EventFactory.h"
+#include "support/AmfValues.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ struct NameRow {
 // Every "evt" name builds its class with its code and keeps the name.
 inline void expectEventNames(std::span<NameRow const> rows) {
     for (NameRow const& row : rows) {
-        auto event = EventFactory::construct(object({{"evt", core::Amf(row.name)}}));
+        auto event =
+            EventFactory::construct(testing_support::object({{"evt", core::Amf(row.name)}}));
         ASSERT_NE(event, nullptr) << row.name;
         EXPECT_EQ(std::type_index(typeid(*event)), row.type) << row.name;
         EXPECT_EQ(event->getType(), row.code) << row.name;
@@ -33,7 +34,8 @@ inline void expectEventNames(std::span<NameRow const> rows) {
 // command whatever "evt" the answer carries.
 inline void expectReplyNames(std::span<NameRow const> rows) {
     for (NameRow const& row : rows) {
-        auto reply = EventFactory::constructReply(row.name, object({{"evt", core::Amf("other")}}));
+        auto reply = EventFactory::constructReply(
+            row.name, testing_support::object({{"evt", core::Amf("other")}}));
         ASSERT_NE(reply, nullptr) << row.name;
         EXPECT_EQ(std::type_index(typeid(*reply)), row.type) << row.name;
         EXPECT_EQ(reply->getType(), row.code) << row.name;

@@ -2,14 +2,14 @@
 // quest replies; NPC store offers with their conditions and the store reply;
 // the node kinds of expression trees; and every class of these groups built
 // from mistyped or hostile messages.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
+#include "expressions/ExpressionTree.h"
 #include "messages/EventFactory.h"
 #include "messages/records/AuctionRecords.h"
 #include "messages/records/DropRecords.h"
 #include "messages/records/NpcDialogRecords.h"
 #include "messages/records/NpcStoreRecords.h"
-#include "expressions/ExpressionTree.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,10 @@
 #include <vector>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::encodedAsBytes;
-using messages_test::null;
-using messages_test::object;
+using testing_support::dense;
+using testing_support::encodedAsBytes;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The party and mentor events, and the crew role rules of PartyVO: which
 // members have roles, which roles a member may be given, which members a
 // player sees under their roles.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "messages/EventFactory.h"
 #include "messages/PartyRole.h"
@@ -15,7 +15,7 @@
 #include <vector>
 
 using core::Amf;
-using messages_test::object;
+using testing_support::object;
 
 namespace {
 
@@ -174,7 +174,7 @@ TEST(PartyEventsTest, WholeObjectRecords) {
         {{"evt", "partyInfo"},
          {"id", "p"},
          {"tplId", 5},
-         {"members", messages_test::dense({object({{"nick", "a"}}), object({{"nick", "b"}})})},
+         {"members", testing_support::dense({object({{"nick", "a"}}), object({{"nick", "b"}})})},
          {"items", object({{"i1", object({{"id", "i1"}, {"vote", 2}, {"itemTplId", 9}})}})}}));
     auto const& data = dynamic_cast<PartyInfo const&>(*info).getData();
     EXPECT_EQ(data.get<0>(), "p");
@@ -192,7 +192,7 @@ TEST(PartyEventsTest, WholeObjectRecords) {
 
     Amf from = object({{"nick", "n"}, {"any", 1}});
     Complaint complaint(
-        object({{"author", "a"}, {"from", from}, {"to", messages_test::dense({Amf("x")})}}));
+        object({{"author", "a"}, {"from", from}, {"to", testing_support::dense({Amf("x")})}}));
     EXPECT_EQ(complaint.getData().get<1>().dump(), from.dump());
     EXPECT_EQ(complaint.getData().get<2>().at(0), "x");
     EXPECT_TRUE(MentorsInfo().getData().empty());

@@ -2,7 +2,7 @@
 // optional fields engaged only when sent, the orders and key kinds of their
 // maps, the statue histories, the code changes of derived events, and the
 // parts built from the whole event object.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "messages/EventFactory.h"
 #include "messages/records/NoticeEvents.h"
@@ -20,9 +20,9 @@
 #include <vector>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::null;
-using messages_test::object;
+using testing_support::dense;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // achievements, and the remaining replies): every "evt" and "cmd" name gives
 // its class with its code, and a message whose keys all hold hostile or
 // mistyped values still builds that class without touching the message.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "messages/EventFactory.h"
 #include "messages/records/NoticeEvents.h"
@@ -24,11 +24,11 @@
 #include <vector>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::encodedAsBytes;
-using messages_test::null;
-using messages_test::object;
 using Morvik::MakeAmf::Detail::FieldInfo;
+using testing_support::dense;
+using testing_support::encodedAsBytes;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
 

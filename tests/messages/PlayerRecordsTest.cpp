@@ -2,7 +2,7 @@
 // record (collections, looks from "outward" or the bot template, the mount
 // from the buffs), its reply, the heal info reply; and the look set built
 // from looks data.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "messages/EventFactory.h"
 #include "messages/Look.h"
@@ -18,9 +18,9 @@
 #include <string>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::null;
-using messages_test::object;
+using testing_support::dense;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
 

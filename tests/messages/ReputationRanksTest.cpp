@@ -1,7 +1,7 @@
 // The reputation rank table: ranks grouped by reputation in ascending value
 // (ties in key order), the rank reached with a value, the rank of a quality;
 // and the process results event.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "messages/EventFactory.h"
 #include "messages/records/ReputationRecords.h"
@@ -11,8 +11,8 @@
 #include <vector>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::object;
+using testing_support::dense;
+using testing_support::object;
 
 namespace {
 

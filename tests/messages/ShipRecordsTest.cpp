@@ -1,6 +1,6 @@
 // Dock and ship events: payloads from the whole event object, the ship item
 // event's own code, default construction.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "messages/EventFactory.h"
 #include "messages/records/ShipRecords.h"
@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::null;
-using messages_test::object;
+using testing_support::dense;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Money's two wire forms, the window steps of a tutorial, and the choice of
 // the clan window over the clan's web page.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "messages/records/SkillRecords.h"
 #include "templates/Settings.h"
@@ -12,8 +12,8 @@
 #include <vector>
 
 using core::Amf;
-using messages_test::null;
-using messages_test::object;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
 

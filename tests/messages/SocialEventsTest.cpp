@@ -1,7 +1,7 @@
 // The social field-map events and replies: optional fields engaged only when
 // sent, the "m_" keys of a mentor member, member maps from arrays and objects,
 // and the clan war history.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "messages/EventFactory.h"
 #include "messages/records/SocialEvents.h"
@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::null;
-using messages_test::object;
+using testing_support::dense;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
 

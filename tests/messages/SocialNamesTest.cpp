@@ -1,8 +1,8 @@
 // The party, friend, raid, clan, reputation and social names of the factory:
 // each "evt" and "cmd" name gives its class with its code, and every one of
 // those classes survives hostile and mistyped messages.
-#include "MessageValues.h"
 #include "NameRows.h"
+#include "support/AmfValues.h"
 
 #include "messages/EventFactory.h"
 #include "messages/records/ClanEventRecords.h"
@@ -26,9 +26,9 @@
 #include <vector>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::null;
-using messages_test::object;
+using testing_support::dense;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
 

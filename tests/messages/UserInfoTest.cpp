@@ -2,7 +2,7 @@
 // event carried the key (also as 0, false or empty), the conversions and map
 // keys of its fields, its nested tasks, and the rule by which its restoring
 // pairs give HP and agility at a time.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "messages/EventFactory.h"
 #include "messages/records/UserInfoRecords.h"
@@ -15,9 +15,9 @@
 #include <vector>
 
 using core::Amf;
-using messages_test::dense;
-using messages_test::null;
-using messages_test::object;
+using testing_support::dense;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
 

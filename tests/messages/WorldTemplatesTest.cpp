@@ -1,6 +1,6 @@
 // World's tables of area links, mounts, offsets and world events: the passage
 // search map, the cheapest route by money, and the lookups by label.
-#include "MessageValues.h"
+#include "support/AmfValues.h"
 
 #include "messages/records/AreaRecords.h"
 #include "messages/records/MountRecords.h"
@@ -13,7 +13,7 @@
 #include <vector>
 
 using core::Amf;
-using messages_test::object;
+using testing_support::object;
 
 namespace {
 
@@ -134,7 +134,7 @@ TEST(WorldTemplatesTest, EffectOffsetsByLabel) {
 
 TEST(WorldTemplatesTest, TablesAreReplacedWhole) {
     World& world = World::sharedInstance();
-    world.setEvents(AmfLongMap<Event>(messages_test::dense({object({{"id", 1}})})));
+    world.setEvents(AmfLongMap<Event>(testing_support::dense({object({{"id", 1}})})));
     world.setEvents(AmfLongMap<Event>(object({{"4", object({{"title", "e"}})}})));
     EXPECT_EQ(world.getEventById(0), nullptr);
     ASSERT_NE(world.getEventById(4), nullptr);

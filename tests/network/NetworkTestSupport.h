@@ -5,12 +5,12 @@
 #pragma once
 
 #include "amf/Amf.h"
-#include "amf/Strap.h"
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/thread/Dispatcher.h"
 #include "gui/main/MainGUI.h"
 #include "platform/base/FileUtils.h"
+#include "support/AmfValues.h"
 #include "support/TempDir.h"
 #include "world/World.h"
 
@@ -28,23 +28,14 @@ namespace network_test {
 
 using namespace std::chrono_literals;
 
-inline core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> entries) {
-    return core::Amf(core::Amf::Map(entries));
-}
+using testing_support::object;
 
+// The network tests' names for a dense array and for a value's encoding.
 inline core::Amf list(std::initializer_list<core::Amf> entries) {
-    core::Amf value;
-    value.array();
-    for (auto const& entry : entries) value.add(entry);
-    return value;
+    return testing_support::dense(entries);
 }
-
 inline std::string encode(core::Amf const& value) {
-    core::Strap strap;
-    value.encode(strap);
-    std::string bytes(static_cast<std::size_t>(strap.size()), '\0');
-    if (!bytes.empty()) strap.output(bytes.data());
-    return bytes;
+    return testing_support::encoded(value);
 }
 
 // Undefined when the bytes are not one AMF3 value.

@@ -2,6 +2,7 @@
 
 #include "ResourceTestSupport.h"
 #include "amf/Amf.h"
+#include "support/AmfValues.h"
 
 #include <atomic>
 #include <future>
@@ -92,7 +93,7 @@ TEST_F(OperationQueueTest, UnsupportedDeviceGetsOneNotificationPerFrame) {
 TEST_F(OperationQueueTest, ReadsReportPresenceBytesAndAmf) {
     root_.write("writable/data/bytes.bin", std::string("ab\0c", 4));
     root_.write("writable/data/empty.bin", "");
-    std::string amf = resources_test::encode(core::Amf(42));
+    std::string amf = testing_support::encoded(core::Amf(42));
     root_.write("writable/data/v.amf", amf);
     root_.write("writable/data/trailing.amf", amf + "x");
     root_.write("package/assets/static/p.txt", "packaged");

@@ -3,6 +3,7 @@
 #include "NetworkFixture.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "network/core/NetworkErrors.h"
+#include "support/AmfValues.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
 };
 
 TEST_F(ResourceManagerTest, EqualRequestsShareOneDownloadThenTheCacheAnswers) {
-    serve("data/t.amf", resources_test::encode(core::Amf(7)));
+    serve("data/t.amf", testing_support::encoded(core::Amf(7)));
     manager_->readFile("/data/t.amf?3", amfToInt());
     manager_->readFile("/data/t.amf?3", amfToInt());
     auto results = waitFor("/data/t.amf?3");
@@ -63,7 +64,7 @@ TEST_F(ResourceManagerTest, EqualRequestsShareOneDownloadThenTheCacheAnswers) {
     ASSERT_TRUE(cached("/data/t.amf?3"));
     EXPECT_EQ(server_->requests().size(), 1u);
     EXPECT_EQ(resources_test::slurp(writablePath() / copyName("/data/t.amf", "3")),
-              resources_test::encode(core::Amf(7)));
+              testing_support::encoded(core::Amf(7)));
     ASSERT_TRUE(manager_->saveFileCacheIfChanged());
 
     // A new manager over the same folder reads the copy: no request.
@@ -142,7 +143,7 @@ TEST_F(ResourceManagerTest, FailedAmfReadIsRetriedAsAmfWhenTheConnectionIsBack) 
     ASSERT_EQ(results.size(), 1u);
     EXPECT_FALSE(success(results[0]));
 
-    serve("later.amf", resources_test::encode(core::Amf(5)));
+    serve("later.amf", testing_support::encoded(core::Amf(5)));
     Model::sharedInstance()->scheduleEvent(EvtConnectionActive, {});
     results = waitFor("/later.amf?2", 2);
     ASSERT_EQ(results.size(), 2u);
@@ -217,7 +218,7 @@ TEST_F(ResourceManagerTest, UnreadableCopyIsDroppedAndFetchedAgain) {
 TEST_F(ResourceManagerTest, CrossShardListIsAlwaysDownloaded) {
     core::Amf list;
     list["shards"].add(core::Amf("eu-1"));
-    serve("crossshard.amf", resources_test::encode(list));
+    serve("crossshard.amf", testing_support::encoded(list));
     std::string const address = server_->baseUrl() + "/crossshard.amf";
     for (std::size_t round = 1; round <= 2; ++round) {
         manager_->readCrossShard(address);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "amf/Amf.h"
-#include "amf/Strap.h"
 #include "app/bus/Model.h"
 #include "app/thread/Dispatcher.h"
 #include "network/game/MorvikServer.h"
@@ -77,14 +76,6 @@ inline bool pumpUntil(std::function<bool()> const& done, std::function<void()> c
 inline std::string slurp(std::filesystem::path const& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline std::string encode(core::Amf const& value) {
-    core::Strap strap;
-    value.encode(strap);
-    std::string bytes(static_cast<std::size_t>(strap.size()), '\0');
-    strap.output(bytes.data());
-    return bytes;
 }
 
 } // namespace resources_test

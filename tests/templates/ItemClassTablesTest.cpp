@@ -3,12 +3,13 @@
 // repeated key keeps the later entry whole, and the two searches of the item
 // tables pick the first match in id order.
 #include "TemplateValues.h"
+#include "support/AmfValues.h"
 
 #include <gtest/gtest.h>
 
 using core::Amf;
-using templates_test::dense;
-using templates_test::object;
+using testing_support::dense;
+using testing_support::object;
 
 namespace {
 

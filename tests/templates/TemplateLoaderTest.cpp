@@ -6,6 +6,7 @@
 
 #include "app/bus/Model.h"
 #include "gui/main/MainGUI.h"
+#include "support/AmfValues.h"
 #include "world/AmfLoader.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +19,16 @@
 #include <vector>
 
 using core::Amf;
-using templates_test::encodeFile;
-using templates_test::null;
-using templates_test::object;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
+
+// The bytes of a data file holding the value, by the client's own encoder.
+std::vector<char> encodeFile(Amf const& value) {
+    std::string const bytes = testing_support::encoded(value);
+    return std::vector<char>(bytes.begin(), bytes.end());
+}
 
 class TemplateLoaderTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 // missing, null and mistyped values without a throw or a sanitizer report.
 #include "TemplateValues.h"
 #include "messages/RecordTableRows.h"
+#include "support/AmfValues.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,9 @@
 using core::Amf;
 using Morvik::Templates::kTemplateKeys;
 using Morvik::Templates::TemplateKind;
-using templates_test::dense;
-using templates_test::null;
-using templates_test::object;
+using testing_support::dense;
+using testing_support::null;
+using testing_support::object;
 
 namespace {
 

@@ -1,11 +1,9 @@
 #include "app/audio/AudioEffectsPlayer.h"
 
-#include "app/audio/EventRead.h"
 #include "app/audio/MusicPlayer.h"
+#include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
 #include "app/timer/ServerTime.h"
-
-using Morvik::Audio::Detail::readEventData;
 
 namespace {
 
@@ -88,9 +86,9 @@ void AudioEffectsPlayer::stopMusic(bool immediately) {
 
 void AudioEffectsPlayer::onEvent(Evt evt, EventDispatcher*, EventData const& data) {
     if (evt != EvtResourceRead || (pendingSounds_.empty() && pendingMusic_.empty())) return;
-    std::string url = readEventData<std::string>(data, "url", {});
-    bool success = readEventData<bool>(data, "success", false);
-    std::string fullPath = readEventData<std::string>(data, "fullPath", {});
+    std::string url = getEventData<std::string>(data, "url", {});
+    bool success = getEventData<bool>(data, "success", false);
+    std::string fullPath = getEventData<std::string>(data, "fullPath", {});
     if (!pendingMusic_.empty() && url == pendingMusic_) {
         if (success) player().playMusic(fullPath, loop_);
         pendingMusic_.clear();

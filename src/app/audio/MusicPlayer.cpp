@@ -1,12 +1,10 @@
 #include "app/audio/MusicPlayer.h"
 
-#include "app/audio/EventRead.h"
+#include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
 #include "app/files/FileUtils.h"
 #include "platform/base/FileUtils.h"
 #include "platform/engine/SoundEngine.h"
-
-using Morvik::Audio::Detail::readEventData;
 
 namespace {
 
@@ -140,10 +138,10 @@ void MusicPlayer::preloadEffects(std::set<std::string> const& urls) {
 
 void MusicPlayer::onEvent(Evt evt, EventDispatcher*, EventData const& data) {
     if (evt != EvtResourceRead || pendingPreloads_.empty()) return;
-    auto it = pendingPreloads_.find(readEventData<std::string>(data, "url", {}));
+    auto it = pendingPreloads_.find(getEventData<std::string>(data, "url", {}));
     if (it == pendingPreloads_.end()) return;
-    if (readEventData<bool>(data, "success", false))
-        preloadQueue_.push_back(readEventData<std::string>(data, "fullPath", {}));
+    if (getEventData<bool>(data, "success", false))
+        preloadQueue_.push_back(getEventData<std::string>(data, "fullPath", {}));
     pendingPreloads_.erase(it);
     if (pendingPreloads_.empty())
         Model::sharedInstance()->removeEventListener(EvtResourceRead, this);

@@ -1,5 +1,6 @@
 #include "network/shards/CrossShard.h"
 
+#include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/screen/ScreenPort.h"
@@ -18,13 +19,6 @@ std::string& normalHost() {
 std::string& testHost() {
     static std::string host = "test.emberholt.net";
     return host;
-}
-
-template <class T> T read(EventData const& data, char const* key, T fallback) {
-    auto it = data.find(key);
-    if (it == data.end()) return fallback;
-    if (T const* value = boost::any_cast<T>(&it->second)) return *value;
-    return fallback;
 }
 
 } // namespace
@@ -86,15 +80,15 @@ void CrossShard::buildCrossshard(bool isTest) {
 
 void CrossShard::onEvent(Evt evt, EventDispatcher*, EventData const& data) {
     if (evt != EvtResourceAmf) return;
-    std::string const url = read<std::string>(data, "url", "");
+    std::string const url = getEventData<std::string>(data, "url", "");
     bool const isNormal = url == getNormalAddress();
     bool const isTest = url == getTestAddress();
     if (!isNormal && !isTest) return;
-    if (!read<bool>(data, "success", false)) {
+    if (!getEventData<bool>(data, "success", false)) {
         onFailure_(isTest && !isNormal);
         return;
     }
-    auto list = read<std::shared_ptr<core::Amf>>(data, "amfData", nullptr);
+    auto list = getEventData<std::shared_ptr<core::Amf>>(data, "amfData", nullptr);
     if (!list) list = std::make_shared<core::Amf>();
     if (isNormal) {
         amf_ = list;
