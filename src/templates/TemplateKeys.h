@@ -15,9 +15,11 @@
 //   ON    loaded; World's getter, setter and lookup are generated.
 //   HAND  loaded; the getter and lookup are generated, the setter
 //         set<Table> is written by hand in World (it does more than store).
-//   OFF   not loaded yet (its record type does not exist): nothing is
-//         generated and the loader skips the key, so its World table would
-//         keep what it held.
+//   OFF   not loaded yet: nothing is generated and the loader skips the
+//         key, so its World table would keep what it held. Most such keys
+//         have no record type; Farm, FarmPoint, FarmTool and Prof exist
+//         (messages/records/FarmRecords.h, with the fields farming reads)
+//         but World holds no table of them yet.
 // Kind: ONE a single record built from the whole file, LONG an
 // AmfLongMap<record> (records by integer id), TEXT an AmfMap<record> (by
 // text key).

@@ -69,7 +69,7 @@ std::shared_ptr<ConnectionKeeper> const& World::getConnectionKeeper() const {
 
 void World::update(float dt) {
     debugInfoUpdate(dt);
-    // The start-up videos, the load controllers and the purge of unused
+    // The start-up videos, the load controllers and Image's purge of unused
     // textures follow here once they exist.
 }
 
@@ -88,8 +88,11 @@ void World::debugInfoUpdate(float dt) {
 }
 
 void World::onGLContext() {
-    // Nothing lives in the GL context yet: shaders, textures and particles
-    // are rebuilt here once they exist.
+    // The director has restored the GL defaults before this call, the shader
+    // programs included. The rest of the rebuild belongs here and is not
+    // built: the GUI reset, the restore of the textures the engine's cache
+    // keeps (they lost their GL objects; Image re-reads them) and the
+    // particle system.
 }
 
 void World::onTouchesBegan(engine::TouchSet const& touches) {
@@ -111,7 +114,8 @@ engine::Point World::getMousePosition() const {
 void World::onTouches_(Evt evt, engine::TouchSet const& touches) {
     if (auto first = touches.first())
         impl_->mousePosition = engine::Director::shared().convertToGL(first->getLocationInView());
-    // The main GUI routes the touches through its widgets here once it exists.
+    // The main GUI routes the touches through its widgets here once it has
+    // widgets.
     EventData data;
     data["touches"] = touches;
     Model::sharedInstance()->dispatchEvent(evt, data);

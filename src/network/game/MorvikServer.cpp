@@ -176,7 +176,8 @@ void MorvikServer::reset(ResetMode mode) {
         break;
     }
     if (mode == ResetWithLogout || mode == NewLoginAndNewData) {
-        // The resource manager is reset here once it exists.
+        // The resource manager (ResourceManager::reset) is not reset here: it
+        // sits above this layer and has no hook here yet.
         serverTime_ = 0.0;
     }
     nextSeq_ = 1;

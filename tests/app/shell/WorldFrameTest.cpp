@@ -75,7 +75,7 @@ TEST_F(WorldFrame, KeepsTheSceneItIsGiven) {
     auto scene = engine::Scene::create();
     World::sharedInstance().initWithScene(scene);
     EXPECT_EQ(World::sharedInstance().getMainLayer(), scene);
-    // Nothing lives in the GL context yet; the scene stays.
+    // A re-created GL context keeps the scene.
     World::sharedInstance().onGLContext();
     EXPECT_EQ(World::sharedInstance().getMainLayer(), scene);
 }
