@@ -20,15 +20,23 @@ function(morvik_link_library)
   target_link_libraries(morvik PUBLIC ${areas})
 endfunction()
 
-# morvik_test(<name> SOURCES <files...> [LIBS <extra...>])
+# morvik_test(<name> SOURCES <files...> [LIBS <extra...>] [WHOLE])
 # One GoogleTest executable per area, each test case registered with CTest.
+# WHOLE registers one more CTest test, <name>.whole, that runs every case in
+# one process, the way the client runs: what one case leaves behind (a
+# session, a socket, a queued result) must not reach the next.
 function(morvik_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WHOLE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE morvik GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "MORVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(T_WHOLE)
+    add_test(NAME ${name}.whole COMMAND ${name})
+    set_tests_properties(${name}.whole PROPERTIES
+                         ENVIRONMENT "MORVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
 endfunction()
 
 # morvik_bench(<name> SOURCES <files...>)

@@ -231,15 +231,12 @@ curl_socket_t CurlClient::openSocket_(void* data, curlsocktype purpose, curl_soc
     auto* self = static_cast<CurlClient*>(data);
     if (purpose != CURLSOCKTYPE_IPCXN || address->socktype != SOCK_STREAM) return CURL_SOCKET_BAD;
     if (address->family != AF_INET && address->family != AF_INET6) return CURL_SOCKET_BAD;
-    auto socket = std::make_shared<Detail::CurlSocket>(CURL_SOCKET_BAD);
-    socket->socket.emplace(*self->loop_);
-    boost::system::error_code error;
-    socket->socket->open(address->family == AF_INET ? boost::asio::ip::tcp::v4()
-                                                    : boost::asio::ip::tcp::v6(),
-                         error);
-    if (error) return CURL_SOCKET_BAD;
-    curl_socket_t const descriptor = socket->socket->native_handle();
-    socket->descriptor = descriptor;
+    // The descriptor is made first and handed to the reactor only once every
+    // stale entry under its number is gone: letting go of a stale socket
+    // takes its number out of the reactor, which would silence the new one.
+    curl_socket_t const descriptor =
+        ::socket(address->family, SOCK_STREAM | SOCK_CLOEXEC, address->protocol);
+    if (descriptor < 0) return CURL_SOCKET_BAD;
     auto stale = self->foreignSockets_.find(descriptor);
     if (stale != self->foreignSockets_.end()) {
         // The number was free again, so that descriptor is gone.
@@ -248,17 +245,26 @@ curl_socket_t CurlClient::openSocket_(void* data, curlsocktype purpose, curl_soc
     }
     auto old = self->sockets_.find(descriptor);
     if (old != self->sockets_.end()) {
-        // The system gave this number out again, so the socket that had it is
-        // closed already: let go of the number without closing it (that would
-        // close the new socket libcurl is about to use), then replace it.
+        // libcurl closed that socket itself (a connection it shuts while no
+        // transfer owns it does not pass through closeSocket_): let go of the
+        // number without closing it, which would close the new socket.
         boost::system::error_code ignored;
         if (old->second->socket && old->second->socket->is_open())
             old->second->socket->release(ignored);
         old->second->socket.reset();
-        old->second = std::move(socket);
-    } else {
-        self->sockets_.emplace(descriptor, std::move(socket));
+        self->sockets_.erase(old);
     }
+    auto socket = std::make_shared<Detail::CurlSocket>(descriptor);
+    socket->socket.emplace(*self->loop_);
+    boost::system::error_code error;
+    socket->socket->assign(address->family == AF_INET ? boost::asio::ip::tcp::v4()
+                                                      : boost::asio::ip::tcp::v6(),
+                           descriptor, error);
+    if (error) {
+        ::close(descriptor);
+        return CURL_SOCKET_BAD;
+    }
+    self->sockets_.emplace(descriptor, std::move(socket));
     return descriptor;
 }
 

@@ -210,4 +210,23 @@ TEST_F(GameChannel, NothingIsReportedOrDeliveredAfterTheSessionIsReset) {
     EXPECT_EQ(boost::any_cast<std::string>(bus.of(EvtReset)[0].at("reason")), "newLoginAndOldData");
 }
 
+TEST_F(GameChannel, ChannelsResetAtOnceLeaveNothingBehindForTheNextOne) {
+    // Reset while their first requests are still connecting: libcurl closes
+    // those connections itself, and the next channel's connections reuse
+    // their descriptor numbers.
+    for (int round = 0; round < 4; ++round) {
+        login(peer.url());
+        server()->enter();
+        server()->reset(MorvikServer::NewLoginAndOldData);
+    }
+    HttpGamePeer next;
+    login(next.url());
+    server()->enter();
+    ASSERT_TRUE(runUntil([&] { return next.streamRequests() == 1; }));
+    next.pushStream(HttpGamePeer::Answer::body(HttpGamePeer::frame(numbered(7))));
+    ASSERT_TRUE(runUntil([&] { return serverEvents().size() == 1; }));
+    EXPECT_EQ(static_cast<int>(evtOf(serverEvents()[0])->getFromAmf("n")), 7);
+    EXPECT_TRUE(reports().empty());
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using namespace account_test;
@@ -62,12 +64,14 @@ TEST_F(ShardsTest, PrimaryShardFollowsTheDeviceLanguageAndTheListFollowsTheGiven
 
 TEST_F(ShardsTest, ALoginUrlMakesTheOneShardThisWithoutADownload) {
     MorvikPlatforms::setLoginData("game.example.net", "acc", "usr");
-    int first = 0, second = 0;
-    CrossShard::sharedInstance().reload([&] { ++first; });
-    CrossShard::sharedInstance().reload([&] { ++second; });
+    // The list keeps its callback for later arrivals, beyond this test:
+    // the counts live on the heap.
+    auto first = std::make_shared<int>(0), second = std::make_shared<int>(0);
+    CrossShard::sharedInstance().reload([first] { ++*first; });
+    CrossShard::sharedInstance().reload([second] { ++*second; });
     network_test::frame();
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 1);
+    EXPECT_EQ(*first, 0);
+    EXPECT_EQ(*second, 1);
 
     auto const& descriptions = Shard::Default::getDescriptions();
     EXPECT_EQ(descriptions.getPrimaryShardCode(), "this");
@@ -83,8 +87,8 @@ TEST_F(ShardsTest, AFailedListIsEmptiedAndItsRetryButtonFetchesAgain) {
     MorvikPlatforms::setLoginData("game.example.net", "acc", "usr");
     installShardList(object({{"shardForLang", object({{"*", "T"}})}}), true);
     ASSERT_TRUE(CrossShard::sharedInstance().getTestAmf());
-    int arrived = 0;
-    CrossShard::sharedInstance().reloadTest([&] { ++arrived; });
+    auto arrived = std::make_shared<int>(0);
+    CrossShard::sharedInstance().reloadTest([arrived] { ++*arrived; });
     Model::sharedInstance()->clear();
 
     std::size_t const before = alertCount();
@@ -92,7 +96,7 @@ TEST_F(ShardsTest, AFailedListIsEmptiedAndItsRetryButtonFetchesAgain) {
         EvtResourceAmf, EventData{{"url", CrossShard::getTestAddress()}, {"success", false}});
     network_test::frame();
     EXPECT_FALSE(CrossShard::sharedInstance().getTestAmf());
-    EXPECT_EQ(arrived, 0);
+    EXPECT_EQ(*arrived, 0);
     ASSERT_EQ(alertCount(), before + 1);
     auto const alert = lastAlert();
     EXPECT_EQ(alert.title, "Ошибка");
@@ -110,7 +114,7 @@ TEST_F(ShardsTest, AFailedListIsEmptiedAndItsRetryButtonFetchesAgain) {
     retry.getOnPress()();
     network_test::frame();
     EXPECT_TRUE(CrossShard::sharedInstance().getTestAmf());
-    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(*arrived, 1);
 }
 
 TEST_F(ShardsTest, OtherFilesLeaveBothListsAlone) {
