@@ -11,6 +11,10 @@ void EventQueue::drain(EventDispatcher& to) {
     }
 }
 
+void EventQueue::remove(Evt evt) {
+    std::erase_if(queue_, [evt](auto const& entry) { return entry.first == evt; });
+}
+
 void dispatchTimeTick(EventDispatcher& to, float dt) {
     EventData data;
     data["time"] = dt;

@@ -19,6 +19,8 @@ class EventQueue {
 public:
     void schedule(Evt evt, EventData const& data) { queue_.emplace_back(evt, data); }
     void clear() { queue_.clear(); }
+    // Removes every waiting entry of `evt`; the others keep their order.
+    void remove(Evt evt);
     bool empty() const { return queue_.empty(); }
     std::size_t size() const { return queue_.size(); }
 
@@ -38,6 +40,8 @@ public:
     void scheduleEvent(Evt evt, EventData const& data) { queue_.schedule(evt, data); }
     void update(float dt);
     void clear() { queue_.clear(); }
+    // Drops the scheduled events of one code that are still waiting.
+    void dropScheduled(Evt evt) { queue_.remove(evt); }
     std::size_t queuedEvents() const { return queue_.size(); }
 
 private:

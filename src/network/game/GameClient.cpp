@@ -39,7 +39,8 @@ std::int64_t readPingInterval() {
 GameClient::GameClient(std::string const& url)
     : pingTimer_(NetworkManager::getInstance().createDeadlineTimer()),
       pingInterval_(readPingInterval()), url_(url),
-      platformName_(MorvikPlatforms::getPlatformName()) {}
+      platformName_(MorvikPlatforms::getPlatformName()),
+      generation_(MorvikServer::getChannelGeneration()) {}
 
 GameClient::~GameClient() {
     doStop_();
@@ -112,10 +113,13 @@ void GameClient::handleAmf_(std::shared_ptr<core::Amf> const& value,
 
 void GameClient::postWhileWorking_(std::function<void()> report) {
     std::weak_ptr<GameClient> weak = weak_from_this();
-    // Checked again on the main thread: a reset may have come in between.
+    // Checked again on the main thread: a reset or a new enter may have come
+    // in between.
     Thread::Dispatcher::getInstance().postTask([weak, report = std::move(report)] {
         std::shared_ptr<GameClient> self = weak.lock();
-        if (self && self->getIsWorking()) report();
+        if (self && self->getIsWorking() &&
+            self->generation_ == MorvikServer::getChannelGeneration())
+            report();
     });
 }
 

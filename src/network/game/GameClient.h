@@ -59,7 +59,8 @@ protected:
     void handleAmf_(std::shared_ptr<core::Amf> const& value, std::error_condition const& condition);
     void timerHandle_(boost::system::error_code const& error);
     void doStop_();
-    // Runs `report` on the main thread unless the client stopped before.
+    // Runs `report` on the main thread unless, by then, the client stopped
+    // or MorvikServer moved on to another channel (an enter or a reset).
     void postWhileWorking_(std::function<void()> report);
 
 private:
@@ -71,6 +72,8 @@ private:
     std::int64_t pingInterval_;
     std::string url_;
     std::string platformName_;
+    // MorvikServer's channel number when this client was made (main thread).
+    std::uint64_t generation_;
 };
 
 class CurlGameClient : public GameClient {

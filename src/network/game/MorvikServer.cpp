@@ -17,6 +17,25 @@
 
 using Morvik::MakeAmf::Detail::findKey;
 
+namespace {
+
+// Process-wide, not per instance: a channel of a destroyed instance must not
+// match the first channel of the next one.
+std::uint64_t& channelGeneration() {
+    static std::uint64_t generation = 1;
+    return generation;
+}
+
+} // namespace
+
+std::uint64_t MorvikServer::getChannelGeneration() {
+    return channelGeneration();
+}
+
+void MorvikServer::nextChannelGeneration_() {
+    ++channelGeneration();
+}
+
 std::unique_ptr<MorvikServer>& MorvikServer::instance_() {
     static std::unique_ptr<MorvikServer> instance;
     return instance;
@@ -37,6 +56,7 @@ void MorvikServer::resetSharedInstance() {
 }
 
 MorvikServer::~MorvikServer() {
+    nextChannelGeneration_();
     if (gameClient_) gameClient_->stop();
 }
 
@@ -52,7 +72,9 @@ void MorvikServer::enter() {
     std::string const lang = session_->get<SessionDescriptor::Lang>();
 
     // An earlier channel stops before it goes: its ping timer would keep it
-    // alive, and its stream would go on delivering.
+    // alive, and its stream would go on delivering. What it received and
+    // posted already finds its number outdated.
+    nextChannelGeneration_();
     if (gameClient_) gameClient_->stop();
     if (MorvikPlatforms::getUseHttp() || MorvikPlatforms::getTcpTemporaryDisabled()) {
         gameClient_ = std::make_shared<Morvik::Network::CurlGameClient>(
@@ -156,10 +178,14 @@ void MorvikServer::notifyListeners(std::shared_ptr<BaseEvent> const& event,
 
 void MorvikServer::reset(ResetMode mode) {
     // The background downloader stops here once it exists.
+    nextChannelGeneration_();
     if (gameClient_) gameClient_->stop();
     session_.reset();
     gameClient_.reset();
     pendingCommands_.clear();
+    // The old session's events not yet delivered answer commands that are
+    // no longer pending; nothing of that session reaches the next one.
+    Model::sharedInstance()->dropScheduled(EvtServerEvent);
     // The battle commands and model, the tutorial and the sea-battle model
     // are cleared here once they exist.
 

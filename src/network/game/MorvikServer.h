@@ -12,8 +12,8 @@
 #pragma once
 
 #include "amf/Amf.h"
-#include "messages/BaseEvent.h"
 #include "amf/FieldRecord.h"
+#include "messages/BaseEvent.h"
 
 #include <cstdint>
 #include <map>
@@ -114,8 +114,15 @@ public:
     void update(float dt) { serverTime_ += dt; }
     double getServerTime() const { return serverTime_; }
 
-    // Ends the session and announces it with event 297 {"reason"}.
+    // Ends the session and announces it with event 297 {"reason"}. Server
+    // events of the old session still queued on Model are dropped, and its
+    // channel delivers nothing more.
     void reset(ResetMode mode);
+
+    // The number of the current game channel: a new one at every enter, at
+    // every reset and when the instance goes, never repeated in the process.
+    // A channel delivers only while the number it was made under is current.
+    static std::uint64_t getChannelGeneration();
 
     void setLogEmail(std::string const& email) { logEmail_ = email; }
     std::string const& getLogEmail() const { return logEmail_; }
@@ -123,6 +130,8 @@ public:
 private:
     MorvikServer() = default;
     static std::unique_ptr<MorvikServer>& instance_();
+    // Ends the current channel's number.
+    static void nextChannelGeneration_();
 
     std::uint32_t nextSeq_ = 1;
     std::unique_ptr<SessionDescriptor> session_;

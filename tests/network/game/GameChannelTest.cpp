@@ -229,4 +229,32 @@ TEST_F(GameChannel, ChannelsResetAtOnceLeaveNothingBehindForTheNextOne) {
     EXPECT_TRUE(reports().empty());
 }
 
+TEST_F(GameChannel, WhatTheOldChannelReceivedNeverReachesTheNextSession) {
+    login(peer.url());
+    server()->enter();
+    ASSERT_TRUE(runUntil([&] { return peer.streamRequests() == 1; }));
+    // Frames stop: the message waits on the main thread's queue once the
+    // worker asks for the next stream answer.
+    peer.pushStream(HttpGamePeer::Answer::body(HttpGamePeer::frame(
+        encode(object({{"seq", 1}, {"events", list({object({{"evt", "damage"}, {"n", 1}})})}})))));
+    auto const deadline = std::chrono::steady_clock::now() + 15s;
+    while (peer.streamRequests() < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(peer.streamRequests(), 2);
+    // A message handled just before the reset: its events are still queued.
+    server()->poolingHandler(object({{"events", list({object({{"evt", "damage"}, {"n", 2}})})}}));
+    server()->reset(MorvikServer::NewLoginAndOldData);
+    login(peer.url());
+    server()->enter();
+    // The new session's "enter" is number 1 again: the old answer to 1 must
+    // not pass for its reply.
+    ASSERT_TRUE(runUntil([&] { return peer.streamRequests() == 3; }));
+    peer.pushStream(HttpGamePeer::Answer::body(HttpGamePeer::frame(numbered(3))));
+    ASSERT_TRUE(runUntil([&] { return !serverEvents().empty(); }));
+    runFor(100ms);
+    ASSERT_EQ(serverEvents().size(), 1u);
+    EXPECT_EQ(static_cast<int>(evtOf(serverEvents()[0])->getFromAmf("n")), 3);
+    EXPECT_EQ(bus.of(EvtReset).size(), 1u);
+}
+
 } // namespace
