@@ -10,6 +10,7 @@ namespace Morvik::Network {
 namespace {
 
 std::atomic<std::size_t> maxMessageSize{AmfCurlSession::kDefaultMaxMessageSize};
+std::atomic<std::size_t> maxStreamResponseSize{LuaSrvSession::kDefaultMaxResponseSize};
 
 std::uint32_t readLength(char const* bytes) {
     auto const* b = reinterpret_cast<unsigned char const*>(bytes);
@@ -62,8 +63,10 @@ std::size_t AmfCurlSession::onReadSocket_(void* data, std::size_t length) {
     if (aborted_.load()) return 0;
     auto const* bytes = static_cast<char const*>(data);
     receiveBuffer_.insert(receiveBuffer_.end(), bytes, bytes + length);
+    responseBytes_ += length;
     if (!receiveBufferFits_(receiveBuffer_)) {
         receiveBuffer_.clear();
+        responseBytes_ = 0;
         onSessionError_(Error::make_error_condition(Error::InvalidAmfData));
         return 0;
     }
@@ -75,6 +78,7 @@ bool AmfCurlSession::receiveBufferFits_(std::vector<char> const& buffer) {
 }
 
 void AmfCurlSession::onCurlOperationComplete_(std::error_condition const& condition) {
+    responseBytes_ = 0;
     // A failure reaches the handler as a session error.
     if (!condition) processReceiveBuffer_(receiveBuffer_);
 }
@@ -104,7 +108,16 @@ LuaSrvSession::LuaSrvSession(AmfSessionHandler& handler, SessionManager& manager
                              CurlClient& client, std::int64_t sessionId, ConnectionInfo const& info)
     : AmfCurlSession(handler, manager, client, sessionId, info, {}, true) {}
 
+void LuaSrvSession::setMaxResponseSize(std::size_t bytes) {
+    maxStreamResponseSize.store(bytes);
+}
+
+std::size_t LuaSrvSession::getMaxResponseSize() {
+    return maxStreamResponseSize.load();
+}
+
 bool LuaSrvSession::receiveBufferFits_(std::vector<char> const& buffer) {
+    if (getResponseBytes_() > getMaxResponseSize()) return false;
     std::size_t const limit = getMaxMessageSize();
     while (buffer.size() - checkedUpTo_ >= 4) {
         std::uint32_t const length = readLength(buffer.data() + checkedUpTo_);

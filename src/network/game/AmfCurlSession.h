@@ -8,7 +8,9 @@
 // Response bytes arrive and are decoded on the network worker; a value goes
 // to the handler only while the session works. A response body, and a frame,
 // longer than getMaxMessageSize() ends the session with network condition
-// InvalidAmfData instead of being buffered.
+// InvalidAmfData instead of being buffered; so does an event-stream response
+// that grows past LuaSrvSession::getMaxResponseSize() (whole frames that
+// never end a response would otherwise stay buffered until it completes).
 #pragma once
 
 #include "amf/Amf.h"
@@ -93,10 +95,13 @@ protected:
 
     // Hands one value to the handler unless the session was closed.
     void deliver_(std::shared_ptr<core::Amf> const& value, std::error_condition const& condition);
+    // Bytes received of the response under way (worker).
+    std::size_t getResponseBytes_() const { return responseBytes_; }
 
 private:
     std::atomic<bool> aborted_{false};
     std::vector<char> receiveBuffer_;
+    std::size_t responseBytes_ = 0;
     AmfSessionHandler& handler_;
 };
 
@@ -105,11 +110,18 @@ public:
     LuaSrvSession(AmfSessionHandler& handler, SessionManager& manager, CurlClient& client,
                   std::int64_t sessionId, ConnectionInfo const& info);
 
+    // The most bytes one stream response may bring, its frames together; any
+    // thread.
+    static void setMaxResponseSize(std::size_t bytes);
+    static std::size_t getMaxResponseSize();
+    static constexpr std::size_t kDefaultMaxResponseSize = 16 * 1024 * 1024;
+
 protected:
     // Delivers every whole frame in order and keeps the start of an
     // incomplete one for the next response; zero-length frames are skipped.
     void processReceiveBuffer_(std::vector<char>& buffer) override;
-    // Checks each frame's length as soon as its 4 bytes are there.
+    // Checks each frame's length as soon as its 4 bytes are there, and the
+    // bytes of the response so far.
     bool receiveBufferFits_(std::vector<char> const& buffer) override;
 
 private:

@@ -352,6 +352,45 @@ TEST_F(MessageLimit, AnOverlongCommandAnswerEndsTheSession) {
     EXPECT_EQ(notes.count("amf"), 0u);
 }
 
+class StreamResponseLimit : public ::testing::Test {
+protected:
+    void SetUp() override { LuaSrvSession::setMaxResponseSize(4096); }
+    void TearDown() override {
+        LuaSrvSession::setMaxResponseSize(LuaSrvSession::kDefaultMaxResponseSize);
+    }
+};
+
+TEST_F(StreamResponseLimit, AResponseOfWholeFramesThatNeverEndsIsCutAtTheCap) {
+    HttpGamePeer peer;
+    // 100 bytes a frame: 30 frames fit one response, 60 do not.
+    std::string const frame = HttpGamePeer::frame(std::string(95, '\x01') + '\x01');
+    std::string const thirty = [&] {
+        std::string out;
+        for (int i = 0; i < 30; ++i) out += frame;
+        return out;
+    }();
+    peer.pushStream(HttpGamePeer::Answer::body(thirty));
+    peer.pushStream(HttpGamePeer::Answer::body(thirty));
+    // Then frame after frame, for far longer than the test waits.
+    peer.pushStream(HttpGamePeer::Answer::pieces(std::vector<std::string>(1000, thirty), 100ms));
+    AmfNotes notes;
+    auto stream = NetworkManager::getInstance().createLuaSrvSession(peer.url(), notes);
+    stream->send("\0", 1);
+    // Two responses under the cap, more than it together, are delivered.
+    ASSERT_EQ(notes.waitFor("complete").size(), 1u);
+    stream->send("\0", 1);
+    ASSERT_EQ(notes.waitFor("complete", 2).size(), 2u);
+    EXPECT_EQ(notes.count("amf"), 60u);
+    stream->send("\0", 1);
+    auto const errors = notes.waitFor("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].condition, Error::make_error_condition(Error::InvalidAmfData));
+    EXPECT_EQ(notes.count("amf"), 60u);
+    EXPECT_TRUE(runUntil([&] { return !stream->getIsWorking(); }));
+    stream->close();
+    peer.dropConnections();
+}
+
 TEST(CurlClient, HostNamesResolveThroughLibcurlsOwnResolver) {
     char name[256] = {};
     ASSERT_EQ(gethostname(name, sizeof name - 1), 0);
