@@ -4,6 +4,8 @@
 #include "network/account/ScriptClient.h"
 #include "network/store/MorvikStorePlatform.h"
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <utility>
@@ -23,6 +25,17 @@ MorvikStore::PaymentsSource& paymentsSource() {
 std::function<int()>& platformCode() {
     static std::function<int()> code;
     return code;
+}
+
+MorvikStore::Clock& retryClock() {
+    static MorvikStore::Clock source;
+    return source;
+}
+
+double now() {
+    if (retryClock()) return retryClock()();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void announce(std::string const& transactionId) {
@@ -45,6 +58,10 @@ MorvikStore& MorvikStore::sharedInstance() {
 
 void MorvikStore::purgeInstance() {
     instance().reset();
+}
+
+void MorvikStore::setClock(Clock source) {
+    retryClock() = std::move(source);
 }
 
 void MorvikStore::initStore() {
@@ -109,6 +126,8 @@ void MorvikStore::addTransaction(PaymentTransaction const& transaction) {
     auto it = transactions_.find(id);
     if (it != transactions_.end() && it->second.getState() == PaymentStateCompleted) return;
     PaymentTransaction& stored = transactions_.insert_or_assign(id, transaction).first->second;
+    // A new report starts over: validated at once, and waits from the start.
+    retries_.erase(id);
     if (stored.getState() == PaymentStatePurchased) {
         stored.setState(PaymentStateValidating);
         validateTransaction(stored);
@@ -133,17 +152,15 @@ void MorvikStore::onValidateResult(core::Amf const& reply) {
         it != transactions_.end() && it->second.getState() == PaymentStateValidating;
     if (status == "NetworkFail") {
         if (validating) {
-            validateTransaction(it->second);
+            scheduleRetry_(id);
             return;
         }
-        // Copies: a validation may come back at once and change the map.
-        std::vector<PaymentTransaction> pending;
         for (auto const& [key, transaction] : transactions_)
-            if (transaction.getState() == PaymentStateValidating) pending.push_back(transaction);
-        for (auto const& transaction : pending) validateTransaction(transaction);
+            if (transaction.getState() == PaymentStateValidating) scheduleRetry_(key);
         return;
     }
     if (!validating) return;
+    retries_.erase(id);
     if (status == "ok") {
         it->second.setState(PaymentStateCompleted);
         MorvikStorePlatform::onValidateTransaction(it->second);
@@ -151,6 +168,42 @@ void MorvikStore::onValidateResult(core::Amf const& reply) {
         it->second.setState(PaymentStateNotValid);
     }
     announce(id);
+}
+
+void MorvikStore::scheduleRetry_(std::string const& transactionId) {
+    Retry& retry = retries_[transactionId];
+    // One retry waits at a time: answers of earlier requests that come in
+    // meanwhile neither add one nor make the wait longer.
+    if (retry.waiting) return;
+    retry.delay = retry.delay <= 0 ? kFirstRetryDelay : std::min(retry.delay * 2, kMaxRetryDelay);
+    retry.due = now() + retry.delay;
+    retry.waiting = true;
+    Updater::sharedInstance()->addEventListener(EvtTimeTick, &ticker_);
+}
+
+void MorvikStore::onTick_() {
+    double const time = now();
+    std::vector<std::string> due;
+    bool stillWaiting = false;
+    for (auto const& [id, retry] : retries_) {
+        if (!retry.waiting) continue;
+        if (retry.due <= time)
+            due.push_back(id);
+        else
+            stillWaiting = true;
+    }
+    if (!stillWaiting) Updater::sharedInstance()->removeEventListener(EvtTimeTick, &ticker_);
+    for (std::string const& id : due) {
+        retries_[id].waiting = false;
+        auto it = transactions_.find(id);
+        if (it == transactions_.end() || it->second.getState() != PaymentStateValidating) {
+            retries_.erase(id);
+            continue;
+        }
+        // A copy: the validation may come back at once and change the map.
+        PaymentTransaction const transaction = it->second;
+        validateTransaction(transaction);
+    }
 }
 
 bool MorvikStore::isTransactionComplete(std::string const& transactionId) const {
@@ -161,4 +214,9 @@ bool MorvikStore::isTransactionComplete(std::string const& transactionId) const 
 std::string MorvikStore::getProductIdByTransactionId(std::string const& transactionId) const {
     auto it = transactions_.find(transactionId);
     return it == transactions_.end() ? "" : it->second.getProductId();
+}
+
+double MorvikStore::getRetryDelay(std::string const& transactionId) const {
+    auto it = retries_.find(transactionId);
+    return it != retries_.end() && it->second.waiting ? it->second.delay : 0.0;
 }

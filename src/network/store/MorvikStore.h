@@ -4,13 +4,18 @@
 // has each successful one validated by the account service
 // (ScriptClient::validatePurchase), confirms valid ones to the platform, and
 // announces every change of a purchase as event 286 {"transactionId"}.
-// Product information is announced as event 287 {"success"}.
+// Product information is announced as event 287 {"success"}. A validation
+// whose answer could not be read ("NetworkFail") is sent again after a
+// growing wait, 1 s doubling to 60 s, for as long as it takes: a server that
+// answers garbage is not flooded with requests. The waits are checked at
+// each frame's time tick against the store's clock.
 //
 // One per process (sharedInstance). Main (GL) thread only: the platform's
 // callbacks are handed over to it by the billing bridge.
 #pragma once
 
 #include "amf/Amf.h"
+#include "app/bus/EventDispatcher.h"
 #include "network/store/PaymentTransaction.h"
 
 #include <cstdint>
@@ -49,6 +54,13 @@ public:
     // Destroys the store; the next sharedInstance makes an empty one.
     static void purgeInstance();
 
+    // Seconds on the clock the validation retries wait on; tests drive one of
+    // their own. An empty clock restores the steady clock.
+    using Clock = std::function<double()>;
+    static void setClock(Clock clock);
+    static constexpr double kFirstRetryDelay = 1.0;
+    static constexpr double kMaxRetryDelay = 60.0;
+
     // Empties the products and starts the platform store.
     void initStore();
     // The platform's answer: records it and, when available, requests the
@@ -80,11 +92,33 @@ public:
     }
     bool isTransactionComplete(std::string const& transactionId) const;
     std::string getProductIdByTransactionId(std::string const& transactionId) const;
+    // The wait of the validation retry the transaction has pending, in
+    // seconds; 0 when none waits.
+    double getRetryDelay(std::string const& transactionId) const;
 
 private:
+    struct Retry {
+        double delay = 0; // of the wait under way, or of the last one
+        double due = 0;
+        bool waiting = false;
+    };
+    // Hears the frames' time tick while a retry waits.
+    class RetryTicker : public EventListener {
+    public:
+        explicit RetryTicker(MorvikStore& store) : store_(store) {}
+        void onEvent(Evt, EventDispatcher*, EventData const&) override { store_.onTick_(); }
+
+    private:
+        MorvikStore& store_;
+    };
+
     MorvikStore() = default;
+    void scheduleRetry_(std::string const& transactionId);
+    void onTick_();
 
     std::map<std::string, ProductInfo> products_;
     std::map<std::string, PaymentTransaction> transactions_;
     StoreState available_ = StoreStateUnknown;
+    std::map<std::string, Retry> retries_;
+    RetryTicker ticker_{*this};
 };

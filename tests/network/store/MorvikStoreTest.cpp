@@ -69,6 +69,8 @@ protected:
     void SetUp() override {
         AccountServiceFixture::SetUp();
         MorvikStore::purgeInstance();
+        // Retries wait on this clock: only the test moves it.
+        MorvikStore::setClock([this] { return now; });
         MorvikStore::setPaymentsSource(
             [] {
                 return std::vector<MorvikStore::PaymentRecord>{{1, 1, "gold"},
@@ -85,6 +87,7 @@ protected:
     }
     void TearDown() override {
         MorvikStore::purgeInstance();
+        MorvikStore::setClock(nullptr);
         MorvikStore::setPaymentsSource(nullptr, nullptr);
         AccountServiceFixture::TearDown();
     }
@@ -95,6 +98,8 @@ protected:
             if (request.target.rfind("/paymentandroid.php", 0) == 0) ++count;
         return count;
     }
+
+    double now = 1000.0;
 };
 
 TEST_F(MorvikStoreTest, AnAvailableStoreRequestsThisPlatformsProductsOnce) {
@@ -141,22 +146,73 @@ TEST_F(MorvikStoreTest, APurchaseIsValidatedCompletedAndThenLeftAlone) {
     EXPECT_EQ(validations(), 1);
 }
 
-TEST_F(MorvikStoreTest, UndecodableAnswersAreRetriedAndRejectionsEndNotValid) {
+TEST_F(MorvikStoreTest, UndecodableAnswersAreRetriedAfterAGrowingWaitWithoutEnd) {
     store().onInitComplete(1);
-    std::atomic<int> answered{0};
+    std::atomic<bool> garbage{true};
     std::string const reject =
         network_test::encode(object({{"status", "bad"}, {"transactionId", "O2"}}));
-    peer->setCommandAnswer([&answered, reject](peers::HttpGamePeer::Request const&) {
-        return peers::HttpGamePeer::Answer::body(++answered < 3 ? std::string("\x0a") : reject);
+    peer->setCommandAnswer([&garbage, reject](peers::HttpGamePeer::Request const&) {
+        return peers::HttpGamePeer::Answer::body(garbage ? std::string("\x0a") : reject);
     });
     store().addTransaction(PaymentTransaction(PaymentStatePurchased, purchase("gold", "O2"), "s"));
+    // Each garbled answer waits twice as long as the one before, up to a
+    // minute, and the retries never stop.
+    int sent = 1;
+    for (double wait : {1.0, 2.0, 4.0, 8.0, 16.0, 32.0, 60.0, 60.0, 60.0}) {
+        ASSERT_TRUE(runUntil([&] { return store().getRetryDelay("O2") == wait; })) << wait;
+        EXPECT_EQ(validations(), sent);
+        now += wait - 0.01;
+        network_test::runFor(20ms);
+        EXPECT_EQ(validations(), sent) << wait;
+        now += 0.01;
+        ASSERT_TRUE(runUntil([&] { return validations() == sent + 1; })) << wait;
+        ++sent;
+    }
+    EXPECT_EQ(store().getTransactions().at("O2").getState(), PaymentStateValidating);
+
+    ASSERT_TRUE(runUntil([&] { return store().getRetryDelay("O2") == 60.0; }));
+    garbage = false;
+    now += 60.0;
     ASSERT_TRUE(runUntil(
         [&] { return store().getTransactions().at("O2").getState() == PaymentStateNotValid; }));
-    EXPECT_EQ(validations(), 3);
+    EXPECT_EQ(store().getRetryDelay("O2"), 0.0);
+    now += 120.0;
+    network_test::runFor(20ms);
+    EXPECT_EQ(validations(), sent + 1);
 
     // A reply for a purchase that is no longer under validation is ignored.
     store().onValidateResult(object({{"status", "ok"}, {"transactionId", "O2"}}));
     EXPECT_EQ(store().getTransactions().at("O2").getState(), PaymentStateNotValid);
+}
+
+TEST_F(MorvikStoreTest, ANewReportOrAnAnswerForNoneStartsTheWaitsOver) {
+    store().onInitComplete(1);
+    peer->setCommandAnswer([](peers::HttpGamePeer::Request const&) {
+        return peers::HttpGamePeer::Answer::body("\x0a");
+    });
+    store().addTransaction(PaymentTransaction(PaymentStatePurchased, purchase("gold", "A"), "s"));
+    ASSERT_TRUE(runUntil([&] { return store().getRetryDelay("A") == 1.0; }));
+    now += 1.0;
+    ASSERT_TRUE(runUntil([&] { return store().getRetryDelay("A") == 2.0; }));
+    // Reported again by the platform: sent at once, and the wait is 1 s again.
+    store().addTransaction(PaymentTransaction(PaymentStatePurchased, purchase("gold", "A"), "s"));
+    EXPECT_EQ(store().getRetryDelay("A"), 0.0);
+    ASSERT_TRUE(runUntil([&] { return store().getRetryDelay("A") == 1.0; }));
+    EXPECT_EQ(validations(), 3);
+
+    // "NetworkFail" naming no purchase under validation: every one waits,
+    // and one that already waits keeps its wait.
+    store().addTransaction(PaymentTransaction(PaymentStatePurchased, purchase("nope", "U"), "s"));
+    store().onValidateResult(object({{"status", "NetworkFail"}, {"transactionId", "?"}}));
+    EXPECT_EQ(store().getRetryDelay("A"), 1.0);
+    EXPECT_EQ(store().getRetryDelay("U"), 1.0);
+    network_test::runFor(20ms);
+    EXPECT_EQ(validations(), 3);
+    now += 1.0;
+    ASSERT_TRUE(runUntil([&] { return store().getRetryDelay("A") == 2.0; }));
+    EXPECT_EQ(validations(), 4);
+    // An unknown product is never sent, so nothing more waits for it.
+    EXPECT_EQ(store().getRetryDelay("U"), 0.0);
 }
 
 TEST_F(MorvikStoreTest, FailedAndUnknownPurchasesAreKeptButNeverValidated) {
