@@ -70,8 +70,8 @@ void NetworkManager::postTask(std::function<void()> task) {
     boost::asio::post(*ioContext_, std::move(task));
 }
 
-std::unique_ptr<boost::asio::steady_timer> NetworkManager::createDeadlineTimer() {
-    return std::make_unique<boost::asio::steady_timer>(*ioContext_);
+std::unique_ptr<DeadlineTimer> NetworkManager::createDeadlineTimer() {
+    return std::make_unique<DeadlineTimer>(*ioContext_);
 }
 
 std::shared_ptr<AmfCurlSession>

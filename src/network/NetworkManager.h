@@ -11,10 +11,10 @@
 #pragma once
 
 #include "network/core/CurlClient.h"
+#include "network/core/NetworkClock.h"
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/steady_timer.hpp>
 
 #include <atomic>
 #include <functional>
@@ -52,8 +52,9 @@ public:
     // Runs `task` on the worker while it runs; dropped while stopped.
     void postTask(std::function<void()> task);
 
-    // A timer on the loop, owned by the caller; use it on the worker only.
-    std::unique_ptr<boost::asio::steady_timer> createDeadlineTimer();
+    // A timer on the loop, on the network clock, owned by the caller; use it
+    // on the worker only.
+    std::unique_ptr<DeadlineTimer> createDeadlineTimer();
 
     // Started sessions of the libcurl client.
     std::shared_ptr<AmfCurlSession> createCurlSession(std::string const& url,

@@ -2,6 +2,7 @@
 
 #include "NetworkFixture.h"
 #include "network/core/NetworkErrors.h"
+#include "support/DrivenNetworkClock.h"
 
 namespace {
 
@@ -82,9 +83,16 @@ TEST_F(DownloaderTest, ResumeKeepsOnlyAnAnswerThatContinuesAtTheOffset) {
 }
 
 TEST_F(DownloaderTest, StalledTransferTimesOut) {
-    Downloader::sessionTimeout_ = 1;
+    testing_support::DrivenNetworkClock clock;
     server_->setStall(true);
     get("/s");
+    ASSERT_TRUE(resources_test::pumpUntil([&] { return server_->requests().size() == 1; }, [] {}));
+    // 15 s without a byte: one short of them, the transfer still waits.
+    clock.advance(std::chrono::milliseconds(14999));
+    EXPECT_FALSE(resources_test::pumpUntil(
+        [&] { return !done_->empty(); }, [] { Morvik::Thread::Dispatcher::getInstance().update(); },
+        std::chrono::milliseconds(50)));
+    clock.advance(std::chrono::milliseconds(1));
     ASSERT_TRUE(waitForCompletions(1));
     EXPECT_EQ((*done_)[0].condition, std::make_error_condition(std::errc::timed_out));
     EXPECT_TRUE((*done_)[0].handle->getBufferSharedPtr()->empty());

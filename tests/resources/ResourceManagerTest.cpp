@@ -4,6 +4,7 @@
 #include "app/platform/MorvikPlatforms.h"
 #include "network/core/NetworkErrors.h"
 #include "support/AmfValues.h"
+#include "support/DrivenNetworkClock.h"
 
 namespace {
 
@@ -127,9 +128,11 @@ TEST_F(ResourceManagerTest, AnHttpErrorPageIsNeverResumed) {
 }
 
 TEST_F(ResourceManagerTest, StalledServerTimesOut) {
-    Morvik::Network::Downloader::sessionTimeout_ = 1;
+    testing_support::DrivenNetworkClock clock;
     server_->setStall(true);
     manager_->readFile("/stall.bin?1");
+    ASSERT_TRUE(pumpUntil([&] { return server_->requests().size() == 1; }));
+    clock.advance(std::chrono::seconds(15));
     auto results = waitFor("/stall.bin?1");
     ASSERT_EQ(results.size(), 1u);
     EXPECT_FALSE(success(results[0]));

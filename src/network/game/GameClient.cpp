@@ -81,7 +81,7 @@ void GameClient::waitForTimer_() {
 
 void GameClient::timerHandle_(boost::system::error_code const& error) {
     if (error || !timerRunning_.load()) return;
-    if (pingTimer_->expiry() > boost::asio::steady_timer::clock_type::now()) {
+    if (pingTimer_->expiry() > NetworkClock::now()) {
         // A message moved the deadline after this expiry was already queued.
         awaitingAnswer_ = false;
         waitForTimer_();

@@ -14,9 +14,9 @@
 #pragma once
 
 #include "amf/Amf.h"
+#include "network/core/NetworkClock.h"
 #include "network/game/AmfCurlSession.h"
 
-#include <boost/asio/steady_timer.hpp>
 
 #include <atomic>
 #include <cstdint>
@@ -66,7 +66,7 @@ protected:
 private:
     void waitForTimer_();
 
-    std::unique_ptr<boost::asio::steady_timer> pingTimer_;
+    std::unique_ptr<DeadlineTimer> pingTimer_;
     bool awaitingAnswer_ = false; // worker only
     std::atomic<bool> timerRunning_{false};
     std::int64_t pingInterval_;

@@ -22,7 +22,7 @@ struct MimeFree {
 
 struct SimpleHttpClient::SessionInfo {
     std::vector<char> buffer;
-    std::unique_ptr<boost::asio::steady_timer> timer;
+    std::unique_ptr<DeadlineTimer> timer;
     Callback callback;
     int seconds = kDefaultSessionTimeout;
     double uploaded = 0;

@@ -13,7 +13,7 @@
 
 #include "network/core/CurlSession.h"
 
-#include <boost/asio/steady_timer.hpp>
+#include <boost/system/error_code.hpp>
 
 #include <atomic>
 #include <functional>

@@ -28,7 +28,7 @@ std::shared_ptr<Downloader> const& Downloader::sharedInstance() {
 }
 
 Downloader::SessionInfo::SessionInfo(Request request,
-                                     std::unique_ptr<boost::asio::steady_timer> timer,
+                                     std::unique_ptr<DeadlineTimer> timer,
                                      std::int32_t seconds)
     : request(std::move(request)), timer(std::move(timer)) {
     this->timer->expires_after(std::chrono::seconds(seconds ? seconds : sessionTimeout_));
@@ -135,7 +135,7 @@ void Downloader::onSessionTimeout_(boost::system::error_code const& code,
     auto found = sessions_.find(session);
     if (found == sessions_.end()) return;
     // Bytes may have re-armed the timer after it had already fired.
-    if (found->second->timer->expiry() > boost::asio::steady_timer::clock_type::now()) {
+    if (found->second->timer->expiry() > NetworkClock::now()) {
         startWait_(session, *found->second);
         return;
     }

@@ -19,10 +19,10 @@
 #pragma once
 
 #include "network/core/CurlSession.h"
+#include "network/core/NetworkClock.h"
 #include "resources/io/URI.h"
 
 #include <boost/any.hpp>
-#include <boost/asio/steady_timer.hpp>
 
 #include <cstdint>
 #include <deque>
@@ -123,12 +123,12 @@ private:
     };
 
     struct SessionInfo {
-        SessionInfo(Request request, std::unique_ptr<boost::asio::steady_timer> timer,
+        SessionInfo(Request request, std::unique_ptr<DeadlineTimer> timer,
                     std::int32_t seconds);
 
         Request request;
         std::vector<char> buffer;
-        std::unique_ptr<boost::asio::steady_timer> timer;
+        std::unique_ptr<DeadlineTimer> timer;
         // A resumed transfer: whether the answer was seen to continue at the
         // offset asked, and whether it was refused for not doing so.
         bool rangeChecked = false;

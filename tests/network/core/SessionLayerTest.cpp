@@ -3,6 +3,7 @@
 #include "network/NetworkManager.h"
 #include "network/core/NetworkErrors.h"
 #include "network/core/Session.h"
+#include "support/DrivenNetworkClock.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <future>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -219,6 +221,30 @@ TEST_F(NetworkWorker, TimersRunOnTheLoop) {
     auto result = fired.get_future();
     ASSERT_EQ(result.wait_for(10s), std::future_status::ready);
     EXPECT_TRUE(result.get());
+}
+
+TEST_F(NetworkWorker, ADrivenClockFiresTimersOnlyWhenMovedAndGoesOnFromThereWhenReleased) {
+    auto timer = NetworkManager::getInstance().createDeadlineTimer();
+    std::promise<bool> fired;
+    auto result = fired.get_future();
+    NetworkClock::time_point stoodAt;
+    {
+        testing_support::DrivenNetworkClock clock;
+        stoodAt = NetworkClock::now();
+        timer->expires_after(10min);
+        timer->async_wait(
+            [&fired](boost::system::error_code const& error) { fired.set_value(!error); });
+        std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(NetworkClock::now(), stoodAt);
+        clock.advance(10min - 1ms);
+        EXPECT_EQ(result.wait_for(50ms), std::future_status::timeout);
+        clock.advance(1ms);
+        ASSERT_EQ(result.wait_for(10s), std::future_status::ready);
+        EXPECT_TRUE(result.get());
+    }
+    EXPECT_FALSE(NetworkClock::isDriven());
+    EXPECT_GE(NetworkClock::now(), stoodAt + 10min);
+    EXPECT_LT(NetworkClock::now(), stoodAt + 11min);
 }
 
 TEST(SessionHandler, DescribesASession) {

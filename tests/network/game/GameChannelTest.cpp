@@ -1,6 +1,7 @@
 #include "network/GameChannelFixture.h"
 
 #include "network/core/NetworkErrors.h"
+#include "support/DrivenNetworkClock.h"
 
 namespace {
 
@@ -105,14 +106,10 @@ TEST_F(GameChannel, SplitEmptyAndBrokenFramesGiveExactlyTheGoodMessagesInOrder) 
 }
 
 TEST_F(GameChannel, ASilentPeerGetsOnePingWithoutSeqAndThenOneTimeout) {
-    World::sharedInstance().setSettings(Settings(object({{"pingTimeout", 200}})));
+    testing_support::DrivenNetworkClock clock;
     login(peer.url());
     server()->enter();
-    ASSERT_TRUE(runUntil([&] { return reports().size() == 1; }));
-    EXPECT_EQ(reports()[0].condition, std::errc::timed_out);
-    EXPECT_EQ(reports()[0].condition.value(), 110);
-    EXPECT_STREQ(reports()[0].condition.category().name(), "generic");
-    EXPECT_EQ(reports()[0].url, peer.url());
+    ASSERT_TRUE(runUntil([&] { return peer.streamRequests() == 1; }));
 
     auto const countPings = [&] {
         int pings = 0;
@@ -124,26 +121,51 @@ TEST_F(GameChannel, ASilentPeerGetsOnePingWithoutSeqAndThenOneTimeout) {
         }
         return pings;
     };
-    EXPECT_EQ(countPings(), 1);
+    // The default interval is 30001 ms: one short of it, nothing yet.
+    clock.advance(30000ms);
+    runFor(50ms);
+    EXPECT_EQ(countPings(), 0);
+    clock.advance(1ms);
+    ASSERT_TRUE(runUntil([&] { return countPings() == 1; }));
+    clock.advance(30000ms);
+    runFor(50ms);
+    EXPECT_TRUE(reports().empty());
+    clock.advance(1ms);
+    ASSERT_TRUE(runUntil([&] { return reports().size() == 1; }));
+    EXPECT_EQ(reports()[0].condition, std::errc::timed_out);
+    EXPECT_EQ(reports()[0].condition.value(), 110);
+    EXPECT_STREQ(reports()[0].condition.category().name(), "generic");
+    EXPECT_EQ(reports()[0].url, peer.url());
+
     // Nothing more comes: the timer is not armed again.
-    runFor(800ms);
+    clock.advance(10min);
+    runFor(100ms);
     EXPECT_EQ(reports().size(), 1u);
     EXPECT_EQ(countPings(), 1);
 }
 
 TEST_F(GameChannel, EachMessageRestartsThePingInterval) {
+    testing_support::DrivenNetworkClock clock;
     World::sharedInstance().setSettings(Settings(object({{"pingTimeout", 400}})));
     login(peer.url());
     server()->enter();
-    // Four messages 150 ms apart: 600 ms in all, never 400 ms of silence.
+    ASSERT_TRUE(runUntil([&] { return peer.streamRequests() == 1; }));
+    // A message every 300 ms: 1.2 s in all, never 400 ms of silence.
     for (int i = 1; i <= 4; ++i) {
-        auto answer = HttpGamePeer::Answer::body(HttpGamePeer::frame(numbered(i)));
-        answer.delay = 150ms;
-        peer.pushStream(answer);
+        clock.advance(300ms);
+        peer.pushStream(HttpGamePeer::Answer::body(HttpGamePeer::frame(numbered(i))));
+        ASSERT_TRUE(runUntil([&] { return serverEvents().size() == std::size_t(i); })) << i;
     }
-    ASSERT_TRUE(runUntil([&] { return serverEvents().size() == 4; }));
+    clock.advance(399ms);
+    runFor(50ms);
     for (core::Amf command : commandsSent())
         EXPECT_NE(static_cast<std::string>(command["cmd"]), "ping");
+    // 400 ms after the last one, the ping.
+    clock.advance(1ms);
+    EXPECT_TRUE(runUntil([&] {
+        auto const sent = commandsSent();
+        return !sent.empty() && static_cast<std::string>(sent.back()["cmd"]) == "ping";
+    }));
     EXPECT_TRUE(reports().empty());
 }
 

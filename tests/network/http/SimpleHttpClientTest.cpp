@@ -5,6 +5,7 @@
 
 #include "network/http/SimpleHttpClient.h"
 #include "peers/HttpGamePeer.h"
+#include "support/DrivenNetworkClock.h"
 
 #include <optional>
 
@@ -72,13 +73,18 @@ TEST_F(SimpleHttp, ParametersGoAsAFormPost) {
 }
 
 TEST_F(SimpleHttp, ASilentServerTimesOutWhileOtherRequestsGoOn) {
+    testing_support::DrivenNetworkClock clock;
     SimpleHttpClient::setSessionTimeout(1);
     std::optional<Result> silent, upload, quick;
     client().get(peer.url("/silent"), into(silent));
     client().sendFile(peer.url("/silent-upload"), {{"kind", "log"}}, "file",
                       std::vector<unsigned char>(200000, 'x'), into(upload));
     client().get(peer.url("/quick"), into(quick));
-    ASSERT_TRUE(runUntil([&] { return silent && upload && quick; }));
+    // Both silent requests are at the peer, the quick one answered.
+    ASSERT_TRUE(runUntil([&] { return quick && peer.commands().size() == 3; }));
+    EXPECT_FALSE(silent || upload);
+    clock.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(runUntil([&] { return silent && upload; }));
     EXPECT_EQ(silent->condition, std::make_error_condition(std::errc::timed_out));
     EXPECT_EQ(upload->condition, std::make_error_condition(std::errc::timed_out));
     EXPECT_FALSE(quick->condition);
