@@ -245,9 +245,10 @@ curl_socket_t CurlClient::openSocket_(void* data, curlsocktype purpose, curl_soc
     }
     auto old = self->sockets_.find(descriptor);
     if (old != self->sockets_.end()) {
-        // libcurl closed that socket itself (a connection it shuts while no
-        // transfer owns it does not pass through closeSocket_): let go of the
-        // number without closing it, which would close the new socket.
+        // libcurl closed that socket without closeSocket_ (it does so for a
+        // connection given up while it was still being made, when its
+        // transfer was taken away): let go of the number without closing it,
+        // which would close the new socket.
         boost::system::error_code ignored;
         if (old->second->socket && old->second->socket->is_open())
             old->second->socket->release(ignored);

@@ -27,8 +27,8 @@ public:
     // Stops the clock where it is; advance() moves it from then on.
     static void drive();
     static void advance(duration by);
-    // Runs with the steady clock again, on from where it stood.
     static bool isDriven();
+    // Runs with the steady clock again, on from where it stood.
     static void release();
 
     // While driven, a timer's wait is cut into short steps, so that the
