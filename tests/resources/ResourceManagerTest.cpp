@@ -3,6 +3,7 @@
 #include "NetworkFixture.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "network/core/NetworkErrors.h"
+#include "network/game/MorvikServer.h"
 #include "support/AmfValues.h"
 #include "support/DrivenNetworkClock.h"
 
@@ -313,3 +314,37 @@ TEST_F(ResourceManagerTest, InitAppliesAPendingClearAndSeeds) {
 }
 
 } // namespace
+
+// A session that ends for a new login with new data (or a logout) forgets
+// the reads it had frozen: the connection coming back later does not answer
+// the old session's request in the new one.
+TEST_F(ResourceManagerTest, ASessionResetForgetsTheFrozenReads) {
+    ResourceManager& shared = ResourceManager::sharedInstance();
+    auto const step = [&] {
+        frame();
+        shared.update(0);
+    };
+    shared.readFile("/old-session.amf?1", amfToInt());
+    ASSERT_TRUE(pumpUntil([&] {
+        shared.update(0);
+        return collector_.countFor("/old-session.amf?1") == 1;
+    }));
+    EXPECT_FALSE(success(collector_.results.back().data));
+
+    serve("old-session.amf", testing_support::encoded(core::Amf(5)));
+    MorvikServer::shared()->reset(MorvikServer::NewLoginAndNewData);
+    resources_test::setSessionDomains("", server_->baseUrl()); // the next login's descriptor
+    Model::sharedInstance()->scheduleEvent(EvtConnectionActive, {});
+    step();
+    // A read of the new session, asked after the connection came back, ends
+    // after a retry of the frozen read would have.
+    serve("new-session.amf", testing_support::encoded(core::Amf(6)));
+    shared.readFile("/new-session.amf?1", amfToInt());
+    ASSERT_TRUE(pumpUntil([&] {
+        shared.update(0);
+        return collector_.countFor("/new-session.amf?1") == 1;
+    }));
+    for (int i = 0; i < 20; ++i) step();
+    EXPECT_EQ(collector_.countFor("/old-session.amf?1"), 1u);
+    EXPECT_EQ(server_->requests().size(), 2u);
+}

@@ -9,6 +9,7 @@
 #include "app/text/Translate.h"
 #include "messages/EventFactory.h"
 #include "network/NetworkManager.h"
+#include "network/ResourcesPort.h"
 #include "network/game/CommandDenial.h"
 #include "network/game/GameClient.h"
 #include "network/shards/ShardDomains.h"
@@ -202,8 +203,7 @@ void MorvikServer::reset(ResetMode mode) {
         break;
     }
     if (mode == ResetWithLogout || mode == NewLoginAndNewData) {
-        // The resource manager (ResourceManager::reset) is not reset here: it
-        // sits above this layer and has no hook here yet.
+        Morvik::Network::Detail::resetResources();
         serverTime_ = 0.0;
     }
     nextSeq_ = 1;

@@ -13,4 +13,8 @@ void readCrossShard(std::string const& address) {
     ResourceManager::sharedInstance().readCrossShard(address);
 }
 
+void resetResources() {
+    if (ResourceManager* manager = ResourceManager::getInstanceIfCreated()) manager->reset();
+}
+
 } // namespace Morvik::Network::Detail
