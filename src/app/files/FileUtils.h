@@ -16,6 +16,7 @@
 #pragma once
 
 #include "platform/base/FileUtils.h"
+#include "platform/base/PropertyDict.h"
 
 #include <boost/any.hpp>
 #include <memory>
@@ -77,6 +78,9 @@ DictionaryPtr dictionaryWithData(std::shared_ptr<engine::Data> const& data);
 // Fills `dictionary` from the children of a "dict" element; the first value
 // of a key stays.
 void parseDict(DictionaryPtr const& dictionary, XMLNode const& node);
+// The texts and nested dictionaries of a dictionary in the engine's plain
+// form (the sprite-frame cache takes frame lists so); an empty one for null.
+engine::PropertyDict propertyDictOf(DictionaryPtr const& dictionary);
 // Parses on the background worker; Evt 289 {"url", "dict"} follows.
 void dictionaryWithDataAsync(std::string const& url, std::shared_ptr<engine::Data> const& data);
 // Inflates a ccz container on the background worker; Evt 290 {"url", "data"}

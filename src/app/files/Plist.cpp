@@ -87,4 +87,27 @@ void parseDict(DictionaryPtr const& dictionary, XMLNode const& node) {
     if (dictionary) parseDictAt(*dictionary, node, 0);
 }
 
+namespace {
+
+void copyInto(engine::PropertyDict& out, Dictionary const& in, int depth) {
+    for (auto const& [key, value] : in) {
+        if (auto const* text = boost::any_cast<std::string>(&value)) {
+            out.texts.emplace(key, *text);
+        } else if (auto const* nested = boost::any_cast<DictionaryPtr>(&value)) {
+            if (!*nested || depth >= kMaxDictDepth) continue;
+            auto child = std::make_shared<engine::PropertyDict>();
+            copyInto(*child, **nested, depth + 1);
+            out.dicts.emplace(key, child);
+        }
+    }
+}
+
+} // namespace
+
+engine::PropertyDict propertyDictOf(DictionaryPtr const& dictionary) {
+    engine::PropertyDict out;
+    if (dictionary) copyInto(out, *dictionary, 0);
+    return out;
+}
+
 } // namespace Utils

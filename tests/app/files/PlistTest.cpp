@@ -86,6 +86,14 @@ TEST(PlistTest, NestedDictsAreDictionariesOfTheirOwn) {
     EXPECT_EQ(text(hero, "rotated"), "0");
     ASSERT_TRUE(nested(dict, "metadata"));
     EXPECT_EQ(text(nested(dict, "metadata"), "format"), "2");
+
+    // The same in the engine's plain form, as the frame cache takes it.
+    engine::PropertyDict plain = Utils::propertyDictOf(dict);
+    ASSERT_TRUE(plain.dict("frames") && plain.dict("frames")->dict("hero.png"));
+    EXPECT_EQ(*plain.dict("frames")->dict("hero.png")->text("frame"), "{{0,0},{64,64}}");
+    EXPECT_EQ(*plain.dict("metadata")->text("format"), "2");
+    EXPECT_FALSE(plain.text("frames"));
+    EXPECT_TRUE(Utils::propertyDictOf(nullptr).texts.empty());
 }
 
 TEST(PlistTest, DataThatIsNoPlistGivesAnEmptyDictionary) {

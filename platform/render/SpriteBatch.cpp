@@ -1,0 +1,109 @@
+#include "platform/render/SpriteBatch.h"
+
+#include "platform/gl/ShaderCache.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// 16-bit indices reach 65,536 vertices: a draw takes at most this many quads.
+constexpr std::size_t kQuadsPerDraw = 65536 / 4;
+
+} // namespace
+
+std::shared_ptr<SpriteBatch> SpriteBatch::createWithTexture(std::shared_ptr<Texture> texture,
+                                                            std::size_t capacity) {
+    if (!texture) return nullptr;
+    auto batch = std::make_shared<SpriteBatch>();
+    batch->initWithTexture(std::move(texture), capacity);
+    return batch;
+}
+
+void SpriteBatch::initWithTexture(std::shared_ptr<Texture> texture, std::size_t capacity) {
+    texture_ = std::move(texture);
+    quads_.clear();
+    quads_.reserve(std::min(capacity, kQuadsPerDraw));
+    if (!blendSet_)
+        blend_ = texture_ && texture_->hasPremultipliedAlpha() ? kBlendPremultiplied : kBlendAlpha;
+}
+
+bool SpriteBatch::insertQuadFromSprite(Sprite const* sprite, int index) {
+    if (!sprite || !texture_ || index < -1) return false;
+    auto const& theirs = sprite->getTexture();
+    if (!theirs || theirs != texture_ || theirs->getName() != texture_->getName()) return false;
+    Quad quad = sprite->getQuad(true);
+    if (index == -1 || static_cast<std::size_t>(index) >= quads_.size())
+        quads_.push_back(quad);
+    else
+        quads_.insert(quads_.begin() + index, quad);
+    return true;
+}
+
+void SpriteBatch::updateColor(Color3B const& color, std::uint8_t opacity, bool keepColor) {
+    std::uint8_t r = color.r, g = color.g, b = color.b;
+    if (!keepColor && texture_ && texture_->hasPremultipliedAlpha()) {
+        r = static_cast<std::uint8_t>(r * opacity / 255);
+        g = static_cast<std::uint8_t>(g * opacity / 255);
+        b = static_cast<std::uint8_t>(b * opacity / 255);
+    }
+    for (Quad& q : quads_)
+        for (QuadVertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
+            v->rgba[0] = r;
+            v->rgba[1] = g;
+            v->rgba[2] = b;
+            v->rgba[3] = opacity;
+        }
+}
+
+void SpriteBatch::setBlendFunc(BlendFunc const& blend) {
+    blend_ = blend;
+    blendSet_ = true;
+}
+
+void SpriteBatch::draw() {
+    if (quads_.empty() || !texture_ || !texture_->isUsable()) return;
+    std::shared_ptr<ShaderProgram> program;
+    if (!shaderName_.empty()) program = ShaderCache::shared().getProgram(shaderName_);
+    if (!program) program = ShaderCache::shared().getProgram(ShaderCache::kSprite);
+    if (!program || !program->use()) return;
+    program->loadMVP();
+
+    std::size_t perDraw = std::min(quads_.size(), kQuadsPerDraw);
+    if (indices_.size() < perDraw * 6) {
+        std::size_t have = indices_.size() / 6;
+        indices_.resize(perDraw * 6);
+        for (std::size_t i = have; i < perDraw; ++i) {
+            auto v = static_cast<std::uint16_t>(i * 4);
+            std::uint16_t* out = &indices_[i * 6];
+            out[0] = v;
+            out[1] = static_cast<std::uint16_t>(v + 1);
+            out[2] = static_cast<std::uint16_t>(v + 2);
+            out[3] = static_cast<std::uint16_t>(v + 3);
+            out[4] = static_cast<std::uint16_t>(v + 2);
+            out[5] = static_cast<std::uint16_t>(v + 1);
+        }
+    }
+
+    texture_->bind(0);
+    GLState::setBlendEnabled(true);
+    GLState::blendFunc(blend_);
+    GLState::enableVertexAttribs(kAttribFlagPosition | kAttribFlagTexCoord | kAttribFlagColor);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    for (std::size_t first = 0; first < quads_.size(); first += kQuadsPerDraw) {
+        std::size_t count = std::min(kQuadsPerDraw, quads_.size() - first);
+        auto const* base = reinterpret_cast<std::uint8_t const*>(&quads_[first]);
+        glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), base);
+        glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                              base + offsetof(QuadVertex, u));
+        glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                              base + offsetof(QuadVertex, rgba));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT,
+                       indices_.data());
+    }
+}
+
+} // namespace engine

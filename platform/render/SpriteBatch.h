@@ -1,0 +1,68 @@
+// A batch of sprite quads on one texture, drawn in one call: the skins of
+// every window (Tileset) and the mirrored pictures of GUIBatchSprite. Sprites
+// lend it their quads (insertQuadFromSprite) and may be dropped afterwards;
+// the quads stay in the batch's space. Its capacity grows as quads arrive.
+// Colour and opacity are written into every quad at once (updateColor), and
+// it draws with its blend pair (from its texture's alpha until set) and with
+// the "sprite" program or a named one. GL thread only.
+#pragma once
+
+#include "platform/base/Color.h"
+#include "platform/engine/Node.h"
+#include "platform/gl/GLState.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SpriteBatch : public Node {
+public:
+    static constexpr std::size_t kDefaultCapacity = 29;
+
+    // Null for a null texture.
+    static std::shared_ptr<SpriteBatch> createWithTexture(std::shared_ptr<Texture> texture,
+                                                          std::size_t capacity = kDefaultCapacity);
+    SpriteBatch() = default;
+
+    // Empties the batch and takes the texture (null leaves it without one).
+    void initWithTexture(std::shared_ptr<Texture> texture, std::size_t capacity = kDefaultCapacity);
+    std::shared_ptr<Texture> const& getTexture() const { return texture_; }
+
+    // Copies the sprite's quad, through its transform, in at quad `index`:
+    // −1 appends, 0 puts it under all others, an index past the end appends.
+    // False for a null sprite, a batch without texture, a sprite of another
+    // texture (by GL name and object) or an index below −1.
+    bool insertQuadFromSprite(Sprite const* sprite, int index = -1);
+    void removeAllQuads() { quads_.clear(); }
+    std::size_t getQuadCount() const { return quads_.size(); }
+    std::size_t getCapacity() const { return quads_.capacity(); }
+    std::vector<Quad> const& getQuads() const { return quads_; }
+
+    // Every quad's colour becomes (colour, opacity); on a texture with
+    // premultiplied alpha, unless `keepColor`, the colour is first scaled by
+    // opacity / 255.
+    void updateColor(Color3B const& color, std::uint8_t opacity, bool keepColor);
+
+    void setBlendFunc(BlendFunc const& blend);
+    BlendFunc getBlendFunc() const { return blend_; }
+    void setShaderName(std::string name) { shaderName_ = std::move(name); }
+    std::string const& getShaderName() const { return shaderName_; }
+
+    void draw() override;
+
+private:
+    std::shared_ptr<Texture> texture_;
+    std::vector<Quad> quads_;
+    std::vector<std::uint16_t> indices_;
+    BlendFunc blend_ = kBlendAlpha;
+    bool blendSet_ = false;
+    std::string shaderName_;
+};
+
+} // namespace engine

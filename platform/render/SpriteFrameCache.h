@@ -1,0 +1,63 @@
+// The engine's sprite frames by name: the pictures of every atlas of the
+// client, added from the atlas's frame list on its texture, found by name
+// (then by alias) when a widget, skin or animation shows one.
+//
+// A frame list is outside data: a property list with "frames" (name → frame
+// dictionary) and an optional "metadata" dictionary. A frame is given either
+// as "frame" "{{x,y},{w,h}}" with "offset" "{x,y}", "rotated" and
+// "sourceSize" "{w,h}", or as "textureRect", "spriteOffset",
+// "textureRotated", "spriteSourceSize" and "aliases" (one alias name, or a
+// dictionary whose texts are alias names), or with the plain numbers "x",
+// "y", "width", "height", "offsetX", "offsetY", "originalWidth",
+// "originalHeight". Every number is checked: a frame whose rectangle is not
+// inside its texture, or whose numbers are not finite and in range, is left
+// out; the others are added. GL thread only.
+#pragma once
+
+#include "platform/base/PropertyDict.h"
+#include "platform/render/SpriteFrame.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& shared();
+    SpriteFrameCache(SpriteFrameCache const&) = delete;
+    SpriteFrameCache& operator=(SpriteFrameCache const&) = delete;
+
+    // Adds the frames of a frame list on `texture`; a name that is already
+    // there keeps its frame. The number of frames added; 0 without a texture.
+    int addSpriteFramesWithDictionary(PropertyDict const& list,
+                                      std::shared_ptr<Texture> const& texture);
+    void addSpriteFrame(std::shared_ptr<SpriteFrame> frame, std::string const& name);
+
+    // By name, then by alias; null when neither knows it.
+    std::shared_ptr<SpriteFrame> spriteFrameByName(std::string const& name) const;
+
+    void removeSpriteFrameByName(std::string const& name);
+    void removeSpriteFramesFromTexture(std::shared_ptr<Texture> const& texture);
+    void removeSpriteFrames();
+    std::vector<std::string> getNames() const;
+
+    // The texture key a frame list names: its "metadata"/"textureFileName"
+    // in the list file's own folder, or the list's own path without one. ""
+    // when the name is not a plain file name (a folder part, "..", a control
+    // character), so it can never reach outside that folder.
+    static std::string textureKeyFor(PropertyDict const& list, std::string const& listPath);
+    // The "metadata"/"offset" text "x;y" of a video frame list; false (and
+    // `offset` unchanged) when there is none or it is not two finite numbers.
+    static bool metadataOffset(PropertyDict const& list, Point& offset);
+
+private:
+    SpriteFrameCache() = default;
+
+    std::map<std::string, std::shared_ptr<SpriteFrame>> frames_;
+    std::map<std::string, std::string> aliases_;
+};
+
+} // namespace engine
