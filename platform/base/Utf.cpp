@@ -126,4 +126,53 @@ bool utf16ToUtf8(std::u16string const& in, std::string& out) {
     return true;
 }
 
+std::u32string utf8ToUtf32Dropping(std::string const& in) {
+    std::u32string out;
+    std::size_t i = 0, n = in.size();
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(in[k]); };
+    while (i < n) {
+        unsigned char b = byte(i);
+        int extra = b < 0x80           ? 0
+                    : (b >> 5) == 0x6  ? 1
+                    : (b >> 4) == 0xE  ? 2
+                    : (b >> 3) == 0x1E ? 3
+                                       : -1;
+        if (extra < 0 || i + static_cast<std::size_t>(extra) >= n + (extra == 0 ? 1 : 0)) {
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0   ? b
+                      : extra == 1 ? (b & 0x1F)
+                      : extra == 2 ? (b & 0x0F)
+                                   : (b & 0x07);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char c = byte(i + static_cast<std::size_t>(k));
+            if ((c & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        static constexpr char32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
+        if (!ok || cp < kLeast[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::string utf32ToUtf8Dropping(std::u32string const& in) {
+    std::u32string clean;
+    clean.reserve(in.size());
+    for (char32_t c : in)
+        if (c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF)) clean.push_back(c);
+    std::string out;
+    utf32ToUtf8(clean, out);
+    return out;
+}
+
 } // namespace engine

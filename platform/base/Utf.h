@@ -15,4 +15,11 @@ bool utf16ToUtf8(std::u16string const& in, std::string& out);
 bool utf8ToUtf32(std::string const& in, std::u32string& out);
 bool utf32ToUtf8(std::u32string const& in, std::string& out);
 
+// The code points of text from outside (labels, typed text): what is not
+// valid UTF-8 (a stray or cut byte, an overlong form, a surrogate, a value
+// past U+10FFFF) is dropped, byte by byte, and the rest kept.
+std::u32string utf8ToUtf32Dropping(std::string const& in);
+// The UTF-8 of code points, dropping surrogates and values past U+10FFFF.
+std::string utf32ToUtf8Dropping(std::u32string const& in);
+
 } // namespace engine

@@ -34,7 +34,11 @@ bool SpriteBatch::insertQuadFromSprite(Sprite const* sprite, int index) {
     if (!sprite || !texture_ || index < -1) return false;
     auto const& theirs = sprite->getTexture();
     if (!theirs || theirs != texture_ || theirs->getName() != texture_->getName()) return false;
-    Quad quad = sprite->getQuad(true);
+    return insertQuad(sprite->getQuad(true), index);
+}
+
+bool SpriteBatch::insertQuad(Quad const& quad, int index) {
+    if (index < -1) return false;
     if (index == -1 || static_cast<std::size_t>(index) >= quads_.size())
         quads_.push_back(quad);
     else

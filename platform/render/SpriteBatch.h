@@ -39,6 +39,8 @@ public:
     // False for a null sprite, a batch without texture, a sprite of another
     // texture (by GL name and object) or an index below −1.
     bool insertQuadFromSprite(Sprite const* sprite, int index = -1);
+    // A quad made by its owner (the glyphs of a label), same indexes.
+    bool insertQuad(Quad const& quad, int index = -1);
     void removeAllQuads() { quads_.clear(); }
     std::size_t getQuadCount() const { return quads_.size(); }
     std::size_t getCapacity() const { return quads_.capacity(); }

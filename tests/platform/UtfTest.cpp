@@ -45,6 +45,31 @@ TEST(UtfTest, InvalidInputGivesFalseAndEmptyOutput) {
     EXPECT_FALSE(engine::utf32ToUtf8(std::u32string{0x110000}, out));
 }
 
+TEST(UtfTest, DroppingKeepsTheValidCodePointsAroundBadBytes) {
+    struct Case {
+        char const* name;
+        std::string bytes;
+        std::u32string kept;
+    } const cases[] = {
+        {"lone continuation",
+         "a\x80"
+         "b",
+         U"ab"},
+        {"truncated at the end", "ab\xF0\x9F\x98", U"ab"},
+        {"cut in the middle",
+         "a\xD0"
+         "b",
+         U"ab"},
+        {"overlong slash", "\xC0\xAFx", U"x"},
+        {"encoded surrogate", "\xED\xA0\x80z", U"z"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", U""},
+        {"valid mix", "\xD0\x96\xF0\x9F\x98\x80!", U"\u0416\U0001F600!"},
+    };
+    for (auto const& c : cases) EXPECT_EQ(engine::utf8ToUtf32Dropping(c.bytes), c.kept) << c.name;
+    EXPECT_EQ(engine::utf32ToUtf8Dropping(std::u32string{U'a', 0xD800, U'b', 0x110000, 0x416}),
+              "ab\xD0\x96");
+}
+
 TEST(UtfTest, EmptyTextIsValid) {
     std::u16string units;
     EXPECT_TRUE(engine::utf8ToUtf16("", units));

@@ -12,10 +12,11 @@
 #include <unordered_map>
 
 enum Evt : std::int32_t {
-    EvtTimeTick = 0,      // {"time": float seconds since the previous frame}
-    EvtBackKey = 4,       // {}
-    EvtNetworkError = 16, // {"error_condition": std::error_condition}
-    EvtServerEvent = 18,  // {"evt": the parsed server event, "pack": its package}
+    EvtTimeTick = 0,          // {"time": float seconds since the previous frame}
+    EvtBackKey = 4,           // {}
+    EvtTexturesRestored = 14, // {}: after a lost GL context, every texture was made again
+    EvtNetworkError = 16,     // {"error_condition": std::error_condition}
+    EvtServerEvent = 18,      // {"evt": the parsed server event, "pack": its package}
     EvtChatMessage = 117,
     EvtNewLogin = 274,
     EvtGameEnter = 275,

@@ -1,0 +1,77 @@
+// The multiline bitmap-font label every window's captions are drawn with
+// (GUILabel, text fields): a text laid out with a BitmapFont at a wrap width,
+// alignment and single-line flag (TextLayout says how), drawn as one batch of
+// glyph quads per page. Its content size is the laid-out text's; colour and
+// opacity tint every glyph. Text is UTF-8; what is not valid UTF-8 is
+// dropped. GL thread only.
+#pragma once
+
+#include "platform/base/Color.h"
+#include "platform/engine/Node.h"
+#include "platform/render/SpriteBatch.h"
+#include "platform/text/BitmapFont.h"
+#include "platform/text/TextLayout.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class BitmapFontLabel : public Node {
+public:
+    // Null when the font file cannot be had.
+    static std::shared_ptr<BitmapFontLabel> create(std::string const& text,
+                                                   std::string const& fontFile, int width = 0,
+                                                   int alignment = 0, bool singleLine = false);
+    static std::shared_ptr<BitmapFontLabel> createWithFont(std::string const& text,
+                                                           std::shared_ptr<BitmapFont> font,
+                                                           int width = 0, int alignment = 0,
+                                                           bool singleLine = false);
+
+    void setString(std::string const& text);
+    void setString(std::string const& text, int width, int alignment, bool singleLine);
+    std::string const& getString() const { return text_; }
+    // The text as shown, one element per character (cut when single-line).
+    std::wstring getWString() const;
+
+    void setLineSpacing(int pixels);
+    int getLineSpacing() const { return lineSpacing_; }
+    int getLineHeight() const { return font_->getLineHeight(); }
+    // The height the text would take at the width (wrapping, never cut).
+    int getStringHeight(std::string const& text, int width) const;
+    int getWidth() const { return width_; }
+    int getAlignment() const { return alignment_; }
+    bool isSingleLine() const { return singleLine_; }
+
+    // Label space, origin bottom left: the caret before character `place`
+    // stands at x, its line's bottom at y.
+    Point caretPlaceToPosition(int place) const { return layout_.caretPosition(place); }
+    int caretPositionToPlace(Point const& point) const { return layout_.caretPlace(point); }
+    TextLayout const& getLayout() const { return layout_; }
+
+    void setColor(Color3B const& color);
+    Color3B getColor() const { return color_; }
+    void setOpacity(std::uint8_t opacity);
+    std::uint8_t getOpacity() const { return opacity_; }
+
+    std::shared_ptr<BitmapFont> const& getFont() const { return font_; }
+
+private:
+    void relayout();
+    void rebuildQuads();
+
+    std::shared_ptr<BitmapFont> font_;
+    std::string text_;
+    int width_ = 0;
+    int alignment_ = 0;
+    bool singleLine_ = false;
+    int lineSpacing_ = 0;
+    Color3B color_{255, 255, 255};
+    std::uint8_t opacity_ = 255;
+    TextLayout layout_;
+    std::vector<std::shared_ptr<SpriteBatch>> pages_;
+};
+
+} // namespace engine

@@ -1,0 +1,58 @@
+// How a label lays its text out, shared by the bitmap-font and the TrueType
+// label: which line each character goes on and where, the lines' widths, the
+// content size, and the caret's place ↔ position. Widths come from the
+// font through `advance` (the pen move of a character after the previous one
+// on its line, kerning included).
+//
+// Wrap width 0 (or below 1) never wraps or cuts: lines end only at '\n'.
+// With a wrap width, single-line cuts the text at the first character that
+// would pass the width and, when the cut text is longer than 3 characters,
+// turns its last 3 into "..."; otherwise the text wraps at spaces (a word
+// wider than the width is broken where it passes). Alignment 0 left, 1
+// centre, 2 right in the content width. Coordinates are the label's space:
+// origin at the bottom left, y up. Any thread; a plain value.
+#pragma once
+
+#include "platform/engine/Geometry.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct TextLayout {
+    struct Place {
+        int line = 0;
+        float x = 0; // from the line's start, before alignment
+        float advance = 0;
+    };
+
+    // What is shown: the text, cut when single-line asked for it.
+    std::u32string text;
+    std::vector<Place> places; // one per character of `text`
+    std::vector<float> lineWidths;
+    float lineHeight = 0;
+    float lineSpacing = 0;
+    int alignment = 0;
+    Size size;
+
+    int lineCount() const { return static_cast<int>(lineWidths.size()); }
+    float lineStart(int line) const;  // x where the aligned line begins
+    float lineBottom(int line) const; // y of the line's bottom
+    // Place 0 is before the first character; places past the end are the end.
+    // (0, 0) for a negative place.
+    Point caretPosition(int place) const;
+    // The nearest place to a point (0 for an empty text).
+    int caretPlace(Point const& point) const;
+};
+
+using AdvanceFunction = std::function<float(char32_t previous, char32_t c)>;
+
+// `previous` is 0 at a line's start. `fixedWidth` ≥ 1 makes the content
+// that wide whatever the lines (a TrueType label's dimensions).
+TextLayout layoutText(std::u32string const& text, AdvanceFunction const& advance, float lineHeight,
+                      float lineSpacing, float wrapWidth, int alignment, bool singleLine,
+                      float fixedWidth = 0);
+
+} // namespace engine
