@@ -1,5 +1,6 @@
 #include "gui/main/MainGUI.h"
 
+#include "platform/text/IMEDispatcher.h"
 #include "world/World.h"
 
 #include <utility>
@@ -19,7 +20,9 @@ void MainGUI::showLoader(std::string const&) {}
 
 void MainGUI::hideLoader() {}
 
-void MainGUI::detachCurrentWithIME() {}
+void MainGUI::detachCurrentWithIME() {
+    engine::IMEDispatcher::shared().detachCurrent();
+}
 
 void MainGUI::resetForLogin() {}
 
