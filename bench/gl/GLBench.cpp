@@ -1,7 +1,8 @@
 // Frames per second of visiting and drawing 1,000 textured quads on this
 // machine's GL (Mesa's software renderer here), against frames of the same
 // tree of plain nodes (visited, cleared and flushed, nothing drawn) as the
-// baseline.
+// baseline; the same 1,000 quads in one batch (one draw call); and 100
+// labels of 40 characters, bitmap-font and TrueType.
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
 #include "platform/engine/Scene.h"
@@ -9,11 +10,17 @@
 #include "platform/gl/GLContext.h"
 #include "platform/render/RasterImage.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteBatch.h"
 #include "platform/render/TextureCache.h"
+#include "platform/text/BitmapFont.h"
+#include "platform/text/BitmapFontLabel.h"
+#include "platform/text/TrueTypeLabel.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,13 +30,15 @@ constexpr int kWidth = 960, kHeight = 640, kQuads = 1000;
 // 1,000 rotated, translucent 32 × 32 quads of one texture over a 960 × 640
 // frame; with `sprites` false, plain nodes of the same placement that draw
 // nothing.
-std::shared_ptr<engine::Scene> makeScene(bool sprites) {
+std::shared_ptr<engine::Scene> makeScene(bool sprites, bool batched = false) {
     std::vector<std::uint8_t> rgba(32 * 32 * 4);
     for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(i * 7);
     engine::RasterImage image;
     image.initWithImageData(rgba.data(), rgba.size(), engine::RasterImage::Format::RawData, 32, 32);
     auto texture = engine::TextureCache::shared().addImage(image, "bench/quad");
     auto scene = engine::Scene::create();
+    auto batch = engine::SpriteBatch::createWithTexture(texture, kQuads);
+    if (batched) scene->addChild(batch);
     std::uint32_t seed = 12345;
     auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
     for (int i = 0; i < kQuads; ++i) {
@@ -41,7 +50,52 @@ std::shared_ptr<engine::Scene> makeScene(bool sprites) {
             {static_cast<float>(next() % kWidth), static_cast<float>(next() % kHeight)});
         node->setRotation(static_cast<float>(next() % 360));
         sprite->setOpacity(static_cast<std::uint8_t>(128 + next() % 128));
-        scene->addChild(node, static_cast<float>(i % 7));
+        if (batched) {
+            sprite->setPosition(node->getPosition());
+            sprite->setRotation(node->getRotation());
+            batch->insertQuadFromSprite(sprite.get());
+        } else {
+            scene->addChild(node, static_cast<float>(i % 7));
+        }
+    }
+    return scene;
+}
+
+// 100 labels of 40 characters at random places: bitmap-font labels of a
+// made-up 95-glyph font (its page is a plain 256 × 64 picture in the cache),
+// or TrueType labels in DejaVu.
+std::shared_ptr<engine::Scene> makeLabels(bool trueType) {
+    constexpr int kLabels = 100;
+    std::shared_ptr<engine::BitmapFont> font;
+    if (!trueType) {
+        std::ostringstream fnt;
+        fnt << "common lineHeight=16 base=13 scaleW=256 scaleH=64 pages=1\n"
+               "page id=0 file=\"bench.png\"\n";
+        for (int c = 32; c < 127; ++c)
+            fnt << "char id=" << c << " x=" << (c % 32) * 8 << " y=" << (c / 32 - 1) * 16
+                << " width=8 height=14 xoffset=0 yoffset=1 xadvance=8 page=0\n";
+        font = engine::BitmapFont::parse(fnt.str());
+        std::vector<std::uint8_t> rgba(256 * 64 * 4, 255);
+        engine::RasterImage image;
+        image.initWithImageData(rgba.data(), rgba.size(), engine::RasterImage::Format::RawData, 256,
+                                64);
+        font->setPageTexture(0, engine::TextureCache::shared().addImage(image, "bench/font"));
+    }
+    auto scene = engine::Scene::create();
+    std::uint32_t seed = 777;
+    auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    for (int i = 0; i < kLabels; ++i) {
+        std::string text;
+        for (int c = 0; c < 40; ++c) text += static_cast<char>('A' + next() % 26);
+        std::shared_ptr<engine::Node> label;
+        if (trueType)
+            label = engine::TrueTypeLabel::create(text, {0, 0}, 0, "TrebuchetMS", 14);
+        else
+            label = engine::BitmapFontLabel::createWithFont(text, font);
+        if (!label) return nullptr;
+        label->setPosition(
+            {static_cast<float>(next() % kWidth), static_cast<float>(next() % kHeight)});
+        scene->addChild(label);
     }
     return scene;
 }
@@ -54,12 +108,11 @@ bool setUp() {
     return engine::GLContext::shared().create(kWidth, kHeight);
 }
 
-void frames(benchmark::State& state, bool draw) {
-    if (!setUp()) {
-        state.SkipWithError("no GL context");
+void run(benchmark::State& state, std::shared_ptr<engine::Scene> const& scene) {
+    if (!scene) {
+        state.SkipWithError("no scene");
         return;
     }
-    auto scene = makeScene(draw);
     engine::Director::shared().runWithScene(scene);
     for (auto _ : state) {
         engine::Director::shared().mainLoop(1.0f / 30);
@@ -69,7 +122,24 @@ void frames(benchmark::State& state, bool draw) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     engine::Director::shared().end();
+    engine::BitmapFont::purgeCache();
     engine::TextureCache::shared().removeAllTextures();
+}
+
+void frames(benchmark::State& state, bool draw, bool batched = false) {
+    if (!setUp()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    run(state, makeScene(draw, batched));
+}
+
+void labels(benchmark::State& state, bool trueType) {
+    if (!setUp()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    run(state, makeLabels(trueType));
 }
 
 void BM_VisitOnly1000Nodes(benchmark::State& state) {
@@ -78,8 +148,20 @@ void BM_VisitOnly1000Nodes(benchmark::State& state) {
 void BM_VisitAndDraw1000Quads(benchmark::State& state) {
     frames(state, true);
 }
+void BM_Draw1000BatchedQuads(benchmark::State& state) {
+    frames(state, true, true);
+}
+void BM_Draw100BitmapLabelsOf40(benchmark::State& state) {
+    labels(state, false);
+}
+void BM_Draw100TrueTypeLabelsOf40(benchmark::State& state) {
+    labels(state, true);
+}
 
 } // namespace
 
 BENCHMARK(BM_VisitOnly1000Nodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_VisitAndDraw1000Quads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Draw1000BatchedQuads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Draw100BitmapLabelsOf40)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Draw100TrueTypeLabelsOf40)->Unit(benchmark::kMillisecond)->UseRealTime();
