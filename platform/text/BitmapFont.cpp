@@ -90,6 +90,9 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view text) {
         auto pairs = pairsOf(line.substr(space));
         long v[8];
         if (kind == "common") {
+            // The first one sizes the pages the glyphs refer to; a second
+            // one would change them under the glyphs read so far.
+            if (font->pageCount_ != 0) continue;
             if (!readInt(pairs, "lineHeight", 1, kMaxCoordinate, 0, v[0]) ||
                 !readInt(pairs, "base", -kMaxCoordinate, kMaxCoordinate, 0, v[1]) ||
                 !readInt(pairs, "scaleW", 1, kMaxCoordinate, kMaxCoordinate, v[2]) ||

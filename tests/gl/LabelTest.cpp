@@ -186,6 +186,12 @@ TEST(BitmapFontDataTest, FntFilesAreCheckedAsData) {
         {common + "char id=65 x=0 y=0 width=6 height=8\nkerning first=65 second=-2 amount=1\n",
          true, 1, ""},
         {std::string("common lineHeight=10 pages=1\0char id=65", 39), true, 0, ""},
+        // A second common line changes nothing: the page stays the only one.
+        {common + "common lineHeight=10 scaleW=32 scaleH=8 pages=1\n"
+                  "char id=65 x=0 y=0 width=6 height=8 page=0\n",
+         true, 1, ""},
+        {common + "common lineHeight=10 pages=4\nchar id=65 x=0 y=0 width=6 height=8 page=3\n",
+         true, 0, ""},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.text);
