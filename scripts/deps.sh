@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The one list of Debian packages this project needs to build, test and run.
 # Installs only what is missing, so a second run costs a few dpkg queries.
+# `scripts/deps.sh fuzz` adds what `make fuzz` needs besides: clang and its
+# libFuzzer and sanitizer runtimes (the tests never need them).
 set -euo pipefail
 
 packages=(
@@ -17,6 +19,16 @@ packages=(
   # the Java side: jni.h and an in-process JVM
   openjdk-17-jdk-headless
 )
+
+fuzz_packages=(
+  clang-14 libclang-rt-14-dev
+)
+
+case "${1:-}" in
+  "") ;;
+  fuzz) packages+=("${fuzz_packages[@]}") ;;
+  *) echo "usage: scripts/deps.sh [fuzz]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <jerror.h>
 #include <jpeglib.h>
 #include <memory>
 #include <png.h>
@@ -62,6 +63,9 @@ bool decodePNG(unsigned char const* data, std::size_t size, int& width, int& hei
 struct JpegErrors {
     jpeg_error_mgr base;
     std::jmp_buf escape;
+    // The library warned that the data ended before the picture did; it then
+    // pads the rest with made-up pixels, so the decode is failed.
+    bool missingData = false;
 };
 
 struct JpegJob;
@@ -89,7 +93,14 @@ void jpegFail(j_common_ptr info) {
     std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->escape, 1);
 }
 
-void jpegQuiet(j_common_ptr, int) {}
+// Messages stay quiet; of the warnings (level -1), those that say data is
+// missing mark the decode as failed.
+void jpegMessage(j_common_ptr info, int level) {
+    if (level >= 0) return;
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    int const code = errors->base.msg_code;
+    if (code == JWRN_HIT_MARKER || code == JWRN_JPEG_EOF) errors->missingData = true;
+}
 
 void jpegInit(j_decompress_ptr) {}
 
@@ -124,7 +135,7 @@ bool runJpeg(JpegJob& job) {
     JpegSource& source = job.source;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = jpegFail;
-    errors.base.emit_message = jpegQuiet;
+    errors.base.emit_message = jpegMessage;
     if (setjmp(errors.escape)) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -139,14 +150,15 @@ bool runJpeg(JpegJob& job) {
     source.base.bytes_in_buffer = job.size;
     source.job = &job;
     info.src = &source.base;
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || job.ranOut ||
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || job.ranOut || errors.missingData ||
         !sizeAllowed(info.image_width, info.image_height)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    if (info.output_components != 3) {
+    // A progressive picture is read whole here, so its missing data shows now.
+    if (info.output_components != 3 || job.ranOut || errors.missingData) {
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -156,7 +168,7 @@ bool runJpeg(JpegJob& job) {
         std::size_t at = job.pixels.size();
         job.pixels.resize(at + stride);
         JSAMPROW row = job.pixels.data() + at;
-        if (jpeg_read_scanlines(&info, &row, 1) != 1 || job.ranOut) {
+        if (jpeg_read_scanlines(&info, &row, 1) != 1 || job.ranOut || errors.missingData) {
             jpeg_destroy_decompress(&info);
             return false;
         }
@@ -165,7 +177,7 @@ bool runJpeg(JpegJob& job) {
     job.height = static_cast<int>(info.output_height);
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return !job.ranOut;
+    return !job.ranOut && !errors.missingData;
 }
 
 bool decodeJPEG(unsigned char const* data, std::size_t size, int& width, int& height,

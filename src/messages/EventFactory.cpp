@@ -3,6 +3,7 @@
 #include "amf/AmfConvert.h"
 #include "amf/AmfLongMap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -22,6 +23,15 @@ struct Registry {
 Registry& registry() {
     static Registry instance;
     return instance;
+}
+
+std::vector<std::string_view>
+sortedNames(std::unordered_map<std::string, EventFactory::Entry> const& table) {
+    std::vector<std::string_view> names;
+    names.reserve(table.size());
+    for (auto const& [name, entry] : table) names.push_back(entry.name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 EventFactory::Entry const* findEvent(core::Amf const& message) {
@@ -187,4 +197,12 @@ BaseEvent::EventsPtr EventFactory::constructArray(core::Amf const& events, doubl
         next.event->setSubEventsSharedPtr(std::move(nested));
     }
     return result;
+}
+
+std::vector<std::string_view> EventFactory::eventNames() {
+    return sortedNames(registry().events);
+}
+
+std::vector<std::string_view> EventFactory::replyNames() {
+    return sortedNames(registry().replies);
 }

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class EventFactory {
 public:
@@ -63,6 +64,11 @@ public:
     // as they got, deeper ones null). The collection's own events are always
     // built.
     static BaseEvent::EventsPtr constructArray(core::Amf const& events, double time);
+
+    // Every registered event ("evt") and command name, each list sorted; for
+    // the fuzz targets, which build every class from one message.
+    static std::vector<std::string_view> eventNames();
+    static std::vector<std::string_view> replyNames();
 
     // Nesting of "events" inside events that is built; deeper levels are left
     // unbuilt. Real messages nest a level or two.

@@ -28,6 +28,30 @@ Bytes withPngSize(Bytes png, std::uint32_t w, std::uint32_t h) {
     return png;
 }
 
+// The JPEG cut after `keep` bytes of its entropy-coded data and closed with
+// an end-of-image marker, as a download that stopped early would look once
+// mended; with a size, its frame header claims that size.
+Bytes jpegEndingEarly(Bytes jpeg, std::size_t keep, int w = 0, int h = 0) {
+    std::size_t scan = 0;
+    for (std::size_t i = 0; i + 3 < jpeg.size(); ++i) {
+        if (jpeg[i] != 0xFF) continue;
+        if (w > 0 && jpeg[i + 1] == 0xC0) {
+            jpeg[i + 5] = static_cast<std::uint8_t>(h >> 8);
+            jpeg[i + 6] = static_cast<std::uint8_t>(h);
+            jpeg[i + 7] = static_cast<std::uint8_t>(w >> 8);
+            jpeg[i + 8] = static_cast<std::uint8_t>(w);
+        }
+        if (jpeg[i + 1] == 0xDA) {
+            scan = i + 2 + (std::size_t(jpeg[i + 2]) << 8 | jpeg[i + 3]);
+            break;
+        }
+    }
+    Bytes cut(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(scan + keep));
+    cut.push_back(0xFF);
+    cut.push_back(0xD9);
+    return cut;
+}
+
 } // namespace
 
 TEST(ImageDecodeTest, PngDecodesToItsPixelsTopRowFirstAndStraight) {
@@ -80,6 +104,33 @@ TEST(ImageDecodeTest, RawDataIsRgbaOfTheGivenSize) {
     EXPECT_FALSE(image.initWithImageData(kRgba.data(), kRgba.size(), Format::RawData, 3, 2, 16));
     EXPECT_FALSE(image.initWithImageData(kRgba.data(), kRgba.size(), Format::RawData, 0, 0, 8));
     EXPECT_FALSE(image.hasPixels());
+}
+
+// libjpeg pads a picture whose data ends early and only warns; that warning
+// fails the decode, however large the header claims the picture to be.
+TEST(ImageDecodeTest, JpegWhoseDataEndsEarlyFails) {
+    // Busy pixels, so the scan data is long enough to be cut.
+    Bytes rgb(64 * 64 * 3);
+    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>(i * 131 % 251);
+    Bytes const jpeg = gltest::encodeJpeg(64, 64, rgb);
+    struct Case {
+        char const* name;
+        Bytes bytes;
+    };
+    Case const cases[] = {
+        {"scan cut in half", jpegEndingEarly(jpeg, (jpeg.size() - 200) / 2)},
+        {"no scan data at all", jpegEndingEarly(jpeg, 0)},
+        // A file of a few hundred bytes whose header claims 16384 x 4096.
+        {"huge size, few bytes", jpegEndingEarly(jpeg, 16, 16384, 4096)},
+    };
+    RasterImage whole;
+    ASSERT_TRUE(whole.initWithImageData(jpeg.data(), jpeg.size(), Format::JPEG));
+    for (Case const& c : cases) {
+        RasterImage image;
+        EXPECT_FALSE(image.initWithImageData(c.bytes.data(), c.bytes.size(), Format::JPEG))
+            << c.name << ", " << c.bytes.size() << " bytes";
+        EXPECT_FALSE(image.hasPixels()) << c.name;
+    }
 }
 
 TEST(ImageDecodeTest, BadOrHostileFilesFailWithNoPixels) {

@@ -1,6 +1,7 @@
 #include "network/game/AmfCurlSession.h"
 
 #include "amf/Strap.h"
+#include "network/core/Frames.h"
 #include "network/core/NetworkErrors.h"
 
 #include <climits>
@@ -11,12 +12,6 @@ namespace {
 
 std::atomic<std::size_t> maxMessageSize{AmfCurlSession::kDefaultMaxMessageSize};
 std::atomic<std::size_t> maxStreamResponseSize{LuaSrvSession::kDefaultMaxResponseSize};
-
-std::uint32_t readLength(char const* bytes) {
-    auto const* b = reinterpret_cast<unsigned char const*>(bytes);
-    return (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) | (std::uint32_t(b[2]) << 8) |
-           std::uint32_t(b[3]);
-}
 
 std::shared_ptr<core::Amf> decodeOne(char const* data, std::size_t length, bool& ok) {
     auto value = std::make_shared<core::Amf>();
@@ -118,42 +113,35 @@ std::size_t LuaSrvSession::getMaxResponseSize() {
 
 bool LuaSrvSession::receiveBufferFits_(std::vector<char> const& buffer) {
     if (getResponseBytes_() > getMaxResponseSize()) return false;
-    std::size_t const limit = getMaxMessageSize();
-    while (buffer.size() - checkedUpTo_ >= 4) {
-        std::uint32_t const length = readLength(buffer.data() + checkedUpTo_);
-        if (length > limit) return false;
-        if (buffer.size() - checkedUpTo_ - 4 < length) break;
-        checkedUpTo_ += 4 + length;
-    }
-    return true;
+    Detail::FrameScan const scan = Detail::splitFrames(
+        buffer.data() + checkedUpTo_, buffer.size() - checkedUpTo_, getMaxMessageSize(),
+        Detail::TopBit::Large, [](char const*, std::size_t) { return true; });
+    checkedUpTo_ += scan.consumed;
+    return !scan.tooLong;
 }
 
 void LuaSrvSession::processReceiveBuffer_(std::vector<char>& buffer) {
-    std::size_t position = 0;
-    std::size_t const limit = getMaxMessageSize();
-    while (buffer.size() - position >= 4 && getIsWorking()) {
-        std::uint32_t const length = readLength(buffer.data() + position);
-        if (length == 0) {
-            position += 4;
-            continue;
-        }
-        if (length > limit) {
-            buffer.clear();
-            checkedUpTo_ = 0;
-            onSessionError_(Error::make_error_condition(Error::InvalidAmfData));
-            return;
-        }
-        if (buffer.size() - position - 4 < length) break;
-        bool ok = false;
-        std::shared_ptr<core::Amf> value = decodeOne(buffer.data() + position + 4, length, ok);
-        deliver_(value,
-                 ok ? std::error_condition() : Error::make_error_condition(Error::InvalidAmfData));
-        position += 4 + length;
+    Detail::FrameScan scan;
+    if (getIsWorking())
+        scan = Detail::splitFrames(
+            buffer.data(), buffer.size(), getMaxMessageSize(), Detail::TopBit::Large,
+            [this](char const* body, std::size_t length) {
+                bool ok = false;
+                std::shared_ptr<core::Amf> value = decodeOne(body, length, ok);
+                deliver_(value, ok ? std::error_condition()
+                                   : Error::make_error_condition(Error::InvalidAmfData));
+                return getIsWorking();
+            });
+    if (scan.tooLong) {
+        buffer.clear();
+        checkedUpTo_ = 0;
+        onSessionError_(Error::make_error_condition(Error::InvalidAmfData));
+        return;
     }
-    if (position >= buffer.size())
+    if (scan.consumed >= buffer.size())
         buffer.clear();
     else
-        buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(position));
+        buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(scan.consumed));
     checkedUpTo_ = 0;
 }
 

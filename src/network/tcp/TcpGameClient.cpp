@@ -3,6 +3,7 @@
 #include "app/bus/Evt.h"
 #include "app/thread/Dispatcher.h"
 #include "network/NetworkManager.h"
+#include "network/core/Frames.h"
 #include "network/core/NetworkErrors.h"
 #include "network/game/ConnectionKeeper.h"
 
@@ -19,12 +20,6 @@ namespace {
 
 std::error_condition socketCondition(boost::system::error_code const& error) {
     return std::error_condition(error.value(), std::generic_category());
-}
-
-std::int32_t readBigEndian(char const* bytes) {
-    auto const* b = reinterpret_cast<unsigned char const*>(bytes);
-    return static_cast<std::int32_t>((std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) |
-                                     (std::uint32_t{b[2]} << 8) | std::uint32_t{b[3]});
 }
 
 } // namespace
@@ -165,37 +160,27 @@ void TcpSession::handleRead_(boost::system::error_code const& error, std::size_t
 }
 
 bool TcpSession::parseFrames_() {
-    std::size_t offset = 0;
-    std::size_t const limit = AmfCurlSession::getMaxMessageSize();
-    bool keepGoing = true;
-    while (receiveBuffer_.size() - offset >= 4) {
-        currentFrameLength_ = readBigEndian(receiveBuffer_.data() + offset);
-        if (currentFrameLength_ <= 0) {
-            offset += 4;
-            continue;
-        }
-        if (static_cast<std::size_t>(currentFrameLength_) > limit) {
-            keepGoing = false;
-            break;
-        }
-        if (receiveBuffer_.size() - offset - 4 < static_cast<std::size_t>(currentFrameLength_))
-            break;
-        receiveAmf_(receiveBuffer_.data() + offset, currentFrameLength_);
-        offset += 4 + static_cast<std::size_t>(currentFrameLength_);
-    }
-    receiveBuffer_.erase(receiveBuffer_.begin(),
-                         receiveBuffer_.begin() + static_cast<std::ptrdiff_t>(offset));
-    if (!keepGoing) {
+    Detail::FrameScan const scan = Detail::splitFrames(
+        receiveBuffer_.data(), receiveBuffer_.size(), AmfCurlSession::getMaxMessageSize(),
+        Detail::TopBit::NegativeIsEmpty, [this](char const* body, std::size_t length) {
+            receiveAmf_(body, length);
+            return true;
+        });
+    if (scan.tooLong) {
         receiveBuffer_.clear();
         onSessionError_(Error::make_error_condition(Error::InvalidAmfData));
+        return false;
     }
-    return keepGoing;
+    receiveBuffer_.erase(receiveBuffer_.begin(),
+                         receiveBuffer_.begin() + static_cast<std::ptrdiff_t>(scan.consumed));
+    return true;
 }
 
-void TcpSession::receiveAmf_(char const* frame, std::int32_t length) {
+void TcpSession::receiveAmf_(char const* body, std::size_t length) {
     auto value = std::make_shared<core::Amf>();
     std::error_condition condition;
-    if (value->decode(frame + 4, length) < 1)
+    // The limit keeps a frame far below what an int holds.
+    if (value->decode(body, static_cast<int>(length)) < 1)
         condition = Error::make_error_condition(Error::InvalidAmfData);
     auto self = shared_from_this();
     notifyHandler_([&] { handler_->onAmfReceived(value, self, condition); });

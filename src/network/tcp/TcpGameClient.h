@@ -86,12 +86,11 @@ private:
     // Parses every whole frame at the head of the receive buffer; false when
     // the session was ended.
     bool parseFrames_();
-    void receiveAmf_(char const* frame, std::int32_t length);
+    void receiveAmf_(char const* body, std::size_t length);
 
     std::array<char, 65536> readBuffer_{};
     std::vector<char> receiveBuffer_;
     boost::asio::ip::tcp::socket socket_;
-    std::int32_t currentFrameLength_ = 0;
     std::shared_ptr<AmfSessionHandler> handler_;
     std::string url_;
     // A body handed over before the connection was up waits here.

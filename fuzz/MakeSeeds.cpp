@@ -1,0 +1,254 @@
+// Writes the seed corpus of every fuzz target: a few small, real inputs each
+// (messages, template files, pictures, containers, settings and index files,
+// stream bytes, addresses), made with the library's own encoders and the test
+// suite's picture writers. Run by hand when a seed changes:
+//     build/test/fuzz/fuzz_make_seeds fuzz/corpus
+// Inputs that once failed sit beside the seeds under names of their own and
+// are never rewritten here.
+
+#include "gl/GLTestSupport.h"
+
+#include "amf/Amf.h"
+#include "amf/Strap.h"
+#include "app/files/StringCompress.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using core::Amf;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+fs::path root;
+
+void put(std::string const& target, std::string const& name, Bytes const& bytes) {
+    fs::create_directories(root / target);
+    std::ofstream out(root / target / ("seed-" + name), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<char const*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+void put(std::string const& target, std::string const& name, std::string const& text) {
+    put(target, name, Bytes(text.begin(), text.end()));
+}
+
+Bytes amf(Amf const& value) {
+    core::Strap strap;
+    value.encode(strap);
+    std::vector<char> bytes(static_cast<std::size_t>(strap.size()));
+    strap.output(bytes.data());
+    return Bytes(bytes.begin(), bytes.end());
+}
+
+Amf object(std::initializer_list<std::pair<char const*, Amf>> members) {
+    Amf value(Amf::Map{});
+    for (auto const& [key, member] : members) value[key] = member;
+    return value;
+}
+
+Amf dense(std::initializer_list<Amf> elements) {
+    return Amf(Amf::Vec(elements));
+}
+
+Bytes cat(Bytes a, Bytes const& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Bytes frame(Bytes const& body) {
+    auto n = static_cast<std::uint32_t>(body.size());
+    Bytes out = {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
+                 static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)};
+    return cat(out, body);
+}
+
+Bytes pixels(std::size_t n, int seed) {
+    Bytes out(n);
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>((i * 37 + seed) % 251);
+    return out;
+}
+
+Bytes jpegOf(int w, int h, bool progressive, bool grey) {
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(w);
+    info.image_height = static_cast<JDIMENSION>(h);
+    info.input_components = grey ? 1 : 3;
+    info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 75, TRUE);
+    if (progressive) jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    Bytes image = pixels(std::size_t(w) * std::size_t(h) * std::size_t(info.input_components), 3);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = image.data() + info.next_scanline * w * info.input_components;
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    Bytes out(buffer, buffer + size);
+    jpeg_destroy_compress(&info);
+    free(buffer);
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: fuzz_make_seeds <corpus folder>\n";
+        return 2;
+    }
+    root = argv[1];
+    Amf const message = object({{"evt", "enter"},
+                                {"seq", 12},
+                                {"status", true},
+                                {"id", 7},
+                                {"name", "Ärger & <b>bold</b>"},
+                                {"time", 1.7e12},
+                                {"items", dense({object({{"id", 1}, {"cnt", 3}}), Amf(2)})}});
+
+    // AMF3: plain values, arrays with both parts, and hand-made objects with
+    // traits, references and byte arrays.
+    put("amf", "message", amf(message));
+    put("amf", "scalars",
+        amf(dense({Amf(), Amf(Amf::TypeNull), Amf(false), Amf(true), Amf(-5), Amf(268435455),
+                   Amf(0.5), Amf("text")})));
+    put("amf", "bytes", amf(Amf(std::vector<char>{'\0', '\x01', '\xff'})));
+    // Typed object with two sealed members, then a reference to its traits
+    // and to the first string, then a date and an object reference.
+    put("amf", "traits", Bytes{0x09, 0x07, 0x01, 0x0A, 0x23, 0x03, 'P',  0x03, 'x',  0x03, 'y',
+                               0x04, 0x01, 0x04, 0x02, 0x0A, 0x01, 0x04, 0x03, 0x04, 0x04, 0x08,
+                               0x01, 0x42, 0x76, 0x3B, 0x2A, 0x00, 0x00, 0x00, 0x00, 0x0A, 0x02});
+    // Dynamic anonymous object, string references among its keys.
+    put("amf", "dynamic",
+        Bytes{0x0A, 0x0B, 0x01, 0x03, 'a', 0x06, 0x00, 0x03, 'b', 0x06, 0x02, 0x01});
+
+    // Events: one pushed event, a reply with its events, nested events.
+    put("events", "event", amf(message));
+    put("events", "events",
+        amf(object({{"events", object({{"0", object({{"evt", "chat"}, {"msg", "hi"}})},
+                                       {"1", object({{"evt", "fight"}, {"id", 4}})}})}})));
+    put("events", "nested",
+        amf(object({{"evt", "user"},
+                    {"events", dense({object({{"evt", "item"},
+                                              {"events", dense({object({{"evt", "x"}})})}})})}})));
+    put("events", "plain", amf(Amf("enter")));
+
+    // Template files: the first byte picks the table.
+    Amf const records = object({{"1", object({{"id", 1},
+                                              {"name", "Sword"},
+                                              {"type", 2},
+                                              {"cond", object({{"func", "cond.ctrue"}})}})},
+                                {"2", object({{"id", 2}, {"title", "Shield"}, {"level", 5}})}});
+    for (std::uint8_t table : {0, 3, 7, 12, 25, 40})
+        put("templates", "table" + std::to_string(table), cat(Bytes{table}, amf(records)));
+    put("templates", "settings", cat(Bytes{0}, amf(object({{"version", "1.0"}, {"x", 1}}))));
+
+    // Expressions.
+    Amf const value = object({{"func", "value.add"}, {"a.0", 2}, {"b.1", 3.5}});
+    put("expressions", "add", amf(value));
+    put("expressions", "condition",
+        amf(object({{"func", "cond.cand"},
+                    {"a.0", object({{"func", "cond.gt"}, {"a.0", value}, {"b.1", 1}})},
+                    {"b.1", object({{"func", "cond.cnot"}, {"a.0", false}})}})));
+    put("expressions", "variables",
+        amf(object({{"func", "value.setVar"},
+                    {"a.0", "v"},
+                    {"b.1", object({{"func", "value.getVar"}, {"a.0", "v"}})}})));
+    put("expressions", "error",
+        amf(object({{"func", "cond.err"}, {"a.0", "not yet"}, {"b.1", false}})));
+
+    // Pictures.
+    put("png", "rgb", gltest::encodePng(5, 3, 3, pixels(5 * 3 * 3, 1)));
+    put("png", "rgba", gltest::encodePng(4, 4, 4, pixels(4 * 4 * 4, 2)));
+    put("jpeg", "baseline", jpegOf(16, 16, false, false));
+    put("jpeg", "progressive", jpegOf(24, 8, true, false));
+    put("jpeg", "grey", jpegOf(8, 8, false, true));
+
+    // PVR: both versions, mipmaps, PVRTC, and the gzip and ccz wrappings.
+    Bytes const rgba = pixels(4 * 2 * 4, 5);
+    put("pvr", "v2-rgba8888", gltest::pvrV2(0x12, 4, 2, rgba));
+    put("pvr", "v2-rgb565-mipmaps", gltest::pvrV2(0x13 | 0x100, 4, 2, pixels(16 + 4 + 2, 6), 2));
+    put("pvr", "v3-rgba8888",
+        gltest::pvrV3(gltest::chars4("rgba"), gltest::bits4(8, 8, 8, 8), 0x02, 4, 2, rgba, 1,
+                      Bytes(8, 'm')));
+    put("pvr", "v3-pvrtc4", gltest::pvrV3(3, 0, 0, 8, 8, pixels(32, 7)));
+    put("pvr", "v2-pvrtc2", gltest::pvrV2(0x18 | 0x200, 16, 8, pixels(32, 8)));
+    put("pvr", "v2-gzip", gltest::gzipOf(gltest::pvrV2(0x12, 4, 2, rgba)));
+    put("pvr", "v3-ccz",
+        gltest::cczOf(gltest::pvrV3(gltest::chars4("la"), gltest::bits4(8, 8, 0, 0), 0, 4, 2,
+                                    pixels(16, 9))));
+
+    // Containers and compressed texts.
+    Bytes const text = {'t', 'e', 'x', 't', ' ', 't', 'e', 'x', 't', ' ', 't', 'e', 'x', 't'};
+    put("gzip", "text", gltest::gzipOf(text));
+    put("gzip", "empty", gltest::gzipOf({}));
+    put("ccz", "text", gltest::cczOf(text));
+    put("ccz", "pixels", gltest::cczOf(pixels(300, 4)));
+    put("strings", "text",
+        StringCompress::compress("the fight log's description, twice: "
+                                 "the fight log's description",
+                                 6));
+    put("strings", "cyrillic", StringCompress::compress("Мир обновляется", 9));
+
+    // Property lists.
+    put("plist", "frames",
+        std::string("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+                    "<key>a.png</key><dict><key>frame</key><string>{{0,0},{8,8}}</string>"
+                    "<key>rotated</key><false/></dict></dict><key>metadata</key><dict>"
+                    "<key>format</key><integer>2</integer></dict></dict></plist>"));
+    put("plist", "flat",
+        std::string("<plist><dict><key>name</key><string>x</string><key>n</key><real>1.5"
+                    "</real><key>list</key><array><string>a</string></array></dict></plist>"));
+
+    // The file cache index, current and of another version.
+    Amf index = object({{"version", 7}});
+    index["data"] = dense(
+        {object({{"s", "https://game.test"},
+                 {"n", "/img/a.png"},
+                 {"v", "3"},
+                 {"l", "cache/game.test/img/a.png?3"}}),
+         object(
+             {{"s", "anydomain"}, {"n", "b.plist"}, {"v", ""}, {"l", "cache/anydomain/b.plist"}}),
+         object({{"s", "https://x.test"}, {"n", "c"}, {"v", "1"}, {"l", "../outside"}})});
+    put("filecache", "index", amf(index));
+    put("filecache", "old-version", amf(object({{"version", 6}, {"data", dense({})}})));
+
+    // The settings file.
+    put("settings", "current",
+        amf(object({{"version", 0},
+                    {"data", object({{"ccid", "0123456789ABCDEF"},
+                                     {"screenScale", 80},
+                                     {"tcpDisabled", true},
+                                     {"tcpTemporaryDisabledTimeInSeconds", 1.7e9},
+                                     {"forceBackgroundDownloadOn3g", false}})}})));
+    put("settings", "old-version", amf(object({{"version", 3}, {"data", object({{"x", 1}})}})));
+
+    // Stream bytes: limit byte, read size byte, then frames.
+    Bytes stream = cat(frame(amf(message)), frame({}));
+    stream = cat(stream, frame(amf(Amf(5))));
+    put("frames", "three", cat(Bytes{200, 7}, stream));
+    put("frames", "too-long", cat(Bytes{1, 3}, frame(amf(message))));
+    // The TCP connection's rule: a negative length is an empty frame.
+    put("frames", "tcp-negative",
+        cat(Bytes{200, 0x85}, cat(Bytes{0xFF, 0xFF, 0xFF, 0xFB}, frame(amf(Amf(9))))));
+    put("frames", "split", cat(Bytes{255, 1}, Bytes(stream.begin(), stream.end() - 3)));
+
+    // Addresses, query texts and cookies.
+    put("uri", "static", std::string("static/images/a.png?12"));
+    put("uri", "shared", std::string("/shared/images/u/clan/7.png?ux=5"));
+    put("uri", "query", std::string("https://game.test/p.php?name=Мир и мы&x=1&&=&y"));
+    put("uri", "cookie", std::string("account=abc123"));
+    std::cout << "seeds written under " << root << "\n";
+    return 0;
+}

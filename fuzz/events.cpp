@@ -1,0 +1,61 @@
+// The event factory on decoded values: the input decodes as one AMF3 message,
+// which is then built as every event (its "evt" set to each registered name)
+// and as the reply to every command, and as an "events" collection; every
+// event built is read through the getters all events share, nested events
+// included.
+
+#include "FuzzSupport.h"
+
+#include "amf/Amf.h"
+#include "amf/FieldRecord.h"
+#include "messages/EventFactory.h"
+
+#include <climits>
+#include <string>
+
+namespace {
+
+void read(std::shared_ptr<BaseEvent> const& event, int depth) {
+    if (!event) return;
+    MORVIK_FUZZ_CHECK(depth <= EventFactory::kMaxNesting + 1);
+    static_cast<void>(event->getType());
+    static_cast<void>(event->getEvtName().size());
+    static_cast<void>(event->getSeq());
+    static_cast<void>(event->getStatus());
+    static_cast<void>(event->getSkip());
+    static_cast<void>(event->getEvtTime());
+    static_cast<void>(event->getEvtId());
+    static_cast<void>(event->getAmf().type());
+    if (auto const* fields = dynamic_cast<Morvik::MakeAmf::Detail::FieldMap const*>(event.get()))
+        for (auto const& [number, value] : *fields) static_cast<void>(value.empty());
+    for (auto const& events : {event->getSubEventsSharedPtr(), event->getEventsSharedPtr()})
+        if (events)
+            for (auto const& nested : *events) read(nested, depth + 1);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
+    if (size > INT_MAX) return 0;
+    core::Amf decoded;
+    if (decoded.decode(reinterpret_cast<char const*>(data), static_cast<int>(size)) < 1) return 0;
+
+    core::Amf message = decoded.isArray() ? decoded : core::Amf(core::Amf::Map{});
+    for (std::string_view name : EventFactory::eventNames()) {
+        message["evt"] = std::string(name);
+        auto event = EventFactory::construct(message);
+        MORVIK_FUZZ_CHECK(event != nullptr);
+        read(event, 0);
+    }
+    for (std::string_view name : EventFactory::replyNames()) {
+        auto reply = EventFactory::constructReply(std::string(name), decoded);
+        MORVIK_FUZZ_CHECK(reply != nullptr && reply->getEvtName() == name);
+        read(reply, 0);
+    }
+    // As the pushed events of a message, with the names the input carries.
+    auto events = EventFactory::constructArray(decoded, 1.0);
+    MORVIK_FUZZ_CHECK(events != nullptr);
+    for (auto const& event : *events) read(event, 0);
+    read(EventFactory::construct(decoded), 0);
+    return 0;
+}
