@@ -27,7 +27,7 @@ void read(std::shared_ptr<BaseEvent> const& event, int depth) {
     static_cast<void>(event->getEvtId());
     static_cast<void>(event->getAmf().type());
     if (auto const* fields = dynamic_cast<Morvik::MakeAmf::Detail::FieldMap const*>(event.get()))
-        for (auto const& [number, value] : *fields) static_cast<void>(value.empty());
+        for (auto const& slot : *fields) static_cast<void>(slot.value.empty());
     for (auto const& events : {event->getSubEventsSharedPtr(), event->getEventsSharedPtr()})
         if (events)
             for (auto const& nested : *events) read(nested, depth + 1);
