@@ -1,0 +1,783 @@
+#include "gui/core/GUIFrame.h"
+
+#include "app/bus/Model.h"
+#include "gui/core/GUIRoot.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/TransformStack.h"
+#include "resources/image/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int clampZero(int v) {
+    return v > 0 ? v : 0;
+}
+
+GUIWidget* asWidget(std::shared_ptr<engine::Node> const& node) {
+    return dynamic_cast<GUIWidget*>(node.get());
+}
+
+engine::Size rootSize() {
+    if (auto root = GUIRoot::current())
+        if (GUIFrame* frame = root->rootFrame())
+            return {static_cast<float>(frame->getWidth()), static_cast<float>(frame->getHeight())};
+    return engine::Director::shared().getWinSize();
+}
+
+} // namespace
+
+std::shared_ptr<GUIFrame> GUIFrame::frameAuto() {
+    auto f = Morvik::create<GUIFrame>();
+    f->setIsAutoHeight(true);
+    f->setIsAutoWidth(true);
+    return f;
+}
+
+GUIFrame::GUIFrame(int width, int height) {
+    setWidthAndHeight(width, height);
+}
+
+GUIFrame::GUIFrame(engine::Size const& size) {
+    setWidthAndHeight(static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+GUIFrame::~GUIFrame() {
+    for (auto const& child : children_) child->setParentFrame(nullptr);
+    children_.clear();
+    captured_.reset();
+}
+
+std::shared_ptr<GUIFrame> GUIFrame::this_frame() {
+    return std::static_pointer_cast<GUIFrame>(weak_from_this().lock());
+}
+
+// ---- Children ---------------------------------------------------------------
+
+void GUIFrame::addWidget(std::shared_ptr<GUIWidget> const& child, float z, int order) {
+    if (!child) return;
+    child->setParentFrame(this);
+    auto at = children_.begin();
+    if (order < 0) {
+        child->setChildOrder(0);
+    } else {
+        child->setChildOrder(order);
+        at = std::find_if(children_.begin(), children_.end(),
+                          [order](auto const& c) { return c->getChildOrder() < order; });
+    }
+    children_.insert(at, child);
+    addChild(child, z);
+    if (!child->getIsPined() && child->getIsVisible()) updateLayout();
+}
+
+void GUIFrame::removeWidget(std::shared_ptr<GUIWidget> const& child, bool cleanup) {
+    removeWidget(child.get(), cleanup);
+}
+
+void GUIFrame::removeWidget(GUIWidget* child, bool cleanup) {
+    if (!child) return;
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](auto const& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    // Held until the end: the vector may hold the last owner.
+    std::shared_ptr<GUIWidget> const keep = *it;
+    if (captured_.get() == child) captureWidget(nullptr);
+    bool const relayout = !child->getIsPined() && child->getIsVisible();
+    children_.erase(it);
+    child->setParentFrame(nullptr);
+    child->resetTouches(false);
+    removeChild(keep, cleanup);
+    if (relayout) updateLayout();
+}
+
+void GUIFrame::removeAllWidgets(bool cleanup) {
+    captureWidget(nullptr);
+    std::vector<std::shared_ptr<GUIWidget>> const old = std::move(children_);
+    children_.clear();
+    for (auto const& child : old) {
+        child->setParentFrame(nullptr);
+        child->resetTouches(false);
+        removeChild(child, cleanup);
+    }
+    updateLayout();
+}
+
+std::shared_ptr<GUIWidget> GUIFrame::getWidget(int index) const {
+    if (index < 0 || index >= static_cast<int>(children_.size())) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+std::shared_ptr<GUIWidget> GUIFrame::getWidgetById(int id) const {
+    for (auto const& c : children_)
+        if (c->getId() == id) return c;
+    return nullptr;
+}
+
+int GUIFrame::getTotalWidgets() const {
+    int total = 1;
+    for (auto const& c : children_) total += c->getTotalWidgets();
+    return total;
+}
+
+int GUIFrame::selectWidget(GUIWidget* child) {
+    int found = -1;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        bool const match = children_[i].get() == child;
+        children_[i]->setIsSelected(match);
+        if (match) found = static_cast<int>(i);
+    }
+    return found;
+}
+
+std::shared_ptr<GUIWidget> GUIFrame::getSelectedWidget() const {
+    for (auto const& c : children_)
+        if (c->getIsSelected()) return c;
+    return nullptr;
+}
+
+void GUIFrame::moveWidgetOnTop(GUIWidget* child) {
+    auto const& nodes = getChildren();
+    if (nodes.empty() || !child) return;
+    // The engine keeps its children ordered by z: the last is the top.
+    engine::Node* top = nodes.back().get();
+    if (top == child) return;
+    auto self = std::find_if(nodes.begin(), nodes.end(),
+                             [child](auto const& n) { return n.get() == child; });
+    if (self == nodes.end()) return;
+    int z = static_cast<int>(top->getZOrder() + 1);
+    reorderChild(*self, static_cast<float>(z));
+    if (child->getIsForeground()) return;
+    for (auto const& c : children_) {
+        if (c.get() == child) continue;
+        if ((c->getFlags() & (FlagOpen | FlagForeground)) == (FlagOpen | FlagForeground))
+            reorderChild(c, static_cast<float>(++z));
+    }
+}
+
+std::shared_ptr<GUIWidget> GUIFrame::getTopWidget() {
+    std::shared_ptr<GUIWidget> best;
+    for (auto const& c : children_) {
+        if (!c->getIsVisible() || c->getIsHidden()) continue;
+        if (!best || c->getZOrder() > best->getZOrder()) best = c;
+    }
+    return best;
+}
+
+void GUIFrame::closeAutoWidgetsExcept(GUIWidget* keep) {
+    // A snapshot: closing may change the children.
+    std::vector<std::shared_ptr<GUIWidget>> const children = children_;
+    for (auto const& c : children) {
+        if (c.get() == keep) continue;
+        if ((c->getFlags() & (FlagOpen | FlagAutoClose)) != (FlagOpen | FlagAutoClose)) continue;
+        if ((keep && !keep->getIsModal()) || c->getIsModal()) c->close();
+    }
+}
+
+void GUIFrame::closeStayAloneWidgetsExcept(GUIWidget* keep) {
+    std::vector<std::shared_ptr<GUIWidget>> const children = children_;
+    for (auto const& c : children) {
+        if (c.get() == keep) continue;
+        if ((c->getFlags() & (FlagOpen | FlagStayAlone)) == (FlagOpen | FlagStayAlone)) c->close();
+    }
+}
+
+void GUIFrame::setOpacity(std::uint8_t opacity) {
+    GUIWidget::setOpacity(opacity);
+    for (auto const& c : children_) c->setOpacity(opacity);
+}
+
+void GUIFrame::setColor(engine::Color3B const& color) {
+    GUIWidget::setColor(color);
+    for (auto const& c : children_) c->setColor(color);
+}
+
+// ---- Size and layout settings -----------------------------------------------
+
+void GUIFrame::setWidthAndHeight(int width, int height) {
+    width = std::max(width, clientLeft_ + clientRight_);
+    height = std::max(height, clientBottom_ + clientTop_);
+    width = clampZero(width);
+    height = clampZero(height);
+    if (width == width_ && height == height_) return;
+    GUIWidget::setWidthAndHeight(width, height);
+    updateLayout();
+}
+
+void GUIFrame::setLayout(int kind, int space) {
+    layoutKind_ = kind;
+    layoutSpace_ = space;
+    if (kind != LayoutNone) updateLayout();
+}
+
+void GUIFrame::setLayoutAnchor(int anchor) {
+    layoutAnchor_ = anchor;
+    updateLayout();
+}
+
+void GUIFrame::setIsAutoWidth(bool on) {
+    autoWidth_ = on;
+    updateLayout();
+}
+
+void GUIFrame::setIsAutoHeight(bool on) {
+    autoHeight_ = on;
+    updateLayout();
+}
+
+void GUIFrame::setClientMargin(int left, int bottom, int right, int top) {
+    if (left == clientLeft_ && bottom == clientBottom_ && right == clientRight_ &&
+        top == clientTop_)
+        return;
+    clientLeft_ = left;
+    clientBottom_ = bottom;
+    clientRight_ = right;
+    clientTop_ = top;
+    updateLayout();
+}
+
+void GUIFrame::setIsClipChildren(bool clipX, bool clipY) {
+    clipX_ = clipX;
+    clipY_ = clipY;
+}
+
+void GUIFrame::updateLayout() {
+    switch (layoutKind_) {
+    case LayoutColumn: layoutColumn(layoutSpace_); break;
+    case LayoutRow: layoutRow(layoutSpace_); break;
+    case LayoutBlock: layoutBlock(layoutSpace_); break;
+    case LayoutStretchRow: layoutStretchRow(); break;
+    default: layoutNone(); break;
+    }
+}
+
+std::vector<GUIWidget*> GUIFrame::visibleChildren_() const {
+    std::vector<GUIWidget*> out;
+    for (auto const& c : children_)
+        if (c->getIsVisible() && !c->getIsPined()) out.push_back(c.get());
+    return out;
+}
+
+// ---- Layouts ----------------------------------------------------------------
+
+void GUIFrame::layoutColumn(int space) {
+    auto const items = visibleChildren_();
+    int maxW = 0, sum = 0;
+    for (auto* c : items) {
+        maxW = std::max(maxW, c->getWidth());
+        sum += space + c->getHeight();
+    }
+    int const content = sum > 0 ? clampZero(sum - space) : clampZero(sum);
+    int const W = clampZero(autoWidth_ ? clientLeft_ + clampZero(maxW) + clientRight_ : width_);
+    int const H = clampZero(autoHeight_ ? clientBottom_ + content + clientTop_ : height_);
+    int const innerW = clampZero(W - clientLeft_ - clientRight_);
+    int const innerH = clampZero(H - clientBottom_ - clientTop_);
+    int const a = layoutAnchor_;
+    int y = 0;
+    if (a & AnchorCenterY)
+        y = clientBottom_ - content / 2 + innerH / 2;
+    else if (a & AnchorBottom)
+        y = clientBottom_;
+    else if (a & AnchorTop)
+        y = clientBottom_ - content + innerH;
+    bool const place = (a & (AnchorLeft | AnchorCenterX | AnchorRight)) != 0;
+    for (auto* c : items) {
+        c->onParentClientSize(innerW, innerH);
+        if (place) {
+            int x;
+            if (a & AnchorLeft)
+                x = clientLeft_;
+            else if (a & AnchorCenterX)
+                x = clientLeft_ + innerW / 2 - c->getWidth() / 2;
+            else
+                x = W - clientRight_ - c->getWidth();
+            c->setPosition(x, y, AnchorDefault);
+        }
+        y += space + c->getHeight();
+    }
+    setWidthAndHeight(W, H);
+}
+
+void GUIFrame::layoutRow(int space) {
+    auto const items = visibleChildren_();
+    int maxH = 0, sum = 0;
+    for (auto* c : items) {
+        maxH = std::max(maxH, c->getHeight());
+        sum += space + c->getWidth();
+    }
+    int const content = sum > 0 ? clampZero(sum - space) : clampZero(sum);
+    int const W = clampZero(autoWidth_ ? clientLeft_ + content + clientRight_ : width_);
+    int const H = clampZero(autoHeight_ ? clientBottom_ + clampZero(maxH) + clientTop_ : height_);
+    int const innerW = clampZero(W - clientLeft_ - clientRight_);
+    int const innerH = clampZero(H - clientBottom_ - clientTop_);
+    int const a = layoutAnchor_;
+    int x = 0;
+    if (a & AnchorCenterX)
+        x = clientLeft_ - content / 2 + innerW / 2;
+    else if (a & AnchorLeft)
+        x = clientLeft_;
+    else if (a & AnchorRight)
+        x = clientLeft_ - content + innerW;
+    bool const place = (a & (AnchorBottom | AnchorTop | AnchorCenterY)) != 0;
+    for (auto* c : items) {
+        c->onParentClientSize(innerW, innerH);
+        if (place) {
+            int y;
+            if (a & AnchorBottom)
+                y = clientBottom_;
+            else if (a & AnchorTop)
+                y = H - clientTop_ - c->getHeight();
+            else
+                y = clientBottom_ + innerH / 2 - c->getHeight() / 2;
+            c->setPosition(x, y, AnchorDefault);
+        }
+        x += space + c->getWidth();
+    }
+    setWidthAndHeight(W, H);
+}
+
+void GUIFrame::layoutStretchRow() {
+    auto const items = visibleChildren_();
+    int sumW = 0, maxH = 0;
+    for (auto* c : items) {
+        sumW += c->getWidth();
+        maxH = std::max(maxH, c->getHeight());
+    }
+    int const W = clampZero(autoWidth_ ? clientLeft_ + clampZero(sumW) + clientRight_ : width_);
+    int const H = clampZero(autoHeight_ ? clientBottom_ + clampZero(maxH) + clientTop_ : height_);
+    int const innerW = clampZero(W - clientLeft_ - clientRight_);
+    int const innerH = clampZero(H - clientBottom_ - clientTop_);
+    int y, flag;
+    if (layoutAnchor_ & AnchorTop) {
+        y = H - clientTop_;
+        flag = AnchorTop;
+    } else if (layoutAnchor_ & AnchorCenterY) {
+        y = clientBottom_ + innerH / 2;
+        flag = AnchorCenterY;
+    } else {
+        y = clientBottom_;
+        flag = AnchorBottom;
+    }
+    int k = 0;
+    for (auto* c : items) {
+        c->onParentClientSize(innerW, innerH);
+        if (k % 2 == 0)
+            c->setPosition(clientLeft_, y, flag | AnchorLeft);
+        else
+            c->setPosition(W - clientRight_, y, flag | AnchorRight);
+        ++k;
+    }
+    setWidthAndHeight(W, H);
+}
+
+void GUIFrame::layoutBlock(int space) {
+    if (autoWidth_) {
+        layoutRow(space);
+        return;
+    }
+    int const W = width_;
+    int const H = height_;
+    auto const items = visibleChildren_();
+    float cx = 0, cy = 0;
+    int rowHeight = 0, total = 0;
+    std::vector<GUIWidget*> row;
+    int const offsetBits = layoutAnchor_;
+    auto placeRow = [&](int free) {
+        int offset = 0;
+        if (offsetBits & AnchorCenterX)
+            offset = free / 2;
+        else if (offsetBits & AnchorRight)
+            offset = free;
+        int x = offset;
+        for (auto* item : row) {
+            item->setPosition(x, static_cast<int>(cy), AnchorDefault);
+            x += item->getWidth() + space;
+        }
+    };
+    for (std::size_t j = 0; j < items.size(); ++j) {
+        GUIWidget* item = items[j];
+        bool const last = j + 1 == items.size();
+        int const A = static_cast<int>(cx + static_cast<float>(item->getWidth() + space));
+        if (!last && !(A > W)) {
+            row.push_back(item);
+            cx = static_cast<float>(A);
+            continue;
+        }
+        // Close the row; an item that does not fit starts the next one.
+        bool const wraps = !row.empty() && A > W;
+        int free;
+        if (wraps) {
+            free = static_cast<int>(static_cast<float>(W) - cx);
+        } else {
+            row.push_back(item);
+            free = static_cast<int>(static_cast<float>(W) - cx) - space - item->getWidth();
+        }
+        rowHeight = 0;
+        for (auto* r : row) rowHeight = std::max(rowHeight, r->getHeight());
+        cx = 0;
+        cy -= static_cast<float>(rowHeight);
+        placeRow(free);
+        total += rowHeight;
+        row.clear();
+        if (wraps) {
+            // The wrapped item opens the next row; when it is the last one,
+            // that row is closed here too, or it would never be placed.
+            if (last) {
+                int const itemFree = W - item->getWidth();
+                row.push_back(item);
+                cy -= static_cast<float>(item->getHeight());
+                placeRow(itemFree);
+                total += item->getHeight();
+                row.clear();
+            } else {
+                row.push_back(item);
+                cx = static_cast<float>(item->getWidth() + space);
+            }
+        }
+    }
+    int Hp, shift;
+    if (autoHeight_) {
+        Hp = clientBottom_ + total + clientTop_;
+        shift = 0;
+    } else {
+        Hp = H;
+        if (layoutAnchor_ & AnchorCenterY)
+            shift = -((H - total) / 2);
+        else if (layoutAnchor_ & AnchorBottom)
+            shift = total - H;
+        else
+            shift = 0;
+    }
+    for (auto* item : items)
+        item->setPosition(item->getX(), item->getY() + Hp + shift, item->getAnchor());
+    setWidthAndHeight(clampZero(W), clampZero(Hp));
+}
+
+void GUIFrame::arrangeGrid(int columns, int rows, int cellWidth, int cellHeight, int gapX,
+                           int gapY) {
+    if (columns < 1) columns = 1;
+    autoWidth_ = false;
+    autoHeight_ = false;
+    layoutKind_ = LayoutNone;
+    auto const items = visibleChildren_();
+    int const count = static_cast<int>(items.size());
+    if (rows <= 0) rows = (count + columns - 1) / columns;
+    int const gridTop = rows * cellHeight + (rows - 1) * gapY + clientBottom_;
+    int x = clientLeft_, y = gridTop, n = 0;
+    for (auto* c : items) {
+        c->setPosition(x + cellWidth / 2, y - cellHeight / 2, AnchorCenterX | AnchorCenterY);
+        x += cellWidth + gapX;
+        if (++n % columns == 0) {
+            x = clientLeft_;
+            y -= cellHeight + gapY;
+        }
+    }
+    setWidthAndHeight(
+        clampZero(columns * cellWidth + (columns - 1) * gapX + clientLeft_ + clientRight_),
+        clampZero(gridTop + clientTop_));
+}
+
+// ---- Touch routing ----------------------------------------------------------
+
+bool GUIFrame::acceptsInput_() const {
+    return getIsVisible() && getIsEnabled() && isOpen() && !getIsHidden();
+}
+
+bool GUIFrame::clipRefuses_(engine::Point const& p) const {
+    if (clipX_) {
+        float const wy = convertToWorldSpace({0, static_cast<float>(height_ / 2)}).y;
+        if (!isIntersect({p.x, wy})) return true;
+    }
+    if (clipY_) {
+        float const wx = convertToWorldSpace({static_cast<float>(width_ / 2), 0}).x;
+        if (!isIntersect({wx, p.y})) return true;
+    }
+    return false;
+}
+
+void GUIFrame::captureWidget(std::shared_ptr<GUIWidget> const& child) {
+    if (captured_) {
+        captured_->setIsTouched(false);
+        captured_->resetTouches(true);
+    }
+    captured_ = child;
+    if (child && child->getIsMoveTopSelected()) moveWidgetOnTop(child.get());
+}
+
+bool GUIFrame::touchesBegan(engine::TouchSet const& touches) {
+    if (!acceptsInput_() || touches.empty()) return false;
+    auto const touch = touches.first();
+    engine::Point const p = toGL(*touch);
+    if (getChildren().empty()) return GUIWidget::touchesBegan(touches);
+    if (captured_) {
+        captured_->touchesBegan(touches);
+    } else {
+        if (clipRefuses_(p)) return false;
+        // A snapshot, from the child drawn last.
+        std::vector<std::shared_ptr<engine::Node>> const nodes = getChildren();
+        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+            GUIWidget* child = asWidget(*it);
+            if (!child || !child->touchesBegan(touches)) continue;
+            captureWidget(std::static_pointer_cast<GUIWidget>(*it));
+            break;
+        }
+    }
+    if (!captured_) return GUIWidget::touchesBegan(touches);
+    setIsTouched(true);
+    holdTimer_ = 0;
+    unsetBits(FlagTouchMoveDisable | FlagHoldFired | FlagDragged);
+    startDrag_(p);
+    if (isIntersect(p) && delegate_) {
+        dispatchAction(touch->isSecondary() ? EvtWidgetSecondaryPress : EvtWidgetPress,
+                       touchParam(p, touch->getPressure()));
+        if (getIsHoldEnabled()) holdTimer_ = kHoldTime;
+    }
+    return true;
+}
+
+bool GUIFrame::touchesMoved(engine::TouchSet const& touches) {
+    if (!acceptsInput_()) return false;
+    hideAlt(true);
+    if (!captured_) return GUIWidget::touchesMoved(touches);
+    std::shared_ptr<GUIWidget> const child = captured_;
+    if (child->touchesMoved(touches)) return true;
+    bool const dragged = GUIWidget::touchesMoved(touches);
+    // The frame moves (a list scrolls): the touch is no longer the child's.
+    if (getIsMovable() && dragged) captureWidget(nullptr);
+    return dragged;
+}
+
+bool GUIFrame::touchesEnded(engine::TouchSet const& touches) {
+    if (!acceptsInput_()) return false;
+    hideAlt(true);
+    if (captured_) {
+        std::shared_ptr<GUIWidget> const child = captured_;
+        child->touchesEnded(touches);
+        captureWidget(nullptr);
+    }
+    return GUIWidget::touchesEnded(touches);
+}
+
+void GUIFrame::resetTouches(bool keepMouseOver) {
+    for (auto const& c : children_) c->resetTouches(keepMouseOver);
+    captureWidget(nullptr);
+    GUIWidget::resetTouches(keepMouseOver);
+}
+
+bool GUIFrame::mouseMoved(std::shared_ptr<engine::Touch> const& pointer) {
+    if (!acceptsInput_() || !pointer) return false;
+    engine::Point const p = toGL(*pointer);
+    if (!getChildren().empty()) {
+        if (clipRefuses_(p)) {
+            resetChildsMouseOver();
+            return false;
+        }
+        bool claimed = false;
+        std::vector<std::shared_ptr<engine::Node>> const nodes = getChildren();
+        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+            GUIWidget* child = asWidget(*it);
+            if (!child) continue;
+            if (claimed) {
+                if (child->getIsMouseOver()) child->setIsMouseOver(false);
+            } else {
+                claimed = child->mouseMoved(pointer);
+            }
+        }
+        if (claimed) {
+            if (!getIsMouseOver()) GUIWidget::setIsMouseOver(true);
+            if (isIntersect(p)) dispatchAction(EvtWidgetMouseMove, touchParam(p, pointer->getPressure()));
+            return true;
+        }
+    }
+    return GUIWidget::mouseMoved(pointer) || getIsModal();
+}
+
+void GUIFrame::setIsMouseOver(bool over) {
+    GUIWidget::setIsMouseOver(over);
+    if (!getIsMouseOver()) resetChildsMouseOver();
+}
+
+void GUIFrame::resetChildsMouseOver() {
+    for (auto const& c : children_)
+        if (c->getIsMouseOver()) c->setIsMouseOver(false);
+}
+
+bool GUIFrame::mouseWheel(std::shared_ptr<engine::Touch> const& pointer) {
+    if (!acceptsInput_() || !pointer) return false;
+    std::vector<std::shared_ptr<GUIWidget>> const children = children_;
+    for (auto const& c : children)
+        if (c->mouseWheel(pointer)) return true;
+    return GUIWidget::mouseWheel(pointer) || getIsModal();
+}
+
+bool GUIFrame::isTouchContent(engine::Point const& point) {
+    if (GUIWidget::isTouchContent(point)) return true;
+    if (clipRefuses_(point)) return false;
+    for (auto const& c : children_)
+        if (c->isTouchContent(point)) return true;
+    return false;
+}
+
+engine::Rect GUIFrame::getRoundRect(bool visibleOnly) {
+    float left = 0, bottom = 0;
+    float right = static_cast<float>(width_ - 1), top = static_cast<float>(height_ - 1);
+    for (auto const& c : children_) {
+        if (visibleOnly && !c->getIsVisible()) continue;
+        engine::Rect r = c->getRoundRect(false);
+        r.origin.x += static_cast<float>(c->getLeft());
+        r.origin.y += static_cast<float>(c->getBottom());
+        left = std::min(left, r.origin.x);
+        bottom = std::min(bottom, r.origin.y);
+        right = std::max(right, r.origin.x + r.size.width - 1);
+        top = std::max(top, r.origin.y + r.size.height - 1);
+    }
+    return {left, bottom, right - left + 1, top - bottom + 1};
+}
+
+// ---- Drawing and the effect -------------------------------------------------
+
+void GUIFrame::visit() {
+    if (!getIsVisible() || isSetBits(FlagHidden | FlagDrawnElsewhere)) return;
+    if (effectTime_ > 0 && surface_ && !drawingSurface_) {
+        engine::Size const size = rootSize();
+        surface_->setPosition({size.width / 2, size.height / 2});
+        surface_->visit();
+        return;
+    }
+    superVisit();
+}
+
+void GUIFrame::superVisit() {
+    if (!clipX_ && !clipY_) {
+        GUIWidget::visit();
+        return;
+    }
+    engine::TransformStack::push();
+    engine::TransformStack::translate(static_cast<float>(getLeft()),
+                                      static_cast<float>(getBottom()));
+    drawTilesets();
+    engine::Size const win = engine::Director::shared().getWinSize();
+    engine::Point const corner = engine::TransformStack::current().apply(
+        engine::Point{static_cast<float>(clientLeft_), static_cast<float>(clientBottom_)});
+    engine::Rect clip{0, 0, win.width, win.height};
+    if (clipX_) {
+        clip.origin.x = corner.x;
+        clip.size.width = static_cast<float>(getClientWidth());
+    }
+    if (clipY_) {
+        clip.origin.y = corner.y;
+        clip.size.height = static_cast<float>(getClientHeight());
+    }
+    Image::pushClipRect(clip);
+    drawNodeContent();
+    Image::popClipRect();
+    engine::TransformStack::pop();
+}
+
+void GUIFrame::captureSurface(bool opening) {
+    refreshSurface();
+    if (!surface_) return;
+    effectTime_ = kEffectTime;
+    surface_->getSprite()->setOpacity(opening ? 0 : 255);
+}
+
+void GUIFrame::onOpen() {
+    GUIWidget::onOpen();
+    if (isSetBits(FlagUseEffect)) captureSurface(true);
+}
+
+void GUIFrame::onClose() {
+    bool const effect = isSetBits(FlagUseEffect);
+    if (effect) captureSurface(false);
+    GUIWidget::onClose();
+    // Still drawn while the closing effect plays; hidden when it ends.
+    if (effect && surface_) engine::Node::setIsVisible(true);
+}
+
+void GUIFrame::onUpdateEffect(float dt) {
+    if (!(effectTime_ >= 0) || !surface_) return;
+    effectTime_ -= dt;
+    if (effectTime_ >= 0) {
+        float progress;
+        if (isOpen()) {
+            refreshSurface();
+            progress = (kEffectTime - effectTime_) * 4;
+        } else {
+            progress = effectTime_ * 4;
+        }
+        updateEffect(progress);
+        return;
+    }
+    updateEffect(-1);
+    effectTime_ = 0;
+    surface_.reset();
+    if (!isOpen()) engine::Node::setIsVisible(false);
+}
+
+void GUIFrame::updateEffect(float progress) {
+    if (progress < 0 || !surface_) return;
+    float const scale =
+        progress < 0.5f ? 0.9f + 2 * progress * 0.2f : 1.1f - (2 * progress - 1) * 0.1f;
+    surface_->setScale(scale);
+    float const opacity = std::clamp(progress, 0.0f, 1.0f) * 255;
+    surface_->getSprite()->setOpacity(static_cast<std::uint8_t>(opacity));
+}
+
+// ---- Module lookup ----------------------------------------------------------
+
+template <class Match>
+GUIWidget* GUIFrame::findModule_(std::string const& name, bool recursive, bool visibleOnly,
+                                 Match const& match,
+                                 GUIWidget* (GUIWidget::*recurse)(std::string const&, bool, bool)) {
+    if (visibleOnly && (!getIsVisible() || getIsHidden())) return nullptr;
+    if (name.empty()) return nullptr;
+    std::vector<std::shared_ptr<GUIWidget>> order = children_;
+    if (isSetBits(FlagSearchReverse)) std::reverse(order.begin(), order.end());
+    for (auto const& c : order) {
+        if (visibleOnly && (!c->getIsVisible() || c->getIsHidden())) continue;
+        if (match(*c)) return c.get();
+        if (recursive)
+            if (GUIWidget* found = ((*c).*recurse)(name, recursive, visibleOnly)) return found;
+    }
+    return nullptr;
+}
+
+GUIWidget* GUIFrame::getModuleByName(std::string const& name, bool recursive, bool visibleOnly) {
+    return findModule_(
+        name, recursive, visibleOnly,
+        [&name](GUIWidget const& w) { return w.getModuleName() == name; },
+        &GUIWidget::getModuleByName);
+}
+
+GUIWidget* GUIFrame::getModuleByAlias(std::string const& name, bool recursive, bool visibleOnly) {
+    return findModule_(
+        name, recursive, visibleOnly, [&name](GUIWidget const& w) { return w.isAliasName(name); },
+        &GUIWidget::getModuleByAlias);
+}
+
+GUIWidget* GUIFrame::getModuleByNameOrAlias(std::string const& name, bool recursive,
+                                            bool visibleOnly) {
+    return findModule_(
+        name, recursive, visibleOnly,
+        [&name](GUIWidget const& w) { return w.getModuleName() == name || w.isAliasName(name); },
+        &GUIWidget::getModuleByNameOrAlias);
+}
+
+void scheduleOpenModule(std::string const& name, int id) {
+    EventData data;
+    data["module"] = name;
+    data["id"] = id;
+    Model::sharedInstance()->scheduleEvent(EvtOpenModule, data);
+}
+
+void scheduleOpenModule(std::string const& name, EventData const& parameters) {
+    EventData data = parameters;
+    data["module"] = name;
+    Model::sharedInstance()->scheduleEvent(EvtOpenModule, data);
+}
+
+void scheduleCloseModule(std::string const& name) {
+    EventData data;
+    data["module"] = name;
+    Model::sharedInstance()->scheduleEvent(EvtCloseModule, data);
+}

@@ -1,0 +1,411 @@
+#include "gui/core/Tileset.h"
+
+#include "app/platform/XY.h"
+#include "platform/engine/TransformStack.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "resources/image/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+char const* const Tileset::kAtlasName = "static/data/atlas_gui";
+
+namespace {
+
+// Name suffixes of the nine pieces, slot i for piece i + 1.
+std::array<std::string, 9> const& suffixes() {
+    static std::array<std::string, 9> const table{"BL.png", "B.png", "BR.png", "L.png", "C.png",
+                                                  "R.png",  "TL.png", "T.png", "TR.png"};
+    return table;
+}
+
+// Pieces longer than this are repeated, shorter ones stretched.
+constexpr float kStretchLimit = 8;
+
+// Rounds a length to whole pixels the way the skins always have: adding the
+// single-precision constant just under one half, so 0.5 → 0, 2.5 → 3.
+int roundLength(float length) {
+    float const sum = length + 0.49999991f;
+    return static_cast<int>(sum);
+}
+
+// A frame's trim on its left and bottom, from the offset of the trimmed
+// picture's centre against the untrimmed one's.
+float leftTrim(engine::SpriteFrame const& frame) {
+    return frame.getOriginalSize().width / 2 + frame.getOffset().x - frame.getRect().size.width / 2;
+}
+float bottomTrim(engine::SpriteFrame const& frame) {
+    return frame.getOriginalSize().height / 2 + frame.getOffset().y -
+           frame.getRect().size.height / 2;
+}
+
+std::shared_ptr<engine::SpriteFrame> copyFrame(engine::SpriteFrame const& frame) {
+    return engine::SpriteFrame::create(frame.getTexture(), frame.getRect(), frame.isRotated(),
+                                       frame.getOffset(), frame.getOriginalSize());
+}
+
+} // namespace
+
+Tileset::Tileset(int key, std::size_t capacity) : key_(key) {
+    if (auto texture = Image::getTexture(std::string(kAtlasName) + ".png"))
+        initWithTexture(std::move(texture), capacity);
+    setScale(XY(2));
+}
+
+Tileset::~Tileset() = default;
+
+std::shared_ptr<Tileset> Tileset::make_(int key, std::size_t capacity) {
+    auto tileset = std::make_shared<Tileset>(key, capacity);
+    if (!tileset->getTexture()) return nullptr;
+    return tileset;
+}
+
+std::shared_ptr<Tileset> Tileset::tileset(int key, std::size_t capacity) {
+    return make_(key, capacity);
+}
+
+std::shared_ptr<Tileset> Tileset::tilesetWithTile(int key, int index, std::string const& frameName,
+                                                  std::size_t capacity) {
+    auto tileset = make_(key, capacity);
+    if (tileset) tileset->setTile(index, frameName, true);
+    return tileset;
+}
+
+std::shared_ptr<Tileset> Tileset::tilesetWithBody(int key, std::string const& frameName,
+                                                  std::size_t capacity) {
+    return tilesetWithTile(key, 5, frameName, capacity);
+}
+
+std::shared_ptr<Tileset> Tileset::tilesetWithRow(int key, std::string const& leftName,
+                                                 std::string const& middleName,
+                                                 std::string const& rightName,
+                                                 std::size_t capacity) {
+    auto tileset = make_(key, capacity);
+    if (!tileset) return nullptr;
+    tileset->setTile(4, leftName, false);
+    tileset->setTile(5, middleName, false);
+    tileset->setTile(6, rightName, false);
+    tileset->refreshTileset();
+    return tileset;
+}
+
+std::shared_ptr<Tileset> Tileset::tilesetWithColumn(int key, std::string const& bottomName,
+                                                    std::string const& middleName,
+                                                    std::string const& topName,
+                                                    std::size_t capacity) {
+    auto tileset = make_(key, capacity);
+    if (!tileset) return nullptr;
+    tileset->setTile(2, bottomName, false);
+    tileset->setTile(5, middleName, false);
+    tileset->setTile(8, topName, false);
+    tileset->refreshTileset();
+    return tileset;
+}
+
+std::shared_ptr<Tileset> Tileset::tilesetWithPattern(int key, std::string const& prefix,
+                                                     std::size_t capacity) {
+    auto tileset = make_(key, capacity);
+    if (!tileset) return nullptr;
+    for (int i = 0; i < 9; ++i) tileset->setTile(i + 1, prefix + suffixes()[i], false);
+    tileset->refreshTileset();
+    return tileset;
+}
+
+void Tileset::setTile(int index, std::string const& frameName, bool rebuild) {
+    tiles_[index - 1] = engine::SpriteFrameCache::shared().spriteFrameByName(frameName);
+    if (rebuild) refreshTileset();
+}
+
+std::shared_ptr<engine::SpriteFrame> Tileset::getSpriteFrame(int index) const {
+    return tiles_[index - 1];
+}
+
+float Tileset::getTileWidthInPixels(int index) const {
+    return getFrameWidthInPixels(tiles_[index - 1]);
+}
+
+float Tileset::getTileHeightInPixels(int index) const {
+    return getFrameHeightInPixels(tiles_[index - 1]);
+}
+
+float Tileset::getFrameWidthInPixels(std::shared_ptr<engine::SpriteFrame> const& frame) {
+    return frame ? frame->getOriginalSize().width : 0;
+}
+
+float Tileset::getFrameHeightInPixels(std::shared_ptr<engine::SpriteFrame> const& frame) {
+    return frame ? frame->getOriginalSize().height : 0;
+}
+
+void Tileset::setContentSize(engine::Size const& size) {
+    engine::SpriteBatch::setContentSize(size);
+    refreshTileset();
+}
+
+void Tileset::setClipRect(engine::Rect const& rect) {
+    clipRect_ = rect;
+    isClipped_ = true;
+}
+
+void Tileset::setOpacity(std::uint8_t opacity, bool keepColor) {
+    opacity_ = opacity;
+    updateColor(color_, opacity_, keepColor);
+}
+
+void Tileset::setColor(engine::Color3B const& color) {
+    color_ = color;
+    updateColor(color_, opacity_, false);
+}
+
+void Tileset::setCustomShader(std::string const& name) {
+    if (getTexture()) setShaderName(name);
+}
+
+void Tileset::refreshDimensions() {
+    if (!getTexture()) return;
+    auto w = [this](int i) { return getTileWidthInPixels(i); };
+    auto h = [this](int i) { return getTileHeightInPixels(i); };
+    left_ = static_cast<int>(w(4));
+    right_ = static_cast<int>(w(6));
+    bottom_ = static_cast<int>(h(2));
+    top_ = static_cast<int>(h(8));
+    if (left_ == 0) left_ = static_cast<int>(std::max(w(1), w(7)));
+    if (right_ == 0) right_ = static_cast<int>(std::max(w(3), w(9)));
+    if (bottom_ == 0) bottom_ = static_cast<int>(std::max(h(1), h(3)));
+    if (top_ == 0) top_ = static_cast<int>(std::max(h(7), h(9)));
+    width_ = left_ + right_;
+    height_ = bottom_ + top_;
+    if (tiles_[4]) {
+        width_ = static_cast<int>(static_cast<float>(width_) + w(5));
+        height_ = static_cast<int>(static_cast<float>(height_) + h(5));
+    }
+    float const sx = getScaleX(), sy = getScaleY();
+    left_ = static_cast<int>(static_cast<float>(left_) * sx);
+    right_ = static_cast<int>(static_cast<float>(right_) * sx);
+    width_ = static_cast<int>(static_cast<float>(width_) * sx);
+    top_ = static_cast<int>(static_cast<float>(top_) * sy);
+    bottom_ = static_cast<int>(static_cast<float>(bottom_) * sy);
+    height_ = static_cast<int>(static_cast<float>(height_) * sy);
+}
+
+void Tileset::refreshTileset() {
+    if (!getTexture()) return;
+    removeAllQuads();
+    refreshDimensions();
+    engine::Size const size = getContentSize();
+    float const sx = getScaleX(), sy = getScaleY();
+    // A zero scale would make the room infinite; such a skin has no room.
+    float const W = sx != 0 ? std::trunc(size.width / sx) : 0;
+    float const H = sy != 0 ? std::trunc(size.height / sy) : 0;
+    auto tw = [this](int i) { return std::trunc(getTileWidthInPixels(i)); };
+    auto th = [this](int i) { return std::trunc(getTileHeightInPixels(i)); };
+    auto has = [this](int i) { return tiles_[i - 1] != nullptr; };
+
+    float L = 0, R = 0, B = 0, T = 0;
+    if (has(1)) {
+        tileCell(tiles_[0], 0, 0, {0, 0}, -1);
+        L = tw(1);
+        B = th(1);
+    }
+    if (has(3)) {
+        tileCell(tiles_[2], 0, 0, {W - tw(3), 0}, -1);
+        R = tw(3);
+        B = th(3);
+    }
+    if (has(7)) {
+        tileCell(tiles_[6], 0, 0, {0, H - th(7)}, -1);
+        L = tw(7);
+        T = th(7);
+    }
+    if (has(9)) {
+        tileCell(tiles_[8], 0, 0, {W - tw(9), H - th(9)}, -1);
+        R = tw(9);
+        T = th(9);
+    }
+    float const midW = W - L - R;
+    float const midH = H - B - T;
+
+    float bottomBand = B, topBand = T, leftBand = L, rightBand = R;
+    auto horizontalEdge = [&](int piece, float y) {
+        float const along = std::max(midW, 0.0f);
+        if (getTileWidthInPixels(piece) > kStretchLimit)
+            tileRow(tiles_[piece - 1], along, 0, {L, y}, -1);
+        else
+            tileCell(tiles_[piece - 1], along, 0, {L, y}, -1);
+    };
+    auto verticalEdge = [&](int piece, float x) {
+        float const along = std::max(midH, 0.0f);
+        if (getTileHeightInPixels(piece) > kStretchLimit)
+            tileColumn(tiles_[piece - 1], 0, along, {x, B}, -1);
+        else
+            tileCell(tiles_[piece - 1], 0, along, {x, B}, -1);
+    };
+    if (midW >= 1 && has(2)) {
+        horizontalEdge(2, 0);
+        bottomBand = getTileHeightInPixels(2);
+    }
+    if (midW >= 1 && has(8)) {
+        horizontalEdge(8, H - getTileHeightInPixels(8));
+        topBand = getTileHeightInPixels(8);
+    }
+    if (midH >= 1 && has(4)) {
+        verticalEdge(4, 0);
+        leftBand = getTileWidthInPixels(4);
+    }
+    if (midH >= 1 && has(6)) {
+        verticalEdge(6, W - getTileWidthInPixels(6));
+        rightBand = getTileWidthInPixels(6);
+    }
+
+    float const bodyW = W - leftBand - rightBand;
+    float const bodyH = H - bottomBand - topBand;
+    if (bodyW > 0 && bodyH > 0 && has(5)) {
+        auto const& body = tiles_[4];
+        bool const wide = getTileWidthInPixels(5) > kStretchLimit;
+        bool const tall = getTileHeightInPixels(5) > kStretchLimit;
+        engine::Point const at{leftBand, bottomBand};
+        if (wide && tall)
+            tileBody(body, bodyW, bodyH, at, 0);
+        else if (wide)
+            tileRow(body, bodyW, bodyH, at, 0);
+        else if (tall)
+            tileColumn(body, bodyW, bodyH, at, 0);
+        else
+            tileCell(body, bodyW, bodyH, at, 0);
+    }
+    updateColor(color_, opacity_, false);
+}
+
+std::shared_ptr<engine::Sprite> Tileset::buildSprite(
+    std::shared_ptr<engine::SpriteFrame> const& frame) {
+    auto sprite = engine::Sprite::createWithSpriteFrame(frame);
+    if (sprite) sprite->setAnchorPoint({0, 0});
+    return sprite;
+}
+
+void Tileset::tileCell(std::shared_ptr<engine::SpriteFrame> const& frame, float width,
+                       float height, engine::Point origin, int index) {
+    auto sprite = buildSprite(frame);
+    if (!sprite) return;
+    sprite->setPosition(origin);
+    engine::Size const size = sprite->getContentSize();
+    if (width != 0 && width != size.width && size.width != 0) sprite->setScaleX(width / size.width);
+    if (height != 0 && height != size.height && size.height != 0)
+        sprite->setScaleY(height / size.height);
+    addTileNode(sprite, index);
+}
+
+void Tileset::tileRow(std::shared_ptr<engine::SpriteFrame> const& frame, float width, float height,
+                      engine::Point origin, int index) {
+    if (width == 0 || !frame) return;
+    int const total = roundLength(width);
+    int const pw = static_cast<int>(getFrameWidthInPixels(frame));
+    int const ph = static_cast<int>(getFrameHeightInPixels(frame));
+    // Pieces shorter than a pixel cannot be repeated; the callers never ask.
+    if (pw <= 0) return;
+    int const count = total / pw;
+    float scaleY = 1;
+    if (height != 0 && height != static_cast<float>(ph) && ph != 0)
+        scaleY = height / static_cast<float>(ph);
+    float x = origin.x;
+    for (int i = 0; i < count; ++i) {
+        auto sprite = buildSprite(frame);
+        sprite->setScaleY(scaleY);
+        sprite->setPosition({x, origin.y});
+        x += sprite->getContentSize().width;
+        addTileNode(sprite, index);
+    }
+    int const rest = total - count * pw;
+    if (rest == 0) return;
+    // The last piece keeps its left part, cut to what is left of the row.
+    auto cut = copyFrame(*frame);
+    float const trim = leftTrim(*frame);
+    engine::Rect rect = cut->getRect();
+    float const restW = static_cast<float>(rest);
+    if (restW < rect.size.width + trim) rect.size.width = std::max(restW - trim, 0.0f);
+    cut->setRect(rect);
+    cut->setOriginalSize({restW, frame->getOriginalSize().height});
+    cut->setOffset({trim + rect.size.width / 2 - restW / 2, frame->getOffset().y});
+    auto sprite = buildSprite(cut);
+    sprite->setScaleY(scaleY);
+    sprite->setPosition({x, origin.y});
+    addTileNode(sprite, index);
+}
+
+void Tileset::tileColumn(std::shared_ptr<engine::SpriteFrame> const& frame, float width,
+                         float height, engine::Point origin, int index) {
+    if (height == 0 || !frame) return;
+    int const total = roundLength(height);
+    int const pw = static_cast<int>(getFrameWidthInPixels(frame));
+    int const ph = static_cast<int>(getFrameHeightInPixels(frame));
+    if (ph <= 0) return;
+    int const count = total / ph;
+    float scaleX = 1;
+    if (width != 0 && width != static_cast<float>(pw) && pw != 0)
+        scaleX = width / static_cast<float>(pw);
+    float y = origin.y;
+    for (int i = 0; i < count; ++i) {
+        auto sprite = buildSprite(frame);
+        sprite->setScaleX(scaleX);
+        sprite->setPosition({origin.x, y});
+        y += sprite->getContentSize().height;
+        addTileNode(sprite, index);
+    }
+    int const rest = total - count * ph;
+    if (rest == 0) return;
+    // The last piece keeps the part at its rectangle's origin.
+    auto cut = copyFrame(*frame);
+    float const trim = bottomTrim(*frame);
+    engine::Rect rect = cut->getRect();
+    float const restH = static_cast<float>(rest);
+    float const oldH = rect.size.height;
+    rect.size.height = restH;
+    cut->setRect(rect);
+    float const untrimmed = frame->getOriginalSize().height - (oldH - restH);
+    cut->setOriginalSize({frame->getOriginalSize().width, untrimmed});
+    cut->setOffset({frame->getOffset().x, trim + restH / 2 - untrimmed / 2});
+    auto sprite = buildSprite(cut);
+    sprite->setScaleX(scaleX);
+    sprite->setPosition({origin.x, y});
+    addTileNode(sprite, index);
+}
+
+void Tileset::tileBody(std::shared_ptr<engine::SpriteFrame> const& frame, float width,
+                       float height, engine::Point origin, int index) {
+    if (height == 0 || !frame) return;
+    int const total = static_cast<int>(std::ceil(height));
+    int const ph = static_cast<int>(getFrameHeightInPixels(frame));
+    if (ph <= 0) return;
+    int const rows = total / ph;
+    float y = origin.y;
+    for (int i = 0; i < rows; ++i) {
+        tileRow(frame, width, 0, {origin.x, y}, index);
+        y += static_cast<float>(ph);
+    }
+    int const rest = total - rows * ph;
+    if (rest != 0) tileRow(frame, width, static_cast<float>(rest), {origin.x, y}, index);
+}
+
+void Tileset::addTileNode(std::shared_ptr<engine::Sprite> const& sprite, int index) {
+    if (!sprite || !getTexture()) return;
+    insertQuadFromSprite(sprite.get(), index);
+}
+
+void Tileset::visit() {
+    if (!getIsVisible()) return;
+    if (!isClipped_) {
+        engine::SpriteBatch::visit();
+        return;
+    }
+    float const sx = getScaleX(), sy = getScaleY();
+    engine::Point const local{sx != 0 ? clipRect_.origin.x / sx : 0,
+                              sy != 0 ? clipRect_.origin.y / sy : 0};
+    // The clip origin goes to world space through the current draw transform
+    // and this node's own placement.
+    engine::AffineTransform const world =
+        engine::AffineTransform::concat(nodeToParentTransform(), engine::TransformStack::current());
+    engine::Point const origin = world.apply(local);
+    if (clipRect_.size.width <= 0 || clipRect_.size.height <= 0) return;
+    Image::pushClipRect({origin, clipRect_.size});
+    engine::SpriteBatch::visit();
+    Image::popClipRect();
+}
