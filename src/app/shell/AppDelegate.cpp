@@ -23,7 +23,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     MorvikPlatforms::init();
     // The screen the areas below reach for their dialogs; the login menu
     // takes over making it once it exists.
-    MainGUI::install(std::make_shared<MainGUI>());
+    MainGUI::install(MainGUI::create());
     Morvik::Network::NetworkManager::getInstance().start();
     // The engine's shader programs are loaded here once the GL layer has them.
 

@@ -71,6 +71,24 @@ void MainLayer::removeBack() {
     back_.reset();
 }
 
+void MainLayer::addBgTileset() {
+    removeBgTileset();
+    if (bgTileset_) return;
+    auto tileset = Tileset::tilesetWithBody(0, "static/data/gui/fight/tile2.png", 8);
+    if (!tileset) return;
+    bgTileset_ = GUIWidget::widget();
+    engine::Size const size = getContentSize();
+    bgTileset_->setWidthAndHeight(static_cast<int>(size.width), static_cast<int>(size.height));
+    bgTileset_->addTileset(tileset);
+    addChild(bgTileset_, -1);
+}
+
+void MainLayer::removeBgTileset() {
+    if (!bgTileset_) return;
+    removeChild(bgTileset_, true);
+    bgTileset_.reset();
+}
+
 void MainLayer::resize() {
     setContentSize(engine::Director::shared().getWinSize());
     placeBack_();

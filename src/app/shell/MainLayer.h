@@ -5,6 +5,7 @@
 // thread only.
 #pragma once
 
+#include "gui/core/GUIWidget.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
@@ -32,6 +33,13 @@ public:
     // everything else. No picture, no splash.
     void showBack();
     void removeBack();
+    // The background skin behind the GUI: a widget the size of the scene
+    // (whole units) with the body tile "static/data/gui/fight/tile2.png", at
+    // z −1. addBgTileset replaces the one there; nothing without the atlas.
+    void addBgTileset();
+    void removeBgTileset();
+    std::shared_ptr<GUIWidget> const& getBgTileset() const { return bgTileset_; }
+
     // Follows the window's size; the splash keeps covering it.
     void resize();
 
@@ -54,6 +62,7 @@ private:
     void placeBack_();
 
     std::shared_ptr<engine::Node> back_;
+    std::shared_ptr<GUIWidget> bgTileset_;
 };
 
 namespace Detail {

@@ -243,11 +243,21 @@ void GUIFrame::setIsClipChildren(bool clipX, bool clipY) {
 
 void GUIFrame::updateLayout() {
     switch (layoutKind_) {
-    case LayoutColumn: layoutColumn(layoutSpace_); break;
-    case LayoutRow: layoutRow(layoutSpace_); break;
-    case LayoutBlock: layoutBlock(layoutSpace_); break;
-    case LayoutStretchRow: layoutStretchRow(); break;
-    default: layoutNone(); break;
+    case LayoutColumn:
+        layoutColumn(layoutSpace_);
+        break;
+    case LayoutRow:
+        layoutRow(layoutSpace_);
+        break;
+    case LayoutBlock:
+        layoutBlock(layoutSpace_);
+        break;
+    case LayoutStretchRow:
+        layoutStretchRow();
+        break;
+    default:
+        layoutNone();
+        break;
     }
 }
 
@@ -423,7 +433,7 @@ void GUIFrame::layoutBlock(int space) {
             // The wrapped item opens the next row; when it is the last one,
             // that row is closed here too, or it would never be placed.
             if (last) {
-                int const itemFree = W - item->getWidth();
+                int const itemFree = W - space - item->getWidth();
                 row.push_back(item);
                 cy -= static_cast<float>(item->getHeight());
                 placeRow(itemFree);
@@ -585,7 +595,8 @@ bool GUIFrame::mouseMoved(std::shared_ptr<engine::Touch> const& pointer) {
         }
         if (claimed) {
             if (!getIsMouseOver()) GUIWidget::setIsMouseOver(true);
-            if (isIntersect(p)) dispatchAction(EvtWidgetMouseMove, touchParam(p, pointer->getPressure()));
+            if (isIntersect(p))
+                dispatchAction(EvtWidgetMouseMove, touchParam(p, pointer->getPressure()));
             return true;
         }
     }

@@ -17,8 +17,13 @@
 
 class GUIFrame : public GUIWidget {
 public:
-    enum Layout { LayoutNone = 0, LayoutColumn = 1, LayoutRow = 2, LayoutBlock = 3,
-                  LayoutStretchRow = 4 };
+    enum Layout {
+        LayoutNone = 0,
+        LayoutColumn = 1,
+        LayoutRow = 2,
+        LayoutBlock = 3,
+        LayoutStretchRow = 4
+    };
     static constexpr float kEffectTime = 0.25f;
 
     static std::shared_ptr<GUIFrame> frame() { return Morvik::create<GUIFrame>(); }

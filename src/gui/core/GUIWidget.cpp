@@ -85,8 +85,7 @@ void GUIWidget::setPosition(int x, int y, int anchor) {
     x_ = x;
     y_ = y;
     anchor_ = anchor;
-    engine::Node::setPosition(
-        {static_cast<float>(getLeft()), static_cast<float>(getBottom())});
+    engine::Node::setPosition({static_cast<float>(getLeft()), static_cast<float>(getBottom())});
 }
 
 void GUIWidget::setWidth(int width) {
@@ -116,8 +115,7 @@ engine::Size GUIWidget::getWidthAndHeight() const {
 }
 
 engine::Point GUIWidget::getGUICenter() const {
-    return convertToGUISpace(
-        {static_cast<float>(width_ / 2), static_cast<float>(height_ / 2)});
+    return convertToGUISpace({static_cast<float>(width_ / 2), static_cast<float>(height_ / 2)});
 }
 
 engine::Point GUIWidget::convertToGUISpace(engine::Point const& point) const {
@@ -412,9 +410,8 @@ void GUIWidget::dispatchAction(int evt, WidgetParam param) {
 void GUIWidget::addWidgetAction(std::shared_ptr<GUIWidget> const& sender, int eventId, int evt,
                                 WidgetParam param) {
     if (!sender) {
-        actionQueue.emplace_back(0.0f, [this, eventId, evt, param] {
-            onWidgetAction(nullptr, eventId, evt, param);
-        });
+        actionQueue.emplace_back(
+            0.0f, [this, eventId, evt, param] { onWidgetAction(nullptr, eventId, evt, param); });
         return;
     }
     std::weak_ptr<GUIWidget> weak = sender;
@@ -459,8 +456,8 @@ void GUIWidget::startDrag_(engine::Point const& p) {
     if (!isMoveArea(p)) setBits(FlagTouchMoveDisable);
     bool fixedContent = false;
     if (getIsScrollable() && parentFrame_)
-        fixedContent = height_ <= parentFrame_->getClientHeight() &&
-                       width_ <= parentFrame_->getClientWidth();
+        fixedContent =
+            height_ <= parentFrame_->getClientHeight() && width_ <= parentFrame_->getClientWidth();
     if (!fixedContent) dragOrigin_ = p;
 }
 
@@ -740,8 +737,8 @@ void GUIWidget::sndAction(int evt) {
 void GUIWidget::effectAction(int evt) {
     auto it = effects_.find(evt);
     if (it == effects_.end() || it->second.empty()) return;
-    engine::Point const centre = convertToWorldSpace(
-        {static_cast<float>(width_) / 2, static_cast<float>(height_) / 2});
+    engine::Point const centre =
+        convertToWorldSpace({static_cast<float>(width_) / 2, static_cast<float>(height_) / 2});
     EventData data;
     data["state"] = std::string("play");
     data["name"] = it->second;
@@ -784,8 +781,7 @@ void GUIWidget::drawNodeContent() {
 
 void GUIWidget::contentToSurface(std::shared_ptr<engine::RenderTexture> const& texture,
                                  engine::Rect const& rect) {
-    if (rect.size.width <= 0 || rect.size.height <= 0 || !texture || !texture->getSprite())
-        return;
+    if (rect.size.width <= 0 || rect.size.height <= 0 || !texture || !texture->getSprite()) return;
     if (!texture->beginWithClear(0.5f, 0.5f, 0.5f, 0)) return;
     engine::TransformStack::push();
     engine::TransformStack::translate(-rect.origin.x, -rect.origin.y);

@@ -14,8 +14,8 @@ namespace {
 
 // Name suffixes of the nine pieces, slot i for piece i + 1.
 std::array<std::string, 9> const& suffixes() {
-    static std::array<std::string, 9> const table{"BL.png", "B.png", "BR.png", "L.png", "C.png",
-                                                  "R.png",  "TL.png", "T.png", "TR.png"};
+    static std::array<std::string, 9> const table{"BL.png", "B.png",  "BR.png", "L.png", "C.png",
+                                                  "R.png",  "TL.png", "T.png",  "TR.png"};
     return table;
 }
 
@@ -275,15 +275,15 @@ void Tileset::refreshTileset() {
     updateColor(color_, opacity_, false);
 }
 
-std::shared_ptr<engine::Sprite> Tileset::buildSprite(
-    std::shared_ptr<engine::SpriteFrame> const& frame) {
+std::shared_ptr<engine::Sprite>
+Tileset::buildSprite(std::shared_ptr<engine::SpriteFrame> const& frame) {
     auto sprite = engine::Sprite::createWithSpriteFrame(frame);
     if (sprite) sprite->setAnchorPoint({0, 0});
     return sprite;
 }
 
-void Tileset::tileCell(std::shared_ptr<engine::SpriteFrame> const& frame, float width,
-                       float height, engine::Point origin, int index) {
+void Tileset::tileCell(std::shared_ptr<engine::SpriteFrame> const& frame, float width, float height,
+                       engine::Point origin, int index) {
     auto sprite = buildSprite(frame);
     if (!sprite) return;
     sprite->setPosition(origin);
@@ -369,8 +369,8 @@ void Tileset::tileColumn(std::shared_ptr<engine::SpriteFrame> const& frame, floa
     addTileNode(sprite, index);
 }
 
-void Tileset::tileBody(std::shared_ptr<engine::SpriteFrame> const& frame, float width,
-                       float height, engine::Point origin, int index) {
+void Tileset::tileBody(std::shared_ptr<engine::SpriteFrame> const& frame, float width, float height,
+                       engine::Point origin, int index) {
     if (height == 0 || !frame) return;
     int const total = static_cast<int>(std::ceil(height));
     int const ph = static_cast<int>(getFrameHeightInPixels(frame));

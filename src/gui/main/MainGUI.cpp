@@ -1,5 +1,6 @@
 #include "gui/main/MainGUI.h"
 
+#include "app/bus/Model.h"
 #include "platform/text/IMEDispatcher.h"
 #include "world/World.h"
 
@@ -7,6 +8,7 @@
 
 void MainGUI::install(std::shared_ptr<MainGUI> gui) {
     ScreenPort::install(gui);
+    GUIRoot::install(gui);
     World::sharedInstance().setGui(std::move(gui));
 }
 
@@ -26,4 +28,20 @@ void MainGUI::detachCurrentWithIME() {
 
 void MainGUI::resetForLogin() {}
 
-void MainGUI::addMainGuiAction(int, Evt) {}
+void MainGUI::addMainGuiAction(int action, Evt evt) {
+    addWidgetAction(nullptr, action, evt, {});
+}
+
+int MainGUI::showAltForWidget(GUIWidget*, EventData const&) {
+    // No hint manager yet: no hint is shown.
+    return 0;
+}
+
+void MainGUI::hideAltForWidget(int) {}
+
+void MainGUI::setState(State state) {
+    state_ = state;
+    EventData data;
+    data["state"] = static_cast<int>(state);
+    Model::sharedInstance()->dispatchEvent(EvtGuiState, data);
+}

@@ -1,0 +1,133 @@
+// Frame layouts, clipping of children and the open/close effect.
+#include "gui/GuiTestSupport.h"
+#include "gui/main/MainGUI.h"
+
+namespace {
+
+class FrameTest : public guitest::GuiTest {};
+
+std::shared_ptr<GUIWidget> sized(int w, int h) {
+    auto widget = GUIWidget::widget();
+    widget->setWidthAndHeight(w, h);
+    return widget;
+}
+
+TEST_F(FrameTest, LayoutsPlaceChildren) {
+    // Column: heights 10/20/30, space 5, auto height, anchor 36.
+    auto column = GUIFrame::frame(50, 10);
+    column->setLayoutAnchor(AnchorDefault);
+    column->setIsAutoHeight(true);
+    for (int h : {10, 20, 30}) column->addWidget(sized(10, h));
+    column->setLayout(GUIFrame::LayoutColumn, 5);
+    EXPECT_EQ(column->getHeight(), 70);
+    std::vector<int> ys;
+    for (auto const& c : column->getWidgets()) ys.push_back(c->getBottom());
+    EXPECT_EQ(ys, (std::vector<int>{0, 15, 40}));
+
+    // Block: 3 × 40 in 100 with space 10 makes rows of 2 + 1.
+    auto block = GUIFrame::frame(100, 100);
+    block->setLayoutAnchor(AnchorCenterX);
+    for (int i = 0; i < 3; ++i) block->addWidget(sized(40, 20));
+    block->setLayout(GUIFrame::LayoutBlock, 10);
+    auto const& b = block->getWidgets();
+    EXPECT_EQ(b[0]->getBottom(), b[1]->getBottom());
+    EXPECT_EQ(b[2]->getBottom(), b[0]->getBottom() - 20);
+    // Each row centred on its free width (W − cursor, then less the item).
+    EXPECT_EQ(b[0]->getLeft(), 0);
+    EXPECT_EQ(b[2]->getLeft(), 25);
+
+    // Grid: 5 children in 2 columns with client left 4 make 3 rows.
+    auto grid = GUIFrame::frame();
+    grid->setClientMargin(4, 0, 0, 0);
+    for (int i = 0; i < 5; ++i) grid->addWidget(sized(10, 10));
+    grid->arrangeGrid(2, 0, 10, 10, 2, 2);
+    EXPECT_EQ(grid->getHeight(), 3 * 10 + 2 * 2);
+    for (int i : {0, 2, 4}) EXPECT_EQ(grid->getWidget(i)->getLeft(), 4);
+}
+
+TEST_F(FrameTest, BlockRowLeftByAWrappingItemKeepsItsOwnHeight) {
+    auto block = GUIFrame::frame(100, 100);
+    block->setLayoutAnchor(AnchorLeft);
+    block->setIsAutoHeight(true);
+    for (int h : {20, 20, 50}) block->addWidget(sized(40, h));
+    block->setLayout(GUIFrame::LayoutBlock, 10);
+    EXPECT_EQ(block->getHeight(), 70);
+    EXPECT_EQ(block->getWidget(0)->getBottom(), 50);
+    EXPECT_EQ(block->getWidget(2)->getBottom(), 0);
+}
+
+TEST_F(FrameTest, ChildOrderAndMargins) {
+    auto frame = GUIFrame::frame();
+    auto a = sized(1, 1), b = sized(1, 1), c = sized(1, 1), d = sized(1, 1);
+    frame->addWidget(a, 0, 3);
+    frame->addWidget(b, 0, 1);
+    frame->addWidget(c, 0, 2);
+    frame->addWidget(d, 0, -1);
+    EXPECT_EQ(frame->getWidgets(), (std::vector<std::shared_ptr<GUIWidget>>{d, a, c, b}));
+    frame->setClientMargin(5, 5, 5, 5);
+    frame->setWidthAndHeight(0, 0);
+    EXPECT_EQ(frame->getWidth(), 10);
+    EXPECT_EQ(frame->selectWidget(nullptr), -1);
+}
+
+TEST_F(FrameTest, ClippingFrameKeepsChildPixelsInsideItsClientArea) {
+    auto clip = GUIFrame::frame(64, 64);
+    clip->setClientMargin(16, 16, 16, 16);
+    clip->setIsClipChildren(true, true);
+    auto child = sized(64, 64);
+    child->addTileset(Tileset::tilesetWithBody(0, "skinC.png"));
+    clip->addWidget(child);
+    scene->addChild(clip);
+    auto f = frame();
+    auto c = guitest::pieceColor(5);
+    gltest::Rgba const body{c[0], c[1], c[2], 255};
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            bool const inside = x >= 16 && x < 48 && y >= 16 && y < 48;
+            ASSERT_EQ(gltest::rgbIs(f, x, y, body, 2), inside) << x << ", " << y;
+        }
+}
+
+TEST_F(FrameTest, EffectKeepsAClosingFrameVisibleForAQuarterSecond) {
+    auto gui = MainGUI::create();
+    gui->setWidthAndHeight(64, 64);
+    MainGUI::install(gui);
+    scene->addChild(gui);
+    auto window = GUIFrame::frame(32, 32);
+    window->addTileset(Tileset::tilesetWithBody(0, "skinC.png"));
+    window->setUseEffect(true);
+    gui->addWidget(window);
+    window->close();
+    EXPECT_FALSE(window->isOpen());
+    EXPECT_TRUE(window->getIsVisible());
+    float t = 0;
+    while (t + 1.0f / 30 < GUIFrame::kEffectTime - 0.01f) {
+        step();
+        t += 1.0f / 30;
+        EXPECT_TRUE(window->getIsVisible()) << t;
+    }
+    step(2);
+    EXPECT_FALSE(window->getIsVisible());
+    EXPECT_FALSE(window->getSurface());
+    scene->removeChild(gui);
+    MainGUI::install(MainGUI::create());
+}
+
+TEST_F(FrameTest, ModuleLookupAndScheduledOpen) {
+    auto root = GUIFrame::frame();
+    auto panel = GUIFrame::frame();
+    auto bank = sized(1, 1);
+    bank->setModuleName("bank");
+    bank->addAliasName("money");
+    panel->addWidget(bank);
+    root->addWidget(panel);
+    EXPECT_EQ(root->getModuleByName("bank", true, true), bank.get());
+    EXPECT_EQ(root->getModuleByName("bank", false, true), nullptr);
+    EXPECT_EQ(root->getModuleByAlias("money", true, false), bank.get());
+    EXPECT_EQ(root->getModuleByName("", true, false), nullptr);
+    bank->setIsHidden(true);
+    EXPECT_EQ(root->getModuleByNameOrAlias("bank", true, true), nullptr);
+    EXPECT_EQ(root->getModuleByNameOrAlias("bank", true, false), bank.get());
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+// Nine-part skins drawn into the GL frame, and the lengths of their rows.
+#include "gui/GuiTestSupport.h"
+
+namespace {
+
+using guitest::pieceColor;
+
+class TilesetTest : public guitest::GuiTest {};
+
+gltest::Rgba rgb(int piece) {
+    auto c = pieceColor(piece);
+    return {c[0], c[1], c[2], 255};
+}
+
+TEST_F(TilesetTest, PatternSkinPutsEachPieceInItsPlace) {
+    auto widget = GUIWidget::widget();
+    widget->setWidthAndHeight(64, 64);
+    auto skin = Tileset::tilesetWithPattern(0, "skin");
+    ASSERT_TRUE(skin);
+    EXPECT_FLOAT_EQ(skin->getScaleX(), 1);
+    widget->addTileset(skin);
+    EXPECT_EQ(skin->getTilesetWidth(), 48);
+    EXPECT_EQ(skin->getTilesetLeft(), 16);
+    scene->addChild(widget);
+    auto f = frame();
+    struct Probe {
+        int x, y, piece;
+    } const probes[] = {{2, 2, 1},   {32, 2, 2}, {61, 2, 3},  {2, 32, 4}, {32, 32, 5},
+                        {61, 32, 6}, {2, 61, 7}, {32, 61, 8}, {61, 61, 9}};
+    for (auto const& p : probes)
+        EXPECT_TRUE(gltest::rgbIs(f, p.x, p.y, rgb(p.piece), 2)) << p.piece;
+    // The body is drawn under the edges and corners.
+    EXPECT_EQ(skin->getQuadCount(), 4u + 4u * 2 + 4u);
+}
+
+TEST_F(TilesetTest, NoAtlasGivesNoSkin) {
+    engine::TextureCache::shared().removeAllTextures();
+    EXPECT_FALSE(Tileset::tilesetWithBody(0, "skinC.png"));
+}
+
+TEST_F(TilesetTest, RowLengthsRoundInSinglePrecision) {
+    auto skin = Tileset::tileset(0);
+    ASSERT_TRUE(skin);
+    auto body = engine::SpriteFrameCache::shared().spriteFrameByName("skinC.png");
+    struct Case {
+        float length;
+        std::size_t quads;
+        float lastWidth;
+    } const cases[] = {{100.4f, 7, 4}, {100.6f, 7, 5}, {100.5f, 7, 5},
+                       {0.5f, 0, 0},   {1.5f, 1, 1},   {2.5f, 1, 3}};
+    for (auto const& c : cases) {
+        skin->removeAllQuads();
+        skin->tileRow(body, c.length, 0, {0, 0}, -1);
+        ASSERT_EQ(skin->getQuadCount(), c.quads) << c.length;
+        if (c.quads == 0) continue;
+        auto const& q = skin->getQuads().back();
+        EXPECT_FLOAT_EQ(q.br.x - q.bl.x, c.lastWidth) << c.length;
+    }
+}
+
+TEST_F(TilesetTest, BodyRowsSqueezeTheLastRow) {
+    auto skin = Tileset::tileset(0);
+    ASSERT_TRUE(skin);
+    auto body = engine::SpriteFrameCache::shared().spriteFrameByName("skinC.png");
+    skin->tileBody(body, 16, 50.2f, {0, 0}, 0);
+    ASSERT_EQ(skin->getQuadCount(), 4u);
+    // Inserted at 0: the squeezed fourth row comes first.
+    auto const& q = skin->getQuads().front();
+    EXPECT_FLOAT_EQ(q.tl.y - q.bl.y, 3);
+}
+
+TEST_F(TilesetTest, ClippedTilesetDrawsOnlyInsideItsRectangle) {
+    auto widget = GUIWidget::widget();
+    widget->setWidthAndHeight(64, 64);
+    auto skin = widget->addTileset(Tileset::tilesetWithBody(0, "skinC.png"));
+    ASSERT_TRUE(skin);
+    skin->setClipRect({0, 0, 32, 64});
+    scene->addChild(widget);
+    auto f = frame();
+    EXPECT_TRUE(gltest::rgbIs(f, 10, 10, rgb(5), 2));
+    EXPECT_FALSE(gltest::rgbIs(f, 50, 10, rgb(5), 2));
+    skin->setClipRect({0, 0, 0, 64});
+    f = frame();
+    EXPECT_FALSE(gltest::rgbIs(f, 10, 10, rgb(5), 2));
+}
+
+} // namespace
