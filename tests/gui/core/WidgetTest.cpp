@@ -63,7 +63,8 @@ TEST_F(WidgetTest, TapReachesTheDelegateOneUpdateAfterTheButtonsQueue) {
     EXPECT_TRUE(root->seen.empty());
     step(); // the delegate's queue gets them
     ASSERT_EQ(root->codesOf(button.get()), (Codes{307, 309, 311}));
-    for (auto const& s : root->seen) EXPECT_EQ(s.frame, touchedAt + 2);
+    // Delivered during the second update (frameNo counts finished ones).
+    for (auto const& s : root->seen) EXPECT_EQ(s.frame, touchedAt + 1);
 }
 
 TEST_F(WidgetTest, HoldRaisesHoldAndReleaseWithoutPush) {
