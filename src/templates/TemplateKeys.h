@@ -146,12 +146,12 @@
     K(106, "healRanks",              OFF, LONG, AmfLongMap<HealRank>,                     HealRanks,                HealRank,               setHealRanks)               \
     K(107, "shareBonuses",           OFF, TEXT, AmfMap<ShareBonus>,                       ShareBonuses,             ShareBonus,             setShareBonuses)            \
     K(108, "enchantSlotGroups",      ON,  LONG, AmfLongMap<EnchantSlotGroup>,             EnchantSlotGroups,        EnchantSlotGroup,       setEnchantSlotGroups)       \
-    K(109, "enchantSlots",           OFF, TEXT, AmfMap<EnchantSlot>,                      EnchantSlots,             EnchantSlot,            setEnchantSlots)            \
+    K(109, "enchantSlots",           ON,  TEXT, AmfMap<EnchantSlot>,                      EnchantSlots,             EnchantSlot,            setEnchantSlots)            \
     K(110, "houses",                 ON,  LONG, AmfLongMap<House>,                        Houses,                   House,                  setHouses)                  \
     K(111, "helpParts",              OFF, LONG, AmfLongMap<HelpPart>,                     HelpParts,                HelpPart,               setHelpParts)               \
     K(112, "helpChapters",           OFF, LONG, AmfLongMap<HelpChapter>,                  HelpChapters,             HelpChapter,            setHelpChapters)            \
     K(113, "chatChannels",           OFF, LONG, AmfLongMap<ChatChannel>,                  ChatChannels,             ChatChannel,            setChatChannels)            \
-    K(114, "doubleHandUpgrades",     OFF, LONG, AmfLongMap<DoubleHandUpgrade>,            DoubleHandUpgrades,       DoubleHandUpgrade,      setDoubleHandUpgrades)      \
+    K(114, "doubleHandUpgrades",     ON,  LONG, AmfLongMap<DoubleHandUpgrade>,            DoubleHandUpgrades,       DoubleHandUpgrade,      setDoubleHandUpgrades)      \
     K(115, "msgTypes",               OFF, TEXT, AmfMap<MsgType>,                          MsgTypes,                 MsgType,                setMsgTypes)                \
     K(116, "maps",                   OFF, LONG, AmfLongMap<Map>,                          Maps,                     Map,                    setMaps)                    \
     K(117, "catacombMaps",           OFF, LONG, AmfLongMap<CatacombMap>,                  CatacombMaps,             CatacombMap,            setCatacombMaps)            \
@@ -175,8 +175,8 @@
     K(135, "bgPhases",               OFF, LONG, AmfLongMap<BgPhase>,                      BgPhases,                 BgPhase,                setBgPhases)                \
     K(136, "partyRoles",             ON,  LONG, AmfLongMap<PartyRole>,                    PartyRoles,               PartyRole,              setPartyRoles)              \
     K(137, "partyTpls",              OFF, LONG, AmfLongMap<PartyTpl>,                     PartyTpls,                PartyTpl,               setPartyTpls)               \
-    K(138, "itemUpgrades",           OFF, LONG, AmfLongMap<ItemUpgrade>,                  ItemUpgrades,             ItemUpgrade,            setItemUpgrades)            \
-    K(139, "itemUpgradeIngredients", OFF, LONG, AmfLongMap<ItemUpgradeIngredient>,        ItemUpgradeIngredients,   ItemUpgradeIngredient,  setItemUpgradeIngredients)  \
+    K(138, "itemUpgrades",           ON,  LONG, AmfLongMap<ItemUpgrade>,                  ItemUpgrades,             ItemUpgrade,            setItemUpgrades)            \
+    K(139, "itemUpgradeIngredients", ON,  LONG, AmfLongMap<ItemUpgradeIngredient>,        ItemUpgradeIngredients,   ItemUpgradeIngredient,  setItemUpgradeIngredients)  \
     K(140, "partyDropModes",         OFF, LONG, AmfLongMap<PartyDropMode>,                PartyDropModes,           PartyDropMode,          setPartyDropModes)          \
     K(141, "fightGraphs",            OFF, LONG, AmfLongMap<FightGraph>,                   FightGraphs,              FightGraph,             setFightGraphs)             \
     K(142, "fightGraphPoints",       OFF, LONG, AmfLongMap<FightGraphPoint>,              FightGraphPoints,         FightGraphPoint,        setFightGraphPoints)        \
@@ -185,9 +185,9 @@
     K(145, "clientTutorialTips",     OFF, TEXT, AmfMap<TutorialTip>,                      TutorialTips,             TutorialTip,            setTutorialTips)            \
     K(146, "labeledSteps",           OFF, TEXT, AmfMap<LabeledStep>,                      LabeledSteps,             LabeledStep,            setLabeledSteps)            \
     K(147, "langs",                  OFF, TEXT, AmfMap<Lang>,                             Langs,                    Lang,                   setLangs)                   \
-    K(148, "giftTpls",               OFF, LONG, AmfLongMap<GiftTpl>,                      GiftTpls,                 GiftTpl,                setGiftTpls)                \
-    K(149, "giftTypes",              OFF, LONG, AmfLongMap<GiftType>,                     GiftTypes,                GiftType,               setGiftTypes)               \
-    K(150, "recomendedItems",        OFF, LONG, AmfLongMap<RecomendedItem>,               RecomendedItems,          RecomendedItem,         setRecomendedItems)         \
+    K(148, "giftTpls",               ON,  LONG, AmfLongMap<GiftTpl>,                      GiftTpls,                 GiftTpl,                setGiftTpls)                \
+    K(149, "giftTypes",              ON,  LONG, AmfLongMap<GiftType>,                     GiftTypes,                GiftType,               setGiftTypes)               \
+    K(150, "recomendedItems",        ON,  LONG, AmfLongMap<RecomendedItem>,               RecomendedItems,          RecomendedItem,         setRecomendedItems)         \
     K(151, "mobilePayments",         OFF, TEXT, AmfMap<Payment>,                          Payments,                 Payment,                setPayments)                \
     K(152, "smsCountries",           OFF, LONG, AmfLongMap<SmsCountry>,                   SmsCountries,             SmsCountry,             setSmsCountries)            \
     K(153, "smsNumbers",             OFF, LONG, AmfLongMap<SmsNumber>,                    SmsNumbers,               SmsNumber,              setSmsNumbers)              \

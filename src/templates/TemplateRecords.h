@@ -26,4 +26,5 @@
 #include "templates/Npc.h"
 #include "templates/SeaportSettings.h"
 #include "templates/Settings.h"
+#include "templates/ShopTemplates.h"
 #include "templates/TemplateKeys.h"

@@ -295,7 +295,14 @@ TEST(TemplateKeyTableTest, TheRecordTypesOfThisClientAreLoaded) {
                             "partyRoles",
                             "clientTutorials",
                             "mobileVersions",
-                            "seaportSettings"})
+                            "seaportSettings",
+                            "enchantSlots",
+                            "doubleHandUpgrades",
+                            "itemUpgrades",
+                            "itemUpgradeIngredients",
+                            "recomendedItems",
+                            "giftTpls",
+                            "giftTypes"})
         EXPECT_EQ(enabled.count(key), 1u) << key;
 }
 
