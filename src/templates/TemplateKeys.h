@@ -47,16 +47,16 @@
     K(  7, "achievementsGroups",     OFF, LONG, AmfLongMap<AchievementsGroup>,            AchievementsGroups,       AchievementsGroup,      setAchievementsGroups)      \
     K(  8, "achievementsSubGroups",  OFF, LONG, AmfLongMap<AchievementsSubGroup>,         AchievementsSubGroups,    AchievementsSubGroup,   setAchievementsSubGroups)   \
     K(  9, "botTpls",                ON,  LONG, AmfLongMap<BotTpl>,                       BotTpls,                  BotTpl,                 setBotTpls)                 \
-    K( 10, "buffItems",              OFF, LONG, AmfLongMap<BuffItem>,                     BuffItems,                BuffItem,               setBuffItems)               \
-    K( 11, "vipBuffGroups",          OFF, LONG, AmfLongMap<VipBuffGroup>,                 VipBuffGroups,            VipBuffGroup,           setVipBuffGroups)           \
+    K( 10, "buffItems",              ON,  LONG, AmfLongMap<BuffItem>,                     BuffItems,                BuffItem,               setBuffItems)               \
+    K( 11, "vipBuffGroups",          ON,  LONG, AmfLongMap<VipBuffGroup>,                 VipBuffGroups,            VipBuffGroup,           setVipBuffGroups)           \
     K( 12, "levels",                 OFF, LONG, AmfLongMap<Level>,                        Levels,                   Level,                  setLevels)                  \
     K( 13, "ranks",                  OFF, LONG, AmfLongMap<Rank>,                         Ranks,                    Rank,                   setRanks)                   \
     K( 14, "ranks2",                 OFF, LONG, AmfLongMap<Rank2>,                        Ranks2,                   Rank2,                  setRanks2)                  \
     K( 15, "itemTpls",               ON,  LONG, AmfLongMap<ItemTpl>,                      ItemTpls,                 ItemTpl,                setItemTpls)                \
     K( 16, "fightConst",             ON,  TEXT, AmfMap<AmfMap<int>>,                      FightConsts,              FightConst,             setFightConsts)             \
-    K( 17, "spells",                 OFF, LONG, AmfLongMap<Spell>,                        Spells,                   Spell,                  setSpells)                  \
-    K( 18, "dmgTypes",               OFF, LONG, AmfLongMap<DmgType>,                      DmgTypes,                 DmgType,                setDmgTypes)                \
-    K( 19, "stands",                 OFF, LONG, AmfLongMap<FightStand>,                   FightStands,              FightStand,             setFightStands)             \
+    K( 17, "spells",                 ON,  LONG, AmfLongMap<Spell>,                        Spells,                   Spell,                  setSpells)                  \
+    K( 18, "dmgTypes",               ON,  LONG, AmfLongMap<DmgType>,                      DmgTypes,                 DmgType,                setDmgTypes)                \
+    K( 19, "stands",                 ON,  LONG, AmfLongMap<FightStand>,                   FightStands,              FightStand,             setFightStands)             \
     K( 20, "itemKinds",              ON,  LONG, AmfLongMap<ItemKind>,                     ItemKinds,                ItemKind,               setItemKinds)               \
     K( 21, "itemSubtypes",           ON,  LONG, AmfLongMap<ItemSubType>,                  ItemSubTypes,             ItemSubType,            setItemSubTypes)            \
     K( 22, "itemTypes",              ON,  LONG, AmfLongMap<ItemType>,                     ItemTypes,                ItemType,               setItemTypes)               \
@@ -70,8 +70,8 @@
     K( 30, "queueTpls",              OFF, LONG, AmfLongMap<QueueTpl>,                     QueueTpls,                QueueTpl,               setQueueTpls)               \
     K( 31, "parts",                  ON,  LONG, AmfLongMap<Part>,                         Parts,                    Part,                   setParts)                   \
     K( 32, "enum",                   ON,  TEXT, AmfMap<AmfMap<int>>,                      Enums,                    EnumType,               setEnums)                   \
-    K( 33, "personalSpells",         OFF, LONG, AmfLongMap<PersonalSpell>,                PersonalSpells,           PersonalSpell,          setPersonalSpells)          \
-    K( 34, "spellGroups",            OFF, LONG, AmfLongMap<SpellGroup>,                   SpellGroups,              SpellGroup,             setSpellGroups)             \
+    K( 33, "personalSpells",         ON,  LONG, AmfLongMap<PersonalSpell>,                PersonalSpells,           PersonalSpell,          setPersonalSpells)          \
+    K( 34, "spellGroups",            ON,  LONG, AmfLongMap<SpellGroup>,                   SpellGroups,              SpellGroup,             setSpellGroups)             \
     K( 35, "dragonAttacks",          OFF, LONG, AmfLongMap<DragonAttack>,                 DragonAttacks,            DragonAttack,           setDragonAttacks)           \
     K( 36, "dragonRanks",            OFF, LONG, AmfLongMap<DragonRank>,                   DragonRanks,              DragonRank,             setDragonRanks)             \
     K( 37, "dragonTalentGroups",     OFF, LONG, AmfLongMap<DragonTalentGroup>,            DragonTalentGroups,       DragonTalentGroup,      setDragonTalentGroups)      \
@@ -110,7 +110,7 @@
     K( 70, "npcItemGroups",          ON,  LONG, AmfLongMap<NpcItemGroup>,                 NpcItemGroups,            NpcItemGroup,           setNpcItemGroups)           \
     K( 71, "mountEffectsOffset",     ON,  LONG, AmfLongMap<MountEffectOffset>,            MountEffectsOffset,       MountEffectOffset,      setMountEffectsOffset)      \
     K( 72, "dragonformEffectsOffset",ON,  LONG, AmfLongMap<DragonformEffectOffset>,       DragonformEffectsOffset,  DragonformEffectOffset, setDragonformEffectsOffset) \
-    K( 73, "spellRanks",             OFF, LONG, AmfLongMap<SpellRank>,                    SpellRanks,               SpellRank,              setSpellRanks)              \
+    K( 73, "spellRanks",             ON,  LONG, AmfLongMap<SpellRank>,                    SpellRanks,               SpellRank,              setSpellRanks)              \
     K( 74, "dailyBonuses",           OFF, LONG, AmfLongMap<DailyBonus>,                   DailyBonuses,             DailyBonus,             setDailyBonuses)            \
     K( 75, "levelsInfo",             OFF, LONG, AmfLongMap<LevelInfo>,                    LevelsInfo,               LevelInfo,              setLevelsInfo)              \
     K( 76, "urls",                   OFF, TEXT, AmfMap<Url>,                              Urls,                     Url,                    setUrls)                    \
@@ -123,7 +123,7 @@
     K( 83, "itemGroups",             ON,  LONG, AmfLongMap<ItemGroup>,                    ItemGroups,               ItemGroup,              setItemGroups)              \
     K( 84, "moneyTypes",             ON,  LONG, AmfLongMap<MoneyType>,                    MoneyTypes,               MoneyType,              setMoneyTypes)              \
     K( 85, "badges",                 OFF, LONG, AmfLongMap<Badge>,                        Badges,                   Badge,                  setBadges)                  \
-    K( 86, "curses",                 OFF, LONG, AmfLongMap<Curse>,                        Curses,                   Curse,                  setCurses)                  \
+    K( 86, "curses",                 ON,  LONG, AmfLongMap<Curse>,                        Curses,                   Curse,                  setCurses)                  \
     K( 87, "npcItems",               ON,  LONG, AmfLongMap<NpcItem>,                      NpcItems,                 NpcItem,                setNpcItems)                \
     K( 88, "farms",                  OFF, LONG, AmfLongMap<Farm>,                         Farms,                    Farm,                   setFarms)                   \
     K( 89, "farmBots",               OFF, LONG, AmfLongMap<FarmBot>,                      FarmBots,                 FarmBot,                setFarmBots)                \
@@ -141,9 +141,9 @@
     K(101, "seaFightSettings",       ON,  ONE,  SeaFightSettings,                         SeaFightSettings,         SeaFightSettings,       setSeaFightSettings)        \
     K(102, "fightSettings",          ON,  ONE,  FightSettings,                            FightSettings,            FightSettings,          setFightSettings)           \
     K(103, "logConst",               ON,  ONE,  LogConst,                                 LogConst,                 LogConst,               setLogConst)                \
-    K(104, "injuries",               OFF, LONG, AmfLongMap<Template::InjuryTpl>,          Injuries,                 InjuryTpl,              setInjuries)                \
+    K(104, "injuries",               ON,  LONG, AmfLongMap<Template::InjuryTpl>,          Injuries,                 InjuryTpl,              setInjuries)                \
     K(105, "kinds",                  OFF, LONG, AmfLongMap<Template::Kind>,               Kinds,                    Kind,                   setKinds)                   \
-    K(106, "healRanks",              OFF, LONG, AmfLongMap<HealRank>,                     HealRanks,                HealRank,               setHealRanks)               \
+    K(106, "healRanks",              ON,  LONG, AmfLongMap<HealRank>,                     HealRanks,                HealRank,               setHealRanks)               \
     K(107, "shareBonuses",           OFF, TEXT, AmfMap<ShareBonus>,                       ShareBonuses,             ShareBonus,             setShareBonuses)            \
     K(108, "enchantSlotGroups",      ON,  LONG, AmfLongMap<EnchantSlotGroup>,             EnchantSlotGroups,        EnchantSlotGroup,       setEnchantSlotGroups)       \
     K(109, "enchantSlots",           ON,  TEXT, AmfMap<EnchantSlot>,                      EnchantSlots,             EnchantSlot,            setEnchantSlots)            \

@@ -27,4 +27,5 @@
 #include "templates/SeaportSettings.h"
 #include "templates/Settings.h"
 #include "templates/ShopTemplates.h"
+#include "templates/SpellTemplates.h"
 #include "templates/TemplateKeys.h"

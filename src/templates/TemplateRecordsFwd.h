@@ -38,11 +38,16 @@ class Tutorial;
 // Records of the templates.
 class BeltPlace;
 class BotTpl;
+class BuffItem;
+class Curse;
+class DmgType;
 class DoubleHandUpgrade;
 class EnchantSlot;
 class EnchantSlotGroup;
+class FightStand;
 class GiftTpl;
 class GiftType;
+class HealRank;
 class House;
 class ItemGroup;
 class ItemKind;
@@ -54,9 +59,13 @@ class MobileVersions;
 class MoneyType;
 class Npc;
 class PartyRole;
+class PersonalSpell;
 class RecomendedItem;
 class SeaportSettings;
 class Settings;
+class Spell;
+class SpellGroup;
+class SpellRank;
 class ClanSettings;
 class DragonSettings;
 class DragonformSettings;
@@ -68,6 +77,11 @@ class PaymentSettings;
 class SeaFightSettings;
 class UserCondition;
 class UserValue;
+class VipBuffGroup;
+
+namespace Template {
+class InjuryTpl;
+} // namespace Template
 
 namespace Morvik::Templates {
 

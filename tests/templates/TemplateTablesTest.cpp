@@ -302,7 +302,18 @@ TEST(TemplateKeyTableTest, TheRecordTypesOfThisClientAreLoaded) {
                             "itemUpgradeIngredients",
                             "recomendedItems",
                             "giftTpls",
-                            "giftTypes"})
+                            "giftTypes",
+                            "spells",
+                            "dmgTypes",
+                            "stands",
+                            "personalSpells",
+                            "spellGroups",
+                            "spellRanks",
+                            "buffItems",
+                            "vipBuffGroups",
+                            "injuries",
+                            "healRanks",
+                            "curses"})
         EXPECT_EQ(enabled.count(key), 1u) << key;
 }
 
