@@ -23,7 +23,8 @@ int getFightConstValue(std::string const& group, std::string const& name);
 int getInterKindClan();
 // Field 0 "attr" of the dragon-form settings.
 std::string const& getDragonformAttr();
-// Field 28 "groupId" of the area under that id; false when there is no area.
+// Field 28 "groupId" of the area under that id; false for area 0 and for an
+// id the "areas" table lacks.
 bool findAreaGroupId(int areaId, int& groupId);
 
 } // namespace Morvik::Expressions::Detail

@@ -39,9 +39,9 @@
 //  K(order, "key",                state, kind, loaded type,                              Table,                    Lookup,                 loader setter)
 #define MORVIK_TEMPLATE_KEYS(K)                                                                    \
     K(  1, "settings",               ON,  ONE,  Settings,                                 Settings,                 Settings,               setSettings)                \
-    K(  2, "areaBots",               OFF, LONG, AmfLongMap<AreaBot>,                      AreaBots,                 AreaBot,                initAreaBots)               \
-    K(  3, "areas",                  OFF, LONG, AmfLongMap<Area>,                         Areas,                    Area,                   setAreas)                   \
-    K(  4, "areaLinkConfirmations",  OFF, LONG, AmfLongMap<AreaLinkConfirmation>,         AreaLinkConfirmations,    AreaLinkConfirmation,   setAreaLinkConfirmations)   \
+    K(  2, "areaBots",               ON,  LONG, AmfLongMap<AreaBot>,                      AreaBots,                 AreaBot,                initAreaBots)               \
+    K(  3, "areas",                  ON,  LONG, AmfLongMap<Area>,                         Areas,                    Area,                   setAreas)                   \
+    K(  4, "areaLinkConfirmations",  ON,  LONG, AmfLongMap<AreaLinkConfirmation>,         AreaLinkConfirmations,    AreaLinkConfirmation,   setAreaLinkConfirmations)   \
     K(  5, "areaLinks",              ON,  LONG, AmfLongMap<AreaLink>,                     AreaLinks,                AreaLink,               setAndReInitAreaLinks)      \
     K(  6, "achievements",           OFF, LONG, AmfLongMap<Achievement>,                  Achievements,             Achievement,            setAchievements)            \
     K(  7, "achievementsGroups",     OFF, LONG, AmfLongMap<AchievementsGroup>,            AchievementsGroups,       AchievementsGroup,      setAchievementsGroups)      \
@@ -81,9 +81,9 @@
     K( 41, "taskGoals",              OFF, LONG, AmfLongMap<TaskGoal>,                     TaskGoals,                TaskGoal,               setTaskGoals)               \
     K( 42, "npcs",                   ON,  LONG, AmfLongMap<Npc>,                          Npcs,                     Npc,                    setNpcs)                    \
     K( 43, "npcActions",             OFF, LONG, AmfLongMap<NpcAction>,                    NpcActions,               NpcAction,              setNpcActions)              \
-    K( 44, "areaObjects",            OFF, LONG, AmfLongMap<AreaObject>,                   AreaObjects,              AreaObject,             setAreaObjects)             \
-    K( 45, "statues",                OFF, LONG, AmfLongMap<Statue>,                       Statues,                  Statue,                 setStatues)                 \
-    K( 46, "statueViews",            OFF, LONG, AmfLongMap<StatueView>,                   StatueViews,              StatueView,             setStatueViews)             \
+    K( 44, "areaObjects",            ON,  LONG, AmfLongMap<AreaObject>,                   AreaObjects,              AreaObject,             setAreaObjects)             \
+    K( 45, "statues",                ON,  LONG, AmfLongMap<Statue>,                       Statues,                  Statue,                 setStatues)                 \
+    K( 46, "statueViews",            ON,  LONG, AmfLongMap<StatueView>,                   StatueViews,              StatueView,             setStatueViews)             \
     K( 47, "qualities",              ON,  LONG, AmfLongMap<Quality>,                      Qualities,                Quality,                setQualities)               \
     K( 48, "events",                 ON,  LONG, AmfLongMap<Event>,                        Events,                   Event,                  setEvents)                  \
     K( 49, "eventGroups",            ON,  LONG, AmfLongMap<EventGroup>,                   EventGroups,              EventGroup,             setEventGroups)             \
@@ -118,7 +118,7 @@
     K( 78, "recipes",                OFF, LONG, AmfLongMap<Recipe>,                       Recipes,                  Recipe,                 setRecipes)                 \
     K( 79, "recipeGroups",           OFF, LONG, AmfLongMap<RecipeGroup>,                  RecipeGroups,             RecipeGroup,            setRecipeGroups)            \
     K( 80, "recipeIngredients",      OFF, LONG, AmfLongMap<RecipeIngredient>,             RecipeIngredients,        RecipeIngredient,       setRecipeIngredients)       \
-    K( 81, "subareas",               OFF, LONG, AmfLongMap<SubArea>,                      SubAreas,                 SubArea,                setSubAreas)                \
+    K( 81, "subareas",               ON,  LONG, AmfLongMap<SubArea>,                      SubAreas,                 SubArea,                setSubAreas)                \
     K( 82, "socnets",                OFF, TEXT, AmfMap<Socnet>,                           Socnets,                  Socnet,                 setSocnets)                 \
     K( 83, "itemGroups",             ON,  LONG, AmfLongMap<ItemGroup>,                    ItemGroups,               ItemGroup,              setItemGroups)              \
     K( 84, "moneyTypes",             ON,  LONG, AmfLongMap<MoneyType>,                    MoneyTypes,               MoneyType,              setMoneyTypes)              \
@@ -157,7 +157,7 @@
     K(117, "catacombMaps",           OFF, LONG, AmfLongMap<CatacombMap>,                  CatacombMaps,             CatacombMap,            setCatacombMaps)            \
     K(118, "catacombImages",         OFF, TEXT, AmfMap<CatacombImage>,                    CatacombImages,           CatacombImage,          setCatacombImages)          \
     K(119, "skeletons",              OFF, LONG, AmfLongMap<SkeletonTpl>,                  SkeletonsTpl,             SkeletonTpl,            setSkeletonsTpl)            \
-    K(120, "areaPreloaders",         OFF, LONG, AmfLongMap<AreaPreloader>,                AreaPreloaders,           AreaPreloader,          setAreaPreloaders)          \
+    K(120, "areaPreloaders",         ON,  LONG, AmfLongMap<AreaPreloader>,                AreaPreloaders,           AreaPreloader,          setAreaPreloaders)          \
     K(121, "looks",                  ON,  LONG, AmfLongMap<Look>,                         Looks,                    Look,                   setLooks)                   \
     K(122, "lookGroups",             ON,  LONG, AmfLongMap<LookGroup>,                    LookGroups,               LookGroup,              setLookGroups)              \
     K(123, "skinTints",              OFF, LONG, AmfLongMap<SkinTint>,                     SkinTints,                SkinTint,               setSkinTints)               \
@@ -219,7 +219,7 @@
     K(179, "leaderboardsMobile",     OFF, LONG, AmfLongMap<LeaderboardMobile>,            LeaderboardsMobile,       LeaderboardMobile,      setLeaderboardsMobile)      \
     K(180, "achievementsMobile",     OFF, LONG, AmfLongMap<AchievementMobile>,            AchievementsMobile,       AchievementMobile,      setAchievementsMobile)      \
     K(181, "clientColors",           OFF, TEXT, AmfMap<ClientColor>,                      ClientColors,             ClientColor,            setClientColors)            \
-    K(182, "chests",                 OFF, LONG, AmfLongMap<Chest>,                        Chests,                   Chest,                  setChests)
+    K(182, "chests",                 ON,  LONG, AmfLongMap<Chest>,                        Chests,                   Chest,                  setChests)
 
 // clang-format on
 

@@ -17,6 +17,7 @@
 #include "messages/records/QueueRecords.h"
 #include "messages/records/ReputationRecords.h"
 #include "messages/records/SkillRecords.h"
+#include "templates/AreaTemplates.h"
 #include "templates/BotTpl.h"
 #include "templates/ConditionTables.h"
 #include "templates/EnchantSlotGroup.h"

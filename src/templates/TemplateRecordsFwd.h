@@ -36,9 +36,15 @@ class TaskType;
 class Tutorial;
 
 // Records of the templates.
+class Area;
+class AreaBot;
+class AreaLinkConfirmation;
+class AreaObject;
+class AreaPreloader;
 class BeltPlace;
 class BotTpl;
 class BuffItem;
+class Chest;
 class Curse;
 class DmgType;
 class DoubleHandUpgrade;
@@ -66,6 +72,9 @@ class Settings;
 class Spell;
 class SpellGroup;
 class SpellRank;
+class Statue;
+class StatueView;
+class SubArea;
 class ClanSettings;
 class DragonSettings;
 class DragonformSettings;

@@ -32,9 +32,13 @@ std::string const& getDragonformAttr() {
     return World::sharedInstance().getDragonformSettings().get<0>();
 }
 
-// The "areas" table is not loaded yet: no area has a group until it is.
-bool findAreaGroupId(int, int&) {
-    return false;
+// Area 0 is no area, even when the table holds a record under key 0.
+bool findAreaGroupId(int areaId, int& groupId) {
+    if (areaId == 0) return false;
+    Area const* area = World::sharedInstance().getAreaById(areaId);
+    if (area == nullptr) return false;
+    groupId = area->get<"groupId">();
+    return true;
 }
 
 } // namespace Morvik::Expressions::Detail

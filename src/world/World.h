@@ -13,7 +13,9 @@
 #include "templates/TemplateKeys.h"
 
 #include <list>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace core {
@@ -106,6 +108,19 @@ public:
     // Clears `links` and appends a copy of every link leading to the area, in
     // id order.
     void getAreaLinksWhichLeadToArea(int areaId, std::list<AreaLink>& links);
+
+    // The loader's setter for "areaBots": stores the table, then adds every
+    // bot's template (field 2), in id order, to the set of its area (field
+    // 1). The sets are added to, not rebuilt: two loads without a reset keep
+    // the templates of both.
+    void initAreaBots(AmfLongMap<AreaBot>&& bots);
+    // Area id to the ids of the bot templates placed there, ascending.
+    std::map<int, std::set<int>> const& getAreaBotTplIds() const;
+    // What a return to the login menu clears of the template store: the
+    // game, dragon, sea-fight and fight settings, the configuration, the
+    // area search map and the area-bot index. Every other table survives
+    // until the next login replaces it.
+    void resetTemplates();
 
     // The first offset in id order with that gender and animation label.
     MountEffectOffset const* getMountEffectOffset(std::string const& animLabel, int gender) const;

@@ -9,6 +9,7 @@
 
 #include <list>
 #include <map>
+#include <set>
 
 namespace Detail {
 
@@ -21,6 +22,9 @@ struct WorldTemplates {
     // Area id to the ids of the usable links starting there; ids, not
     // pointers, so a replaced link table never leaves it dangling.
     std::map<int, std::list<int>> areaSearchMap;
+    // Area id to the bot templates placed there, from "areaBots"; ids only,
+    // like the search map. Added to by every load, emptied by the reset.
+    std::map<int, std::set<int>> areaBotTplIds;
 
     core::Amf config;
     bool isNeedDelayStartGame = false;

@@ -48,6 +48,28 @@ Detail::WorldTemplates& World::templates_() const {
 
 MORVIK_TEMPLATE_KEYS(MORVIK_WORLD_TPL_DEFINE_)
 
+void World::initAreaBots(AmfLongMap<AreaBot>&& bots) {
+    setAreaBots(std::move(bots));
+    auto& index = templates_().areaBotTplIds;
+    for (auto const& [id, bot] : getAreaBots())
+        index[bot.get<"areaId">()].insert(bot.get<"botTplId">());
+}
+
+std::map<int, std::set<int>> const& World::getAreaBotTplIds() const {
+    return templates_().areaBotTplIds;
+}
+
+void World::resetTemplates() {
+    Detail::WorldTemplates& store = templates_();
+    store.Settings_ = Settings();
+    store.DragonSettings_ = DragonSettings();
+    store.SeaFightSettings_ = SeaFightSettings();
+    store.FightSettings_ = FightSettings();
+    store.config = core::Amf();
+    store.areaSearchMap.clear();
+    store.areaBotTplIds.clear();
+}
+
 core::Amf const& World::getConfig() const {
     return templates_().config;
 }

@@ -1,10 +1,16 @@
 // The field lists of the shop, upgrade and gift records against the wire
 // format, and what their tables keep of the shapes the data comes in.
 #include "TemplateValues.h"
+#include "expressions/ExpressionFakes.h"
 #include "messages/RecordTableRows.h"
 #include "support/AmfValues.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
 
 using core::Amf;
 using messages_test::FieldRow;
@@ -52,6 +58,43 @@ TEST(GameDataTablesTest, SpellBuffAndInjuryFields) {
     messages_test::expectFieldTables(rows);
 }
 
+TEST(GameDataTablesTest, AreaAndLocationFields) {
+    FieldRow const rows[] = {
+        FIELDS(Area, "id", "mapId", "parentId", "subAreaId", "?arenaAndroid", "swf",
+               "pictureMapMobile", "zones", "noAssaults", "kind", "buffKind", "buffItemTplId",
+               "morok", "flashlight", "instanceTplId", "mapTitle", "mapTitleOffsetY", "mapPosX",
+               "mapPosY", "soundIntro", "soundAmbient", "fightMusic", "?preloader", "areaBack",
+               "?areaFrontSwf", "title", "deathmatch", "kindDeathmatch", "groupId", "clientData",
+               "hideFlag"),
+        FIELDS(AreaBot, "id", "areaId", "botTplId", "cloneCnt", "zone", "clientData"),
+        FIELDS(AreaLinkConfirmation, "npcId", "description"),
+        FIELDS(AreaObject, "swf", "title", "?swfMobile"),
+        FIELDS(Statue, "id", "areaId", "description", "picture", "underConstruction",
+               "historyDecr"),
+        FIELDS(StatueView, "id", "statueId", "clientData", "underConstruction", "picture"),
+        FIELDS(SubArea, "id", "title", "areaId", "swf", "zones", "morok", "size", "flashlight",
+               "description", "areaBack", "areaFrontSwf"),
+        FIELDS(AreaPreloader, "swf", "captions", "posX", "posY", "textPosX", "textPosY",
+               "buttonPosX", "buttonPosY", "duration"),
+        FIELDS(Chest, "title", "npcItemId", "backMobile"),
+    };
+    messages_test::expectFieldTables(rows);
+}
+
+TEST(GameDataTablesTest, OptionalFieldsTellAbsentFromEmpty) {
+    Area const without(object({{"id", 1}}));
+    EXPECT_FALSE(without.get<"preloader">()) << "absent: no preloader is fetched";
+    Area const zero(object({{"id", 1}, {"preloader", 0}}));
+    ASSERT_TRUE(zero.get<"preloader">()) << "0 given is set";
+    EXPECT_EQ(*zero.get<"preloader">(), 0);
+    EXPECT_FALSE(Area(object({{"preloader", testing_support::null()}})).get<"preloader">());
+
+    AreaObject const empty(object({{"swf", "a.swf"}, {"swfMobile", ""}}));
+    ASSERT_TRUE(empty.get<"swfMobile">()) << "an empty movie name is used, not \"swf\"";
+    EXPECT_EQ(*empty.get<"swfMobile">(), "");
+    EXPECT_FALSE(AreaObject(object({{"swf", "a.swf"}})).get<"swfMobile">());
+}
+
 // The types the readers rely on where the data is odd.
 TEST(GameDataTablesTest, OddlyTypedFieldsKeepTheirTypes) {
     Curse const curse(object({{"order", 2.5}}));
@@ -60,6 +103,13 @@ TEST(GameDataTablesTest, OddlyTypedFieldsKeepTheirTypes) {
     EXPECT_EQ(school.get<"color">(), "16746496") << "a school's colour is kept as its text";
 
     // "upgradeCost" maps item template ids to counts: its keys carry meaning.
+    Statue const statue(object({{"underConstruction", 3600.5}}));
+    EXPECT_EQ(statue.get<"underConstruction">(), 3600.5) << "a statue's building time";
+    StatueView const view(object({{"underConstruction", 1}}));
+    EXPECT_TRUE(view.get<"underConstruction">()) << "a view's flag";
+    AreaPreloader const preloader(object({{"captions", dense({Amf("a"), Amf("b")})}}));
+    EXPECT_EQ(preloader.get<"captions">(), (AmfLongMap<std::string>{{0, "a"}, {1, "b"}}));
+
     Spell const spell(object({{"upgradeCost", object({{"501", 3}, {"77", 1}})}}));
     EXPECT_EQ(spell.get<"upgradeCost">(), (AmfLongMap<int>{{77, 1}, {501, 3}}));
     EXPECT_TRUE(Spell(object({})).get<"upgradeCost">().empty()) << "no cost: no items needed";
@@ -85,6 +135,54 @@ TEST_F(GameDataWorldTest, ShopTablesAreReadByIdOrByName) {
     ASSERT_NE(world.getRecomendedItemById(1), nullptr);
     EXPECT_EQ(world.getRecomendedItemById(1)->get<"itemTplId">(), 41);
     EXPECT_EQ(world.getRecomendedItemById(1)->count(2), 1u) << "0 given is kept as given";
+}
+
+TEST_F(GameDataWorldTest, TheAreaBotIndexAddsEveryLoadUntilAReset) {
+    auto bots = [](std::initializer_list<std::pair<int const, std::pair<int, int>>> rows) {
+        Amf file(Amf::TypeArray);
+        for (auto const& [id, bot] : rows)
+            file[std::to_string(id)] = object({{"areaId", bot.first}, {"botTplId", bot.second}});
+        return AmfLongMap<AreaBot>(file);
+    };
+    using Index = std::map<int, std::set<int>>;
+    world.initAreaBots(bots({{1, {10, 100}}, {2, {10, 101}}, {3, {11, 100}}}));
+    EXPECT_EQ(world.getAreaBotTplIds(), (Index{{10, {100, 101}}, {11, {100}}}));
+    ASSERT_NE(world.getAreaBotById(2), nullptr) << "the table itself is stored";
+
+    // A second load without a reset adds to the sets: the table is the new
+    // one, the index keeps the bots of both.
+    world.initAreaBots(bots({{4, {12, 102}}}));
+    EXPECT_EQ(world.getAreaBotTplIds(), (Index{{10, {100, 101}}, {11, {100}}, {12, {102}}}));
+    EXPECT_EQ(world.getAreaBotById(1), nullptr);
+    EXPECT_EQ(world.getAreaBots().size(), 1u);
+
+    world.resetTemplates();
+    EXPECT_TRUE(world.getAreaBotTplIds().empty());
+    EXPECT_EQ(world.getAreaBots().size(), 1u) << "the tables survive a reset";
+}
+
+TEST_F(GameDataWorldTest, InAreaGroupComparesTheGroupOfTheObjectsArea) {
+    Amf areas(Amf::TypeArray);
+    areas["0"] = object({{"groupId", 7}});
+    areas["3"] = object({{"groupId", 7}});
+    world.setAreas(AmfLongMap<Area>(areas));
+    struct Case {
+        int areaId;
+        int group;
+        double expected;
+    };
+    Case const cases[] = {
+        {3, 7, 1.0}, {3, 8, 0.0}, {99, 7, 0.0}, {99, 0, 0.0}, {0, 7, 0.0}, {0, 0, 0.0},
+    };
+    for (Case const& c : cases) {
+        expressions_test::FakeObject object;
+        object.a.areaId = c.areaId;
+        ExpressionContext context(nullptr, &object, nullptr);
+        EXPECT_EQ(expressions_test::run(expressions_test::fn("cond.inAreaGroup", {Amf(c.group)}),
+                                        context),
+                  c.expected)
+            << "area " << c.areaId << ", group " << c.group;
+    }
 }
 
 TEST_F(GameDataWorldTest, ARepeatedSpellKeyKeepsTheLaterEntryWhole) {

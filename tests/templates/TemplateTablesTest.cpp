@@ -313,7 +313,16 @@ TEST(TemplateKeyTableTest, TheRecordTypesOfThisClientAreLoaded) {
                             "vipBuffGroups",
                             "injuries",
                             "healRanks",
-                            "curses"})
+                            "curses",
+                            "areaBots",
+                            "areas",
+                            "areaLinkConfirmations",
+                            "areaObjects",
+                            "statues",
+                            "statueViews",
+                            "subareas",
+                            "areaPreloaders",
+                            "chests"})
         EXPECT_EQ(enabled.count(key), 1u) << key;
 }
 

@@ -8,14 +8,14 @@
 
 namespace templates_test {
 
-// Every table of a loaded key back to empty.
+// Every table of a loaded key and every index built from one back to empty.
 inline void resetWorldTables() {
     World& world = World::sharedInstance();
 #define TEMPLATES_TEST_RESET_(order, key, state, kind, Type, Table, Lookup, Setter)                \
     MORVIK_TPL_SETTER_IF_##state(world.set##Table(Type());)
     MORVIK_TEMPLATE_KEYS(TEMPLATES_TEST_RESET_)
 #undef TEMPLATES_TEST_RESET_
-    world.initAreaSearchMap();
+    world.resetTemplates(); // the derived indexes too
     world.setConfig(core::Amf());
     world.setIsNeedDelayStartGame(false);
 }
