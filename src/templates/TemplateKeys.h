@@ -80,7 +80,7 @@
     K( 40, "tasks",                  OFF, LONG, AmfLongMap<Task>,                         Tasks,                    Task,                   setTasks)                   \
     K( 41, "taskGoals",              OFF, LONG, AmfLongMap<TaskGoal>,                     TaskGoals,                TaskGoal,               setTaskGoals)               \
     K( 42, "npcs",                   ON,  LONG, AmfLongMap<Npc>,                          Npcs,                     Npc,                    setNpcs)                    \
-    K( 43, "npcActions",             OFF, LONG, AmfLongMap<NpcAction>,                    NpcActions,               NpcAction,              setNpcActions)              \
+    K( 43, "npcActions",             ON,  LONG, AmfLongMap<NpcAction>,                    NpcActions,               NpcAction,              setNpcActions)              \
     K( 44, "areaObjects",            ON,  LONG, AmfLongMap<AreaObject>,                   AreaObjects,              AreaObject,             setAreaObjects)             \
     K( 45, "statues",                ON,  LONG, AmfLongMap<Statue>,                       Statues,                  Statue,                 setStatues)                 \
     K( 46, "statueViews",            ON,  LONG, AmfLongMap<StatueView>,                   StatueViews,              StatueView,             setStatueViews)             \

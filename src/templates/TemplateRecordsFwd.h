@@ -64,6 +64,7 @@ class LookGroup;
 class MobileVersions;
 class MoneyType;
 class Npc;
+class NpcAction;
 class PartyRole;
 class PersonalSpell;
 class RecomendedItem;

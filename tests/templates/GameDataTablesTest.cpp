@@ -95,6 +95,14 @@ TEST(GameDataTablesTest, OptionalFieldsTellAbsentFromEmpty) {
     EXPECT_FALSE(AreaObject(object({{"swf", "a.swf"}})).get<"swfMobile">());
 }
 
+TEST(GameDataTablesTest, NpcActionFields) {
+    FieldRow const rows[] = {
+        FIELDS(NpcAction, "id", "npc", "actionText", "buyItem", "items", "minLevel", "maxLevel",
+               "attrActionFinish"),
+    };
+    messages_test::expectFieldTables(rows);
+}
+
 // The types the readers rely on where the data is odd.
 TEST(GameDataTablesTest, OddlyTypedFieldsKeepTheirTypes) {
     Curse const curse(object({{"order", 2.5}}));

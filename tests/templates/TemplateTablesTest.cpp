@@ -322,7 +322,8 @@ TEST(TemplateKeyTableTest, TheRecordTypesOfThisClientAreLoaded) {
                             "statueViews",
                             "subareas",
                             "areaPreloaders",
-                            "chests"})
+                            "chests",
+                            "npcActions"})
         EXPECT_EQ(enabled.count(key), 1u) << key;
 }
 
