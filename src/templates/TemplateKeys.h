@@ -49,9 +49,9 @@
     K(  9, "botTpls",                ON,  LONG, AmfLongMap<BotTpl>,                       BotTpls,                  BotTpl,                 setBotTpls)                 \
     K( 10, "buffItems",              ON,  LONG, AmfLongMap<BuffItem>,                     BuffItems,                BuffItem,               setBuffItems)               \
     K( 11, "vipBuffGroups",          ON,  LONG, AmfLongMap<VipBuffGroup>,                 VipBuffGroups,            VipBuffGroup,           setVipBuffGroups)           \
-    K( 12, "levels",                 OFF, LONG, AmfLongMap<Level>,                        Levels,                   Level,                  setLevels)                  \
-    K( 13, "ranks",                  OFF, LONG, AmfLongMap<Rank>,                         Ranks,                    Rank,                   setRanks)                   \
-    K( 14, "ranks2",                 OFF, LONG, AmfLongMap<Rank2>,                        Ranks2,                   Rank2,                  setRanks2)                  \
+    K( 12, "levels",                 ON,  LONG, AmfLongMap<Level>,                        Levels,                   Level,                  setLevels)                  \
+    K( 13, "ranks",                  ON,  LONG, AmfLongMap<Rank>,                         Ranks,                    Rank,                   setRanks)                   \
+    K( 14, "ranks2",                 ON,  LONG, AmfLongMap<Rank2>,                        Ranks2,                   Rank2,                  setRanks2)                  \
     K( 15, "itemTpls",               ON,  LONG, AmfLongMap<ItemTpl>,                      ItemTpls,                 ItemTpl,                setItemTpls)                \
     K( 16, "fightConst",             ON,  TEXT, AmfMap<AmfMap<int>>,                      FightConsts,              FightConst,             setFightConsts)             \
     K( 17, "spells",                 ON,  LONG, AmfLongMap<Spell>,                        Spells,                   Spell,                  setSpells)                  \
@@ -90,7 +90,7 @@
     K( 50, "eventCounters",          OFF, LONG, AmfLongMap<EventCounter>,                 EventCounters,            EventCounter,           setEventCounters)           \
     K( 51, "beltPlaces",             ON,  LONG, AmfLongMap<BeltPlace>,                    BeltPlaces,               BeltPlace,              setBeltPlaces)              \
     K( 52, "smiles",                 OFF, TEXT, AmfMap<Smile>,                            Smiles,                   Smile,                  setSmiles)                  \
-    K( 53, "trends",                 OFF, LONG, AmfLongMap<Trend>,                        Trends,                   Trend,                  setTrends)                  \
+    K( 53, "trends",                 ON,  LONG, AmfLongMap<Trend>,                        Trends,                   Trend,                  setTrends)                  \
     K( 54, "assaults",               OFF, LONG, AmfLongMap<Template::AssaultTpl>,         AssaultTpls,              AssaultTpl,             setAssaultTpls)             \
     K( 55, "clanAssaults",           OFF, LONG, AmfLongMap<Template::ClanAssault>,        ClanAssaults,             ClanAssault,            setClanAssaults)            \
     K( 56, "clanSettings",           ON,  ONE,  ClanSettings,                             ClanSettings,             ClanSettings,           setClanSettings)            \
@@ -112,7 +112,7 @@
     K( 72, "dragonformEffectsOffset",ON,  LONG, AmfLongMap<DragonformEffectOffset>,       DragonformEffectsOffset,  DragonformEffectOffset, setDragonformEffectsOffset) \
     K( 73, "spellRanks",             ON,  LONG, AmfLongMap<SpellRank>,                    SpellRanks,               SpellRank,              setSpellRanks)              \
     K( 74, "dailyBonuses",           OFF, LONG, AmfLongMap<DailyBonus>,                   DailyBonuses,             DailyBonus,             setDailyBonuses)            \
-    K( 75, "levelsInfo",             OFF, LONG, AmfLongMap<LevelInfo>,                    LevelsInfo,               LevelInfo,              setLevelsInfo)              \
+    K( 75, "levelsInfo",             ON,  LONG, AmfLongMap<LevelInfo>,                    LevelsInfo,               LevelInfo,              setLevelsInfo)              \
     K( 76, "urls",                   OFF, TEXT, AmfMap<Url>,                              Urls,                     Url,                    setUrls)                    \
     K( 77, "profs",                  OFF, LONG, AmfLongMap<Prof>,                         Profs,                    Prof,                   setProfs)                   \
     K( 78, "recipes",                OFF, LONG, AmfLongMap<Recipe>,                       Recipes,                  Recipe,                 setRecipes)                 \
@@ -122,7 +122,7 @@
     K( 82, "socnets",                OFF, TEXT, AmfMap<Socnet>,                           Socnets,                  Socnet,                 setSocnets)                 \
     K( 83, "itemGroups",             ON,  LONG, AmfLongMap<ItemGroup>,                    ItemGroups,               ItemGroup,              setItemGroups)              \
     K( 84, "moneyTypes",             ON,  LONG, AmfLongMap<MoneyType>,                    MoneyTypes,               MoneyType,              setMoneyTypes)              \
-    K( 85, "badges",                 OFF, LONG, AmfLongMap<Badge>,                        Badges,                   Badge,                  setBadges)                  \
+    K( 85, "badges",                 ON,  LONG, AmfLongMap<Badge>,                        Badges,                   Badge,                  setBadges)                  \
     K( 86, "curses",                 ON,  LONG, AmfLongMap<Curse>,                        Curses,                   Curse,                  setCurses)                  \
     K( 87, "npcItems",               ON,  LONG, AmfLongMap<NpcItem>,                      NpcItems,                 NpcItem,                setNpcItems)                \
     K( 88, "farms",                  OFF, LONG, AmfLongMap<Farm>,                         Farms,                    Farm,                   setFarms)                   \
@@ -142,7 +142,7 @@
     K(102, "fightSettings",          ON,  ONE,  FightSettings,                            FightSettings,            FightSettings,          setFightSettings)           \
     K(103, "logConst",               ON,  ONE,  LogConst,                                 LogConst,                 LogConst,               setLogConst)                \
     K(104, "injuries",               ON,  LONG, AmfLongMap<Template::InjuryTpl>,          Injuries,                 InjuryTpl,              setInjuries)                \
-    K(105, "kinds",                  OFF, LONG, AmfLongMap<Template::Kind>,               Kinds,                    Kind,                   setKinds)                   \
+    K(105, "kinds",                  ON,  LONG, AmfLongMap<Template::Kind>,               Kinds,                    Kind,                   setKinds)                   \
     K(106, "healRanks",              ON,  LONG, AmfLongMap<HealRank>,                     HealRanks,                HealRank,               setHealRanks)               \
     K(107, "shareBonuses",           OFF, TEXT, AmfMap<ShareBonus>,                       ShareBonuses,             ShareBonus,             setShareBonuses)            \
     K(108, "enchantSlotGroups",      ON,  LONG, AmfLongMap<EnchantSlotGroup>,             EnchantSlotGroups,        EnchantSlotGroup,       setEnchantSlotGroups)       \
@@ -169,7 +169,7 @@
     K(129, "chatPictures",           OFF, TEXT, AmfMap<ChatPicture>,                      ChatPictures,             ChatPicture,            setChatPictures)            \
     K(130, "seaFightAmmo",           OFF, LONG, AmfLongMap<SeaFightAmmoItem>,             SeaFightAmmo,             SeaFightAmmoItem,       setSeaFightAmmo)            \
     K(131, "seaFightTpls",           OFF, LONG, AmfLongMap<SeaFightTpl>,                  SeaFightTpls,             SeaFightTpl,            setSeaFightTpls)            \
-    K(132, "attrs",                  OFF, TEXT, AmfMap<Attr>,                             Attrs,                    Attr,                   setAttrs)                   \
+    K(132, "attrs",                  ON,  TEXT, AmfMap<Attr>,                             Attrs,                    Attr,                   setAttrs)                   \
     K(133, "bgTpls",                 OFF, LONG, AmfLongMap<BgTpl>,                        BgTpls,                   BgTpl,                  setBgTpls)                  \
     K(134, "bgRoles",                OFF, LONG, AmfLongMap<BgRole>,                       BgRoles,                  BgRole,                 setBgRoles)                 \
     K(135, "bgPhases",               OFF, LONG, AmfLongMap<BgPhase>,                      BgPhases,                 BgPhase,                setBgPhases)                \

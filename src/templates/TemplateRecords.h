@@ -25,6 +25,7 @@
 #include "templates/House.h"
 #include "templates/ItemClassRecords.h"
 #include "templates/Npc.h"
+#include "templates/ProgressionTemplates.h"
 #include "templates/SeaportSettings.h"
 #include "templates/Settings.h"
 #include "templates/ShopTemplates.h"

@@ -41,6 +41,8 @@ class AreaBot;
 class AreaLinkConfirmation;
 class AreaObject;
 class AreaPreloader;
+class Attr;
+class Badge;
 class BeltPlace;
 class BotTpl;
 class BuffItem;
@@ -59,6 +61,8 @@ class ItemGroup;
 class ItemKind;
 class ItemUpgrade;
 class ItemUpgradeIngredient;
+class Level;
+class LevelInfo;
 class Look;
 class LookGroup;
 class MobileVersions;
@@ -67,6 +71,8 @@ class Npc;
 class NpcAction;
 class PartyRole;
 class PersonalSpell;
+class Rank;
+class Rank2;
 class RecomendedItem;
 class SeaportSettings;
 class Settings;
@@ -76,6 +82,7 @@ class SpellRank;
 class Statue;
 class StatueView;
 class SubArea;
+class Trend;
 class ClanSettings;
 class DragonSettings;
 class DragonformSettings;
@@ -91,6 +98,7 @@ class VipBuffGroup;
 
 namespace Template {
 class InjuryTpl;
+class Kind;
 } // namespace Template
 
 namespace Morvik::Templates {

@@ -103,6 +103,29 @@ TEST(GameDataTablesTest, NpcActionFields) {
     messages_test::expectFieldTables(rows);
 }
 
+TEST(GameDataTablesTest, CharacterProgressionFields) {
+    FieldRow const rows[] = {
+        FIELDS(Level, "id", "title", "level", "exp", "rankCap", "money", "link", "sharePicture",
+               "items", "expNorm", "honorNorm", "honor2Norm", "instantKillPrice", "rank2Cap",
+               "tutorialUp", "jsEventCall", "sadarNpc", "valorNpc", "gcAchievement",
+               "achievementId", "dragonformPrice", "dragonformActionPoints"),
+        FIELDS(Rank, "id", "rank", "honor", "title", "bigIcon", "items", "infoUrl", "achievementId",
+               "gcAchievement"),
+        FIELDS(Rank2, "id", "rank", "honor", "title", "bigIcon", "items", "achievementId",
+               "gcAchievement"),
+        FIELDS(LevelInfo, "id", "level", "icon", "text", "link", "order"),
+        FIELDS(Trend, "id", "title", "code", "antiCode", "primaSkill", "spellDmgType",
+               "secondarySpellDmgTypes", "spellItemTpls", "dragonformBotTplId",
+               "dragonformWeaponBotTplId", "shortClassDescription", "classDescription", "classLogo",
+               "order", "itemId", "equipment"),
+        FIELDS(Template::Kind, "title", "code", "empireTitle", "startArea", "npcId"),
+        FIELDS(Attr, "title", "icon", "code", "groupId", "visibility", "visibilityExt",
+               "reputation"),
+        FIELDS(Badge, "id", "title", "itemTplId", "pictureMobile", "pictureBigMobile"),
+    };
+    messages_test::expectFieldTables(rows);
+}
+
 // The types the readers rely on where the data is odd.
 TEST(GameDataTablesTest, OddlyTypedFieldsKeepTheirTypes) {
     Curse const curse(object({{"order", 2.5}}));
@@ -130,7 +153,7 @@ protected:
     World& world = World::sharedInstance();
 };
 
-TEST_F(GameDataWorldTest, ShopTablesAreReadByIdOrByName) {
+TEST_F(GameDataWorldTest, NamedAndUnnumberedRecordsAreReadByTheirTableKey) {
     world.setEnchantSlots(AmfMap<EnchantSlot>(
         object({{"ring", object({{"title", "Ring"}, {"order", 3}})}, {"neck", object({})}})));
     ASSERT_NE(world.getEnchantSlotByName("ring"), nullptr);
@@ -143,6 +166,13 @@ TEST_F(GameDataWorldTest, ShopTablesAreReadByIdOrByName) {
     ASSERT_NE(world.getRecomendedItemById(1), nullptr);
     EXPECT_EQ(world.getRecomendedItemById(1)->get<"itemTplId">(), 41);
     EXPECT_EQ(world.getRecomendedItemById(1)->count(2), 1u) << "0 given is kept as given";
+
+    world.setAttrs(AmfMap<Attr>(object({{"honor", object({{"code", "honor"}})}})));
+    ASSERT_NE(world.getAttrByName("honor"), nullptr);
+    EXPECT_EQ(world.getAttrByName("honor")->get<"code">(), "honor");
+    world.setKinds(AmfLongMap<Template::Kind>(dense({object({}), object({{"title", "Valor"}})})));
+    ASSERT_NE(world.getKindById(1), nullptr);
+    EXPECT_EQ(world.getKindById(1)->get<"title">(), "Valor");
 }
 
 TEST_F(GameDataWorldTest, TheAreaBotIndexAddsEveryLoadUntilAReset) {

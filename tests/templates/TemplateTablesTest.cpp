@@ -323,7 +323,15 @@ TEST(TemplateKeyTableTest, TheRecordTypesOfThisClientAreLoaded) {
                             "subareas",
                             "areaPreloaders",
                             "chests",
-                            "npcActions"})
+                            "npcActions",
+                            "levels",
+                            "ranks",
+                            "ranks2",
+                            "levelsInfo",
+                            "trends",
+                            "kinds",
+                            "attrs",
+                            "badges"})
         EXPECT_EQ(enabled.count(key), 1u) << key;
 }
 
