@@ -77,8 +77,8 @@
     K( 37, "dragonTalentGroups",     OFF, LONG, AmfLongMap<DragonTalentGroup>,            DragonTalentGroups,       DragonTalentGroup,      setDragonTalentGroups)      \
     K( 38, "dragonTalents",          OFF, LONG, AmfLongMap<DragonTalent>,                 DragonTalents,            DragonTalent,           setDragonTalents)           \
     K( 39, "taskTypes",              ON,  LONG, AmfLongMap<TaskType>,                     TaskTypes,                TaskType,               setTaskTypes)               \
-    K( 40, "tasks",                  OFF, LONG, AmfLongMap<Task>,                         Tasks,                    Task,                   setTasks)                   \
-    K( 41, "taskGoals",              OFF, LONG, AmfLongMap<TaskGoal>,                     TaskGoals,                TaskGoal,               setTaskGoals)               \
+    K( 40, "tasks",                  ON,  LONG, AmfLongMap<Task>,                         Tasks,                    Task,                   setTasks)                   \
+    K( 41, "taskGoals",              ON,  LONG, AmfLongMap<TaskGoal>,                     TaskGoals,                TaskGoal,               setTaskGoals)               \
     K( 42, "npcs",                   ON,  LONG, AmfLongMap<Npc>,                          Npcs,                     Npc,                    setNpcs)                    \
     K( 43, "npcActions",             ON,  LONG, AmfLongMap<NpcAction>,                    NpcActions,               NpcAction,              setNpcActions)              \
     K( 44, "areaObjects",            ON,  LONG, AmfLongMap<AreaObject>,                   AreaObjects,              AreaObject,             setAreaObjects)             \
@@ -106,12 +106,12 @@
     K( 66, "instanceTpls",           OFF, LONG, AmfLongMap<InstanceTpl>,                  InstanceTpls,             InstanceTpl,            setInstanceTpls)            \
     K( 67, "queueTeams",             ON,  LONG, AmfLongMap<QueueTeam>,                    QueueTeams,               QueueTeam,              setQueueTeams)              \
     K( 68, "mountTpls",              ON,  LONG, AmfLongMap<MountTpl>,                     MountTpls,                MountTpl,               setMountTpls)               \
-    K( 69, "notifications",          OFF, LONG, AmfLongMap<Notification>,                 Notifications,            Notification,           setNotifications)           \
+    K( 69, "notifications",          ON,  LONG, AmfLongMap<Notification>,                 Notifications,            Notification,           setNotifications)           \
     K( 70, "npcItemGroups",          ON,  LONG, AmfLongMap<NpcItemGroup>,                 NpcItemGroups,            NpcItemGroup,           setNpcItemGroups)           \
     K( 71, "mountEffectsOffset",     ON,  LONG, AmfLongMap<MountEffectOffset>,            MountEffectsOffset,       MountEffectOffset,      setMountEffectsOffset)      \
     K( 72, "dragonformEffectsOffset",ON,  LONG, AmfLongMap<DragonformEffectOffset>,       DragonformEffectsOffset,  DragonformEffectOffset, setDragonformEffectsOffset) \
     K( 73, "spellRanks",             ON,  LONG, AmfLongMap<SpellRank>,                    SpellRanks,               SpellRank,              setSpellRanks)              \
-    K( 74, "dailyBonuses",           OFF, LONG, AmfLongMap<DailyBonus>,                   DailyBonuses,             DailyBonus,             setDailyBonuses)            \
+    K( 74, "dailyBonuses",           ON,  LONG, AmfLongMap<DailyBonus>,                   DailyBonuses,             DailyBonus,             setDailyBonuses)            \
     K( 75, "levelsInfo",             ON,  LONG, AmfLongMap<LevelInfo>,                    LevelsInfo,               LevelInfo,              setLevelsInfo)              \
     K( 76, "urls",                   OFF, TEXT, AmfMap<Url>,                              Urls,                     Url,                    setUrls)                    \
     K( 77, "profs",                  OFF, LONG, AmfLongMap<Prof>,                         Profs,                    Prof,                   setProfs)                   \

@@ -30,4 +30,5 @@
 #include "templates/Settings.h"
 #include "templates/ShopTemplates.h"
 #include "templates/SpellTemplates.h"
+#include "templates/TaskTemplates.h"
 #include "templates/TemplateKeys.h"

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 using core::Amf;
 using messages_test::FieldRow;
@@ -124,6 +125,48 @@ TEST(GameDataTablesTest, CharacterProgressionFields) {
         FIELDS(Badge, "id", "title", "itemTplId", "pictureMobile", "pictureBigMobile"),
     };
     messages_test::expectFieldTables(rows);
+}
+
+TEST(GameDataTablesTest, TaskAndNotificationFields) {
+    FieldRow const rows[] = {
+        FIELDS(Task, "id", "title", "type", "groupId", "level", "impactDescription", "actualLevel",
+               "npc", "description", "finishText", "optionalAward", "period", "cancelable", "clan",
+               "important", "icon", "awards", "additionalImpactDescription", "additionalAwards",
+               "validity", "tutorialOpen", "brokenAward", "tradableAward", "notTradableAward",
+               "bindOnEquipAward", "showOnTop", "autoOpenNew", "autoOpenFinished",
+               "autoStartFollow", "importantTutorial", "mouseIndicator", "hiddenMobile", "queueId",
+               "clientData", "hiddenInTaskList", "eventId", "sellItems"),
+        FIELDS(TaskGoal, "id", "order", "taskId", "areaId", "title", "description",
+               "goalCounterHint", "goalHint", "hilights", "additionalParams", "optional", "price",
+               "moneyType", "noTeleport", "notAvailableMobile", "mobileClientData",
+               "battleRatingAwards"),
+        FIELDS(Notification, "type", "clientTitle", "picture", "timeOut", "width", "height",
+               "ignoreShowSetting", "banner", "preloaderId", "confirmActionId"),
+        FIELDS(DailyBonus, "id", "order", "moneyType", "money", "itemTplId", "itemCnt"),
+    };
+    messages_test::expectFieldTables(rows);
+}
+
+// An id list gives the same ids, as the map's values, from an AMF array and
+// from an object with numeric keys.
+TEST(GameDataTablesTest, IdListsReadTheSameFromArraysAndObjects) {
+    auto values = [](AmfLongMap<int> const& map) {
+        std::vector<int> ids;
+        for (auto const& [key, id] : map) ids.push_back(id);
+        return ids;
+    };
+    std::vector<int> const expected = {5, 9};
+    Amf const shapes[] = {dense({Amf(5), Amf(9)}), object({{"3", 5}, {"8", 9}})};
+    for (Amf const& shape : shapes) {
+        Task const task(object({{"eventId", shape}, {"sellItems", shape}}));
+        EXPECT_EQ(values(task.get<"eventId">()), expected) << shape.dump();
+        EXPECT_EQ(values(task.get<"sellItems">()), expected) << shape.dump();
+        TaskGoal const goal(object({{"battleRatingAwards", shape}}));
+        EXPECT_EQ(values(goal.get<"battleRatingAwards">()), expected) << shape.dump();
+    }
+    Task const none(object({{"id", 1}}));
+    EXPECT_TRUE(none.get<"eventId">().empty());
+    EXPECT_EQ(none.get<"queueId">(), 0) << "never finished by the client itself";
 }
 
 // The types the readers rely on where the data is odd.

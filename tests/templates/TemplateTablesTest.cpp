@@ -331,8 +331,13 @@ TEST(TemplateKeyTableTest, TheRecordTypesOfThisClientAreLoaded) {
                             "trends",
                             "kinds",
                             "attrs",
-                            "badges"})
+                            "badges",
+                            "tasks",
+                            "taskGoals",
+                            "notifications",
+                            "dailyBonuses"})
         EXPECT_EQ(enabled.count(key), 1u) << key;
+    EXPECT_EQ(enabled.size(), 91u) << "keys loaded of the 182";
 }
 
 using messages_test::FieldRow;
