@@ -4,7 +4,9 @@
 // table build also apart. Apply: the GL thread's part, the loader's apply
 // step moving the parsed table into World, into an empty table and over the
 // previous login's table (whose records are freed there). BM_ChecksumItemTpls
-// is the baseline: a plain pass over the same bytes in the same run.
+// is the baseline: a plain pass over the same bytes in the same run. The
+// same parse, decode and build run on a 5 MB "tasks"-like file (37 fields,
+// long quest texts) beside them.
 #include "amf/Amf.h"
 #include "amf/Strap.h"
 #include "templates/TemplateRecords.h"
@@ -83,35 +85,101 @@ Amf itemTpl(int id) {
     return record;
 }
 
+// One task as the data has them: every field present, the quest texts and
+// the award mark-up long and mostly different from task to task.
+Amf task(int id) {
+    std::string const n = std::to_string(id);
+    std::string const place = id % 2 == 0 ? "the old mill" : "the northern watchtower";
+    Amf record;
+    record["id"] = id;
+    record["title"] = "The errand of " + place + " no. " + n;
+    record["type"] = 1 + id % 6;
+    record["groupId"] = id % 40;
+    record["level"] = id % 80;
+    record["impactDescription"] = "exp=" + std::to_string(100 + id % 900) +
+                                  "\nmoney=" + std::to_string(id * 7 % 5000) +
+                                  "\nobligatedItems=" + std::to_string(1000 + id % 700) +
+                                  ":2,1203\ntext=Reward for task " + n + "\n";
+    record["actualLevel"] = id % 80;
+    record["npc"] = 1 + id % 120;
+    std::string description =
+        "Travel to " + place + " and speak with the keeper about case " + n + ". ";
+    for (int i = 0; i < 3; ++i)
+        description += "The road is long, the nights are cold, and the wolves of the pass have "
+                       "grown bold since the " +
+                       std::to_string(i + id % 13) + "th winter. ";
+    record["description"] = description;
+    record["finishText"] = "You have done what was asked at " + place + " (" + n +
+                           "). Return to the keeper for your reward.";
+    record["optionalAward"] = id % 5 == 0;
+    record["period"] = id % 3 == 0 ? 86400 : 0;
+    record["cancelable"] = id % 2 == 0;
+    record["clan"] = id % 17 == 0;
+    record["important"] = id % 11 == 0;
+    record["icon"] = "quests/icon" + std::to_string(id % 30) + ".png";
+    record["awards"] = "items:" + std::to_string(1000 + id % 700) + "}";
+    record["additionalImpactDescription"] =
+        id % 4 == 0 ? "honor=" + std::to_string(id % 300) + "\n" : std::string();
+    record["additionalAwards"] = "";
+    record["validity"] = 0.0;
+    record["tutorialOpen"] = id % 50 == 0 ? "bag" : "";
+    record["brokenAward"] = false;
+    record["tradableAward"] = id % 3 == 0;
+    record["notTradableAward"] = id % 3 == 1;
+    record["bindOnEquipAward"] = false;
+    record["showOnTop"] = id % 19 == 0;
+    record["autoOpenNew"] = id % 7 == 0 ? 4 : 0;
+    record["autoOpenFinished"] = id % 9 == 0;
+    record["autoStartFollow"] = id % 23 == 0;
+    record["importantTutorial"] = false;
+    record["mouseIndicator"] = false;
+    record["hiddenMobile"] = false;
+    record["queueId"] = id % 31 == 0 ? 3 : 0;
+    record["clientData"] = "{type:quest,id:" + n + "}";
+    record["hiddenInTaskList"] = false;
+    record["eventId"].add(Amf(id % 12));
+    record["sellItems"].add(Amf(2000 + id % 90));
+    record["sellItems"].add(Amf(2100 + id % 90));
+    return record;
+}
+
 struct ItemFile {
     std::vector<char> bytes;
     std::size_t records = 0;
 };
 
-// About 5 MB, built once.
+// A table file of about 5 MB of the records `make` gives, built once per
+// caller.
+ItemFile scaledFile(Amf (*make)(int)) {
+    auto encode = [make](int count) {
+        Amf table;
+        for (int id = 1; id <= count; ++id) table[std::to_string(id)] = make(id);
+        core::Strap strap;
+        table.encode(strap);
+        return strap;
+    };
+    // Texts repeated across records are sent once, so the size grows a
+    // little slower than the count: scale until the file is 5 MB.
+    int count = 1000;
+    core::Strap strap = encode(count);
+    while (strap.size() < 5'000'000) {
+        count = static_cast<int>(count * 5'050'000.0 / strap.size()) + 1;
+        strap = encode(count);
+    }
+    ItemFile made;
+    made.records = static_cast<std::size_t>(count);
+    made.bytes.resize(static_cast<std::size_t>(strap.size()));
+    strap.output(made.bytes.data());
+    return made;
+}
+
 ItemFile const& itemFile() {
-    static ItemFile const file = [] {
-        auto encode = [](int count) {
-            Amf table;
-            for (int id = 1; id <= count; ++id) table[std::to_string(id)] = itemTpl(id);
-            core::Strap strap;
-            table.encode(strap);
-            return strap;
-        };
-        // Texts repeated across records are sent once, so the size grows a
-        // little slower than the count: scale until the file is 5 MB.
-        int count = 1000;
-        core::Strap strap = encode(count);
-        while (strap.size() < 5'000'000) {
-            count = static_cast<int>(count * 5'050'000.0 / strap.size()) + 1;
-            strap = encode(count);
-        }
-        ItemFile made;
-        made.records = static_cast<std::size_t>(count);
-        made.bytes.resize(static_cast<std::size_t>(strap.size()));
-        strap.output(made.bytes.data());
-        return made;
-    }();
+    static ItemFile const file = scaledFile(&itemTpl);
+    return file;
+}
+
+ItemFile const& tasksFile() {
+    static ItemFile const file = scaledFile(&task);
     return file;
 }
 
@@ -123,6 +191,21 @@ struct ItemTplsEntry {
         loader.addAmfFromFileName_NEW_1<AmfLongMap<ItemTpl>>(
             std::string("itemTpls.amf"), [](AmfLongMap<ItemTpl>&& table, std::string const&) {
                 World::sharedInstance().setItemTpls(std::move(table));
+            });
+        loader.startLoad(
+            [this](std::string const&, ResourcesNeedData const& need) { needData = need; });
+    }
+    boost::any parse(Amf const& value) const { return needData.amf()->convert(value); }
+};
+
+// The same for "tasks".
+struct TasksEntry {
+    ResourcesNeedData needData;
+    AmfLoaderBase loader{"bench"};
+    TasksEntry() {
+        loader.addAmfFromFileName_NEW_1<AmfLongMap<Task>>(
+            std::string("tasks.amf"), [](AmfLongMap<Task>&& table, std::string const&) {
+                World::sharedInstance().setTasks(std::move(table));
             });
         loader.startLoad(
             [this](std::string const&, ResourcesNeedData const& need) { needData = need; });
@@ -220,6 +303,52 @@ void BM_ApplyItemTplsToWorld(benchmark::State& state) {
     World::sharedInstance().setItemTpls(AmfLongMap<ItemTpl>());
 }
 
+// The "tasks" table through the same parse step, and its two halves.
+void BM_ParseTasks(benchmark::State& state) {
+    ItemFile const& file = tasksFile();
+    TasksEntry entry;
+    for (auto _ : state) {
+        Amf value;
+        value.decode(file.bytes.data(), static_cast<int>(file.bytes.size()));
+        boost::any parsed = entry.parse(value);
+        benchmark::DoNotOptimize(parsed);
+        state.PauseTiming();
+        parsed = boost::any();
+        value = Amf();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
+    state.counters["records"] = static_cast<double>(file.records);
+    state.counters["fileMB"] = static_cast<double>(file.bytes.size()) / 1e6;
+}
+
+void BM_DecodeTasksFile(benchmark::State& state) {
+    ItemFile const& file = tasksFile();
+    for (auto _ : state) {
+        Amf value;
+        value.decode(file.bytes.data(), static_cast<int>(file.bytes.size()));
+        benchmark::DoNotOptimize(value);
+        state.PauseTiming();
+        value = Amf();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
+}
+
+void BM_BuildTasksTable(benchmark::State& state) {
+    ItemFile const& file = tasksFile();
+    Amf value;
+    value.decode(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    for (auto _ : state) {
+        AmfLongMap<Task> table(value);
+        benchmark::DoNotOptimize(table);
+        state.PauseTiming();
+        table = AmfLongMap<Task>();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
+}
+
 } // namespace
 
 BENCHMARK(BM_ChecksumItemTpls)->Unit(benchmark::kMillisecond);
@@ -227,3 +356,6 @@ BENCHMARK(BM_ParseItemTpls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeItemTplsFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildItemTplsTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyItemTplsToWorld)->Arg(0)->Arg(1)->Iterations(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseTasks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeTasksFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildTasksTable)->Unit(benchmark::kMillisecond);
