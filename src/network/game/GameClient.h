@@ -17,7 +17,6 @@
 #include "network/core/NetworkClock.h"
 #include "network/game/AmfCurlSession.h"
 
-
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -36,7 +35,7 @@ public:
     ~GameClient() override;
 
     // Arms the ping timer. The client must be owned by a shared pointer.
-    void start();
+    virtual void start();
     // Cancels the ping timer; a stopped client never runs again.
     virtual void stop();
 

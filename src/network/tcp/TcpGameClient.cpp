@@ -238,7 +238,10 @@ void TcpClient::handleConnect_(boost::system::error_code const& error,
 TcpGameClient::TcpGameClient(std::string const& host, std::int64_t port,
                              std::function<void()> onStarted)
     : GameClient(host), relay_(std::make_shared<TcpRelay>(this)), onStarted_(std::move(onStarted)),
-      port_(port) {
+      port_(port) {}
+
+void TcpGameClient::start() {
+    if (!working_.load() || session_) return;
     // Runs on the worker, possibly after this client is gone: the relay
     // says whether it still listens.
     std::weak_ptr<TcpRelay> relay = relay_;
@@ -250,11 +253,12 @@ TcpGameClient::TcpGameClient(std::string const& host, std::int64_t port,
         Thread::Dispatcher::getInstance().postEvent(EvtNetworkError, data);
     };
     try {
-        session_ = TcpClient::shared().createTcpSession(host, port, relay_, failed);
+        session_ = TcpClient::shared().createTcpSession(getUrl(), port_, relay_, failed);
     } catch (std::exception const&) {
         session_.reset();
         failed();
     }
+    GameClient::start();
 }
 
 TcpGameClient::~TcpGameClient() {

@@ -129,6 +129,11 @@ public:
     TcpGameClient(std::string const& host, std::int64_t port, std::function<void()> onStarted);
     ~TcpGameClient() override;
 
+    // Resolves and connects, then arms the ping timer. Not in the constructor:
+    // a connection that comes up at once would report to a client that no
+    // shared pointer owns yet, and its start would be lost.
+    void start() override;
+
     void onSessionStarted(std::shared_ptr<Session> const& session,
                           std::error_condition const& condition) override;
     void onSessionError(std::shared_ptr<Session> const& session,

@@ -222,6 +222,23 @@ TEST_F(TcpGameChannel, ACommandTheChannelCannotTakeGetsNoNumber) {
     EXPECT_EQ(server()->getSeq(), seq);
 }
 
+// The connection is made by start(), once a shared pointer owns the client:
+// a connection that came up during construction would report its start to a
+// client nobody owned yet, and "enter" would never go out.
+TEST_F(TcpGameChannel, NothingConnectsBeforeStartAndAStartedClientEnters) {
+    bool started = false;
+    client = std::make_shared<TcpGameClient>("127.0.0.1", tcpPeer.port(), [&] {
+        started = true;
+        client->sendAmf(object({{"cmd", "enter"}}));
+    });
+    runFor(100ms);
+    EXPECT_FALSE(tcpPeer.connected());
+    EXPECT_FALSE(started);
+    client->start();
+    ASSERT_TRUE(runUntil([&] { return tcpPeer.frames().size() == 1; }));
+    EXPECT_TRUE(started);
+}
+
 TEST_F(TcpGameChannel, AHostThatDoesNotResolveGivesOneNetworkErrorAndNoBytes) {
     Recorder errors{*Model::sharedInstance(), {EvtNetworkError}};
     client = std::make_shared<TcpGameClient>("no-such-host.invalid", tcpPeer.port(), [] {});
