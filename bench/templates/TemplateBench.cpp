@@ -192,8 +192,8 @@ struct ItemTplsEntry {
             std::string("itemTpls.amf"), [](AmfLongMap<ItemTpl>&& table, std::string const&) {
                 World::sharedInstance().setItemTpls(std::move(table));
             });
-        loader.startLoad(
-            [this](std::string const&, ResourcesNeedData const& need) { needData = need; });
+        loader.initLoad();
+        needData = loader.getFileInfos().begin()->needData;
     }
     boost::any parse(Amf const& value) const { return needData.amf()->convert(value); }
 };

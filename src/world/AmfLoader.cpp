@@ -10,6 +10,7 @@
 #include "app/screen/ScreenPort.h"
 #include "app/text/Translate.h"
 #include "app/thread/BackgroundTasks.h"
+#include "network/shards/Shards.h"
 #include "resources/io/ResourceManager.h"
 #include "templates/TemplateRecords.h"
 
@@ -45,9 +46,20 @@ void Detail::releaseOnWorker(std::shared_ptr<void> table) {
         tasks->addTask(std::make_shared<ReleaseTask>(std::move(table)));
 }
 
+bool Detail::isStorePageAddress(std::string const& url) {
+    static std::string const store = "market://";
+    static std::string const https = "https://";
+    if (url.rfind(store, 0) == 0) return url.size() > store.size();
+    if (url.rfind(https, 0) != 0) return false;
+    std::size_t const end = url.find_first_of("/?#", https.size());
+    std::string const host =
+        url.substr(https.size(), end == std::string::npos ? std::string::npos : end - https.size());
+    return !host.empty() && Morvik::Shard::isGameHost(host);
+}
+
 // ---- AmfLoaderBase ----
 
-AmfLoaderBase::AmfLoaderBase(std::string loadText) : loadText_(std::move(loadText)) {
+AmfLoaderBase::AmfLoaderBase(std::string loadText) : LoadItemInterface(std::move(loadText), false) {
     pending_.max_load_factor(1.0f);
 }
 
@@ -84,14 +96,14 @@ void AmfLoaderBase::initLoad() {
 }
 
 void AmfLoaderBase::listPending_() {
-    fileNames_.clear();
-    for (auto const& [fileName, info] : pending_) fileNames_.push_back(fileName);
-    totalFilesCount_ = fileNames_.size();
+    clearFileInfos_();
+    for (auto const& [fileName, info] : pending_)
+        addFileInfoWithoutUpdateTotal(LoadFileInfo(fileName, info.needData), false);
+    updateTotalValues();
 }
 
 void AmfLoaderBase::onFileReceived(std::string const& fileName, FileData const& data,
-                                   std::optional<std::uint64_t>) {
-    auto listed = std::find(fileNames_.begin(), fileNames_.end(), fileName);
+                                   std::optional<std::uint64_t> size) {
     boost::any value;
     if (auto const* any = std::get_if<boost::any>(&data))
         value = *any;
@@ -102,108 +114,38 @@ void AmfLoaderBase::onFileReceived(std::string const& fileName, FileData const& 
         if (!entry->second.onLoad(value, fileName)) {
             // Not the parsed table: the parse failed on its worker. The old
             // table stays and the file can be asked for again.
-            if (listed != fileNames_.end()) dropFailed_(fileName, "it could not be parsed");
+            if (inFileNames(fileName)) dropFailed_(fileName, "it could not be parsed");
             return;
         }
         pending_.erase(entry);
     }
-    if (listed == fileNames_.end()) return;
-    fileNames_.erase(listed);
-    ++receivedFileCount_;
+    LoadItemInterface::onFileReceived(fileName, data, size);
 }
 
 void AmfLoaderBase::onFileError(std::error_condition const& condition, std::string const& fileName,
-                                bool isSkipOnDebug) {
+                                bool isSkipOnDebug, std::optional<LoadFileInfo> const& fileInfo) {
     if (isSkipOnDebug) {
-        if (std::find(fileNames_.begin(), fileNames_.end(), fileName) != fileNames_.end())
+        if (inFileNames(fileName))
             dropFailed_(fileName, condition ? condition.message() : "it failed");
         return;
     }
     logFailure("template file " + fileName + " failed to load: " + condition.message());
-    if (failScheduled_) return;
-    failScheduled_ = true;
-    Model::sharedInstance()->scheduleEvent(EvtLoadFileFailed,
-                                           {{"url", fileName}, {"error_condition", condition}});
+    LoadItemInterface::onFileError(condition, fileName, false, fileInfo);
 }
 
 void AmfLoaderBase::dropFailed_(std::string const& fileName, std::string const& why) {
-    fileNames_.remove(fileName);
+    countFailed_(fileName);
     failedFiles_.push_back(fileName);
     logFailure("template file " + fileName + " left out, its table unchanged: " + why);
 }
 
 bool AmfLoaderBase::tryReinitErrorFiles() {
     if (pending_.empty()) return false;
-    failScheduled_ = false;
-    receivedFileCount_ = 0;
+    resetIsFailScheduled();
+    resetCounter();
     failedFiles_.clear();
     listPending_();
     return true;
-}
-
-bool AmfLoaderBase::getIsAllFilesReceived() const {
-    return receivedFileCount_ + failedFiles_.size() == totalFilesCount_;
-}
-
-void AmfLoaderBase::startLoad(Request request) {
-    request_ = request ? std::move(request)
-                       : Request([](std::string const& name, ResourcesNeedData const& needData) {
-                             ResourceManager::sharedInstance().readFile(name, needData);
-                         });
-    finished_ = false;
-    initLoad();
-    if (totalFilesCount_ == 0) {
-        finished_ = true;
-        return;
-    }
-    if (!listening_) {
-        Model::sharedInstance()->addEventListener(EvtResourceAmf, this);
-        listening_ = true;
-    }
-    requestListed_();
-}
-
-bool AmfLoaderBase::retry() {
-    if (!tryReinitErrorFiles()) return false;
-    if (!listening_) {
-        Model::sharedInstance()->addEventListener(EvtResourceAmf, this);
-        listening_ = true;
-    }
-    finished_ = false;
-    requestListed_();
-    return true;
-}
-
-void AmfLoaderBase::requestListed_() {
-    if (!request_) return;
-    // A copy: a request answered at once may change the list.
-    std::list<std::string> const names = fileNames_;
-    for (std::string const& name : names) {
-        auto entry = pending_.find(name);
-        if (entry != pending_.end()) request_(name, entry->second.needData);
-    }
-}
-
-void AmfLoaderBase::onEvent(Evt evt, EventDispatcher*, EventData const& data) {
-    if (evt != EvtResourceAmf || finished_) return;
-    std::string const* url = findEventData<std::string>(data, "url");
-    if (url == nullptr || std::find(fileNames_.begin(), fileNames_.end(), *url) == fileNames_.end())
-        return;
-    bool const* success = findEventData<bool>(data, "success");
-    if (success != nullptr && *success) {
-        auto it = data.find("amfData");
-        onFileReceived(*url, it == data.end() ? FileData() : FileData(it->second), std::nullopt);
-    } else {
-        std::error_condition const* condition =
-            findEventData<std::error_condition>(data, "error_condition");
-        onFileError(condition ? *condition : std::error_condition(), *url, false);
-    }
-    if (getIsAllFilesReceived()) {
-        finished_ = true;
-        Model::sharedInstance()->removeEventListener(EvtResourceAmf, this);
-        listening_ = false;
-        finishLoad();
-    }
 }
 
 std::vector<std::string> AmfLoaderBase::getPendingFileNames() const {
@@ -222,7 +164,9 @@ void AmfLoader::initLoad() {
     MORVIK_TPL_IF_##state(detail_addAmf<Type>(key, &World::Setter);)
     MORVIK_TEMPLATE_KEYS(MORVIK_AMF_LOADER_ADD_)
 #undef MORVIK_AMF_LOADER_ADD_
-    World::sharedInstance().setIsNeedDelayStartGame(true);
+    // With nothing to load the controller passes over the item and
+    // finishLoad never runs: a delay set here would hold the game forever.
+    if (hasPending()) World::sharedInstance().setIsNeedDelayStartGame(true);
     AmfLoaderBase::initLoad();
 }
 
@@ -258,8 +202,11 @@ void AmfLoader::checkVersion(std::string const& actual) {
 
     world.setIsNeedDelayStartGame(true);
     std::list<GUIAlertButtonWithTag> buttons;
-    buttons.emplace_back(Morvik::translate("Обновить"), "Green", 0, false,
-                         [url] { MorvikPlatforms::rateTheGame(url); });
+    buttons.emplace_back(Morvik::translate("Обновить"), "Green", 0, false, [url] {
+        // The address comes from the server's data: only the store's own
+        // scheme or https on one of the game's hosts is opened.
+        if (Detail::isStorePageAddress(url)) MorvikPlatforms::rateTheGame(url);
+    });
     if (canCancel)
         buttons.emplace_back(Morvik::translate("Отмена"), "Red", 0, boost::none,
                              [] { World::sharedInstance().setIsNeedDelayStartGame(false); });

@@ -4,13 +4,11 @@
 // the GL thread. When every file is in it checks the application's version
 // against the one the server requires.
 //
-// AmfLoaderBase keeps the registered files by name (the parse and apply steps
-// of each) and answers the results of the resource manager (event 293). The
-// sequential load controller is not there yet: until it is, startLoad asks
-// for the files itself (through the resource manager, or the request function
-// a test gives) and the loader hears event 293 on Model itself. Registration,
-// results and the apply steps run on the GL thread; a parse step runs on a
-// worker and touches only the AMF value it is given.
+// AmfLoaderBase is a load item (LoadItemInterface) that keeps the registered
+// files by name (the parse and apply steps of each); a LoadController asks
+// for them and hands it the results. Registration, results and the apply
+// steps run on the GL thread; a parse step runs on a worker and touches only
+// the AMF value it is given.
 //
 // A file that fails keeps its registration: World keeps the key's old table
 // until a retry (tryReinitErrorFiles) brings the file in. A table replaced by
@@ -18,8 +16,8 @@
 // thread.
 #pragma once
 
-#include "app/bus/EventDispatcher.h"
 #include "resources/io/URI.h"
+#include "resources/loading/LoadItemInterface.h"
 #include "world/World.h"
 
 #include <boost/any.hpp>
@@ -36,11 +34,7 @@
 #include <variant>
 #include <vector>
 
-namespace engine {
-class Data;
-} // namespace engine
-
-class AmfLoaderBase : public EventListener {
+class AmfLoaderBase : public LoadItemInterface {
 public:
     // A file registered and not yet applied: what the resource layer is to
     // return for it (the AMF choice carrying the parse step) and the apply
@@ -49,10 +43,6 @@ public:
         ResourcesNeedData needData;
         std::function<bool(boost::any const& value, std::string const& fileName)> onLoad;
     };
-    // What a result carries: nothing, raw bytes, or the parse step's value.
-    using FileData = std::variant<std::monostate, std::shared_ptr<engine::Data>, boost::any>;
-    // Asks for one file; the answer is event 293 on Model.
-    using Request = std::function<void(std::string const& fileName, ResourcesNeedData const&)>;
 
     explicit AmfLoaderBase(std::string loadText);
     ~AmfLoaderBase() override;
@@ -75,46 +65,28 @@ public:
     }
 
     // ---- The load item ----
-    // Lists every registered file to be asked for.
-    virtual void initLoad();
-    // Runs once every listed file is answered.
-    virtual void finishLoad() {}
+    // Lists every registered file, read as AMF, with the totals.
+    void initLoad() override;
     // A file's value arrived: applies it and forgets the registration. A
-    // value that is not the parsed table counts as a failure.
-    virtual void onFileReceived(std::string const& fileName, FileData const& data,
-                                std::optional<std::uint64_t> size);
-    // A file failed. With `isSkipOnDebug` it leaves the list as failed (not
-    // received) so the load can complete; otherwise event 279 {"url",
-    // "error_condition"} goes out on Model once until the next retry. The
-    // registration stays either way.
-    virtual void onFileError(std::error_condition const& condition, std::string const& fileName,
-                             bool isSkipOnDebug);
+    // value that is not the parsed table is a failed file.
+    void onFileReceived(std::string const& fileName, FileData const& data,
+                        std::optional<std::uint64_t> size) override;
+    // A failed file. With `isSkipOnDebug` it leaves the list as failed (not
+    // received), so the load can complete; otherwise event 279 goes out once
+    // until the next retry. The registration stays either way.
+    void onFileError(std::error_condition const& condition, std::string const& fileName,
+                     bool isSkipOnDebug, std::optional<LoadFileInfo> const& fileInfo) override;
     // False when nothing is registered; else lists every registered file
     // again with the counters cleared.
-    virtual bool tryReinitErrorFiles();
-
-    // ---- Driving the load (the load controller's part, until it exists) ----
-    // initLoad, then asks for every listed file and listens for the answers;
-    // a loader with no file to ask for is done at once, without finishLoad.
-    void startLoad(Request request = {});
-    // tryReinitErrorFiles, then asks for the listed files again.
-    bool retry();
-    void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
+    bool tryReinitErrorFiles() override;
 
     // ---- State ----
-    std::string const& getLoadText() const { return loadText_; }
     // Registered files in name order.
     std::vector<std::string> getPendingFileNames() const;
     bool isPending(std::string const& fileName) const { return pending_.count(fileName) > 0; }
-    // Files of this round not yet answered, in the order they are asked for.
-    std::list<std::string> const& getFileNames() const { return fileNames_; }
-    std::uint64_t getTotalFilesCount() const { return totalFilesCount_; }
-    std::uint64_t getReceivedFileCount() const { return receivedFileCount_; }
+    bool hasPending() const { return !pending_.empty(); }
     // Files that failed this round, in order.
     std::vector<std::string> const& getFailedFiles() const { return failedFiles_; }
-    // Every listed file answered, the failed ones included.
-    bool getIsAllFilesReceived() const;
-    bool getIsFinished() const { return finished_; }
 
 protected:
     // Leaves a failed file of this round out of the list, logged.
@@ -123,18 +95,9 @@ protected:
 private:
     // The file list becomes every registered file; the total follows.
     void listPending_();
-    void requestListed_();
 
-    std::string loadText_;
     std::unordered_map<std::string, LoadInfo> pending_;
-    std::list<std::string> fileNames_;
     std::vector<std::string> failedFiles_;
-    std::uint64_t totalFilesCount_ = 0;
-    std::uint64_t receivedFileCount_ = 0;
-    bool failScheduled_ = false;
-    bool listening_ = false;
-    bool finished_ = false;
-    Request request_;
 };
 
 // The 182 template keys, each bound to its World setter.
@@ -173,6 +136,9 @@ namespace Detail {
 // thread does not spend a frame or more freeing a large table's records.
 // `table` must be its only owner.
 void releaseOnWorker(std::shared_ptr<void> table);
+// An update address the platform may open: the store's own scheme
+// ("market://"), or https on one of the game's hosts.
+bool isStorePageAddress(std::string const& url);
 } // namespace Detail
 
 // ---- templates ----

@@ -6,6 +6,7 @@
 
 #include "app/bus/Model.h"
 #include "gui/main/MainGUI.h"
+#include "resources/loading/LoadController.h"
 #include "support/AmfValues.h"
 #include "world/AmfLoader.h"
 
@@ -166,10 +167,12 @@ TEST_F(TemplateLoaderTest, SyntheticLoginAppliesEveryLoadedKey) {
 
     FailureListener failures;
     std::vector<LoginFile> files;
-    AmfLoader loader;
-    loader.startLoad([&](std::string const& url, ResourcesNeedData const& needData) {
+    auto loaderItem = std::make_shared<AmfLoader>();
+    AmfLoader& loader = *loaderItem;
+    LoadController controller([&](std::string const& url, ResourcesNeedData const& needData) {
         files.push_back(LoginFile{0, "", url, needData, {}, std::nullopt});
     });
+    controller.startLoad({}, {loaderItem});
     EXPECT_TRUE(world.getIsNeedDelayStartGame()) << "the game waits for the load";
 
     // Encode each file with the client's own encoder.
@@ -247,7 +250,7 @@ TEST_F(TemplateLoaderTest, SyntheticLoginAppliesEveryLoadedKey) {
     EXPECT_EQ(failures.urls, (std::vector<std::string>{looksUrl}));
     EXPECT_TRUE(loader.isPending(looksUrl));
     EXPECT_EQ(loader.getPendingFileNames().size(), 1u);
-    EXPECT_FALSE(loader.getIsFinished()) << "a failed file holds the load";
+    EXPECT_FALSE(controller.isFinish()) << "a failed file holds the load";
     EXPECT_EQ(loader.getReceivedFileCount(), files.size() - 1);
     EXPECT_TRUE(world.getIsNeedDelayStartGame());
 
@@ -255,17 +258,18 @@ TEST_F(TemplateLoaderTest, SyntheticLoginAppliesEveryLoadedKey) {
     // load, and the version check (no application version here) lets the
     // game start.
     std::size_t const asked = files.size();
-    ASSERT_TRUE(loader.retry());
+    ASSERT_TRUE(controller.tryPause());
+    controller.retryAfterPause();
     ASSERT_EQ(files.size(), asked + 1);
     EXPECT_EQ(files.back().url, looksUrl);
     Amf good = object({{"2", object({{"id", 2}, {"title", "new look"}})}});
     deliver(looksUrl, looksNeed.amf()->convert(good));
-    EXPECT_TRUE(loader.getIsFinished());
+    EXPECT_TRUE(controller.isFinish());
     EXPECT_EQ(world.getLookById(1), nullptr);
     ASSERT_NE(world.getLookById(2), nullptr);
     EXPECT_EQ(world.getLookById(2)->get<1>(), "new look");
     EXPECT_FALSE(world.getIsNeedDelayStartGame());
-    EXPECT_FALSE(loader.retry()) << "nothing left to ask for";
+    EXPECT_FALSE(loader.tryReinitErrorFiles()) << "nothing left to ask for";
 }
 
 TEST_F(TemplateLoaderTest, AFailureSkippedOnDebugIsNotCountedAsReceived) {
@@ -273,11 +277,10 @@ TEST_F(TemplateLoaderTest, AFailureSkippedOnDebugIsNotCountedAsReceived) {
                                                   {"itemGroups", object({{"mtime", 4}})}})}}));
     world.setItemKinds(AmfLongMap<ItemKind>(object({{"1", object({{"title", "old"}})}})));
     AmfLoader loader;
-    std::vector<std::string> asked;
-    loader.startLoad(
-        [&](std::string const& url, ResourcesNeedData const&) { asked.push_back(url); });
-    ASSERT_EQ(asked.size(), 2u);
-    loader.onFileError(std::make_error_condition(std::errc::io_error), "itemKinds.amf?ux=3", true);
+    loader.initLoad();
+    ASSERT_EQ(loader.getTotalFilesCount(), 2u);
+    loader.onFileError(std::make_error_condition(std::errc::io_error), "itemKinds.amf?ux=3", true,
+                       loader.inFileNames("itemKinds.amf?ux=3"));
     EXPECT_EQ(loader.getReceivedFileCount(), 0u);
     EXPECT_EQ(loader.getFailedFiles(), (std::vector<std::string>{"itemKinds.amf?ux=3"}));
     EXPECT_FALSE(loader.getIsAllFilesReceived());
@@ -290,7 +293,8 @@ TEST_F(TemplateLoaderTest, AFailureSkippedOnDebugIsNotCountedAsReceived) {
 }
 
 TEST_F(TemplateLoaderTest, RegistrationAndResultsThatDoNotFit) {
-    AmfLoaderBase loader("load");
+    auto item = std::make_shared<AmfLoaderBase>("load");
+    AmfLoaderBase& loader = *item;
     std::vector<std::string> applied;
     auto parse = [](core::Amf const&) { return boost::any(std::make_shared<int>(1)); };
     loader.addAmfFromFileName(std::string("a.amf"), {parse},
@@ -308,7 +312,8 @@ TEST_F(TemplateLoaderTest, RegistrationAndResultsThatDoNotFit) {
     loader.addAmfFromFileName_NEW_1<AmfLongMap<MoneyType>>(
         std::string("b.amf"),
         [&](AmfLongMap<MoneyType>&&, std::string const&) { applied.push_back("b"); });
-    loader.startLoad([](std::string const&, ResourcesNeedData const&) {});
+    LoadController controller([](std::string const&, ResourcesNeedData const&) {});
+    controller.startLoad({}, {item});
     EXPECT_EQ(loader.getTotalFilesCount(), 2u);
 
     // A result for a name not asked for, or a value that is not the table,
@@ -320,15 +325,15 @@ TEST_F(TemplateLoaderTest, RegistrationAndResultsThatDoNotFit) {
     EXPECT_EQ(loader.getFailedFiles(), (std::vector<std::string>{"b.amf"}));
     deliver("a.amf", boost::any(1));
     EXPECT_EQ(applied, (std::vector<std::string>{"first"}));
-    EXPECT_TRUE(loader.getIsFinished());
+    EXPECT_TRUE(controller.isFinish());
 }
 
 TEST_F(TemplateLoaderTest, TheParseStepNeverThrowsIntoItsWorker) {
     world.setConfig(object({{"templates", object({{"settings", object({{"mtime", 1}})}})}}));
     AmfLoader loader;
+    loader.initLoad();
     std::vector<ResourcesNeedData> needs;
-    loader.startLoad(
-        [&](std::string const&, ResourcesNeedData const& need) { needs.push_back(need); });
+    for (LoadFileInfo const& info : loader.getFileInfos()) needs.push_back(info.needData);
     ASSERT_EQ(needs.size(), 1u);
     for (Amf const& file : {Amf(), null(), Amf(42), Amf("s"), Amf(Amf::TypeArray)}) {
         boost::any parsed;

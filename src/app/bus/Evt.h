@@ -42,6 +42,7 @@ enum Evt : std::int32_t {
     EvtTouchesBegan = 348, // {"touches"}
     EvtTouchesMoved = 349,
     EvtTouchesEnded = 350,
+    EvtSkipLoadItem = 383,     // {}: skip the current load item
     EvtConnectionActive = 386, // {}: the game connection is back after a reconnection
     EvtVideo = 392,
 };
