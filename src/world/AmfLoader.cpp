@@ -10,6 +10,7 @@
 #include "app/screen/ScreenPort.h"
 #include "app/text/Translate.h"
 #include "app/thread/BackgroundTasks.h"
+#include "network/game/MorvikServer.h"
 #include "network/shards/Shards.h"
 #include "resources/io/ResourceManager.h"
 #include "templates/TemplateRecords.h"
@@ -55,6 +56,24 @@ bool Detail::isStorePageAddress(std::string const& url) {
     std::string const host =
         url.substr(https.size(), end == std::string::npos ? std::string::npos : end - https.size());
     return !host.empty() && Morvik::Shard::isGameHost(host);
+}
+
+std::string Detail::getSwfFilePathFromConfig(std::string const& path) {
+    using Morvik::MakeAmf::Detail::findKey;
+    core::Amf const* node = findKey(World::sharedInstance().getConfig(), "swf");
+    std::size_t start = 0;
+    while (node != nullptr && start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        node = findKey(*node, path.substr(start, end - start));
+        start = end + 1;
+    }
+    int mtime = 0;
+    if (node != nullptr)
+        if (core::Amf const* value = findKey(*node, "mtime")) mtime = static_cast<int>(*value);
+    SessionDescriptor const* session = MorvikServer::shared()->getSession();
+    std::string const swfPath = session ? session->get<SessionDescriptor::SwfPath>() : "";
+    return swfPath + path + "?ux=" + std::to_string(mtime);
 }
 
 // ---- AmfLoaderBase ----

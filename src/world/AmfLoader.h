@@ -136,6 +136,10 @@ namespace Detail {
 // thread does not spend a frame or more freeing a large table's records.
 // `table` must be its only owner.
 void releaseOnWorker(std::shared_ptr<void> table);
+// The address of an animation file the configuration lists under "swf"
+// (path segments split at "/"): the session's "swf_path" + path + "?ux=" +
+// its "mtime" (0 when not listed).
+std::string getSwfFilePathFromConfig(std::string const& path);
 // An update address the platform may open: the store's own scheme
 // ("market://"), or https on one of the game's hosts.
 bool isStorePageAddress(std::string const& url);

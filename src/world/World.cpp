@@ -1,4 +1,5 @@
 #include "world/World.h"
+#include "world/loading/BackgroundDownloader.h"
 
 #include "app/audio/MusicPlayer.h"
 #include "app/bus/Model.h"
@@ -84,7 +85,8 @@ void World::debugInfoUpdate(float dt) {
     Updater::sharedInstance()->update(dt);
     // The battle commands step here.
     MusicPlayer::sharedInstance().update(dt);
-    // Then the SWF animations and the background downloader.
+    // Then the SWF animations, and the background downloader.
+    Morvik::Network::BackgroundDownloader::getInstance().update(dt);
 }
 
 void World::onGLContext() {

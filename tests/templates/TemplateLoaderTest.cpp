@@ -6,6 +6,8 @@
 
 #include "app/bus/Model.h"
 #include "gui/main/MainGUI.h"
+#include "network/game/MorvikServer.h"
+#include "network/shards/Shards.h"
 #include "resources/loading/LoadController.h"
 #include "support/AmfValues.h"
 #include "world/AmfLoader.h"
@@ -91,6 +93,36 @@ TEST_F(TemplateLoaderTest, FileNameOfAKey) {
         EXPECT_EQ(name ? std::optional<std::string>(*name) : std::nullopt, c.name) << c.key;
     }
     EXPECT_EQ(world.getConfig().dump(), before) << "reading the configuration changes nothing";
+}
+
+TEST_F(TemplateLoaderTest, AnimationPathAndUpdateAddress) {
+    core::Amf reply;
+    reply["swf_path"] = "https://cdn/";
+    MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(reply));
+    world.setConfig(object(
+        {{"swf",
+          object({{"modules", object({{"graphics", object({{"dice_graphics.swf",
+                                                            object({{"mtime", 12}})}})}})}})}}));
+    EXPECT_EQ(Detail::getSwfFilePathFromConfig("modules/graphics/dice_graphics.swf"),
+              "https://cdn/modules/graphics/dice_graphics.swf?ux=12");
+    EXPECT_EQ(Detail::getSwfFilePathFromConfig("modules/graphics/minigames_graphics.swf"),
+              "https://cdn/modules/graphics/minigames_graphics.swf?ux=0");
+    MorvikServer::shared()->setSession(nullptr);
+
+    std::vector<std::string> const saved = Morvik::Shard::Detail::getGameHosts();
+    Morvik::Shard::Detail::setGameHosts({"example.net"});
+    struct Case {
+        char const* url;
+        bool opens;
+    };
+    Case const cases[] = {
+        {"market://details?id=x", true},         {"https://www.example.net/app", true},
+        {"https://example.net", true},           {"http://example.net/app", false},
+        {"https://evil.org/example.net", false}, {"https://example.net@evil.org/", false},
+        {"javascript:alert(1)", false},          {"market://", false},
+    };
+    for (Case const& c : cases) EXPECT_EQ(Detail::isStorePageAddress(c.url), c.opens) << c.url;
+    Morvik::Shard::Detail::setGameHosts(saved);
 }
 
 // ---- the synthetic login ----

@@ -8,6 +8,7 @@
 #include "app/screen/ScreenPort.h"
 #include "app/text/Translate.h"
 #include "messages/EventFactory.h"
+#include "network/BackgroundPort.h"
 #include "network/NetworkManager.h"
 #include "network/ResourcesPort.h"
 #include "network/game/CommandDenial.h"
@@ -89,7 +90,8 @@ void MorvikServer::enter() {
             [env, cid, key, lang] { Detail::sendEnterAmf(env, cid, key, lang); });
     }
     gameClient_->start();
-    // The background downloader starts here once it exists.
+    if (MorvikPlatforms::getIsBackgroundDownloaderEnabled())
+        Morvik::Network::Detail::startBackgroundDownloader();
 }
 
 std::int32_t MorvikServer::sendAmf(core::Amf const& command, bool quiet) {
@@ -178,7 +180,7 @@ void MorvikServer::notifyListeners(std::shared_ptr<BaseEvent> const& event,
 }
 
 void MorvikServer::reset(ResetMode mode) {
-    // The background downloader stops here once it exists.
+    Morvik::Network::Detail::stopBackgroundDownloader();
     nextChannelGeneration_();
     if (gameClient_) gameClient_->stop();
     session_.reset();
