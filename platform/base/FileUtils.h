@@ -16,19 +16,28 @@
 
 namespace engine {
 
-// Bytes of one whole file, shared between the reader and whoever keeps them.
+// Bytes of one whole file, shared between the reader and whoever keeps them;
+// or a view of bytes inside memory that another owner keeps (a member of an
+// archive), holding that owner alive as long as the view lives.
 class Data {
 public:
     Data() = default;
-    explicit Data(std::vector<char> bytes)
-        : bytes_(std::make_shared<std::vector<char>>(std::move(bytes))) {}
+    explicit Data(std::vector<char> bytes) {
+        auto owned = std::make_shared<std::vector<char>>(std::move(bytes));
+        size_ = owned->size();
+        bytes_ = std::shared_ptr<char const>(owned, owned->data());
+    }
+    // `size` bytes at `bytes`, which lie inside memory that `owner` keeps.
+    Data(std::shared_ptr<void const> owner, char const* bytes, std::size_t size)
+        : bytes_(std::move(owner), bytes), size_(size) {}
 
-    char const* bytes() const { return bytes_ ? bytes_->data() : nullptr; }
-    std::size_t size() const { return bytes_ ? bytes_->size() : 0; }
+    char const* bytes() const { return bytes_.get(); }
+    std::size_t size() const { return bytes_ ? size_ : 0; }
     bool empty() const { return size() == 0; }
 
 private:
-    std::shared_ptr<std::vector<char>> bytes_;
+    std::shared_ptr<char const> bytes_;
+    std::size_t size_ = 0;
 };
 
 class FileUtils {
