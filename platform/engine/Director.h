@@ -73,9 +73,10 @@ public:
     float getSafeZoneTop() const { return s_.safeTop; }
     float getSafeZoneRight() const { return s_.safeRight; }
     float getSafeZoneBottom() const { return s_.safeBottom; }
-    // How the screen is turned against the GL view: always 0 (not turned) on
-    // this platform.
-    int getOrientation() const { return 0; }
+    // How the screen is turned against the GL view: 0 (not turned) unless
+    // set; 1 upside down, 2 and 3 turned a quarter either way.
+    int getOrientation() const { return s_.orientation; }
+    void setOrientation(int orientation) { s_.orientation = orientation; }
 
     // View coordinates (origin top left) ↔ GL coordinates (origin bottom
     // left), in points.
@@ -117,6 +118,7 @@ private:
         bool paused = false;
         bool animating = true;
         float safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;
+        int orientation = 0;
     };
     State s_;
 };

@@ -8,6 +8,7 @@
 #include "network/game/ConnectionKeeper.h"
 #include "network/game/MorvikServer.h"
 #include "platform/engine/Director.h"
+#include "resources/cache/Image.h"
 #include "resources/io/ResourceManager.h"
 
 namespace Detail {
@@ -70,8 +71,9 @@ std::shared_ptr<ConnectionKeeper> const& World::getConnectionKeeper() const {
 
 void World::update(float dt) {
     debugInfoUpdate(dt);
-    // The start-up videos, the load controllers and Image's purge of unused
-    // textures follow here once they exist.
+    // The start-up videos and the load controllers follow here once they
+    // exist. Last, the textures nothing holds any more go.
+    Image::purge();
 }
 
 void World::debugInfoUpdate(float dt) {
