@@ -8,6 +8,7 @@
 #include "templates/Settings.h"
 #include "world/World.h"
 #include "world/loading/BackgroundDownloader.h"
+#include "world/loading/Preloaders.h"
 
 #include <algorithm>
 #include <limits>
@@ -240,7 +241,7 @@ std::string Detail::getCurrentDataFilesUriText() {
 
 LoadController::Items Detail::makeLoginLoadItems(LoginLoadOptions const& options) {
     LoadController::Items items;
-    (void)options;
+    if (!options.particlesLoaded) items.push_back(std::make_shared<GuiParticlesPreloader>());
     auto previous = std::make_shared<LoadFileInfos>();
     auto current = std::make_shared<LoadFileInfos>();
     auto comparison = std::make_shared<CompareDataFilesLoader>(previous, current);
@@ -252,5 +253,8 @@ LoadController::Items Detail::makeLoginLoadItems(LoginLoadOptions const& options
                                                       &getCurrentDataFilesUriText, current));
     items.push_back(comparison);
     items.push_back(std::make_shared<AmfLoader>());
+    if (options.playPromoVideo) items.push_back(std::make_shared<ForegroundFilesLoader>());
+    if (options.newLocaleLanguage)
+        items.push_back(std::make_shared<LocaleAtlasPreloader>(*options.newLocaleLanguage));
     return items;
 }
