@@ -8,8 +8,14 @@
 #include "app/thread/Dispatcher.h"
 #include "network/game/MorvikServer.h"
 #include "platform/base/FileUtils.h"
+#include "platform/gl/GLContext.h"
+#include "platform/render/RasterImage.h"
+#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
 #include "resources/cache/FileCache.h"
+#include "resources/cache/Image.h"
 #include "resources/io/ResourceManager.h"
+#include "resources/loading/LoadController.h"
 
 #include <benchmark/benchmark.h>
 
@@ -203,5 +209,82 @@ void BM_IndexDecodeOnly20000(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kIndexRecords);
 }
 BENCHMARK(BM_IndexDecodeOnly20000)->Unit(benchmark::kMillisecond);
+
+// ---- the login's data files and the per-frame texture purge ----
+
+// The 2,000 cached files as one load item: read three at a time (a skippable
+// item) or all at once.
+class CachedFilesItem : public LoadItemInterface {
+public:
+    explicit CachedFilesItem(bool trickle)
+        : LoadItemInterface("bench", trickle, std::nullopt, std::nullopt, trickle) {}
+    void initLoad() override {
+        for (auto const& url : cachedFiles())
+            addFileInfoWithoutUpdateTotal(LoadFileInfo(url, ResourcesNeedData::No{}, 1024), false);
+        updateTotalValues();
+    }
+};
+
+// The shared manager (the one the controller reads through) over the index
+// of the 2,000 files, whatever index an earlier benchmark left.
+ResourceManager& loginManager() {
+    static ResourceManager* manager = [] {
+        auto const& urls = cachedFiles();
+        std::vector<fc::Record> records;
+        for (auto const& url : urls) {
+            std::string name = url.substr(0, url.find('?'));
+            records.push_back(
+                {kDomain, name, "7", fc::Detail::getDownloadCopyName(kDomain, name, "7")});
+        }
+        writeIndex(records);
+        Morvik::Thread::Dispatcher::getInstance().updateMainThread();
+        return &ResourceManager::sharedInstance();
+    }();
+    return *manager;
+}
+
+// A cached login's comparison: every listed file answered from the cache,
+// frames as fast as they come. Items processed are files.
+void BM_CachedLogin2000(benchmark::State& state) {
+    ResourceManager& manager = loginManager();
+    bool const trickle = state.range(0) != 0;
+    long frames = 0;
+    for (auto _ : state) {
+        LoadController controller;
+        controller.startLoad({}, {std::make_shared<CachedFilesItem>(trickle)});
+        while (!controller.isFinish()) {
+            Morvik::Thread::Dispatcher::getInstance().update();
+            manager.update(0);
+            Model::sharedInstance()->update(0);
+            ++frames;
+        }
+    }
+    state.SetLabel(trickle ? "trickle, 3 in flight" : "all at once");
+    state.SetItemsProcessed(state.iterations() * kFiles);
+    state.counters["frames"] =
+        static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_CachedLogin2000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Image::purge at the end of a frame with 1,000 textures that something
+// still holds (none goes), against the same call on an empty cache.
+void BM_PurgeTextures(benchmark::State& state) {
+    if (!engine::GLContext::shared().create(64, 64)) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    int const count = static_cast<int>(state.range(0));
+    std::vector<std::shared_ptr<engine::Texture>> held;
+    engine::RasterImage image;
+    image.initWithPixels(4, 4, 4, std::vector<std::uint8_t>(64, 255));
+    for (int i = 0; i < count; ++i)
+        held.push_back(engine::TextureCache::shared().addImage(image, "t" + std::to_string(i)));
+    for (auto _ : state) Image::purge();
+    state.counters["textures"] =
+        static_cast<double>(engine::TextureCache::shared().getKeys().size());
+    held.clear();
+    Image::freeImage();
+}
+BENCHMARK(BM_PurgeTextures)->Arg(1000)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
