@@ -27,7 +27,14 @@ protected:
     void SetUp() override {
         NetworkFixture::SetUp();
         World::sharedInstance().setConfig(core::Amf());
+        // The resource manager and its file cache live for the process: each
+        // test keeps to server files of its own.
+        prefix_ = std::string("/") +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
     }
+    // A server path of this test.
+    std::string at(std::string const& path) const { return prefix_ + path; }
+    std::string prefix_;
     void TearDown() override {
         Morvik::Network::BackgroundDownloader::getInstance().setDisabled(true);
         NetworkFixture::TearDown();
@@ -38,22 +45,25 @@ protected:
         // A new configuration comes under a new version, as the session names it.
         core::Amf reply;
         reply["game_domain"] = server_->baseUrl();
-        reply["config"] = "/config.amf?" + std::to_string(version);
+        reply["config"] = at("config.amf?") + std::to_string(version);
         MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(reply));
         core::Amf templates = object(
             {{"settings", object({{"mtime", 1}})}, {"dataFiles", object({{"mtime", version}})}});
-        serve("config.amf",
-              testing_support::encoded(object({{"settings", object({{"pathAmfObjects", "/amf/"}})},
-                                               {"templates", templates}})));
+        serve(
+            at("config.amf").substr(1),
+            testing_support::encoded(object({{"settings", object({{"pathAmfObjects", at("amf/")}})},
+                                             {"templates", templates}})));
         core::Amf settings = object({{"promoVideo", ""}});
         if (counter) settings["downloadAllCounterAndroid"] = 1;
-        serve("amf/settings.amf", testing_support::encoded(settings));
+        serve(at("amf/settings.amf").substr(1), testing_support::encoded(settings));
         core::Amf list(core::Amf::TypeArray);
         for (auto const& [name, size] : files) {
-            list[name] = size;
-            serve(name.substr(1, name.find('?') - 1), std::string(size < 0 ? 2 : size, 'x'));
+            list[at(name)] = size;
+            serve(at(name).substr(1, at(name).find('?') - 1),
+                  std::string(size < 0 ? 2 : size, 'x'));
         }
-        serve("amf/dataFiles.amf", testing_support::encoded(object({{"files", list}})));
+        serve(at("amf/dataFiles.amf").substr(1),
+              testing_support::encoded(object({{"files", list}})));
     }
     void frame() {
         Morvik::Thread::Dispatcher::getInstance().update();
@@ -69,23 +79,24 @@ protected:
             resources_test::pumpUntil([&] { return controller.isFinish(); }, [this] { frame(); }));
         std::vector<std::string> asked;
         auto const requests = server_->requests();
-        for (std::size_t i = before; i < requests.size(); ++i) asked.push_back(requests[i].path);
+        for (std::size_t i = before; i < requests.size(); ++i)
+            asked.push_back(requests[i].path.substr(prefix_.size()));
         std::sort(asked.begin(), asked.end());
         return asked;
     }
     bool cached(std::string const& name) {
-        return ResourceManager::sharedInstance().getIsFileExistInFileCache(name, true);
+        return ResourceManager::sharedInstance().getIsFileExistInFileCache(at(name), true);
     }
 };
 
 TEST_F(LoginSequenceTest, FetchesWhatIsNotCachedAndEvictsWhatTheListDropped) {
     MorvikPlatforms::setForceBackgroundDownloadOn3g(true);
-    publish(5, {{"/data/a.bin?1", 3}, {"/data/b.bin?1", 4}, {"/data/c.bin?1", -1}}, true);
+    publish(5, {{"data/a.bin?1", 3}, {"data/b.bin?1", 4}, {"data/c.bin?1", -1}}, true);
     std::vector<std::string> const first = login();
-    for (char const* path : {"/data/a.bin?1", "/data/b.bin?1", "/data/c.bin?1",
-                             "/amf/dataFiles.amf?ux=5", "/config.amf?5", "/amf/settings.amf?ux=1"})
+    for (char const* path : {"data/a.bin?1", "data/b.bin?1", "data/c.bin?1",
+                             "amf/dataFiles.amf?ux=5", "config.amf?5", "amf/settings.amf?ux=1"})
         EXPECT_EQ(std::count(first.begin(), first.end(), path), 1) << path;
-    EXPECT_TRUE(cached("/data/a.bin?1") && cached("/data/b.bin?1") && cached("/data/c.bin?1"));
+    EXPECT_TRUE(cached("data/a.bin?1") && cached("data/b.bin?1") && cached("data/c.bin?1"));
     EXPECT_TRUE(World::sharedInstance().getConfig().isArray()) << "the configuration was applied";
     auto& background = Morvik::Network::BackgroundDownloader::getInstance();
     EXPECT_TRUE(background.getIsDisabled()) << "nothing left for the background";
@@ -93,36 +104,36 @@ TEST_F(LoginSequenceTest, FetchesWhatIsNotCachedAndEvictsWhatTheListDropped) {
     EXPECT_EQ(login(), std::vector<std::string>{}) << "a second login fetches nothing";
 
     // Version 6 drops b and adds d: b leaves the cache, only d is fetched.
-    publish(6, {{"/data/a.bin?1", 3}, {"/data/c.bin?1", 2}, {"/data/d.bin?1", 5}}, true);
-    EXPECT_EQ(login(), (std::vector<std::string>{"/amf/dataFiles.amf?ux=6", "/config.amf?6",
-                                                 "/data/d.bin?1"}));
-    EXPECT_FALSE(cached("/data/b.bin?1"));
-    EXPECT_TRUE(cached("/data/d.bin?1") && cached("/data/a.bin?1"));
+    publish(6, {{"data/a.bin?1", 3}, {"data/c.bin?1", 2}, {"data/d.bin?1", 5}}, true);
+    EXPECT_EQ(login(),
+              (std::vector<std::string>{"amf/dataFiles.amf?ux=6", "config.amf?6", "data/d.bin?1"}));
+    EXPECT_FALSE(cached("data/b.bin?1"));
+    EXPECT_TRUE(cached("data/d.bin?1") && cached("data/a.bin?1"));
 }
 
 TEST_F(LoginSequenceTest, WithoutTheCounterAFirstGameLeavesEveryFileToTheBackground) {
     MorvikPlatforms::setForceBackgroundDownloadOn3g(true);
-    publish(5, {{"/data/a.bin?1", 3}, {"/data/skeletons_b.bin?1", 4}, {"/data/c.bin?1", 5}}, false);
+    publish(5, {{"data/a.bin?1", 3}, {"data/skeletons_b.bin?1", 4}, {"data/c.bin?1", 5}}, false);
     std::vector<std::string> const asked = login();
     EXPECT_EQ(std::count_if(asked.begin(), asked.end(),
-                            [](std::string const& path) { return path.rfind("/data/", 0) == 0; }),
+                            [](std::string const& path) { return path.rfind("data/", 0) == 0; }),
               0)
         << "the comparison was skipped at once";
     auto& background = Morvik::Network::BackgroundDownloader::getInstance();
     EXPECT_FALSE(background.getIsDisabled());
     // Two in flight in group order (the skeleton first), one pending.
     EXPECT_EQ(background.getInFlightNames(),
-              (std::vector<std::string>{"/data/skeletons_b.bin?1", "/data/a.bin?1"}));
+              (std::vector<std::string>{at("data/skeletons_b.bin?1"), at("data/a.bin?1")}));
     ASSERT_EQ(background.getPendingFiles().size(), 1u);
-    EXPECT_EQ(background.getPendingFiles().front().fileName, "/data/c.bin?1");
+    EXPECT_EQ(background.getPendingFiles().front().fileName, at("data/c.bin?1"));
     EXPECT_EQ(background.getTotalBytes(), 12u);
     ASSERT_TRUE(resources_test::pumpUntil([&] { return background.getIsDisabled(); },
                                           [&] {
                                               frame();
                                               background.update(0.01);
                                           }));
-    EXPECT_TRUE(cached("/data/a.bin?1") && cached("/data/skeletons_b.bin?1") &&
-                cached("/data/c.bin?1"));
+    EXPECT_TRUE(cached("data/a.bin?1") && cached("data/skeletons_b.bin?1") &&
+                cached("data/c.bin?1"));
 }
 
 TEST_F(LoginSequenceTest, ASessionWithoutConfigurationFailsAtOnce) {
