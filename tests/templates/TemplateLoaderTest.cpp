@@ -95,6 +95,17 @@ TEST_F(TemplateLoaderTest, FileNameOfAKey) {
     EXPECT_EQ(world.getConfig().dump(), before) << "reading the configuration changes nothing";
 }
 
+TEST_F(TemplateLoaderTest, NothingToLoadLeavesTheGameFreeToStart) {
+    // A configuration that lists no table: the controller passes over the
+    // loader without finishLoad, so it must not hold the game back.
+    world.setConfig(object({{"templates", object({})}}));
+    world.setIsNeedDelayStartGame(false);
+    LoadController controller([](std::string const&, ResourcesNeedData const&) {});
+    controller.startLoad({}, {std::make_shared<AmfLoader>()});
+    EXPECT_TRUE(controller.isFinish());
+    EXPECT_FALSE(world.getIsNeedDelayStartGame());
+}
+
 TEST_F(TemplateLoaderTest, AnimationPathAndUpdateAddress) {
     core::Amf reply;
     reply["swf_path"] = "https://cdn/";
