@@ -207,8 +207,8 @@ struct TasksEntry {
             std::string("tasks.amf"), [](AmfLongMap<Task>&& table, std::string const&) {
                 World::sharedInstance().setTasks(std::move(table));
             });
-        loader.startLoad(
-            [this](std::string const&, ResourcesNeedData const& need) { needData = need; });
+        loader.initLoad();
+        needData = loader.getFileInfos().begin()->needData;
     }
     boost::any parse(Amf const& value) const { return needData.amf()->convert(value); }
 };

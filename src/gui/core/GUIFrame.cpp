@@ -4,7 +4,7 @@
 #include "gui/core/GUIRoot.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/TransformStack.h"
-#include "resources/image/Image.h"
+#include "resources/cache/Image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -679,7 +679,7 @@ void GUIFrame::superVisit() {
         clip.origin.y = corner.y;
         clip.size.height = static_cast<float>(getClientHeight());
     }
-    Image::pushClipRect(clip);
+    Image::pushClipRect(clip.origin.x, clip.origin.y, clip.size.width, clip.size.height);
     drawNodeContent();
     Image::popClipRect();
     engine::TransformStack::pop();

@@ -3,7 +3,7 @@
 #include "app/platform/XY.h"
 #include "platform/engine/TransformStack.h"
 #include "platform/render/SpriteFrameCache.h"
-#include "resources/image/Image.h"
+#include "resources/cache/Image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -405,7 +405,7 @@ void Tileset::visit() {
         engine::AffineTransform::concat(nodeToParentTransform(), engine::TransformStack::current());
     engine::Point const origin = world.apply(local);
     if (clipRect_.size.width <= 0 || clipRect_.size.height <= 0) return;
-    Image::pushClipRect({origin, clipRect_.size});
+    Image::pushClipRect(origin.x, origin.y, clipRect_.size.width, clipRect_.size.height);
     engine::SpriteBatch::visit();
     Image::popClipRect();
 }
