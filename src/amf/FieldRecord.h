@@ -217,6 +217,53 @@ template <std::size_t N> constexpr bool numberedInOrder(FieldInfo const (&fields
     return true;
 }
 
+// The rows of a field list in byte-wise order of their keys, so a record reads
+// its message in one walk along the message's keys (which are in that order)
+// rather than with a search per field.
+template <std::size_t N> struct KeyOrder {
+    std::string_view key[N];
+    unsigned char number[N];
+};
+
+template <std::size_t N> constexpr KeyOrder<N> keyOrder(FieldInfo const (&fields)[N]) {
+    KeyOrder<N> order{};
+    for (std::size_t i = 0; i < N; ++i) {
+        std::string_view key(fields[i].key);
+        std::size_t at = i;
+        // char_traits<char> compares as unsigned char: the keyed part's order.
+        for (; at > 0 && key < order.key[at - 1]; --at) {
+            order.key[at] = order.key[at - 1];
+            order.number[at] = order.number[at - 1];
+        }
+        order.key[at] = key;
+        order.number[at] = static_cast<unsigned char>(fields[i].number);
+    }
+    return order;
+}
+
+// Finds, for each row, the value `amf` holds under its key when that value is
+// neither undefined nor null; `found` is indexed by field number. Gives how
+// many rows found one.
+template <std::size_t N>
+std::size_t findFields(core::Amf const& amf, KeyOrder<N> const& order,
+                       core::Amf const* (&found)[N]) {
+    std::size_t count = 0;
+    auto it = amf.begin();
+    auto const end = amf.end();
+    for (std::size_t row = 0; row < N && it != end; ++row) {
+        std::string_view const key = order.key[row];
+        int compared = 0;
+        while (it != end && (compared = std::string_view(it->first).compare(key)) < 0) ++it;
+        if (it == end) break;
+        // A key two rows share is met by both: the walk stays on it.
+        if (compared == 0 && it->second.type() > core::Amf::TypeNull) {
+            found[order.number[row]] = &it->second;
+            ++count;
+        }
+    }
+    return count;
+}
+
 // int, bool and double are read by value, everything else by const reference.
 template <class T>
 using ReadOf = std::conditional_t<std::is_arithmetic_v<T> || std::is_enum_v<T>, T const, T const&>;
@@ -244,6 +291,13 @@ template <class R> std::remove_cvref_t<R> const& getDefaultValue() {
 template <class T>
 void maybeInsert(FieldMap& map, core::Amf const& amf, unsigned char number, std::string_view key) {
     core::Amf const* value = findPresent(amf, key);
+    if (value == nullptr || map.value(number) != nullptr) return;
+    map[number].emplace<T>(fromAmf<T>(*value));
+}
+
+// Stores `value` converted to T when there is one; the first value stored
+// under a number stays.
+template <class T> void storeFound(FieldMap& map, core::Amf const* value, unsigned char number) {
     if (value == nullptr || map.value(number) != nullptr) return;
     map[number].emplace<T>(fromAmf<T>(*value));
 }
@@ -304,9 +358,8 @@ template <class T, class U> void setValue(FieldMap& map, unsigned char number, U
 #define MORVIK_FIELD_INFO_(number, key, ...)                                                       \
     ::Morvik::MakeAmf::Detail::FieldInfo{                                                          \
         number, key, ::Morvik::MakeAmf::Detail::IsOptional<__VA_ARGS__>::value},
-#define MORVIK_FIELD_READ_(number, key, ...)                                                       \
-    ::Morvik::MakeAmf::Detail::maybeInsert<__VA_ARGS__>(*this, amf, number,                        \
-                                                        ::std::string_view(key, sizeof(key) - 1));
+#define MORVIK_FIELD_STORE_(number, key, ...)                                                      \
+    ::Morvik::MakeAmf::Detail::storeFound<__VA_ARGS__>(*this, found[number], number);
 
 // Inside a class derived from Morvik::MakeAmf::Detail::FieldMap. Leaves the
 // access at public.
@@ -337,9 +390,12 @@ public:                                                                         
 protected:                                                                                         \
     void readFields_(core::Amf const& amf) {                                                       \
         if (!amf.isArray()) return;                                                                \
-        this->reserve(this->size() + std::size(kFields));                                          \
-        LIST(MORVIK_FIELD_READ_)                                                                   \
-        this->shrinkToFit();                                                                       \
+        static constexpr auto order = ::Morvik::MakeAmf::Detail::keyOrder(kFields);                \
+        ::core::Amf const* found[std::size(kFields)] = {};                                         \
+        std::size_t const count = ::Morvik::MakeAmf::Detail::findFields(amf, order, found);        \
+        if (count == 0) return;                                                                    \
+        this->reserve(this->size() + count);                                                       \
+        LIST(MORVIK_FIELD_STORE_)                                                                  \
     }                                                                                              \
                                                                                                    \
 public:
