@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <sstream>
@@ -19,8 +20,20 @@ std::string fixed(double value, int decimals) {
     return std::string(text, static_cast<std::size_t>(n) < sizeof text ? n : sizeof text - 1);
 }
 
-long parseLong(std::string const& text) {
-    return std::strtol(text.c_str(), nullptr, 10);
+// Calls `parse` with a terminated copy of `text`, on the stack when it is short.
+template <class Parse> auto terminated(std::string_view text, Parse parse) {
+    char buffer[64];
+    if (text.size() < sizeof buffer) {
+        if (!text.empty()) std::memcpy(buffer, text.data(), text.size());
+        buffer[text.size()] = '\0';
+        return parse(static_cast<char const*>(buffer));
+    }
+    std::string copy(text);
+    return parse(copy.c_str());
+}
+
+long parseLong(std::string_view text) {
+    return terminated(text, [](char const* digits) { return std::strtol(digits, nullptr, 10); });
 }
 
 } // namespace
@@ -32,16 +45,16 @@ Amf::Amf(Type type) : type_(TypeUndefined) {
     setType(type);
 }
 
-Amf::Amf(std::string const& value) : type_(TypeString) {
-    val_.s = new std::string(value);
+Amf::Amf(std::string const& value) : type_(TypeUndefined) {
+    makeString(value);
 }
 
-Amf::Amf(char const* value) : type_(TypeString) {
-    val_.s = value ? new std::string(value) : new std::string;
+Amf::Amf(char const* value) : type_(TypeUndefined) {
+    makeString(value ? std::string_view(value) : std::string_view());
 }
 
-Amf::Amf(char const* data, unsigned long length) : type_(TypeString) {
-    val_.s = new std::string(data, length);
+Amf::Amf(char const* data, unsigned long length) : type_(TypeUndefined) {
+    makeString(std::string_view(data, length));
 }
 
 Amf::Amf(Map const& keyed) : type_(TypeArray) {
@@ -69,7 +82,8 @@ Amf::Amf(std::vector<char> const& bytes) : type_(TypeByteArray) {
 Amf::Amf(Amf const& other) : type_(other.type_) {
     switch (other.type_) {
     case TypeString:
-        val_.s = new std::string(*other.val_.s);
+        type_ = TypeUndefined;
+        makeString(other.text());
         break;
     case TypeArray:
         val_.a = new Val::Array(*other.val_.a);
@@ -92,20 +106,20 @@ Amf& Amf::operator=(Amf const& other) {
 Amf& Amf::operator=(Amf&& other) noexcept {
     if (this == &other) return *this;
     // Detach the source first: it may live inside the payload freed below.
-    Type type = other.type_;
-    Val val = other.val_;
+    Amf taken;
+    taken.takeBits(other);
     other.type_ = TypeUndefined;
     other.val_.bits = 0;
     freePayload();
-    type_ = type;
-    val_ = val;
+    takeBits(taken);
+    taken.type_ = TypeUndefined;
     return *this;
 }
 
 void Amf::freePayload() const {
     switch (type_) {
     case TypeString:
-        delete val_.s;
+        if (short_ == kLongString) delete val_.s;
         break;
     case TypeArray:
         delete val_.a;
@@ -123,9 +137,6 @@ void Amf::setType(Type type) const {
     Val fresh;
     fresh.bits = 0;
     switch (type) {
-    case TypeString:
-        fresh.s = new std::string;
-        break;
     case TypeArray:
         fresh.a = new Val::Array;
         break;
@@ -137,7 +148,31 @@ void Amf::setType(Type type) const {
     }
     freePayload();
     type_ = type;
+    short_ = 0; // a fresh string is empty and inline
     val_ = fresh;
+}
+
+char* Amf::shortText() const {
+    static_assert(sizeof(Amf) == 16, "a value is two words");
+    // The bytes from text_ to the end of the value: text_ and then val_.
+    return reinterpret_cast<char*>(const_cast<Amf*>(this)) + 2;
+}
+
+std::string_view Amf::text() const {
+    if (short_ == kLongString) return *val_.s;
+    return std::string_view(shortText(), short_);
+}
+
+void Amf::makeString(std::string_view text) const {
+    if (text.size() <= kShortString) {
+        val_.bits = 0;
+        if (!text.empty()) std::memcpy(shortText(), text.data(), text.size());
+        short_ = static_cast<std::uint8_t>(text.size());
+    } else {
+        val_.s = new std::string(text);
+        short_ = kLongString;
+    }
+    type_ = TypeString;
 }
 
 Amf::Val::Array& Amf::arr() const {
@@ -183,14 +218,12 @@ Amf& Amf::operator=(double value) {
 }
 
 Amf& Amf::operator=(std::string const& value) {
-    if (type_ == TypeString) {
+    if (type_ == TypeString && short_ == kLongString && value.size() > kShortString) {
         *val_.s = value;
     } else {
         // Copy before dropping our payload: `value` may live inside it.
-        auto* copy = new std::string(value);
-        freePayload();
-        type_ = TypeString;
-        val_.s = copy;
+        Amf copy(value);
+        *this = std::move(copy);
     }
     return *this;
 }
@@ -241,7 +274,7 @@ Amf::operator int() const {
         return static_cast<int>(d);
     }
     case TypeString:
-        return static_cast<int>(static_cast<std::uint32_t>(parseLong(*val_.s)));
+        return static_cast<int>(static_cast<std::uint32_t>(parseLong(text())));
     default:
         return 0;
     }
@@ -256,7 +289,7 @@ Amf::operator bool() const {
     case TypeDouble:
         return val_.d != 0.0;
     case TypeString:
-        return parseLong(*val_.s) != 0;
+        return parseLong(text()) != 0;
     default:
         return false;
     }
@@ -271,7 +304,7 @@ Amf::operator double() const {
     case TypeDouble:
         return val_.d;
     case TypeString:
-        return std::strtod(val_.s->c_str(), nullptr);
+        return terminated(text(), [](char const* digits) { return std::strtod(digits, nullptr); });
     default:
         return 0.0;
     }
@@ -288,7 +321,7 @@ Amf::operator std::string() const {
     case TypeDouble:
         return fixed(val_.d, 4);
     case TypeString:
-        return *val_.s;
+        return std::string(text());
     default:
         return {};
     }
@@ -429,7 +462,7 @@ void Amf::merge(Amf const& other) {
 bool Amf::empty() const {
     switch (type_) {
     case TypeString:
-        return val_.s->empty();
+        return text().empty();
     case TypeArray:
         return val_.a->assoc.empty() && val_.a->dense.empty();
     case TypeByteArray:
@@ -442,7 +475,9 @@ bool Amf::empty() const {
 void Amf::clear() {
     switch (type_) {
     case TypeString:
-        val_.s->clear();
+        freePayload();
+        short_ = 0;
+        val_.bits = 0;
         break;
     case TypeArray:
         val_.a->assoc.clear();
@@ -458,14 +493,14 @@ void Amf::clear() {
 }
 
 int Amf::strLen() const {
-    return type_ == TypeString ? static_cast<int>(val_.s->size()) : 0;
+    return type_ == TypeString ? static_cast<int>(text().size()) : 0;
 }
 
 void Amf::val(Val const& payload) {
     switch (type_) {
     case TypeString: {
-        std::string copy(*payload.s);
-        val_.s->swap(copy);
+        Amf copy(*payload.s);
+        *this = std::move(copy);
         break;
     }
     case TypeArray: {
@@ -516,7 +551,7 @@ void Amf::dump(std::ostream& out, int level) const {
         out << fixed(val_.d, 4);
         return;
     case TypeString:
-        out << '"' << *val_.s << '"';
+        out << '"' << text() << '"';
         return;
     case TypeDate:
         out << "Date(" << fixed(val_.d / 1000.0, 3) << ')';
@@ -558,38 +593,44 @@ Amf::Vec::const_iterator Amf::getDefaultVecIterator() {
 
 // ---- the keyed part ----
 
-Amf::Entry* Amf::Keyed::allocateBlock(std::size_t count) {
-    return static_cast<Entry*>(::operator new(count * sizeof(Entry)));
+void Amf::Keyed::startBlock(std::size_t count) {
+    if (count == 0) return;
+    void* memory = ::operator new(count*(sizeof(Entry) + sizeof(Entry*)));
+    block_ = static_cast<Entry*>(memory);
+    index_ = reinterpret_cast<Entry**>(block_ + count);
+    capacity_ = static_cast<std::uint32_t>(count);
+}
+
+void Amf::Keyed::growIndex() {
+    std::uint32_t const capacity = capacity_ < 4 ? 4 : capacity_ * 2;
+    auto** grown = static_cast<Entry**>(::operator new(capacity * sizeof(Entry*)));
+    if (size_ > 0) std::memcpy(grown, index_, size_ * sizeof(Entry*));
+    if (ownIndex_) ::operator delete(index_);
+    index_ = grown;
+    capacity_ = capacity;
+    ownIndex_ = true;
 }
 
 Amf::Keyed::Keyed(Map const& keyed) {
-    if (keyed.empty()) return;
-    index_.reserve(keyed.size());
-    block_ = allocateBlock(keyed.size());
-    for (auto const& entry : keyed) {
-        index_.push_back(new (block_ + blockSize_) Entry(entry));
-        ++blockSize_;
-    }
+    startBlock(keyed.size());
+    for (auto const& entry : keyed) emplaceBuilt(entry);
 }
 
 Amf::Keyed::Keyed(Keyed const& other) {
-    if (other.index_.empty()) return;
-    index_.reserve(other.index_.size());
-    block_ = allocateBlock(other.index_.size());
-    for (Entry const* entry : other.index_) {
-        index_.push_back(new (block_ + blockSize_) Entry(*entry));
-        ++blockSize_;
-    }
+    startBlock(other.size_);
+    for (std::size_t i = 0; i < other.size_; ++i) emplaceBuilt(*other.index_[i]);
 }
 
 void Amf::Keyed::release() noexcept {
-    for (Entry* entry : index_)
-        if (!inBlock(entry)) delete entry;
-    index_.clear();
+    for (std::size_t i = 0; i < size_; ++i)
+        if (!inBlock(index_[i])) delete index_[i];
     for (std::size_t i = blockSize_; i > 0; --i) block_[i - 1].~Entry();
+    if (ownIndex_) ::operator delete(index_);
     ::operator delete(block_);
+    index_ = nullptr;
     block_ = nullptr;
-    blockSize_ = 0;
+    size_ = capacity_ = blockSize_ = 0;
+    ownIndex_ = false;
 }
 
 namespace {
@@ -609,7 +650,7 @@ bool keyLess(std::string const& a, std::string_view b) {
 } // namespace
 
 std::size_t Amf::Keyed::lowerBound(std::string_view key) const {
-    std::size_t low = 0, high = index_.size();
+    std::size_t low = 0, high = size_;
     while (low < high) {
         std::size_t mid = low + (high - low) / 2;
         if (keyLess(index_[mid]->first, key))
@@ -622,27 +663,30 @@ std::size_t Amf::Keyed::lowerBound(std::string_view key) const {
 
 Amf* Amf::Keyed::find(std::string_view key) const {
     std::size_t at = lowerBound(key);
-    if (at == index_.size() || std::string_view(index_[at]->first) != key) return nullptr;
+    if (at == size_ || std::string_view(index_[at]->first) != key) return nullptr;
     return &index_[at]->second;
 }
 
 Amf& Amf::Keyed::operator[](std::string_view key) {
     // Keys usually come in order: appending needs one comparison.
-    std::size_t at = index_.empty() || std::string_view(index_.back()->first) < key
-                         ? index_.size()
-                         : lowerBound(key);
-    if (at < index_.size() && std::string_view(index_[at]->first) == key) return index_[at]->second;
+    std::size_t at =
+        size_ == 0 || std::string_view(index_[size_ - 1]->first) < key ? size_ : lowerBound(key);
+    if (at < size_ && std::string_view(index_[at]->first) == key) return index_[at]->second;
     auto entry = std::make_unique<Entry>(std::piecewise_construct, std::forward_as_tuple(key),
                                          std::forward_as_tuple());
-    index_.insert(index_.begin() + static_cast<std::ptrdiff_t>(at), entry.get());
+    if (size_ == capacity_) growIndex();
+    std::memmove(index_ + at + 1, index_ + at, (size_ - at) * sizeof(Entry*));
+    index_[at] = entry.get();
+    ++size_;
     return entry.release()->second;
 }
 
 bool Amf::Keyed::erase(std::string_view key) {
     std::size_t at = lowerBound(key);
-    if (at == index_.size() || std::string_view(index_[at]->first) != key) return false;
+    if (at == size_ || std::string_view(index_[at]->first) != key) return false;
     Entry* entry = index_[at];
-    index_.erase(index_.begin() + static_cast<std::ptrdiff_t>(at));
+    std::memmove(index_ + at, index_ + at + 1, (size_ - at - 1) * sizeof(Entry*));
+    --size_;
     if (inBlock(entry))
         entry->second = Amf(); // the block keeps the key until it goes
     else
@@ -651,25 +695,33 @@ bool Amf::Keyed::erase(std::string_view key) {
 }
 
 void Amf::Keyed::mergeLacking(Keyed&& other) {
-    if (other.index_.empty()) return;
-    std::vector<Entry*> merged;
-    merged.reserve(index_.size() + other.index_.size());
+    if (other.size_ == 0) return;
+    std::size_t const capacity = size_ + other.size_;
+    std::unique_ptr<Entry*[]> merged(new Entry*[capacity]);
+    std::size_t count = 0;
     std::vector<std::unique_ptr<Entry>> taken;
     std::size_t i = 0, j = 0;
-    while (i < index_.size() || j < other.index_.size()) {
-        Entry* theirs = j < other.index_.size() ? other.index_[j] : nullptr;
-        int order = !theirs ? -1 : i == index_.size() ? 1 : index_[i]->first.compare(theirs->first);
+    while (i < size_ || j < other.size_) {
+        Entry* theirs = j < other.size_ ? other.index_[j] : nullptr;
+        int order = !theirs ? -1 : i == size_ ? 1 : index_[i]->first.compare(theirs->first);
         if (order <= 0) {
-            merged.push_back(index_[i++]);
+            merged[count++] = index_[i++];
             if (order == 0) ++j;
             continue;
         }
         ++j;
         taken.push_back(std::make_unique<Entry>(theirs->first, std::move(theirs->second)));
-        merged.push_back(taken.back().get());
+        merged[count++] = taken.back().get();
     }
     for (auto& entry : taken) entry.release();
-    index_.swap(merged);
+    if (ownIndex_) ::operator delete(index_);
+    // The array form's storage is released as plain memory, like growIndex's.
+    auto** index = static_cast<Entry**>(::operator new(capacity * sizeof(Entry*)));
+    std::memcpy(index, merged.get(), count * sizeof(Entry*));
+    index_ = index;
+    size_ = static_cast<std::uint32_t>(count);
+    capacity_ = static_cast<std::uint32_t>(capacity);
+    ownIndex_ = true;
 }
 
 } // namespace core

@@ -3,14 +3,16 @@
 // files and the file cache index are trees of core::Amf in memory.
 //
 // A value is two words: its kind (numbered as the AMF3 type markers) and an
-// 8-byte payload; strings, arrays and byte arrays live behind one owned pointer,
-// so moving a value never copies its content. An array has a keyed part (keys
-// in byte-wise order) and an independent dense part; an AMF3 object is read as
-// an array with keys.
+// 8-byte payload. A string of up to 14 bytes (keys, names, short texts) is
+// held in the value itself; longer strings, arrays and byte arrays live behind
+// one owned pointer, so moving a value never copies more than its two words. An array has a keyed
+// part (keys in byte-wise order) and an independent dense part; an AMF3 object is read as an array
+// with keys.
 //
 // The keyed part is a sorted index of pointers to its entries. A decode or a
-// copy puts all entries of one array in a single block; a key inserted later
-// gets an entry of its own. Entries never move, so a reference from operator[]
+// copy puts all entries of one array and their index in a single block; a key
+// inserted later gets an entry of its own (and the index, once full, a block
+// of its own). Entries never move, so a reference from operator[]
 // stays valid while other keys are inserted, as long as its own key is not
 // unset.
 //
@@ -43,7 +45,8 @@ class Strap;
 
 namespace Detail {
 struct AmfCodec;
-}
+struct AmfPending;
+} // namespace Detail
 
 class Amf {
 public:
@@ -78,7 +81,7 @@ public:
 
         std::int32_t i;       // integer
         double d;             // double; date: milliseconds since 1970-01-01 UTC
-        std::string* s;       // string
+        std::string* s;       // string longer than 14 bytes (a shorter one is held inline)
         Array* a;             // array
         std::vector<char>* b; // byte array
         std::uint64_t bits;
@@ -105,17 +108,18 @@ public:
     Amf(std::vector<char> const& bytes);
 
     Amf(Amf const& other);
-    Amf(Amf&& other) noexcept : type_(other.type_), val_(other.val_) {
+    Amf(Amf&& other) noexcept : type_(other.type_), short_(other.short_), val_(other.val_) {
+        for (std::size_t i = 0; i < sizeof text_; ++i) text_[i] = other.text_[i];
         other.type_ = TypeUndefined;
         other.val_.bits = 0;
     }
     Amf& operator=(Amf const& other);
     Amf& operator=(Amf&& other) noexcept;
     ~Amf() {
-        if (type_ == TypeString || type_ == TypeArray || type_ == TypeByteArray) freePayload();
+        if (ownsPayload()) freePayload();
     }
 
-    Type type() const { return type_; }
+    Type type() const { return static_cast<Type>(type_); }
     // A different kind drops the content and starts with an empty payload; the
     // same kind keeps it (an array stays intact).
     void setType(Type type) const;
@@ -189,6 +193,7 @@ public:
     // Empties a string, array or byte array; zeroes any other payload.
     void clear();
     int strLen() const;
+    // The payload; a string held inline has none (copy the value instead).
     Val const& val() const { return val_; }
     // Deep-copies a payload of this value's current kind into it.
     void val(Val const& payload);
@@ -233,10 +238,34 @@ public:
 private:
     friend struct Detail::AmfCodec;
 
+    // Strings of up to kShortString bytes are held in the value: their bytes
+    // fill text_ and then val_, and short_ holds their length; a longer one is
+    // a std::string behind val_.s and short_ is kLongString.
+    static constexpr std::size_t kShortString = 14;
+    static constexpr std::uint8_t kLongString = 0xFF;
+
+    bool ownsPayload() const {
+        return type_ == TypeArray || type_ == TypeByteArray ||
+               (type_ == TypeString && short_ == kLongString);
+    }
     void freePayload() const;
     Val::Array& arr() const;
+    char* shortText() const;
+    // The text of a string value.
+    std::string_view text() const;
+    // Makes a value without payload a string holding `text`.
+    void makeString(std::string_view text) const;
+    // Takes the kind and payload of `other`, which keeps its own.
+    void takeBits(Amf const& other) {
+        type_ = other.type_;
+        short_ = other.short_;
+        for (std::size_t i = 0; i < sizeof text_; ++i) text_[i] = other.text_[i];
+        val_ = other.val_;
+    }
 
-    mutable Type type_;
+    mutable std::uint8_t type_; // a Type
+    mutable std::uint8_t short_ = 0;
+    mutable char text_[6] = {};
     mutable Val val_;
 };
 
@@ -303,10 +332,10 @@ public:
     }
     ~Keyed() { release(); }
 
-    std::size_t size() const { return index_.size(); }
-    bool empty() const { return index_.empty(); }
-    KeyedIterator begin() const { return KeyedIterator(index_.data()); }
-    KeyedIterator end() const { return KeyedIterator(index_.data() + index_.size()); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    KeyedIterator begin() const { return KeyedIterator(index_); }
+    KeyedIterator end() const { return KeyedIterator(index_ + size_); }
 
     Amf* find(std::string_view key) const;
     // The value under `key`, inserted as undefined when missing.
@@ -314,9 +343,12 @@ public:
     bool erase(std::string_view key);
     void clear() { Keyed().swap(*this); }
     void swap(Keyed& other) noexcept {
-        index_.swap(other.index_);
+        std::swap(index_, other.index_);
         std::swap(block_, other.block_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
         std::swap(blockSize_, other.blockSize_);
+        std::swap(ownIndex_, other.ownIndex_);
     }
     // Moves in the entries of `other` whose keys this part lacks.
     void mergeLacking(Keyed&& other);
@@ -331,13 +363,25 @@ private:
         auto first = reinterpret_cast<std::uintptr_t>(block_);
         return at >= first && at < first + blockSize_ * sizeof(Entry);
     }
-    // Room for `count` entries, constructed by the caller in order.
-    static Entry* allocateBlock(std::size_t count);
+    // An empty part becomes one with room for `count` entries in one block,
+    // its index behind them in the same allocation; the caller then adds the
+    // entries in key order with emplaceBuilt.
+    void startBlock(std::size_t count);
+    template <class... Args> void emplaceBuilt(Args&&... args) {
+        index_[size_] = new (block_ + blockSize_) Entry(std::forward<Args>(args)...);
+        ++blockSize_;
+        ++size_;
+    }
+    // Room in the index for one more entry.
+    void growIndex();
     void release() noexcept;
 
-    std::vector<Entry*> index_;
-    Entry* block_ = nullptr;    // entries built together; erased ones stay until release
-    std::size_t blockSize_ = 0; // entries constructed in block_
+    Entry** index_ = nullptr; // size_ entries in key order, room for capacity_
+    Entry* block_ = nullptr;  // entries built together; erased ones stay until release
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
+    std::uint32_t blockSize_ = 0; // entries constructed in block_
+    bool ownIndex_ = false;       // the index is an allocation of its own, not in block_
 };
 
 struct Amf::Val::Array {
@@ -403,7 +447,7 @@ private:
     // keyed part under construction into its block), its payload does not.
     struct Entry {
         Type type;
-        Val value;
+        Val value;           // a string's: the address of its value (see putObj)
         std::int64_t weight; // what a copy of it costs, in bytes
         int height;          // array levels it holds, itself included
         bool done;           // false while its members are still being read
@@ -416,6 +460,9 @@ private:
     std::int64_t pending_ = 0;  // dense elements announced and not yet started
     std::int64_t produced_ = 0; // bytes of value built so far, allocator overhead included
     std::int64_t budget_ = -1;  // limit of produced_, set from the first input length
+    // The keyed members read and not yet in their arrays: the decoding
+    // thread's own stack, looked up once per table rather than once per array.
+    std::vector<Detail::AmfPending>* pendingStack_ = nullptr;
 };
 
 } // namespace core

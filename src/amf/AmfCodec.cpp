@@ -31,9 +31,9 @@
 //    allocator's overhead per block.
 //
 // The keyed members of one array are read into a per-thread stack first and
-// put into one block when the array ends, so an array with keys costs two
-// allocations, not one per key. Keys out of order (never written by this
-// encoder) go through an ordered map for that array instead.
+// put into one block, their index behind them, when the array ends, so an
+// array's keyed part costs one allocation, not one per key. Keys out of order (never written by
+// this encoder) go through an ordered map for that array instead.
 #include "amf/Amf.h"
 #include "amf/Strap.h"
 
@@ -53,19 +53,22 @@ constexpr int kU29Limit = 1 << 28; // lengths, counts and string indexes stay be
 // Real costs, in bytes: a heap block carries about this much of the
 // allocator's own; a string longer than this lives in a block of its own.
 constexpr std::int64_t kBlockOverhead = 16;
-constexpr std::size_t kInlineString = 15;
+constexpr std::size_t kInlineString = 15; // a std::string's own room
+constexpr std::size_t kShortString = 14;  // a core::Amf's
 constexpr std::int64_t kNodeWeight = sizeof(Amf);
 // A keyed member beyond its value's node: the entry and its index slot.
 constexpr std::int64_t kEntryWeight = sizeof(Amf::Entry) + sizeof(Amf::Entry*) - sizeof(Amf);
-// An array's own object, its keyed block and index, its dense part.
-constexpr std::int64_t kArrayWeight = sizeof(Amf::Val::Array) + 4 * kBlockOverhead;
+// An array's own object, its keyed block with its index, its dense part.
+constexpr std::int64_t kArrayWeight = sizeof(Amf::Val::Array) + 3 * kBlockOverhead;
 constexpr std::int64_t kDateWeight = kNodeWeight;
 
 std::int64_t textWeight(std::size_t size) {
     return size > kInlineString ? static_cast<std::int64_t>(size) + 1 + kBlockOverhead : 0;
 }
 
+// Beyond the value's node; a short string is held in it.
 std::int64_t stringWeight(std::size_t size) {
+    if (size <= kShortString) return 0;
     return static_cast<std::int64_t>(sizeof(std::string)) + kBlockOverhead + textWeight(size);
 }
 
@@ -183,6 +186,12 @@ bool sameBytes(char const* a, char const* b, std::size_t size) {
 
 } // namespace
 
+// A keyed member read and not yet in its array's block.
+struct __attribute__((visibility("hidden"))) AmfPending {
+    std::string_view key;
+    Amf value;
+};
+
 struct __attribute__((visibility("hidden"))) AmfCodec {
     using Env = Amf::DecodeEnv;
     using Array = Amf::Val::Array;
@@ -190,7 +199,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     // ---- encoding ----
 
     // -1 for the empty string and for one just entered, else its index.
-    static int strIndex(Amf::EncodeEnv& env, std::string const& value) {
+    static int strIndex(Amf::EncodeEnv& env, std::string_view value) {
         if (value.empty()) return -1;
         if (static_cast<std::size_t>(env.count_) * 2 >= env.slots_.size()) env.grow();
         auto const size = static_cast<std::uint32_t>(value.size());
@@ -207,7 +216,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         }
     }
 
-    static void encodeStrBody(Strap& out, std::string const& value, Amf::EncodeEnv& env) {
+    static void encodeStrBody(Strap& out, std::string_view value, Amf::EncodeEnv& env) {
         char head[16];
         if (value.empty() || value.size() >= static_cast<std::size_t>(kU29Limit)) {
             out.append('\x01');
@@ -246,11 +255,13 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             head[0] = Amf::TypeDouble;
             out.append(head, 1 + putDouble(value.val_.d, head + 1));
             return;
-        case Amf::TypeString:
-            if (value.val_.s->size() >= static_cast<std::size_t>(kU29Limit)) break;
+        case Amf::TypeString: {
+            std::string_view const text = value.text();
+            if (text.size() >= static_cast<std::size_t>(kU29Limit)) break;
             out.append(static_cast<char>(Amf::TypeString));
-            encodeStrBody(out, *value.val_.s, env);
+            encodeStrBody(out, text, env);
             return;
+        }
         case Amf::TypeDate:
             head[0] = Amf::TypeDate;
             head[1] = 0x01;
@@ -288,14 +299,12 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
 
     // ---- decoding ----
 
-    // A keyed member read and not yet in its array's block.
-    struct Pending {
-        std::string_view key;
-        Amf value;
-    };
+    using Pending = AmfPending;
     using Unordered = std::map<std::string_view, Amf>;
 
     // Per thread, kept between messages so a small one does not grow it anew.
+    // A thread-local of a shared library costs a call at every access: a
+    // decode looks it up once, when it starts.
     static std::vector<Pending>& pendingStack() {
         thread_local std::vector<Pending> stack;
         return stack;
@@ -309,10 +318,8 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             return;
         }
         value.val_.bits = 0;
+        value.short_ = 0; // a string starts empty, inline
         switch (type) {
-        case Amf::TypeString:
-            value.val_.s = new std::string;
-            break;
         case Amf::TypeArray:
             value.val_.a = new Array;
             break;
@@ -333,7 +340,13 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
 
     // The budget follows the size of the first input the table meets.
     static void start(Env& env, int length) {
-        if (env.budget_ < 0) env.budget_ = kBudgetBase + kBudgetPerByte * std::max(length, 0);
+        if (env.budget_ >= 0) return;
+        env.budget_ = kBudgetBase + kBudgetPerByte * std::max(length, 0);
+        env.pendingStack_ = &pendingStack();
+        // Room for a small message's tables at once, rather than growing them
+        // through every power of two.
+        env.strs_.reserve(16);
+        env.objs_.reserve(8);
     }
 
     static bool charge(Env& env, std::int64_t weight) {
@@ -382,7 +395,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
                      std::int64_t& producedAtOpen) {
         if (env.depth_ >= Env::kMaxDepth) return false;
         index = env.objs_.size();
-        env.objs_.push_back(Env::Entry{value.type_, value.val_, 0, 0, false});
+        env.objs_.push_back(Env::Entry{value.type(), value.val_, 0, 0, false});
         savedDeepest = env.deepest_;
         producedAtOpen = env.produced_;
         env.deepest_ = ++env.depth_;
@@ -410,23 +423,17 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     // Puts the members read, in key order, into one block as the array's keyed part.
     template <class Range> static void settle(Array& array, Range& members, std::size_t count) {
         Amf::Keyed built;
-        if (count > 0) {
-            built.index_.reserve(count);
-            built.block_ = Amf::Keyed::allocateBlock(count);
-            for (auto& [key, value] : members) {
-                built.index_.push_back(new (built.block_ + built.blockSize_) Amf::Entry(
-                    std::piecewise_construct, std::forward_as_tuple(key),
-                    std::forward_as_tuple(std::move(value))));
-                ++built.blockSize_;
-            }
-        }
+        built.startBlock(count);
+        for (auto& [key, value] : members)
+            built.emplaceBuilt(std::piecewise_construct, std::forward_as_tuple(key),
+                               std::forward_as_tuple(std::move(value)));
         array.assoc.swap(built);
     }
 
     // Key/value pairs up to the empty key; returns the bytes read or -1. What
     // was read stays in the array on failure too.
     static int readKeyed(Array& array, char const* data, int position, int length, Env& env) {
-        std::vector<Pending>& stack = pendingStack();
+        std::vector<Pending>& stack = *env.pendingStack_;
         std::size_t const base = stack.size();
         struct Trim {
             std::vector<Pending>& stack;
@@ -441,8 +448,9 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         if (!array.assoc.empty()) {
             // Decoding into an array that has keys already: merge through the map.
             unordered = std::make_unique<Unordered>();
-            for (Amf::Entry* entry : array.assoc.index_)
-                unordered->emplace_hint(unordered->end(), entry->first, std::move(entry->second));
+            for (Amf::Entry const& entry : array.assoc)
+                unordered->emplace_hint(unordered->end(), entry.first,
+                                        std::move(const_cast<Amf&>(entry.second)));
         }
         int at = position;
         int result = -1;
@@ -610,7 +618,9 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             std::string_view text;
             used = readStr(text, data, position + 1, length, env);
             if (used < 0 || !charge(env, stringWeight(text.size()))) return -1;
-            value.val_.s->assign(text);
+            value.freePayload();
+            value.type_ = Amf::TypeUndefined;
+            value.makeString(text);
             return 1 + used;
         }
         case Amf::TypeDate: {
@@ -768,6 +778,7 @@ bool Amf::DecodeEnv::getStr(int index, std::string_view& value) const {
 Amf Amf::DecodeEnv::getObj(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= objs_.size()) return Amf();
     Entry const& entry = objs_[static_cast<std::size_t>(index)];
+    if (entry.type == TypeString) return *reinterpret_cast<Amf const*>(entry.value.bits);
     // A borrowed view of the payload, copied and then let go without freeing it.
     Amf view;
     view.type_ = entry.type;
@@ -787,8 +798,11 @@ void Amf::DecodeEnv::putObj(Amf* value) {
         objs_.push_back(Entry{TypeUndefined, Val{}, Detail::kNodeWeight, 0, true});
         return;
     }
+    Val payload = value->val_;
+    // A string may be held in the value itself: the entry keeps the value's address.
+    if (value->type_ == TypeString) payload.bits = reinterpret_cast<std::uintptr_t>(value);
     objs_.push_back(
-        Entry{value->type_, value->val_, Detail::kNodeWeight, value->isArray() ? 1 : 0, true});
+        Entry{value->type(), payload, Detail::kNodeWeight, value->isArray() ? 1 : 0, true});
 }
 
 } // namespace core
