@@ -595,20 +595,16 @@ Amf::Vec::const_iterator Amf::getDefaultVecIterator() {
 
 void Amf::Keyed::startBlock(std::size_t count) {
     if (count == 0) return;
-    void* memory = ::operator new(count*(sizeof(Entry) + sizeof(Entry*)));
-    block_ = static_cast<Entry*>(memory);
-    index_ = reinterpret_cast<Entry**>(block_ + count);
-    capacity_ = static_cast<std::uint32_t>(count);
+    block_ = static_cast<Entry*>(::operator new(count * sizeof(Entry)));
 }
 
 void Amf::Keyed::growIndex() {
-    std::uint32_t const capacity = capacity_ < 4 ? 4 : capacity_ * 2;
+    std::uint32_t const capacity = size_ < 2 ? 4 : size_ * 2;
     auto** grown = static_cast<Entry**>(::operator new(capacity * sizeof(Entry*)));
-    if (size_ > 0) std::memcpy(grown, index_, size_ * sizeof(Entry*));
-    if (ownIndex_) ::operator delete(index_);
+    for (std::size_t i = 0; i < size_; ++i) grown[i] = at(i);
+    ::operator delete(index_);
     index_ = grown;
     capacity_ = capacity;
-    ownIndex_ = true;
 }
 
 Amf::Keyed::Keyed(Map const& keyed) {
@@ -618,19 +614,20 @@ Amf::Keyed::Keyed(Map const& keyed) {
 
 Amf::Keyed::Keyed(Keyed const& other) {
     startBlock(other.size_);
-    for (std::size_t i = 0; i < other.size_; ++i) emplaceBuilt(*other.index_[i]);
+    for (std::size_t i = 0; i < other.size_; ++i) emplaceBuilt(*other.at(i));
 }
 
 void Amf::Keyed::release() noexcept {
-    for (std::size_t i = 0; i < size_; ++i)
-        if (!inBlock(index_[i])) delete index_[i];
+    if (index_) {
+        for (std::size_t i = 0; i < size_; ++i)
+            if (!inBlock(index_[i])) delete index_[i];
+        ::operator delete(index_);
+    }
     for (std::size_t i = blockSize_; i > 0; --i) block_[i - 1].~Entry();
-    if (ownIndex_) ::operator delete(index_);
     ::operator delete(block_);
     index_ = nullptr;
     block_ = nullptr;
     size_ = capacity_ = blockSize_ = 0;
-    ownIndex_ = false;
 }
 
 namespace {
@@ -653,7 +650,7 @@ std::size_t Amf::Keyed::lowerBound(std::string_view key) const {
     std::size_t low = 0, high = size_;
     while (low < high) {
         std::size_t mid = low + (high - low) / 2;
-        if (keyLess(index_[mid]->first, key))
+        if (keyLess(at(mid)->first, key))
             low = mid + 1;
         else
             high = mid;
@@ -662,30 +659,31 @@ std::size_t Amf::Keyed::lowerBound(std::string_view key) const {
 }
 
 Amf* Amf::Keyed::find(std::string_view key) const {
-    std::size_t at = lowerBound(key);
-    if (at == size_ || std::string_view(index_[at]->first) != key) return nullptr;
-    return &index_[at]->second;
+    std::size_t i = lowerBound(key);
+    if (i == size_ || std::string_view(at(i)->first) != key) return nullptr;
+    return &at(i)->second;
 }
 
 Amf& Amf::Keyed::operator[](std::string_view key) {
     // Keys usually come in order: appending needs one comparison.
-    std::size_t at =
-        size_ == 0 || std::string_view(index_[size_ - 1]->first) < key ? size_ : lowerBound(key);
-    if (at < size_ && std::string_view(index_[at]->first) == key) return index_[at]->second;
+    std::size_t i =
+        size_ == 0 || std::string_view(at(size_ - 1)->first) < key ? size_ : lowerBound(key);
+    if (i < size_ && std::string_view(at(i)->first) == key) return at(i)->second;
     auto entry = std::make_unique<Entry>(std::piecewise_construct, std::forward_as_tuple(key),
                                          std::forward_as_tuple());
-    if (size_ == capacity_) growIndex();
-    std::memmove(index_ + at + 1, index_ + at, (size_ - at) * sizeof(Entry*));
-    index_[at] = entry.get();
+    if (!index_ || size_ == capacity_) growIndex();
+    std::memmove(index_ + i + 1, index_ + i, (size_ - i) * sizeof(Entry*));
+    index_[i] = entry.get();
     ++size_;
     return entry.release()->second;
 }
 
 bool Amf::Keyed::erase(std::string_view key) {
-    std::size_t at = lowerBound(key);
-    if (at == size_ || std::string_view(index_[at]->first) != key) return false;
-    Entry* entry = index_[at];
-    std::memmove(index_ + at, index_ + at + 1, (size_ - at - 1) * sizeof(Entry*));
+    std::size_t i = lowerBound(key);
+    if (i == size_ || std::string_view(at(i)->first) != key) return false;
+    if (!index_) growIndex();
+    Entry* entry = index_[i];
+    std::memmove(index_ + i, index_ + i + 1, (size_ - i - 1) * sizeof(Entry*));
     --size_;
     if (inBlock(entry))
         entry->second = Amf(); // the block keeps the key until it goes
@@ -702,10 +700,10 @@ void Amf::Keyed::mergeLacking(Keyed&& other) {
     std::vector<std::unique_ptr<Entry>> taken;
     std::size_t i = 0, j = 0;
     while (i < size_ || j < other.size_) {
-        Entry* theirs = j < other.size_ ? other.index_[j] : nullptr;
-        int order = !theirs ? -1 : i == size_ ? 1 : index_[i]->first.compare(theirs->first);
+        Entry* theirs = j < other.size_ ? other.at(j) : nullptr;
+        int order = !theirs ? -1 : i == size_ ? 1 : at(i)->first.compare(theirs->first);
         if (order <= 0) {
-            merged[count++] = index_[i++];
+            merged[count++] = at(i++);
             if (order == 0) ++j;
             continue;
         }
@@ -714,14 +712,13 @@ void Amf::Keyed::mergeLacking(Keyed&& other) {
         merged[count++] = taken.back().get();
     }
     for (auto& entry : taken) entry.release();
-    if (ownIndex_) ::operator delete(index_);
-    // The array form's storage is released as plain memory, like growIndex's.
+    // Released as plain memory, like growIndex's.
     auto** index = static_cast<Entry**>(::operator new(capacity * sizeof(Entry*)));
     std::memcpy(index, merged.get(), count * sizeof(Entry*));
+    ::operator delete(index_);
     index_ = index;
     size_ = static_cast<std::uint32_t>(count);
     capacity_ = static_cast<std::uint32_t>(capacity);
-    ownIndex_ = true;
 }
 
 } // namespace core

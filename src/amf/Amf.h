@@ -5,16 +5,15 @@
 // A value is two words: its kind (numbered as the AMF3 type markers) and an
 // 8-byte payload. A string of up to 14 bytes (keys, names, short texts) is
 // held in the value itself; longer strings, arrays and byte arrays live behind
-// one owned pointer, so moving a value never copies more than its two words. An array has a keyed
-// part (keys in byte-wise order) and an independent dense part; an AMF3 object is read as an array
-// with keys.
+// one owned pointer, so moving a value never copies more than its two words.
+// An array has a keyed part (keys in byte-wise order) and an independent dense
+// part; an AMF3 object is read as an array with keys.
 //
-// The keyed part is a sorted index of pointers to its entries. A decode or a
-// copy puts all entries of one array and their index in a single block; a key
-// inserted later gets an entry of its own (and the index, once full, a block
-// of its own). Entries never move, so a reference from operator[]
-// stays valid while other keys are inserted, as long as its own key is not
-// unset.
+// A decode or a copy puts all keyed entries of one array in a single block, in
+// key order, and that is the keyed part. A key inserted or unset later gives
+// the part a sorted index of pointers to its entries, and the inserted key an
+// entry of its own. Entries never move, so a reference from operator[] stays
+// valid while other keys are inserted, as long as its own key is not unset.
 //
 // Keyed access through operator[], in its const form too, turns the value into
 // an array and inserts a missing key as undefined: code that must not change a
@@ -269,7 +268,8 @@ private:
     mutable Val val_;
 };
 
-// Iterates a keyed part in key order; gives Entry, as a std::map would.
+// Iterates a keyed part in key order; gives Entry, as a std::map would. It
+// walks the part's block directly, or its index once the part has one.
 class Amf::KeyedIterator {
 public:
     using iterator_category = std::random_access_iterator_tag;
@@ -280,37 +280,47 @@ public:
 
     KeyedIterator() = default;
     explicit KeyedIterator(Entry* const* at) : at_(at) {}
+    explicit KeyedIterator(Entry const* entry) : entry_(entry) {}
 
-    reference operator*() const { return **at_; }
-    pointer operator->() const { return *at_; }
-    reference operator[](difference_type n) const { return *at_[n]; }
-    KeyedIterator& operator++() {
-        ++at_;
-        return *this;
+    reference operator*() const { return at_ ? **at_ : *entry_; }
+    pointer operator->() const { return &**this; }
+    reference operator[](difference_type n) const { return at_ ? *at_[n] : entry_[n]; }
+    KeyedIterator& operator++() { return *this += 1; }
+    KeyedIterator operator++(int) {
+        KeyedIterator was = *this;
+        *this += 1;
+        return was;
     }
-    KeyedIterator operator++(int) { return KeyedIterator(at_++); }
-    KeyedIterator& operator--() {
-        --at_;
-        return *this;
+    KeyedIterator& operator--() { return *this -= 1; }
+    KeyedIterator operator--(int) {
+        KeyedIterator was = *this;
+        *this -= 1;
+        return was;
     }
-    KeyedIterator operator--(int) { return KeyedIterator(at_--); }
     KeyedIterator& operator+=(difference_type n) {
-        at_ += n;
+        if (at_)
+            at_ += n;
+        else
+            entry_ += n;
         return *this;
     }
-    KeyedIterator& operator-=(difference_type n) {
-        at_ -= n;
-        return *this;
-    }
+    KeyedIterator& operator-=(difference_type n) { return *this += -n; }
     friend KeyedIterator operator+(KeyedIterator it, difference_type n) { return it += n; }
     friend KeyedIterator operator+(difference_type n, KeyedIterator it) { return it += n; }
     friend KeyedIterator operator-(KeyedIterator it, difference_type n) { return it -= n; }
-    friend difference_type operator-(KeyedIterator a, KeyedIterator b) { return a.at_ - b.at_; }
-    friend bool operator==(KeyedIterator a, KeyedIterator b) { return a.at_ == b.at_; }
-    friend auto operator<=>(KeyedIterator a, KeyedIterator b) { return a.at_ <=> b.at_; }
+    friend difference_type operator-(KeyedIterator a, KeyedIterator b) {
+        return a.at_ ? a.at_ - b.at_ : a.entry_ - b.entry_;
+    }
+    friend bool operator==(KeyedIterator a, KeyedIterator b) {
+        return a.at_ == b.at_ && a.entry_ == b.entry_;
+    }
+    friend auto operator<=>(KeyedIterator a, KeyedIterator b) {
+        return a.at_ ? a.at_ <=> b.at_ : a.entry_ <=> b.entry_;
+    }
 
 private:
     Entry* const* at_ = nullptr;
+    Entry const* entry_ = nullptr;
 };
 
 // The keyed part of an array: entries in byte-wise key order.
@@ -334,8 +344,10 @@ public:
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    KeyedIterator begin() const { return KeyedIterator(index_); }
-    KeyedIterator end() const { return KeyedIterator(index_ + size_); }
+    KeyedIterator begin() const { return index_ ? KeyedIterator(index_) : KeyedIterator(block_); }
+    KeyedIterator end() const {
+        return index_ ? KeyedIterator(index_ + size_) : KeyedIterator(block_ + size_);
+    }
 
     Amf* find(std::string_view key) const;
     // The value under `key`, inserted as undefined when missing.
@@ -348,7 +360,6 @@ public:
         std::swap(size_, other.size_);
         std::swap(capacity_, other.capacity_);
         std::swap(blockSize_, other.blockSize_);
-        std::swap(ownIndex_, other.ownIndex_);
     }
     // Moves in the entries of `other` whose keys this part lacks.
     void mergeLacking(Keyed&& other);
@@ -363,25 +374,25 @@ private:
         auto first = reinterpret_cast<std::uintptr_t>(block_);
         return at >= first && at < first + blockSize_ * sizeof(Entry);
     }
-    // An empty part becomes one with room for `count` entries in one block,
-    // its index behind them in the same allocation; the caller then adds the
-    // entries in key order with emplaceBuilt.
+    Entry* at(std::size_t i) const { return index_ ? index_[i] : block_ + i; }
+    // An empty part becomes one with room for `count` entries in one block;
+    // the caller then adds the entries in key order with emplaceBuilt.
     void startBlock(std::size_t count);
     template <class... Args> void emplaceBuilt(Args&&... args) {
-        index_[size_] = new (block_ + blockSize_) Entry(std::forward<Args>(args)...);
+        new (block_ + blockSize_) Entry(std::forward<Args>(args)...);
         ++blockSize_;
         ++size_;
     }
-    // Room in the index for one more entry.
+    // Room in the index for one more entry; the first call builds the index.
     void growIndex();
     void release() noexcept;
 
+    // Without an index the part is block_'s entries, all of them, in order.
     Entry** index_ = nullptr; // size_ entries in key order, room for capacity_
     Entry* block_ = nullptr;  // entries built together; erased ones stay until release
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = 0;
     std::uint32_t blockSize_ = 0; // entries constructed in block_
-    bool ownIndex_ = false;       // the index is an allocation of its own, not in block_
 };
 
 struct Amf::Val::Array {

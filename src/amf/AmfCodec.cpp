@@ -31,8 +31,8 @@
 //    allocator's overhead per block.
 //
 // The keyed members of one array are read into a per-thread stack first and
-// put into one block, their index behind them, when the array ends, so an
-// array's keyed part costs one allocation, not one per key. Keys out of order (never written by
+// put into one block in key order when the array ends, so an array's keyed
+// part costs one allocation, not one per key. Keys out of order (never written by
 // this encoder) go through an ordered map for that array instead.
 #include "amf/Amf.h"
 #include "amf/Strap.h"
@@ -56,9 +56,9 @@ constexpr std::int64_t kBlockOverhead = 16;
 constexpr std::size_t kInlineString = 15; // a std::string's own room
 constexpr std::size_t kShortString = 14;  // a core::Amf's
 constexpr std::int64_t kNodeWeight = sizeof(Amf);
-// A keyed member beyond its value's node: the entry and its index slot.
-constexpr std::int64_t kEntryWeight = sizeof(Amf::Entry) + sizeof(Amf::Entry*) - sizeof(Amf);
-// An array's own object, its keyed block with its index, its dense part.
+// A keyed member beyond its value's node: its entry in the block.
+constexpr std::int64_t kEntryWeight = sizeof(Amf::Entry) - sizeof(Amf);
+// An array's own object, its keyed block, its dense part.
 constexpr std::int64_t kArrayWeight = sizeof(Amf::Val::Array) + 3 * kBlockOverhead;
 constexpr std::int64_t kDateWeight = kNodeWeight;
 
