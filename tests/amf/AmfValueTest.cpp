@@ -315,6 +315,72 @@ TEST(AmfValueTest, IterationOfKeysIsByteWiseAndEmptyForOtherKinds) {
     EXPECT_EQ(number.begin(), Amf::getDefaultMapConstIterator());
 }
 
+// A decoded or copied keyed part lies in one block; inserting and unsetting
+// keys in it keeps the order, the other entries and the references to them.
+TEST(AmfValueTest, KeysInsertedIntoABuiltPartKeepOrderAndReferences) {
+    Amf source;
+    for (char const* key : {"b", "d", "f", "h"}) source[key] = std::string(key) + "-value";
+    for (bool decoded : {false, true}) {
+        Amf value;
+        if (decoded)
+            ASSERT_GT(testing_support::decodeAll(value, encoded(source)), 0);
+        else
+            value = Amf(source);
+        SCOPED_TRACE(decoded ? "decoded" : "copied");
+        Amf& d = value["d"];
+        Amf& h = value["h"];
+        value["a"] = 1;
+        value["e"] = 2;
+        value["z"] = 3;
+        value.unset("f");
+        for (int i = 0; i < 40; ++i) value["k" + std::to_string(i)] = i; // the index grows
+        EXPECT_EQ(std::string(d), "d-value");
+        EXPECT_EQ(std::string(h), "h-value");
+        EXPECT_EQ(&value["d"], &d);
+        EXPECT_FALSE(value.isset("f"));
+        std::string order;
+        for (auto const& [key, member] : value)
+            if (key.size() == 1) order += key;
+        EXPECT_EQ(order, "abdehz");
+        EXPECT_EQ(value.assocSize(), 46);
+        EXPECT_EQ(std::string(source["f"]), "f-value") << "the source is a separate copy";
+    }
+}
+
+// Strings up to 14 bytes are held in the value, longer ones behind a pointer:
+// both behave alike on each side of the boundary.
+TEST(AmfValueTest, StringsOnBothSidesOfTheInlineLengthBehaveAlike) {
+    for (std::size_t size : {0u, 1u, 13u, 14u, 15u, 16u, 40u}) {
+        std::string const expected = ("12" + std::string(40, 'x')).substr(0, size);
+        SCOPED_TRACE(size);
+        Amf value(expected);
+        EXPECT_EQ(value.strLen(), static_cast<int>(size));
+        EXPECT_EQ(value.empty(), size == 0);
+        EXPECT_EQ(std::string(value), expected);
+        EXPECT_EQ(int(value), size >= 2 ? 12 : size == 1 ? 1 : 0);
+
+        Amf copy(value);
+        Amf moved(std::move(copy));
+        EXPECT_TRUE(copy.isUndef());
+        EXPECT_EQ(std::string(moved), expected);
+        moved = std::string(40 - size, 'y'); // from short to long and back
+        EXPECT_EQ(std::string(moved), std::string(40 - size, 'y'));
+
+        Amf holder;
+        holder["s"] = value;
+        holder["s"] = std::string(holder["s"]) + "!"; // read from the value replaced
+        EXPECT_EQ(std::string(holder["s"]), expected + "!");
+
+        Amf decoded;
+        ASSERT_GT(testing_support::decodeAll(decoded, encoded(value)), 0);
+        EXPECT_EQ(decoded.type(), Amf::TypeString);
+        EXPECT_EQ(std::string(decoded), expected);
+        value.clear();
+        EXPECT_EQ(value.type(), Amf::TypeString);
+        EXPECT_EQ(std::string(value), "");
+    }
+}
+
 TEST(AmfValueTest, MergeAddsMissingKeysAndAppendsDense) {
     Amf mine;
     mine["a"] = 1;
