@@ -244,8 +244,10 @@ private:
     static constexpr std::uint8_t kLongString = 0xFF;
 
     bool ownsPayload() const {
-        return type_ == TypeArray || type_ == TypeByteArray ||
-               (type_ == TypeString && short_ == kLongString);
+        // One test for the plain kinds, the most frequent by far; kinds from
+        // 16 on (left by a failed decode) may pass it and own nothing.
+        constexpr unsigned kMayOwn = 1u << TypeString | 1u << TypeArray | 1u << TypeByteArray;
+        return (kMayOwn >> (type_ & 15u) & 1u) && (type_ != TypeString || short_ == kLongString);
     }
     void freePayload() const;
     Val::Array& arr() const;

@@ -178,6 +178,17 @@ std::uint32_t hashOf(char const* data, std::size_t size) {
     return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
+// Byte-wise order of two keys, below, equal or above 0. Keys are short and
+// mostly differ early: a plain loop beats a call to memcmp.
+int compareKeys(std::string_view a, std::string_view b) {
+    std::size_t const n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
 bool sameBytes(char const* a, char const* b, std::size_t size) {
     if (size <= 8) return shortWord(a, size) == shortWord(b, size);
     if (size <= 16) return load64(a) == load64(b) && load64(a + size - 8) == load64(b + size - 8);
@@ -467,10 +478,10 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             // member usually goes on top of the stack after one comparison.
             bool again = false;
             if (!unordered && stack.size() > base) {
-                std::string_view last = stack.back().key;
-                if (key == last)
+                int order = compareKeys(key, stack.back().key);
+                if (order == 0)
                     again = true;
-                else if (key < last)
+                else if (order < 0)
                     unordered = toUnordered(stack, base);
             }
             Unordered::iterator found;
