@@ -24,7 +24,10 @@
 #include <boost/any.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <new>
 #include <string>
@@ -222,8 +225,24 @@ template <std::size_t N> constexpr bool numberedInOrder(FieldInfo const (&fields
 // rather than with a search per field.
 template <std::size_t N> struct KeyOrder {
     std::string_view key[N];
+    std::uint64_t prefix[N]; // keyPrefix of each key
     unsigned char number[N];
 };
+
+// The first 8 bytes of a key as a big-endian word, zero-padded: two keys whose
+// words differ are in the order of their words.
+constexpr std::uint64_t keyPrefix(std::string_view key) {
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little &&
+        key.size() >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, key.data(), 8);
+        return __builtin_bswap64(word);
+    }
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        word = word << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return word;
+}
 
 template <std::size_t N> constexpr KeyOrder<N> keyOrder(FieldInfo const (&fields)[N]) {
     KeyOrder<N> order{};
@@ -238,7 +257,19 @@ template <std::size_t N> constexpr KeyOrder<N> keyOrder(FieldInfo const (&fields
         order.key[at] = key;
         order.number[at] = static_cast<unsigned char>(fields[i].number);
     }
+    for (std::size_t i = 0; i < N; ++i) order.prefix[i] = keyPrefix(order.key[i]);
     return order;
+}
+
+// Byte-wise order of two keys, below, equal or above 0. Keys are short and
+// mostly differ early: a plain loop beats a call to memcmp.
+inline int compareKeys(std::string_view a, std::string_view b) {
+    std::size_t const n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 // Finds, for each row, the value `amf` holds under its key when that value is
@@ -250,11 +281,19 @@ std::size_t findFields(core::Amf const& amf, KeyOrder<N> const& order,
     std::size_t count = 0;
     auto it = amf.begin();
     auto const end = amf.end();
-    for (std::size_t row = 0; row < N && it != end; ++row) {
-        std::string_view const key = order.key[row];
-        int compared = 0;
-        while (it != end && (compared = std::string_view(it->first).compare(key)) < 0) ++it;
-        if (it == end) break;
+    if (it == end) return 0;
+    std::uint64_t prefix = keyPrefix(it->first);
+    for (std::size_t row = 0; row < N; ++row) {
+        int compared;
+        for (;;) {
+            // Most keys differ in their first 8 bytes: one word comparison.
+            compared = prefix < order.prefix[row]   ? -1
+                       : prefix > order.prefix[row] ? 1
+                                                    : compareKeys(it->first, order.key[row]);
+            if (compared >= 0) break;
+            if (++it == end) return count;
+            prefix = keyPrefix(it->first);
+        }
         // A key two rows share is met by both: the walk stays on it.
         if (compared == 0 && it->second.type() > core::Amf::TypeNull) {
             found[order.number[row]] = &it->second;
