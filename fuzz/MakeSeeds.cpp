@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -57,6 +58,12 @@ Amf dense(std::initializer_list<Amf> elements) {
 
 Bytes cat(Bytes a, Bytes const& b) {
     a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The head bytes, then the text.
+Bytes cat(Bytes a, std::string_view text) {
+    a.insert(a.end(), text.begin(), text.end());
     return a;
 }
 
@@ -210,6 +217,68 @@ int main(int argc, char** argv) {
     put("plist", "flat",
         std::string("<plist><dict><key>name</key><string>x</string><key>n</key><real>1.5"
                     "</real><key>list</key><array><string>a</string></array></dict></plist>"));
+
+    // Bitmap fonts and frame lists: two bytes for the pictures' width and
+    // height (1 + 4 × byte), then the file.
+    Bytes const side64 = {16, 16};
+    put("fnt", "font",
+        cat(side64, std::string_view(
+                        "info face=\"Arial\" size=16 bold=0 italic=0 charset=\"\" unicode=1\r\n"
+                        "common lineHeight=18 base=14 scaleW=64 scaleH=64 pages=2 packed=0\r\n"
+                        "page id=0 file=\"font_0.png\"\r\npage id=1 file=\"font_1.png\"\r\n"
+                        "chars count=4\r\n"
+                        "char id=65 x=0 y=0 width=10 height=12 xoffset=0 yoffset=2 "
+                        "xadvance=11 page=0 chnl=15\r\n"
+                        "char id=86 x=10 y=0 width=10 height=12 xoffset=-1 yoffset=2 "
+                        "xadvance=10 page=0 chnl=15\r\n"
+                        "char id=1046 x=0 y=20 width=14 height=12 xoffset=0 yoffset=2 "
+                        "xadvance=15 page=1 chnl=15\r\n"
+                        "char id=32 x=60 y=60 width=0 height=0 xoffset=0 yoffset=0 "
+                        "xadvance=4 page=0 chnl=15\r\n"
+                        "kernings count=2\r\nkerning first=65 second=86 amount=-2\r\n"
+                        "kerning first=86 second=65 amount=-1\r\n")));
+    // Glyphs beyond a picture smaller than the file says, a bad page name and
+    // numbers out of range.
+    put("fnt", "edges",
+        cat(Bytes{4, 2}, std::string_view("common lineHeight=9 base=7 scaleW=40 scaleH=40 pages=3\n"
+                                          "page id=0 file=a.png\npage id=2 file=\"../b.png\"\n"
+                                          "page id=3 file=c.png\n"
+                                          "char id=97 x=0 y=0 width=8 height=8 xadvance=9\n"
+                                          "char id=98 x=30 y=30 width=10 height=10 page=2\n"
+                                          "char id=99 x=39 y=0 width=2 height=1\n"
+                                          "char id=100 x=-1 y=0 width=2 height=1\n"
+                                          "char id=101 x=99999999999999999999 y=0\n"
+                                          "common lineHeight=1 pages=16\n")));
+    std::string const frameList =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+        "<key>frames</key><dict>"
+        "<key>btn.png</key><dict><key>frame</key><string>{{2,2},{20,10}}</string>"
+        "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+        "<key>sourceSize</key><string>{20,10}</string></dict>"
+        "<key>turned.png</key><dict><key>textureRect</key><string>{{24,2},{10,30}}</string>"
+        "<key>spriteOffset</key><string>{1,-1}</string><key>textureRotated</key><true/>"
+        "<key>spriteSourceSize</key><string>{12,32}</string>"
+        "<key>aliases</key><dict><key>0</key><string>turned_alias</string></dict></dict>"
+        "<key>plain.png</key><dict><key>x</key><integer>0</integer><key>y</key>"
+        "<integer>40</integer><key>width</key><integer>16</integer><key>height</key>"
+        "<integer>16</integer><key>offsetX</key><real>0.5</real><key>offsetY</key>"
+        "<real>0</real><key>originalWidth</key><integer>18</integer>"
+        "<key>originalHeight</key><integer>18</integer></dict>"
+        "<key>outside.png</key><dict><key>frame</key><string>{{60,60},{10,10}}</string></dict>"
+        "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+        "<key>textureFileName</key><string>atlas_gui.png</string>"
+        "<key>offset</key><string>12.5;-3</string></dict></dict></plist>";
+    put("spriteframes", "atlas", cat(side64, frameList));
+    std::string const badList =
+        "<plist><dict><key>frames</key><dict>"
+        "<key>nan.png</key><dict><key>frame</key><string>{{nan,0},{4,4}}</string></dict>"
+        "<key>huge.png</key><dict><key>frame</key><string>{{0,0},{1e30,4}}</string></dict>"
+        "<key>short.png</key><dict><key>frame</key><string>{{0,0},{4}}</string></dict>"
+        "<key>alias.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string>"
+        "<key>aliases</key><string>other</string></dict></dict>"
+        "<key>metadata</key><dict><key>textureFileName</key><string>../up.png</string>"
+        "<key>offset</key><string>inf;1</string></dict></dict></plist>";
+    put("spriteframes", "bad", cat(Bytes{1, 1}, badList));
 
     // The file cache index, current and of another version.
     Amf index = object({{"version", 7}});

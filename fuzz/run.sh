@@ -26,6 +26,8 @@ run_one() {
   # The AMF markers and keys help every target whose input is AMF3.
   case $target in
     amf | events | templates | expressions | filecache | settings | frames) dict=(-dict="$here/amf.dict") ;;
+    plist | spriteframes) dict=(-dict="$here/plist.dict") ;;
+    fnt) dict=(-dict="$here/fnt.dict") ;;
   esac
   "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" \

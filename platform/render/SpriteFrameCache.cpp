@@ -87,13 +87,21 @@ bool readFrame(PropertyDict const& d, FrameData& f) {
            readNumber(d, "originalHeight", f.origH, 0);
 }
 
-// The rectangle lies on the texture as stored: a rotated frame takes its
-// height across.
-bool fitsTexture(FrameData const& f, Texture const& texture) {
-    double across = f.rotated ? f.h : f.w;
-    double down = f.rotated ? f.w : f.h;
-    return f.x >= 0 && f.y >= 0 && f.w > 0 && f.h > 0 && f.x + across <= texture.getPixelsWide() &&
-           f.y + down <= texture.getPixelsHigh() && f.origW >= 0 && f.origH >= 0;
+// The rectangle as it lies on the texture: a rotated frame takes its height
+// across.
+Rect storedRect(FrameData const& f) {
+    return Rect(static_cast<float>(f.x), static_cast<float>(f.y),
+                static_cast<float>(f.rotated ? f.h : f.w),
+                static_cast<float>(f.rotated ? f.w : f.h));
+}
+
+// Checked as stored, in single precision: a size that is positive as read
+// may round to 0 (1e-300), an edge may round past the texture's.
+bool fitsTexture(FrameData const& f, Rect const& rect, Texture const& texture) {
+    return rect.origin.x >= 0 && rect.origin.y >= 0 && rect.size.width > 0 &&
+           rect.size.height > 0 && rect.getMaxX() <= static_cast<float>(texture.getPixelsWide()) &&
+           rect.getMaxY() <= static_cast<float>(texture.getPixelsHigh()) && f.origW >= 0 &&
+           f.origH >= 0;
 }
 
 bool isPlainName(std::string const& name) {
@@ -118,13 +126,12 @@ int SpriteFrameCache::addSpriteFramesWithDictionary(PropertyDict const& list,
     for (auto const& [name, entry] : frames->dicts) {
         if (!entry || frames_.count(name)) continue;
         FrameData f;
-        if (!readFrame(*entry, f) || !fitsTexture(f, *texture)) continue;
+        if (!readFrame(*entry, f)) continue;
+        Rect const rect = storedRect(f);
+        if (!fitsTexture(f, rect, *texture)) continue;
         Size original{static_cast<float>(f.origW), static_cast<float>(f.origH)};
         if (original.width == 0 || original.height == 0)
             original = {static_cast<float>(f.w), static_cast<float>(f.h)};
-        Rect rect(static_cast<float>(f.x), static_cast<float>(f.y),
-                  static_cast<float>(f.rotated ? f.h : f.w),
-                  static_cast<float>(f.rotated ? f.w : f.h));
         frames_[name] =
             SpriteFrame::create(texture, rect, f.rotated,
                                 {static_cast<float>(f.offX), static_cast<float>(f.offY)}, original);

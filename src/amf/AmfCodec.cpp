@@ -41,7 +41,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <ranges>
 #include <tuple>
 #include <vector>
 
@@ -514,8 +513,14 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         if (unordered) {
             settle(array, *unordered, unordered->size());
         } else {
-            auto members = std::ranges::subrange(stack.begin() + static_cast<std::ptrdiff_t>(base),
-                                                 stack.end());
+            // A plain pointer range: clang 14 cannot instantiate
+            // std::ranges::subrange over libstdc++ 12's iterators.
+            struct Members {
+                Pending* first;
+                Pending* last;
+                Pending* begin() const { return first; }
+                Pending* end() const { return last; }
+            } members{stack.data() + base, stack.data() + stack.size()};
             settle(array, members, stack.size() - base);
         }
         return result;

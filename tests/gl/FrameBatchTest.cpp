@@ -126,15 +126,16 @@ TEST_F(FrameBatchTest, FramesOutsideTheTextureOrWithBadNumbersAreLeftOut) {
         char const* key;
         char const* value;
     } const bad[] = {
-        {"frame", "{{12,0},{8,8}}"},    // past the right edge
-        {"frame", "{{0,12},{8,8}}"},    // past the bottom
-        {"frame", "{{-1,0},{4,4}}"},    // before the left edge
-        {"frame", "{{0,0},{0,4}}"},     // empty
-        {"frame", "{{0,0},{nan,4}}"},   // not a number
-        {"frame", "{{0,0},{1e30,4}}"},  // out of range
-        {"frame", "{{0,0},{4}}"},       // too few numbers
-        {"frame", "{{0,0},{4,4},{4}}"}, // too many
-        {"frame", "{{0,0},{4x,4}}"},    // garbage
+        {"frame", "{{12,0},{8,8}}"},     // past the right edge
+        {"frame", "{{0,12},{8,8}}"},     // past the bottom
+        {"frame", "{{-1,0},{4,4}}"},     // before the left edge
+        {"frame", "{{0,0},{0,4}}"},      // empty
+        {"frame", "{{0,0},{1e-300,4}}"}, // empty once stored in single precision
+        {"frame", "{{0,0},{nan,4}}"},    // not a number
+        {"frame", "{{0,0},{1e30,4}}"},   // out of range
+        {"frame", "{{0,0},{4}}"},        // too few numbers
+        {"frame", "{{0,0},{4,4},{4}}"},  // too many
+        {"frame", "{{0,0},{4x,4}}"},     // garbage
         {"textureRect", "{{0,0},{17,1}}"},
     };
     for (Case const& c : bad) {
