@@ -65,6 +65,11 @@ void World::setGui(std::shared_ptr<MainGUI> gui) {
     impl_->gui = std::move(gui);
 }
 
+std::map<std::string, HtmlColor> const& World::getClientColors() const {
+    static std::map<std::string, HtmlColor> const none;
+    return none;
+}
+
 std::shared_ptr<ConnectionKeeper> const& World::getConnectionKeeper() const {
     return ConnectionKeeper::shared();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/bus/EventDispatcher.h"
+#include "app/text/HtmlColor.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Touch.h"
@@ -66,6 +67,9 @@ public:
     // The keeper of the game channel (ConnectionKeeper::shared), made with
     // the world.
     std::shared_ptr<ConnectionKeeper> const& getConnectionKeeper() const;
+    // The game data's client colours by name; empty until the colour table
+    // of the game data is read.
+    std::map<std::string, HtmlColor> const& getClientColors() const;
 
     // Once per frame, from the root scene's per-frame hook.
     void update(float dt);
