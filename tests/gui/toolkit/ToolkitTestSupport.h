@@ -1,7 +1,8 @@
 // The toolkit tests' fixture on top of the widget fixture: a package folder
 // with the two interface bitmap fonts (glyphs 'A' to 'Z' and the space, each
 // a 6 × 8 white block), the button skin patterns mapped onto the test atlas's
-// pieces, and the checkbox pictures as small textures.
+// pieces, the window skins likewise, and the checkbox and window-button
+// pictures as 16 × 16 frames.
 #pragma once
 
 #include "gui/GuiTestSupport.h"
@@ -60,9 +61,15 @@ protected:
                 frames.addSpriteFrame(frames.spriteFrameByName(std::string("skin") + s),
                                       std::string("static/data/gui/tilesets/general/buttons/") + p +
                                           s);
-        for (char const* picture : {"static/data/gui/buttons/check_box_check_green.png",
-                                    "static/data/gui/buttons/check_box_yellow_normal.png",
-                                    "static/data/gui/buttons/check_box_yellow_pressed.png"})
+        for (char const* p : {"general_", "big_general_", "super_title_", "title_panel_"})
+            for (char const* s : suffix)
+                frames.addSpriteFrame(frames.spriteFrameByName(std::string("skin") + s),
+                                      std::string("static/data/gui/tilesets/windows/") + p + s);
+        for (char const* picture :
+             {"static/data/gui/windows/close_button.png", "static/data/gui/windows/help_button.png",
+              "static/data/gui/buttons/check_box_check_green.png",
+              "static/data/gui/buttons/check_box_yellow_normal.png",
+              "static/data/gui/buttons/check_box_yellow_pressed.png"})
             frames.addSpriteFrame(frames.spriteFrameByName("skinC.png"), picture);
     }
     void TearDown() override {
