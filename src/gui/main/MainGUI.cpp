@@ -12,6 +12,47 @@ void MainGUI::install(std::shared_ptr<MainGUI> gui) {
     World::sharedInstance().setGui(std::move(gui));
 }
 
+void MainGUI::init_construct() {
+    GUIFrame::init_construct();
+    msgWindow_ = Gui::Message::Window::createGuiMessageWindow();
+    infoWindow_ = Gui::Message::InfoWindow::create();
+    editTextWindow_ = Gui::Message::GUIEditTextWnd::createGuiEditTextWnd();
+    for (GUIWindow2* window :
+         {static_cast<GUIWindow2*>(msgWindow_.get()), static_cast<GUIWindow2*>(infoWindow_.get()),
+          static_cast<GUIWindow2*>(editTextWindow_.get())})
+        // Built before this GUI is installed as the root: their close buttons
+        // report here.
+        if (window->getCloseButton())
+            window->getCloseButton()->setDelegate(this, GUIWindow2::kCloseEventId);
+    addWidget(msgWindow_);
+    addWidget(infoWindow_);
+    addWidget(editTextWindow_);
+}
+
+void MainGUI::showMsgWindow(Gui::Message::MessageDef const& def) {
+    if (!msgWindow_) return;
+    msgWindow_->openWithData(def);
+    msgWindow_->setPosition(getWidth() / 2, getHeight(), AnchorCenterX | AnchorTop);
+}
+
+void MainGUI::showInfoWindow(std::string const& title, std::string const& text) {
+    if (infoWindow_) infoWindow_->openWithInfo(title, text);
+}
+
+void MainGUI::showGUIEditTextWnd(Gui::Message::GUIEditTextWndDef const& def) {
+    if (editTextWindow_) editTextWindow_->openWithDef(def);
+}
+
+void MainGUI::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
+    GUIFrame::onWidgetAction(sender, eventId, evt, param);
+    if (!sender || evt != EvtWidgetPush) return;
+    if (eventId == GUIWindow2::kCloseEventId) {
+        if (GUIFrame* parent = sender->getParentFrame()) parent->close();
+    } else if (eventId == -119) {
+        showAltForWidget(sender, sender->getAltData());
+    }
+}
+
 void MainGUI::showAlert(std::string const& title, std::string const& text,
                         std::list<GUIAlertButtonWithTag> const& buttons, bool keep, bool closable,
                         std::function<void()> const& onClose) {

@@ -13,6 +13,7 @@
 #include "app/screen/ScreenPort.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/core/GUIRoot.h"
+#include "gui/toolkit/MessageWindows.h"
 
 #include <functional>
 #include <list>
@@ -44,6 +45,8 @@ public:
     static std::shared_ptr<MainGUI> create() { return Morvik::create<MainGUI>(); }
     MainGUI() = default;
     ~MainGUI() override = default;
+    // Builds the three reused message windows.
+    void init_construct() override;
 
     // Hands `gui` to World (World::gui) and installs it as the screen
     // (ScreenPort::current) and as the widgets' root (GUIRoot::current). The
@@ -74,7 +77,25 @@ public:
 
     std::vector<ShownAlert> const& getShownAlerts() const { return shownAlerts_; }
 
+    // The message window with the definition, placed at (W / 2, H), top edge
+    // at the top, centred; the info window; the text-entry dialog.
+    void showMsgWindow(Gui::Message::MessageDef const& def);
+    void showInfoWindow(std::string const& title, std::string const& text);
+    void showGUIEditTextWnd(Gui::Message::GUIEditTextWndDef const& def);
+    std::shared_ptr<Gui::Message::Window> const& getMsgWindow() const { return msgWindow_; }
+    std::shared_ptr<Gui::Message::InfoWindow> const& getInfoWindow() const { return infoWindow_; }
+    std::shared_ptr<Gui::Message::GUIEditTextWnd> const& getEditTextWindow() const {
+        return editTextWindow_;
+    }
+
+    // A push (309) with event id −255 (a window's close button) closes the
+    // sender's parent frame; one with −119 shows the sender's hint.
+    void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
+
 private:
+    std::shared_ptr<Gui::Message::Window> msgWindow_;
+    std::shared_ptr<Gui::Message::InfoWindow> infoWindow_;
+    std::shared_ptr<Gui::Message::GUIEditTextWnd> editTextWindow_;
     std::vector<ShownAlert> shownAlerts_;
     State state_ = StateNone;
 };

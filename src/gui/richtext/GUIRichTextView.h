@@ -8,21 +8,13 @@
 #pragma once
 
 #include "gui/controls/GUILabel.h"
+#include "gui/controls/TextDecoration.h"
 #include "gui/core/GUIFrame.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-struct TextDecoration {
-    enum Face { Plain = 0, Bold = 1, Outlined = 2 };
-    bool bold = false;
-    int face = Plain;
-    engine::Color3B color{255, 255, 255};
-    std::string font = "static/data/font/normal.fnt";
-    int alignment = 0;
-    void setFontFace(std::string const& file) { font = file; }
-};
 
 namespace RichText {
 // Outside text made safe for mark-up: '&', '<', '>', '"' and '\'' become
