@@ -24,9 +24,15 @@ void MainGUI::init_construct() {
         // report here.
         if (window->getCloseButton())
             window->getCloseButton()->setDelegate(this, GUIWindow2::kCloseEventId);
+    notifications_ = Gui::Notification::ItemsFrame::create(5);
+    addWidget(notifications_);
     addWidget(msgWindow_);
     addWidget(infoWindow_);
     addWidget(editTextWindow_);
+}
+
+void MainGUI::addNotificationItem(std::shared_ptr<Gui::Notification::Item::Frame> const& card) {
+    if (notifications_) notifications_->addNotificationItem(card);
 }
 
 void MainGUI::showMsgWindow(Gui::Message::MessageDef const& def) {
@@ -82,6 +88,10 @@ void MainGUI::hideAltForWidget(int) {}
 
 void MainGUI::setState(State state) {
     state_ = state;
+    if (notifications_) {
+        if (state == StateNormal) notifications_->play();
+        if (state == StateFight) notifications_->pause();
+    }
     EventData data;
     data["state"] = static_cast<int>(state);
     Model::sharedInstance()->dispatchEvent(EvtGuiState, data);

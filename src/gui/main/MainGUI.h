@@ -14,6 +14,7 @@
 #include "gui/core/GUIFrame.h"
 #include "gui/core/GUIRoot.h"
 #include "gui/toolkit/MessageWindows.h"
+#include "gui/toolkit/Notifications.h"
 
 #include <functional>
 #include <list>
@@ -69,7 +70,8 @@ public:
     void hideAltForWidget(int id) override;
 
     // The battle state and back: sets the state and announces it with Evt
-    // 343 on Model, dispatched at once.
+    // 343 on Model, dispatched at once. The toasts play in the normal state
+    // and pause in the battle state.
     void setState(State state);
     State getState() const { return state_; }
     void onSetStateToFight() { setState(StateFight); }
@@ -88,6 +90,13 @@ public:
         return editTextWindow_;
     }
 
+    // Adds a card to the toast stack (5 shown), which plays in the normal
+    // state and pauses in the battle state.
+    void addNotificationItem(std::shared_ptr<Gui::Notification::Item::Frame> const& card);
+    std::shared_ptr<Gui::Notification::ItemsFrame> const& getNotifications() const {
+        return notifications_;
+    }
+
     // A push (309) with event id −255 (a window's close button) closes the
     // sender's parent frame; one with −119 shows the sender's hint.
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
@@ -96,6 +105,7 @@ private:
     std::shared_ptr<Gui::Message::Window> msgWindow_;
     std::shared_ptr<Gui::Message::InfoWindow> infoWindow_;
     std::shared_ptr<Gui::Message::GUIEditTextWnd> editTextWindow_;
+    std::shared_ptr<Gui::Notification::ItemsFrame> notifications_;
     std::vector<ShownAlert> shownAlerts_;
     State state_ = StateNone;
 };
