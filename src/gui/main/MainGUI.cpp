@@ -26,6 +26,8 @@ void MainGUI::init_construct() {
             window->getCloseButton()->setDelegate(this, GUIWindow2::kCloseEventId);
     notifications_ = Gui::Notification::ItemsFrame::create(5);
     addWidget(notifications_);
+    popups_ = GUIPopupManager::popupManager();
+    addWidget(popups_);
     addWidget(msgWindow_);
     addWidget(infoWindow_);
     addWidget(editTextWindow_);
@@ -33,6 +35,20 @@ void MainGUI::init_construct() {
 
 void MainGUI::addNotificationItem(std::shared_ptr<Gui::Notification::Item::Frame> const& card) {
     if (notifications_) notifications_->addNotificationItem(card);
+}
+
+bool MainGUI::openPopup(Gui::PopupParams const& params) {
+    if (!popups_ || !popups_->openPopup(params)) return false;
+    moveWidgetOnTop(popups_.get());
+    return true;
+}
+
+bool MainGUI::touchesBegan(engine::TouchSet const& touches) {
+    if (popups_ && !touches.empty() && popups_->hasOpenPopups() &&
+        !popups_->isTouchInPopups(toGL(**touches.begin())))
+        Model::sharedInstance()->scheduleEvent(static_cast<Evt>(Gui::kEvtClosePopups),
+                                               {{"type", Gui::PopupType(0)}});
+    return GUIFrame::touchesBegan(touches);
 }
 
 void MainGUI::showMsgWindow(Gui::Message::MessageDef const& def) {
@@ -92,6 +108,9 @@ void MainGUI::setState(State state) {
         if (state == StateNormal) notifications_->play();
         if (state == StateFight) notifications_->pause();
     }
+    if (state == StateFight)
+        Model::sharedInstance()->scheduleEvent(static_cast<Evt>(Gui::kEvtClosePopups),
+                                               {{"type", Gui::PopupType(0)}});
     EventData data;
     data["state"] = static_cast<int>(state);
     Model::sharedInstance()->dispatchEvent(EvtGuiState, data);

@@ -13,6 +13,7 @@
 #include "app/screen/ScreenPort.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/core/GUIRoot.h"
+#include "gui/toolkit/GUIPopup.h"
 #include "gui/toolkit/MessageWindows.h"
 #include "gui/toolkit/Notifications.h"
 
@@ -97,6 +98,14 @@ public:
         return notifications_;
     }
 
+    // Opens (or toggles) a popup through the popup manager; when one opened,
+    // the manager moves on top of the main GUI's children.
+    bool openPopup(Gui::PopupParams const& params);
+    std::shared_ptr<GUIPopupManager> const& getPopupManager() const { return popups_; }
+    // A touch that begins outside every open popup raises Evt 373
+    // {"type": 0} on Model's queue, which closes them all.
+    bool touchesBegan(engine::TouchSet const& touches) override;
+
     // A push (309) with event id −255 (a window's close button) closes the
     // sender's parent frame; one with −119 shows the sender's hint.
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
@@ -106,6 +115,7 @@ private:
     std::shared_ptr<Gui::Message::InfoWindow> infoWindow_;
     std::shared_ptr<Gui::Message::GUIEditTextWnd> editTextWindow_;
     std::shared_ptr<Gui::Notification::ItemsFrame> notifications_;
+    std::shared_ptr<GUIPopupManager> popups_;
     std::vector<ShownAlert> shownAlerts_;
     State state_ = StateNone;
 };
