@@ -303,6 +303,16 @@ int main(int argc, char** argv) {
                                      {"forceBackgroundDownloadOn3g", false}})}})));
     put("settings", "old-version", amf(object({{"version", 3}, {"data", object({{"x", 1}})}})));
 
+    // Data-file lists: sizes as integers and doubles, one negative, one not
+    // a number; and a list whose "files" is no keyed array.
+    put("datafiles", "list",
+        amf(object({{"files", object({{"img/a.png", 1200},
+                                      {"img/b.plist", 3.5e9},
+                                      {"snd/c.ogg", -4},
+                                      {"text/d.txt", "12"},
+                                      {"e", -0.5}})}})));
+    put("datafiles", "not-keyed", amf(object({{"files", Amf(7)}, {"other", dense({Amf(1)})}})));
+
     // Stream bytes: limit byte, read size byte, then frames.
     Bytes stream = cat(frame(amf(message)), frame({}));
     stream = cat(stream, frame(amf(Amf(5))));
