@@ -12,6 +12,8 @@
 #include "amf/Strap.h"
 #include "app/files/StringCompress.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -72,6 +74,41 @@ Bytes frame(Bytes const& body) {
     Bytes out = {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
                  static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)};
     return cat(out, body);
+}
+
+// One ustar header block for a member of `size` bytes, then its data padded
+// to whole blocks.
+Bytes tarMember(std::string const& name, char type, Bytes const& body) {
+    Bytes block(512, 0);
+    std::copy(name.begin(), name.end(), block.begin());
+    auto field = [&](std::size_t at, std::string const& text) {
+        std::copy(text.begin(), text.end(), block.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    char octal[16];
+    field(100, "0000644");
+    field(108, "0000000");
+    field(116, "0000000");
+    std::snprintf(octal, sizeof octal, "%011o",
+                  type == '0' ? static_cast<unsigned>(body.size()) : 0u);
+    field(124, octal);
+    field(136, "00000000000");
+    block[156] = static_cast<std::uint8_t>(type);
+    field(257, "ustar");
+    field(263, "00");
+    std::fill(block.begin() + 148, block.begin() + 156, ' ');
+    unsigned sum = 0;
+    for (std::uint8_t const b : block) sum += b;
+    std::snprintf(octal, sizeof octal, "%06o", sum);
+    std::copy(octal, octal + 7, block.begin() + 148);
+    Bytes data = body;
+    data.resize((data.size() + 511) / 512 * 512, 0);
+    return type == '0' ? cat(block, data) : block;
+}
+
+Bytes tar(std::initializer_list<Bytes> members) {
+    Bytes out;
+    for (Bytes const& member : members) out = cat(out, member);
+    return cat(out, Bytes(1024, 0));
 }
 
 Bytes pixels(std::size_t n, int seed) {
@@ -312,6 +349,26 @@ int main(int argc, char** argv) {
                                       {"text/d.txt", "12"},
                                       {"e", -0.5}})}})));
     put("datafiles", "not-keyed", amf(object({{"files", Amf(7)}, {"other", dense({Amf(1)})}})));
+
+    // Tar archives: plain members (one named "./"), a folder; names that lead
+    // out of the archive; a member cut short by the end of the bytes.
+    Bytes const hello = {'h', 'e', 'l', 'l', 'o', '\n'};
+    Bytes const long_ = pixels(768, 3);
+    Bytes const two = tar({tarMember("./a.txt", '0', hello), tarMember("dir/", '5', {}),
+                           tarMember("dir/b.bin", '0', long_)});
+    put("tar", "two", two);
+    put("tar", "outside",
+        tar({tarMember("../up", '0', {'x'}), tarMember("/abs", '0', {'y'}),
+             tarMember("a/../b", '0', {'z'}), tarMember("ok..name", '0', {})}));
+    Bytes const cut = tarMember("dir/b.bin", '0', long_);
+    put("tar", "truncated", Bytes(cut.begin(), cut.begin() + 512 + 600));
+
+    // Particle files: emitters with settings, a comment, blank and CRLF
+    // lines, a repeated name, settings without a key or "=".
+    put("particles", "emitters",
+        std::string("fire rate=30 color=ff8000 life=1.5\n# comment line\n  smoke\tsize=4 =bad "
+                    "noeq\r\nfire rate=1\n\nspark a=b=c\n"));
+    put("particles", "edges", std::string("x\r\n\r\n#a b=c\n y=1 z= w"));
 
     // Stream bytes: limit byte, read size byte, then frames.
     Bytes stream = cat(frame(amf(message)), frame({}));
