@@ -82,6 +82,20 @@ TEST(TarExtractorTest, HeadersOfEveryShape) {
     EXPECT_TRUE(TarExtractor(std::make_shared<engine::Data>()).getMembers().empty());
 }
 
+// An extended header or a long name carries data of its own: it is stepped
+// over, never read as the next header, and is no member itself. A header
+// block whose data would lie in that data is not indexed.
+TEST(TarExtractorTest, DataOfExtendedHeadersIsSteppedOver) {
+    std::string const forged = member("forged", "made up");
+    std::string const archive = member("pax", forged, 'x') + member("././@LongLink", forged, 'L') +
+                                member("real", "real data") + member("link", "", '2');
+    TarExtractor tar(dataOf(archive + std::string(1024, '\0')));
+    EXPECT_EQ(tar.extract("forged"), nullptr);
+    EXPECT_EQ(tar.extract("pax"), nullptr);
+    EXPECT_EQ(bytesOf(tar.extract("real")), "real data");
+    EXPECT_EQ(tar.getMembers().size(), 1u);
+}
+
 TEST(TarExtractorTest, AViewOutlivesItsExtractor) {
     std::shared_ptr<engine::Data> view;
     {

@@ -60,9 +60,15 @@ void TarExtractor::parse_(char const* bytes, std::size_t size) {
             sizeFromOctalString(std::string(header + kSizeOffset, kSizeSize));
         char const type = header[kTypeOffset];
         std::size_t const left = size - offset - kBlock;
-        if (type == '0' || type == '\0') {
+        bool const isFile = type == '0' || type == '\0';
+        // Links, devices, folders and fifos are a header alone; every other
+        // entry (a file, an extended header, a long name) is followed by its
+        // data, which must be stepped over or it would be read as headers.
+        bool const hasData = isFile || type < '1' || type > '6';
+        if (hasData) {
             if (memberSize > left) return;
-            if (staysInside(name)) members_.try_emplace(name, header + kBlock, memberSize);
+            if (isFile && staysInside(name))
+                members_.try_emplace(name, header + kBlock, memberSize);
             std::uint64_t const padded = (memberSize + kBlock - 1) / kBlock * kBlock;
             // Padding past the end is a missing terminator, not an error.
             if (padded >= left) return;
