@@ -183,14 +183,15 @@ ItemFile const& tasksFile() {
     return file;
 }
 
-// The loader's own parse and apply steps for "itemTpls".
-struct ItemTplsEntry {
+// The loader's own parse and apply steps for one table file.
+template <class Record> struct TableEntry {
+    using Setter = void (World::*)(AmfLongMap<Record>&&);
     ResourcesNeedData needData;
     AmfLoaderBase loader{"bench"};
-    ItemTplsEntry() {
-        loader.addAmfFromFileName_NEW_1<AmfLongMap<ItemTpl>>(
-            std::string("itemTpls.amf"), [](AmfLongMap<ItemTpl>&& table, std::string const&) {
-                World::sharedInstance().setItemTpls(std::move(table));
+    TableEntry(char const* fileName, Setter setter) {
+        loader.addAmfFromFileName_NEW_1<AmfLongMap<Record>>(
+            std::string(fileName), [setter](AmfLongMap<Record>&& table, std::string const&) {
+                (World::sharedInstance().*setter)(std::move(table));
             });
         loader.initLoad();
         needData = loader.getFileInfos().begin()->needData;
@@ -198,19 +199,12 @@ struct ItemTplsEntry {
     boost::any parse(Amf const& value) const { return needData.amf()->convert(value); }
 };
 
-// The same for "tasks".
-struct TasksEntry {
-    ResourcesNeedData needData;
-    AmfLoaderBase loader{"bench"};
-    TasksEntry() {
-        loader.addAmfFromFileName_NEW_1<AmfLongMap<Task>>(
-            std::string("tasks.amf"), [](AmfLongMap<Task>&& table, std::string const&) {
-                World::sharedInstance().setTasks(std::move(table));
-            });
-        loader.initLoad();
-        needData = loader.getFileInfos().begin()->needData;
-    }
-    boost::any parse(Amf const& value) const { return needData.amf()->convert(value); }
+struct ItemTplsEntry : TableEntry<ItemTpl> {
+    ItemTplsEntry() : TableEntry("itemTpls.amf", &World::setItemTpls) {}
+};
+
+struct TasksEntry : TableEntry<Task> {
+    TasksEntry() : TableEntry("tasks.amf", &World::setTasks) {}
 };
 
 Amf decodeFile() {
@@ -236,9 +230,9 @@ void BM_ChecksumItemTpls(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
 }
 
-void BM_ParseItemTpls(benchmark::State& state) {
-    ItemFile const& file = itemFile();
-    ItemTplsEntry entry;
+// Decode and parse step of the loader, as one file's result takes them.
+template <class Entry> void parseFile(benchmark::State& state, ItemFile const& file) {
+    Entry entry;
     for (auto _ : state) {
         Amf value;
         value.decode(file.bytes.data(), static_cast<int>(file.bytes.size()));
@@ -254,8 +248,7 @@ void BM_ParseItemTpls(benchmark::State& state) {
     state.counters["fileMB"] = static_cast<double>(file.bytes.size()) / 1e6;
 }
 
-void BM_DecodeItemTplsFile(benchmark::State& state) {
-    ItemFile const& file = itemFile();
+void decodeOnly(benchmark::State& state, ItemFile const& file) {
     for (auto _ : state) {
         Amf value;
         value.decode(file.bytes.data(), static_cast<int>(file.bytes.size()));
@@ -267,17 +260,29 @@ void BM_DecodeItemTplsFile(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
 }
 
-void BM_BuildItemTplsTable(benchmark::State& state) {
-    Amf const value = decodeFile();
+template <class Record> void buildOnly(benchmark::State& state, ItemFile const& file) {
+    Amf value;
+    value.decode(file.bytes.data(), static_cast<int>(file.bytes.size()));
     for (auto _ : state) {
-        AmfLongMap<ItemTpl> table(value);
+        AmfLongMap<Record> table(value);
         benchmark::DoNotOptimize(table);
         state.PauseTiming();
-        table = AmfLongMap<ItemTpl>();
+        table = AmfLongMap<Record>();
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(
-        static_cast<std::int64_t>(state.iterations() * itemFile().bytes.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
+}
+
+void BM_ParseItemTpls(benchmark::State& state) {
+    parseFile<ItemTplsEntry>(state, itemFile());
+}
+
+void BM_DecodeItemTplsFile(benchmark::State& state) {
+    decodeOnly(state, itemFile());
+}
+
+void BM_BuildItemTplsTable(benchmark::State& state) {
+    buildOnly<ItemTpl>(state, itemFile());
 }
 
 // The apply step on the GL thread, as the loader runs it when the file's
@@ -305,48 +310,15 @@ void BM_ApplyItemTplsToWorld(benchmark::State& state) {
 
 // The "tasks" table through the same parse step, and its two halves.
 void BM_ParseTasks(benchmark::State& state) {
-    ItemFile const& file = tasksFile();
-    TasksEntry entry;
-    for (auto _ : state) {
-        Amf value;
-        value.decode(file.bytes.data(), static_cast<int>(file.bytes.size()));
-        boost::any parsed = entry.parse(value);
-        benchmark::DoNotOptimize(parsed);
-        state.PauseTiming();
-        parsed = boost::any();
-        value = Amf();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
-    state.counters["records"] = static_cast<double>(file.records);
-    state.counters["fileMB"] = static_cast<double>(file.bytes.size()) / 1e6;
+    parseFile<TasksEntry>(state, tasksFile());
 }
 
 void BM_DecodeTasksFile(benchmark::State& state) {
-    ItemFile const& file = tasksFile();
-    for (auto _ : state) {
-        Amf value;
-        value.decode(file.bytes.data(), static_cast<int>(file.bytes.size()));
-        benchmark::DoNotOptimize(value);
-        state.PauseTiming();
-        value = Amf();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
+    decodeOnly(state, tasksFile());
 }
 
 void BM_BuildTasksTable(benchmark::State& state) {
-    ItemFile const& file = tasksFile();
-    Amf value;
-    value.decode(file.bytes.data(), static_cast<int>(file.bytes.size()));
-    for (auto _ : state) {
-        AmfLongMap<Task> table(value);
-        benchmark::DoNotOptimize(table);
-        state.PauseTiming();
-        table = AmfLongMap<Task>();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
+    buildOnly<Task>(state, tasksFile());
 }
 
 } // namespace
