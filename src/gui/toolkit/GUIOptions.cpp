@@ -12,8 +12,7 @@ namespace {
 constexpr std::size_t kSkinCapacity = 8;
 char const* const kPointerIcon = "static/data/gui/follow/mouseActionIcon.png";
 char const* const kCaptionFont = "static/data/font/normal_bold.fnt";
-char const* const kYellowGradient =
-    "static/data/gui/tilesets/general/buttons/btn_yellow_gradient_";
+char const* const kYellowGradient = "static/data/gui/tilesets/general/buttons/btn_yellow_gradient_";
 char const* const kLightGreen = "static/data/gui/tilesets/general/buttons/btn_light_green_";
 char const* const kLightYellowGradientShadowH34 =
     "static/data/gui/tilesets/general/buttons/btn_light_yellow_shadow_h34_";
@@ -97,8 +96,7 @@ GUIOptions::Item GUIOptions::addItem(Item const& item) {
     item->load();
     if (items_.size() == 1) selectItem(item, false);
     refreshPointer();
-    std::weak_ptr<GUIOptions> const group =
-        std::static_pointer_cast<GUIOptions>(this_widget());
+    std::weak_ptr<GUIOptions> const group = std::static_pointer_cast<GUIOptions>(this_widget());
     std::weak_ptr<GUIOptionItem> const weakItem = item;
     item->setOnPressed([group, weakItem] {
         auto g = group.lock();
@@ -160,8 +158,8 @@ void GUIOptions::hilightItem(Item const& item) {
 
 void GUIOptions::refreshPointer() {
     if (!pointer_ || !hilighted_ || !holds_(hilighted_)) return;
-    int const y = static_cast<int>(float(hilighted_->getBottom() + hilighted_->getHeight() / 2) -
-                                   XY(16));
+    int const y =
+        static_cast<int>(float(hilighted_->getBottom() + hilighted_->getHeight() / 2) - XY(16));
     pointer_->setPosition(hilighted_->getRight(), y, AnchorLeft | AnchorCenterY);
     pointer_->setIsVisible(hilighted_ != selected_);
 }

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-GUIPageSwitcher::GUIPageSwitcher(int width, int height,
-                                 std::shared_ptr<GUIOptions> const& selector, bool lightItems)
+GUIPageSwitcher::GUIPageSwitcher(int width, int height, std::shared_ptr<GUIOptions> const& selector,
+                                 bool lightItems)
     : GUIFrame(width, height), lightItems_(lightItems) {
     if (selector) attachPageSelector(selector);
 }

@@ -18,9 +18,8 @@ class GUIPageSwitcher : public GUIFrame {
 public:
     using Page = std::shared_ptr<GUIPropertyPage>;
 
-    static std::shared_ptr<GUIPageSwitcher> create(int width, int height,
-                                                   std::shared_ptr<GUIOptions> const& selector,
-                                                   bool lightItems) {
+    static std::shared_ptr<GUIPageSwitcher>
+    create(int width, int height, std::shared_ptr<GUIOptions> const& selector, bool lightItems) {
         return Morvik::create<GUIPageSwitcher>(width, height, selector, lightItems);
     }
 

@@ -17,10 +17,8 @@ GUIPropertySheet::Page pageOf(std::shared_ptr<GUITab> const& tab) {
 } // namespace
 
 std::shared_ptr<GUIPropertySheet> GUIPropertySheet::propertySheet(engine::Size const& size,
-                                                                  bool withCaption,
-                                                                  int leftOffset,
-                                                                  int rightOffset,
-                                                                  int captionWidth,
+                                                                  bool withCaption, int leftOffset,
+                                                                  int rightOffset, int captionWidth,
                                                                   int tabsWidth, bool) {
     return Morvik::create<GUIPropertySheet>(size, withCaption, leftOffset, rightOffset,
                                             captionWidth, tabsWidth);
@@ -28,8 +26,8 @@ std::shared_ptr<GUIPropertySheet> GUIPropertySheet::propertySheet(engine::Size c
 
 GUIPropertySheet::GUIPropertySheet(engine::Size const& size, bool withCaption, int leftOffset,
                                    int rightOffset, int captionWidth, int tabsWidth)
-    : GUIFrame(size), withCaption_(withCaption), leftOffset_(leftOffset),
-      rightOffset_(rightOffset), captionWidth_(captionWidth), tabsWidth_(tabsWidth) {}
+    : GUIFrame(size), withCaption_(withCaption), leftOffset_(leftOffset), rightOffset_(rightOffset),
+      captionWidth_(captionWidth), tabsWidth_(tabsWidth) {}
 
 GUIPropertySheet::~GUIPropertySheet() = default;
 

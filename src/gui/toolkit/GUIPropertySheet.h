@@ -28,8 +28,8 @@ public:
                                                            int rightOffset, int captionWidth,
                                                            int tabsWidth, bool flag);
 
-    GUIPropertySheet(engine::Size const& size, bool withCaption, int leftOffset,
-                     int rightOffset, int captionWidth, int tabsWidth);
+    GUIPropertySheet(engine::Size const& size, bool withCaption, int leftOffset, int rightOffset,
+                     int captionWidth, int tabsWidth);
     ~GUIPropertySheet() override;
     void init_construct() override;
 

@@ -34,11 +34,9 @@ GUITabPanel::Button mirroredButton(std::string const& picture) {
 }
 
 std::shared_ptr<GUITabPanel> panelWithButtons(char const* unselected, char const* selected,
-                                              int width, char const* left,
-                                              char const* leftActive) {
-    return GUITabPanel::tabPanel(unselected, selected, width,
-                                 GUISpriteButton::buttonWithName(left), mirroredButton(left),
-                                 GUISpriteButton::buttonWithName(leftActive),
+                                              int width, char const* left, char const* leftActive) {
+    return GUITabPanel::tabPanel(unselected, selected, width, GUISpriteButton::buttonWithName(left),
+                                 mirroredButton(left), GUISpriteButton::buttonWithName(leftActive),
                                  mirroredButton(leftActive));
 }
 
@@ -74,8 +72,7 @@ void GUITab::setBody(std::shared_ptr<GUIWidget> body) {
     if (body_) addWidget(body_, 0, 0);
 }
 
-void GUITab::setTilesets(std::string const& unselected, std::string const& selected,
-                         float delay) {
+void GUITab::setTilesets(std::string const& unselected, std::string const& selected, float delay) {
     if (delay == 0) {
         buildTilesets_(unselected, selected);
         return;
@@ -402,8 +399,8 @@ void GUITabPanel::setWidthAndHeight(int width, int height) {
 void GUITabPanel::showTabPointer(int id, bool mirrored) {
     pointerTabId_ = id;
     if (!pointer_) {
-        pointer_ = ActionPointer::actionPointer(mirrored ? ActionPointer::Left : ActionPointer::Right,
-                                                XY(2));
+        pointer_ = ActionPointer::actionPointer(
+            mirrored ? ActionPointer::Left : ActionPointer::Right, XY(2));
         pointer_->setIsPined(true);
         pointer_->setIcon(kPointerIcon);
         pointer_->playAnim();
@@ -446,8 +443,7 @@ void GUITabPanel::onWidgetAction(GUIWidget* sender, int id, int evt, WidgetParam
             auto const before = selected_;
             int const tabId = (*it)->getId();
             if (selectTabById(tabId, false))
-                dispatchAction(selected_ == before ? EvtWidgetSameSelected
-                                                   : EvtWidgetOtherSelected,
+                dispatchAction(selected_ == before ? EvtWidgetSameSelected : EvtWidgetOtherSelected,
                                {0, 0, static_cast<float>(tabId)});
         }
     } else if (evt == EvtWidgetPush) {

@@ -64,15 +64,14 @@ public:
     // Not a tab panel: the caption bar put under a big one.
     static std::shared_ptr<GUIFrame> tabPanelCaptionFrameDefault(int width, bool map);
 
-    GUITabPanel(std::string unselected, std::string selected, int width, Button left,
-                Button right, Button leftActive, Button rightActive);
+    GUITabPanel(std::string unselected, std::string selected, int width, Button left, Button right,
+                Button leftActive, Button rightActive);
     ~GUITabPanel() override;
     void init_construct() override;
 
     // ---- Tabs ----
     void addTab(std::shared_ptr<GUITab> const& tab, int id, bool atFront, float delay);
-    void addTabWithBody(std::shared_ptr<GUIWidget> const& body, int id, bool atFront,
-                        float delay);
+    void addTabWithBody(std::shared_ptr<GUIWidget> const& body, int id, bool atFront, float delay);
     void removeTab(std::shared_ptr<GUITab> const& tab);
     void removeAllTabs();
     int getTabCount() const { return static_cast<int>(tabs_.size()); }

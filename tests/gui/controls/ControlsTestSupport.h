@@ -79,7 +79,29 @@ protected:
                  "static/data/gui/icons/checkBigIcon.png",
              })
             frames.addSpriteFrame(frames.spriteFrameByName("skinC.png"), picture);
+        root = GUIFrame::frame(2000, 1000);
+        scene->addChild(root);
+        recorder = Morvik::create<RecordingDelegate>();
+        scene->addChild(recorder);
     }
+    void TearDown() override {
+        root.reset();
+        recorder.reset();
+        ToolkitTest::TearDown();
+    }
+
+    // A tap at the centre of a widget under the root, then enough frames of
+    // 1/30 s for its actions to reach a delegate two levels up.
+    void tap(GUIWidget& widget, int frames = 4) {
+        engine::Point const p = widget.convertToWorldSpace(
+            {float(widget.getWidth() / 2), float(widget.getHeight() / 2)});
+        root->touchesBegan(at(p.x, p.y));
+        root->touchesEnded(at(p.x, p.y));
+        step(frames);
+    }
+
+    std::shared_ptr<GUIFrame> root;
+    std::shared_ptr<RecordingDelegate> recorder;
 };
 
 } // namespace guitest
