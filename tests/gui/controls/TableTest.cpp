@@ -1,6 +1,6 @@
 // The table: column fitting, stripes, row order after inserts and removals,
 // the index errors and the widget-count check, and the stripes drawn on GL.
-#include "gui/controls/ControlsTestSupport.h"
+#include "gui/controls/ContainersTestSupport.h"
 #include "gui/controls/GUITable.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 
 namespace {
 
-class TableTest : public guitest::ControlsTest {
+class TableTest : public guitest::ContainersTest {
 protected:
     // A table whose client width is `client` at this view scale.
     static std::shared_ptr<GUITable> table(int client, std::vector<unsigned> const& widths,

@@ -1,14 +1,14 @@
 // The tab strip: ids, overlap and drawing order, taps that report 326 and
 // 327, ids after a removal, the scrolled window of tabs, the goal pointer,
 // late skins, and the overlap and disabled tint drawn on GL.
-#include "gui/controls/ControlsTestSupport.h"
+#include "gui/controls/ContainersTestSupport.h"
 #include "gui/toolkit/GUITabPanel.h"
 
 #include <vector>
 
 namespace {
 
-class TabPanelTest : public guitest::ControlsTest {
+class TabPanelTest : public guitest::ContainersTest {
 protected:
     std::shared_ptr<GUITabPanel> panelWith(int tabs, int width = 2000) {
         auto panel = GUITabPanel::tabPanelDefault(width);

@@ -1,4 +1,5 @@
-// The controls tests' fixture on top of the toolkit fixture: the bold
+// The fixture of the container controls (tables, tab strips, sheets, option
+// groups, check boxes) on top of the toolkit fixture: the bold
 // interface font, the skins of tables, tab strips, option buttons and the
 // login check box mapped onto the test atlas's pieces, the scroll-button,
 // pointer and check pictures as 16 × 16 frames, and a delegate that records
@@ -35,7 +36,7 @@ public:
     std::vector<Action> actions;
 };
 
-class ControlsTest : public ToolkitTest {
+class ContainersTest : public ToolkitTest {
 protected:
     void SetUp() override {
         ToolkitTest::SetUp();
