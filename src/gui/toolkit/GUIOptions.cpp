@@ -18,6 +18,8 @@ char const* const kLightYellowGradientShadowH34 =
     "static/data/gui/tilesets/general/buttons/btn_light_yellow_shadow_h34_";
 char const* const kLightGreenGradientPressedH34 =
     "static/data/gui/tilesets/general/buttons/btn_light_green_pressed_h34_";
+char const* const kFrameSmall = "static/data/gui/userInfo/frameSmall.png";
+char const* const kFrameBig = "static/data/gui/userInfo/frameBig.png";
 
 } // namespace
 
@@ -253,4 +255,51 @@ GUIOptionButtons::~GUIOptionButtons() = default;
 GUIOptions::Item GUIOptionButtons::addItem(std::string const& title, std::string const&,
                                            bool flag) {
     return GUIOptions::addItem(GUIOptionButton::create(title, buttonWidth_, flag));
+}
+
+// ---- GUIOptionInFrame -------------------------------------------------------
+
+GUIOptionInFrame::GUIOptionInFrame(std::string const& icon) {
+    setIcon(icon);
+}
+
+GUIOptionInFrame::GUIOptionInFrame(std::string const& icon, int width, int height)
+    : GUIOptionItem(width, height) {
+    setIcon(icon);
+}
+
+GUIOptionInFrame::~GUIOptionInFrame() = default;
+
+// The frames are drawn over the icon: plain node children added after it.
+void GUIOptionInFrame::init_construct() {
+    GUIOptionItem::init_construct();
+    smallFrame_ = GUISprite::spriteWithName(kFrameSmall, false);
+    bigFrame_ = GUISprite::spriteWithName(kFrameBig, false);
+    smallFrame_->setIsVisible(false);
+    bigFrame_->setIsVisible(false);
+    if (!getIcon().empty()) {
+        iconSprite_ = GUISprite::spriteWithName(getIcon(), false);
+        addChild(iconSprite_);
+    }
+    addChild(bigFrame_);
+    addChild(smallFrame_);
+    setLayoutAnchor(AnchorCenterX | AnchorCenterY);
+    setLayout(LayoutRow, 0);
+}
+
+void GUIOptionInFrame::onStateChanged(bool selected) {
+    bigFrame_->setIsVisible(selected);
+    smallFrame_->setIsVisible(!selected);
+    auto const& shown = selected ? bigFrame_ : smallFrame_;
+    setWidthAndHeight(shown->getWidth(), shown->getHeight());
+    if (iconSprite_)
+        iconSprite_->setPosition(getWidth() / 2, getHeight() / 2, AnchorCenterX | AnchorCenterY);
+}
+
+void GUIOptionInFrame::onLoad() {
+    onStateChanged(false);
+}
+
+void GUIOptionInFrame::onUnload() {
+    removeAllWidgets();
 }

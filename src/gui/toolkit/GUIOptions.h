@@ -11,6 +11,7 @@
 
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIPropertyPage.h"
+#include "gui/controls/GUISprite.h"
 #include "gui/controls/IGUILoadable.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/toolkit/ActionPointer.h"
@@ -149,4 +150,35 @@ public:
 
 private:
     int buttonWidth_;
+};
+
+// An icon item: the icon under a small frame while not selected and a big
+// one while selected; the item takes the size of the frame shown.
+class GUIOptionInFrame : public GUIOptionItem {
+public:
+    static std::shared_ptr<GUIOptionInFrame> create(std::string const& icon) {
+        return Morvik::create<GUIOptionInFrame>(icon);
+    }
+    static std::shared_ptr<GUIOptionInFrame> create(std::string const& icon, int width,
+                                                    int height) {
+        return Morvik::create<GUIOptionInFrame>(icon, width, height);
+    }
+
+    explicit GUIOptionInFrame(std::string const& icon);
+    GUIOptionInFrame(std::string const& icon, int width, int height);
+    ~GUIOptionInFrame() override;
+    void init_construct() override;
+
+    void onLoad() override;
+    void onUnload() override;
+    void onStateChanged(bool selected) override;
+
+    std::shared_ptr<GUISprite> const& getSmallFrame() const { return smallFrame_; }
+    std::shared_ptr<GUISprite> const& getBigFrame() const { return bigFrame_; }
+    std::shared_ptr<GUISprite> const& getIconSprite() const { return iconSprite_; }
+
+private:
+    std::shared_ptr<GUISprite> smallFrame_;
+    std::shared_ptr<GUISprite> bigFrame_;
+    std::shared_ptr<GUISprite> iconSprite_;
 };

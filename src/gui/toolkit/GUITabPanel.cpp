@@ -29,7 +29,7 @@ char const* const kPointerIcon = "static/data/gui/follow/mouseActionIcon.png";
 // mirrored.
 GUITabPanel::Button mirroredButton(std::string const& picture) {
     auto button = GUISpriteButton::buttonWithName(picture);
-    if (auto const& sprite = button->getSprite()) sprite->setFlipX(true);
+    button->setSpriteFlipX(true);
     return button;
 }
 
