@@ -14,11 +14,28 @@ using Fill = GUILabelWithCurssor::Fill;
 
 constexpr char const* kFont = "static/data/font/normal.fnt";
 
-class LabelTest : public ControlsTest {};
+// The font table is filled once per process, with the XY(1.1) of that
+// moment; the fixture sets the bitmap scale of this view scale (1.1) for its
+// tests and puts the table back after.
+class LabelTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        if (IsSkipped()) return;
+        FontConfig const filled(kFont);
+        saved_ = FontConfig::m_fonts;
+        for (auto& [file, info] : FontConfig::m_fonts) info.size = XY(1.1f);
+    }
+    void TearDown() override {
+        if (!saved_.empty()) FontConfig::m_fonts = saved_;
+        ControlsTest::TearDown();
+    }
+
+private:
+    std::unordered_map<std::string, FontInfo> saved_;
+};
 
 TEST_F(LabelTest, SizeIsTheEngineSizeTimesTheLabelScaleTruncated) {
-    // The font table is filled once per process: the bitmap scale is the
-    // XY(1.1) of that moment, 1.1 at the fixture's view scale.
     float const scale = FontConfig(kFont).getFontInfo().size;
     ASSERT_FLOAT_EQ(scale, 1.1f);
     auto label = GUILabel::labelWithString("ABC", kFont, 0, 0, false);
@@ -71,6 +88,7 @@ TEST_F(LabelTest, TrueTypeLabelsAloneFollowTexturesRestored) {
     ASSERT_TRUE(ttf->getTrueTypeLabel()) << "DejaVu stands in for the faces";
     EXPECT_FALSE(ttf->getBitmapLabel());
     EXPECT_FLOAT_EQ(ttf->getTrueTypeLabel()->getPointSize(), FontConfig(kFont).getFontInfo().size);
+    EXPECT_FLOAT_EQ(ttf->getLabelScale(), 1);
     EXPECT_GT(ttf->getWidth(), 0);
     auto bitmap = GUILabel::labelWithStringEx("HI", kFont, 0, 0, false, false, 0);
 
