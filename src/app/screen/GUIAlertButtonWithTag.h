@@ -1,8 +1,10 @@
-// One button of an alert: its title, its skin colour name ("Green", "Red"),
-// the tag it reports to the main GUI when pressed without a function of its
-// own, whether pressing it closes the alert (absent: the alert decides), and
-// that function. Passed by value to ScreenPort::showAlert (the areas below
-// the screens build these). GL thread.
+// One button of an alert: its title (mark-up), its skin colour name ("Green",
+// "Red"), the tag it reports to the main GUI when pressed without a function
+// of its own, whether pressing it closes the alert (absent: the alert
+// decides), and that function. With a check function it is a check box
+// instead, starting in its checked state and reporting every new state.
+// Passed by value to ScreenPort::showAlert (the areas below the screens build
+// these). GL thread.
 #pragma once
 
 #include <boost/optional.hpp>
@@ -26,6 +28,16 @@ public:
     int getTag() const { return tag_; }
     boost::optional<bool> const& getIsClossableOptional() const { return closable_; }
     std::function<void()> const& getOnPress() const { return onPress_; }
+    std::function<void(bool)> const& getCheckFunction() const { return checkFunction_; }
+    bool getIsChecked() const { return isChecked_; }
+
+    void setTitle(std::string title) { title_ = std::move(title); }
+    void setColour(std::string colour) { colour_ = std::move(colour); }
+    void setTag(int tag) { tag_ = tag; }
+    void setIsClossableOptional(boost::optional<bool> closable) { closable_ = closable; }
+    void setOnPress(std::function<void()> onPress) { onPress_ = std::move(onPress); }
+    void setCheckFunction(std::function<void(bool)> check) { checkFunction_ = std::move(check); }
+    void setIsChecked(bool checked) { isChecked_ = checked; }
 
 private:
     std::string title_;
@@ -33,4 +45,6 @@ private:
     int tag_;
     boost::optional<bool> closable_;
     std::function<void()> onPress_;
+    std::function<void(bool)> checkFunction_;
+    bool isChecked_ = false;
 };

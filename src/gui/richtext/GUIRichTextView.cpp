@@ -2,33 +2,14 @@
 // thread only.
 #include "gui/richtext/GUIRichTextView.h"
 
+#include "app/text/Markup.h"
+
+#include <algorithm>
+
 namespace RichText {
 
 std::string escape(std::string const& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return Utils::escapeMarkup(text);
 }
 
 std::string plainText(std::string const& markup) {
@@ -60,7 +41,8 @@ std::string plainText(std::string const& markup) {
 
 } // namespace RichText
 
-GUIRichTextView::GUIRichTextView(engine::Size const& size) : GUIFrame(size) {}
+GUIRichTextView::GUIRichTextView(engine::Size const& size)
+    : GUIFrame(size), followHeight_(size.height == 0) {}
 
 std::shared_ptr<GUICustomRichTextView>
 GUICustomRichTextView::customRichText(engine::Size const& size) {
@@ -82,13 +64,23 @@ void GUIRichTextView::setText(std::string const& text, int lineSpacing, bool for
     hasText_ = true;
     TextDecoration const& look = currentDecoration();
     if (label_) removeWidget(label_);
-    label_ =
-        GUILabel::labelWithString(RichText::plainText(text), look.font, 0, look.alignment, false);
+    // A view of a fixed width wraps its text there; an automatic one is one line.
+    int const wrap = getIsAutoWidth() ? 0 : std::max(getClientWidth(), 0);
+    label_ = GUILabel::labelWithString(RichText::plainText(text), look.font, wrap,
+                                       look.labelAlignment(), false);
     label_->setLineSpacing(lineSpacing);
     label_->setColor(look.color);
     addWidget(label_);
-    if (!getIsAutoWidth()) return;
-    setWidthAndHeight(label_->getWidth() + getClientLeft() + getClientRight(),
-                      label_->getHeight() + getClientBottom() + getClientTop());
-    label_->setPosition(getClientLeft(), getClientBottom());
+    if (getIsAutoWidth()) {
+        setWidthAndHeight(label_->getWidth() + getClientLeft() + getClientRight(),
+                          label_->getHeight() + getClientBottom() + getClientTop());
+        label_->setPosition(getClientLeft(), getClientBottom());
+        return;
+    }
+    if (followHeight_)
+        setWidthAndHeight(getWidth(), label_->getHeight() + getClientBottom() + getClientTop());
+    int x = getClientLeft();
+    if (look.horizontalAlignment == 2) x += (getClientWidth() - label_->getWidth()) / 2;
+    if (look.horizontalAlignment == 1) x += getClientWidth() - label_->getWidth();
+    label_->setPosition(x, getClientBottom());
 }

@@ -4,7 +4,10 @@
 // before it is placed into mark-up, so it can never open a tag.
 //
 // This view knows no tags yet: it drops them and shows the plain text,
-// entities decoded, as one label. GL thread only.
+// entities decoded, as one label in the look on top of the stack: one line
+// for a view of automatic width, else wrapped at its client width, the
+// view's height following the text when it was made with height 0. GL
+// thread only.
 #pragma once
 
 #include "gui/controls/GUILabel.h"
@@ -14,7 +17,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
 
 namespace RichText {
 // Outside text made safe for mark-up: '&', '<', '>', '"' and '\'' become
@@ -40,6 +42,7 @@ private:
     std::vector<TextDecoration> decorations_;
     std::string text_;
     bool hasText_ = false;
+    bool followHeight_ = false;
     std::shared_ptr<GUILabel> label_;
 };
 

@@ -6,6 +6,7 @@
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/screen/ScreenPort.h"
+#include "app/text/Markup.h"
 #include "app/text/Translate.h"
 #include "messages/EventFactory.h"
 #include "network/BackgroundPort.h"
@@ -164,9 +165,11 @@ void MorvikServer::poolingHandler(core::Amf const& message) {
         core::Amf const* status = findKey(message, "status");
         core::Amf const* error = findKey(message, "error");
         if (status && !static_cast<bool>(*status) && error) {
+            // The server's text goes into the alert's mark-up: escaped, so it
+            // shows as written (the alert's filters still find their phrases).
             if (auto screen = ScreenPort::current())
-                screen->showAlert(Morvik::translate("Информация"), error->dump(), {}, false, true,
-                                  {});
+                screen->showAlert(Morvik::translate("Информация"),
+                                  Utils::escapeMarkup(error->dump()), {}, false, true, {});
         }
     }
 

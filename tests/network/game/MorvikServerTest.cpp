@@ -1,3 +1,4 @@
+#include "app/text/Markup.h"
 #include "network/GameChannelFixture.h"
 
 #include "gui/main/MainGUI.h"
@@ -43,6 +44,19 @@ TEST_F(MorvikServerSession, CommandsAreNumberedOnlyWhenTheyCanBeSent) {
     EXPECT_FALSE(look.isset("async"));
 }
 
+TEST_F(MorvikServerSession, AServerErrorTextIsEscapedBeforeItReachesTheAlert) {
+    login(peer.url());
+    server()->enter();
+    int const seq = server()->sendAmf(object({{"cmd", "look"}}), false);
+    std::string const text = "<a href='x'>Unauthorized request</a> & more";
+    server()->poolingHandler(object({{"seq", seq}, {"status", false}, {"error", text}}));
+    ASSERT_FALSE(alerts().empty());
+    std::string const shown = alerts().back().text;
+    EXPECT_EQ(shown, Utils::escapeMarkup(core::Amf(text).dump()));
+    EXPECT_EQ(shown.find('<'), std::string::npos);
+    EXPECT_NE(shown.find("Unauthorized request"), std::string::npos) << "the filters still match";
+}
+
 TEST_F(MorvikServerSession, AFailedReplyIsShownUnlessItsCommandWasQuiet) {
     login(peer.url());
     server()->enter();
@@ -56,7 +70,7 @@ TEST_F(MorvikServerSession, AFailedReplyIsShownUnlessItsCommandWasQuiet) {
     ASSERT_EQ(alerts().size(), shownBefore + 1);
     auto const& alert = alerts().back();
     EXPECT_EQ(alert.title, "Информация");
-    EXPECT_EQ(alert.text, core::Amf("loud one").dump());
+    EXPECT_EQ(alert.text, Utils::escapeMarkup(core::Amf("loud one").dump()));
     EXPECT_TRUE(alert.buttons.empty());
     EXPECT_FALSE(alert.keep);
     EXPECT_TRUE(alert.closable);
