@@ -1,45 +1,145 @@
-// GUILabel: a text widget in one of the interface's bitmap fonts, or in its
-// TrueType replacement when the device language asks for TrueType fonts
-// (FontConfig). The widget's size is the laid-out text's times the label's
-// scale; colour and opacity tint the text. Windows, buttons and rich text
-// views build them. GL thread only.
+// GUILabel: the widget that shows a text, in one of the interface's bitmap
+// fonts or, when the device language asks for TrueType fonts, in the font's
+// TrueType face (FontConfig gives face, size and colour by the bitmap font
+// file). The widget's size always follows the drawn text: the engine label's
+// size times the label scale (the bitmap scale XY(1.1), or 1 with TrueType),
+// truncated. A TrueType text whose font asks for it gets a one-pixel black
+// outline, and is drawn again when the textures come back after a lost GL
+// context (Evt 14 on Model).
+//
+// GUILabelWithCurssor adds a blinking caret and a selection highlight at
+// character places; the rich text edit draws on it.
+//
+// Windows, buttons and rich text views build them; other subsystems derive
+// from GUILabel with its seven-argument constructor. GL thread only.
 #pragma once
 
 #include "gui/core/Defaults.h"
 #include "gui/core/GUIWidget.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/text/BitmapFontLabel.h"
+#include "platform/text/TrueTypeLabel.h"
 
 #include <memory>
 #include <string>
 
 class GUILabel : public GUIWidget {
 public:
-    // width 0: one line without wrapping; alignment 0 left, 1 centre, 2 right.
+    // width 0: no wrapping; alignment 0 left, 1 centre, 2 right; singleLine
+    // cuts a bitmap text to one line of the width, "..." ending a cut text.
+    // TrueType when the platform says so, at the font's own size.
     static std::shared_ptr<GUILabel> labelWithString(std::string const& text,
                                                      std::string const& font, int width,
-                                                     int alignment, bool flag);
+                                                     int alignment, bool singleLine);
+    // fontSize 0: the font's own size.
+    static std::shared_ptr<GUILabel> labelWithStringEx(std::string const& text,
+                                                       std::string const& font, int width,
+                                                       int alignment, bool singleLine,
+                                                       bool trueType, float fontSize);
 
-    GUILabel(std::string text, std::string font, int width, int alignment, bool flag);
-    void init_construct() override;
+    GUILabel(std::string text, std::string font, int width, int alignment, bool singleLine,
+             bool trueType, float fontSize);
+    ~GUILabel() override;
 
+    virtual void setLabelScale(float scale);
+    float getLabelScale() const { return labelScale_; }
+    virtual void setLineSpace(int pixels);
+    int getLineSpace() const;
+    // The same as setLineSpace.
+    void setLineSpacing(int pixels) { setLineSpace(pixels); }
+    // The same text again changes nothing.
+    virtual void setString(std::string const& text);
     std::string const& getString() const { return text_; }
-    std::string const& getFontFile() const { return font_; }
-    void setString(std::string const& text);
-    void setStringWithAlign(std::string const& text, int width, int alignment, bool flag);
-    void setLineSpacing(int pixels);
+    virtual std::wstring getWString();
+    // Text, wrap width, alignment and flag in one step, always laid out.
+    virtual void setStringWithAlign(std::string const& text, int width, int alignment,
+                                    bool singleLine);
+    int getLineHeight() const;
+    int getStringHeight(std::string const& text, int width) const;
 
+    std::string const& getFontFile() const { return font_; }
+    bool getIsTrueType() const { return trueType_; }
+    // The engine node drawing the text; null when no label could be made.
+    std::shared_ptr<engine::Node> getTextNode() const;
+    std::shared_ptr<engine::BitmapFontLabel> const& getBitmapLabel() const { return bitmap_; }
+    std::shared_ptr<engine::TrueTypeLabel> const& getTrueTypeLabel() const { return ttf_; }
+    std::shared_ptr<engine::RenderTexture> const& getOutline() const { return outline_; }
+
+    void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
     void setColor(engine::Color3B const& color) override;
     void setOpacity(std::uint8_t opacity) override;
 
-    // The engine node drawing the text; null when the font cannot be had.
-    std::shared_ptr<engine::Node> const& getTextNode() const { return node_; }
+protected:
+    // Widget-local point of a caret place, scaled.
+    engine::Point placeToPoint_(int place) const;
+    int pointToPlace_(engine::Point const& point) const;
+    engine::Color3B textColor_() const;
+    std::uint8_t textOpacity_() const;
 
 private:
-    void relayout_();
+    void sizeToText_();
+    void rebuildOutline_();
 
-    std::string text_, font_;
-    int wrapWidth_, alignment_;
-    bool flag_;
+    float labelScale_ = 1.0f;
+    std::shared_ptr<engine::BitmapFontLabel> bitmap_;
+    std::shared_ptr<engine::TrueTypeLabel> ttf_;
+    std::string text_;
     FontInfo info_;
-    bool trueType_ = false;
-    std::shared_ptr<engine::Node> node_;
+    std::shared_ptr<engine::RenderTexture> outline_;
+    std::string font_;
+    int lineWidth_;
+    int alignment_;
+    bool singleLine_;
+    bool trueType_;
+    float fontSize_;
+};
+
+class GUILabelWithCurssor : public GUILabel {
+public:
+    static std::shared_ptr<GUILabelWithCurssor>
+    curssorLabelWithString(std::string const& text, std::string const& font, int width,
+                           int alignment, bool singleLine, float fontSize);
+    static std::shared_ptr<GUILabelWithCurssor>
+    curssorLabelWithString(std::string const& text, std::string const& font, int width,
+                           int alignment, bool singleLine, bool trueType, float fontSize);
+
+    using GUILabel::GUILabel;
+
+    // -1 hides the caret; the blink clock is not reset.
+    void setDrawCurssor(int place);
+    int getCurssorPlace() const { return caretPlace_; }
+    // The selection runs from the caret place to `place`; the first argument
+    // is not read.
+    void selectRegion(int, int place);
+    void resetSelection() { selectionPlace_ = -1; }
+    int getSelectionPlace() const { return selectionPlace_; }
+    void refreshCurPos();
+    engine::Point curssorPlaceToPos(int place) const;
+    engine::Point curssorPlaceToWorldPos(int place) const;
+    int curssorPosToPlace(engine::Point const& point) const;
+    engine::Point const& getCurssorPos() const { return caretPos_; }
+    float getBlinkTime() const { return blinkTime_; }
+
+    // The rectangles drawCurssorAndSelecton fills, in widget-local whole pixels.
+    struct Fill {
+        int x, y, width, height;
+        bool operator==(Fill const&) const = default;
+    };
+    std::vector<Fill> caretFills() const;
+    std::vector<Fill> selectionFills() const;
+    void drawCurssorAndSelecton();
+
+    void visit() override;
+    void clientUpdate(float dt) override;
+    void setLineSpace(int pixels) override;
+    void setString(std::string const& text) override;
+    void setStringWithAlign(std::string const& text, int width, int alignment,
+                            bool singleLine) override;
+
+private:
+    int caretPlace_ = -1;
+    int selectionPlace_ = -1;
+    engine::Point caretPos_;
+    engine::Point selectionPos_;
+    float blinkTime_ = 0;
 };

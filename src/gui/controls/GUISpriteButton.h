@@ -1,10 +1,13 @@
-// GUISpriteButton: a push button drawn with one picture (a window's close and
-// help buttons). A tap raises the push (309) to its delegate with its event
-// id, as every widget does once it has a delegate. GL thread only.
+// GUISpriteButton: a lazy sprite that is a button (scroll arrows, tab and
+// chat buttons, a window's close and help buttons): darkened to two thirds
+// while pressed, greyed while disabled, effect "tap_uni" on press and sound
+// "button" on push; its push action runs at the start of the next frame,
+// after the touch handling. GL thread only.
 #pragma once
 
 #include "gui/controls/GUILazySprite.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,5 +16,19 @@ public:
     static std::shared_ptr<GUISpriteButton> buttonWithName(std::string const& image) {
         return Morvik::create<GUISpriteButton>(image);
     }
-    explicit GUISpriteButton(std::string const& image) : GUILazySprite(image, 0) {}
+    static std::shared_ptr<GUISpriteButton> buttonEmpty() {
+        return Morvik::create<GUISpriteButton>(std::string());
+    }
+
+    explicit GUISpriteButton(std::string const& image);
+    ~GUISpriteButton() override;
+    void init_construct() override;
+
+    // Makes the button its own delegate (id 0); a push posts a copy of the
+    // action to the main-thread dispatcher.
+    void setPushAction(std::function<void()> action);
+    void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
+
+private:
+    std::function<void()> pushAction_;
 };
