@@ -79,19 +79,6 @@ bool HoldableWidget::touchesMoved(engine::TouchSet const& touches) {
 
 // ---- ButtonWidget ----------------------------------------------------------
 
-namespace {
-
-// Turns the picture by half a turn about its centre.
-void turnHalf(GUILazySprite& image) {
-    auto const& sprite = image.getSprite();
-    if (!sprite) return;
-    sprite->setAnchorPoint({0.5f, 0.5f});
-    sprite->setPosition({float(image.getWidth()) / 2, float(image.getHeight()) / 2});
-    sprite->setScale(-XY(2));
-}
-
-} // namespace
-
 ButtonWidget::ButtonWidget(int direction) : direction_(direction) {}
 
 void ButtonWidget::init_construct() {
@@ -105,8 +92,9 @@ void ButtonWidget::setupWidgets_(int direction) {
     addWidget(active_);
     addWidget(inactive_);
     if (direction == Forward) {
-        turnHalf(*active_);
-        turnHalf(*inactive_);
+        // A negative scale turns the pictures by half a turn.
+        active_->setImageScale(-1);
+        inactive_->setImageScale(-1);
     }
     updateSprites();
     setLayout(LayoutColumn, 0);
