@@ -17,26 +17,14 @@ constexpr char const* kArrowBottomSelected = "static/data/gui/follow/actionBotto
 constexpr engine::Color3B kTouchedTint{192, 192, 192};
 constexpr engine::Color3B kWhite{255, 255, 255};
 
-// Draws the picture `scale` times its interface size (XY(2) per image pixel)
-// and sizes the widget to it.
-void scaleImage(GUILazySprite& image, float scaleX, float scaleY) {
-    auto const& sprite = image.getSprite();
-    if (!sprite) return;
-    float const unit = XY(2);
-    sprite->setScaleX(unit * scaleX);
-    sprite->setScaleY(unit * scaleY);
-    engine::Size const s = sprite->getContentSize();
-    image.setWidthAndHeight(int(s.width * unit * scaleX), int(s.height * unit * scaleY));
-}
-
 void loadScaled(GUILazySprite& image, std::string const& name, float scale) {
     image.loadImage(name, 0);
-    scaleImage(image, scale, scale);
+    image.setImageScale(scale);
 }
 
 std::shared_ptr<GUILazySprite> scaledSprite(std::string const& name, float scale) {
     auto image = GUILazySprite::lazySprite(name, 0);
-    scaleImage(*image, scale, scale);
+    image->setImageScale(scale);
     return image;
 }
 
@@ -66,7 +54,6 @@ void ActionPointer::init_construct() {
     arrow_->addChild(icon_, 2);
 
     int const w = arrow_->getWidth(), h = arrow_->getHeight();
-    auto const& sprite = arrow_->getSprite();
     switch (direction_) {
     case Right:
         icon_->setPosition(int(scale_ * 4), h / 2, AnchorLeft | AnchorCenterY);
@@ -75,11 +62,11 @@ void ActionPointer::init_construct() {
         icon_->setPosition(w / 2, int(scale_ * 5 + float(h / 2)), AnchorCenterX | AnchorCenterY);
         break;
     case Left:
-        if (sprite) sprite->setFlipX(true);
+        arrow_->setSpriteFlipX(true);
         icon_->setPosition(int(float(w) - scale_ * 4), h / 2, AnchorRight | AnchorCenterY);
         break;
     case Up:
-        if (sprite) sprite->setFlipY(true);
+        arrow_->setSpriteFlipY(true);
         icon_->setPosition(w / 2, int(float(h / 2) - scale_ * 5), AnchorCenterX | AnchorCenterY);
         break;
     default:
@@ -157,7 +144,7 @@ void TaskListActionPointer::showPointer(int taskId, std::string const& icon,
     centre->setPosition(leftWidth, h2, AnchorLeft | AnchorCenterY);
     // Missing art has no width to stretch: it stays as it is.
     if (centre->getWidth() > 0)
-        scaleImage(*centre, float(label->getWidth()) / float(centre->getWidth()), 1);
+        centre->setImageScaleX(float(label->getWidth()) / float(centre->getWidth()));
     right->setPosition(leftWidth + centre->getWidth() - int(XY(4)), h2, AnchorLeft | AnchorCenterY);
     label->setPosition(leftWidth, h2, AnchorLeft | AnchorCenterY);
     label->setColor({32, 16, 8});

@@ -1,0 +1,151 @@
+// Alpha hit masks: measuring, the offscreen draw and the point test. GL
+// thread only.
+#include "gui/toolkit/AlphaTestNode.h"
+
+#include "platform/engine/TransformStack.h"
+#include "platform/render/RenderTexture.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::vector<Vec2<float>> MaskCreator::boundPoints(engine::Node const& node) {
+    engine::Size const s = node.getContentSize();
+    engine::Point const o = node.convertToWorldSpace({0, 0});
+    std::vector<Vec2<float>> out;
+    for (engine::Point const c :
+         {engine::Point{0, 0}, {s.width, 0}, {s.width, s.height}, {0, s.height}})
+        out.push_back({o.x + c.x, c.y - o.y});
+    return out;
+}
+
+namespace {
+
+void collectPoints(engine::Node const& node, std::vector<Vec2<float>>& out) {
+    for (auto const& p : MaskCreator::boundPoints(node)) out.push_back(p);
+    for (auto const& child : node.getChildren()) collectPoints(*child, out);
+}
+
+} // namespace
+
+std::vector<Vec2<float>> MaskCreator::boundPointsIC(engine::Node const& node) {
+    std::vector<Vec2<float>> out;
+    collectPoints(node, out);
+    return out;
+}
+
+engine::Rect MaskCreator::boundingBox(engine::Node const& node) {
+    std::vector<Vec2<float>> const points = boundPointsIC(node);
+    float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
+    for (auto const& p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+std::shared_ptr<engine::RasterImage> MaskCreator::ccimage(engine::Node& node, Vec2<int> size) {
+    engine::Rect const box = boundingBox(node);
+    if (!(box.size.width > 0) || !(box.size.height > 0) || size.x <= 0 || size.y <= 0)
+        return nullptr;
+    auto target = engine::RenderTexture::create("ALPHAMASK", size.x, size.y);
+    if (!target || !target->beginWithClear(0, 0, 0, 0)) return nullptr;
+    // The box (world x from box x, world y from −(box y + box height) up to
+    // −box y) fills the target; the node keeps its place in its tree and is
+    // drawn there as if unrotated and unscaled at its world origin, with its
+    // descendants as they stand.
+    float const sx = float(size.x) / box.size.width, sy = float(size.y) / box.size.height;
+    engine::Point const origin = node.convertToWorldSpace({0, 0});
+    engine::TransformStack::push();
+    engine::TransformStack::concat(engine::AffineTransform{sx, 0, 0, sy, 0, 0});
+    engine::TransformStack::translate(origin.x - box.origin.x,
+                                      origin.y + box.origin.y + box.size.height);
+    std::vector<std::shared_ptr<engine::Node>> const children = node.getChildren();
+    auto it = children.begin();
+    for (; it != children.end() && (*it)->getZOrder() < 0; ++it) (*it)->visit();
+    node.draw();
+    for (; it != children.end(); ++it) (*it)->visit();
+    engine::TransformStack::pop();
+    target->end();
+    auto image = std::make_shared<engine::RasterImage>();
+    if (!target->newImage(*image)) return nullptr;
+    return image;
+}
+
+Mask<bool> MaskCreator::transparencyBitMask(engine::Node& node, Vec2<int> size, int threshold) {
+    Mask<bool> mask(size.x, size.y);
+    auto const image = ccimage(node, size);
+    if (!image || image->getChannels() != 4 || image->getWidth() != size.x ||
+        image->getHeight() != size.y)
+        return mask;
+    std::vector<std::uint8_t> const& pixels = image->getPixels();
+    for (int i = 0; i < size.y; ++i)
+        for (int j = 0; j < size.x; ++j) {
+            std::size_t const at = 4 * (std::size_t(i) * std::size_t(size.x) + std::size_t(j));
+            if (int(pixels[at + 3]) >= threshold) mask.setValue(j, i, true);
+        }
+    return mask;
+}
+
+// ---- AlphaTestNode ---------------------------------------------------------
+
+std::shared_ptr<AlphaTestNode> AlphaTestNode::alphaTestNode(Vec2<int> size) {
+    auto node = std::make_shared<AlphaTestNode>();
+    node->init(size);
+    return node;
+}
+
+bool AlphaTestNode::init(Vec2<int> size) {
+    if (size.x == 0 || size.y == 0)
+        mask_.resize(1, 1);
+    else
+        mask_.resize(size.x, size.y);
+    setContentSize({1, 1});
+    return true;
+}
+
+std::shared_ptr<AlphaTestNode> AlphaTestNode::this_alphatestnode() {
+    return std::static_pointer_cast<AlphaTestNode>(shared_from_this());
+}
+
+void AlphaTestNode::addChild(std::shared_ptr<engine::Node> const& child, float z) {
+    if (!child) return;
+    engine::Size const s = child->getContentSize();
+    if (s.width * s.height == 0) child->setContentSize({1, 1});
+    engine::Node::addChild(child, z);
+    updateMask();
+}
+
+void AlphaTestNode::removeChild(std::shared_ptr<engine::Node> const& child, bool cleanup) {
+    if (!child) return;
+    engine::Node::removeChild(child, cleanup);
+    if (!getChildren().empty()) updateMask();
+}
+
+void AlphaTestNode::UpdateBB() {
+    box_ = MaskCreator::boundingBox(*this);
+}
+
+void AlphaTestNode::updateMask() {
+    box_ = MaskCreator::boundingBox(*this);
+    mask_ = MaskCreator::transparencyBitMask(*this, {mask_.getWidth(), mask_.getHeight()}, 1);
+}
+
+bool AlphaTestNode::testPoint(engine::Point const& point) const {
+    engine::Node const* parent = getParent();
+    if (!parent) return false;
+    float const sx = parent->getScaleX(), sy = parent->getScaleY();
+    // A zero scale or an empty box has no cells to hit.
+    if (sx == 0 || sy == 0 || !(box_.size.width > 0) || !(box_.size.height > 0)) return false;
+    float const column =
+        ((point.x - box_.origin.x) / sx) / box_.size.width * float(mask_.getWidth());
+    float const row =
+        ((-point.y - box_.origin.y) / sy) / box_.size.height * float(mask_.getHeight());
+    // Truncation toward zero: anything above −1 is cell 0. Compared before
+    // the conversion, so no float outside int range is ever cast.
+    if (!(column > -1) || !(row > -1)) return false;
+    if (!(column < float(mask_.getWidth())) || !(row < float(mask_.getHeight()))) return false;
+    int const c = int(column), r = int(row);
+    return mask_.getValue(c, mask_.getHeight() - 1 - r);
+}

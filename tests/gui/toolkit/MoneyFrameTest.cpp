@@ -1,0 +1,130 @@
+// Price frames by money type and the screen particle effects: playing only
+// loaded emitters, stopping the first of a name, dropping an emitter that
+// reports it finished (Evt 300 through Model), and payloads without keys.
+#include "gui/toolkit/MoneyFrame.h"
+#include "amf/AmfLongMap.h"
+#include "app/bus/Model.h"
+#include "gui/toolkit/ToolkitTestSupport.h"
+#include "support/AmfValues.h"
+#include "world/World.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::object;
+
+class MoneyFrameTest : public guitest::ToolkitTest {
+protected:
+    void SetUp() override {
+        guitest::ToolkitTest::SetUp();
+        if (IsSkipped()) return;
+        World::sharedInstance().setMoneyTypes(
+            AmfLongMap<MoneyType>(object({{"1", object({{"id", 1}, {"code", 1}})},
+                                          {"2", object({{"id", 2}, {"code", 2}})},
+                                          {"3", object({{"id", 3}, {"code", 7}})}})));
+    }
+    void TearDown() override {
+        World::sharedInstance().setMoneyTypes(AmfLongMap<MoneyType>());
+        guitest::ToolkitTest::TearDown();
+    }
+    static std::vector<std::string> parts(GUIMoney const& money) {
+        return {money.getPartText(GUIMoney::Gold), money.getPartText(GUIMoney::Silver),
+                money.getPartText(GUIMoney::Bronze), money.getPartText(GUIMoney::Real)};
+    }
+};
+
+TEST_F(MoneyFrameTest, TypesAndPricesShowTheirParts) {
+    using Gui::Money::Frame;
+    ASSERT_TRUE(Frame::moneyTypeFromType(Frame::Gold));
+    EXPECT_EQ(Frame::moneyTypeFromType(Frame::Gold)->get<"id">(), 1);
+    EXPECT_EQ(Frame::moneyTypeFromType(Frame::Real)->get<"id">(), 2);
+    EXPECT_FALSE(Frame::moneyTypeFromType(2));
+
+    struct Case {
+        int typeId, amount;
+        std::vector<std::string> shown;
+    };
+    Case const cases[] = {
+        {1, 10203, {"1", "2", "3", ""}}, {1, 5, {"", "", "5", ""}},
+        {1, 0, {"", "", "0", ""}},       {1, 20000, {"2", "", "", ""}},
+        {2, 1250, {"", "", "", "1250"}}, {3, 10203, {"", "", "", ""}},
+        {0, 10203, {"", "", "", ""}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typeId << ": " << c.amount);
+        auto frame =
+            Morvik::create<Frame>(World::sharedInstance().getMoneyTypeById(c.typeId), c.amount);
+        ASSERT_TRUE(frame->getMoney());
+        EXPECT_EQ(parts(*frame->getMoney()), c.shown);
+        EXPECT_TRUE(frame->getMoney()->getIsAutosize());
+        EXPECT_TRUE(frame->getIsAutoWidth());
+    }
+}
+
+class ParticlesEffectsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::ParticleKit::shared().reset();
+        std::string const file = "sparks life=1\nstars\n";
+        engine::ParticleKit::shared().loadEmittersFromMemory(
+            engine::Data(std::vector<char>(file.begin(), file.end())));
+        Model::sharedInstance()->clear();
+    }
+    void TearDown() override {
+        engine::ParticleKit::shared().reset();
+        Model::sharedInstance()->clear();
+    }
+    static void drain() { Model::sharedInstance()->update(0); }
+};
+
+TEST_F(ParticlesEffectsTest, PlaysLoadedEffectsAndStopsByName) {
+    auto effects = ParticlesEffects::particlesEffects();
+    effects->playEffect("missing", false, 1, 2, 1);
+    EXPECT_TRUE(effects->getEmitters().empty());
+    effects->stopEffect("missing");
+
+    effects->playEffect("sparks", false, 10, 20, 2);
+    effects->playEffect("sparks", true, 30, 40, 1);
+    effects->playEffect("stars", true, 0, 0, 1);
+    ASSERT_EQ(effects->getEmitters().size(), 3u);
+    auto const first = effects->getEmitters().front();
+    EXPECT_EQ(first->getPosition().x, 10);
+    EXPECT_EQ(first->getScale(), 2);
+    EXPECT_EQ(first->getState(), MagicEmitter::Playing);
+    EXPECT_EQ(first->getParent(), effects.get());
+
+    effects->stopEffect("sparks");
+    ASSERT_EQ(effects->getEmitters().size(), 2u);
+    EXPECT_EQ(effects->getEmitters().front()->getPosition().x, 30) << "the second keeps playing";
+    EXPECT_EQ(first->getParent(), nullptr);
+
+    effects->stopAllEffects();
+    EXPECT_TRUE(effects->getEmitters().empty());
+    EXPECT_TRUE(effects->getChildren().empty());
+}
+
+TEST_F(ParticlesEffectsTest, AFinishedEmitterIsDroppedAndOddPayloadsIgnored) {
+    auto effects = ParticlesEffects::particlesEffects();
+    effects->playEffect("sparks", false, 0, 0, 1);
+    effects->playEffect("stars", true, 0, 0, 1);
+    drain();
+    ASSERT_EQ(effects->getEmitters().size(), 2u) << "state 1 is not an end";
+
+    auto elsewhere = MagicEmitter::magicEmitter("stars", 0, 0);
+    ASSERT_TRUE(elsewhere->checkEmitter());
+    elsewhere->setState(MagicEmitter::Finished, false);
+    Model::sharedInstance()->scheduleEvent(EvtEmitterState, {{"state", 0}});
+    Model::sharedInstance()->scheduleEvent(EvtEmitterState, {{"sender", 5}, {"state", 0}});
+    Model::sharedInstance()->scheduleEvent(EvtEmitterState, {});
+    drain();
+    EXPECT_EQ(effects->getEmitters().size(), 2u);
+
+    effects->getEmitters().front()->setState(MagicEmitter::Finished, false);
+    drain();
+    ASSERT_EQ(effects->getEmitters().size(), 1u);
+    EXPECT_EQ(effects->getEmitters().front()->getName(), "stars");
+}
+
+} // namespace
