@@ -90,9 +90,11 @@ TEST_F(CheckBoxTest, LoginBoxShowsItsMarkAndAGreenCaptionWhenTapped) {
     EXPECT_TRUE(b->getCheckMark()->getIsVisible());
     EXPECT_EQ(label.getColor(), (engine::Color3B{0, 204, 0}));
     auto f = frame();
-    // The glyphs are white blocks: the first one's middle shows the colour.
-    int const gx = b->getLeft() + label.getLeft() + 3;
-    int const gy = b->getBottom() + label.getTop() - 4;
+    // The glyphs are white blocks filling the top of the line: just inside
+    // the caption's top-left corner shows the colour. (The font table keeps
+    // the bitmap scale of the process's first label, so the size varies.)
+    int const gx = b->getLeft() + label.getLeft() + 1;
+    int const gy = b->getBottom() + label.getTop() - 1;
     EXPECT_TRUE(gltest::rgbIs(f, gx, gy, {0, 204, 0, 255}, 2));
     // The mark: the body piece's colour, inside the box.
     auto const& mark = *b->getCheckMark();

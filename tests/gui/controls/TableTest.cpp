@@ -43,6 +43,9 @@ protected:
 };
 
 TEST_F(TableTest, ColumnsAreFittedToTheClientWidthInOnePass) {
+    // At scale 1 the margins are 6: a 412-wide table has 400 inside.
+    setViewScale(1);
+    EXPECT_EQ(table(400, {100}, false)->getWidth(), 412);
     struct Case {
         int client;
         std::vector<unsigned> in, out;

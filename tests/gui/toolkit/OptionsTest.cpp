@@ -4,8 +4,11 @@
 // while its items hold press handlers, and the switcher with recording pages
 // over a group of option buttons.
 #include "gui/controls/ContainersTestSupport.h"
+#include "gui/controls/GUICheckBox.h"
+#include "gui/controls/GUITable.h"
 #include "gui/toolkit/GUIOptions.h"
 #include "gui/toolkit/GUIPageSwitcher.h"
+#include "gui/toolkit/GUIPropertySheet.h"
 
 #include <string>
 #include <vector>
@@ -197,6 +200,30 @@ TEST_F(OptionsTest, GroupIsFreedWhileItsItemsHoldPressHandlers) {
     // The handler of an item whose group is gone does nothing.
     survivor->onWidgetAction(survivor.get(), 0, EvtWidgetPush, {});
     EXPECT_FALSE(survivor->isSelected());
+}
+
+TEST_F(OptionsTest, WithoutTheAtlasEveryControlIsMadeWithoutSkins) {
+    engine::TextureCache::shared().removeAllTextures();
+    ASSERT_FALSE(Tileset::tileset(0));
+    auto button = GUIOptionButton::create("AB", 100, false);
+    EXPECT_FALSE(button->getTileset(0));
+    button->load();
+    button->setIsTouched(true);
+    button->setIsEnabled(false);
+    auto panel = GUITabPanel::tabPanelDefault(300);
+    EXPECT_EQ(panel->getHeight(), 0);
+    for (int i = 0; i < 3; ++i) panel->addTab(GUITab::tabEmpty(), 0, false, 0);
+    panel->getTabs()[1]->setIsEnabled(false);
+    EXPECT_FALSE(panel->getTabs()[0]->getTileset(0));
+    auto sheet = GUIPropertySheet::propertySheet({400, 300}, true, 0, 0, 0, 0, false);
+    EXPECT_FALSE(sheet->getCaptionBar()->getTileset(0));
+    auto box = Morvik::create<GUICheckBox>(GUICheckBox::LoginTag{});
+    EXPECT_FALSE(box->getBoxSkin());
+    EXPECT_EQ(box->getBox()->getWidth(), 0);
+    box->setOpacity(10);
+    auto table = GUITable::create({200, 200}, 2, {GUITable::ColumnInfo(50)}, true, 20, 50);
+    table->removeRow(0);
+    EXPECT_EQ(table->getRowCount(), 1u);
 }
 
 // Records what reaches the switcher as the selector's delegate.
