@@ -99,7 +99,7 @@
     K( 59, "reputationRanks",        ON,  ONE,  ReputationRanks,                          ReputationRanks,          ReputationRanks,        setReputationRanks)         \
     K( 60, "punishmentTypes",        OFF, LONG, AmfLongMap<PunishmentType>,               PunishmentTypes,          PunishmentType,         setPunishmentTypes)         \
     K( 61, "punishmentTpls",         ON,  LONG, AmfLongMap<PunishmentTpl>,                PunishmentTpls,           PunishmentTpl,          setPunishmentTpls)          \
-    K( 62, "translation",            OFF, TEXT, AmfMap<std::string>,                      Translations,             Translation,            setTranslations)            \
+    K( 62, "translation",            HAND, TEXT, AmfMap<std::string>,                     Translations,             Translation,            setTranslations)            \
     K( 63, "repairTypes",            ON,  LONG, AmfLongMap<RepairType>,                   RepairTypes,              RepairType,             setRepairTypes)             \
     K( 64, "collections",            OFF, LONG, AmfLongMap<Template::Collection>,         Collections,              Collection,             setCollections)             \
     K( 65, "collectionTypes",        OFF, LONG, AmfLongMap<Template::CollectionType>,     CollectionTypes,          CollectionType,         setCollectionTypes)         \
@@ -163,7 +163,7 @@
     K(123, "skinTints",              OFF, LONG, AmfLongMap<SkinTint>,                     SkinTints,                SkinTint,               setSkinTints)               \
     K(124, "fashionBgTpls",          OFF, LONG, AmfLongMap<FashionBgTpl>,                 FashionBgTpls,            FashionBgTpl,           setFashionBgTpls)           \
     K(125, "fashionTpls",            OFF, LONG, AmfLongMap<FashionTpl>,                   FashionTpls,              FashionTpl,             setFashionTpls)             \
-    K(126, "introVideos",            OFF, LONG, AmfLongMap<IntroVideo>,                   IntroVideos,              IntroVideo,             setIntroVideos)             \
+    K(126, "introVideos",            HAND, LONG, AmfLongMap<IntroVideo>,                  IntroVideos,              IntroVideo,             setIntroVideos)             \
     K(127, "menuButtons",            OFF, TEXT, AmfMap<MenuButton>,                       MenuButtons,              MenuButton,             setMenuButtons)             \
     K(128, "paymentSettings",        ON,  ONE,  PaymentSettings,                          PaymentSettings,          PaymentSettings,        setPaymentSettings)         \
     K(129, "chatPictures",           OFF, TEXT, AmfMap<ChatPicture>,                      ChatPictures,             ChatPicture,            setChatPictures)            \

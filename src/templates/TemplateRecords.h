@@ -23,6 +23,7 @@
 #include "templates/EnchantSlotGroup.h"
 #include "templates/FeatureSettings.h"
 #include "templates/House.h"
+#include "templates/IntroVideo.h"
 #include "templates/ItemClassRecords.h"
 #include "templates/Npc.h"
 #include "templates/ProgressionTemplates.h"

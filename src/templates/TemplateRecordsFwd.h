@@ -58,6 +58,7 @@ class GiftTpl;
 class GiftType;
 class HealRank;
 class House;
+class IntroVideo;
 class ItemGroup;
 class ItemKind;
 class ItemUpgrade;

@@ -1,26 +1,44 @@
 #include "world/World.h"
+#include "world/PlayRecord.h"
+#include "world/WorldAudioServices.h"
+#include "world/WorldGui.h"
+#include "world/WorldImpl.h"
 #include "world/loading/BackgroundDownloader.h"
 
+#include "amf/Amf.h"
 #include "app/audio/MusicPlayer.h"
+#include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
+#include "app/platform/MorvikPlatforms.h"
+#include "app/text/Translate.h"
 #include "app/thread/BackgroundTasks.h"
 #include "app/thread/Dispatcher.h"
+#include "messages/BaseEvent.h"
+#include "network/account/ScriptClient.h"
 #include "network/game/ConnectionKeeper.h"
 #include "network/game/MorvikServer.h"
+#include "platform/base/FileUtils.h"
 #include "platform/engine/Director.h"
+#include "platform/text/IMEDispatcher.h"
 #include "resources/cache/Image.h"
 #include "resources/io/ResourceManager.h"
+#include "world/Locale.h"
 
-namespace Detail {
+namespace {
 
-struct WorldImpl {
-    // The root scene, shared with the engine's node tree.
-    std::shared_ptr<engine::Scene> mainLayer;
-    engine::Point mousePosition;
-    std::shared_ptr<MainGUI> gui;
-};
+std::string translateWithWorld(std::string const& text) {
+    return World::sharedInstance().translate(text);
+}
 
-} // namespace Detail
+// The support identifier's two parts: the shard's short name, the cid.
+std::string supportIdPart(bool shardPart) {
+    if (shardPart)
+        return Morvik::Network::Default::getScriptClient()->getCurrentShardNickInLowerCase();
+    SessionDescriptor const* session = MorvikServer::shared()->getSession();
+    return session ? session->get<SessionDescriptor::Cid>() : std::string();
+}
+
+} // namespace
 
 World& World::sharedInstance() {
     static World world;
@@ -28,8 +46,6 @@ World& World::sharedInstance() {
 }
 
 World::World() : impl_(std::make_unique<Detail::WorldImpl>()) {
-    // The keeper listens on the bus from the start.
-    ConnectionKeeper::shared();
     // The managers the frame drives are function-local statics too; made
     // here, they are destroyed after the world, whose destructor still uses
     // them.
@@ -37,20 +53,79 @@ World::World() : impl_(std::make_unique<Detail::WorldImpl>()) {
     Model::sharedInstance();
     Updater::sharedInstance();
     BackgroundTasks::sharedInstance();
+    // The login controller's data-file comparison hands its files to the
+    // background downloader when it goes, with the world at the latest.
+    Morvik::Network::BackgroundDownloader::getInstance();
+    ResourceManager& resources = ResourceManager::sharedInstance();
+    // The keeper listens on the bus from the start.
+    ConnectionKeeper::shared();
+    ConnectionKeeper::setHooks([] { World::sharedInstance().resetForLogin(); },
+                               [] { World::sharedInstance().detachCurrentWithIME(); });
+    MusicPlayer::sharedInstance().setServices(std::make_shared<Detail::WorldAudioServices>());
+    MorvikPlatforms::setSupportIdSource(&supportIdPart);
+
+    // Brings an older play record into the current layout.
+    Detail::setGameLoadCount(Detail::getGameLoadCount());
+
+    // The saved translation of the device's language, active at once.
+    core::Amf saved;
+    std::string const savedPath = resources.getSavedTranslationPath(Morvik::Locale::getLanguage());
+    if (!savedPath.empty() && saved.load(savedPath))
+        setTranslations(AmfMap<std::string>(saved), std::string());
+    Morvik::setTranslator(&translateWithWorld);
+
+    MorvikPlatforms::addSkipBackupAttributeToItemAtURL(
+        engine::FileUtils::shared().getWritablePath() + "cache");
+
+    Model::sharedInstance()->addEventListener(EvtServerEvent, this);
+    Model::sharedInstance()->addEventListener(EvtVideo, this);
 }
 
 World::~World() {
+    Morvik::setTranslator(nullptr);
+    MorvikPlatforms::setSupportIdSource(nullptr);
+    MusicPlayer::sharedInstance().setServices(nullptr);
     BackgroundTasks::resetSharedInstance();
+    impl_->loginLoadController.reset();
+    impl_->startupLoadController.reset();
+    impl_->user.reset();
+    if (impl_->gui) {
+        if (impl_->guiFace)
+            if (std::shared_ptr<engine::Node> node = impl_->guiFace->getGuiNode())
+                node->removeAllChildren();
+        impl_->guiFace.reset();
+        impl_->gui.reset();
+    }
     if (impl_->mainLayer) {
         impl_->mainLayer->removeAllChildren();
         impl_->mainLayer.reset();
     }
+    Image::freeImage();
 }
 
-void World::onEvent(Evt, EventDispatcher*, EventData const&) {}
-
-void World::initWithScene(std::shared_ptr<engine::Scene> mainLayer) {
-    impl_->mainLayer = std::move(mainLayer);
+void World::onEvent(Evt evt, EventDispatcher*, EventData const& data) {
+    if (evt == EvtServerEvent) {
+        if (auto event = getEventData<std::shared_ptr<BaseEvent>>(data, "evt", nullptr))
+            checkLoginMessage(event);
+        return;
+    }
+    if (evt == EvtVideo) {
+        // A widget's request; a key it left out reads as its default rather
+        // than throwing inside the frame's drain.
+        std::string const state = getEventData<std::string>(data, "state", std::string());
+        std::string const name = getEventData<std::string>(data, "name", std::string());
+        if (state == "play") {
+            bool const loop = getEventData<bool>(data, "loop", false);
+            int const x = getEventData<int>(data, "x", 0);
+            int const y = getEventData<int>(data, "y", 0);
+            float const scale = getEventData<float>(data, "scale", 1.0f);
+            // The particle-effects layer plays (name, loop, x, y, scale) here
+            // once the particle kit has one.
+            (void)loop, (void)x, (void)y, (void)scale;
+        }
+        // Any other state stops the named effect on that layer.
+        (void)name;
+    }
 }
 
 std::shared_ptr<engine::Scene> World::getMainLayer() const {
@@ -61,8 +136,13 @@ std::shared_ptr<MainGUI> World::gui() const {
     return impl_->gui;
 }
 
-void World::setGui(std::shared_ptr<MainGUI> gui) {
+void World::setGui(std::shared_ptr<MainGUI> gui, std::shared_ptr<WorldGui> face) {
     impl_->gui = std::move(gui);
+    impl_->guiFace = std::move(face);
+}
+
+void World::setGuiMaker(std::function<void()> make) {
+    impl_->makeGui = std::move(make);
 }
 
 std::map<std::string, HtmlColor> const& World::getClientColors() const {
@@ -74,10 +154,20 @@ std::shared_ptr<ConnectionKeeper> const& World::getConnectionKeeper() const {
     return ConnectionKeeper::shared();
 }
 
+UserVO& World::user() {
+    if (!impl_->user) impl_->user = std::make_unique<UserVO>();
+    return *impl_->user;
+}
+
+void World::detachCurrentWithIME() {
+    engine::IMEDispatcher::shared().detachCurrent();
+}
+
 void World::update(float dt) {
     debugInfoUpdate(dt);
-    // The start-up videos and the load controllers follow here once they
-    // exist. Last, the textures nothing holds any more go.
+    videoUpdate(dt);
+    loadersUpdate(dt);
+    // Last, the textures nothing holds any more go.
     Image::purge();
 }
 
@@ -90,18 +180,10 @@ void World::debugInfoUpdate(float dt) {
     BackgroundTasks::sharedInstance()->update(dt);
     Model::sharedInstance()->update(dt);
     Updater::sharedInstance()->update(dt);
-    // The battle commands step here.
+    // The battle command manager steps here once it exists.
     MusicPlayer::sharedInstance().update(dt);
-    // Then the SWF animations, and the background downloader.
-    Morvik::Network::BackgroundDownloader::getInstance().update(dt);
-}
-
-void World::onGLContext() {
-    // The director has restored the GL defaults before this call, the shader
-    // programs included. The rest of the rebuild belongs here and is not
-    // built: the GUI reset, the restore of the textures the engine's cache
-    // keeps (they lost their GL objects; Image re-reads them) and the
-    // particle system.
+    // Then the SWF animations, once they exist, and the background downloader.
+    Morvik::Network::BackgroundDownloader::getInstance().update(static_cast<double>(dt));
 }
 
 void World::onTouchesBegan(engine::TouchSet const& touches) {
@@ -116,6 +198,16 @@ void World::onTouchesEnded(engine::TouchSet const& touches) {
     onTouches_(EvtTouchesEnded, touches);
 }
 
+void World::onMouseMoved(std::shared_ptr<engine::Touch> const& pointer) {
+    if (pointer)
+        impl_->mousePosition = engine::Director::shared().convertToGL(pointer->getLocationInView());
+    if (impl_->guiFace) impl_->guiFace->routeMouseMoved(pointer);
+}
+
+void World::onMouseWheel(std::shared_ptr<engine::Touch> const& pointer) {
+    if (impl_->guiFace) impl_->guiFace->routeMouseWheel(pointer);
+}
+
 engine::Point World::getMousePosition() const {
     return impl_->mousePosition;
 }
@@ -123,8 +215,15 @@ engine::Point World::getMousePosition() const {
 void World::onTouches_(Evt evt, engine::TouchSet const& touches) {
     if (auto first = touches.first())
         impl_->mousePosition = engine::Director::shared().convertToGL(first->getLocationInView());
-    // The main GUI routes the touches through its widgets here once it has
-    // widgets.
+    // Hold the GUI: a widget's handler may replace it.
+    if (std::shared_ptr<WorldGui> face = impl_->guiFace) {
+        if (evt == EvtTouchesBegan)
+            face->routeTouchesBegan(touches);
+        else if (evt == EvtTouchesMoved)
+            face->routeTouchesMoved(touches);
+        else
+            face->routeTouchesEnded(touches);
+    }
     EventData data;
     data["touches"] = touches;
     Model::sharedInstance()->dispatchEvent(evt, data);

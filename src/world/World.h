@@ -1,9 +1,12 @@
 // The process-wide game state and the game's per-frame step. The engine hands
 // over the root scene when it first runs it; the root scene's per-frame hook
-// calls update, and its touch hooks the touch handlers here. This version
-// drives the event bus and the hand-off from worker threads and holds the
-// template tables; the player, the GUI, the loaders, the particles and the
-// start-up videos join it with their subsystems. GL thread only.
+// calls update, and its touch hooks the touch handlers here. The world runs
+// the game's lifecycle (WorldLifecycle.cpp): the start-up loaders, the logo
+// and the intro, the login menu, the login loaders, the promotional video,
+// the entry into the game and the way back; it holds the template tables,
+// the translations (WorldTranslations.cpp) and the player. The particles and
+// the managers of the battle, the tutorial and the animations join it with
+// their subsystems. GL thread only.
 #pragma once
 
 #include "app/bus/EventDispatcher.h"
@@ -13,9 +16,11 @@
 #include "platform/engine/Touch.h"
 #include "templates/TemplateKeys.h"
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -42,7 +47,11 @@ struct WorldTemplates;
             MORVIK_TPL_IF_##state(MORVIK_WORLD_TPL_LOOKUP_##kind##_(Type, Lookup))
 
 class ConnectionKeeper;
+class LoadController;
 class MainGUI;
+class UserVO;
+class WorldGui;
+class BaseEvent;
 
 class World : public EventListener {
 public:
@@ -53,20 +62,109 @@ public:
     World& operator=(World const&) = delete;
     ~World() override;
 
-    // The world listens on the bus for nothing yet.
+    // Does nothing: the world lives for the process.
+    static void resetSharedInstance() {}
+
+    // Evt 18 (a server event under "evt"): the login notices for the
+    // connection keeper (checkLoginMessage). Evt 392 (a particle effect
+    // request {"state", "name", "loop", "x", "y", "scale"}): read with the
+    // defaults of missing keys; played once the particle layer exists.
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
 
-    // The engine runs the first scene: keeps the root scene for the process.
+    // ---- Lifecycle (WorldLifecycle.cpp) ----
+    // The engine runs the first scene: keeps the root scene for the process
+    // and starts the start-up loaders (the interface atlas, the locale atlas
+    // of the device's resource language).
     void initWithScene(std::shared_ptr<engine::Scene> mainLayer);
     std::shared_ptr<engine::Scene> getMainLayer() const;
 
     // The main GUI, null until one is installed (MainGUI::install, from the
-    // shell at start-up). The world keeps it for the process.
+    // shell at start-up). The world keeps it for the process; `face` is what
+    // the world asks of it (the same object).
     std::shared_ptr<MainGUI> gui() const;
-    void setGui(std::shared_ptr<MainGUI> gui);
-    // The keeper of the game channel (ConnectionKeeper::shared), made with
-    // the world.
+    void setGui(std::shared_ptr<MainGUI> gui, std::shared_ptr<WorldGui> face);
+    // Makes and installs a main GUI when the first login menu finds none
+    // (the shell installs MainGUI::install(MainGUI::create())).
+    void setGuiMaker(std::function<void()> make);
+    // The keeper of the game channel (ConnectionKeeper::shared); a reset
+    // replaces it.
     std::shared_ptr<ConnectionKeeper> const& getConnectionKeeper() const;
+    // The player, made fresh when there is none.
+    UserVO& user();
+
+    // The first login menu (mode 0: the logo, the GUI in the root layer, the
+    // loading screen) or the one after resetForLogin (mode 1: the intro and
+    // the login screen).
+    void showLoginMenu();
+    // After a successful login: the login loaders, one after another, with
+    // the login frame's progress view.
+    void onLoginButton();
+    // The entry into the game: the pending translations, the play count, the
+    // session's language, a fresh player, the game screen, "enter", the
+    // online state, the keeper and the store.
+    void startGame();
+    // Evt 275 {"event"} for an enter reply, Evt 274 for a login elsewhere;
+    // both scheduled on Model for the connection keeper.
+    void checkLoginMessage(std::shared_ptr<BaseEvent> const& event);
+    // Clears the session state (managers, server session, keeper, player,
+    // settings records, configuration, indexes); the tables stay.
+    void reset();
+    // Back to the login menu: the background downloader off, no screens,
+    // reset, video state 3, login menu mode 1.
+    void resetForLogin();
+    // At the application's end: the managers, the keeper and the player go.
+    void onDestroy();
+    // Load failures reported by the login screen: pause (true when the
+    // current item re-armed its failed files), retry, or give the load up.
+    bool tryPauseLoading();
+    void retryLoading();
+    void loadingFailed();
+    // The keyboard's text field lets go (windows call it when they open or
+    // close).
+    void detachCurrentWithIME();
+
+    // ---- The frame's videos and loaders (WorldLifecycle.cpp) ----
+    // The start-up videos: 0 nothing started, 1 logo, 2 intro after the
+    // logo, 3 login menu, 4 game started, 5 in game, 7 promotional video,
+    // 8 promotional video over, 9 promotional video handled.
+    int getVideoState() const;
+    void videoUpdate(float dt);
+    // Polls the start-up and the login load controllers.
+    void loadersUpdate(float dt);
+    // True when it started the promotional video named by the settings'
+    // "promoVideo", which must be in the file cache.
+    bool playPromoVideo();
+    // The login screen's taps through the logo and the promotional video.
+    void stopLogo();
+    void stopPromo();
+    // The controllers while they run; null otherwise.
+    LoadController* getStartupLoadController() const;
+    LoadController* getLoginLoadController() const;
+    // The "introVideos" table: kept, and its "video" names written in id
+    // order to "settings/intro_videos.amf" for the next start.
+    void setIntroVideos(AmfLongMap<IntroVideo>&& table);
+    // The server configuration's "settings"."timezoneOffset" (seconds) and
+    // "settings"."langs" (code to name).
+    int getTimeZoneOffset() const;
+    AmfMap<std::string> const& getConfigLangs() const;
+
+    // ---- Translations (WorldTranslations.cpp) ----
+    // The active table's translation of a text (by its MD5 digest); the text
+    // itself when the table has none, and "" for "".
+    std::string translate(std::string const& text) const;
+    std::string translate(std::string&& text) const;
+    // With an empty file name the table is active at once; otherwise it waits
+    // until startGame and is remembered as the saved translation of the
+    // session's language.
+    void setTranslations(AmfMap<std::string>&& table, std::string const& fileName);
+    // The pending table, if any.
+    AmfMap<std::string> const* getPendingTranslations() const;
+    // "static/data/locale_" + language + "/" + name: the session's language
+    // once the game started, else the device's resource language.
+    std::string localizedResource(std::string const& name) const;
+    // The session's "lang", when it is one of the fixed languages or a
+    // configured one; none otherwise (it goes into file paths).
+    std::optional<std::string> getSessionLanguage() const;
     // The game data's client colours by name; empty until the colour table
     // of the game data is read.
     std::map<std::string, HtmlColor> const& getClientColors() const;
@@ -76,7 +174,9 @@ public:
     // The per-frame step of the process-wide managers, in their fixed order.
     void debugInfoUpdate(float dt);
 
-    // The GL context was re-created: rebuilds what lived in the old one.
+    // The GL context was re-created: drops the login loaders, resets a
+    // running game to no screens, reloads the shader programs and restores
+    // the textures.
     void onGLContext();
 
     // Touch input from the root scene: remembers the first touch's position
@@ -85,6 +185,10 @@ public:
     void onTouchesBegan(engine::TouchSet const& touches);
     void onTouchesMoved(engine::TouchSet const& touches);
     void onTouchesEnded(engine::TouchSet const& touches);
+    // Pointer input: the position is kept (moves only) and the main GUI
+    // routes it; no event is raised.
+    void onMouseMoved(std::shared_ptr<engine::Touch> const& pointer);
+    void onMouseWheel(std::shared_ptr<engine::Touch> const& pointer);
     // The last touch position, in GL coordinates; (0, 0) before any.
     engine::Point getMousePosition() const;
 
@@ -161,6 +265,8 @@ public:
     // modification times; "settings"."pathAmfObjects" is their folder);
     // undefined until the configuration loader sets it.
     core::Amf const& getConfig() const;
+    // Also takes "settings"."timezoneOffset" and "settings"."langs" when
+    // present; missing keys leave them.
     void setConfig(core::Amf&& config);
     // Set while loaded data must still be checked before the game may start.
     bool getIsNeedDelayStartGame() const;
@@ -169,6 +275,7 @@ public:
 private:
     World();
     void onTouches_(Evt evt, engine::TouchSet const& touches);
+    void clearManagers_();
     // The template tables and the loader's state, made on first use.
     Detail::WorldTemplates& templates_() const;
 

@@ -27,6 +27,9 @@ struct WorldTemplates {
     std::map<int, std::set<int>> areaBotTplIds;
 
     core::Amf config;
+    // From the configuration's "settings": "langs" and "timezoneOffset".
+    AmfMap<std::string> configLangs;
+    int timeZoneOffset = 0;
     bool isNeedDelayStartGame = false;
 };
 

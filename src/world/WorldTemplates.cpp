@@ -66,6 +66,8 @@ void World::resetTemplates() {
     store.SeaFightSettings_ = SeaFightSettings();
     store.FightSettings_ = FightSettings();
     store.config = core::Amf();
+    store.configLangs.clear();
+    store.timeZoneOffset = 0;
     store.areaSearchMap.clear();
     store.areaBotTplIds.clear();
 }
@@ -75,7 +77,22 @@ core::Amf const& World::getConfig() const {
 }
 
 void World::setConfig(core::Amf&& config) {
-    templates_().config = std::move(config);
+    Detail::WorldTemplates& store = templates_();
+    store.config = std::move(config);
+    core::Amf const* settings = store.config.isArray() ? store.config.find("settings") : nullptr;
+    if (settings == nullptr || !settings->isArray()) return;
+    if (core::Amf const* offset = settings->find("timezoneOffset"))
+        store.timeZoneOffset = static_cast<int>(*offset);
+    if (core::Amf const* langs = settings->find("langs"))
+        store.configLangs = AmfMap<std::string>(*langs);
+}
+
+int World::getTimeZoneOffset() const {
+    return templates_().timeZoneOffset;
+}
+
+AmfMap<std::string> const& World::getConfigLangs() const {
+    return templates_().configLangs;
 }
 
 bool World::getIsNeedDelayStartGame() const {

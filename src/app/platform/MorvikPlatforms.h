@@ -107,6 +107,15 @@ public:
     // The URL and the user are both set; the account is not looked at.
     static bool isHaveLoginData();
 
+    // The support identifier "<shard>.<cid>": the current shard's short name
+    // in lower case and the game session's "cid" ("" without a session), as
+    // the installed source gives them; "." while none is installed. The
+    // account service and the session live above this class: the world
+    // installs the source when it is made.
+    static std::string getSupportId();
+    using SupportIdSource = std::string (*)(bool shardPart);
+    static void setSupportIdSource(SupportIdSource source);
+
     // Always true here; the setter has no effect.
     static bool getIntroMusicDisabled();
     static void setIntroMusicDisabled(bool disabled);

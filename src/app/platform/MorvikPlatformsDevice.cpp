@@ -4,6 +4,7 @@
 #include "app/platform/MorvikPlatforms.h"
 #include "app/platform/PlatformMailSender.h"
 #include "app/platform/XY.h"
+#include "app/text/Format.h"
 
 #include "platform/engine/Director.h"
 
@@ -137,6 +138,28 @@ std::string MorvikPlatforms::getLoginUser() {
 
 bool MorvikPlatforms::isHaveLoginData() {
     return !loginData().url.empty() && !loginData().user.empty();
+}
+
+// --- Support identifier ------------------------------------------------------
+
+namespace {
+
+MorvikPlatforms::SupportIdSource& supportIdSource() {
+    static MorvikPlatforms::SupportIdSource source = nullptr;
+    return source;
+}
+
+} // namespace
+
+void MorvikPlatforms::setSupportIdSource(SupportIdSource source) {
+    supportIdSource() = source;
+}
+
+std::string MorvikPlatforms::getSupportId() {
+    SupportIdSource const source = supportIdSource();
+    std::string const shard = source ? source(true) : std::string();
+    std::string const cid = source ? source(false) : std::string();
+    return Morvik::format("%1%.%2%", shard, cid);
 }
 
 // --- Intro music and mail ----------------------------------------------------

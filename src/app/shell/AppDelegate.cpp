@@ -21,9 +21,11 @@ bool AppDelegate::initInstance() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     MorvikPlatforms::init();
-    // The screen the areas below reach for their dialogs; the login menu
-    // takes over making it once it exists.
+    // The screen the areas below reach for their dialogs, made before the
+    // first login menu adds it to the root layer; the world makes another
+    // the same way should it have none then.
     MainGUI::install(MainGUI::create());
+    World::sharedInstance().setGuiMaker([] { MainGUI::install(MainGUI::create()); });
     Morvik::Network::NetworkManager::getInstance().start();
     // The engine's shader programs are loaded here once the GL layer has them.
 

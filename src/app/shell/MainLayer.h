@@ -11,12 +11,13 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Touch.h"
 #include "platform/render/Sprite.h"
+#include "world/WorldGui.h"
 
 #include <cstdint>
 #include <list>
 #include <memory>
 
-class MainLayer : public engine::Scene {
+class MainLayer : public engine::Scene, public WorldLayer {
     struct Token {
         explicit Token() = default;
     };
@@ -32,11 +33,11 @@ public:
     // The splash picture: one of three, covering the whole scene, above
     // everything else. No picture, no splash.
     void showBack();
-    void removeBack();
+    void removeBack() override;
     // The background skin behind the GUI: a widget the size of the scene
     // (whole units) with the body tile "static/data/gui/fight/tile2.png", at
     // z −1. addBgTileset replaces the one there; nothing without the atlas.
-    void addBgTileset();
+    void addBgTileset() override;
     void removeBgTileset();
     std::shared_ptr<GUIWidget> const& getBgTileset() const { return bgTileset_; }
 

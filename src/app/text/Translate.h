@@ -1,14 +1,21 @@
 // Morvik::translate: the translation of a user text through the tables loaded
-// from the server, looked up by the text's MD5 digest. Until the translation
-// loader fills any table, every text is its own translation. GL thread.
+// from the server, looked up by the text's MD5 digest. The world holds the
+// tables and installs itself as the translator when it is made (World's
+// constructor); until then, and after it is gone, every text is its own
+// translation. GL thread.
 #pragma once
 
 #include <string>
 
 namespace Morvik {
 
-inline std::string translate(std::string const& text) {
-    return text;
-}
+// The installed translator: the translation of a text, the text itself when
+// the table has none.
+using Translator = std::string (*)(std::string const& text);
+// Installs the translator; null uninstalls it.
+void setTranslator(Translator translator);
+
+std::string translate(std::string const& text);
+std::string translate(std::string&& text);
 
 } // namespace Morvik

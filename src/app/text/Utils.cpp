@@ -1,6 +1,7 @@
 #include "app/text/Utils.h"
 
 #include "app/text/Format.h"
+#include "app/text/Translate.h"
 #include "platform/base/Utf.h"
 
 #include <algorithm>
@@ -112,8 +113,10 @@ std::string intToHexStr(int value) {
 }
 
 std::string secondsToStr(int seconds, bool compact, int maxParts) {
-    // The labels are user texts, to be translated.
-    if (seconds <= 0) return compact ? std::string("0") + "с" : std::string("0 ") + "сек";
+    // The labels are user texts: each goes through the translation tables.
+    if (seconds <= 0)
+        return compact ? std::string("0") + Morvik::translate("с")
+                       : std::string("0 ") + Morvik::translate("сек");
 
     static constexpr int kUnits[] = {86400, 3600, 60, 1};
     static constexpr char const* kCompactLabels[] = {"д", "ч", "м", "с"};
@@ -125,7 +128,8 @@ std::string secondsToStr(int seconds, bool compact, int maxParts) {
     for (std::size_t i = 0; i < std::size(kUnits); ++i) {
         int const count = seconds / kUnits[i];
         if (count >= 1) {
-            result += std::to_string(count) + separator + (compact ? kCompactLabels : kLabels)[i];
+            result += std::to_string(count) + separator +
+                      Morvik::translate((compact ? kCompactLabels : kLabels)[i]);
         }
         if (!result.empty()) {
             // A unit with a zero count still uses up a part once counting began.

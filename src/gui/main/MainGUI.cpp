@@ -1,6 +1,8 @@
 #include "gui/main/MainGUI.h"
 
 #include "app/bus/Model.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/GLView.h"
 #include "platform/text/IMEDispatcher.h"
 #include "world/World.h"
 
@@ -9,7 +11,8 @@
 void MainGUI::install(std::shared_ptr<MainGUI> gui) {
     ScreenPort::install(gui);
     GUIRoot::install(gui);
-    World::sharedInstance().setGui(std::move(gui));
+    std::shared_ptr<WorldGui> face = gui;
+    World::sharedInstance().setGui(std::move(gui), std::move(face));
 }
 
 void MainGUI::init_construct() {
@@ -89,7 +92,9 @@ void MainGUI::detachCurrentWithIME() {
     engine::IMEDispatcher::shared().detachCurrent();
 }
 
-void MainGUI::resetForLogin() {}
+void MainGUI::resetForLogin() {
+    World::sharedInstance().resetForLogin();
+}
 
 void MainGUI::addMainGuiAction(int action, Evt evt) {
     addWidgetAction(nullptr, action, evt, {});
@@ -102,7 +107,17 @@ int MainGUI::showAltForWidget(GUIWidget*, EventData const&) {
 
 void MainGUI::hideAltForWidget(int) {}
 
+void MainGUI::playGUIIntro(bool first, bool second) {
+    if (engine::GLView* view = engine::Director::shared().getOpenGLView())
+        view->playIntro(first, second);
+}
+
+std::weak_ptr<LoadViewInterface> MainGUI::getLoginFrameProgressDisplayer() {
+    return {};
+}
+
 void MainGUI::setState(State state) {
+    if (state == state_) return;
     state_ = state;
     if (notifications_) {
         if (state == StateNormal) notifications_->play();

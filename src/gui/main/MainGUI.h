@@ -7,7 +7,9 @@
 // them through addWidgetAction, without sender). Until the toolkit can draw
 // the alert window, showAlert keeps every alert it is given, in order, and
 // the last one counts as the one on screen. The loader, the login screen, the
-// hints and the window tables do not exist yet: those requests do nothing.
+// hints, the location screen and the window tables do not exist yet: those
+// requests do nothing. It is also what the world drives through its
+// lifecycle (WorldGui): the screen state, the intro video and the input.
 #pragma once
 
 #include "app/screen/ScreenPort.h"
@@ -16,6 +18,7 @@
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/toolkit/MessageWindows.h"
 #include "gui/toolkit/Notifications.h"
+#include "world/WorldGui.h"
 
 #include <functional>
 #include <list>
@@ -23,7 +26,7 @@
 #include <string>
 #include <vector>
 
-class MainGUI : public GUIFrame, public ScreenPort, public GUIRoot {
+class MainGUI : public GUIFrame, public ScreenPort, public GUIRoot, public WorldGui {
 public:
     struct ShownAlert {
         std::string title;
@@ -70,11 +73,31 @@ public:
     int showAltForWidget(GUIWidget* widget, EventData const& altData) override;
     void hideAltForWidget(int id) override;
 
-    // The battle state and back: sets the state and announces it with Evt
-    // 343 on Model, dispatched at once. The toasts play in the normal state
-    // and pause in the battle state.
+    // Sets the state and announces it with Evt 343 {"state"} on Model,
+    // dispatched at once; the same state again does nothing. The toasts play
+    // in the normal state and pause in the battle state.
     void setState(State state);
     State getState() const { return state_; }
+    // Starts the intro video on the engine's view; nothing without a view.
+    void playGUIIntro(bool first, bool second) override;
+    // The login frame's progress view; none until the login frame exists.
+    std::weak_ptr<LoadViewInterface> getLoginFrameProgressDisplayer() override;
+    // The location screen; null until it exists.
+    std::shared_ptr<GUIFrame> getMainArea() const { return nullptr; }
+
+    // WorldGui.
+    std::shared_ptr<engine::Node> getGuiNode() override { return shared_from_this(); }
+    void setGuiState(int state) override { setState(static_cast<State>(state)); }
+    int getGuiState() const override { return state_; }
+    void routeTouchesBegan(engine::TouchSet const& touches) override { touchesBegan(touches); }
+    void routeTouchesMoved(engine::TouchSet const& touches) override { touchesMoved(touches); }
+    void routeTouchesEnded(engine::TouchSet const& touches) override { touchesEnded(touches); }
+    void routeMouseMoved(std::shared_ptr<engine::Touch> const& pointer) override {
+        mouseMoved(pointer);
+    }
+    void routeMouseWheel(std::shared_ptr<engine::Touch> const& pointer) override {
+        mouseWheel(pointer);
+    }
     void onSetStateToFight() { setState(StateFight); }
     void onSetStateToNormal() { setState(StateNormal); }
 

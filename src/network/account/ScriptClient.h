@@ -123,6 +123,7 @@ public:
         currentUidOptional_ = uid;
     }
     std::string const& getCurrentShardCode() const { return currentShardCode_; }
+    void setCurrentShardCode(std::string const& shardCode) { currentShardCode_ = shardCode; }
     std::string const& getEmail() const { return email_; }
     std::string getGameDomainForCurrentShard() const;
     std::string getCurrentShardNickInLowerCase() const;

@@ -38,8 +38,33 @@ void hideLoader() {
     if (auto screen = ScreenPort::current()) screen->hideLoader();
 }
 
+struct KeeperHooks {
+    std::function<void()> resetForLogin;
+    std::function<void()> detachCurrentWithIME;
+};
+
+KeeperHooks& hooks() {
+    static KeeperHooks installed;
+    return installed;
+}
+
 void resetForLogin() {
-    if (auto screen = ScreenPort::current()) screen->resetForLogin();
+    if (hooks().resetForLogin)
+        hooks().resetForLogin();
+    else if (auto screen = ScreenPort::current())
+        screen->resetForLogin();
+}
+
+void detachCurrentWithIME() {
+    if (hooks().detachCurrentWithIME)
+        hooks().detachCurrentWithIME();
+    else if (auto screen = ScreenPort::current())
+        screen->detachCurrentWithIME();
+}
+
+std::shared_ptr<ConnectionKeeper>& keeperSlot() {
+    static std::shared_ptr<ConnectionKeeper> keeper;
+    return keeper;
 }
 
 } // namespace
@@ -51,8 +76,26 @@ std::string Detail::getDefaultReconnectMessage(std::string const& details) {
 void Detail::addReconnectButtonUsingTcpOrHttp(std::list<GUIAlertButtonWithTag>&) {}
 
 std::shared_ptr<ConnectionKeeper> const& ConnectionKeeper::shared() {
-    static std::shared_ptr<ConnectionKeeper> const keeper = std::make_shared<ConnectionKeeper>();
+    std::shared_ptr<ConnectionKeeper>& keeper = keeperSlot();
+    if (!keeper) keeper = std::make_shared<ConnectionKeeper>();
     return keeper;
+}
+
+void ConnectionKeeper::resetShared() {
+    // The old keeper goes after the new one is in place: a callback that
+    // asks for the keeper while the old one is destroyed finds the new one.
+    std::shared_ptr<ConnectionKeeper> old = std::move(keeperSlot());
+    keeperSlot() = std::make_shared<ConnectionKeeper>();
+}
+
+void ConnectionKeeper::releaseShared() {
+    std::shared_ptr<ConnectionKeeper> old = std::move(keeperSlot());
+    keeperSlot().reset();
+}
+
+void ConnectionKeeper::setHooks(std::function<void()> resetForLogin,
+                                std::function<void()> detachCurrentWithIME) {
+    hooks() = {std::move(resetForLogin), std::move(detachCurrentWithIME)};
 }
 
 ConnectionKeeper::ConnectionKeeper() {
@@ -116,7 +159,7 @@ void ConnectionKeeper::reportError_(std::error_condition const& condition) {
 }
 
 void ConnectionKeeper::showReconnect(std::string const& message) {
-    if (auto screen = ScreenPort::current()) screen->detachCurrentWithIME();
+    detachCurrentWithIME();
     MorvikServer::shared()->reset(MorvikServer::NewLoginAndOldData);
     std::list<GUIAlertButtonWithTag> buttons{
         GUIAlertButtonWithTag(Morvik::translate("Восстановить"), "Green", kRestoreTag)};

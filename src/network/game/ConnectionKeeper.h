@@ -33,6 +33,16 @@ public:
     // with itself: World::getConnectionKeeper). The transports of the game
     // channel report their failures to it.
     static std::shared_ptr<ConnectionKeeper> const& shared();
+    // A new keeper replaces the process's keeper (the world's reset); the
+    // old one stops listening when its last owner lets it go.
+    static void resetShared();
+    // Lets the process's keeper go; the next shared() makes a new one.
+    static void releaseShared();
+    // The way back to the login screen and the detach of the soft keyboard,
+    // as the world does them; the world installs both when it is made, for
+    // every keeper of the process. Unset, the screen port's are used.
+    static void setHooks(std::function<void()> resetForLogin,
+                         std::function<void()> detachCurrentWithIME);
 
     struct ReportedError {
         std::error_condition condition;

@@ -6,6 +6,7 @@
 #include "network/game/MorvikServer.h"
 #include "resources/io/ResourceManager.h"
 #include "templates/Settings.h"
+#include "world/PlayRecord.h"
 #include "world/World.h"
 #include "world/loading/BackgroundDownloader.h"
 #include "world/loading/Preloaders.h"
@@ -201,10 +202,6 @@ void CompareDataFilesLoader::onFileError(std::error_condition const& condition,
 }
 
 // ---- the login sequence ----
-
-int Detail::getGameLoadCount() {
-    return 0;
-}
 
 namespace {
 

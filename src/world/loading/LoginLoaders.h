@@ -91,8 +91,6 @@ private:
 };
 
 namespace Detail {
-// Completed game starts of this process; 0 until the game lifecycle counts them.
-int getGameLoadCount();
 // The cached data-file list, read from the file cache; "" when none is cached.
 std::string getPreviousDataFilesUriText();
 // The server's data-file list when nothing or another version is cached; else "".

@@ -1,0 +1,53 @@
+// Detail::WorldImpl: the lifecycle state of World that is not the template
+// store: the videos, the loaders, the player, the screen objects, the
+// pending translations and the input position. Private to the World sources.
+// GL thread only.
+#pragma once
+
+#include "amf/AmfMap.h"
+#include "platform/engine/Geometry.h"
+#include "platform/engine/Scene.h"
+#include "resources/loading/LoadController.h"
+#include "user/UserVO.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class MainGUI;
+class WorldGui;
+class WorldLayer;
+
+namespace Detail {
+
+struct WorldImpl {
+    // The start-up videos (World::getVideoState) and the login menu's mode:
+    // 0 the first start, 1 back after resetForLogin.
+    int videoState = 0;
+    int loginMenuMode = 0;
+    // Seconds spent in video state 1.
+    float logoTime = 0;
+    // The promotional video is due for the current shard and user.
+    bool isNeedPlayPromo = false;
+    // The interface particles were preloaded in this process (and GL context).
+    bool isParticlesPreloaded = false;
+    // Loaded during a login, active from startGame.
+    std::optional<AmfMap<std::string>> pendingTranslations;
+    std::unique_ptr<UserVO> user;
+    std::unique_ptr<LoadController> startupLoadController;
+    std::unique_ptr<LoadController> loginLoadController;
+    // The session's language from the entry into the game on.
+    std::optional<std::string> descriptionsLanguage;
+    // The language of the locale atlas preloaded last.
+    std::string localeAtlasLanguage;
+    // The root scene, shared with the engine's node tree, and its face.
+    std::shared_ptr<engine::Scene> mainLayer;
+    WorldLayer* layer = nullptr;
+    std::shared_ptr<MainGUI> gui;
+    std::shared_ptr<WorldGui> guiFace;
+    std::function<void()> makeGui;
+    engine::Point mousePosition;
+};
+
+} // namespace Detail

@@ -1,0 +1,287 @@
+// The world's lifecycle as the engine, the login screen and the servers drive
+// it: the start-up loaders, the logo and the intro; the login loaders; the
+// promotional video and the entry into the game; the configuration and the
+// event handlers. One scenario per test: CTest runs each in its own process.
+#include "WorldScenario.h"
+
+#include "amf/AmfMap.h"
+#include "app/bus/EventRead.h"
+#include "messages/EventFactory.h"
+#include "network/game/ConnectionKeeper.h"
+#include "resources/io/ResourceManager.h"
+#include "user/UserVO.h"
+#include "world/PlayRecord.h"
+#include "world/loading/LoginLoaders.h"
+#include "world/loading/Preloaders.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using world_test::object;
+using Names = std::vector<std::string>;
+
+// What the world announced with Evt 343.
+struct GuiStates : EventListener {
+    GuiStates() { Model::sharedInstance()->addEventListener(EvtGuiState, this); }
+    void onEvent(Evt, EventDispatcher*, EventData const& data) override {
+        states.push_back(getEventData<int>(data, "state", -1));
+    }
+    std::vector<int> states;
+};
+
+// The login controller's items in queue order, the running one first.
+Names loginItems() {
+    LoadController const* controller = World::sharedInstance().getLoginLoadController();
+    Names names;
+    if (controller == nullptr) return names;
+    LoadController::Items items = controller->getQueue();
+    if (controller->getCurrentItem()) items.push_front(controller->getCurrentItem());
+    for (auto const& item : items) {
+        LoadItemInterface* raw = item.get();
+        if (dynamic_cast<GuiParticlesPreloader*>(raw))
+            names.push_back("GuiParticlesPreloader");
+        else if (dynamic_cast<ConfigLoader*>(raw))
+            names.push_back("ConfigLoader");
+        else if (dynamic_cast<SettingsLoader*>(raw))
+            names.push_back("SettingsLoader");
+        else if (auto* list = dynamic_cast<DataFilesLoader*>(raw))
+            names.push_back("DataFilesLoader " + list->getLoadText());
+        else if (dynamic_cast<CompareDataFilesLoader*>(raw))
+            names.push_back("CompareDataFilesLoader");
+        else if (dynamic_cast<AmfLoader*>(raw))
+            names.push_back("AmfLoader");
+        else if (dynamic_cast<ForegroundFilesLoader*>(raw))
+            names.push_back("ForegroundFilesLoader");
+        else if (auto* atlas = dynamic_cast<LocaleAtlasPreloader*>(raw))
+            names.push_back("LocaleAtlasPreloader " + atlas->getLanguage());
+        else
+            names.push_back("?");
+    }
+    return names;
+}
+
+// The login billing stand-in's count of a method's calls.
+int billingCalls(char const* method) {
+    JNIEnv* e = testjvm::env();
+    jclass cls = e->FindClass("com/tavrinel/emberholtandroid/billing/CombineBillingHelper");
+    jmethodID id = e->GetStaticMethodID(cls, "calls", "(Ljava/lang/String;)I");
+    jstring name = e->NewStringUTF(method);
+    jint const n = e->CallStaticIntMethod(cls, id, name);
+    e->DeleteLocalRef(name);
+    e->DeleteLocalRef(cls);
+    return n;
+}
+
+class WorldLifecycle : public world_test::WorldScenario {};
+
+TEST_F(WorldLifecycle, StartUpRunsTheLogoAndTheIntroIntoTheLoginScreen) {
+    GuiStates announced;
+    engine::GLView& view = engine::GLView::shared();
+    view.setVideoLength(0.5f);
+    world().initWithScene(scene);
+    ASSERT_NE(world().getStartupLoadController(), nullptr);
+    EXPECT_EQ(world().getVideoState(), 0);
+
+    ASSERT_TRUE(frameUntil([] { return world().getStartupLoadController() == nullptr; }));
+    EXPECT_EQ(world().getVideoState(), 1) << "the logo";
+    EXPECT_TRUE(view.isLogoPlaying());
+    EXPECT_EQ(guiState(), MainGUI::StateLoadLogin);
+    EXPECT_EQ(world().gui()->getParent(), scene.get()) << "the GUI joined the root layer";
+
+    // The logo plays 0.5 s; the frame after its end starts the intro.
+    float played = 0;
+    while (view.isLogoPlaying() && played < 2) {
+        frame(0.125f);
+        played += 0.125f;
+        if (view.isLogoPlaying()) {
+            EXPECT_EQ(world().getVideoState(), 1);
+        }
+    }
+    EXPECT_NEAR(played, 0.5f, 0.13f);
+    frame(0.125f);
+    EXPECT_EQ(world().getVideoState(), 2);
+    auto const& calls = view.calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "playIntro 0 1"), 1);
+    EXPECT_TRUE(view.isIntroPlaying());
+
+    for (int i = 0; i < 40 && view.isIntroPlaying(); ++i) frame(0.125f);
+    frame(0.125f);
+    EXPECT_EQ(world().getVideoState(), 3);
+    EXPECT_EQ(guiState(), MainGUI::StateLogin);
+    EXPECT_EQ(announced.states, (std::vector<int>{1, 2}));
+
+    // A tap through the promotional video outside it changes nothing, and
+    // the same screen state is not announced again.
+    world().stopPromo();
+    world().gui()->setState(MainGUI::StateLogin);
+    frame();
+    EXPECT_EQ(world().getVideoState(), 3);
+    EXPECT_EQ(announced.states.size(), 2u);
+}
+
+TEST_F(WorldLifecycle, TheLoginListFollowsThePlayRecordAndTheSessionLanguage) {
+    world().initWithScene(scene); // preloads the locale atlas of "en"
+    publish("");
+    login("de");
+    ASSERT_TRUE(Detail::getIsNeedPlayPromo("ab", 15)) << "the record was made with the world";
+
+    world().onLoginButton();
+    std::string const earth = "DataFilesLoader Образуется твердь";
+    std::string const water = "DataFilesLoader Появляется вода";
+    // The comparison runs after the two lists it compares.
+    EXPECT_EQ(loginItems(), (Names{"GuiParticlesPreloader", "ConfigLoader", "SettingsLoader", earth,
+                                   water, "CompareDataFilesLoader", "AmfLoader",
+                                   "ForegroundFilesLoader", "LocaleAtlasPreloader de"}));
+
+    // A second login, the promotional video still due: no particles, and the
+    // German atlas is the one loaded.
+    world().loadingFailed();
+    EXPECT_EQ(world().getLoginLoadController(), nullptr);
+    world().onLoginButton();
+    EXPECT_EQ(loginItems(),
+              (Names{"ConfigLoader", "SettingsLoader", earth, water, "CompareDataFilesLoader",
+                     "AmfLoader", "ForegroundFilesLoader"}));
+
+    // The server's "lang" names a file: only the fixed languages and the
+    // configured ones pass, and only as plain codes.
+    world().setConfig(object(
+        {{"settings", object({{"langs", object({{"pt", "Português"}, {"../x", "out"}})}})}}));
+    Detail::setIsNeedPlayPromo(false, "ab", 15);
+    struct Row {
+        char const* lang;
+        char const* atlas; // the last item, when it is a locale atlas
+    };
+    for (Row const row :
+         {Row{"../../../tmp/evil", nullptr}, Row{"../x", nullptr}, Row{"xx", nullptr},
+          Row{"de", nullptr}, Row{"pt", "pt"}, Row{"ko", "ko"}}) {
+        world().loadingFailed();
+        login(row.lang);
+        world().onLoginButton();
+        Names const items = loginItems();
+        ASSERT_FALSE(items.empty());
+        EXPECT_EQ(std::count(items.begin(), items.end(), "ForegroundFilesLoader"), 0);
+        std::string const expected =
+            row.atlas ? std::string("LocaleAtlasPreloader ") + row.atlas : std::string("AmfLoader");
+        EXPECT_EQ(items.back(), expected) << row.lang;
+    }
+}
+
+TEST_F(WorldLifecycle, ACachedPromoPlaysBeforeTheGameAndItsEndEntersIt) {
+    serve("promo.mp4", "a video");
+    ResourceManager& resources = ResourceManager::sharedInstance();
+    resources.readFile("/promo.mp4?1", ResourcesNeedData(ResourcesNeedData::No{}));
+    ASSERT_TRUE(
+        frameUntil([&] { return resources.getIsFileExistInFileCache("/promo.mp4?1", true); }));
+    publish("/promo.mp4?1");
+    login("en");
+    int const loadsBefore = Detail::getGameLoadCount();
+    engine::GLView::shared().setVideoLength(-1); // plays until stopped
+
+    world().onLoginButton();
+    ASSERT_TRUE(frameUntil([] { return world().getVideoState() == 7; }));
+    EXPECT_EQ(guiState(), MainGUI::StateLoading) << "the video screen";
+    EXPECT_EQ(engine::GLView::shared().getIntroPath(),
+              resources.getPathByFilenameAndVersion(URI("/promo.mp4?1")));
+    for (int i = 0; i < 20; ++i) frame();
+    EXPECT_EQ(world().getVideoState(), 7);
+    EXPECT_EQ(world_test::countCommands(peer, "enter"), 0) << "the game waits for the video";
+    EXPECT_TRUE(Detail::getIsNeedPlayPromo("ab", 15));
+
+    // The frame after the tap ends the video (8, then 9) and starts the game (4).
+    world().stopPromo();
+    EXPECT_EQ(world().getVideoState(), 8);
+    frame();
+    EXPECT_EQ(world().getVideoState(), 4);
+    EXPECT_FALSE(Detail::getIsNeedPlayPromo("ab", 15)) << "[ab, 15] is false";
+    EXPECT_EQ(guiState(), MainGUI::StateNormal);
+    EXPECT_EQ(Detail::getGameLoadCount(), loadsBefore + 1);
+    EXPECT_EQ(testjvm::calls("enterOnline"), 1);
+    EXPECT_EQ(billingCalls("initStore"), 1);
+    EXPECT_EQ(world().getConnectionKeeper()->getState(), ConnectionKeeper::Active);
+    ASSERT_TRUE(frameUntil([&] { return world_test::countCommands(peer, "enter") > 0; }));
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(world_test::countCommands(peer, "enter"), 1);
+    EXPECT_EQ(world().getVideoState(), 5);
+    EXPECT_EQ(world().getLoginLoadController(), nullptr);
+}
+
+TEST_F(WorldLifecycle, APromoWithoutAVideoEntersAtOnceAndKeepsTheRecord) {
+    publish("");
+    login("en");
+    world().onLoginButton();
+    ASSERT_TRUE(frameUntil([] { return world().getVideoState() == 5; }));
+    EXPECT_EQ(guiState(), MainGUI::StateNormal);
+    EXPECT_TRUE(Detail::getIsNeedPlayPromo("ab", 15)) << "nothing recorded";
+}
+
+TEST_F(WorldLifecycle, TheGameKeepsThePlayersKindAndResetForLoginReturnsToTheMenu) {
+    publish("");
+    login("en");
+    world().user().setKind(2);
+    UserVO* const before = &world().user();
+    EXPECT_EQ(&world().user(), before) << "the same player until the game starts";
+    world().startGame();
+    EXPECT_NE(&world().user(), before);
+    EXPECT_EQ(world().user().getKind(), 2);
+
+    world().setConfig(object({{"settings", object({{"timezoneOffset", 10800},
+                                                   {"langs", object({{"en", "English"}})}})}}));
+    EXPECT_EQ(world().getTimeZoneOffset(), 10800);
+    EXPECT_EQ(world().getConfigLangs().at("en"), "English");
+    world().setConfig(object({{"settings", object({{"other", 1}})}}));
+    EXPECT_EQ(world().getTimeZoneOffset(), 10800) << "missing keys leave the values";
+
+    auto const keeper = world().getConnectionKeeper();
+    world().resetForLogin();
+    EXPECT_TRUE(world().getConfig().isUndef());
+    EXPECT_EQ(world().getTimeZoneOffset(), 0);
+    EXPECT_TRUE(world().getConfigLangs().empty());
+    EXPECT_NE(world().getConnectionKeeper(), keeper) << "a new keeper";
+    EXPECT_EQ(world().getConnectionKeeper()->getState(), ConnectionKeeper::Idle);
+    EXPECT_EQ(MorvikServer::shared()->getSession(), nullptr);
+    EXPECT_EQ(world().getVideoState(), 3);
+    EXPECT_EQ(guiState(), MainGUI::StateLogin);
+    EXPECT_EQ(world().user().getKind(), 0) << "the player went with the reset";
+    EXPECT_EQ(engine::GLView::shared().calls().back(), "playIntro 1 1");
+}
+
+TEST_F(WorldLifecycle, EventsReadTheirPayloadWithDefaults) {
+    // A particle request with keys missing or of another type never throws
+    // inside the frame's drain.
+    for (EventData const& data :
+         {EventData{{"state", std::string("play")}}, EventData{},
+          EventData{{"state", std::string("play")}, {"x", 1.5}, {"scale", 2}},
+          EventData{{"state", std::string("stop")}, {"name", std::string("fx")}}})
+        EXPECT_NO_THROW(Model::sharedInstance()->dispatchEvent(EvtVideo, data));
+
+    struct Codes : EventListener {
+        Codes() {
+            for (Evt evt : {EvtNewLogin, EvtGameEnter})
+                Model::sharedInstance()->addEventListener(evt, this);
+        }
+        void onEvent(Evt evt, EventDispatcher*, EventData const&) override { got.push_back(evt); }
+        std::vector<Evt> got;
+    } codes;
+    Model::sharedInstance()->scheduleEvent(EvtServerEvent, {{"evt", 5}});
+    Model::sharedInstance()->scheduleEvent(EvtServerEvent, {});
+    frame();
+    EXPECT_TRUE(codes.got.empty());
+
+    // The login notices for the keeper, queued behind the server events.
+    std::shared_ptr<BaseEvent> const elsewhere =
+        EventFactory::construct(object({{"evt", "newLogin"}}));
+    std::shared_ptr<BaseEvent> const entered =
+        EventFactory::constructReply("enter", object({{"status", true}}));
+    ASSERT_TRUE(elsewhere && entered);
+    Model::sharedInstance()->scheduleEvent(EvtServerEvent, {{"evt", elsewhere}});
+    Model::sharedInstance()->scheduleEvent(EvtServerEvent, {{"evt", entered}});
+    frame();
+    frame();
+    EXPECT_EQ(codes.got, (std::vector<Evt>{EvtNewLogin, EvtGameEnter}));
+}
+
+} // namespace
