@@ -6,10 +6,12 @@
 // this thread, which thereby is the GL thread.
 #include "app/bus/EventDispatcher.h"
 #include "app/bus/Model.h"
+#include "gui/main/MainGUI.h"
 #include "platform/base/FileUtils.h"
 #include "platform/engine/Director.h"
 #include "platform/gl/GLContext.h"
 #include "platform/render/FrameCapture.h"
+#include "world/World.h"
 
 #include <jni.h>
 
@@ -42,20 +44,21 @@ struct Options {
     int width = 1136;
     int height = 640;
     std::filesystem::path data;
-    std::string screenshot;   // the last frame, as PNG
-    long screenshotEvery = 0; // every N frames into screenshotDir
+    std::filesystem::path package; // none: the current folder
+    std::string screenshot;        // the last frame, as PNG
+    long screenshotEvery = 0;      // every N frames into screenshotDir
     std::filesystem::path screenshotDir;
 };
 
 void usage(std::FILE* to) {
-    std::fprintf(to,
-                 "usage: morvik-host [--frames N] [--size WxH] [--data DIR] [--screenshot FILE]\n"
-                 "                   [--screenshot-every N DIR]\n"
-                 "  --frames N  stop after N frames (default: run until interrupted)\n"
-                 "  --size WxH  GL surface size in pixels (default: 1136x640)\n"
-                 "  --data DIR  the writable folder (default: data/ next to this program)\n"
-                 "  --screenshot FILE         the last frame drawn, as a PNG file\n"
-                 "  --screenshot-every N DIR  every Nth frame as DIR/frame-<number>.png\n");
+    std::fprintf(to, "usage: morvik-host [--frames N] [--size WxH] [--data DIR] [--package DIR]\n"
+                     "                   [--screenshot FILE] [--screenshot-every N DIR]\n"
+                     "  --frames N  stop after N frames (default: run until interrupted)\n"
+                     "  --size WxH  GL surface size in pixels (default: 1136x640)\n"
+                     "  --data DIR  the writable folder (default: data/ next to this program)\n"
+                     "  --package DIR  the package root, the folder holding assets/ (default: .)\n"
+                     "  --screenshot FILE         the last frame drawn, as a PNG file\n"
+                     "  --screenshot-every N DIR  every Nth frame as DIR/frame-<number>.png\n");
 }
 
 bool parseCount(char const* text, long& value) {
@@ -99,6 +102,8 @@ int parseOptions(int argc, char** argv, Options& options) {
             if (!parseSize(argv[++i], options.width, options.height)) return 2;
         } else if (arg == "--data" && hasValue) {
             options.data = argv[++i];
+        } else if (arg == "--package" && hasValue) {
+            options.package = argv[++i];
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else if (arg == "--screenshot-every" && i + 2 < argc) {
@@ -147,6 +152,12 @@ bool callStatic(JNIEnv* env, char const* className, char const* method, char con
     return !failed(env, method);
 }
 
+// The main GUI's screen state (1 loading, 2 login, 4 game...), -1 without one.
+int guiState() {
+    std::shared_ptr<MainGUI> const gui = World::sharedInstance().gui();
+    return gui ? static_cast<int>(gui->getState()) : -1;
+}
+
 // Counts the time ticks the world's frame step sends: one per Model drain.
 class TickCounter : public EventListener {
 public:
@@ -178,6 +189,9 @@ int main(int argc, char** argv) {
     std::string writable = std::filesystem::absolute(options.data).string();
     if (writable.back() != '/') writable += '/';
     engine::FileUtils::shared().setWritablePath(writable);
+    if (!options.package.empty())
+        engine::FileUtils::shared().setPackagePath(
+            std::filesystem::absolute(options.package).string());
 
     // -Xrs: the VM leaves SIGINT and SIGTERM to this program.
     std::string classPath = std::string("-Djava.class.path=") + MORVIK_JAVA_JAR;
@@ -248,8 +262,10 @@ int main(int argc, char** argv) {
             engine::saveFramePNG((options.screenshotDir / name).string());
         }
         if (frame % kFramesPerSecond == 0) {
-            std::printf("morvik-host: frame %ld, world updates %ld, events queued on Model %zu\n",
-                        frame, counter.ticks, Model::sharedInstance()->queuedEvents());
+            std::printf("morvik-host: frame %ld, world updates %ld, events queued on Model %zu, "
+                        "gui state %d, video state %d\n",
+                        frame, counter.ticks, Model::sharedInstance()->queuedEvents(), guiState(),
+                        World::sharedInstance().getVideoState());
             std::fflush(stdout);
         }
         deadline += frameTime;
@@ -260,7 +276,8 @@ int main(int argc, char** argv) {
     }
 
     Updater::sharedInstance()->removeEventListener(EvtTimeTick, &counter);
-    std::printf("morvik-host: stopped after %ld frames\n", frame);
+    std::printf("morvik-host: stopped after %ld frames, gui state %d, video state %d\n", frame,
+                guiState(), World::sharedInstance().getVideoState());
     if (!options.screenshot.empty()) {
         if (!drawing || !engine::saveFramePNG(options.screenshot)) {
             std::fprintf(stderr, "morvik-host: cannot write the screenshot %s\n",

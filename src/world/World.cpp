@@ -59,8 +59,6 @@ World::World() : impl_(std::make_unique<Detail::WorldImpl>()) {
     ResourceManager& resources = ResourceManager::sharedInstance();
     // The keeper listens on the bus from the start.
     ConnectionKeeper::shared();
-    ConnectionKeeper::setHooks([] { World::sharedInstance().resetForLogin(); },
-                               [] { World::sharedInstance().detachCurrentWithIME(); });
     MusicPlayer::sharedInstance().setServices(std::make_shared<Detail::WorldAudioServices>());
     MorvikPlatforms::setSupportIdSource(&supportIdPart);
 

@@ -242,7 +242,7 @@ TEST_F(TemplateLoaderTest, SyntheticLoginAppliesEveryLoadedKey) {
     })
     MORVIK_TEMPLATE_KEYS(TEMPLATES_TEST_ENCODE_)
 #undef TEMPLATES_TEST_ENCODE_
-    EXPECT_EQ(enabledCount, 91) << "every loaded key takes part";
+    EXPECT_EQ(enabledCount, 93) << "every loaded key takes part";
     EXPECT_EQ(files.size(), std::size_t(enabledCount - 3)) << "houses, npcs, lookGroups skipped";
     for (char const* skipped : {"houses", "npcs", "lookGroups"})
         EXPECT_EQ(byKey.count(skipped), 0u) << skipped;
@@ -276,11 +276,15 @@ TEST_F(TemplateLoaderTest, SyntheticLoginAppliesEveryLoadedKey) {
 
         // Every table but the corrupt one is the new one.
 #define TEMPLATES_TEST_CHECK_(order, key, state, kind, Type, Table, Lookup, Setter)                \
-    MORVIK_TPL_IF_##state(if (byKey.count(key) && std::string(key) != "looks") {                   \
+    MORVIK_TPL_IF_##state(if (byKey.count(key) && std::string(key) != "looks" &&                   \
+                              std::string(key) != "translation") {                                 \
         EXPECT_TRUE(applied(world.get##Table(), order, key)) << key;                               \
     })
     MORVIK_TEMPLATE_KEYS(TEMPLATES_TEST_CHECK_)
 #undef TEMPLATES_TEST_CHECK_
+    // A login's translations wait for the entry into the game.
+    ASSERT_NE(world.getPendingTranslations(), nullptr);
+    EXPECT_TRUE(applied(*world.getPendingTranslations(), 62, "translation"));
     EXPECT_EQ(world.getItemTplById(15)->get<1>(), "itemTpls");
     EXPECT_EQ(world.getSettings().get<0>(), "7");
     ASSERT_NE(world.getAreaLinkById(5), nullptr) << "the loader's setter for areaLinks ran";

@@ -335,9 +335,11 @@ TEST(TemplateKeyTableTest, TheRecordTypesOfThisClientAreLoaded) {
                             "tasks",
                             "taskGoals",
                             "notifications",
-                            "dailyBonuses"})
+                            "dailyBonuses",
+                            "translation",
+                            "introVideos"})
         EXPECT_EQ(enabled.count(key), 1u) << key;
-    EXPECT_EQ(enabled.size(), 91u) << "keys loaded of the 182";
+    EXPECT_EQ(enabled.size(), 93u) << "keys loaded of the 182";
 }
 
 using messages_test::FieldRow;

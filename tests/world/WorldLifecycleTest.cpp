@@ -4,11 +4,13 @@
 // event handlers. One scenario per test: CTest runs each in its own process.
 #include "WorldScenario.h"
 
+#include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
 #include "app/bus/EventRead.h"
 #include "messages/EventFactory.h"
 #include "network/game/ConnectionKeeper.h"
 #include "resources/io/ResourceManager.h"
+#include "templates/IntroVideo.h"
 #include "user/UserVO.h"
 #include "world/PlayRecord.h"
 #include "world/loading/LoginLoaders.h"
@@ -168,6 +170,14 @@ TEST_F(WorldLifecycle, TheLoginListFollowsThePlayRecordAndTheSessionLanguage) {
             row.atlas ? std::string("LocaleAtlasPreloader ") + row.atlas : std::string("AmfLoader");
         EXPECT_EQ(items.back(), expected) << row.lang;
     }
+
+    // A new GL context takes the particles with it: the next login preloads them.
+    world().onGLContext();
+    EXPECT_EQ(world().getLoginLoadController(), nullptr);
+    login("ko");
+    world().onLoginButton();
+    ASSERT_FALSE(loginItems().empty());
+    EXPECT_EQ(loginItems().front(), "GuiParticlesPreloader");
 }
 
 TEST_F(WorldLifecycle, ACachedPromoPlaysBeforeTheGameAndItsEndEntersIt) {
@@ -221,6 +231,7 @@ TEST_F(WorldLifecycle, APromoWithoutAVideoEntersAtOnceAndKeepsTheRecord) {
 TEST_F(WorldLifecycle, TheGameKeepsThePlayersKindAndResetForLoginReturnsToTheMenu) {
     publish("");
     login("en");
+    EXPECT_EQ(MorvikPlatforms::getSupportId(), ".c-17") << "no shard list: no short name";
     world().user().setKind(2);
     UserVO* const before = &world().user();
     EXPECT_EQ(&world().user(), before) << "the same player until the game starts";
@@ -247,6 +258,18 @@ TEST_F(WorldLifecycle, TheGameKeepsThePlayersKindAndResetForLoginReturnsToTheMen
     EXPECT_EQ(guiState(), MainGUI::StateLogin);
     EXPECT_EQ(world().user().getKind(), 0) << "the player went with the reset";
     EXPECT_EQ(engine::GLView::shared().calls().back(), "playIntro 1 1");
+}
+
+TEST_F(WorldLifecycle, TheIntroVideosAreListedForTheNextStartInIdOrder) {
+    world().setIntroVideos(AmfLongMap<IntroVideo>(
+        object({{"7", object({{"title", "b"}, {"video", "/video/b.mp4?2"}})},
+                {"3", object({{"title", "a"}, {"video", "/video/a.mp4?1"}})}})));
+    ASSERT_NE(world().getIntroVideoById(3), nullptr);
+    core::Amf saved;
+    ASSERT_TRUE(saved.load(writable() + "settings/intro_videos.amf"));
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(static_cast<std::string>(saved[0]), "/video/a.mp4?1");
+    EXPECT_EQ(static_cast<std::string>(saved[1]), "/video/b.mp4?2");
 }
 
 TEST_F(WorldLifecycle, EventsReadTheirPayloadWithDefaults) {

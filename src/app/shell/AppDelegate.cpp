@@ -5,6 +5,7 @@
 #include "app/thread/Dispatcher.h"
 #include "gui/main/MainGUI.h"
 #include "network/NetworkManager.h"
+#include "network/game/ConnectionKeeper.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
 #include "resources/io/ResourceManager.h"
@@ -26,6 +27,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // the same way should it have none then.
     MainGUI::install(MainGUI::create());
     World::sharedInstance().setGuiMaker([] { MainGUI::install(MainGUI::create()); });
+    // The keeper's way back to the login screen is the world's.
+    ConnectionKeeper::setHooks([] { World::sharedInstance().resetForLogin(); },
+                               [] { World::sharedInstance().detachCurrentWithIME(); });
     Morvik::Network::NetworkManager::getInstance().start();
     // The engine's shader programs are loaded here once the GL layer has them.
 

@@ -5,6 +5,7 @@
 #include "platform/engine/GLView.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -138,6 +139,14 @@ TEST(LoginData, NeedsTheUrlAndTheUser) {
 
     MorvikPlatforms::setLoginData("", "account", "user");
     EXPECT_FALSE(MorvikPlatforms::isHaveLoginData());
+}
+
+TEST(SupportId, IsTheShardAndTheCidOfTheInstalledSource) {
+    MorvikPlatforms::setSupportIdSource(
+        [](bool shardPart) { return std::string(shardPart ? "ru3" : "12345"); });
+    EXPECT_EQ(MorvikPlatforms::getSupportId(), "ru3.12345");
+    MorvikPlatforms::setSupportIdSource(nullptr);
+    EXPECT_EQ(MorvikPlatforms::getSupportId(), ".");
 }
 
 TEST(IntroMusic, IsAlwaysDisabled) {
