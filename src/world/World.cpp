@@ -98,7 +98,8 @@ World::~World() {
         impl_->mainLayer->removeAllChildren();
         impl_->mainLayer.reset();
     }
-    Image::freeImage();
+    // The image cache is not freed here: at process exit the engine's
+    // texture cache may be gone before the world.
 }
 
 void World::onEvent(Evt evt, EventDispatcher*, EventData const& data) {

@@ -178,6 +178,8 @@ void World::clearManagers_() {
 }
 
 void World::reset() {
+    // The engine takes its writable folder anew (the storage may have been
+    // switched in the settings).
     engine::FileUtils::shared().setWritablePath(engine::FileUtils::shared().getWritablePath());
     clearManagers_();
     ConnectionKeeper::resetShared();
