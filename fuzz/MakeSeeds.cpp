@@ -340,6 +340,17 @@ int main(int argc, char** argv) {
                                      {"forceBackgroundDownloadOn3g", false}})}})));
     put("settings", "old-version", amf(object({{"version", 3}, {"data", object({{"x", 1}})}})));
 
+    // The play record: the current layout, the older one, another version.
+    put("playrecord", "current",
+        amf(object(
+            {{"version", 0},
+             {"data", object({{"gameLoadCount", 3},
+                              {"promo", object({{"[ab, 15]", false}, {"[ab, -3]", true}})}})}})));
+    put("playrecord", "older-layout",
+        amf(object({{"version", 0}, {"data", object({{"isFirstGameLoad", false}})}})));
+    put("playrecord", "other-version",
+        amf(object({{"version", 2}, {"data", object({{"gameLoadCount", 9}})}})));
+
     // Data-file lists: sizes as integers and doubles, one negative, one not
     // a number; and a list whose "files" is no keyed array.
     put("datafiles", "list",
