@@ -1,6 +1,7 @@
 #include "gui/main/MainGUI.h"
 
 #include "app/bus/Model.h"
+#include "network/game/ConnectionKeeper.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
 #include "platform/text/IMEDispatcher.h"
@@ -70,9 +71,17 @@ void MainGUI::showGUIEditTextWnd(Gui::Message::GUIEditTextWndDef const& def) {
 
 void MainGUI::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
     GUIFrame::onWidgetAction(sender, eventId, evt, param);
-    if (!sender || evt != EvtWidgetPush) return;
+    if (!sender) return;
+    if (alert_ && sender == alert_.get() && evt == EvtWidgetAction) {
+        if (eventId == GUIAlert::kReconnectTag) ConnectionKeeper::shared()->reconnect();
+        if (alert_->getIsClossable()) alert_->close();
+        return;
+    }
+    if (evt != EvtWidgetPush) return;
     if (eventId == GUIWindow2::kCloseEventId) {
-        if (GUIFrame* parent = sender->getParentFrame()) parent->close();
+        GUIFrame* parent = sender->getParentFrame();
+        if (alert_ && parent == alert_.get()) alert_->callOnCloseFunction();
+        if (parent) parent->close();
     } else if (eventId == -119) {
         showAltForWidget(sender, sender->getAltData());
     }
@@ -82,6 +91,14 @@ void MainGUI::showAlert(std::string const& title, std::string const& text,
                         std::list<GUIAlertButtonWithTag> const& buttons, bool keep, bool closable,
                         std::function<void()> const& onClose) {
     shownAlerts_.push_back({title, text, buttons, keep, closable, onClose});
+    if (!alert_) {
+        alert_ = GUIAlert::alertWindow();
+        addWidget(alert_);
+        alert_->setDelegate(this, 0);
+        if (alert_->getCloseButton())
+            alert_->getCloseButton()->setDelegate(this, GUIWindow2::kCloseEventId);
+    }
+    alert_->openAlertWindow(title, text, buttons, keep, closable, onClose);
 }
 
 void MainGUI::showLoader(std::string const&) {}

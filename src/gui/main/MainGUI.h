@@ -4,17 +4,20 @@
 //
 // It is the root GUIFrame (made by Morvik::create) that widgets convert
 // points into and that dialog actions are queued on (addMainGuiAction posts
-// them through addWidgetAction, without sender). Until the toolkit can draw
-// the alert window, showAlert keeps every alert it is given, in order, and
-// the last one counts as the one on screen. The loader, the login screen, the
-// hints, the location screen and the window tables do not exist yet: those
-// requests do nothing. It is also what the world drives through its
+// them through addWidgetAction, without sender). showAlert opens the one
+// message box (GUIAlert, made on first use, this GUI its delegate) and also
+// keeps every alert it is given, in order. The box's reconnect button (tag
+// −66) asks the connection keeper to reconnect; its close button runs the
+// alert's on-close function on the next frame. The loader, the login screen,
+// the hints, the location screen and the window tables do not exist yet:
+// those requests do nothing. It is also what the world drives through its
 // lifecycle (WorldGui): the screen state, the intro video and the input.
 #pragma once
 
 #include "app/screen/ScreenPort.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/core/GUIRoot.h"
+#include "gui/toolkit/GUIAlert.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/toolkit/MessageWindows.h"
 #include "gui/toolkit/Notifications.h"
@@ -102,6 +105,8 @@ public:
     void onSetStateToNormal() { setState(StateNormal); }
 
     std::vector<ShownAlert> const& getShownAlerts() const { return shownAlerts_; }
+    // The message box; null before the first alert.
+    std::shared_ptr<GUIAlert> const& getAlert() const { return alert_; }
 
     // The message window with the definition, placed at (W / 2, H), top edge
     // at the top, centred; the info window; the text-entry dialog.
@@ -130,7 +135,9 @@ public:
     bool touchesBegan(engine::TouchSet const& touches) override;
 
     // A push (309) with event id −255 (a window's close button) closes the
-    // sender's parent frame; one with −119 shows the sender's hint.
+    // sender's parent frame (the message box's runs its on-close function
+    // first); one with −119 shows the sender's hint. The message box's 322
+    // with tag −66 reconnects; after any tag a closable box closes.
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
 
 private:
@@ -140,5 +147,6 @@ private:
     std::shared_ptr<Gui::Notification::ItemsFrame> notifications_;
     std::shared_ptr<GUIPopupManager> popups_;
     std::vector<ShownAlert> shownAlerts_;
+    std::shared_ptr<GUIAlert> alert_;
     State state_ = StateNone;
 };
