@@ -101,7 +101,7 @@ TEST_F(AlertTest, SizesOfTheBoxTextAreaAndButtonRow) {
     EXPECT_TRUE(alert().getIsModal());
 
     std::string longText;
-    for (int i = 0; i < 500; ++i) longText += "ABCDEFGH ";
+    for (int i = 0; i < 100; ++i) longText += "AB\n"; // 100 lines
     gui->showAlert("T", longText, {}, false, true, {});
     EXPECT_GT(alert().getTextFrame()->getHeight(), int(XY(400)));
 
