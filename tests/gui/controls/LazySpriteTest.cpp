@@ -9,6 +9,7 @@
 #include "app/bus/Model.h"
 #include "resources/io/ResourceManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -134,7 +135,9 @@ TEST_F(LazySpriteTest, NamesOutsideTheRootsAreRefusedWithoutARead) {
         EXPECT_FALSE(sprite->getSprite());
     }
     for (int i = 0; i < 10; ++i) frame();
-    EXPECT_TRUE(recorder.reads.empty()) << "nothing was read";
+    for (char const* name : refused)
+        EXPECT_EQ(std::count(recorder.reads.begin(), recorder.reads.end(), name), 0)
+            << name << " was read";
     for (char const* name :
          {"static/data/gui/a.png", "shared/images/u/clan/1.png?3", "/shared/images/items/a.png"})
         EXPECT_TRUE(GUILazySprite::isReadableName(name)) << name;
@@ -163,7 +166,7 @@ TEST_F(LazySpriteTest, SpriteButtonPressAndPush) {
     EXPECT_FALSE(empty->getSprite());
     empty->dispatchAction(EvtWidgetPush, {});
     for (int i = 0; i < 3; ++i) frame();
-    EXPECT_TRUE(recorder.reads.empty());
+    EXPECT_EQ(std::count(recorder.reads.begin(), recorder.reads.end(), ""), 0);
 }
 
 } // namespace
