@@ -7,6 +7,7 @@
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
+#include "platform/engine/SoundEngine.h"
 #include "resources/io/ResourceManager.h"
 
 #include <algorithm>
@@ -40,6 +41,8 @@ protected:
         std::string const dir = engine::FileUtils::shared().getPackagePath() + "/assets/";
         std::filesystem::create_directories(dir + "static/data/gui/test");
         gltest::Bytes png = gltest::encodePng(4, 4, 4, gltest::Bytes(4 * 4 * 4, 255));
+        std::filesystem::create_directories(dir + "static/data/sounds");
+        std::ofstream(dir + "static/data/sounds/button.mp3") << "stand-in";
         std::ofstream(dir + kLazy, std::ios::binary)
             .write(reinterpret_cast<char const*>(png.data()), static_cast<long>(png.size()));
         Model::sharedInstance()->addEventListener(EvtResourceData, &recorder);
@@ -156,8 +159,12 @@ TEST_F(LazySpriteTest, SpriteButtonPressAndPush) {
     button->setPushAction([&runs] { ++runs; });
     button->dispatchAction(EvtWidgetPress, {});
     button->dispatchAction(EvtWidgetPush, {});
+    std::size_t const sounds = engine::SoundEngine::shared().playedEffects().size();
     step(3);
     EXPECT_EQ(recorder.effects, std::vector<std::string>{"tap_uni"});
+    auto const& played = engine::SoundEngine::shared().playedEffects();
+    ASSERT_EQ(played.size(), sounds + 1);
+    EXPECT_TRUE(played.back().ends_with("static/data/sounds/button.mp3")) << played.back();
     EXPECT_EQ(runs, 0);
     drainTasks();
     EXPECT_EQ(runs, 1);
