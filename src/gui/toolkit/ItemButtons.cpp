@@ -82,7 +82,10 @@ namespace BuyInStoreButton {
 Frame::Frame(MoneyType const* moneyType, int price, int badgeId, int width)
     : BasicButton::Frame(width) {
     label_ = buttonLabel("Купить");
-    if (badgeId == 0 && moneyType) {
+    if (badgeId != 0) {
+        badge_ = GUIBadge::createBadge(badgeId, price, false);
+        addWidget(badge_);
+    } else if (moneyType) {
         price_ = Morvik::create<Gui::Money::Frame>(moneyType, price);
         addWidget(price_);
     }

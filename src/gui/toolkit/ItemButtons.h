@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/timer/CustomTimer.h"
+#include "gui/controls/GUIBadge.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/core/ButtonLayers.h"
 #include "gui/core/GUIFrame.h"
@@ -69,18 +70,20 @@ public:
 
 namespace BuyInStoreButton {
 
-// "Купить" over the price (a money frame). An offer with a badge shows no
-// money frame: the badge control takes that place once it exists.
+// "Купить" over the price: a money frame, or the badge with the price as its
+// count when the offer has a badge.
 class Frame : public BasicButton::Frame {
 public:
     Frame(MoneyType const* moneyType, int price, int badgeId, int width);
 
     std::shared_ptr<GUILabel> const& getLabel() const { return label_; }
     std::shared_ptr<Gui::Money::Frame> const& getPrice() const { return price_; }
+    std::shared_ptr<GUIBadge> const& getBadge() const { return badge_; }
 
 private:
     std::shared_ptr<GUILabel> label_;
     std::shared_ptr<Gui::Money::Frame> price_;
+    std::shared_ptr<GUIBadge> badge_;
 };
 
 } // namespace BuyInStoreButton

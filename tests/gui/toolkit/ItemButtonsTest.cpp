@@ -11,6 +11,7 @@
 #include "gui/toolkit/ToolkitTestSupport.h"
 #include "messages/records/ItemTplRecords.h"
 #include "support/AmfValues.h"
+#include "templates/ProgressionTemplates.h"
 #include "world/World.h"
 
 #include <map>
@@ -68,6 +69,8 @@ protected:
         World& world = World::sharedInstance();
         world.setMoneyTypes(
             AmfLongMap<MoneyType>(object({{"1", object({{"id", 1}, {"code", 1}})}})));
+        world.setBadges(AmfLongMap<Badge>(
+            object({{"9", object({{"id", 9}, {"pictureMobile", "static/data/gui/badge9.png"}})}})));
         // Template 7 is tradable, 8 is not.
         world.setItemTpls(
             AmfLongMap<ItemTpl>(object({{"7", object({{"id", 7}, {"tradable", true}})},
@@ -80,6 +83,7 @@ protected:
         Morvik::ServerTime::setSource({});
         ItemStorePort::install({});
         World::sharedInstance().setMoneyTypes(AmfLongMap<MoneyType>());
+        World::sharedInstance().setBadges(AmfLongMap<Badge>());
         World::sharedInstance().setItemTpls(AmfLongMap<ItemTpl>());
         guitest::ToolkitTest::TearDown();
     }
@@ -144,6 +148,9 @@ TEST_F(ItemButtonsTest, BuyButtonShowsThePriceOrLeavesItToTheBadge) {
     auto badged = button(7, offer(4, 7, 50, 9));
     ASSERT_TRUE(badged->getBuyButton());
     EXPECT_FALSE(badged->getBuyButton()->getPrice());
+    ASSERT_TRUE(badged->getBuyButton()->getBadge());
+    ASSERT_TRUE(badged->getBuyButton()->getBadge()->getCountLabel());
+    EXPECT_EQ(badged->getBuyButton()->getBadge()->getCountLabel()->getString(), "50");
 
     auto auction = button(7, offer(0, 7));
     EXPECT_EQ(auction->getAuctionButton()->getLabel()->getString(), "Найти");
