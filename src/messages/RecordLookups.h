@@ -1,6 +1,6 @@
 // What the records and value objects of the messages ask of World's template
-// tables: a look, a look group, an item template, a crew role and the few
-// settings they read. Kept in one place so messages/ needs no include of
+// tables: a look, a look group, an item template, a crew role, the farm
+// tables and the few settings they read. Kept in one place so messages/ needs no include of
 // templates/ or world/; World defines these (world/TemplatePorts.cpp). GL
 // thread.
 #pragma once
@@ -14,6 +14,13 @@ namespace core {
 class Amf;
 } // namespace core
 
+class Farm;
+class FarmBot;
+class FarmNet;
+class FarmPoint;
+class FarmResource;
+class FarmSeed;
+class FarmTool;
 class ItemTpl;
 class Look;
 class LookGroup;
@@ -42,5 +49,23 @@ int getFightConstValue(std::string const& group, std::string const& name);
 bool findBotLooks(int botTplId, int& gender, core::Amf& outward);
 // ItemTpl::getNpcsToBuyFrom: the NPCs that offer the item or its pack.
 std::list<Npc const*> getNpcsToBuyFrom(ItemTpl const& item, bool shopsOnly, bool skipGlobalStore);
+
+// The farm tables: a record by id (null when the table has none) and the
+// whole tables the farming commands walk, in id order. A pointer stays valid
+// until its table is loaded again: use it at once.
+Farm const* findFarm(int id);
+FarmPoint const* findFarmPoint(int id);
+FarmResource const* findFarmResource(int id);
+AmfLongMap<FarmTool> const& getFarmTools();
+AmfLongMap<FarmSeed> const& getFarmSeeds();
+AmfLongMap<FarmResource> const& getFarmResources();
+AmfLongMap<FarmNet> const& getFarmNets();
+// World::getEnum: 0 when the group or the name is missing.
+int getEnum(std::string const& group, std::string const& name);
+// World::getBotsByFarmPoint: appends the monsters hunted at the point.
+void getBotsByFarmPoint(FarmPoint const& point, std::list<FarmBot>& bots);
+// The title (field 1) and level (field 4) of the bot template under that
+// id; false, leaving both, when there is none.
+bool findBotTitleAndLevel(int botTplId, std::string& title, int& level);
 
 } // namespace Morvik::Messages::Detail

@@ -16,10 +16,8 @@
 //   HAND  loaded; the getter and lookup are generated, the setter
 //         set<Table> is written by hand in World (it does more than store).
 //   OFF   not loaded yet: nothing is generated and the loader skips the
-//         key, so its World table would keep what it held. Most such keys
-//         have no record type; Farm, FarmPoint, FarmTool and Prof exist
-//         (messages/records/FarmRecords.h, with the fields farming reads)
-//         but World holds no table of them yet.
+//         key, so its World table would keep what it held. Such keys have
+//         no record type yet.
 // Kind: ONE a single record built from the whole file, LONG an
 // AmfLongMap<record> (records by integer id), TEXT an AmfMap<record> (by
 // text key).
@@ -43,9 +41,9 @@
     K(  3, "areas",                  ON,  LONG, AmfLongMap<Area>,                         Areas,                    Area,                   setAreas)                   \
     K(  4, "areaLinkConfirmations",  ON,  LONG, AmfLongMap<AreaLinkConfirmation>,         AreaLinkConfirmations,    AreaLinkConfirmation,   setAreaLinkConfirmations)   \
     K(  5, "areaLinks",              ON,  LONG, AmfLongMap<AreaLink>,                     AreaLinks,                AreaLink,               setAndReInitAreaLinks)      \
-    K(  6, "achievements",           OFF, LONG, AmfLongMap<Achievement>,                  Achievements,             Achievement,            setAchievements)            \
-    K(  7, "achievementsGroups",     OFF, LONG, AmfLongMap<AchievementsGroup>,            AchievementsGroups,       AchievementsGroup,      setAchievementsGroups)      \
-    K(  8, "achievementsSubGroups",  OFF, LONG, AmfLongMap<AchievementsSubGroup>,         AchievementsSubGroups,    AchievementsSubGroup,   setAchievementsSubGroups)   \
+    K(  6, "achievements",           ON,  LONG, AmfLongMap<Achievement>,                  Achievements,             Achievement,            setAchievements)            \
+    K(  7, "achievementsGroups",     ON,  LONG, AmfLongMap<AchievementsGroup>,            AchievementsGroups,       AchievementsGroup,      setAchievementsGroups)      \
+    K(  8, "achievementsSubGroups",  ON,  LONG, AmfLongMap<AchievementsSubGroup>,         AchievementsSubGroups,    AchievementsSubGroup,   setAchievementsSubGroups)   \
     K(  9, "botTpls",                ON,  LONG, AmfLongMap<BotTpl>,                       BotTpls,                  BotTpl,                 setBotTpls)                 \
     K( 10, "buffItems",              ON,  LONG, AmfLongMap<BuffItem>,                     BuffItems,                BuffItem,               setBuffItems)               \
     K( 11, "vipBuffGroups",          ON,  LONG, AmfLongMap<VipBuffGroup>,                 VipBuffGroups,            VipBuffGroup,           setVipBuffGroups)           \
@@ -72,10 +70,10 @@
     K( 32, "enum",                   ON,  TEXT, AmfMap<AmfMap<int>>,                      Enums,                    EnumType,               setEnums)                   \
     K( 33, "personalSpells",         ON,  LONG, AmfLongMap<PersonalSpell>,                PersonalSpells,           PersonalSpell,          setPersonalSpells)          \
     K( 34, "spellGroups",            ON,  LONG, AmfLongMap<SpellGroup>,                   SpellGroups,              SpellGroup,             setSpellGroups)             \
-    K( 35, "dragonAttacks",          OFF, LONG, AmfLongMap<DragonAttack>,                 DragonAttacks,            DragonAttack,           setDragonAttacks)           \
-    K( 36, "dragonRanks",            OFF, LONG, AmfLongMap<DragonRank>,                   DragonRanks,              DragonRank,             setDragonRanks)             \
-    K( 37, "dragonTalentGroups",     OFF, LONG, AmfLongMap<DragonTalentGroup>,            DragonTalentGroups,       DragonTalentGroup,      setDragonTalentGroups)      \
-    K( 38, "dragonTalents",          OFF, LONG, AmfLongMap<DragonTalent>,                 DragonTalents,            DragonTalent,           setDragonTalents)           \
+    K( 35, "dragonAttacks",          ON,  LONG, AmfLongMap<DragonAttack>,                 DragonAttacks,            DragonAttack,           setDragonAttacks)           \
+    K( 36, "dragonRanks",            ON,  LONG, AmfLongMap<DragonRank>,                   DragonRanks,              DragonRank,             setDragonRanks)             \
+    K( 37, "dragonTalentGroups",     ON,  LONG, AmfLongMap<DragonTalentGroup>,            DragonTalentGroups,       DragonTalentGroup,      setDragonTalentGroups)      \
+    K( 38, "dragonTalents",          ON,  LONG, AmfLongMap<DragonTalent>,                 DragonTalents,            DragonTalent,           setDragonTalents)           \
     K( 39, "taskTypes",              ON,  LONG, AmfLongMap<TaskType>,                     TaskTypes,                TaskType,               setTaskTypes)               \
     K( 40, "tasks",                  ON,  LONG, AmfLongMap<Task>,                         Tasks,                    Task,                   setTasks)                   \
     K( 41, "taskGoals",              ON,  LONG, AmfLongMap<TaskGoal>,                     TaskGoals,                TaskGoal,               setTaskGoals)               \
@@ -87,7 +85,7 @@
     K( 47, "qualities",              ON,  LONG, AmfLongMap<Quality>,                      Qualities,                Quality,                setQualities)               \
     K( 48, "events",                 ON,  LONG, AmfLongMap<Event>,                        Events,                   Event,                  setEvents)                  \
     K( 49, "eventGroups",            ON,  LONG, AmfLongMap<EventGroup>,                   EventGroups,              EventGroup,             setEventGroups)             \
-    K( 50, "eventCounters",          OFF, LONG, AmfLongMap<EventCounter>,                 EventCounters,            EventCounter,           setEventCounters)           \
+    K( 50, "eventCounters",          ON,  LONG, AmfLongMap<EventCounter>,                 EventCounters,            EventCounter,           setEventCounters)           \
     K( 51, "beltPlaces",             ON,  LONG, AmfLongMap<BeltPlace>,                    BeltPlaces,               BeltPlace,              setBeltPlaces)              \
     K( 52, "smiles",                 OFF, TEXT, AmfMap<Smile>,                            Smiles,                   Smile,                  setSmiles)                  \
     K( 53, "trends",                 ON,  LONG, AmfLongMap<Trend>,                        Trends,                   Trend,                  setTrends)                  \
@@ -95,14 +93,14 @@
     K( 55, "clanAssaults",           OFF, LONG, AmfLongMap<Template::ClanAssault>,        ClanAssaults,             ClanAssault,            setClanAssaults)            \
     K( 56, "clanSettings",           ON,  ONE,  ClanSettings,                             ClanSettings,             ClanSettings,           setClanSettings)            \
     K( 57, "partySettings",          ON,  ONE,  PartySettings,                            PartySettings,            PartySettings,          setPartySettings)           \
-    K( 58, "reputations",            OFF, LONG, AmfLongMap<Reputation>,                   Reputations,              Reputation,             setReputations)             \
+    K( 58, "reputations",            ON,  LONG, AmfLongMap<Reputation>,                   Reputations,              Reputation,             setReputations)             \
     K( 59, "reputationRanks",        ON,  ONE,  ReputationRanks,                          ReputationRanks,          ReputationRanks,        setReputationRanks)         \
     K( 60, "punishmentTypes",        OFF, LONG, AmfLongMap<PunishmentType>,               PunishmentTypes,          PunishmentType,         setPunishmentTypes)         \
     K( 61, "punishmentTpls",         ON,  LONG, AmfLongMap<PunishmentTpl>,                PunishmentTpls,           PunishmentTpl,          setPunishmentTpls)          \
     K( 62, "translation",            HAND, TEXT, AmfMap<std::string>,                     Translations,             Translation,            setTranslations)            \
     K( 63, "repairTypes",            ON,  LONG, AmfLongMap<RepairType>,                   RepairTypes,              RepairType,             setRepairTypes)             \
-    K( 64, "collections",            OFF, LONG, AmfLongMap<Template::Collection>,         Collections,              Collection,             setCollections)             \
-    K( 65, "collectionTypes",        OFF, LONG, AmfLongMap<Template::CollectionType>,     CollectionTypes,          CollectionType,         setCollectionTypes)         \
+    K( 64, "collections",            ON,  LONG, AmfLongMap<Template::Collection>,         Collections,              Collection,             setCollections)             \
+    K( 65, "collectionTypes",        ON,  LONG, AmfLongMap<Template::CollectionType>,     CollectionTypes,          CollectionType,         setCollectionTypes)         \
     K( 66, "instanceTpls",           OFF, LONG, AmfLongMap<InstanceTpl>,                  InstanceTpls,             InstanceTpl,            setInstanceTpls)            \
     K( 67, "queueTeams",             ON,  LONG, AmfLongMap<QueueTeam>,                    QueueTeams,               QueueTeam,              setQueueTeams)              \
     K( 68, "mountTpls",              ON,  LONG, AmfLongMap<MountTpl>,                     MountTpls,                MountTpl,               setMountTpls)               \
@@ -114,10 +112,10 @@
     K( 74, "dailyBonuses",           ON,  LONG, AmfLongMap<DailyBonus>,                   DailyBonuses,             DailyBonus,             setDailyBonuses)            \
     K( 75, "levelsInfo",             ON,  LONG, AmfLongMap<LevelInfo>,                    LevelsInfo,               LevelInfo,              setLevelsInfo)              \
     K( 76, "urls",                   OFF, TEXT, AmfMap<Url>,                              Urls,                     Url,                    setUrls)                    \
-    K( 77, "profs",                  OFF, LONG, AmfLongMap<Prof>,                         Profs,                    Prof,                   setProfs)                   \
-    K( 78, "recipes",                OFF, LONG, AmfLongMap<Recipe>,                       Recipes,                  Recipe,                 setRecipes)                 \
-    K( 79, "recipeGroups",           OFF, LONG, AmfLongMap<RecipeGroup>,                  RecipeGroups,             RecipeGroup,            setRecipeGroups)            \
-    K( 80, "recipeIngredients",      OFF, LONG, AmfLongMap<RecipeIngredient>,             RecipeIngredients,        RecipeIngredient,       setRecipeIngredients)       \
+    K( 77, "profs",                  ON,  LONG, AmfLongMap<Prof>,                         Profs,                    Prof,                   setProfs)                   \
+    K( 78, "recipes",                ON,  LONG, AmfLongMap<Recipe>,                       Recipes,                  Recipe,                 setRecipes)                 \
+    K( 79, "recipeGroups",           ON,  LONG, AmfLongMap<RecipeGroup>,                  RecipeGroups,             RecipeGroup,            setRecipeGroups)            \
+    K( 80, "recipeIngredients",      ON,  LONG, AmfLongMap<RecipeIngredient>,             RecipeIngredients,        RecipeIngredient,       setRecipeIngredients)       \
     K( 81, "subareas",               ON,  LONG, AmfLongMap<SubArea>,                      SubAreas,                 SubArea,                setSubAreas)                \
     K( 82, "socnets",                OFF, TEXT, AmfMap<Socnet>,                           Socnets,                  Socnet,                 setSocnets)                 \
     K( 83, "itemGroups",             ON,  LONG, AmfLongMap<ItemGroup>,                    ItemGroups,               ItemGroup,              setItemGroups)              \
@@ -125,17 +123,17 @@
     K( 85, "badges",                 ON,  LONG, AmfLongMap<Badge>,                        Badges,                   Badge,                  setBadges)                  \
     K( 86, "curses",                 ON,  LONG, AmfLongMap<Curse>,                        Curses,                   Curse,                  setCurses)                  \
     K( 87, "npcItems",               ON,  LONG, AmfLongMap<NpcItem>,                      NpcItems,                 NpcItem,                setNpcItems)                \
-    K( 88, "farms",                  OFF, LONG, AmfLongMap<Farm>,                         Farms,                    Farm,                   setFarms)                   \
-    K( 89, "farmBots",               OFF, LONG, AmfLongMap<FarmBot>,                      FarmBots,                 FarmBot,                setFarmBots)                \
-    K( 90, "farmTools",              OFF, LONG, AmfLongMap<FarmTool>,                     FarmTools,                FarmTool,               setFarmTools)               \
-    K( 91, "farmSeeds",              OFF, LONG, AmfLongMap<FarmSeed>,                     FarmSeeds,                FarmSeed,               setFarmSeeds)               \
-    K( 92, "farmNets",               OFF, LONG, AmfLongMap<FarmNet>,                      FarmNets,                 FarmNet,                setFarmNets)                \
-    K( 93, "farmImproves",           OFF, LONG, AmfLongMap<FarmImprove>,                  FarmImproves,             FarmImprove,            setFarmImproves)            \
-    K( 94, "farmResources",          OFF, LONG, AmfLongMap<FarmResource>,                 FarmResources,            FarmResource,           setFarmResources)           \
-    K( 95, "farmPoints",             OFF, LONG, AmfLongMap<FarmPoint>,                    FarmPoints,               FarmPoint,              setFarmPoints)              \
-    K( 96, "farmPointGroups",        OFF, LONG, AmfLongMap<FarmPointGroup>,               FarmPointGroups,          FarmPointGroup,         setFarmPointGroups)         \
-    K( 97, "farmPointTypes",         OFF, LONG, AmfLongMap<FarmPointType>,                FarmPointTypes,           FarmPointType,          setFarmPointTypes)          \
-    K( 98, "fightIcons",             OFF, LONG, AmfLongMap<FightIcon>,                    FightIcons,               FightIcon,              setFightIcons)              \
+    K( 88, "farms",                  ON,  LONG, AmfLongMap<Farm>,                         Farms,                    Farm,                   setFarms)                   \
+    K( 89, "farmBots",               ON,  LONG, AmfLongMap<FarmBot>,                      FarmBots,                 FarmBot,                setFarmBots)                \
+    K( 90, "farmTools",              ON,  LONG, AmfLongMap<FarmTool>,                     FarmTools,                FarmTool,               setFarmTools)               \
+    K( 91, "farmSeeds",              ON,  LONG, AmfLongMap<FarmSeed>,                     FarmSeeds,                FarmSeed,               setFarmSeeds)               \
+    K( 92, "farmNets",               ON,  LONG, AmfLongMap<FarmNet>,                      FarmNets,                 FarmNet,                setFarmNets)                \
+    K( 93, "farmImproves",           ON,  LONG, AmfLongMap<FarmImprove>,                  FarmImproves,             FarmImprove,            setFarmImproves)            \
+    K( 94, "farmResources",          ON,  LONG, AmfLongMap<FarmResource>,                 FarmResources,            FarmResource,           setFarmResources)           \
+    K( 95, "farmPoints",             ON,  LONG, AmfLongMap<FarmPoint>,                    FarmPoints,               FarmPoint,              setFarmPoints)              \
+    K( 96, "farmPointGroups",        ON,  LONG, AmfLongMap<FarmPointGroup>,               FarmPointGroups,          FarmPointGroup,         setFarmPointGroups)         \
+    K( 97, "farmPointTypes",         ON,  LONG, AmfLongMap<FarmPointType>,                FarmPointTypes,           FarmPointType,          setFarmPointTypes)          \
+    K( 98, "fightIcons",             ON,  LONG, AmfLongMap<FightIcon>,                    FightIcons,               FightIcon,              setFightIcons)              \
     K( 99, "dragonSettings",         ON,  ONE,  DragonSettings,                           DragonSettings,           DragonSettings,         setDragonSettings)          \
     K(100, "dragonformSettings",     ON,  ONE,  DragonformSettings,                       DragonformSettings,       DragonformSettings,     setDragonformSettings)      \
     K(101, "seaFightSettings",       ON,  ONE,  SeaFightSettings,                         SeaFightSettings,         SeaFightSettings,       setSeaFightSettings)        \
@@ -153,16 +151,16 @@
     K(113, "chatChannels",           OFF, LONG, AmfLongMap<ChatChannel>,                  ChatChannels,             ChatChannel,            setChatChannels)            \
     K(114, "doubleHandUpgrades",     ON,  LONG, AmfLongMap<DoubleHandUpgrade>,            DoubleHandUpgrades,       DoubleHandUpgrade,      setDoubleHandUpgrades)      \
     K(115, "msgTypes",               OFF, TEXT, AmfMap<MsgType>,                          MsgTypes,                 MsgType,                setMsgTypes)                \
-    K(116, "maps",                   OFF, LONG, AmfLongMap<Map>,                          Maps,                     Map,                    setMaps)                    \
-    K(117, "catacombMaps",           OFF, LONG, AmfLongMap<CatacombMap>,                  CatacombMaps,             CatacombMap,            setCatacombMaps)            \
-    K(118, "catacombImages",         OFF, TEXT, AmfMap<CatacombImage>,                    CatacombImages,           CatacombImage,          setCatacombImages)          \
-    K(119, "skeletons",              OFF, LONG, AmfLongMap<SkeletonTpl>,                  SkeletonsTpl,             SkeletonTpl,            setSkeletonsTpl)            \
+    K(116, "maps",                   ON,  LONG, AmfLongMap<Map>,                          Maps,                     Map,                    setMaps)                    \
+    K(117, "catacombMaps",           ON,  LONG, AmfLongMap<CatacombMap>,                  CatacombMaps,             CatacombMap,            setCatacombMaps)            \
+    K(118, "catacombImages",         ON,  TEXT, AmfMap<CatacombImage>,                    CatacombImages,           CatacombImage,          setCatacombImages)          \
+    K(119, "skeletons",              ON,  LONG, AmfLongMap<SkeletonTpl>,                  SkeletonsTpl,             SkeletonTpl,            setSkeletonsTpl)            \
     K(120, "areaPreloaders",         ON,  LONG, AmfLongMap<AreaPreloader>,                AreaPreloaders,           AreaPreloader,          setAreaPreloaders)          \
     K(121, "looks",                  ON,  LONG, AmfLongMap<Look>,                         Looks,                    Look,                   setLooks)                   \
     K(122, "lookGroups",             ON,  LONG, AmfLongMap<LookGroup>,                    LookGroups,               LookGroup,              setLookGroups)              \
-    K(123, "skinTints",              OFF, LONG, AmfLongMap<SkinTint>,                     SkinTints,                SkinTint,               setSkinTints)               \
-    K(124, "fashionBgTpls",          OFF, LONG, AmfLongMap<FashionBgTpl>,                 FashionBgTpls,            FashionBgTpl,           setFashionBgTpls)           \
-    K(125, "fashionTpls",            OFF, LONG, AmfLongMap<FashionTpl>,                   FashionTpls,              FashionTpl,             setFashionTpls)             \
+    K(123, "skinTints",              ON,  LONG, AmfLongMap<SkinTint>,                     SkinTints,                SkinTint,               setSkinTints)               \
+    K(124, "fashionBgTpls",          ON,  LONG, AmfLongMap<FashionBgTpl>,                 FashionBgTpls,            FashionBgTpl,           setFashionBgTpls)           \
+    K(125, "fashionTpls",            ON,  LONG, AmfLongMap<FashionTpl>,                   FashionTpls,              FashionTpl,             setFashionTpls)             \
     K(126, "introVideos",            HAND, LONG, AmfLongMap<IntroVideo>,                  IntroVideos,              IntroVideo,             setIntroVideos)             \
     K(127, "menuButtons",            OFF, TEXT, AmfMap<MenuButton>,                       MenuButtons,              MenuButton,             setMenuButtons)             \
     K(128, "paymentSettings",        ON,  ONE,  PaymentSettings,                          PaymentSettings,          PaymentSettings,        setPaymentSettings)         \
@@ -178,9 +176,9 @@
     K(138, "itemUpgrades",           ON,  LONG, AmfLongMap<ItemUpgrade>,                  ItemUpgrades,             ItemUpgrade,            setItemUpgrades)            \
     K(139, "itemUpgradeIngredients", ON,  LONG, AmfLongMap<ItemUpgradeIngredient>,        ItemUpgradeIngredients,   ItemUpgradeIngredient,  setItemUpgradeIngredients)  \
     K(140, "partyDropModes",         OFF, LONG, AmfLongMap<PartyDropMode>,                PartyDropModes,           PartyDropMode,          setPartyDropModes)          \
-    K(141, "fightGraphs",            OFF, LONG, AmfLongMap<FightGraph>,                   FightGraphs,              FightGraph,             setFightGraphs)             \
-    K(142, "fightGraphPoints",       OFF, LONG, AmfLongMap<FightGraphPoint>,              FightGraphPoints,         FightGraphPoint,        setFightGraphPoints)        \
-    K(143, "fightGraphLinks",        OFF, LONG, AmfLongMap<FightGraphLink>,               FightGraphLinks,          FightGraphLink,         setFightGraphLinks)         \
+    K(141, "fightGraphs",            ON,  LONG, AmfLongMap<FightGraph>,                   FightGraphs,              FightGraph,             setFightGraphs)             \
+    K(142, "fightGraphPoints",       ON,  LONG, AmfLongMap<FightGraphPoint>,              FightGraphPoints,         FightGraphPoint,        setFightGraphPoints)        \
+    K(143, "fightGraphLinks",        ON,  LONG, AmfLongMap<FightGraphLink>,               FightGraphLinks,          FightGraphLink,         setFightGraphLinks)         \
     K(144, "clientTutorials",        ON,  TEXT, AmfMap<Tutorial>,                         Tutorials,                Tutorial,               setTutorials)               \
     K(145, "clientTutorialTips",     OFF, TEXT, AmfMap<TutorialTip>,                      TutorialTips,             TutorialTip,            setTutorialTips)            \
     K(146, "labeledSteps",           OFF, TEXT, AmfMap<LabeledStep>,                      LabeledSteps,             LabeledStep,            setLabeledSteps)            \
@@ -193,8 +191,8 @@
     K(153, "smsNumbers",             OFF, LONG, AmfLongMap<SmsNumber>,                    SmsNumbers,               SmsNumber,              setSmsNumbers)              \
     K(154, "payTypes",               OFF, LONG, AmfLongMap<PayType>,                      PayTypes,                 PayType,                setPayTypes)                \
     K(155, "currencies",             OFF, LONG, AmfLongMap<Currency>,                     Currencies,               Currency,               setCurrencies)              \
-    K(156, "fightSoundsMobile",      OFF, LONG, AmfLongMap<FightSoundMobile>,             FightSoundsMobile,        FightSoundMobile,       setFightSoundsMobile)       \
-    K(157, "fightSoundsPackMobile",  OFF, LONG, AmfLongMap<FightSoundPackMobile>,         FightSoundsPackMobile,    FightSoundPackMobile,   setFightSoundsPackMobile)   \
+    K(156, "fightSoundsMobile",      ON,  LONG, AmfLongMap<FightSoundMobile>,             FightSoundsMobile,        FightSoundMobile,       setFightSoundsMobile)       \
+    K(157, "fightSoundsPackMobile",  ON,  LONG, AmfLongMap<FightSoundPackMobile>,         FightSoundsPackMobile,    FightSoundPackMobile,   setFightSoundsPackMobile)   \
     K(158, "mobileVersions",         ON,  ONE,  MobileVersions,                           MobileVersions,           MobileVersions,         setMobileVersions)          \
     K(159, "clanLevels",             OFF, LONG, AmfLongMap<ClanLevel>,                    ClanLevels,               ClanLevel,              setClanLevels)              \
     K(160, "clanEmblems",            OFF, LONG, AmfLongMap<ClanEmblem>,                   ClanEmblems,              ClanEmblem,             setClanEmblems)             \
@@ -215,9 +213,9 @@
     K(175, "mentorAnswers",          OFF, LONG, AmfLongMap<MentorAnswer>,                 MentorAnswers,            MentorAnswer,           setMentorAnswers)           \
     K(176, "gagPeriods",             OFF, LONG, AmfLongMap<GagPeriod>,                    GagPeriods,               GagPeriod,              setGagPeriods)              \
     K(177, "gagReasons",             OFF, LONG, AmfLongMap<GagReason>,                    GagReasons,               GagReason,              setGagReasons)              \
-    K(178, "battleRatingAwards",     OFF, LONG, AmfLongMap<BattleRatingAward>,            BattleRatingAwards,       BattleRatingAward,      setBattleRatingAwards)      \
-    K(179, "leaderboardsMobile",     OFF, LONG, AmfLongMap<LeaderboardMobile>,            LeaderboardsMobile,       LeaderboardMobile,      setLeaderboardsMobile)      \
-    K(180, "achievementsMobile",     OFF, LONG, AmfLongMap<AchievementMobile>,            AchievementsMobile,       AchievementMobile,      setAchievementsMobile)      \
+    K(178, "battleRatingAwards",     ON,  LONG, AmfLongMap<BattleRatingAward>,            BattleRatingAwards,       BattleRatingAward,      setBattleRatingAwards)      \
+    K(179, "leaderboardsMobile",     ON,  LONG, AmfLongMap<LeaderboardMobile>,            LeaderboardsMobile,       LeaderboardMobile,      setLeaderboardsMobile)      \
+    K(180, "achievementsMobile",     ON,  LONG, AmfLongMap<AchievementMobile>,            AchievementsMobile,       AchievementMobile,      setAchievementsMobile)      \
     K(181, "clientColors",           OFF, TEXT, AmfMap<ClientColor>,                      ClientColors,             ClientColor,            setClientColors)            \
     K(182, "chests",                 ON,  LONG, AmfLongMap<Chest>,                        Chests,                   Chest,                  setChests)
 

@@ -57,6 +57,50 @@ bool findBotLooks(int botTplId, int& gender, core::Amf& outward) {
     return true;
 }
 
+Farm const* findFarm(int id) {
+    return World::sharedInstance().getFarmById(id);
+}
+
+FarmPoint const* findFarmPoint(int id) {
+    return World::sharedInstance().getFarmPointById(id);
+}
+
+FarmResource const* findFarmResource(int id) {
+    return World::sharedInstance().getFarmResourceById(id);
+}
+
+AmfLongMap<FarmTool> const& getFarmTools() {
+    return World::sharedInstance().getFarmTools();
+}
+
+AmfLongMap<FarmSeed> const& getFarmSeeds() {
+    return World::sharedInstance().getFarmSeeds();
+}
+
+AmfLongMap<FarmResource> const& getFarmResources() {
+    return World::sharedInstance().getFarmResources();
+}
+
+AmfLongMap<FarmNet> const& getFarmNets() {
+    return World::sharedInstance().getFarmNets();
+}
+
+int getEnum(std::string const& group, std::string const& name) {
+    return World::sharedInstance().getEnum(group, name);
+}
+
+void getBotsByFarmPoint(FarmPoint const& point, std::list<FarmBot>& bots) {
+    World::sharedInstance().getBotsByFarmPoint(&point, bots);
+}
+
+bool findBotTitleAndLevel(int botTplId, std::string& title, int& level) {
+    BotTpl const* bot = World::sharedInstance().getBotTplById(botTplId);
+    if (bot == nullptr) return false;
+    title = bot->get<"title">();
+    level = bot->get<"level">();
+    return true;
+}
+
 std::list<Npc const*> getNpcsToBuyFrom(ItemTpl const& item, bool shopsOnly, bool skipGlobalStore) {
     World const& world = World::sharedInstance();
     Settings const& settings = world.getSettings();

@@ -255,6 +255,18 @@ public:
     std::string getClanConstKey(std::string const& group, int value) const;
     // The first name, in byte order, of the ledger's "actCode" with that code.
     std::string getLogConstByCode(int code) const;
+    // Farm, profession and fight-sound lookups (WorldFarms.cpp).
+    // Appends a copy of every farm bot hunted at the point: not "noHunter",
+    // of the point's farm and exactly its point type, whose bot template the
+    // area-bot index lists for the point's area; then sorts the whole list
+    // by quality and id. Nothing for a null point or an area without bots.
+    void getBotsByFarmPoint(FarmPoint const* point, std::list<FarmBot>& bots) const;
+    // The rank under that id of the reputation ranks, or null.
+    ReputationRank const* getReputationRankById(int id) const;
+    // The "file" of the first fight sound in id order whose "title" equals
+    // the title exactly; none when no sound has it.
+    std::optional<std::string> getFightSoundFileByTitle(std::string const& title) const;
+
     // The first belt place in id order whose "srcType" is the value, or null.
     BeltPlace const* getBeltPlaceBySrcType(int srcType) const;
     // The first look part in id order whose code is the value, or null.

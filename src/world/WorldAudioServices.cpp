@@ -1,6 +1,7 @@
 #include "world/WorldAudioServices.h"
 
 #include "resources/io/ResourceManager.h"
+#include "world/World.h"
 
 namespace Detail {
 
@@ -9,12 +10,12 @@ std::string WorldAudioServices::getLocalPathToFileInCache(std::string const& url
 }
 
 void WorldAudioServices::readFile(std::string const& url) {
+    // Presence and path only (Evt 294): the sound engine reads the file itself.
     ResourceManager::sharedInstance().readFile(url, ResourcesNeedData(ResourcesNeedData::No{}));
 }
 
-std::optional<std::string> WorldAudioServices::getFightSoundFile(std::string const&) {
-    // The "fightSoundsMobile" table answers here once its key is loaded.
-    return std::nullopt;
+std::optional<std::string> WorldAudioServices::getFightSoundFile(std::string const& title) {
+    return World::sharedInstance().getFightSoundFileByTitle(title);
 }
 
 } // namespace Detail

@@ -1,7 +1,7 @@
 // The music player's services over the resource manager: cached copies and
 // file reads (answered as Evt 294). The world installs one into the music
-// player when it is made. The fight-sounds table is not loaded yet, so no
-// sound title is known. GL thread only.
+// player when it is made. Battle sounds are found by title in World's
+// "fightSoundsMobile" table. GL thread only.
 #pragma once
 
 #include "app/audio/AudioServices.h"

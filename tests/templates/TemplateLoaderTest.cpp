@@ -242,7 +242,7 @@ TEST_F(TemplateLoaderTest, SyntheticLoginAppliesEveryLoadedKey) {
     })
     MORVIK_TEMPLATE_KEYS(TEMPLATES_TEST_ENCODE_)
 #undef TEMPLATES_TEST_ENCODE_
-    EXPECT_EQ(enabledCount, 93) << "every loaded key takes part";
+    EXPECT_EQ(enabledCount, 134) << "every loaded key takes part";
     EXPECT_EQ(files.size(), std::size_t(enabledCount - 3)) << "houses, npcs, lookGroups skipped";
     for (char const* skipped : {"houses", "npcs", "lookGroups"})
         EXPECT_EQ(byKey.count(skipped), 0u) << skipped;

@@ -1,8 +1,12 @@
 #include "messages/records/FarmRecords.h"
 
+#include "messages/RecordLookups.h"
+
 #include <utility>
 
 namespace {
+
+namespace Lookup = Morvik::Messages::Detail;
 
 std::shared_ptr<FarmingSituation>& situation_() {
     static std::shared_ptr<FarmingSituation> situation;
@@ -10,10 +14,8 @@ std::shared_ptr<FarmingSituation>& situation_() {
 }
 
 bool farmCodeIs(FarmPoint const& point, char const* name) {
-    FarmingSituation* situation = getFarmingSituation();
-    if (!situation) return false;
-    Farm const* farm = situation->getFarmById(point.get<1>());
-    return farm && farm->get<3>() == situation->getEnum("farm", name);
+    Farm const* farm = Lookup::findFarm(point.get<"farmId">());
+    return farm && farm->get<"code">() == Lookup::getEnum("farm", name);
 }
 
 } // namespace
@@ -39,7 +41,6 @@ bool FarmPoint::isLighthouse() const {
 }
 
 int Prof::maxActivePoints() const {
-    FarmingSituation* situation = getFarmingSituation();
-    Farm const* farm = situation ? situation->getFarmById(get<1>()) : nullptr;
-    return farm ? farm->get<4>() : 0;
+    Farm const* farm = Lookup::findFarm(get<"maxActivePointsFarmId">());
+    return farm ? farm->get<"maxActivePointsCnt">() : 0;
 }

@@ -38,4 +38,9 @@ boost::optional<ReputationRank> ReputationRanks::getRankByQuality(int reputation
     return boost::none;
 }
 
+ReputationRank const* ReputationRanks::getRankById(int id) const {
+    auto it = ranks_.find(id);
+    return it == ranks_.end() ? nullptr : &it->second;
+}
+
 MORVIK_REGISTER_EVENTS(Reputation, MORVIK_REPUTATION_EVENT_NAMES, MORVIK_NO_NAMES);

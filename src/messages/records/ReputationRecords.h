@@ -54,6 +54,8 @@ public:
     boost::optional<ReputationRank> getCurrentRank(int reputationId, int value) const;
     // The first rank in key order of that reputation and quality, or none.
     boost::optional<ReputationRank> getRankByQuality(int reputationId, int quality) const;
+    // The rank under that id, or null; valid while this record lives.
+    ReputationRank const* getRankById(int id) const;
 
 private:
     AmfLongMap<ReputationRank> ranks_;

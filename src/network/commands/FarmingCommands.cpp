@@ -5,6 +5,8 @@
 #include "app/text/Translate.h"
 #include "app/thread/Dispatcher.h"
 #include "expressions/ExpressionObject.h"
+#include "messages/RecordLookups.h"
+#include "messages/records/ItemTplRecords.h"
 #include "network/commands/GameCommands.h"
 
 #include <list>
@@ -12,6 +14,19 @@
 namespace {
 
 namespace Request = Morvik::Network::Default::Request;
+namespace Lookup = Morvik::Messages::Detail;
+
+// A seed, resource or net row of point type 0 fits every point type.
+template <class Row> bool fitsPoint(Row const& row, int farmId, FarmPoint const& point) {
+    int const type = row.template get<"farmPointTypeId">();
+    return row.template get<"farmId">() == farmId &&
+           (type == 0 || type == point.get<"farmPointTypeId">());
+}
+
+void addItem(FarmQualityTitles& items, int itemTplId) {
+    if (ItemTpl const* item = Lookup::findItemTpl(itemTplId))
+        items.emplace(item->get<"quality">(), item->get<"title">());
+}
 
 void showMessage(std::string const& text, std::list<GUIAlertButtonWithTag> const& buttons = {}) {
     if (auto screen = ScreenPort::current())
@@ -25,24 +40,24 @@ bool checkUserToolByFarmPoint(FarmPoint const& point) {
     if (!situation) return false;
     int const toolTplId = situation->getToolItemTplId();
     if (toolTplId == 0) return false;
-    Farm const* farm = situation->getFarmById(point.get<1>());
-    int fittingFarm = farm ? farm->get<2>() : 0;
-    if (fittingFarm == 0) fittingFarm = point.get<1>();
+    Farm const* farm = Lookup::findFarm(point.get<"farmId">());
+    int fittingFarm = farm ? farm->get<"toolFarmId">() : 0;
+    if (fittingFarm == 0) fittingFarm = point.get<"farmId">();
     bool fits = false;
-    for (auto const& [id, tool] : situation->getFarmTools())
-        if (tool.get<2>() == toolTplId) fits = tool.get<1>() == fittingFarm;
+    for (auto const& [id, tool] : Lookup::getFarmTools())
+        if (tool.get<"itemTplId">() == toolTplId) fits = tool.get<"farmId">() == fittingFarm;
     return fits;
 }
 
 void StartFarmingCmd(int farmPointId, int seedId, int seedCnt, bool attack) {
-    FarmingSituation* situation = getFarmingSituation();
-    FarmPoint const* point = situation ? situation->getFarmPointById(farmPointId) : nullptr;
+    FarmPoint const* point = Lookup::findFarmPoint(farmPointId);
     if (!point) return;
-    if (Farm const* farm = situation->getFarmById(point->get<1>())) {
+    if (Farm const* farm = Lookup::findFarm(point->get<"farmId">())) {
         std::string error;
-        ExpressionTree const& condition = farm->get<11>();
+        ExpressionTree const& condition = farm->get<"condStart">();
         if (condition.nodeType != ExpressionTree::None) {
-            ExpressionObject* user = situation->getUserObject();
+            FarmingSituation* situation = getFarmingSituation();
+            ExpressionObject* user = situation ? situation->getUserObject() : nullptr;
             ExpressionContext context(user, user, nullptr);
             if (condition.apply(context) == 0.0) error = context.getCondErr();
         }
@@ -50,8 +65,8 @@ void StartFarmingCmd(int farmPointId, int seedId, int seedCnt, bool attack) {
             showMessage(error);
             return;
         }
-        if (farm->get<5>() && !checkUserToolByFarmPoint(*point)) {
-            showMessage(farm->get<8>());
+        if (farm->get<"needToolOnStart">() && !checkUserToolByFarmPoint(*point)) {
+            showMessage(farm->get<"needToolOnStartMsg">());
             return;
         }
     }
@@ -73,20 +88,20 @@ int improveFarmPointCmd(int farmPointId, int improveId) {
 }
 
 void gatherFarmPointCmd(int farmPointId, bool cleanup) {
-    FarmingSituation* situation = getFarmingSituation();
-    FarmPoint const* point = situation ? situation->getFarmPointById(farmPointId) : nullptr;
-    Farm const* farm = point ? situation->getFarmById(point->get<1>()) : nullptr;
+    FarmPoint const* point = Lookup::findFarmPoint(farmPointId);
+    Farm const* farm = point ? Lookup::findFarm(point->get<"farmId">()) : nullptr;
     if (!farm) return;
-    if (farm->get<6>() && !checkUserToolByFarmPoint(*point)) {
-        showMessage(farm->get<9>());
+    if (farm->get<"needToolOnGather">() && !checkUserToolByFarmPoint(*point)) {
+        showMessage(farm->get<"needToolOnGatherMsg">());
         return;
     }
-    int const needItemTplId = farm->get<7>();
-    if (needItemTplId != 0 && !situation->hasItemOfTemplate(needItemTplId)) {
+    int const needItemTplId = farm->get<"needItemTplId">();
+    FarmingSituation* situation = getFarmingSituation();
+    if (needItemTplId != 0 && !(situation && situation->hasItemOfTemplate(needItemTplId))) {
         if (point->isClanWar())
-            showAlertWithTeleport(farm->get<10>());
+            showAlertWithTeleport(farm->get<"needItemTplMsg">());
         else
-            showMessage(farm->get<10>());
+            showMessage(farm->get<"needItemTplMsg">());
         return;
     }
     Request::gatherFarmPoint(farmPointId, cleanup);
@@ -120,4 +135,45 @@ void showAlertWithTeleport(std::string const& text) {
     std::string const title =
         Morvik::translate("Переместиться") + Morvik::format(" {MONEY %ld}", cost);
     showMessage(text, {GUIAlertButtonWithTag(title, "Green", 0, boost::none, onPress)});
+}
+
+void getResourceItemsByFarmPoint(FarmPoint const& point, FarmQualityTitles& items, bool seeds) {
+    if (!point.isClanWar() && point.get<"resourceId">() != 0) {
+        if (FarmResource const* resource = Lookup::findFarmResource(point.get<"resourceId">()))
+            addItem(items, resource->get<"itemTplId">());
+        return;
+    }
+    Farm const* farm = Lookup::findFarm(point.get<"farmId">());
+    if (farm == nullptr) return;
+    int resourceFarm = farm->get<"resourceFarmId">();
+    if (resourceFarm == 0) resourceFarm = point.get<"farmId">();
+    if (seeds) {
+        for (auto const& [id, seed] : Lookup::getFarmSeeds())
+            if (fitsPoint(seed, resourceFarm, point)) addItem(items, seed.get<"resourceTplId">());
+    } else {
+        for (auto const& [id, resource] : Lookup::getFarmResources())
+            if (fitsPoint(resource, resourceFarm, point))
+                addItem(items, resource.get<"itemTplId">());
+    }
+}
+
+void getBotsStringsByFarmPoint(FarmPoint const& point, FarmQualityTitles& bots) {
+    std::list<FarmBot> hunted;
+    Lookup::getBotsByFarmPoint(point, hunted);
+    for (FarmBot const& bot : hunted) {
+        std::string title;
+        int level = 0;
+        if (!Lookup::findBotTitleAndLevel(bot.get<"botTplId">(), title, level)) continue;
+        bots.emplace(bot.get<"quality">(),
+                     Morvik::format("%s [%ld]", title, static_cast<long>(level)));
+    }
+}
+
+void getNetItemsByFarmPoint(FarmPoint const& point, std::multimap<int, ItemTpl const*>& nets) {
+    nets.clear();
+    for (auto const& [id, net] : Lookup::getFarmNets()) {
+        if (!fitsPoint(net, point.get<"farmId">(), point)) continue;
+        if (ItemTpl const* item = Lookup::findItemTpl(net.get<"itemTplId">()))
+            nets.emplace(item->get<"quality">(), item);
+    }
 }
