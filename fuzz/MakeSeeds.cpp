@@ -11,9 +11,11 @@
 #include "amf/Amf.h"
 #include "amf/Strap.h"
 #include "app/files/StringCompress.h"
+#include "templates/TemplateKeys.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -56,6 +58,19 @@ Amf object(std::initializer_list<std::pair<char const*, Amf>> members) {
 
 Amf dense(std::initializer_list<Amf> elements) {
     return Amf(Amf::Vec(elements));
+}
+
+// The first byte of a template seed: the key's place among the loaded keys,
+// the table the target parses the rest into.
+std::uint8_t templateTable(std::string_view key) {
+    std::uint8_t index = 0;
+    for (auto const& row : Morvik::Templates::kTemplateKeys) {
+        if (!row.enabled) continue;
+        if (key == row.key) return index;
+        ++index;
+    }
+    std::cerr << "not a loaded key: " << key << "\n";
+    std::exit(1);
 }
 
 Bytes cat(Bytes a, Bytes const& b) {
@@ -197,6 +212,40 @@ int main(int argc, char** argv) {
     for (std::uint8_t table : {0, 3, 7, 12, 25, 40})
         put("templates", "table" + std::to_string(table), cat(Bytes{table}, amf(records)));
     put("templates", "settings", cat(Bytes{0}, amf(object({{"version", "1.0"}, {"x", 1}}))));
+    // Tables with colours, optional texts, expressions, maps by text and by
+    // number, and the farm records the collectors walk.
+    auto table = [](std::string_view key, Amf const& rows) {
+        put("templates", std::string(key), cat(Bytes{templateTable(key)}, amf(rows)));
+    };
+    Amf const condition = object({{"func", "cond.cand"}, {"a.0", true}, {"b.1", false}});
+    table("skinTints", object({{"1", object({{"id", 1}, {"color", "#FFCC99"}, {"order", 2.5}})},
+                               {"2", object({{"color", 16711680}})},
+                               {"3", object({{"color", "0x"}})}}));
+    table(
+        "eventCounters",
+        dense({object({{"eventId", 4}, {"order", 1.5}, {"color", "0x00FF00"}, {"color2", "#"}})}));
+    table("recipes", object({{"1", object({{"id", 1}, {"learnDescription", ""}})},
+                             {"2", object({{"id", 2}, {"learnDescription", Amf()}})}}));
+    table("collections", object({{"5", object({{"id", 5},
+                                               {"activators", object({{"501", 2}, {"x", 1}})},
+                                               {"items", dense({Amf(301), Amf(302)})},
+                                               {"condExchange", condition}})}}));
+    table("farms", object({{"2", object({{"id", 2},
+                                         {"resourceFarmId", 5},
+                                         {"code", 7},
+                                         {"improvementDuration", 3600.5},
+                                         {"condStart", condition}})}}));
+    table("farmPoints", object({{"1", object({{"id", 1},
+                                              {"areaId", 10},
+                                              {"farmId", 2},
+                                              {"farmPointTypeId", 3},
+                                              {"resourceId", 0}})}}));
+    table("farmBots", object({{"9", object({{"botTplId", 100}, {"noHunter", "1"}})}}));
+    table("dragonTalents",
+          object({{"3", object({{"cond", condition}, {"cost", object({{"9", 3}, {"08", 1}})}})}}));
+    table("fightSoundsPackMobile",
+          object({{"1", object({{"sounds", dense({Amf(7), Amf(Amf::TypeNull)})}})}}));
+    table("catacombImages", object({{"cell_01", object({{"code", "x"}, {"picture", "c.png"}})}}));
 
     // Expressions.
     Amf const value = object({{"func", "value.add"}, {"a.0", 2}, {"b.1", 3.5}});
