@@ -6,7 +6,8 @@
 // previous login's table (whose records are freed there). BM_ChecksumItemTpls
 // is the baseline: a plain pass over the same bytes in the same run. The
 // same parse, decode and build run on a 5 MB "tasks"-like file (37 fields,
-// long quest texts) beside them.
+// long quest texts) and on a 5 MB "farms"-like file (all 56 fields, mostly
+// captions and hint texts, a start condition) beside them.
 #include "amf/Amf.h"
 #include "amf/Strap.h"
 #include "templates/TemplateRecords.h"
@@ -143,6 +144,82 @@ Amf task(int id) {
     return record;
 }
 
+// One farm as the data has them: all 56 fields, most of them captions and
+// hint texts that differ a little from farm to farm, a start condition.
+Amf farm(int id) {
+    std::string const n = std::to_string(id);
+    static char const* const kinds[] = {"field", "mine", "lake", "forest", "clan ground"};
+    std::string const kind = kinds[id % 5];
+    Amf record;
+    auto text = [&](char const* key, std::string const& value) { record[key] = value; };
+    record["id"] = id;
+    record["profId"] = 1 + id % 6;
+    record["resourceFarmId"] = id % 4 == 0 ? id - 1 : 0;
+    record["toolFarmId"] = id % 5 == 0 ? 1 : 0;
+    text("mapIcon", "map/farms/" + kind + "_" + std::to_string(id % 40) + ".png");
+    text("badIcon", "farms/bad_" + kind + ".png");
+    text("statusWindowCaption", "The " + kind + " no. " + n);
+    record["code"] = 1 + id % 5;
+    text("toolsCaption", "Tools for the " + kind);
+    text("seedsCaption", "What grows in the " + kind);
+    text("netsCaption", "Nets of the " + kind);
+    text("improvesCaption", "Improvements of the " + kind);
+    text("resourcesCaption", "Resources of the " + kind + " " + n);
+    text("onlyMeatCaption", "Meat of the " + kind);
+    record["maxActivePointsCnt"] = 3 + id % 5;
+    text("useCntCaption", "Points in use");
+    record["farmBots"] = id % 7 == 0;
+    text("netStatusIcon", "farms/status/net.png");
+    text("seedStatusIcon", "farms/status/seed_" + kind + ".png");
+    text("waterStatusIcon", "farms/status/water.png");
+    text("readyStatusIcon", "farms/status/ready_" + kind + ".png");
+    text("deadStatusIcon", "farms/status/dead.png");
+    record["needNet"] = id % 3 == 0;
+    record["watering"] = id % 2 == 0;
+    record["needToolOnStart"] = id % 2 == 1;
+    record["needToolOnGather"] = id % 4 == 1;
+    record["needItemTplId"] = id % 9 == 0 ? 3000 + id % 50 : 0;
+    record["improvement"] = id % 2 == 0;
+    text("needToolOnStartMsg", "You need a tool that fits the " + kind +
+                                   " to start working here (" + n +
+                                   "). Tools are sold by the craftsmen of the city.");
+    text("needToolOnGatherMsg", "You need a tool that fits the " + kind + " to gather here (" + n +
+                                    "). Put one on and come back.");
+    text("needItemTplMsg", "A key of the " + kind + " is needed to gather what lies here.");
+    text("seedAltCaption", "A free place in the " + kind);
+    text("seedMouseAction", "Tap to start working the " + kind);
+    text("netAltCaption", "The " + kind + " needs a net");
+    text("netMouseAction", "Tap to set a net");
+    text("growAltCaption", "Growing in the " + kind + " " + n);
+    text("seedName", kind == "mine" ? "ore" : "seed");
+    text("readyAltCaption", "The harvest of the " + kind + " is ready");
+    text("readyMouseAction", "Tap to gather");
+    text("readyItemsCaption", "You will gather");
+    text("deadAltCaption", "The " + kind + " has been ruined");
+    text("deadMouseAction", "Tap to clean up");
+    text("deadDescription", "Nothing can be gathered from the " + kind + " no. " + n +
+                                " any more: clean it up and start again, or leave it to the "
+                                "wolves of the pass.");
+    text("blockAltCaption", "The " + kind + " is closed");
+    text("seedItemsCaption", "Can be gathered here");
+    text("netWindowCaption", "Nets for the " + kind);
+    text("seedWindowCaption", "Seeds for the " + kind);
+    text("seedIcon", "farms/seed_" + kind + ".png");
+    text("seedWindowDescription", "Choose what to plant in the " + kind + " no. " + n +
+                                      ". Better seeds need a higher rank of the profession.");
+    text("improveWindowCaption", "Improve the " + kind);
+    text("improveIcon", "farms/improve_" + kind + ".png");
+    text("improveWindowDescription",
+         "An improvement makes the " + kind + " yield more for a while. It cannot be undone.");
+    text("currentImproveTitle", "Improved");
+    record["improvementDuration"] = 3600.0 * (1 + id % 4);
+    record["attackBotTplId"] = id % 6 == 0 ? 500 + id % 30 : 0;
+    Amf& condition = record["condStart"];
+    condition["func"] = "cond.levelGE";
+    condition["args"].add(Amf(id % 60));
+    return record;
+}
+
 struct ItemFile {
     std::vector<char> bytes;
     std::size_t records = 0;
@@ -183,6 +260,11 @@ ItemFile const& tasksFile() {
     return file;
 }
 
+ItemFile const& farmsFile() {
+    static ItemFile const file = scaledFile(&farm);
+    return file;
+}
+
 // The loader's own parse and apply steps for one table file.
 template <class Record> struct TableEntry {
     using Setter = void (World::*)(AmfLongMap<Record>&&);
@@ -205,6 +287,10 @@ struct ItemTplsEntry : TableEntry<ItemTpl> {
 
 struct TasksEntry : TableEntry<Task> {
     TasksEntry() : TableEntry("tasks.amf", &World::setTasks) {}
+};
+
+struct FarmsEntry : TableEntry<Farm> {
+    FarmsEntry() : TableEntry("farms.amf", &World::setFarms) {}
 };
 
 Amf decodeFile() {
@@ -321,6 +407,19 @@ void BM_BuildTasksTable(benchmark::State& state) {
     buildOnly<Task>(state, tasksFile());
 }
 
+// The "farms" table, of texts more than numbers, the same way.
+void BM_ParseFarms(benchmark::State& state) {
+    parseFile<FarmsEntry>(state, farmsFile());
+}
+
+void BM_DecodeFarmsFile(benchmark::State& state) {
+    decodeOnly(state, farmsFile());
+}
+
+void BM_BuildFarmsTable(benchmark::State& state) {
+    buildOnly<Farm>(state, farmsFile());
+}
+
 } // namespace
 
 BENCHMARK(BM_ChecksumItemTpls)->Unit(benchmark::kMillisecond);
@@ -331,3 +430,6 @@ BENCHMARK(BM_ApplyItemTplsToWorld)->Arg(0)->Arg(1)->Iterations(8)->Unit(benchmar
 BENCHMARK(BM_ParseTasks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeTasksFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildTasksTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseFarms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeFarmsFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildFarmsTable)->Unit(benchmark::kMillisecond);
