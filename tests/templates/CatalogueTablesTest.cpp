@@ -235,7 +235,7 @@ TEST_F(CatalogueWorldTest, ASoundByTitleIsTheFirstInKeyOrder) {
         object({{"7", object({{"title", "hit"}, {"file", "sounds/hit7.mp3"}})},
                 {"3", object({{"title", "hit"}, {"file", "sounds/hit3.mp3"}})},
                 {"5", object({{"title", "miss"}})}})));
-    WorldAudioServices services;
+    Detail::WorldAudioServices services;
     struct Case {
         char const* title;
         std::optional<std::string> file;
@@ -262,7 +262,7 @@ protected:
         MusicPlayer& player = MusicPlayer::sharedInstance();
         player.clearEffects();
         player.setEffectsVolume(1);
-        player.setServices(std::make_shared<WorldAudioServices>());
+        player.setServices(std::make_shared<Detail::WorldAudioServices>());
     }
     void TearDown() override {
         MusicPlayer::sharedInstance().setServices(nullptr);

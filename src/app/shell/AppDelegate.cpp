@@ -1,6 +1,5 @@
 #include "app/shell/AppDelegate.h"
 
-#include "app/audio/MusicPlayer.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/shell/MainLayer.h"
 #include "app/thread/Dispatcher.h"
@@ -11,7 +10,6 @@
 #include "platform/engine/GLView.h"
 #include "resources/io/ResourceManager.h"
 #include "world/World.h"
-#include "world/WorldAudioServices.h"
 
 bool AppDelegate::run() {
     return initInstance() && applicationDidFinishLaunching();
