@@ -65,7 +65,7 @@
     K( 27, "slots",                  ON,  LONG, AmfLongMap<Slot>,                         Slots,                    Slot,                   setSlots)                   \
     K( 28, "skills",                 ON,  TEXT, AmfMap<Skill>,                            Skills,                   Skill,                  setSkills)                  \
     K( 29, "skillGroups",            ON,  LONG, AmfLongMap<SkillGroup>,                   SkillGroups,              SkillGroup,             setSkillGroups)             \
-    K( 30, "queueTpls",              OFF, LONG, AmfLongMap<QueueTpl>,                     QueueTpls,                QueueTpl,               setQueueTpls)               \
+    K( 30, "queueTpls",              ON,  LONG, AmfLongMap<QueueTpl>,                     QueueTpls,                QueueTpl,               setQueueTpls)               \
     K( 31, "parts",                  ON,  LONG, AmfLongMap<Part>,                         Parts,                    Part,                   setParts)                   \
     K( 32, "enum",                   ON,  TEXT, AmfMap<AmfMap<int>>,                      Enums,                    EnumType,               setEnums)                   \
     K( 33, "personalSpells",         ON,  LONG, AmfLongMap<PersonalSpell>,                PersonalSpells,           PersonalSpell,          setPersonalSpells)          \
@@ -87,21 +87,21 @@
     K( 49, "eventGroups",            ON,  LONG, AmfLongMap<EventGroup>,                   EventGroups,              EventGroup,             setEventGroups)             \
     K( 50, "eventCounters",          ON,  LONG, AmfLongMap<EventCounter>,                 EventCounters,            EventCounter,           setEventCounters)           \
     K( 51, "beltPlaces",             ON,  LONG, AmfLongMap<BeltPlace>,                    BeltPlaces,               BeltPlace,              setBeltPlaces)              \
-    K( 52, "smiles",                 OFF, TEXT, AmfMap<Smile>,                            Smiles,                   Smile,                  setSmiles)                  \
+    K( 52, "smiles",                 ON,  TEXT, AmfMap<Smile>,                            Smiles,                   Smile,                  setSmiles)                  \
     K( 53, "trends",                 ON,  LONG, AmfLongMap<Trend>,                        Trends,                   Trend,                  setTrends)                  \
-    K( 54, "assaults",               OFF, LONG, AmfLongMap<Template::AssaultTpl>,         AssaultTpls,              AssaultTpl,             setAssaultTpls)             \
-    K( 55, "clanAssaults",           OFF, LONG, AmfLongMap<Template::ClanAssault>,        ClanAssaults,             ClanAssault,            setClanAssaults)            \
+    K( 54, "assaults",               ON,  LONG, AmfLongMap<Template::AssaultTpl>,         AssaultTpls,              AssaultTpl,             setAssaultTpls)             \
+    K( 55, "clanAssaults",           ON,  LONG, AmfLongMap<Template::ClanAssault>,        ClanAssaults,             ClanAssault,            setClanAssaults)            \
     K( 56, "clanSettings",           ON,  ONE,  ClanSettings,                             ClanSettings,             ClanSettings,           setClanSettings)            \
     K( 57, "partySettings",          ON,  ONE,  PartySettings,                            PartySettings,            PartySettings,          setPartySettings)           \
     K( 58, "reputations",            ON,  LONG, AmfLongMap<Reputation>,                   Reputations,              Reputation,             setReputations)             \
     K( 59, "reputationRanks",        ON,  ONE,  ReputationRanks,                          ReputationRanks,          ReputationRanks,        setReputationRanks)         \
-    K( 60, "punishmentTypes",        OFF, LONG, AmfLongMap<PunishmentType>,               PunishmentTypes,          PunishmentType,         setPunishmentTypes)         \
+    K( 60, "punishmentTypes",        ON,  LONG, AmfLongMap<PunishmentType>,               PunishmentTypes,          PunishmentType,         setPunishmentTypes)         \
     K( 61, "punishmentTpls",         ON,  LONG, AmfLongMap<PunishmentTpl>,                PunishmentTpls,           PunishmentTpl,          setPunishmentTpls)          \
     K( 62, "translation",            HAND, TEXT, AmfMap<std::string>,                     Translations,             Translation,            setTranslations)            \
     K( 63, "repairTypes",            ON,  LONG, AmfLongMap<RepairType>,                   RepairTypes,              RepairType,             setRepairTypes)             \
     K( 64, "collections",            ON,  LONG, AmfLongMap<Template::Collection>,         Collections,              Collection,             setCollections)             \
     K( 65, "collectionTypes",        ON,  LONG, AmfLongMap<Template::CollectionType>,     CollectionTypes,          CollectionType,         setCollectionTypes)         \
-    K( 66, "instanceTpls",           OFF, LONG, AmfLongMap<InstanceTpl>,                  InstanceTpls,             InstanceTpl,            setInstanceTpls)            \
+    K( 66, "instanceTpls",           ON,  LONG, AmfLongMap<InstanceTpl>,                  InstanceTpls,             InstanceTpl,            setInstanceTpls)            \
     K( 67, "queueTeams",             ON,  LONG, AmfLongMap<QueueTeam>,                    QueueTeams,               QueueTeam,              setQueueTeams)              \
     K( 68, "mountTpls",              ON,  LONG, AmfLongMap<MountTpl>,                     MountTpls,                MountTpl,               setMountTpls)               \
     K( 69, "notifications",          ON,  LONG, AmfLongMap<Notification>,                 Notifications,            Notification,           setNotifications)           \
@@ -111,13 +111,13 @@
     K( 73, "spellRanks",             ON,  LONG, AmfLongMap<SpellRank>,                    SpellRanks,               SpellRank,              setSpellRanks)              \
     K( 74, "dailyBonuses",           ON,  LONG, AmfLongMap<DailyBonus>,                   DailyBonuses,             DailyBonus,             setDailyBonuses)            \
     K( 75, "levelsInfo",             ON,  LONG, AmfLongMap<LevelInfo>,                    LevelsInfo,               LevelInfo,              setLevelsInfo)              \
-    K( 76, "urls",                   OFF, TEXT, AmfMap<Url>,                              Urls,                     Url,                    setUrls)                    \
+    K( 76, "urls",                   ON,  TEXT, AmfMap<Url>,                              Urls,                     Url,                    setUrls)                    \
     K( 77, "profs",                  ON,  LONG, AmfLongMap<Prof>,                         Profs,                    Prof,                   setProfs)                   \
     K( 78, "recipes",                ON,  LONG, AmfLongMap<Recipe>,                       Recipes,                  Recipe,                 setRecipes)                 \
     K( 79, "recipeGroups",           ON,  LONG, AmfLongMap<RecipeGroup>,                  RecipeGroups,             RecipeGroup,            setRecipeGroups)            \
     K( 80, "recipeIngredients",      ON,  LONG, AmfLongMap<RecipeIngredient>,             RecipeIngredients,        RecipeIngredient,       setRecipeIngredients)       \
     K( 81, "subareas",               ON,  LONG, AmfLongMap<SubArea>,                      SubAreas,                 SubArea,                setSubAreas)                \
-    K( 82, "socnets",                OFF, TEXT, AmfMap<Socnet>,                           Socnets,                  Socnet,                 setSocnets)                 \
+    K( 82, "socnets",                ON,  TEXT, AmfMap<Socnet>,                           Socnets,                  Socnet,                 setSocnets)                 \
     K( 83, "itemGroups",             ON,  LONG, AmfLongMap<ItemGroup>,                    ItemGroups,               ItemGroup,              setItemGroups)              \
     K( 84, "moneyTypes",             ON,  LONG, AmfLongMap<MoneyType>,                    MoneyTypes,               MoneyType,              setMoneyTypes)              \
     K( 85, "badges",                 ON,  LONG, AmfLongMap<Badge>,                        Badges,                   Badge,                  setBadges)                  \
@@ -142,15 +142,15 @@
     K(104, "injuries",               ON,  LONG, AmfLongMap<Template::InjuryTpl>,          Injuries,                 InjuryTpl,              setInjuries)                \
     K(105, "kinds",                  ON,  LONG, AmfLongMap<Template::Kind>,               Kinds,                    Kind,                   setKinds)                   \
     K(106, "healRanks",              ON,  LONG, AmfLongMap<HealRank>,                     HealRanks,                HealRank,               setHealRanks)               \
-    K(107, "shareBonuses",           OFF, TEXT, AmfMap<ShareBonus>,                       ShareBonuses,             ShareBonus,             setShareBonuses)            \
+    K(107, "shareBonuses",           ON,  TEXT, AmfMap<ShareBonus>,                       ShareBonuses,             ShareBonus,             setShareBonuses)            \
     K(108, "enchantSlotGroups",      ON,  LONG, AmfLongMap<EnchantSlotGroup>,             EnchantSlotGroups,        EnchantSlotGroup,       setEnchantSlotGroups)       \
     K(109, "enchantSlots",           ON,  TEXT, AmfMap<EnchantSlot>,                      EnchantSlots,             EnchantSlot,            setEnchantSlots)            \
     K(110, "houses",                 ON,  LONG, AmfLongMap<House>,                        Houses,                   House,                  setHouses)                  \
-    K(111, "helpParts",              OFF, LONG, AmfLongMap<HelpPart>,                     HelpParts,                HelpPart,               setHelpParts)               \
-    K(112, "helpChapters",           OFF, LONG, AmfLongMap<HelpChapter>,                  HelpChapters,             HelpChapter,            setHelpChapters)            \
-    K(113, "chatChannels",           OFF, LONG, AmfLongMap<ChatChannel>,                  ChatChannels,             ChatChannel,            setChatChannels)            \
+    K(111, "helpParts",              ON,  LONG, AmfLongMap<HelpPart>,                     HelpParts,                HelpPart,               setHelpParts)               \
+    K(112, "helpChapters",           ON,  LONG, AmfLongMap<HelpChapter>,                  HelpChapters,             HelpChapter,            setHelpChapters)            \
+    K(113, "chatChannels",           ON,  LONG, AmfLongMap<ChatChannel>,                  ChatChannels,             ChatChannel,            setChatChannels)            \
     K(114, "doubleHandUpgrades",     ON,  LONG, AmfLongMap<DoubleHandUpgrade>,            DoubleHandUpgrades,       DoubleHandUpgrade,      setDoubleHandUpgrades)      \
-    K(115, "msgTypes",               OFF, TEXT, AmfMap<MsgType>,                          MsgTypes,                 MsgType,                setMsgTypes)                \
+    K(115, "msgTypes",               ON,  TEXT, AmfMap<MsgType>,                          MsgTypes,                 MsgType,                setMsgTypes)                \
     K(116, "maps",                   ON,  LONG, AmfLongMap<Map>,                          Maps,                     Map,                    setMaps)                    \
     K(117, "catacombMaps",           ON,  LONG, AmfLongMap<CatacombMap>,                  CatacombMaps,             CatacombMap,            setCatacombMaps)            \
     K(118, "catacombImages",         ON,  TEXT, AmfMap<CatacombImage>,                    CatacombImages,           CatacombImage,          setCatacombImages)          \
@@ -162,61 +162,61 @@
     K(124, "fashionBgTpls",          ON,  LONG, AmfLongMap<FashionBgTpl>,                 FashionBgTpls,            FashionBgTpl,           setFashionBgTpls)           \
     K(125, "fashionTpls",            ON,  LONG, AmfLongMap<FashionTpl>,                   FashionTpls,              FashionTpl,             setFashionTpls)             \
     K(126, "introVideos",            HAND, LONG, AmfLongMap<IntroVideo>,                  IntroVideos,              IntroVideo,             setIntroVideos)             \
-    K(127, "menuButtons",            OFF, TEXT, AmfMap<MenuButton>,                       MenuButtons,              MenuButton,             setMenuButtons)             \
+    K(127, "menuButtons",            ON,  TEXT, AmfMap<MenuButton>,                       MenuButtons,              MenuButton,             setMenuButtons)             \
     K(128, "paymentSettings",        ON,  ONE,  PaymentSettings,                          PaymentSettings,          PaymentSettings,        setPaymentSettings)         \
-    K(129, "chatPictures",           OFF, TEXT, AmfMap<ChatPicture>,                      ChatPictures,             ChatPicture,            setChatPictures)            \
-    K(130, "seaFightAmmo",           OFF, LONG, AmfLongMap<SeaFightAmmoItem>,             SeaFightAmmo,             SeaFightAmmoItem,       setSeaFightAmmo)            \
-    K(131, "seaFightTpls",           OFF, LONG, AmfLongMap<SeaFightTpl>,                  SeaFightTpls,             SeaFightTpl,            setSeaFightTpls)            \
+    K(129, "chatPictures",           ON,  TEXT, AmfMap<ChatPicture>,                      ChatPictures,             ChatPicture,            setChatPictures)            \
+    K(130, "seaFightAmmo",           ON,  LONG, AmfLongMap<SeaFightAmmoItem>,             SeaFightAmmo,             SeaFightAmmoItem,       setSeaFightAmmo)            \
+    K(131, "seaFightTpls",           ON,  LONG, AmfLongMap<SeaFightTpl>,                  SeaFightTpls,             SeaFightTpl,            setSeaFightTpls)            \
     K(132, "attrs",                  ON,  TEXT, AmfMap<Attr>,                             Attrs,                    Attr,                   setAttrs)                   \
-    K(133, "bgTpls",                 OFF, LONG, AmfLongMap<BgTpl>,                        BgTpls,                   BgTpl,                  setBgTpls)                  \
-    K(134, "bgRoles",                OFF, LONG, AmfLongMap<BgRole>,                       BgRoles,                  BgRole,                 setBgRoles)                 \
-    K(135, "bgPhases",               OFF, LONG, AmfLongMap<BgPhase>,                      BgPhases,                 BgPhase,                setBgPhases)                \
+    K(133, "bgTpls",                 ON,  LONG, AmfLongMap<BgTpl>,                        BgTpls,                   BgTpl,                  setBgTpls)                  \
+    K(134, "bgRoles",                ON,  LONG, AmfLongMap<BgRole>,                       BgRoles,                  BgRole,                 setBgRoles)                 \
+    K(135, "bgPhases",               ON,  LONG, AmfLongMap<BgPhase>,                      BgPhases,                 BgPhase,                setBgPhases)                \
     K(136, "partyRoles",             ON,  LONG, AmfLongMap<PartyRole>,                    PartyRoles,               PartyRole,              setPartyRoles)              \
-    K(137, "partyTpls",              OFF, LONG, AmfLongMap<PartyTpl>,                     PartyTpls,                PartyTpl,               setPartyTpls)               \
+    K(137, "partyTpls",              ON,  LONG, AmfLongMap<PartyTpl>,                     PartyTpls,                PartyTpl,               setPartyTpls)               \
     K(138, "itemUpgrades",           ON,  LONG, AmfLongMap<ItemUpgrade>,                  ItemUpgrades,             ItemUpgrade,            setItemUpgrades)            \
     K(139, "itemUpgradeIngredients", ON,  LONG, AmfLongMap<ItemUpgradeIngredient>,        ItemUpgradeIngredients,   ItemUpgradeIngredient,  setItemUpgradeIngredients)  \
-    K(140, "partyDropModes",         OFF, LONG, AmfLongMap<PartyDropMode>,                PartyDropModes,           PartyDropMode,          setPartyDropModes)          \
+    K(140, "partyDropModes",         ON,  LONG, AmfLongMap<PartyDropMode>,                PartyDropModes,           PartyDropMode,          setPartyDropModes)          \
     K(141, "fightGraphs",            ON,  LONG, AmfLongMap<FightGraph>,                   FightGraphs,              FightGraph,             setFightGraphs)             \
     K(142, "fightGraphPoints",       ON,  LONG, AmfLongMap<FightGraphPoint>,              FightGraphPoints,         FightGraphPoint,        setFightGraphPoints)        \
     K(143, "fightGraphLinks",        ON,  LONG, AmfLongMap<FightGraphLink>,               FightGraphLinks,          FightGraphLink,         setFightGraphLinks)         \
     K(144, "clientTutorials",        ON,  TEXT, AmfMap<Tutorial>,                         Tutorials,                Tutorial,               setTutorials)               \
-    K(145, "clientTutorialTips",     OFF, TEXT, AmfMap<TutorialTip>,                      TutorialTips,             TutorialTip,            setTutorialTips)            \
-    K(146, "labeledSteps",           OFF, TEXT, AmfMap<LabeledStep>,                      LabeledSteps,             LabeledStep,            setLabeledSteps)            \
-    K(147, "langs",                  OFF, TEXT, AmfMap<Lang>,                             Langs,                    Lang,                   setLangs)                   \
+    K(145, "clientTutorialTips",     ON,  TEXT, AmfMap<TutorialTip>,                      TutorialTips,             TutorialTip,            setTutorialTips)            \
+    K(146, "labeledSteps",           ON,  TEXT, AmfMap<LabeledStep>,                      LabeledSteps,             LabeledStep,            setLabeledSteps)            \
+    K(147, "langs",                  ON,  TEXT, AmfMap<Lang>,                             Langs,                    Lang,                   setLangs)                   \
     K(148, "giftTpls",               ON,  LONG, AmfLongMap<GiftTpl>,                      GiftTpls,                 GiftTpl,                setGiftTpls)                \
     K(149, "giftTypes",              ON,  LONG, AmfLongMap<GiftType>,                     GiftTypes,                GiftType,               setGiftTypes)               \
     K(150, "recomendedItems",        ON,  LONG, AmfLongMap<RecomendedItem>,               RecomendedItems,          RecomendedItem,         setRecomendedItems)         \
-    K(151, "mobilePayments",         OFF, TEXT, AmfMap<Payment>,                          Payments,                 Payment,                setPayments)                \
-    K(152, "smsCountries",           OFF, LONG, AmfLongMap<SmsCountry>,                   SmsCountries,             SmsCountry,             setSmsCountries)            \
-    K(153, "smsNumbers",             OFF, LONG, AmfLongMap<SmsNumber>,                    SmsNumbers,               SmsNumber,              setSmsNumbers)              \
-    K(154, "payTypes",               OFF, LONG, AmfLongMap<PayType>,                      PayTypes,                 PayType,                setPayTypes)                \
-    K(155, "currencies",             OFF, LONG, AmfLongMap<Currency>,                     Currencies,               Currency,               setCurrencies)              \
+    K(151, "mobilePayments",         HAND, TEXT, AmfMap<Payment>,                          Payments,                 Payment,                setPayments)                \
+    K(152, "smsCountries",           ON,  LONG, AmfLongMap<SmsCountry>,                   SmsCountries,             SmsCountry,             setSmsCountries)            \
+    K(153, "smsNumbers",             ON,  LONG, AmfLongMap<SmsNumber>,                    SmsNumbers,               SmsNumber,              setSmsNumbers)              \
+    K(154, "payTypes",               ON,  LONG, AmfLongMap<PayType>,                      PayTypes,                 PayType,                setPayTypes)                \
+    K(155, "currencies",             ON,  LONG, AmfLongMap<Currency>,                     Currencies,               Currency,               setCurrencies)              \
     K(156, "fightSoundsMobile",      ON,  LONG, AmfLongMap<FightSoundMobile>,             FightSoundsMobile,        FightSoundMobile,       setFightSoundsMobile)       \
     K(157, "fightSoundsPackMobile",  ON,  LONG, AmfLongMap<FightSoundPackMobile>,         FightSoundsPackMobile,    FightSoundPackMobile,   setFightSoundsPackMobile)   \
     K(158, "mobileVersions",         ON,  ONE,  MobileVersions,                           MobileVersions,           MobileVersions,         setMobileVersions)          \
-    K(159, "clanLevels",             OFF, LONG, AmfLongMap<ClanLevel>,                    ClanLevels,               ClanLevel,              setClanLevels)              \
-    K(160, "clanEmblems",            OFF, LONG, AmfLongMap<ClanEmblem>,                   ClanEmblems,              ClanEmblem,             setClanEmblems)             \
-    K(161, "clanAccesses",           OFF, LONG, AmfLongMap<ClanRoleAccess>,               ClanAccesses,             ClanRoleAccess,         setClanAccesses)            \
-    K(162, "dockTpls",               OFF, LONG, AmfLongMap<DockTpl>,                      DockTpls,                 DockTpl,                setDockTpls)                \
-    K(163, "shipCargo",              OFF, LONG, AmfLongMap<ShipCargoItem>,                ShipCargo,                ShipCargoItem,          setShipCargo)               \
-    K(164, "shipEquipment",          OFF, LONG, AmfLongMap<ShipEquipmentItem>,            ShipEquipment,            ShipEquipmentItem,      setShipEquipment)           \
-    K(165, "shipEquipmentKinds",     OFF, LONG, AmfLongMap<ShipEquipmentKind>,            ShipEquipmentKinds,       ShipEquipmentKind,      setShipEquipmentKinds)      \
-    K(166, "shipIngredients",        OFF, LONG, AmfLongMap<ShipIngredient>,               ShipIngredients,          ShipIngredient,         setShipIngredients)         \
-    K(167, "shipKinds",              OFF, LONG, AmfLongMap<ShipKind>,                     ShipKinds,                ShipKind,               setShipKinds)               \
-    K(168, "shipSlots",              OFF, LONG, AmfLongMap<ShipSlot>,                     ShipSlots,                ShipSlot,               setShipSlots)               \
-    K(169, "shipTpls",               OFF, LONG, AmfLongMap<ShipTpl>,                      ShipTpls,                 ShipTpl,                setShipTpls)                \
+    K(159, "clanLevels",             ON,  LONG, AmfLongMap<ClanLevel>,                    ClanLevels,               ClanLevel,              setClanLevels)              \
+    K(160, "clanEmblems",            ON,  LONG, AmfLongMap<ClanEmblem>,                   ClanEmblems,              ClanEmblem,             setClanEmblems)             \
+    K(161, "clanAccesses",           ON,  LONG, AmfLongMap<ClanRoleAccess>,               ClanAccesses,             ClanRoleAccess,         setClanAccesses)            \
+    K(162, "dockTpls",               ON,  LONG, AmfLongMap<DockTpl>,                      DockTpls,                 DockTpl,                setDockTpls)                \
+    K(163, "shipCargo",              ON,  LONG, AmfLongMap<ShipCargoItem>,                ShipCargo,                ShipCargoItem,          setShipCargo)               \
+    K(164, "shipEquipment",          ON,  LONG, AmfLongMap<ShipEquipmentItem>,            ShipEquipment,            ShipEquipmentItem,      setShipEquipment)           \
+    K(165, "shipEquipmentKinds",     ON,  LONG, AmfLongMap<ShipEquipmentKind>,            ShipEquipmentKinds,       ShipEquipmentKind,      setShipEquipmentKinds)      \
+    K(166, "shipIngredients",        ON,  LONG, AmfLongMap<ShipIngredient>,               ShipIngredients,          ShipIngredient,         setShipIngredients)         \
+    K(167, "shipKinds",              ON,  LONG, AmfLongMap<ShipKind>,                     ShipKinds,                ShipKind,               setShipKinds)               \
+    K(168, "shipSlots",              ON,  LONG, AmfLongMap<ShipSlot>,                     ShipSlots,                ShipSlot,               setShipSlots)               \
+    K(169, "shipTpls",               ON,  LONG, AmfLongMap<ShipTpl>,                      ShipTpls,                 ShipTpl,                setShipTpls)                \
     K(170, "seaportSettings",        ON,  ONE,  SeaportSettings,                          SeaportSettings,          SeaportSettings,        setSeaportSettings)         \
     K(171, "clanConst",              ON,  TEXT, AmfMap<AmfMap<int>>,                      ClanConsts,               ClanConstType,          setClanConsts)              \
-    K(172, "userlogActCodes",        OFF, LONG, AmfLongMap<UserlogActCode>,               UserlogActCodes,          UserlogActCode,         setUserlogActCodes)         \
-    K(173, "minigames",              OFF, LONG, AmfLongMap<MiniGame>,                     MiniGames,                MiniGame,               setMiniGames)               \
-    K(174, "diceTpls",               OFF, LONG, AmfLongMap<DiceTpl>,                      DiceTpls,                 DiceTpl,                setDiceTpls)                \
-    K(175, "mentorAnswers",          OFF, LONG, AmfLongMap<MentorAnswer>,                 MentorAnswers,            MentorAnswer,           setMentorAnswers)           \
-    K(176, "gagPeriods",             OFF, LONG, AmfLongMap<GagPeriod>,                    GagPeriods,               GagPeriod,              setGagPeriods)              \
-    K(177, "gagReasons",             OFF, LONG, AmfLongMap<GagReason>,                    GagReasons,               GagReason,              setGagReasons)              \
+    K(172, "userlogActCodes",        ON,  LONG, AmfLongMap<UserlogActCode>,               UserlogActCodes,          UserlogActCode,         setUserlogActCodes)         \
+    K(173, "minigames",              ON,  LONG, AmfLongMap<MiniGame>,                     MiniGames,                MiniGame,               setMiniGames)               \
+    K(174, "diceTpls",               ON,  LONG, AmfLongMap<DiceTpl>,                      DiceTpls,                 DiceTpl,                setDiceTpls)                \
+    K(175, "mentorAnswers",          ON,  LONG, AmfLongMap<MentorAnswer>,                 MentorAnswers,            MentorAnswer,           setMentorAnswers)           \
+    K(176, "gagPeriods",             ON,  LONG, AmfLongMap<GagPeriod>,                    GagPeriods,               GagPeriod,              setGagPeriods)              \
+    K(177, "gagReasons",             ON,  LONG, AmfLongMap<GagReason>,                    GagReasons,               GagReason,              setGagReasons)              \
     K(178, "battleRatingAwards",     ON,  LONG, AmfLongMap<BattleRatingAward>,            BattleRatingAwards,       BattleRatingAward,      setBattleRatingAwards)      \
     K(179, "leaderboardsMobile",     ON,  LONG, AmfLongMap<LeaderboardMobile>,            LeaderboardsMobile,       LeaderboardMobile,      setLeaderboardsMobile)      \
     K(180, "achievementsMobile",     ON,  LONG, AmfLongMap<AchievementMobile>,            AchievementsMobile,       AchievementMobile,      setAchievementsMobile)      \
-    K(181, "clientColors",           OFF, TEXT, AmfMap<ClientColor>,                      ClientColors,             ClientColor,            setClientColors)            \
+    K(181, "clientColors",           ON,  TEXT, AmfMap<ClientColor>,                      ClientColors,             ClientColor,            setClientColors)            \
     K(182, "chests",                 ON,  LONG, AmfLongMap<Chest>,                        Chests,                   Chest,                  setChests)
 
 // clang-format on

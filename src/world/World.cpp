@@ -144,11 +144,6 @@ void World::setGuiMaker(std::function<void()> make) {
     impl_->makeGui = std::move(make);
 }
 
-std::map<std::string, HtmlColor> const& World::getClientColors() const {
-    static std::map<std::string, HtmlColor> const none;
-    return none;
-}
-
 std::shared_ptr<ConnectionKeeper> const& World::getConnectionKeeper() const {
     return ConnectionKeeper::shared();
 }

@@ -140,9 +140,6 @@ public:
     // The controllers while they run; null otherwise.
     LoadController* getStartupLoadController() const;
     LoadController* getLoginLoadController() const;
-    // The "introVideos" table: kept, and its "video" names written in id
-    // order to "settings/intro_videos.amf" for the next start.
-    void setIntroVideos(AmfLongMap<IntroVideo>&& table);
     // The server configuration's "settings"."timezoneOffset" (seconds) and
     // "settings"."langs" (code to name).
     int getTimeZoneOffset() const;
@@ -165,9 +162,6 @@ public:
     // The session's "lang", when it is one of the fixed languages or a
     // configured one; none otherwise (it goes into file paths).
     std::optional<std::string> getSessionLanguage() const;
-    // The game data's client colours by name; empty until the colour table
-    // of the game data is read.
-    std::map<std::string, HtmlColor> const& getClientColors() const;
 
     // Once per frame, from the root scene's per-frame hook.
     void update(float dt);
@@ -224,6 +218,14 @@ public:
     void initAreaBots(AmfLongMap<AreaBot>&& bots);
     // Area id to the ids of the bot templates placed there, ascending.
     std::map<int, std::set<int>> const& getAreaBotTplIds() const;
+    // The loader's setter for "introVideos": stores the table, then writes
+    // the "video" names (field 1) in id order as one AMF array to
+    // "settings/intro_videos.amf" in the writable folder, replacing the file
+    // whole; a failed write keeps the previous file and is logged.
+    void setIntroVideos(AmfLongMap<IntroVideo>&& table);
+    // The loader's setter for "mobilePayments": stores the table and makes
+    // it the store's source of bundles (MorvikStore::setPaymentsSource).
+    void setPayments(AmfMap<Payment>&& table);
     // What a return to the login menu clears of the template store: the
     // game, dragon, sea-fight and fight settings, the configuration, the
     // area search map and the area-bot index. Every other table survives

@@ -345,14 +345,3 @@ void World::stopLogo() {
 void World::stopPromo() {
     if (impl_->videoState == 7) impl_->videoState = 8;
 }
-
-void World::setIntroVideos(AmfLongMap<IntroVideo>&& table) {
-    templates_().IntroVideos_ = std::move(table);
-    core::Amf names(core::Amf::TypeArray);
-    for (auto const& [id, video] : templates_().IntroVideos_)
-        names.add(core::Amf(video.get<"video">()));
-    std::string const path = Detail::getIntroVideosAmfPath();
-    std::string const folder = Utils::getFolderName(path);
-    if (!folder.empty()) mkpath(folder.c_str(), 0755);
-    names.save(path);
-}

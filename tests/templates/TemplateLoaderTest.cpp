@@ -8,8 +8,10 @@
 #include "gui/main/MainGUI.h"
 #include "network/game/MorvikServer.h"
 #include "network/shards/Shards.h"
+#include "platform/base/FileUtils.h"
 #include "resources/loading/LoadController.h"
 #include "support/AmfValues.h"
+#include "support/TempDir.h"
 #include "world/AmfLoader.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +38,9 @@ std::vector<char> encodeFile(Amf const& value) {
 class TemplateLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // "introVideos" writes its list into the writable folder.
+        savedWritable_ = engine::FileUtils::shared().getWritablePath();
+        engine::FileUtils::shared().setWritablePath(writable_.str());
         templates_test::resetWorldTables();
         Model::sharedInstance()->clear();
         // The version check shows its alert on the installed main GUI.
@@ -44,8 +49,11 @@ protected:
     void TearDown() override {
         Model::sharedInstance()->clear();
         templates_test::resetWorldTables();
+        engine::FileUtils::shared().setWritablePath(savedWritable_);
     }
     World& world = World::sharedInstance();
+    testing_support::TempDir writable_;
+    std::string savedWritable_;
 };
 
 // Hears event 279.
@@ -242,7 +250,10 @@ TEST_F(TemplateLoaderTest, SyntheticLoginAppliesEveryLoadedKey) {
     })
     MORVIK_TEMPLATE_KEYS(TEMPLATES_TEST_ENCODE_)
 #undef TEMPLATES_TEST_ENCODE_
-    EXPECT_EQ(enabledCount, 134) << "every loaded key takes part";
+    EXPECT_EQ(enabledCount, std::count_if(std::begin(Morvik::Templates::kTemplateKeys),
+                                          std::end(Morvik::Templates::kTemplateKeys),
+                                          [](auto const& row) { return row.enabled; }))
+        << "every loaded key takes part";
     EXPECT_EQ(files.size(), std::size_t(enabledCount - 3)) << "houses, npcs, lookGroups skipped";
     for (char const* skipped : {"houses", "npcs", "lookGroups"})
         EXPECT_EQ(byKey.count(skipped), 0u) << skipped;

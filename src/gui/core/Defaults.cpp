@@ -2,9 +2,11 @@
 // and the layout-room helpers. GL thread only.
 #include "gui/core/Defaults.h"
 
+#include "amf/AmfMap.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/platform/XY.h"
 #include "gui/core/GUIFrame.h"
+#include "templates/PresentationTemplates.h"
 #include "world/World.h"
 
 #include <algorithm>
@@ -69,7 +71,13 @@ engine::Color3B const& Color(std::string const& name) {
     static engine::Color3B const white{255, 255, 255};
     auto& table = colorTable();
     if (table.empty()) fillBuiltInColors();
-    if (!clientColorsMerged()) Detail::mergeClientColors(World::sharedInstance().getClientColors());
+    if (!clientColorsMerged()) {
+        // The game data's named colours, under their table keys.
+        std::map<std::string, HtmlColor> rows;
+        for (auto const& [name, row] : World::sharedInstance().getClientColors())
+            rows.emplace(name, row.get<"color">());
+        Detail::mergeClientColors(rows);
+    }
     auto const it = table.find(name);
     return it == table.end() ? white : it->second;
 }

@@ -1,0 +1,13 @@
+#include "templates/PaymentTemplates.h"
+
+#include <cstdint>
+#include <cstdio>
+
+std::string Payment::getPriceText() const {
+    // In 64 bits: the magnitude of the lowest int does not fit in one.
+    std::int64_t const price = get<"price">();
+    std::int64_t const magnitude = price < 0 ? -price : price;
+    char cents[4];
+    std::snprintf(cents, sizeof cents, "%02d", static_cast<int>(magnitude % 100));
+    return std::string(price < 0 ? "-$" : "$") + std::to_string(magnitude / 100) + "," + cents;
+}
