@@ -296,9 +296,17 @@ TEST_F(ResourceManagerTest, TranslationPathsAndIntroVideos) {
     // Its copy does not exist: the packaged "en" file again.
     EXPECT_EQ(manager_->getSavedTranslationPath("fr"), en);
 
+    // Names from the list become paths only through the file cache: a name
+    // that is itself a path, to a file that exists, gives nothing.
+    root_.write("writable/outside.mp4", "x");
+    root_.write("outside.mp4", "x");
     core::Amf videos;
     videos.add(core::Amf("/tr/fr.amf?3"));
     videos.add(core::Amf("/never.mp4?1"));
+    videos.add(core::Amf("../outside.mp4"));
+    videos.add(core::Amf((writablePath() / "outside.mp4").string()));
+    videos.add(core::Amf("cache/../outside.mp4?1"));
+    videos.add(core::Amf(7));
     fs::create_directories(writablePath() / "settings");
     ASSERT_TRUE(videos.save(Detail::getIntroVideosAmfPath()));
     EXPECT_EQ(manager_->getSavedIntroVideoPaths(),
