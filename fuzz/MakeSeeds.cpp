@@ -246,6 +246,24 @@ int main(int argc, char** argv) {
     table("fightSoundsPackMobile",
           object({{"1", object({{"sounds", dense({Amf(7), Amf(Amf::TypeNull)})}})}}));
     table("catacombImages", object({{"cell_01", object({{"code", "x"}, {"picture", "c.png"}})}}));
+    // Records keyed by id and by name with the shapes of the later tables:
+    // condition trees, skill maps, id lists, level ranges, colours, names.
+    Amf const shaped =
+        object({{"3", object({{"id", 3},
+                              {"code", 4},
+                              {"roundDuration", 30.5},
+                              {"prevTplId", 3},
+                              {"buildCond", object({{"func", "cond.ctrue"}})},
+                              {"skills", object({{"maxTeamSize", 3}, {"rapidity", 1.5}})},
+                              {"ammoTplIds", dense({Amf(4), Amf(5)})},
+                              {"levelGroups", object({{"1", 10}, {"11", 20}})}})},
+                {"gold.100", object({{"bundleId", "gold.100"},
+                                     {"price", 105},
+                                     {"color", "#ff8000"},
+                                     {"video", "a.mp4"},
+                                     {"userCondition", object({{"func", "value.level"}})}})}});
+    for (std::uint8_t table : {60, 90, 120, 139})
+        put("templates", "shaped" + std::to_string(table), cat(Bytes{table}, amf(shaped)));
 
     // Expressions.
     Amf const value = object({{"func", "value.add"}, {"a.0", 2}, {"b.1", 3.5}});
