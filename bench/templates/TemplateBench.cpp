@@ -7,17 +7,26 @@
 // is the baseline: a plain pass over the same bytes in the same run. The
 // same parse, decode and build run on a 5 MB "tasks"-like file (37 fields,
 // long quest texts) and on a 5 MB "farms"-like file (all 56 fields, mostly
-// captions and hint texts, a start condition) beside them.
+// captions and hint texts, a start condition) beside them. A whole login:
+// every loaded key of the key table (those files, 300 records of every other
+// table) parsed on two worker threads, in MB/s of the set, and each file's
+// apply step on the GL thread timed alone, the longest reported.
 #include "amf/Amf.h"
 #include "amf/Strap.h"
+#include "platform/base/FileUtils.h"
 #include "templates/TemplateRecords.h"
 #include "world/AmfLoader.h"
 #include "world/World.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
+#include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -420,8 +429,217 @@ void BM_BuildFarmsTable(benchmark::State& state) {
     buildOnly<Farm>(state, farmsFile());
 }
 
+// ---- a whole login ----
+
+// A record of the generic tables: every field the record type lists, numbers
+// for the keys that name numbers and a short text for the others.
+template <class Record> Amf genericRecord(int id) {
+    Amf record;
+    if constexpr (requires { Record::kFields; }) {
+        for (auto const& field : Record::kFields) {
+            std::string const key = field.key;
+            bool const number =
+                key == "id" || key.find("Id") != std::string::npos ||
+                key.find("order") != std::string::npos || key.find("level") != std::string::npos ||
+                key.find("Level") != std::string::npos || key.find("price") != std::string::npos ||
+                key.find("Cnt") != std::string::npos || key.find("Mask") != std::string::npos ||
+                key.find("mask") != std::string::npos || key == "amount" || key == "type" ||
+                key == "kind" || key == "quality";
+            if (number)
+                record[key] = (id * 7 + static_cast<int>(key.size())) % 1000;
+            else
+                record[key] = key + " of record " + std::to_string(id);
+        }
+    } else {
+        record["id"] = id;
+        record["title"] = "record " + std::to_string(id);
+    }
+    return record;
+}
+
+// The file of one key: 300 records for a table (keyed by number or by name),
+// one record for a single-record key; "itemTpls" and "tasks" are the 5 MB
+// files above.
+template <class Type> Amf loginFile(std::string const& key) {
+    if constexpr (requires { typename Morvik::Templates::ElementOf<Type>::type; }) {
+        using Record = typename Morvik::Templates::ElementOf<Type>::type;
+        Amf table;
+        for (int id = 1; id <= 300; ++id) {
+            std::string const entry = std::is_same_v<typename Type::key_type, int>
+                                          ? std::to_string(id)
+                                          : key + "_" + std::to_string(id);
+            table[entry] = genericRecord<Record>(id);
+        }
+        return table;
+    } else if constexpr (requires { Type::kFields; }) {
+        return genericRecord<Type>(1);
+    } else {
+        Amf table;
+        for (int id = 1; id <= 300; ++id) table[std::to_string(id)] = genericRecord<void>(id);
+        return table;
+    }
+}
+
+struct LoginSet {
+    struct File {
+        std::string key;
+        std::string name;
+        std::vector<char> bytes;
+    };
+    std::vector<File> files; // in key-table order
+    std::size_t totalBytes = 0;
+    std::string writable; // where "introVideos" writes its list
+};
+
+std::vector<char> encodeValue(Amf const& value) {
+    core::Strap strap;
+    value.encode(strap);
+    std::vector<char> bytes(static_cast<std::size_t>(strap.size()));
+    strap.output(bytes.data());
+    return bytes;
+}
+
+// Every loaded key of the key table, configured with its order as mtime.
+LoginSet const& loginSet() {
+    static LoginSet const set = [] {
+        LoginSet made;
+        char folder[] = "/tmp/morvik-bench-XXXXXX";
+        if (mkdtemp(folder) != nullptr) made.writable = std::string(folder) + "/";
+        Amf templates;
+#define BENCH_LOGIN_FILE_(order, key, state, kind, Type, Table, Lookup, Setter)                    \
+    MORVIK_TPL_IF_##state({                                                                        \
+        std::string const name = std::string("amf/") + key + ".amf?ux=" + std::to_string(order);   \
+        templates[key]["mtime"] = order;                                                           \
+        std::vector<char> bytes;                                                                   \
+        if (std::string(key) == "itemTpls")                                                        \
+            bytes = itemFile().bytes;                                                              \
+        else if (std::string(key) == "tasks")                                                      \
+            bytes = tasksFile().bytes;                                                             \
+        else                                                                                       \
+            bytes = encodeValue(loginFile<Type>(key));                                             \
+        made.totalBytes += bytes.size();                                                           \
+        made.files.push_back({key, name, std::move(bytes)});                                       \
+    })
+        MORVIK_TEMPLATE_KEYS(BENCH_LOGIN_FILE_)
+#undef BENCH_LOGIN_FILE_
+        Amf config;
+        config["settings"]["pathAmfObjects"] = "amf/";
+        config["templates"] = templates;
+        World::sharedInstance().setConfig(std::move(config));
+        return made;
+    }();
+    return set;
+}
+
+// A loader with every key registered, as the login starts it.
+std::unique_ptr<AmfLoader> registeredLoader() {
+    loginSet();
+    auto loader = std::make_unique<AmfLoader>();
+    loader->initLoad();
+    return loader;
+}
+
+std::map<std::string, ResourcesNeedData> needDataByName(AmfLoader const& loader) {
+    std::map<std::string, ResourcesNeedData> needs;
+    for (LoadFileInfo const& info : loader.getFileInfos())
+        needs.emplace(info.fileName, info.needData);
+    return needs;
+}
+
+// Decode and parse step of every file of the login, the files shared out
+// between two workers as the resource layer's two threads take them.
+std::vector<boost::any> parseLogin(std::map<std::string, ResourcesNeedData> const& needs) {
+    LoginSet const& set = loginSet();
+    std::vector<boost::any> parsed(set.files.size());
+    auto worker = [&](std::size_t from) {
+        for (std::size_t i = from; i < set.files.size(); i += 2) {
+            LoginSet::File const& file = set.files[i];
+            Amf value;
+            int const length = static_cast<int>(file.bytes.size());
+            if (value.decode(file.bytes.data(), length) != length) continue;
+            parsed[i] = needs.at(file.name).amf()->convert(value);
+        }
+    };
+    std::thread first(worker, 0);
+    std::thread second(worker, 1);
+    first.join();
+    second.join();
+    return parsed;
+}
+
+void BM_LoginParseOnTwoThreads(benchmark::State& state) {
+    auto const loader = registeredLoader();
+    auto const needs = needDataByName(*loader);
+    for (auto _ : state) {
+        std::vector<boost::any> parsed = parseLogin(needs);
+        benchmark::DoNotOptimize(parsed);
+        state.PauseTiming();
+        parsed.clear();
+        state.ResumeTiming();
+    }
+    LoginSet const& set = loginSet();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.totalBytes));
+    state.counters["files"] = static_cast<double>(set.files.size());
+    state.counters["loginMB"] = static_cast<double>(set.totalBytes) / 1e6;
+}
+
+// The GL thread's part of the login: every file's apply step timed alone,
+// in key-table order; the longest in microseconds, and its key as the label.
+// range(0) 1 applies over the tables of a previous login.
+void BM_LoginLongestApply(benchmark::State& state) {
+    LoginSet const& set = loginSet();
+    std::string const savedWritable = engine::FileUtils::shared().getWritablePath();
+    if (!set.writable.empty()) engine::FileUtils::shared().setWritablePath(set.writable);
+    double longest = 0;
+    double longestTable = 0;
+    std::string longestKey;
+    std::string longestTableKey;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto loader = registeredLoader();
+        std::vector<boost::any> parsed = parseLogin(needDataByName(*loader));
+        if (state.range(0) == 1) {
+            auto previous = registeredLoader();
+            std::vector<boost::any> old = parseLogin(needDataByName(*previous));
+            for (std::size_t i = 0; i < set.files.size(); ++i)
+                previous->onFileReceived(set.files[i].name, AmfLoaderBase::FileData(old[i]),
+                                         std::nullopt);
+        }
+        state.ResumeTiming();
+        for (std::size_t i = 0; i < set.files.size(); ++i) {
+            AmfLoaderBase::FileData data(std::move(parsed[i]));
+            auto const start = std::chrono::steady_clock::now();
+            loader->onFileReceived(set.files[i].name, data, std::nullopt);
+            double const us =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count();
+            if (us > longest) {
+                longest = us;
+                longestKey = set.files[i].key;
+            }
+            // "introVideos" also writes its list to the device (a file
+            // synced to disk): the longest apply that is a table alone.
+            if (set.files[i].key != "introVideos" && us > longestTable) {
+                longestTable = us;
+                longestTableKey = set.files[i].key;
+            }
+        }
+        state.PauseTiming();
+        if (loader->hasPending()) state.SkipWithError("a file of the login was not applied");
+        loader.reset();
+        parsed.clear();
+        state.ResumeTiming();
+    }
+    state.counters["longestApplyUs"] = longest;
+    state.counters["longestTableApplyUs"] = longestTable;
+    state.SetLabel("longest: " + longestKey + ", of a table alone: " + longestTableKey);
+    engine::FileUtils::shared().setWritablePath(savedWritable);
+}
+
 } // namespace
 
+BENCHMARK(BM_LoginParseOnTwoThreads)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoginLongestApply)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChecksumItemTpls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseItemTpls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeItemTplsFile)->Unit(benchmark::kMillisecond);

@@ -220,8 +220,9 @@ public:
     std::map<int, std::set<int>> const& getAreaBotTplIds() const;
     // The loader's setter for "introVideos": stores the table, then writes
     // the "video" names (field 1) in id order as one AMF array to
-    // "settings/intro_videos.amf" in the writable folder, replacing the file
-    // whole; a failed write keeps the previous file and is logged.
+    // "settings/intro_videos.amf" in the writable folder on the background
+    // worker (BackgroundTasks), replacing the file whole; a failed write
+    // keeps the previous file and is logged.
     void setIntroVideos(AmfLongMap<IntroVideo>&& table);
     // The loader's setter for "mobilePayments": stores the table and makes
     // it the store's source of bundles (MorvikStore::setPaymentsSource).

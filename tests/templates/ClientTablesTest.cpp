@@ -230,17 +230,22 @@ TEST_F(ClientTablesWorldTest, IntroVideosAreWrittenInIdOrderForTheNextStart) {
     };
     for (Case const& c : cases) {
         world.setIntroVideos(AmfLongMap<IntroVideo>(c.file));
+        templates_test::drainBackgroundWorker();
         EXPECT_EQ(savedNames(), c.names) << c.file.dump();
         EXPECT_EQ(world.getIntroVideos().size(), c.names.size()) << "the table is kept";
     }
     world.setIntroVideos(AmfLongMap<IntroVideo>(dense({object({{"video", "keep.mp4"}})})));
+    templates_test::drainBackgroundWorker();
     ASSERT_NE(world.getIntroVideoById(0), nullptr);
     EXPECT_EQ(world.getIntroVideoById(0)->get<"video">(), "keep.mp4");
 
-    // A write that fails (its temporary file cannot be made) keeps the
-    // previous list whole; the table is still the new one.
+    // The list is written on the background worker, to the writable folder
+    // as it was when the table arrived. A write that fails (its temporary
+    // file cannot be made) keeps the previous list whole; the table is still
+    // the new one.
     std::filesystem::create_directories(listFile().string() + ".tmp");
     world.setIntroVideos(AmfLongMap<IntroVideo>(dense({object({{"video", "new.mp4"}})})));
+    templates_test::drainBackgroundWorker();
     EXPECT_EQ(savedNames(), (std::vector<std::string>{"keep.mp4"}));
     EXPECT_EQ(world.getIntroVideoById(0)->get<"video">(), "new.mp4");
 }
