@@ -29,7 +29,6 @@
 #include "templates/FeatureSettings.h"
 #include "templates/FightPresentationTemplates.h"
 #include "templates/House.h"
-#include "templates/IntroVideo.h"
 #include "templates/ItemClassRecords.h"
 #include "templates/LookTemplates.h"
 #include "templates/MapTemplates.h"

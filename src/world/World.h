@@ -153,7 +153,7 @@ public:
     // With an empty file name the table is active at once; otherwise it waits
     // until startGame and is remembered as the saved translation of the
     // session's language.
-    void setTranslations(AmfMap<std::string>&& table, std::string const& fileName);
+    void setTranslations(AmfMap<std::string>&& table, std::string const& fileName = "");
     // The pending table, if any.
     AmfMap<std::string> const* getPendingTranslations() const;
     // "static/data/locale_" + language + "/" + name: the session's language

@@ -34,7 +34,7 @@
 #include "platform/engine/GLView.h"
 #include "resources/cache/Image.h"
 #include "resources/io/ResourceManager.h"
-#include "templates/IntroVideo.h"
+#include "templates/PresentationTemplates.h"
 #include "templates/Settings.h"
 #include "world/WorldTemplateStore.h"
 

@@ -400,6 +400,11 @@ TEST_F(TemplateLoaderTest, LoginOfEveryLoadedKeyAppliesEachOnceInKeyOrder) {
     MORVIK_TPL_IF_##state(isNew[key] = [this] { return applied(world.get##Table(), order, key); };)
     MORVIK_TEMPLATE_KEYS(TEMPLATES_TEST_CHECK_)
 #undef TEMPLATES_TEST_CHECK_
+    // A translation with a file name waits for the start of the game.
+    isNew["translation"] = [this] {
+        AmfMap<std::string> const* pending = world.getPendingTranslations();
+        return pending != nullptr && applied(*pending, 62, "translation");
+    };
     ASSERT_EQ(isNew.size(), std::size_t(enabledRows));
     // Each file's table changes when its own result arrives, not before: the
     // results, given in key-table order, are applied in that order.

@@ -10,7 +10,8 @@
 #include "messages/EventFactory.h"
 #include "network/game/ConnectionKeeper.h"
 #include "resources/io/ResourceManager.h"
-#include "templates/IntroVideo.h"
+#include "templates/PresentationTemplates.h"
+#include "templates/TemplateValues.h"
 #include "user/UserVO.h"
 #include "world/PlayRecord.h"
 #include "world/loading/LoginLoaders.h"
@@ -265,6 +266,7 @@ TEST_F(WorldLifecycle, TheIntroVideosAreListedForTheNextStartInIdOrder) {
         object({{"7", object({{"title", "b"}, {"video", "/video/b.mp4?2"}})},
                 {"3", object({{"title", "a"}, {"video", "/video/a.mp4?1"}})}})));
     ASSERT_NE(world().getIntroVideoById(3), nullptr);
+    templates_test::drainBackgroundWorker(); // the list is written off the GL thread
     core::Amf saved;
     ASSERT_TRUE(saved.load(writable() + "settings/intro_videos.amf"));
     ASSERT_EQ(saved.size(), 2);
