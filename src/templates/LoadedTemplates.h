@@ -1,14 +1,24 @@
 // The template records as World holds them, for the areas between the tables
-// and World (network, resources) that read a loaded record without including
-// world/. World defines these (world/TemplatePorts.cpp). GL thread.
+// and World (network, resources) and beside it (the player's items in user/)
+// that read a loaded record without including world/. World defines these
+// (world/TemplatePorts.cpp). GL thread.
 #pragma once
 
+#include <string>
+
+class ItemTpl;
 class Settings;
+class Slot;
 
 namespace Morvik::Templates {
 
 // The game settings ("settings" of the key table); an empty record before
 // the first load.
 Settings const& getLoadedSettings();
+// World::getItemTplById, World::getSlotByMask and World::getEnum: null or 0
+// when missing.
+ItemTpl const* findLoadedItemTpl(int id);
+Slot const* findLoadedSlotByMask(int mask);
+int getLoadedEnum(std::string const& group, std::string const& name);
 
 } // namespace Morvik::Templates

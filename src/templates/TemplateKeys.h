@@ -62,7 +62,7 @@
     K( 24, "userConditions",         ON,  LONG, AmfLongMap<UserCondition>,                UserConditions,           UserCondition,          setUserConditions)          \
     K( 25, "userValues",             ON,  LONG, AmfLongMap<UserValue>,                    UserValues,               UserValue,              setUserValues)              \
     K( 26, "dropValues",             ON,  LONG, AmfLongMap<DropValue>,                    DropValues,               DropValue,              setDropValues)              \
-    K( 27, "slots",                  ON,  LONG, AmfLongMap<Slot>,                         Slots,                    Slot,                   setSlots)                   \
+    K( 27, "slots",                  HAND, LONG, AmfLongMap<Slot>,                         Slots,                    Slot,                   setSlots)                   \
     K( 28, "skills",                 ON,  TEXT, AmfMap<Skill>,                            Skills,                   Skill,                  setSkills)                  \
     K( 29, "skillGroups",            ON,  LONG, AmfLongMap<SkillGroup>,                   SkillGroups,              SkillGroup,             setSkillGroups)             \
     K( 30, "queueTpls",              ON,  LONG, AmfLongMap<QueueTpl>,                     QueueTpls,                QueueTpl,               setQueueTpls)               \

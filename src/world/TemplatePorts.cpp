@@ -13,6 +13,18 @@ Settings const& getLoadedSettings() {
     return World::sharedInstance().getSettings();
 }
 
+ItemTpl const* findLoadedItemTpl(int id) {
+    return World::sharedInstance().getItemTplById(id);
+}
+
+Slot const* findLoadedSlotByMask(int mask) {
+    return World::sharedInstance().getSlotByMask(mask);
+}
+
+int getLoadedEnum(std::string const& group, std::string const& name) {
+    return World::sharedInstance().getEnum(group, name);
+}
+
 } // namespace Morvik::Templates
 
 namespace Morvik::Messages::Detail {

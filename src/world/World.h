@@ -229,9 +229,70 @@ public:
     void setPayments(AmfMap<Payment>&& table);
     // What a return to the login menu clears of the template store: the
     // game, dragon, sea-fight and fight settings, the configuration, the
-    // area search map and the area-bot index. Every other table survives
-    // until the next login replaces it.
+    // area search map, the area-bot index and the index of slots by mask.
+    // Every other table survives until the next login replaces it.
     void resetTemplates();
+
+    // ---- Keyed lookups (WorldLookups.cpp) ----
+    // Lookups by another key than the table's own. Each walks its table in
+    // its order (ascending id or byte-wise name) and gives the first match,
+    // or null, 0, -1 or an empty list where said; none throws.
+
+    // The loader's setter for "slots": stores the table and drops the index
+    // of slots by mask, which the next lookup by mask rebuilds.
+    void setSlots(AmfLongMap<Slot>&& slots);
+    // The slot worn under that player mask: of several slots of one mask the
+    // highest id. The index is built on first use from every slot whose mask
+    // is not 0.
+    Slot const* getSlotByMask(int mask) const;
+    // Every slot of the index whose mask holds all bits of `bits`, by
+    // ascending mask, each once; every slot of the index for 0.
+    std::list<Slot const*> getSlotsByBitValue(int bits) const;
+    // The first slot whose mask for that owner equals the value.
+    Slot const* getSlotByDragonMask(int mask) const;
+    Slot const* getSlotByDragonformMask(int mask) const;
+    Slot const* getSlotByMountMask(int mask) const;
+    Slot const* getSlotByShipMask(int mask) const;
+    // The first slot of that owner (its mask is not 0) with exactly that
+    // title.
+    Slot const* getUserSlotByTitle(std::string const& title) const;
+    Slot const* getDragonSlotByTitle(std::string const& title) const;
+    Slot const* getMountSlotByTitle(std::string const& title) const;
+
+    // The class under that code: the trend under that id.
+    Trend const* getTrendByCode(int code) const;
+    FightStand const* getFightStandByType(int type) const;
+    Level const* getLevelByLevel(int level) const;
+    Tutorial const* getTutorialByTaskType(int taskTypeId) const;
+    HealRank const* getHealRankByQuality(int quality) const;
+    // The item template named by the heal rank of that quality; null when
+    // either is missing.
+    ItemTpl const* getHealCollectionItemTplByQuality(int quality) const;
+    // The spell ranks from the highest "rank" down (ties in id order): the
+    // rank of the first whose "attr" is not above the value, else 0; the
+    // rank of the first whose "level" is not above the level, else -1.
+    int getMyRank(int attrValue) const;
+    int getAvailibleByLevelRank(int level) const;
+    ClanLevel const* getClanLevelByLevel(int level) const;
+    Smile const* getSmileById(int id) const;
+    Socnet const* getSocnetByCode(std::string const& code) const;
+    // The channel whose "channel" is the "chatChannel" constant of that
+    // code (so a channel 0 answers a code the constants lack).
+    ChatChannel const* getChannelByCode(std::string const& code) const;
+    // Every tip of that tutorial, in descending name order.
+    std::list<TutorialTip const*> getTipsByTutorialId(std::string const& tutorialId) const;
+    // Sets the "level" of the menu button of that name to 0 until the table
+    // is loaded again; nothing without such a button.
+    void resetMenuButtonLevel(std::string const& name);
+    DragonRank const* getDragonRankByLevel(int level) const;
+    // The dragon attack under that code: the attack under that id.
+    DragonAttack const* getDragonAttackByCode(int code) const;
+    // The tint whose "color", as an integer, is the value.
+    SkinTint const* getSkinTintByColor(int color) const;
+    // The id of the first catacomb map with that "mapAttribute", or of that
+    // "eventId"; 0 when none.
+    int getCatacombMapIdByAttribute(int attribute) const;
+    int getCatacombMapIdByEvent(int eventId) const;
 
     // The first offset in id order with that gender and animation label.
     MountEffectOffset const* getMountEffectOffset(std::string const& animLabel, int gender) const;

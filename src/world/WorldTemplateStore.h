@@ -25,6 +25,10 @@ struct WorldTemplates {
     // Area id to the bot templates placed there, from "areaBots"; ids only,
     // like the search map. Added to by every load, emptied by the reset.
     std::map<int, std::set<int>> areaBotTplIds;
+    // Player slot mask to the id of the slot worn under it (of equal masks
+    // the highest id), built from "slots" on first use; emptied by setSlots
+    // and by the reset, so it never names a slot of a replaced table.
+    std::map<int, int> slotsByMask;
 
     core::Amf config;
     // From the configuration's "settings": "langs" and "timezoneOffset".

@@ -70,6 +70,7 @@ void World::resetTemplates() {
     store.timeZoneOffset = 0;
     store.areaSearchMap.clear();
     store.areaBotTplIds.clear();
+    store.slotsByMask.clear();
 }
 
 core::Amf const& World::getConfig() const {

@@ -3,6 +3,7 @@
 #include "app/platform/MorvikPlatforms.h"
 #include "app/shell/MainLayer.h"
 #include "app/thread/Dispatcher.h"
+#include "fight/BagBattles.h"
 #include "gui/main/MainGUI.h"
 #include "network/NetworkManager.h"
 #include "network/game/ConnectionKeeper.h"
@@ -37,6 +38,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setOpenGLView(&engine::GLView::shared());
     director.setHighResolution(true);
     director.setAnimationInterval(1.0 / 30);
+    // The bag asks the battles what they have used up.
+    Morvik::Fight::installBagBattles();
 
     std::shared_ptr<MainLayer> scene = MainLayer::scene();
     scene->init();
