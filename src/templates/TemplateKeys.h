@@ -15,9 +15,8 @@
 //   ON    loaded; World's getter, setter and lookup are generated.
 //   HAND  loaded; the getter and lookup are generated, the setter
 //         set<Table> is written by hand in World (it does more than store).
-//   OFF   not loaded yet: nothing is generated and the loader skips the
-//         key, so its World table would keep what it held. Such keys have
-//         no record type yet.
+//   OFF   not loaded: nothing is generated and the loader skips the key.
+//         No row is off any more (checked below).
 // Kind: ONE a single record built from the whole file, LONG an
 // AmfLongMap<record> (records by integer id), TEXT an AmfMap<record> (by
 // text key).
@@ -260,6 +259,11 @@ constexpr bool orderedFromOne() {
         if (row.order != expected++) return false;
     return true;
 }
+constexpr bool allEnabled() {
+    for (TemplateKey const& row : kTemplateKeys)
+        if (!row.enabled) return false;
+    return true;
+}
 constexpr int countKind(TemplateKind kind) {
     int count = 0;
     for (TemplateKey const& row : kTemplateKeys) count += row.kind == kind ? 1 : 0;
@@ -269,6 +273,9 @@ constexpr int countKind(TemplateKind kind) {
 
 static_assert(std::size(kTemplateKeys) == 182, "the loader registers 182 keys");
 static_assert(Detail::orderedFromOne(), "rows are numbered from 1 in registration order");
+// Every key loads: a login applies all of them, each to its World setter. A
+// new key comes with its record type and its row on.
+static_assert(Detail::allEnabled(), "no row of the key table is off");
 static_assert(Detail::countKind(TemplateKind::ONE) == 12 &&
                   Detail::countKind(TemplateKind::LONG) == 149 &&
                   Detail::countKind(TemplateKind::TEXT) == 21,
