@@ -1,6 +1,7 @@
 // GUIListPanel: the scrolling list. GL thread only.
 #include "gui/controls/GUIListPanel.h"
 
+#include "gui/controls/ListPanelParts.h"
 #include "resources/cache/Image.h"
 
 #include <algorithm>
@@ -13,14 +14,7 @@ char const* const GUIListPanel::kShadowBottom = "static/data/gui/listpanel/shado
 char const* const GUIListPanel::kShadowLeft = "static/data/gui/listpanel/shadow_left.png";
 char const* const GUIListPanel::kShadowRight = "static/data/gui/listpanel/shadow_right.png";
 
-namespace {
-
-bool sameRect(engine::Rect const& a, engine::Rect const& b) {
-    return a.origin.x == b.origin.x && a.origin.y == b.origin.y && a.size.width == b.size.width &&
-           a.size.height == b.size.height;
-}
-
-} // namespace
+namespace Parts = Gui::ListParts;
 
 std::shared_ptr<GUIListPanel> GUIListPanel::listPanel(bool horizontal, bool scrollAtLeft) {
     return Morvik::create<GUIListPanel>(horizontal, scrollAtLeft);
@@ -30,37 +24,13 @@ GUIListPanel::GUIListPanel(bool horizontal, bool scrollAtLeft)
     : horizontal_(horizontal),
       minListAnchor_(horizontal ? AnchorLeft | AnchorCenterY : AnchorTop | AnchorCenterX),
       scrollAtLeft_(scrollAtLeft) {
-    itemFrame_ = GUIFrame::frame();
-    itemFrame_->setIsAutoWidth(true);
-    itemFrame_->setIsAutoHeight(true);
-    itemFrame_->setPosition(0, 0, minListAnchor_);
-    if (horizontal_) {
-        setIsClipChildren(true, false);
-        itemFrame_->setLayout(LayoutRow, 0);
-    } else {
-        setIsClipChildren(false, true);
-        itemFrame_->setLayout(LayoutColumn, 0);
-        itemFrame_->setBits(FlagSearchReverse);
-    }
+    itemFrame_ = Parts::makeItemFrame(*this, horizontal_, minListAnchor_);
+    if (!horizontal_) itemFrame_->setBits(FlagSearchReverse);
     itemFrame_->setIsScrollable(true);
-    itemFrame_->setDelegate(this, 0);
-    itemFrame_->setIsPined(true);
-    addWidget(itemFrame_, 0.0f, 0);
-
-    scroll_ = GUIScroll::createScroll(!horizontal_, false, 255);
-    scroll_->setIsPined(true);
-    scroll_->setScrollMode(GUIScroll::ModeWhileScrolling);
-    addWidget(scroll_, 1.0f, 0);
-
-    auto makeShadow = [this](char const* name) {
-        auto shadow = GUISprite::spriteWithName(name);
-        shadow->setIsVisible(false);
-        shadow->setIsPined(true);
-        addWidget(shadow, 2.0f, 0);
-        return shadow;
-    };
-    lowShadow_ = makeShadow(horizontal_ ? kShadowLeft : kShadowTop);
-    highShadow_ = makeShadow(horizontal_ ? kShadowRight : kShadowBottom);
+    Parts::addItemFrame(*this, itemFrame_);
+    scroll_ = Parts::addScrollBar(*this, horizontal_);
+    lowShadow_ = Parts::addShadow(*this, horizontal_ ? kShadowLeft : kShadowTop);
+    highShadow_ = Parts::addShadow(*this, horizontal_ ? kShadowRight : kShadowBottom);
 }
 
 // ---- Items ------------------------------------------------------------------
@@ -219,20 +189,7 @@ void GUIListPanel::setWidthAndHeight(int width, int height) {
     GUIFrame::setWidthAndHeight(width, height);
     int keep = getScrollPosition();
     if (scroll_ && itemFrame_) {
-        if (horizontal_) {
-            scroll_->setWidth(width_);
-            scroll_->setPosition(0, 0, AnchorDefault);
-            itemFrame_->setPosition(itemFrame_->getX(), getClientBottom() + getClientHeight() / 2,
-                                    itemFrame_->getAnchor());
-        } else {
-            scroll_->setHeight(height_);
-            if (scrollAtLeft_)
-                scroll_->setPosition(0, 0, AnchorDefault);
-            else
-                scroll_->setPosition(width_, 0, AnchorRight | AnchorBottom);
-            itemFrame_->setPosition(getClientLeft() + getClientWidth() / 2, itemFrame_->getY(),
-                                    itemFrame_->getAnchor());
-        }
+        Parts::layoutBarAndFrame(*this, *scroll_, *itemFrame_, horizontal_, scrollAtLeft_);
         keep = scroll_->getScrollPosition();
         refreshShadowsPositions();
     }
@@ -253,15 +210,8 @@ void GUIListPanel::layoutNone() {
 
 void GUIListPanel::refreshList() {
     if (!itemFrame_ || !scroll_) return;
-    if (horizontal_)
-        itemFrame_->clampPositionX(minListAnchor_);
-    else
-        itemFrame_->clampPositionY(minListAnchor_);
-    int const length = getScrollLength();
-    if (length != scroll_->getScrollLength()) {
-        scroll_->setIsVisible(length > 0);
-        scroll_->setScrollLength(std::max(length, 0));
-    }
+    Parts::clampItemFrame(*itemFrame_, horizontal_, minListAnchor_);
+    Parts::setBarLength(*scroll_, getScrollLength());
     scroll_->setScrollPosition(getScrollPosition(), false);
     visibilityPending_ = true;
     refreshShadows();
@@ -287,13 +237,7 @@ int GUIListPanel::getScrollPosition() const {
 
 void GUIListPanel::setScrollPosition(int position) {
     if (!itemFrame_) return;
-    int const d = position - getScrollPosition();
-    if (horizontal_)
-        itemFrame_->setPosition(itemFrame_->getX() - d, itemFrame_->getY(),
-                                itemFrame_->getAnchor());
-    else
-        itemFrame_->setPosition(itemFrame_->getX(), itemFrame_->getY() + d,
-                                itemFrame_->getAnchor());
+    Parts::moveItemFrame(*itemFrame_, horizontal_, position - getScrollPosition());
     refreshList();
 }
 
@@ -405,44 +349,22 @@ void GUIListPanel::setHighShadow(Shadow const& shadow, Shadow const& alternate) 
 
 void GUIListPanel::refreshShadows() {
     if (!itemFrame_ || !scroll_) return;
-    bool before = false, after = false;
-    int const content = horizontal_ ? itemFrame_->getWidth() : itemFrame_->getHeight();
-    int const view = horizontal_ ? getClientWidth() : getClientHeight();
-    if (content > view) {
-        int const p = scroll_->getScrollPosition(), L = scroll_->getScrollLength();
-        if (p >= 1) {
-            before = true;
-            after = p < L - 1;
-        } else {
-            after = true;
-        }
-    }
-    if (lowShadow_) lowShadow_->setIsVisible(before);
-    if (lowShadowAlt_) lowShadowAlt_->setIsVisible(!before);
-    if (highShadow_) highShadow_->setIsVisible(after);
-    if (highShadowAlt_) highShadowAlt_->setIsVisible(!after);
+    auto const [before, after] = Parts::edgeState(*this, *itemFrame_, *scroll_, horizontal_);
+    Parts::showShadow(lowShadow_, lowShadowAlt_, before);
+    Parts::showShadow(highShadow_, highShadowAlt_, after);
+    // This list's state value: 1 for the start edge plus 2 for the end edge
+    // (the virtualised list weighs them the other way round).
     dispatchAction(EvtListShadows, {0, 0, (before ? 1.0f : 0.0f) + (after ? 2.0f : 0.0f)});
-}
-
-void GUIListPanel::stretchShadow_(Shadow const& shadow, bool atEnd) {
-    if (!shadow) return;
-    if (horizontal_) {
-        float const image = shadow->getSpriteHeight();
-        if (image <= 0) return;
-        shadow->setSpriteScaleY(static_cast<float>(height_) / image);
-        if (atEnd) shadow->setPosition(width_, 0, AnchorRight | AnchorBottom);
-    } else {
-        float const image = shadow->getSpriteWidth();
-        if (image <= 0) return;
-        shadow->setSpriteScaleX(static_cast<float>(width_) / image);
-        if (!atEnd) shadow->setPosition(0, height_, AnchorLeft | AnchorTop);
-    }
 }
 
 void GUIListPanel::refreshShadowsPositions() {
     if (!autoShadowPosition_) return;
-    for (Shadow const* s : {&lowShadow_, &lowShadowAlt_}) stretchShadow_(*s, false);
-    for (Shadow const* s : {&highShadow_, &highShadowAlt_}) stretchShadow_(*s, true);
+    // The low shadows: a top one goes to the top edge, a left one stays; the
+    // high ones: a right one goes to the right edge, a bottom one stays.
+    for (Shadow const* s : {&lowShadow_, &lowShadowAlt_})
+        Parts::stretchShadow(*s, *this, horizontal_, !horizontal_);
+    for (Shadow const* s : {&highShadow_, &highShadowAlt_})
+        Parts::stretchShadow(*s, *this, horizontal_, horizontal_);
 }
 
 // ---- Frame work -------------------------------------------------------------
@@ -476,7 +398,7 @@ void GUIListPanel::clientUpdate(float dt) {
 
 void GUIListPanel::drawNodeContent() {
     engine::Rect const clip = Image::getClipRect();
-    if (!sameRect(clip, lastClipRect_)) {
+    if (!Parts::sameRect(clip, lastClipRect_)) {
         lastClipRect_ = clip;
         visibilityPending_ = true;
     }

@@ -118,7 +118,6 @@ public:
 
 protected:
     void replaceShadow_(Shadow& slot, Shadow const& shadow);
-    void stretchShadow_(Shadow const& shadow, bool atEnd);
     void addItem_(std::shared_ptr<GUIWidget> const& item, int key);
 
     std::shared_ptr<GUIFrame> itemFrame_;

@@ -2,19 +2,14 @@
 // GL thread only.
 #include "gui/controls/GUIVirtualizedListPanel.h"
 
+#include "gui/controls/ListPanelParts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
 
-namespace {
-
-bool sameRect(engine::Rect const& a, engine::Rect const& b) {
-    return a.origin.x == b.origin.x && a.origin.y == b.origin.y && a.size.width == b.size.width &&
-           a.size.height == b.size.height;
-}
-
-} // namespace
+namespace Parts = Gui::ListParts;
 
 void GUIVirtualizedListPanel::RowCache::populatePage(
     int page, std::vector<std::shared_ptr<GUIWidget>> const& items) {
@@ -40,39 +35,16 @@ GUIVirtualizedListPanel::GUIVirtualizedListPanel(std::shared_ptr<Provider> const
       minListAnchor_(horizontal ? AnchorLeft | AnchorCenterY : AnchorTop | AnchorCenterX),
       horizontal_(horizontal), scrollAtLeft_(scrollAtLeft), itemSize_(itemSize) {
     if (itemSize < 1) throw std::runtime_error("Item size must be greater then zero");
-    itemFrame_ = GUIFrame::frame();
-    itemFrame_->setIsAutoWidth(true);
-    itemFrame_->setIsAutoHeight(true);
+    itemFrame_ = Parts::makeItemFrame(*this, horizontal_, minListAnchor_);
     itemFrame_->setIsForceWheel(true);
-    itemFrame_->setPosition(0, 0, minListAnchor_);
-    if (horizontal_) {
-        setIsClipChildren(true, false);
-        itemFrame_->setLayout(LayoutRow, 0);
-        itemFrame_->setLayoutAnchor(AnchorLeft | AnchorBottom);
-        scroll_ = GUIScroll::createScroll(false, false, 255);
-    } else {
-        setIsClipChildren(false, true);
-        itemFrame_->setLayout(LayoutColumn, 0);
-        itemFrame_->setLayoutAnchor(AnchorLeft | AnchorTop);
-        scroll_ = GUIScroll::createScroll(true, false, 255);
-    }
-    itemFrame_->setDelegate(this, 0);
-    itemFrame_->setIsPined(true);
-    addWidget(itemFrame_, 0.0f, 0);
-    scroll_->setIsPined(true);
-    scroll_->setScrollMode(GUIScroll::ModeWhileScrolling);
-    addWidget(scroll_, 1.0f, 0);
+    itemFrame_->setLayoutAnchor(horizontal_ ? AnchorLeft | AnchorBottom : AnchorLeft | AnchorTop);
+    Parts::addItemFrame(*this, itemFrame_);
+    scroll_ = Parts::addScrollBar(*this, horizontal_);
     setIsTransparent(false);
-
-    auto makeShadow = [this](char const* name) {
-        auto shadow = GUISprite::spriteWithName(name);
-        shadow->setIsVisible(false);
-        shadow->setIsPined(true);
-        addWidget(shadow, 2.0f, 0);
-        return shadow;
-    };
-    endShadow_ = makeShadow(horizontal_ ? GUIListPanel::kShadowLeft : GUIListPanel::kShadowBottom);
-    startShadow_ = makeShadow(horizontal_ ? GUIListPanel::kShadowRight : GUIListPanel::kShadowTop);
+    endShadow_ = Parts::addShadow(*this, horizontal_ ? GUIListPanel::kShadowLeft
+                                                     : GUIListPanel::kShadowBottom);
+    startShadow_ = Parts::addShadow(*this, horizontal_ ? GUIListPanel::kShadowRight
+                                                       : GUIListPanel::kShadowTop);
     updateShadowPositions_();
     cache_.setListener(this);
 }
@@ -99,12 +71,7 @@ engine::Rect GUIVirtualizedListPanel::loadRect_() const {
 }
 
 void GUIVirtualizedListPanel::moveFrame_(int delta) {
-    if (horizontal_)
-        itemFrame_->setPosition(itemFrame_->getX() - delta, itemFrame_->getY(),
-                                itemFrame_->getAnchor());
-    else
-        itemFrame_->setPosition(itemFrame_->getX(), itemFrame_->getY() + delta,
-                                itemFrame_->getAnchor());
+    Parts::moveItemFrame(*itemFrame_, horizontal_, delta);
 }
 
 void GUIVirtualizedListPanel::updateVisibleItems_() {
@@ -190,18 +157,12 @@ void GUIVirtualizedListPanel::updateItemSize_() {
 
 void GUIVirtualizedListPanel::refreshList_() {
     if (!itemFrame_ || !scroll_) return;
-    if (horizontal_)
-        itemFrame_->clampPositionX(minListAnchor_);
-    else
-        itemFrame_->clampPositionY(minListAnchor_);
+    Parts::clampItemFrame(*itemFrame_, horizontal_, minListAnchor_);
     auto const& provider = cache_.getProvider();
     int const count = provider ? provider->getCount() : 0;
     cache_.setCount(count);
-    int const length = count - getClientHeight() / itemSize_;
-    if (length != scroll_->getScrollLength()) {
-        scroll_->setIsVisible(length > 0);
-        scroll_->setScrollLength(std::max(length, 0));
-    }
+    // The bar counts in items: the rows beyond a full view.
+    Parts::setBarLength(*scroll_, count - getClientHeight() / itemSize_);
     visiblePending_ = true;
     refreshShadows_();
 }
@@ -228,46 +189,21 @@ void GUIVirtualizedListPanel::updateScrollBar_() {
 
 void GUIVirtualizedListPanel::refreshShadows_() {
     if (!itemFrame_ || !scroll_) return;
-    bool before = false, after = false;
-    int const content = horizontal_ ? itemFrame_->getWidth() : itemFrame_->getHeight();
-    int const view = horizontal_ ? getClientWidth() : getClientHeight();
-    if (content > view) {
-        int const p = scroll_->getScrollPosition(), L = scroll_->getScrollLength();
-        if (p < 1) {
-            after = true;
-        } else {
-            before = true;
-            after = p < L - 1;
-        }
-    }
-    if (endShadow_) endShadow_->setIsVisible(after);
-    if (endShadowAlt_) endShadowAlt_->setIsVisible(!after);
-    if (startShadow_) startShadow_->setIsVisible(before);
-    if (startShadowAlt_) startShadowAlt_->setIsVisible(!before);
+    auto const [before, after] = Parts::edgeState(*this, *itemFrame_, *scroll_, horizontal_);
+    Parts::showShadow(endShadow_, endShadowAlt_, after);
+    Parts::showShadow(startShadow_, startShadowAlt_, before);
+    // This list's state value: 2 for the start edge plus 1 for the end edge
+    // (the list panel weighs them the other way round).
     dispatchAction(EvtListShadows, {0, 0, (before ? 2.0f : 0.0f) + (after ? 1.0f : 0.0f)});
 }
 
 void GUIVirtualizedListPanel::updateShadowPositions_() {
-    auto stretch = [this](std::shared_ptr<GUISprite> const& shadow, bool moved) {
-        if (!shadow) return;
-        if (horizontal_) {
-            float const image = shadow->getSpriteHeight();
-            if (image <= 0) return;
-            shadow->setSpriteScaleY(static_cast<float>(height_) / image);
-            if (moved) shadow->setPosition(width_, 0, AnchorRight | AnchorBottom);
-        } else {
-            float const image = shadow->getSpriteWidth();
-            if (image <= 0) return;
-            shadow->setSpriteScaleX(static_cast<float>(width_) / image);
-            if (moved) shadow->setPosition(0, height_, AnchorLeft | AnchorTop);
-        }
-    };
     // Vertical: the bottom (end) shadows stay, the top ones go to the top.
     // Horizontal: the left ones stay, the right ones go to the right edge.
-    stretch(endShadow_, false);
-    stretch(endShadowAlt_, false);
-    stretch(startShadow_, true);
-    stretch(startShadowAlt_, true);
+    for (auto const* s : {&endShadow_, &endShadowAlt_})
+        Parts::stretchShadow(*s, *this, horizontal_, false);
+    for (auto const* s : {&startShadow_, &startShadowAlt_})
+        Parts::stretchShadow(*s, *this, horizontal_, true);
 }
 
 // ---- Scrolling --------------------------------------------------------------
@@ -360,22 +296,8 @@ void GUIVirtualizedListPanel::setListItemsAnchor(int flags) {
 void GUIVirtualizedListPanel::setWidthAndHeight(int width, int height) {
     GUIFrame::setWidthAndHeight(width, height);
     int const keep = scrollPosition_;
-    if (scroll_ && itemFrame_) {
-        if (horizontal_) {
-            scroll_->setWidth(width_);
-            scroll_->setPosition(0, 0, AnchorDefault);
-            itemFrame_->setPosition(itemFrame_->getX(), getClientBottom() + getClientHeight() / 2,
-                                    itemFrame_->getAnchor());
-        } else {
-            scroll_->setHeight(height_);
-            if (scrollAtLeft_)
-                scroll_->setPosition(0, 0, AnchorDefault);
-            else
-                scroll_->setPosition(width_, 0, AnchorRight | AnchorBottom);
-            itemFrame_->setPosition(getClientLeft() + getClientWidth() / 2, itemFrame_->getY(),
-                                    itemFrame_->getAnchor());
-        }
-    }
+    if (scroll_ && itemFrame_)
+        Parts::layoutBarAndFrame(*this, *scroll_, *itemFrame_, horizontal_, scrollAtLeft_);
     setScrollPosition(keep);
     updateShadowPositions_();
     stopInertia_();
@@ -446,7 +368,7 @@ void GUIVirtualizedListPanel::clientUpdate(float dt) {
 
 void GUIVirtualizedListPanel::drawNodeContent() {
     engine::Rect const load = loadRect_();
-    if (!sameRect(load, lastLoadRect_)) {
+    if (!Parts::sameRect(load, lastLoadRect_)) {
         lastLoadRect_ = load;
         visiblePending_ = true;
     }
