@@ -7,54 +7,27 @@
 // draw), and that re-layout alone; and taps (touch began and ended) per
 // second, routed from the root frame through a panel to a button, with the
 // actions each tap queues run.
-#include "app/platform/MorvikPlatforms.h"
+#include "bench/gui/GuiBenchSetUp.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/core/Tileset.h"
 #include "platform/engine/Director.h"
-#include "platform/engine/GLView.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Touch.h"
 #include "platform/gl/GL.h"
-#include "platform/gl/GLContext.h"
-#include "platform/render/RasterImage.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "platform/render/TextureCache.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kWidth = 960, kHeight = 640;
+using GuiBench::kHeight;
+using GuiBench::kWidth;
+using GuiBench::setUp;
+using GuiBench::tearDown;
 constexpr int kPanels = 12, kButtonsPerPanel = 25;
 constexpr int kButtonWidth = 48, kButtonHeight = 24, kSpace = 4, kMargin = 4;
-
-// A 48 × 48 atlas "static/data/atlas_gui.png" of nine 16 px pieces, filed
-// as the frames "skinBL.png" … "skinTR.png" (the shape of the real atlas's
-// skins: corners kept, edges and body repeated).
-bool makeAtlas() {
-    constexpr int kPiece = 16, kSide = 48;
-    std::vector<std::uint8_t> pixels(kSide * kSide * 4);
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : (i * 13) % 251);
-    engine::RasterImage image;
-    if (!image.initWithPixels(kSide, kSide, 4, pixels)) return false;
-    auto texture = engine::TextureCache::shared().addImage(image, "static/data/atlas_gui.png");
-    if (!texture) return false;
-    static char const* const suffix[9] = {"BL.png", "B.png",  "BR.png", "L.png", "C.png",
-                                          "R.png",  "TL.png", "T.png",  "TR.png"};
-    for (int i = 1; i <= 9; ++i) {
-        int const col = (i - 1) % 3, rowFromTop = 2 - (i - 1) / 3;
-        engine::Rect const rect{float(col * kPiece), float(rowFromTop * kPiece), kPiece, kPiece};
-        engine::SpriteFrameCache::shared().addSpriteFrame(
-            engine::SpriteFrame::create(texture, rect), std::string("skin") + suffix[i - 1]);
-    }
-    return true;
-}
 
 struct Screen {
     std::shared_ptr<engine::Scene> scene;
@@ -90,26 +63,6 @@ Screen makeScreen(bool skinned) {
     s.root->setLayout(GUIFrame::LayoutBlock, 8);
     s.scene->addChild(s.root);
     return s;
-}
-
-// The GL context and a view scale at which XY(2) is 1, so atlas pixels are
-// drawn one to one (the view scale of a 1136 × 704 screen).
-bool setUp() {
-    engine::Director::shared().end();
-    engine::GLView::shared().reset();
-    engine::GLView::shared().setFrameSize(kWidth, kHeight);
-    engine::Director::shared().setOpenGLView(&engine::GLView::shared());
-    if (!engine::GLContext::shared().create(kWidth, kHeight)) return false;
-    engine::GLView::shared().setDesignSize({1136, 704});
-    MorvikPlatforms::initViewScale();
-    engine::GLView::shared().setDesignSize({kWidth, kHeight});
-    return makeAtlas();
-}
-
-void tearDown() {
-    engine::Director::shared().end();
-    engine::SpriteFrameCache::shared().removeSpriteFrames();
-    engine::TextureCache::shared().removeAllTextures();
 }
 
 void frames(benchmark::State& state, bool skinned, bool relayout, bool draw = true) {

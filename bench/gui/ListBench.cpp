@@ -4,71 +4,28 @@
 // holding 1,000 skinned rows, each against the same frame with an empty root as the
 // baseline; with the rows the provider built per second while flicking, and
 // the rows a list panel takes in per second when 1,000 are added to it.
-#include "app/platform/MorvikPlatforms.h"
+#include "bench/gui/GuiBenchSetUp.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUIVirtualizedListPanel.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/core/Tileset.h"
 #include "platform/engine/Director.h"
-#include "platform/engine/GLView.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Touch.h"
 #include "platform/gl/GL.h"
-#include "platform/gl/GLContext.h"
-#include "platform/render/RasterImage.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "platform/render/TextureCache.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
-constexpr int kWidth = 960, kHeight = 640;
+using GuiBench::kHeight;
+using GuiBench::kWidth;
+using GuiBench::setUp;
+using GuiBench::tearDown;
 constexpr int kRowWidth = 300, kRowHeight = 28;
 constexpr int kListX = 40, kListY = 40, kListWidth = 360, kListHeight = 560;
-
-bool makeAtlas() {
-    constexpr int kPiece = 16, kSide = 48;
-    std::vector<std::uint8_t> pixels(kSide * kSide * 4);
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : (i * 13) % 251);
-    engine::RasterImage image;
-    if (!image.initWithPixels(kSide, kSide, 4, pixels)) return false;
-    auto texture = engine::TextureCache::shared().addImage(image, "static/data/atlas_gui.png");
-    if (!texture) return false;
-    static char const* const suffix[9] = {"BL.png", "B.png",  "BR.png", "L.png", "C.png",
-                                          "R.png",  "TL.png", "T.png",  "TR.png"};
-    for (int i = 1; i <= 9; ++i) {
-        int const col = (i - 1) % 3, rowFromTop = 2 - (i - 1) / 3;
-        engine::Rect const rect{float(col * kPiece), float(rowFromTop * kPiece), kPiece, kPiece};
-        engine::SpriteFrameCache::shared().addSpriteFrame(
-            engine::SpriteFrame::create(texture, rect), std::string("skin") + suffix[i - 1]);
-    }
-    return true;
-}
-
-bool setUp() {
-    engine::Director::shared().end();
-    engine::GLView::shared().reset();
-    engine::GLView::shared().setFrameSize(kWidth, kHeight);
-    engine::Director::shared().setOpenGLView(&engine::GLView::shared());
-    if (!engine::GLContext::shared().create(kWidth, kHeight)) return false;
-    engine::GLView::shared().setDesignSize({1136, 704});
-    MorvikPlatforms::initViewScale();
-    engine::GLView::shared().setDesignSize({kWidth, kHeight});
-    return makeAtlas();
-}
-
-void tearDown() {
-    engine::Director::shared().end();
-    engine::SpriteFrameCache::shared().removeSpriteFrames();
-    engine::TextureCache::shared().removeAllTextures();
-}
 
 std::shared_ptr<GUIWidget> row() {
     auto r = GUIWidget::widget();
