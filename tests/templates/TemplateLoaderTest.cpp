@@ -413,8 +413,9 @@ TEST_F(TemplateLoaderTest, LoginOfEveryLoadedKeyAppliesEachOnceInKeyOrder) {
         EXPECT_FALSE(isNew[files[i].key]()) << files[i].key << " before its result";
         deliver(files[i].url, files[i].parsed);
         EXPECT_TRUE(isNew[files[i].key]()) << files[i].key;
-        if (i + 1 < files.size())
+        if (i + 1 < files.size()) {
             EXPECT_FALSE(isNew[files[i + 1].key]()) << files[i + 1].key << " applied early";
+        }
     }
     // Once each: a second result for an applied file changes nothing.
     for (LoginFile const& file : files) {
