@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <jpeglib.h>
@@ -25,24 +26,17 @@
 #include <string>
 #include <vector>
 #include <zlib.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace gltest {
 
-#if defined(__SANITIZE_ADDRESS__)
-// The leak check runs when the tests are over, while the GL driver's worker
-// threads still wait for work. Left to the end of the process, it would stop
-// those threads as the driver tears them down, and the checker itself can
-// crash there; a check done here is the process's only one.
-class LeakCheckWhileTheDriverLives : public ::testing::Environment {
-public:
-    void TearDown() override { __lsan_do_leak_check(); }
-};
-inline ::testing::Environment* const kLeakCheck =
-    ::testing::AddGlobalTestEnvironment(new LeakCheckWhileTheDriverLives);
-#endif
+// The software GL driver draws on the calling thread, with no worker
+// threads of its own: the leak checker at the end of the process stops every
+// thread, and it can crash on the driver's, depending on how the binary is
+// laid out. Set before the first context is made; a value from the
+// environment is kept.
+inline bool const kDriverOnTheCallingThread = [] {
+    return setenv("LP_NUM_THREADS", "0", 0) == 0;
+}();
 
 using Bytes = std::vector<std::uint8_t>;
 using Rgba = std::array<int, 4>;
