@@ -5,6 +5,8 @@
 #include "platform/base/Utf.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <iterator>
@@ -106,6 +108,13 @@ std::string itoa(int value) {
 
 std::string ftoa(double value, int decimals) {
     return Morvik::format(Morvik::format("%s.%if", "%", decimals), value);
+}
+
+int toIntClamped(double value) {
+    if (std::isnan(value)) return 0;
+    if (value <= double(INT_MIN)) return INT_MIN;
+    if (value >= double(INT_MAX)) return INT_MAX;
+    return int(value);
 }
 
 std::string intToHexStr(int value) {

@@ -23,6 +23,9 @@ std::string itoa(int value);
 std::string ftoa(double value, int decimals);
 // "0x" and at least six upper-case hex digits.
 std::string intToHexStr(int value);
+// A server number truncated toward zero to int, clamped to the int range
+// first; NaN gives 0.
+int toIntClamped(double value);
 
 // Times
 // The remaining time in days, hours, minutes and seconds, at most maxParts
