@@ -3,6 +3,7 @@
 #include "amf/AmfLongMap.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/controls/GUIBadge.h"
+#include "gui/core/Defaults.h"
 #include "support/AmfValues.h"
 #include "templates/ProgressionTemplates.h"
 #include "world/World.h"
@@ -44,6 +45,25 @@ TEST_F(BadgeTest, PictureAndCountOrAnEmptyFrame) {
         empty->setCount(3);
         EXPECT_EQ(empty->getWidth(), 0);
     }
+}
+
+TEST_F(BadgeTest, ExperienceAndHonourShowTheirIconsAndAmounts) {
+    auto exp = GUIExp::createExp(true);
+    ASSERT_TRUE(exp->getValueLabel());
+    EXPECT_EQ(exp->getValueLabel()->getFontFile(), "static/data/font/large_bold.fnt");
+    EXPECT_EQ(exp->getValueLabel()->getString(), "");
+    EXPECT_EQ(exp->getWidgetCount(), 2);
+    exp->setExp(-5);
+    EXPECT_EQ(exp->getValueLabel()->getString(), "-5");
+    EXPECT_EQ(GUIExp::createExp(false)->getValueLabel()->getFontFile(),
+              "static/data/font/normal_bold.fnt");
+
+    auto honor = GUIHonor::createHonor(false, true);
+    EXPECT_TRUE(honor->getDecoration().bold);
+    EXPECT_EQ(honor->getDecoration().fontFace, "static/data/font/normal.fnt");
+    EXPECT_EQ(honor->getValueLabel()->getColor(), Gui::Default::Color("standart"));
+    honor->setHonor(1234567);
+    EXPECT_EQ(honor->getValueLabel()->getString(), "1234567");
 }
 
 } // namespace
