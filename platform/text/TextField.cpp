@@ -43,7 +43,8 @@ std::shared_ptr<TextField> TextField::createWithTrueType(std::string const& plac
 
 bool TextField::attachWithIME() {
     if (!IMEDelegate::attachWithIME()) return false;
-    GLView::shared().setIMEKeyboardState(true, getString());
+    // A password never goes to the keyboard (which may keep or show it).
+    GLView::shared().setIMEKeyboardState(true, password_ ? std::string() : getString());
     IMEDispatcher::shared().dispatchKeyboardWillShow();
     IMEDispatcher::shared().dispatchKeyboardDidShow();
     return true;
@@ -65,6 +66,26 @@ bool TextField::canDetachWithIME() {
 
 void TextField::keyboardWillShow() {
     if (delegate_) delegate_->onTextFieldAttachWithIME(this, true);
+}
+
+std::wstring TextField::filterInsertion(std::string const& utf8) const {
+    std::string chunk;
+    for (char c : utf8)
+        if (c != '\n' && c != '\r' && c != '\t') chunk += c;
+    std::u32string typed = utf8ToUtf32Dropping(chunk);
+    if (filter_ == 1) {
+        std::size_t start = typed.size();
+        while (start > 0 && typed[start - 1] >= U'0' && typed[start - 1] <= U'9') --start;
+        typed.erase(0, start);
+    }
+    std::wstring wide(typed.begin(), typed.end());
+    if (maximum_ > 0) {
+        std::size_t const room = text_.size() < static_cast<std::size_t>(maximum_)
+                                     ? static_cast<std::size_t>(maximum_) - text_.size()
+                                     : 0;
+        if (wide.size() > room) wide.resize(room);
+    }
+    return wide;
 }
 
 void TextField::insertText(char const* text, int length) {

@@ -78,6 +78,10 @@ public:
 
     void setString(std::string const& text);
     std::string getString() const;
+    // What of `utf8` typing would let in at the end of the current text:
+    // the filter and the room left under the maximum, newlines and tabs
+    // dropped. Pasting goes through it.
+    std::wstring filterInsertion(std::string const& utf8) const;
     std::wstring const& getWString() const { return text_; }
     void setPlaceHolder(std::string const& text);
     std::string const& getPlaceHolder() const { return placeholder_; }
@@ -103,7 +107,8 @@ public:
     bool canDetachWithIME() override;
     void insertText(char const* text, int length) override;
     void deleteBackward() override;
-    std::string getContentText() override { return getString(); }
+    // Never the password.
+    std::string getContentText() override { return password_ ? std::string() : getString(); }
     void keyboardWillShow() override;
 
 private:

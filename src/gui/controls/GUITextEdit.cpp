@@ -1,28 +1,443 @@
-// GUITextEdit: the text field widget. GL thread only.
+// The single-line text input. GL thread only.
 #include "gui/controls/GUITextEdit.h"
 
+#include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
+#include "app/platform/XY.h"
+#include "app/text/Translate.h"
+#include "gui/controls/GUISprite.h"
+#include "gui/controls/GUISpriteButton.h"
 #include "gui/core/Defaults.h"
+#include "platform/base/Utf.h"
+#include "platform/engine/GLView.h"
+#include "world/World.h"
 
-GUITextEdit::GUITextEdit(engine::Size const& size, TextDecoration decoration)
-    : GUIFrame(size), decoration_(std::move(decoration)) {}
+#include <algorithm>
+#include <cmath>
 
-void GUITextEdit::init_construct() {
-    FontInfo const info = FontConfig(decoration_.font).getFontInfo();
-    if (MorvikPlatforms::useTtfFonts())
-        field_ = engine::TextField::createWithTrueType("", info.fontName, info.size / 2);
-    else
-        field_ = engine::TextField::createWithBitmapFont("", decoration_.font);
-    if (!field_) return;
-    field_->setAnchorPoint({0, 0.5f});
-    field_->setPosition({0, float(getHeight()) / 2});
-    addChild(field_);
+namespace {
+
+double& blinkTimer() {
+    static double timer = GUITextEdit::kBlinkTime;
+    return timer;
 }
 
-std::wstring GUITextEdit::getWString() const {
-    return field_ ? field_->getWString() : std::wstring();
+std::wstring const& emptyWide() {
+    static std::wstring const empty;
+    return empty;
+}
+
+std::string toUtf8(std::wstring const& wide) {
+    return engine::utf32ToUtf8Dropping(std::u32string(wide.begin(), wide.end()));
+}
+
+} // namespace
+
+double GUITextEdit::getBlinkTimer() {
+    return blinkTimer();
+}
+void GUITextEdit::setBlinkTimer(double seconds) {
+    blinkTimer() = seconds;
+}
+
+GUITextEdit::GUITextEdit(engine::Size const& size, bool detachOnReturn, TextDecoration decoration,
+                         bool withCursor)
+    : GUIFrame(size), decoration_(std::move(decoration)), hasCursor_(withCursor),
+      detachOnReturn_(detachOnReturn), size_(size) {}
+
+GUITextEdit::~GUITextEdit() {
+    if (field_) {
+        field_->setDelegate(nullptr);
+        engine::IMEDispatcher::shared().removeDelegate(field_.get());
+    }
+    Model::sharedInstance()->removeEventListener(EvtPaste, this);
+}
+
+void GUITextEdit::init_construct() {
+    GUIFrame::init_construct();
+    textFrame_ = GUIFrame::frame(size_);
+    textFrame_->setIsClipChildren(true, true);
+
+    promptList_ = GUIListPanel::listPanel(true, false);
+    promptList_->setLowShadow(nullptr, nullptr);
+    promptList_->setHighShadow(nullptr, nullptr);
+    promptList_->setScrollMode(GUIScroll::Mode(0));
+    promptList_->setListMargin(int(XY(10)), 0, 0, 0);
+    promptList_->setListSpace(int(XY(4)));
+    promptList_->setLayoutAnchor(AnchorLeft | AnchorCenterY);
+
+    flagsFrame_ = GUIFrame::frame();
+    flagsFrame_->setLayout(LayoutRow, 0);
+    flagsFrame_->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
+    flagsFrame_->setIsAutoWidth(true);
+    flagsFrame_->setIsAutoHeight(true);
+    flagsFrame_->setClientMargin(int(XY(10)), 0, 0, 0);
+
+    addWidget(flagsFrame_, 0);
+    addWidget(promptList_, 0);
+    addWidget(textFrame_, 0);
+    flagsFrame_->setPosition(0, getHeight() / 2, AnchorLeft | AnchorCenterY);
+    textFrame_->setDelegate(this, 0);
+
+    if (hasCursor_) {
+        cursorLabel_ = GUILabel::labelWithString("__", decoration_.font, 0, 0, false);
+        cursorLabel_->setColor(decoration_.color);
+        cursorLabel_->setIsPined(true);
+        cursorLabel_->setIsVisible(false);
+        textFrame_->addWidget(cursorLabel_);
+    }
+    setDecoration(decoration_);
+    doLayout();
+}
+
+void GUITextEdit::setDecoration(TextDecoration const& decoration) {
+    decoration_ = decoration;
+    std::string kept;
+    bool password = false;
+    int filter = 0, maximum = 0;
+    std::string placeholder;
+    if (field_) {
+        kept = field_->getString();
+        password = field_->isPasswordMode();
+        filter = field_->getTextFilterType();
+        maximum = field_->getMaximumNumberOfCharacters();
+        placeholder = field_->getPlaceHolder();
+        field_->setDelegate(nullptr);
+        engine::IMEDispatcher::shared().removeDelegate(field_.get());
+        textFrame_->removeChild(field_);
+        field_.reset();
+    }
+    static bool const trueType = MorvikPlatforms::useTtfFonts();
+    if (trueType) {
+        FontInfo const info = FontConfig(decoration_.font).getFontInfo();
+        field_ = engine::TextField::createWithTrueType("", info.fontName, info.size / 2);
+    } else {
+        field_ = engine::TextField::createWithBitmapFont("", decoration_.font);
+    }
+    if (!field_) return;
+    textFrame_->addChild(field_, 0);
+    field_->setColor(decoration_.color);
+    field_->setPasswordMode(password);
+    field_->setTextFilterType(filter);
+    field_->setMaximumNumberOfCharacters(maximum);
+    field_->setPlaceHolder(placeholder);
+    field_->setString(kept);
+    field_->setDelegate(this);
+    field_->setAnchorPoint({0, 0});
+    placeField_();
+    updateCursorPosition();
+}
+
+void GUITextEdit::placeField_() {
+    if (!field_) return;
+    field_->setAnchorPoint({0, 0});
+    if (field_->isTrueType()) {
+        field_->setPosition({0, float(textFrame_->getHeight() / 2)});
+    } else {
+        field_->setScale(XY(1));
+        float const h = field_->getContentSize().height * field_->getScaleY();
+        field_->setPosition({0, (float(textFrame_->getHeight()) - h) / 2});
+    }
+}
+
+void GUITextEdit::doLayout() {
+    int const W = getWidth(), H = getHeight();
+    if (promptList_->getHeight() != H) promptList_->setWidthAndHeight(promptList_->getWidth(), H);
+    int const b = chatButtonsFrame_ ? chatButtonsFrame_->getWidth() : 0;
+    int const f = flagsFrame_ && flagsFrame_->getIsVisible() ? flagsFrame_->getWidth() : 0;
+    int const reserve = int(XY(80)) + b;
+    int L;
+    if (promptWidth_ < W - f - reserve) {
+        L = promptWidth_ + promptList_->getClientLeft() + promptList_->getClientRight();
+        promptList_->resizeByContent(true, true);
+        promptList_->setScrollPosition(100500);
+        promptList_->setPosition(f, H / 2, AnchorLeft | AnchorCenterY);
+        textFrame_->setWidthAndHeight(W - (f + b + L) - int(XY(20)), H);
+    } else {
+        L = W - f - reserve;
+        promptList_->setWidthAndHeight(L, H);
+        promptList_->setScrollPosition(100500);
+        promptList_->setPosition(f, H / 2, AnchorLeft | AnchorCenterY);
+        textFrame_->setWidthAndHeight(int(XY(60)), H);
+    }
+    textFrame_->setPosition(int(XY(10)) + f + L, 0, AnchorLeft | AnchorBottom);
+    if (field_) {
+        placeField_();
+        onTextFieldResized(field_.get());
+    }
+    if (chatButtonsFrame_) chatButtonsFrame_->setPosition(W, H / 2, AnchorRight | AnchorCenterY);
+}
+
+void GUITextEdit::setWidthAndHeight(int width, int height) {
+    GUIFrame::setWidthAndHeight(width, height);
+    if (textFrame_) doLayout();
+}
+
+void GUITextEdit::onTextFieldResized(engine::TextField* sender) {
+    if (!sender) return;
+    float const w = sender->getContentSize().width * sender->getScaleX();
+    float h = sender->getContentSize().height * sender->getScaleY();
+    float const pw = float(textFrame_->getWidth()), ph = float(textFrame_->getHeight());
+    if (h > 0) lastTextHeight_ = int(h);
+    if (lastTextHeight_ >= 1) h = float(lastTextHeight_);
+    float const y = float(int((ph - h) / 2));
+    float x = 0;
+    if (w > pw)
+        x = pw - w;
+    else if (!sender->getPlaceHolder().empty())
+        x = (pw - w) / 2;
+    sender->setAnchorPoint({0, 0});
+    sender->setPosition({x, y});
+    if (cursorLabel_) cursorLabel_->setPosition(int(x + w + 1), int(y), AnchorDefault);
+    if (chatMode_ && !(field_ && field_->isPasswordMode()))
+        Model::sharedInstance()->scheduleEvent(EvtChatInputChanged, {});
+}
+
+void GUITextEdit::updateCursorPosition() {
+    if (!cursorLabel_ || !field_) return;
+    auto const p = field_->getPosition();
+    cursorLabel_->setPosition(int(p.x + field_->getContentSize().width * field_->getScaleX() + 1),
+                              int(p.y), AnchorDefault);
+}
+
+void GUITextEdit::clientUpdate(float dt) {
+    if (cursorLabel_) {
+        bool const hiddenByPlaceholder =
+            field_ && field_->getWString().empty() && !field_->getPlaceHolder().empty();
+        double& timer = blinkTimer();
+        cursorLabel_->setIsVisible(isAttachedWithIME() && !cleanTextFlag_ && !hiddenByPlaceholder &&
+                                   timer > 0);
+        timer = std::abs(timer - dt) > kBlinkTime ? kBlinkTime : timer - dt;
+    }
+    GUIFrame::clientUpdate(dt);
+}
+
+// ---- Keyboard --------------------------------------------------------------
+
+bool GUITextEdit::isAttachedWithIME() const {
+    return field_ && field_->isAttachedWithIME();
+}
+
+bool GUITextEdit::attachWithIME() {
+    if (!field_) return false;
+    auto& view = engine::GLView::shared();
+    if (keyboardType_ != 0 || returnKeyType_ != 0) {
+        view.setIMEKeyboardState(false, "");
+        view.setKeyboardType(keyboardType_);
+        view.setReturnKeyType(returnKeyType_);
+        // A password never goes to the keyboard.
+        view.setIMEKeyboardState(true, field_->isPasswordMode() ? std::string() : getString());
+    }
+    if (!field_->attachWithIME()) return false;
+    Model::sharedInstance()->addEventListener(EvtPaste, this);
+    return true;
+}
+
+bool GUITextEdit::detachWithIME() {
+    engine::GLView::shared().setKeyboardType(0);
+    bool const done = field_ && field_->detachWithIME();
+    Model::sharedInstance()->removeEventListener(EvtPaste, this);
+    return done;
+}
+
+bool GUITextEdit::onTextFieldAttachWithIME(engine::TextField*, bool keyboardShowing) {
+    if (cleaningMode_ && !keyboardShowing) cleanTextFlag_ = true;
+    if (normalTileset_ && activeTileset_) {
+        hideTileset(0);
+        showTileset(1);
+    }
+    act_(keyboardShowing ? EvtTextEditShowing : EvtTextEditAttach);
+    return true;
+}
+
+bool GUITextEdit::onTextFieldDetachWithIME(engine::TextField*) {
+    if (normalTileset_ && activeTileset_) {
+        showTileset(0);
+        hideTileset(1);
+    }
+    // The field may be detached by another taking the keyboard: no paste
+    // reaches it then.
+    Model::sharedInstance()->removeEventListener(EvtPaste, this);
+    act_(EvtTextEditDetach);
+    return true;
+}
+
+bool GUITextEdit::onTextFieldInsertText(engine::TextField*, std::wstring const&, int) {
+    if (cleanTextFlag_) {
+        setString("");
+        cleanTextFlag_ = false;
+    }
+    act_(EvtTextEditInsert);
+    return true;
+}
+
+bool GUITextEdit::onTextFieldDeleteBackward(engine::TextField*, wchar_t) {
+    if (cleanTextFlag_) {
+        setString("");
+        cleanTextFlag_ = false;
+    }
+    act_(EvtTextEditDelete);
+    return true;
+}
+
+bool GUITextEdit::onReturnPressed(engine::TextField*) {
+    if (returnKeyType_ == 2) {
+        act_(EvtTextEditReturn);
+        if (detachOnReturn_) detachWithIME();
+    }
+    return false;
+}
+
+bool GUITextEdit::onTabPressed(engine::TextField* sender) {
+    return onReturnPressed(sender);
+}
+
+// ---- Text ------------------------------------------------------------------
+
+std::wstring const& GUITextEdit::getWString() const {
+    return field_ ? field_->getWString() : emptyWide();
+}
+
+std::string GUITextEdit::getString() const {
+    return field_ ? field_->getString() : std::string();
 }
 
 void GUITextEdit::setString(std::string const& text) {
     if (field_) field_->setString(text);
+}
+
+void GUITextEdit::setWString(std::wstring const& text) {
+    setString(toUtf8(text));
+}
+
+void GUITextEdit::setPasswordMode(bool on) {
+    if (field_) field_->setPasswordMode(on);
+}
+
+void GUITextEdit::setPlaceHolder(std::string const& text) {
+    if (field_) field_->setPlaceHolder(text);
+}
+
+std::string GUITextEdit::getPlaceHolder() const {
+    return field_ ? field_->getPlaceHolder() : std::string();
+}
+
+void GUITextEdit::setTextFilterType(int kind) {
+    if (field_) field_->setTextFilterType(kind);
+}
+
+void GUITextEdit::setMaximumNumberOfCharacters(int count) {
+    if (field_) field_->setMaximumNumberOfCharacters(count);
+}
+
+void GUITextEdit::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
+    if (evt == EvtPaste && field_ && isAttachedWithIME()) {
+        std::string const clip = MorvikPlatforms::getClipboardText();
+        // The pasted text passes the same digit filter and maximum as typed
+        // text.
+        std::wstring const add = clip.empty() ? std::wstring() : field_->filterInsertion(clip);
+        if (!add.empty()) setString(getString() + toUtf8(add));
+    }
+    GUIFrame::onEvent(evt, sender, data);
+}
+
+void GUITextEdit::onWidgetAction(GUIWidget* sender, int, int evt, WidgetParam) {
+    if (evt == EvtWidgetPush && sender == textFrame_.get()) attachWithIME();
+}
+
+// ---- Skins, prompt, chat ----------------------------------------------------
+
+void GUITextEdit::setNormalTileset(std::shared_ptr<Tileset> tileset) {
+    removeTileset(0);
+    normalTileset_ = std::move(tileset);
+    if (!normalTileset_) return;
+    normalTileset_->setKey(0);
+    addTileset(normalTileset_);
+    showTileset(0);
+}
+
+void GUITextEdit::setActiveTileset(std::shared_ptr<Tileset> tileset) {
+    removeTileset(1);
+    activeTileset_ = std::move(tileset);
+    if (!activeTileset_) return;
+    activeTileset_->setKey(1);
+    addTileset(activeTileset_);
+    hideTileset(1);
+}
+
+void GUITextEdit::addToPrompt(std::shared_ptr<GUIWidget> const& widget, bool) {
+    if (!widget) return;
+    promptItems_.push_back(widget);
+    promptList_->addListItem(widget);
+    promptWidth_ = promptList_->getContentWidth();
+    doLayout();
+}
+
+void GUITextEdit::removeFromPrompt(std::shared_ptr<GUIWidget> const& widget) {
+    bool const present =
+        std::find(promptItems_.begin(), promptItems_.end(), widget) != promptItems_.end();
+    promptItems_.erase(std::remove(promptItems_.begin(), promptItems_.end(), widget),
+                       promptItems_.end());
+    if (present) promptList_->removeListItem(widget, true);
+    // Taken from what the list holds, so an absent item changes nothing.
+    promptWidth_ = promptItems_.empty() ? 0 : promptList_->getContentWidth();
+    doLayout();
+}
+
+void GUITextEdit::clearPrompt() {
+    promptItems_.clear();
+    promptList_->clearList();
+    promptWidth_ = 0;
+    doLayout();
+}
+
+void GUITextEdit::setFlagEnabled(bool on) {
+    flagsFrame_->setIsVisible(on);
+    doLayout();
+}
+
+void GUITextEdit::setCurLangBit(int bit) {
+    flagsFrame_->removeAllWidgets(true);
+    std::string const name = World::sharedInstance().getEnum("langs", bit);
+    if (!name.empty())
+        flagsFrame_->addWidget(
+            GUISprite::spriteWithName("static/data/gui/flags/chat/flag_chat_" + name + ".png"));
+    doLayout();
+}
+
+void GUITextEdit::addChatButtons(GUIWidget* chatPanel) {
+    if (chatButtonsFrame_) return;
+    chatButtonsFrame_ = GUIFrame::frameAuto();
+    chatButtonsFrame_->setClientMargin(0, 0, 0, int(XY(6)));
+    chatButtonsFrame_->setIsPined(true);
+    chatButtonsFrame_->setLayout(LayoutRow, 0);
+    chatButtonsFrame_->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
+
+    auto paste = GUISpriteButton::buttonWithName("static/data/gui/clans/copy_clipboard.png");
+    paste->setTextAlt(Morvik::translate("Вставить текст из буфера обмена"), true);
+    paste->setPushAction([this] {
+        if (!isAttachedWithIME()) attachWithIME();
+        Model::sharedInstance()->scheduleEvent(EvtPaste,
+                                               {{"text", MorvikPlatforms::getClipboardText()}});
+    });
+    chatButtonsFrame_->addWidget(paste);
+    auto make = [&](char const* name, bool flag, int tag) {
+        std::string const base = std::string("static/data/gui/chat/buttons/") + name;
+        auto button =
+            Morvik::create<GUIPushButton>(base + "Unpressed.png", base + "Pressed.png", flag);
+        button->setDelegate(chatPanel, tag);
+        return button;
+    };
+    lockButton_ = make("lockButton", true, TagLock);
+    smilesButton_ = make("smilesButton", true, TagSmiles);
+    onlyMyButton_ = make("onlyMyMessagesButton", true, TagOnlyMy);
+    auto clear = make("clearButton", false, TagClear);
+    chatButtonsFrame_->addWidget(lockButton_);
+    chatButtonsFrame_->addWidget(smilesButton_);
+    chatButtonsFrame_->addWidget(onlyMyButton_);
+    chatButtonsFrame_->addWidget(clear);
+    chatButtonsFrame_->setPosition(getWidth(), getHeight() / 2, AnchorRight | AnchorCenterY);
+    addWidget(chatButtonsFrame_);
+    flagsFrame_->setDelegate(chatPanel, TagFlags);
+    doLayout();
 }

@@ -1,11 +1,12 @@
 // GUIRoot: what the widget toolkit asks of the main GUI, which lives above it
-// (gui/main): its frame (the space widgets convert points into and the size
+// (gui/main): its frame, the number pad (the space widgets convert points into and the size
 // surfaces take), whether a battle runs (deferred opening) and the hint
 // popup. The main GUI installs itself at start-up; until then widgets work
 // without one. GL thread only.
 #pragma once
 
 #include "app/bus/Evt.h"
+#include "platform/engine/Geometry.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +29,11 @@ public:
     virtual int showAltForWidget(GUIWidget* widget, EventData const& altData) = 0;
     // Removes the shown hint when `id` is negative or names it.
     virtual void hideAltForWidget(int id) = 0;
+    // Opens the one number pad for `caller` next to `point` (GUI space); a
+    // main GUI without a pad does nothing.
+    virtual void showNumpad(std::string const& /*caller*/, std::string const& /*title*/,
+                            std::string const& /*icon*/, int /*value*/, int /*maximum*/,
+                            engine::Point const& /*point*/) {}
 };
 
 // The tutorial manager as widgets reach it (it lives above the toolkit).

@@ -52,6 +52,8 @@ public:
     ~Tileset() override;
 
     int getKey() const { return key_; }
+    // Re-keys a tileset before a widget adds it.
+    void setKey(int key) { key_ = key; }
 
     // Slot `index` (1 to 9) gets the frame of that name, or none when the
     // frame cache does not know it; rebuilds when asked.

@@ -1,12 +1,14 @@
 #include "gui/main/MainGUI.h"
 
 #include "app/bus/Model.h"
+#include "app/platform/XY.h"
 #include "network/game/ConnectionKeeper.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
 #include "platform/text/IMEDispatcher.h"
 #include "world/World.h"
 
+#include <algorithm>
 #include <utility>
 
 void MainGUI::install(std::shared_ptr<MainGUI> gui) {
@@ -35,6 +37,29 @@ void MainGUI::init_construct() {
     addWidget(msgWindow_);
     addWidget(infoWindow_);
     addWidget(editTextWindow_);
+    numpad_ = GUINumpad::createNumpad();
+    addWidget(numpad_);
+}
+
+void MainGUI::showNumpad(std::string const& caller, std::string const& title,
+                         std::string const& icon, int value, int maximum,
+                         engine::Point const& point) {
+    if (!numpad_) return;
+    numpad_->initWith(title, icon, value, maximum, caller);
+    numpad_->open();
+    int const margin = int(XY(4)), gap = int(XY(40));
+    int const w = numpad_->getWidth(), h = numpad_->getHeight();
+    int left = int(point.x) - w / 2;
+    left = std::max(margin, std::min(left, getWidth() - margin - w));
+    int bottom;
+    if (point.y > getHeight() / 2.0f) {
+        // Under the point, raised to keep clear of the bottom edge.
+        bottom = std::max(int(point.y) - gap - h, margin);
+    } else {
+        // Over the point, lowered to keep clear of the top edge.
+        bottom = std::min(int(point.y) + gap, getHeight() - margin - h);
+    }
+    numpad_->setPosition(left, bottom, AnchorLeft | AnchorBottom);
 }
 
 void MainGUI::addNotificationItem(std::shared_ptr<Gui::Notification::Item::Frame> const& card) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "app/screen/ScreenPort.h"
+#include "gui/controls/GUINumpad.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/core/GUIRoot.h"
 #include "gui/toolkit/GUIAlert.h"
@@ -75,6 +76,14 @@ public:
     bool isFightMode() const override { return state_ == StateFight; }
     int showAltForWidget(GUIWidget* widget, EventData const& altData) override;
     void hideAltForWidget(int id) override;
+    // Prepares the one number pad for the caller (GUINumpad::initWith),
+    // opens it and places it centred on the point's x, XY(4) inside the side
+    // edges: under the point (top edge XY(40) below) when the point is in
+    // the upper half, else over it (bottom edge XY(40) above), kept XY(4)
+    // inside the bottom or top edge.
+    void showNumpad(std::string const& caller, std::string const& title, std::string const& icon,
+                    int value, int maximum, engine::Point const& point) override;
+    std::shared_ptr<GUINumpad> const& getNumpad() const { return numpad_; }
 
     // Sets the state and announces it with Evt 343 {"state"} on Model,
     // dispatched at once; the same state again does nothing. The toasts play
@@ -148,5 +157,6 @@ private:
     std::shared_ptr<GUIPopupManager> popups_;
     std::vector<ShownAlert> shownAlerts_;
     std::shared_ptr<GUIAlert> alert_;
+    std::shared_ptr<GUINumpad> numpad_;
     State state_ = StateNone;
 };

@@ -23,6 +23,8 @@ void Frame::setupWidgets_(MoneyType const* type, int amount, bool largeFont) {
     int const code = type ? type->get<"code">() : 0;
     if (code == 1) money_->setMoney(amount, true);
     if (code == 2) money_->setReal(amount);
+    // A price in a currency the display does not know shows nothing.
+    money_->setIsVisible(code == 1 || code == 2);
     money_->setIsAutosize(true);
     addWidget(money_);
     setLayout(LayoutColumn, 0);
