@@ -52,6 +52,8 @@ public:
     void init_construct() override;
 
     virtual bool isAttachedWithIME() const;
+    // The engine field's question, the same answer.
+    bool isAttachedWithIME() override { return getEditMode(); }
     bool getEditMode() const { return isAttachedWithIME(); }
     virtual bool attachWithIME();
     virtual bool detachWithIME();
@@ -119,7 +121,6 @@ protected:
     virtual bool onTextFieldDeleteBackward(engine::TextField* sender, wchar_t deleted) override;
     virtual bool onReturnPressed(engine::TextField* sender) override;
     virtual bool onTabPressed(engine::TextField* sender) override;
-    bool isAttachedWithIME() override { return getEditMode(); }
 
 private:
     void placeField_();
