@@ -1,6 +1,7 @@
 // The skinned buttons: GUIFrameButton, its builders, GUIPushButton. GL thread
 // only.
 #include "gui/controls/GUIFrameButton.h"
+#include "gui/controls/GUIMoney.h"
 
 #include "app/platform/MorvikPlatforms.h"
 #include "app/platform/XY.h"
@@ -101,6 +102,39 @@ void GUIFrameButton::initWithWidgetAndBodyWidth(std::string const& skinPrefix,
 
 void GUIFrameButton::initWithWidgetAndColor(std::shared_ptr<GUIWidget> const& body,
                                             std::string const& colourName) {
+    initWithWidget(tilesetForButton(colourName), body);
+}
+
+void GUIFrameButton::initWithMoney(std::string const& colourName, std::string const& title,
+                                   bool titleFirst, int amount, bool premium) {
+    auto body = GUIFrame::frame();
+    body->setIsAutoWidth(true);
+    body->setIsAutoHeight(true);
+    auto caption = GUILabel::labelWithString(title, kGradientFont, 0, 0, false);
+    std::shared_ptr<GUIWidget> money;
+    if (amount != 0) {
+        auto display = GUIMoney::createMoneyWithSize(false, false, {});
+        if (premium)
+            display->setReal(amount);
+        else
+            display->setMoney(amount, true);
+        money = display;
+    } else {
+        money = GUISprite::spriteWithName(premium ? "static/data/gui/icons/money/moneyReal.png"
+                                                  : "static/data/gui/icons/money/moneyGold.png");
+    }
+    int const four = int(XY(4)), twelve = int(XY(12));
+    if (titleFirst) {
+        body->setClientMargin(four, four, four, four);
+        body->setLayout(LayoutRow, twelve);
+        body->addWidget(caption);
+        body->addWidget(money);
+    } else {
+        body->setClientMargin(four, four, twelve, four);
+        body->setLayout(LayoutRow, four);
+        body->addWidget(money);
+        body->addWidget(caption);
+    }
     initWithWidget(tilesetForButton(colourName), body);
 }
 

@@ -56,6 +56,11 @@ public:
     void initWithWidgetAndColor(std::shared_ptr<GUIWidget> const& body,
                                 std::string const& colourName);
     void initWithLabelAndColor(std::string const& title, std::string const& colourName);
+    // A price button: the caption and the amount (compact game money, or
+    // premium hundredths), or only the currency's coin for an amount of 0;
+    // the caption first with a wide gap, else the amount first.
+    void initWithMoney(std::string const& colourName, std::string const& title, bool titleFirst,
+                       int amount, bool premium);
     // Skin, children and layout removed.
     void clearButton();
 

@@ -1,9 +1,11 @@
 // The skinned buttons: tilesetForButton, makeFrameButton, GUIFrameButton's
 // size, pressed and disabled looks, push on the next frame, a missing skin,
 // and GUIPushButton's two pictures.
+#include "app/platform/XY.h"
 #include "gui/controls/ControlsTestSupport.h"
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
+#include "gui/controls/GUIMoney.h"
 #include "gui/core/Defaults.h"
 
 namespace {
@@ -135,6 +137,50 @@ TEST_F(FrameButtonTest, PushButtonShowsExactlyOnePicture) {
         button->setIsSelected(true);
         EXPECT_EQ(button->getIsPressed(), selectionShowsPressed);
         EXPECT_NE(button->getNormalImage()->getIsVisible(), button->getIsPressed());
+    }
+}
+
+TEST_F(FrameButtonTest, PriceButtonsArrangeTheCaptionAndTheAmount) {
+    auto button = makeFrameButton(body(20), "Green");
+    struct Case {
+        bool titleFirst;
+        int amount;
+        bool premium;
+        std::string icon;               // the coin alone, or empty
+        std::vector<std::string> parts; // gold, silver, bronze, premium
+    };
+    Case const cases[] = {
+        {true, 0, false, "static/data/gui/icons/money/moneyGold.png", {}},
+        {false, 0, true, "static/data/gui/icons/money/moneyReal.png", {}},
+        {true, 10000, false, "", {"1", "", "", ""}},
+        {false, 10203, false, "", {"1", "2", "3", ""}},
+        {true, 1250, true, "", {"", "", "", "12.5"}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.amount << (c.premium ? " premium" : ""));
+        button->initWithMoney("Green", "Buy", c.titleFirst, c.amount, c.premium);
+        ASSERT_EQ(button->getWidgetCount(), 1) << "the body replaces the one before";
+        auto frame = std::dynamic_pointer_cast<GUIFrame>(button->getWidget(0));
+        ASSERT_TRUE(frame);
+        ASSERT_EQ(frame->getWidgetCount(), 2);
+        auto caption = std::dynamic_pointer_cast<GUILabel>(frame->getWidget(c.titleFirst ? 0 : 1));
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->getString(), "Buy");
+        EXPECT_EQ(frame->getLayoutSpace(), int(XY(c.titleFirst ? 12 : 4)));
+        EXPECT_EQ(frame->getClientRight(), int(XY(c.titleFirst ? 4 : 12)));
+        auto part = frame->getWidget(c.titleFirst ? 1 : 0);
+        auto money = std::dynamic_pointer_cast<GUIMoney>(part);
+        if (c.icon.empty()) {
+            ASSERT_TRUE(money);
+            std::vector<std::string> shown;
+            for (auto p : {GUIMoney::Gold, GUIMoney::Silver, GUIMoney::Bronze, GUIMoney::Real})
+                shown.push_back(money->getPartText(p));
+            EXPECT_EQ(shown, c.parts);
+        } else {
+            EXPECT_FALSE(money);
+            auto sprite = std::dynamic_pointer_cast<GUISprite>(part);
+            ASSERT_TRUE(sprite);
+        }
     }
 }
 
