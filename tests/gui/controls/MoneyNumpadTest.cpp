@@ -7,6 +7,7 @@
 #include "gui/controls/GUINumpad.h"
 #include "gui/controls/PlayerPurse.h"
 #include "gui/main/MainGUI.h"
+#include "gui/richtext/GUIMoneyLabel.h"
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
@@ -333,6 +334,36 @@ TEST_F(MoneyNumpadTest, MoneyEntryThroughThePad) {
     auto readOnly = GUIMoney::createMoneyWithSize(true, false, {});
     readOnly->onWidgetAction(readOnly->getField(GUIMoney::Gold).get(), 0, EvtWidgetPush, {});
     EXPECT_FALSE(pad().isOpen());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MoneyNumpadTest, MoneyLabelShowsThePlayersPartsAndFollowsChanges) {
+    purse->money = 1234567;
+    purse->real = 250;
+    auto label = GUIMoneyLabel::create(true, true);
+    EXPECT_EQ(label->getView()->getText(), "{money 1234567}   {real 250}");
+    label->showBadges({5, 2});
+    EXPECT_EQ(label->getView()->getText(),
+              "{money 1234567}   {real 250}   {badge 2, 0}   {badge 5, 0}");
+    label->hideBadges();
+    gui->addWidget(label);
+    label->close();
+    label->open();
+    purse->money = 7;
+    Model::sharedInstance()->scheduleEvent(EvtUserChanged, {});
+    drain();
+    EXPECT_EQ(label->getView()->getText(), "{money 7}   {real 250}");
+    label->close();
+    purse->money = 8;
+    Model::sharedInstance()->scheduleEvent(EvtUserChanged, {});
+    drain();
+    EXPECT_EQ(label->getView()->getText(), "{money 7}   {real 250}") << "closed: not followed";
+    PlayerPurse::install({});
+    auto without = GUIMoneyLabel::create(true, false);
+    EXPECT_EQ(without->getView()->getText(), "") << "no player, no text";
 }
 
 } // namespace
