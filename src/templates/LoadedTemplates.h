@@ -7,6 +7,7 @@
 #include <string>
 
 class ItemTpl;
+class Payment;
 class Settings;
 class Slot;
 
@@ -20,5 +21,7 @@ Settings const& getLoadedSettings();
 ItemTpl const* findLoadedItemTpl(int id);
 Slot const* findLoadedSlotByMask(int mask);
 int getLoadedEnum(std::string const& group, std::string const& name);
+// World::getPayments' row of that bundle (a store product id); null when none.
+Payment const* findLoadedPayment(std::string const& bundleId);
 
 } // namespace Morvik::Templates

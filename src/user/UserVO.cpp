@@ -1,13 +1,477 @@
 #include "user/UserVO.h"
 
-UserVO::UserVO() = default;
+#include "app/bus/EventRead.h"
+#include "app/bus/Model.h"
+#include "messages/BaseEvent.h"
+#include "messages/records/OtherReplies.h"
+#include "messages/records/SkillRecords.h"
+#include "network/commands/GameCommands.h"
+#include "network/store/MorvikStore.h"
+#include "templates/LoadedTemplates.h"
+#include "templates/PaymentTemplates.h"
+#include "user/Bag.h"
 
-UserVO::~UserVO() = default;
+#include <algorithm>
+#include <utility>
 
+namespace Detail {
+
+// Every value of the player; UserVO::reset gives the starting values.
+struct UserVOImpl {
+    std::string nick;
+    int id = 0;
+    int level = 0;
+    int exp = 0;
+    int gender = 0;
+    int honor = 0;
+    int honor2 = 0;
+    bool isAdmin = false;
+    int activeFarmProf = 0;
+    int profChangeCnt = 0;
+    int rank = 0;
+    int rank2 = 0;
+    int repRankId = 0;
+    int areaId = 0;
+    int money = 0;
+    int real = 0;
+    int kind = 0;
+    int trend = 0;
+    int botTplId = 0;
+    int fashionId = 0;
+    int fashionBgId = 0;
+    int fashionCmdImageId = 0;
+    int fashionCmdBgId = 0;
+    int fashionCmdSeq = 0;
+    bool invis = false;
+    std::string currentBelt;
+    std::string currentLinked;
+    std::map<int, int> parts;
+    AmfMap<double> skills;
+    std::map<std::string, int> attrs;
+    std::vector<int> fashionIds;
+    std::vector<int> fashionBgIds;
+    Bag bag;
+    CpyItemsCL areaItems; // kept by a reset, emptied by setArea
+    AmfLongMap<double> achievements;
+    bool reinitProcess = false; // kept by a reset
+};
+
+} // namespace Detail
+
+namespace {
+
+constexpr Evt kWorldReset = static_cast<Evt>(297);
+constexpr Evt kServerEvent = static_cast<Evt>(18);
+
+UserVO::MoneyIncomeSink& moneyIncomeSink() {
+    static UserVO::MoneyIncomeSink sink;
+    return sink;
+}
+
+// The player whose belt the bag asks: a new player is made before the old
+// one is dropped, so the old one leaves the hook alone.
+UserVO const* beltOwner = nullptr;
+
+void schedule(int code, EventData const& data = {}) {
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(code), data);
+}
+
+} // namespace
+
+UserVO::UserVO() : impl_(std::make_unique<Detail::UserVOImpl>()) {
+    reset("init");
+    auto const& model = Model::sharedInstance();
+    model->addEventListener(EvtStoreTransaction, this);
+    model->addEventListener(kWorldReset, this);
+    model->addEventListener(kServerEvent, this);
+    // The bag asks the player which belt is active.
+    beltOwner = this;
+    Bag::setCurrentBelt([this] { return impl_->currentBelt; });
+}
+
+UserVO::~UserVO() {
+    if (beltOwner != this) return;
+    beltOwner = nullptr;
+    Bag::setCurrentBelt(nullptr);
+}
+
+void UserVO::setMoneyIncomeSink(MoneyIncomeSink sink) {
+    moneyIncomeSink() = std::move(sink);
+}
+
+void UserVO::reset(std::string const& why) {
+    Detail::UserVOImpl& s = *impl_;
+    s.nick.clear();
+    s.id = s.level = s.exp = s.gender = s.honor = s.honor2 = 0;
+    s.isAdmin = false;
+    s.activeFarmProf = s.profChangeCnt = 0;
+    s.rank = s.rank2 = s.repRankId = s.areaId = 0;
+    s.kind = s.trend = s.botTplId = s.fashionId = s.fashionBgId = 0;
+    // Unknown until the server sends them.
+    s.money = -1;
+    s.real = -1;
+
+    s.fashionIds.clear();
+    s.fashionBgIds.clear();
+    s.invis = false;
+
+    s.currentBelt = "belt";
+    s.currentLinked = "linked";
+
+    s.parts.clear();
+    s.skills.clear();
+    s.attrs.clear();
+
+    s.bag.clear();
+    s.fashionCmdImageId = s.fashionCmdBgId = s.fashionCmdSeq = 0;
+    s.achievements.clear();
+
+    if (why == "userState" || why == "reset") schedule(98);
+    if (why == "userState") schedule(99);
+}
+
+void UserVO::onEvent(Evt evt, EventDispatcher* /*from*/, EventData const& data) {
+    switch (static_cast<int>(evt)) {
+    case kWorldReset:
+        reset("reset");
+        break;
+    case kServerEvent:
+        if (auto event = getEventData<std::shared_ptr<BaseEvent>>(data, "evt", nullptr))
+            onMessage(event);
+        break;
+    case EvtStoreTransaction: {
+        // Raised inside the frame's drain: a malformed payload is ignored
+        // rather than thrown out of it.
+        std::string const* transactionId = findEventData<std::string>(data, "transactionId");
+        if (transactionId == nullptr) break;
+        MorvikStore const& store = MorvikStore::sharedInstance();
+        if (!store.isTransactionComplete(*transactionId)) break;
+        Payment const* payment =
+            Morvik::Templates::findLoadedPayment(store.getProductIdByTransactionId(*transactionId));
+        if (payment == nullptr) break;
+        // Real money arrives with the next setMoney, which shows its own card.
+        if (payment->get<"moneyType">() == Morvik::Templates::getLoadedEnum("moneyType", "game"))
+            onMoneyIncome(payment->get<"amount">(), false);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void UserVO::onMessage(std::shared_ptr<BaseEvent> const& event) {
+    if (!event) return;
+    switch (static_cast<int>(event->getType())) {
+    case SetFashionReply::kType:
+        if (event->getSeq() != impl_->fashionCmdSeq) break;
+        if (event->getStatus()) {
+            Detail::UserVOImpl& s = *impl_;
+            s.fashionId = s.fashionCmdImageId;
+            s.fashionBgId = s.fashionCmdBgId;
+            auto addOnce = [](std::vector<int>& ids, int id) {
+                if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+            };
+            addOnce(s.fashionIds, s.fashionId);
+            addOnce(s.fashionBgIds, s.fashionBgId);
+            schedule(102);
+        }
+        impl_->fashionCmdImageId = impl_->fashionCmdBgId = impl_->fashionCmdSeq = 0;
+        break;
+    default:
+        break;
+    }
+    onMessageInternal1(event);
+    onMessageInternal2(event);
+    onMessageInternal3(event);
+}
+
+// The social and notification messages, the full user information among them.
+bool UserVO::onMessageInternal1(std::shared_ptr<BaseEvent> const& /*event*/) {
+    return false;
+}
+
+// The clan, war, alliance, trade and tracking messages.
+bool UserVO::onMessageInternal2(std::shared_ptr<BaseEvent> const& /*event*/) {
+    return false;
+}
+
+// The farm, NPC, quest, recipe, item and queue messages, and the closing step.
+bool UserVO::onMessageInternal3(std::shared_ptr<BaseEvent> const& /*event*/) {
+    return false;
+}
+
+int UserVO::getLevel() const {
+    return impl_->level;
+}
+int UserVO::getId() const {
+    return impl_->id;
+}
+int UserVO::getBotTplId() const {
+    return impl_->botTplId;
+}
 int UserVO::getKind() const {
-    return kind_;
+    return impl_->kind;
+}
+int UserVO::getAreaId() const {
+    return impl_->areaId;
+}
+int UserVO::getGender() const {
+    return impl_->gender;
+}
+int UserVO::getTrend() const {
+    return impl_->trend;
+}
+int UserVO::getRank() const {
+    return impl_->rank;
+}
+int UserVO::getRank2() const {
+    return impl_->rank2;
+}
+int UserVO::getReal() const {
+    return std::max(impl_->real, 0);
+}
+int UserVO::getMoney() const {
+    return std::max(impl_->money, 0);
+}
+std::string const& UserVO::getNick() const {
+    return impl_->nick;
+}
+bool UserVO::getIsAdmin() const {
+    return impl_->isAdmin;
+}
+int UserVO::getActiveFarmProf() const {
+    return impl_->activeFarmProf;
+}
+int UserVO::getExp() const {
+    return impl_->exp;
+}
+int UserVO::getHonor() const {
+    return impl_->honor;
+}
+int UserVO::getHonor2() const {
+    return impl_->honor2;
+}
+int UserVO::getRepRankId() const {
+    return impl_->repRankId;
+}
+int UserVO::getProfChangeCnt() const {
+    return impl_->profChangeCnt;
+}
+int UserVO::getFashionId() const {
+    return impl_->fashionId;
+}
+int UserVO::getFashionBgId() const {
+    return impl_->fashionBgId;
+}
+bool UserVO::getInvis() const {
+    return impl_->invis;
+}
+
+double UserVO::getAttr(std::string const& name) const {
+    auto it = impl_->attrs.find(name);
+    return it == impl_->attrs.end() ? 0.0 : it->second;
+}
+
+bool UserVO::hasAchievement(int id) const {
+    return impl_->achievements.count(id) > 0;
+}
+
+void UserVO::setExp(int exp) {
+    impl_->exp = exp;
+    schedule(104, {{"exp", exp}});
 }
 
 void UserVO::setKind(int kind) {
-    kind_ = kind;
+    impl_->kind = kind;
+    schedule(105, {{"kind", kind}});
+}
+
+void UserVO::setLevel(int level) {
+    int const stored = impl_->level;
+    bool const levelUp = stored > 0 && stored < level && !impl_->reinitProcess;
+    if (level == stored || level == 0) return;
+    impl_->level = level;
+    schedule(106, {{"level", level}, {"levelUp", levelUp}});
+}
+
+void UserVO::setHonor(int honor) {
+    impl_->honor = honor;
+    schedule(107, {{"honor", honor}});
+}
+
+void UserVO::setHonor2(int honor2) {
+    impl_->honor2 = honor2;
+    schedule(108, {{"honor2", honor2}});
+}
+
+namespace {
+
+// A first rank, an unchanged one and 0 raise nothing; any other change
+// reports "up" unless a whole new state is applied (a lower rank too).
+void storeRank(int& stored, int rank, bool reinit, int code, char const* key, char const* upKey) {
+    int const old = stored;
+    stored = rank;
+    if (rank == 0 || old == 0 || old == rank) return;
+    schedule(code, {{key, rank}, {upKey, !reinit}});
+}
+
+} // namespace
+
+void UserVO::setRank(int rank) {
+    storeRank(impl_->rank, rank, impl_->reinitProcess, 109, "rank", "rankUp");
+}
+
+void UserVO::setRank2(int rank2) {
+    storeRank(impl_->rank2, rank2, impl_->reinitProcess, 110, "rank2", "rank2Up");
+}
+
+void UserVO::setTrend(int trend) {
+    impl_->trend = trend;
+    schedule(111, {{"trend", trend}});
+}
+
+void UserVO::setArea(int areaId) {
+    impl_->areaId = areaId;
+    impl_->areaItems.clear();
+    schedule(169, {{"areaId", areaId}});
+}
+
+void UserVO::setGender(int gender) {
+    impl_->gender = gender;
+}
+void UserVO::setNick(std::string const& nick) {
+    impl_->nick = nick;
+}
+void UserVO::setBotTplId(int botTplId) {
+    impl_->botTplId = botTplId;
+}
+void UserVO::setInvis(bool invis) {
+    impl_->invis = invis;
+}
+void UserVO::setFashionId(int fashionId) {
+    impl_->fashionId = fashionId;
+}
+void UserVO::setFashionBgId(int fashionBgId) {
+    impl_->fashionBgId = fashionBgId;
+}
+
+void UserVO::setMoney(Money const& money) {
+    impl_->money = money.getGameCoins();
+    int const newReal = money.getRealCoins();
+    if (newReal >= 0 && newReal != impl_->real) {
+        int const oldReal = impl_->real;
+        impl_->real = newReal;
+        if (oldReal >= 0 && newReal - oldReal >= 1) onMoneyIncome(newReal - oldReal, true);
+    }
+    schedule(112);
+}
+
+void UserVO::onMoneyIncome(int amount, bool isReal) {
+    if (moneyIncomeSink()) moneyIncomeSink()(amount, isReal);
+}
+
+int UserVO::getMoneyWithType(int moneyType) const {
+    return moneyType == Morvik::Templates::getLoadedEnum("moneyType", "real") ? getReal()
+                                                                              : getMoney();
+}
+
+void UserVO::setSkills(AmfMap<double> const& skills) {
+    impl_->skills = skills;
+}
+AmfMap<double> const& UserVO::getSkills() const {
+    return impl_->skills;
+}
+
+int UserVO::getSkill(std::string const& name) const {
+    auto it = impl_->skills.find(name);
+    return it == impl_->skills.end() ? 0 : static_cast<int>(it->second);
+}
+
+void UserVO::setAttribute(std::string const& name, int value) {
+    impl_->attrs[name] = value;
+}
+
+void UserVO::setAttrs(std::map<std::string, int> const& attrs) {
+    for (auto const& [name, value] : attrs) setAttribute(name, value);
+}
+
+std::map<std::string, int> const& UserVO::getAttrs() const {
+    return impl_->attrs;
+}
+
+void UserVO::setAchievements(AmfLongMap<double> const& achievements) {
+    impl_->achievements = achievements;
+    schedule(248);
+}
+
+namespace {
+
+void copyValues(std::vector<int>& to, AmfLongMap<int> const& from) {
+    to.clear();
+    for (auto const& [key, value] : from) to.push_back(value);
+}
+
+} // namespace
+
+void UserVO::setFashionIds(AmfLongMap<int> const& ids) {
+    copyValues(impl_->fashionIds, ids);
+}
+void UserVO::setFashionBgIds(AmfLongMap<int> const& ids) {
+    copyValues(impl_->fashionBgIds, ids);
+}
+std::vector<int> const& UserVO::getFashionIds() const {
+    return impl_->fashionIds;
+}
+std::vector<int> const& UserVO::getFashionBgIds() const {
+    return impl_->fashionBgIds;
+}
+
+bool UserVO::isFashionAllreadyBought(int id) const {
+    auto const& ids = impl_->fashionIds;
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool UserVO::isFashionBgAllreadyBought(int id) const {
+    auto const& ids = impl_->fashionBgIds;
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void UserVO::setFashionCmd(int imageId, int backgroundId) {
+    int const seq = Morvik::Network::Default::getSeq();
+    if (Morvik::Network::Default::Request::cmdSetFashion(imageId, backgroundId) == -1) return;
+    impl_->fashionCmdImageId = imageId;
+    impl_->fashionCmdBgId = backgroundId;
+    impl_->fashionCmdSeq = seq;
+}
+
+int UserVO::getFashionCmdImageId() const {
+    return impl_->fashionCmdImageId;
+}
+int UserVO::getFashionCmdBgId() const {
+    return impl_->fashionCmdBgId;
+}
+int UserVO::getFashionCmdSeq() const {
+    return impl_->fashionCmdSeq;
+}
+
+Bag& UserVO::getBag() {
+    return impl_->bag;
+}
+CpyItemsCL& UserVO::getAreaItems() {
+    return impl_->areaItems;
+}
+std::map<int, int> const& UserVO::getParts() const {
+    return impl_->parts;
+}
+std::string const& UserVO::getCurrentBelt() const {
+    return impl_->currentBelt;
+}
+std::string const& UserVO::getCurrentLinked() const {
+    return impl_->currentLinked;
+}
+bool UserVO::getReinitProcess() const {
+    return impl_->reinitProcess;
+}
+void UserVO::setReinitProcess(bool applying) {
+    impl_->reinitProcess = applying;
 }

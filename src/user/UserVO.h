@@ -1,21 +1,157 @@
 // UserVO: the logged-in player's state. World owns one (World::user) and
-// replaces it with a fresh one at every entry into the game, carrying the
-// player's kind over. For now it holds only that kind; the model, its
-// setters and its server-message handling grow here. GL thread only.
+// makes a fresh one at every entry into the game, carrying the player's kind
+// over. It answers template expressions as the player, hears the store's
+// finished transactions (286), the world reset (297) and the server's events
+// (18) on Model, and schedules on Model the event codes the screens listen
+// for whenever a shown value changes. The server-message handlers write into
+// it through onMessage and the setters; windows read it through the getters.
+// GL thread only.
 #pragma once
 
-class UserVO {
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
+#include "app/bus/EventDispatcher.h"
+#include "expressions/ExpressionSubjects.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class BaseEvent;
+class Bag;
+class CpyItemsCL;
+class Money;
+
+namespace Detail {
+// Marks the player model for the code that tells kinds of object apart.
+struct UserVOTraits {};
+struct UserVOImpl;
+} // namespace Detail
+
+class UserVO : public Detail::UserVOTraits, public ExpressionPlayer, EventListener {
 public:
+    // Builds a cleared state (reset "init") and listens on Model for 286, 297
+    // and 18, in that order.
     UserVO();
     UserVO(UserVO const&) = delete;
     UserVO& operator=(UserVO const&) = delete;
-    virtual ~UserVO();
+    ~UserVO() override;
 
-    // The player's kind (the side of the world the character belongs to); 0
-    // until it is known.
-    virtual int getKind() const;
-    virtual void setKind(int kind);
+    // Who shows the player a money-income card (amount, real money or
+    // game money). The main GUI installs it; null shows nothing.
+    using MoneyIncomeSink = std::function<void(int amount, bool isReal)>;
+    static void setMoneyIncomeSink(MoneyIncomeSink sink);
+
+    // Clears the state. "reset" also clears the fight results and raises 98;
+    // "userState" raises 98 then 99; any other text raises nothing.
+    void reset(std::string const& why);
+
+    void onEvent(Evt evt, EventDispatcher* from, EventData const& data) override;
+    // The server-message door: every server event (event 18) comes here.
+    void onMessage(std::shared_ptr<BaseEvent> const& event);
+
+    Detail::UserVOImpl& getImpl() { return *impl_; }
+
+    // Expression answers.
+    int getLevel() const override;
+    int getId() const override;
+    int getBotTplId() const override;
+    int getKind() const override;
+    int getAreaId() const override;
+    int getGender() const override;
+    int getTrend() const override;
+    double getAttr(std::string const& name) const override;
+    int getRank() const override;
+    int getRank2() const override;
+    // The stored amounts, a negative (unknown) one read as 0.
+    int getReal() const override;
+    int getMoney() const override;
+    std::string const& getNick() const override;
+    bool hasAchievement(int id) const override;
+    bool getIsAdmin() const override;
+    int getActiveFarmProf() const override;
+
+    // Progress. Each setter stores and schedules its event on Model.
+    void setExp(int exp);       // 104 {"exp"}
+    void setKind(int kind);     // 105 {"kind"}
+    void setLevel(int level);   // 106 {"level", "levelUp"} for a new non-zero level
+    void setHonor(int honor);   // 107 {"honor"}
+    void setHonor2(int honor2); // 108 {"honor2"}
+    void setRank(int rank);     // 109 {"rank", "rankUp"} for a change after a first rank
+    void setRank2(int rank2);   // 110 {"rank2", "rank2Up"} likewise
+    void setTrend(int trend);   // 111 {"trend"}
+    void setArea(int areaId);   // 169 {"areaId"}; empties the area's items
+    void setGender(int gender);
+    void setNick(std::string const& nick);
+    void setBotTplId(int botTplId);
+    void setInvis(bool invis);
+    void setFashionId(int fashionId);
+    void setFashionBgId(int fashionBgId);
+    int getExp() const;
+    int getHonor() const;
+    int getHonor2() const;
+    int getRepRankId() const;
+    int getProfChangeCnt() const;
+    int getFashionId() const;
+    int getFashionBgId() const;
+    bool getInvis() const;
+
+    // Money: the game amount is stored as sent, the real one only when it is
+    // known (>= 0) and changed; a rise of known real money shows an income
+    // card. Raises 112 every time.
+    void setMoney(Money const& money);
+    // Shows the money-income card.
+    void onMoneyIncome(int amount, bool isReal);
+    // getReal for the template's "real" money type, else getMoney.
+    int getMoneyWithType(int moneyType) const;
+
+    // Skills (no event); getSkill truncates toward zero, 0 when absent.
+    void setSkills(AmfMap<double> const& skills);
+    AmfMap<double> const& getSkills() const;
+    int getSkill(std::string const& name) const;
+    // Attribute points (no event); setAttrs keeps the names it does not list.
+    void setAttribute(std::string const& name, int value);
+    void setAttrs(std::map<std::string, int> const& attrs);
+    std::map<std::string, int> const& getAttrs() const;
+    // Raises 248.
+    void setAchievements(AmfLongMap<double> const& achievements);
+
+    // Bought fashions, in the order received.
+    void setFashionIds(AmfLongMap<int> const& ids);
+    void setFashionBgIds(AmfLongMap<int> const& ids);
+    std::vector<int> const& getFashionIds() const;
+    std::vector<int> const& getFashionBgIds() const;
+    bool isFashionAllreadyBought(int id) const;
+    bool isFashionBgAllreadyBought(int id) const;
+    // Sends "setFashion" and remembers the pair with the command's sequence
+    // number for the reply; a command that was not sent remembers nothing.
+    void setFashionCmd(int imageId, int backgroundId);
+    // The pair last requested and its sequence number (0 when none).
+    int getFashionCmdImageId() const;
+    int getFashionCmdBgId() const;
+    int getFashionCmdSeq() const;
+
+    // Items.
+    Bag& getBag();
+    CpyItemsCL& getAreaItems();
+    std::map<int, int> const& getParts() const;
+
+    // The active belt and shortcut bar ("belt", "linked" after a reset).
+    std::string const& getCurrentBelt() const;
+    std::string const& getCurrentLinked() const;
+
+    // True while a user info carrying a whole new player state is applied.
+    bool getReinitProcess() const;
+    void setReinitProcess(bool applying);
 
 private:
-    int kind_ = 0;
+    // The three parts of the message door after its own slots and cases;
+    // each returns whether it handled the event.
+    bool onMessageInternal1(std::shared_ptr<BaseEvent> const& event);
+    bool onMessageInternal2(std::shared_ptr<BaseEvent> const& event);
+    bool onMessageInternal3(std::shared_ptr<BaseEvent> const& event);
+
+    std::unique_ptr<Detail::UserVOImpl> impl_;
 };

@@ -25,6 +25,12 @@ int getLoadedEnum(std::string const& group, std::string const& name) {
     return World::sharedInstance().getEnum(group, name);
 }
 
+Payment const* findLoadedPayment(std::string const& bundleId) {
+    auto const& payments = World::sharedInstance().getPayments();
+    auto it = payments.find(bundleId);
+    return it == payments.end() ? nullptr : &it->second;
+}
+
 } // namespace Morvik::Templates
 
 namespace Morvik::Messages::Detail {

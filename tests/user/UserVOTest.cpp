@@ -1,0 +1,248 @@
+// The player model: a fresh player, the three resets, the entry from the bus
+// (world reset, server events, malformed payloads), progress setters with the
+// events they raise, money with its income cards, attributes and fashions.
+#include "support/AmfValues.h"
+
+#include "app/bus/Model.h"
+#include "messages/BaseEvent.h"
+#include "messages/records/OtherReplies.h"
+#include "messages/records/SkillRecords.h"
+#include "user/UserVO.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/any.hpp>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+using core::Amf;
+using testing_support::object;
+
+namespace {
+
+// Hears the codes the player raises once Model is drained.
+class Heard : public EventListener {
+public:
+    explicit Heard(std::vector<int> codes) {
+        for (int code : codes)
+            Model::sharedInstance()->addEventListener(static_cast<Evt>(code), this);
+    }
+    void onEvent(Evt evt, EventDispatcher*, EventData const& data) override {
+        codes.push_back(static_cast<int>(evt));
+        payloads.push_back(data);
+    }
+    std::vector<int> drain() {
+        codes.clear();
+        payloads.clear();
+        Model::sharedInstance()->update(0);
+        return codes;
+    }
+    std::vector<int> codes;
+    std::vector<EventData> payloads;
+};
+
+std::vector<int> const kRaised{98, 99, 102, 104, 105, 106, 107, 108, 109, 110, 111, 112, 169, 248};
+
+class UserVOTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Model::sharedInstance()->clear();
+        UserVO::setMoneyIncomeSink(
+            [this](int amount, bool real) { cards.emplace_back(amount, real); });
+        user = std::make_unique<UserVO>();
+    }
+    void TearDown() override {
+        user.reset();
+        UserVO::setMoneyIncomeSink(nullptr);
+        Model::sharedInstance()->clear();
+    }
+
+    static Money money(int game, int real) { return Money(object({{"1", game}, {"2", real}})); }
+
+    std::vector<std::pair<int, bool>> cards;
+    std::unique_ptr<UserVO> user;
+    Heard heard{kRaised};
+};
+
+TEST_F(UserVOTest, ANewPlayerReadsNoMoneyTheFirstBeltAndBarAndHasRaisedNothing) {
+    EXPECT_EQ(Model::sharedInstance()->queuedEvents(), 0u);
+    EXPECT_EQ(user->getMoney(), 0);
+    EXPECT_EQ(user->getReal(), 0);
+    EXPECT_EQ(user->getCurrentBelt(), "belt");
+    EXPECT_EQ(user->getCurrentLinked(), "linked");
+    EXPECT_EQ(user->getLevel(), 0);
+    EXPECT_EQ(user->getNick(), "");
+
+    std::vector<Evt> listened;
+    for (auto const& [evt, listener] : Model::sharedInstance()->listeners())
+        if (evt == 286 || evt == 297 || evt == 18) listened.push_back(evt);
+    // The newest subscriptions are the player's (others may listen already).
+    ASSERT_GE(listened.size(), 3u);
+    listened.erase(listened.begin(), listened.end() - 3);
+    EXPECT_EQ(listened, (std::vector<Evt>{static_cast<Evt>(286), static_cast<Evt>(297),
+                                          static_cast<Evt>(18)}));
+}
+
+TEST_F(UserVOTest, ResetsClearThePlayerAndRaiseByTheirReason) {
+    struct Case {
+        char const* why;
+        std::vector<int> raised;
+    } const cases[] = {{"init", {}}, {"reset", {98}}, {"userState", {98, 99}}, {"other", {}}};
+    for (auto const& c : cases) {
+        user->setNick("ann");
+        user->setMoney(money(10, 20));
+        user->setLevel(4);
+        user->setAttribute("str", 3);
+        user->setReinitProcess(true);
+        heard.drain();
+        user->reset(c.why);
+        EXPECT_EQ(heard.drain(), c.raised) << c.why;
+        EXPECT_EQ(user->getNick(), "") << c.why;
+        EXPECT_EQ(user->getMoney(), 0) << c.why;
+        EXPECT_EQ(user->getLevel(), 0) << c.why;
+        EXPECT_EQ(user->getAttr("str"), 0.0) << c.why;
+        EXPECT_TRUE(user->getReinitProcess()) << c.why; // kept
+        user->setReinitProcess(false);
+    }
+}
+
+TEST_F(UserVOTest, TheBusResetsThePlayerAndPassesServerEventsOn) {
+    user->setLevel(3);
+    heard.drain();
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(297), {});
+    // The 98 of the reset reaches its listeners in the same drain.
+    EXPECT_EQ(heard.drain(), (std::vector<int>{98}));
+    EXPECT_EQ(user->getLevel(), 0);
+
+    // A mistyped or missing "evt", a null one, a store transaction without
+    // its id: nothing happens, and nothing is thrown out of the drain.
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(18), {{"evt", 5}});
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(18), {});
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(18),
+                                           {{"evt", std::shared_ptr<BaseEvent>()}});
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(286), {});
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(286), {{"transactionId", 7}});
+    EXPECT_NO_THROW(heard.drain());
+    EXPECT_EQ(heard.drain(), (std::vector<int>{}));
+
+    // A battle event reaches the door and changes nothing.
+    std::shared_ptr<BaseEvent> damage =
+        BaseEvent::construct(object({{"evt", "damage"}}), BaseEvent::Type{24});
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(18), {{"evt", damage}});
+    EXPECT_EQ(heard.drain(), (std::vector<int>{}));
+    EXPECT_EQ(heard.drain(), (std::vector<int>{}));
+}
+
+TEST_F(UserVOTest, ProgressSettersRaiseTheirEventsAsTabled) {
+    user->setExp(7);
+    user->setKind(2);
+    user->setHonor(3);
+    user->setHonor2(4);
+    user->setTrend(5);
+    user->setArea(6);
+    EXPECT_EQ(heard.drain(), (std::vector<int>{104, 105, 107, 108, 111, 169}));
+    EXPECT_EQ(boost::any_cast<int>(heard.payloads[0].at("exp")), 7);
+    EXPECT_EQ(boost::any_cast<int>(heard.payloads[5].at("areaId")), 6);
+    EXPECT_EQ(user->getKind(), 2);
+    EXPECT_EQ(user->getAreaId(), 6);
+
+    // level: (stored, new, applying a whole state) -> raised, "levelUp"
+    struct Level {
+        int stored, level;
+        bool reinit;
+        bool raised, up;
+    } const levels[] = {{5, 6, false, true, true},   {5, 6, true, true, false},
+                        {5, 4, false, true, false},  {5, 5, false, false, false},
+                        {5, 0, false, false, false}, {0, 3, false, true, false}};
+    for (auto const& c : levels) {
+        user->reset("init");
+        if (c.stored != 0) user->setLevel(c.stored);
+        user->setReinitProcess(c.reinit);
+        heard.drain();
+        user->setLevel(c.level);
+        auto const raised = heard.drain();
+        EXPECT_EQ(raised.size(), c.raised ? 1u : 0u) << c.stored << "->" << c.level;
+        if (c.raised) {
+            EXPECT_EQ(boost::any_cast<int>(heard.payloads[0].at("level")), c.level);
+            EXPECT_EQ(boost::any_cast<bool>(heard.payloads[0].at("levelUp")), c.up);
+        }
+        EXPECT_EQ(user->getLevel(), c.level == 0 ? c.stored : c.level);
+        user->setReinitProcess(false);
+    }
+
+    // A first rank raises nothing; a lower one still reports "rankUp".
+    user->reset("init");
+    heard.drain();
+    user->setRank(3);
+    EXPECT_EQ(heard.drain(), (std::vector<int>{}));
+    user->setRank(2);
+    user->setRank2(1);
+    user->setRank2(4);
+    EXPECT_EQ(heard.drain(), (std::vector<int>{109, 110}));
+    EXPECT_EQ(boost::any_cast<bool>(heard.payloads[0].at("rankUp")), true);
+    EXPECT_EQ(boost::any_cast<int>(heard.payloads[1].at("rank2")), 4);
+    user->setRank(0);
+    EXPECT_EQ(user->getRank(), 0);
+    EXPECT_EQ(heard.drain(), (std::vector<int>{}));
+}
+
+TEST_F(UserVOTest, OnlyARiseOfKnownRealMoneyShowsACard) {
+    struct Step {
+        int game, real;
+        int storedReal;
+        std::vector<std::pair<int, bool>> cards;
+    } const steps[] = {
+        {5, 100, 100, {}}, // the first amount after a reset
+        {6, 150, 150, {{50, true}}},
+        {7, -1, 150, {{50, true}}},  // unknown: kept
+        {8, 120, 120, {{50, true}}}, // a drop
+    };
+    for (auto const& s : steps) {
+        user->setMoney(money(s.game, s.real));
+        EXPECT_EQ(heard.drain(), (std::vector<int>{112})) << s.real;
+        EXPECT_EQ(user->getMoney(), s.game);
+        EXPECT_EQ(user->getReal(), s.storedReal);
+        EXPECT_EQ(cards, s.cards) << s.real;
+    }
+    user->setMoney(money(-1, 0));
+    EXPECT_EQ(user->getMoney(), 0);
+}
+
+TEST_F(UserVOTest, AttributesMergeSkillsTruncateAndAchievementsRaise) {
+    user->setAttrs({{"b", 2}});
+    user->setAttrs({{"a", 1}});
+    EXPECT_EQ(user->getAttr("a"), 1.0);
+    EXPECT_EQ(user->getAttr("b"), 2.0);
+    EXPECT_EQ(user->getAttr("c"), 0.0);
+
+    AmfMap<double> skills;
+    skills["maxHp"] = 12.9;
+    skills["neg"] = -2.5;
+    user->setSkills(skills);
+    EXPECT_EQ(user->getSkill("maxHp"), 12);
+    EXPECT_EQ(user->getSkill("neg"), -2);
+    EXPECT_EQ(user->getSkill("none"), 0);
+
+    AmfLongMap<double> achievements;
+    achievements[4] = 1.0;
+    user->setAchievements(achievements);
+    EXPECT_EQ(heard.drain(), (std::vector<int>{248}));
+    EXPECT_TRUE(user->hasAchievement(4));
+    EXPECT_FALSE(user->hasAchievement(5));
+}
+
+TEST_F(UserVOTest, AFashionCommandThatIsNotSentKeepsNothing) {
+    // No session: the command is refused.
+    user->setFashionCmd(3, 4);
+    EXPECT_EQ(user->getFashionCmdSeq(), 0);
+    EXPECT_EQ(user->getFashionCmdImageId(), 0);
+    // A reply with the seq 0 of "no request" must not wear anything.
+    auto reply = std::make_shared<SetFashionReply>(object({{"cmd", "setFashion"}, {"seq", 1}}));
+    user->onMessage(reply);
+    EXPECT_EQ(user->getFashionId(), 0);
+    EXPECT_EQ(heard.drain(), (std::vector<int>{}));
+}
+
+} // namespace
