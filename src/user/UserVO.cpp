@@ -4,7 +4,9 @@
 #include "app/bus/Model.h"
 #include "messages/BaseEvent.h"
 #include "messages/records/OtherReplies.h"
+#include "messages/records/QueueRecords.h"
 #include "messages/records/SkillRecords.h"
+#include "messages/records/UserInfoRecords.h"
 #include "network/commands/GameCommands.h"
 #include "network/store/MorvikStore.h"
 #include "templates/LoadedTemplates.h"
@@ -54,6 +56,15 @@ struct UserVOImpl {
     CpyItemsCL areaItems; // kept by a reset, emptied by setArea
     AmfLongMap<double> achievements;
     bool reinitProcess = false; // kept by a reset
+    std::map<int, UserQueue> queues;
+    double agilT0 = 0, agilT1 = 0, hpT0 = 0, hpT1 = 0, instAgilT0 = 0, instAgilT1 = 0;
+    double instantKillTime = 0;
+    bool freegoldStatus = false;
+    std::map<int, int> areaLinks;
+    std::map<int, int> mounts;
+    std::map<int, int> autoUseItems;
+    std::map<int, int> npcItemGroups;
+    std::map<int, double> npcItemExpiration;
 };
 
 } // namespace Detail
@@ -113,6 +124,7 @@ void UserVO::reset(std::string const& why) {
 
     s.fashionIds.clear();
     s.fashionBgIds.clear();
+    s.agilT0 = s.agilT1 = s.hpT0 = s.hpT1 = s.instAgilT0 = s.instAgilT1 = 0;
     s.invis = false;
 
     s.currentBelt = "belt";
@@ -121,8 +133,16 @@ void UserVO::reset(std::string const& why) {
     s.parts.clear();
     s.skills.clear();
     s.attrs.clear();
+    s.queues.clear();
+    s.npcItemGroups.clear();
+    s.npcItemExpiration.clear();
 
     s.bag.clear();
+    s.areaLinks.clear();
+    s.autoUseItems.clear();
+    s.mounts.clear();
+    s.instantKillTime = 0;
+    s.freegoldStatus = false;
     s.fashionCmdImageId = s.fashionCmdBgId = s.fashionCmdSeq = 0;
     s.achievements.clear();
 
@@ -186,8 +206,196 @@ void UserVO::onMessage(std::shared_ptr<BaseEvent> const& event) {
 }
 
 // The social and notification messages, the full user information among them.
-bool UserVO::onMessageInternal1(std::shared_ptr<BaseEvent> const& /*event*/) {
-    return false;
+bool UserVO::onMessageInternal1(std::shared_ptr<BaseEvent> const& event) {
+    switch (static_cast<int>(event->getType())) {
+    case UserInfo::kType:
+        if (auto info = std::dynamic_pointer_cast<UserInfo>(event)) {
+            onServerMessageEventUserInfo(info);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+template <class K, class V, class From> void copyInto(std::map<K, V>& to, From const& from) {
+    to.clear();
+    for (auto const& [key, value] : from) to[key] = value;
+}
+
+} // namespace
+
+void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info) {
+    Detail::UserVOImpl& s = *impl_;
+    UserInfo const& u = *info;
+    if (u.get<"userState">()) {
+        reset("userState");
+        s.reinitProcess = true;
+    } else {
+        s.reinitProcess = false;
+    }
+    if (auto const& v = u.get<"id">()) s.id = *v;
+
+    if (auto const& v = u.get<"level">()) setLevel(*v);
+    if (auto const& v = u.get<"exp">()) setExp(*v);
+    if (auto const& v = u.get<"rank">()) setRank(*v);
+    if (auto const& v = u.get<"honor">()) setHonor(*v);
+    if (auto const& v = u.get<"rank2">()) setRank2(*v);
+    if (auto const& v = u.get<"honor2">()) setHonor2(*v);
+
+    if (auto const& v = u.get<"gender">()) s.gender = *v;
+    if (auto const& v = u.get<"kind">()) setKind(*v);
+    if (auto const& v = u.get<"nick">()) s.nick = *v;
+    if (auto const& v = u.get<"areaId">()) setArea(*v);
+    if (auto const& v = u.get<"skills">()) s.skills = *v;
+    if (auto const& v = u.get<"money">()) setMoney(*v);
+    if (auto const& v = u.get<"invis">()) s.invis = *v;
+
+    if (auto const& v = u.get<"fashionId">()) s.fashionId = *v;
+    if (auto const& v = u.get<"fashionBgId">()) s.fashionBgId = *v;
+    if (auto const& v = u.get<"fashionIds">()) setFashionIds(*v);
+    if (auto const& v = u.get<"fashionBgIds">()) setFashionBgIds(*v);
+    if (auto const& v = u.get<"achievements">()) setAchievements(*v);
+
+    if (auto const& v = u.get<"botTplId">()) s.botTplId = *v;
+
+    if (auto const& v = u.get<"admin">()) s.isAdmin = *v;
+    if (auto const& v = u.get<"trend">()) setTrend(*v);
+
+    if (auto const& v = u.get<"activeFarmProf">()) {
+        s.activeFarmProf = *v;
+        schedule(139, {{"farmProf", *v}});
+    }
+    if (auto const& v = u.get<"profChangeCnt">()) s.profChangeCnt = *v;
+    if (auto const& v = u.get<"freegoldStatus">()) s.freegoldStatus = *v;
+
+    if (auto const& v = u.get<"agilT0">()) s.agilT0 = *v;
+    if (auto const& v = u.get<"agilT1">()) s.agilT1 = *v;
+    if (auto const& v = u.get<"hpT0">()) s.hpT0 = *v;
+    if (auto const& v = u.get<"hpT1">()) s.hpT1 = *v;
+    if (auto const& v = u.get<"instAgilT0">()) s.instAgilT0 = *v;
+    if (auto const& v = u.get<"instAgilT1">()) s.instAgilT1 = *v;
+
+    if (auto const& v = u.get<"parts">()) copyInto(s.parts, *v);
+
+    if (auto const& v = u.get<"items">()) s.bag.setItems(*v);
+
+    if (auto const& v = u.get<"npcItemGroups">()) copyInto(s.npcItemGroups, *v);
+    if (auto const& v = u.get<"npcItemGroupsExpiration">()) copyInto(s.npcItemExpiration, *v);
+
+    if (auto const& v = u.get<"attrs">()) {
+        for (auto const& [name, value] : *v) setAttribute(name, value);
+        schedule(157, {{"attrs", *v}});
+    }
+
+    if (auto const& v = u.get<"areaLinks">()) {
+        copyInto(s.areaLinks, *v);
+        schedule(103, {{"areaLinks", *v}});
+    }
+
+    if (auto const& v = u.get<"queueList">()) {
+        for (auto const& [key, entry] : *v) {
+            updateQueueInfo(entry, true);
+            schedule(198, {{"queueId", entry.get<"id">()}});
+        }
+    }
+
+    if (auto const& v = u.get<"mounts">()) copyInto(s.mounts, *v);
+    if (auto const& v = u.get<"autoUseItemTpls">()) {
+        copyInto(s.autoUseItems, *v);
+        schedule(159);
+    }
+
+    if (u.get<"items">()) schedule(148);
+
+    if (auto const& v = u.get<"instantKillTime">()) s.instantKillTime = *v;
+
+    schedule(102);
+    s.reinitProcess = false;
+}
+
+bool UserVO::updateQueueInfo(QueueData const& data, bool mine) {
+    int const id = data.get<"id">();
+    auto found = impl_->queues.find(id);
+    bool const known = found != impl_->queues.end();
+    UserQueue entry;
+    if (known) {
+        entry = found->second;
+    } else {
+        entry.set<0>(id);
+        entry.set<1>(false);
+    }
+    if (auto const& v = data.get<"bid">()) entry.set<8>(*v);
+    if (auto const& v = data.get<"minBid">()) entry.set<9>(*v);
+    if (auto const& v = data.get<"totalBid">()) entry.set<11>(*v);
+    if (auto const& v = data.getInfoOptional()) entry.setInfo(*v);
+    if (auto const& v = data.getStringInfoOptional()) entry.setStringInfo(*v);
+    if (auto const& v = data.get<"kindInfo">()) entry.set<13>(*v);
+    if (auto const& v = data.get<"startPriority">()) entry.set<5>(*v);
+    if (auto const& v = data.get<"minLevel">()) entry.set<6>(*v);
+    if (auto const& v = data.get<"queueTplId">()) entry.set<4>(*v);
+    if (auto const& v = data.get<"stableBid">()) entry.set<10>(*v);
+    entry.set<3>(data.get<"startTime">().value_or(0.0));
+    if (auto const& v = data.get<"teamId">()) entry.set<2>(*v);
+    if (auto const& v = data.get<"teamInfo">()) entry.set<12>(*v);
+    if (auto const& v = data.get<"place">()) entry.set<7>(*v);
+    if (mine) entry.set<1>(true);
+    impl_->queues[id] = std::move(entry);
+    return known;
+}
+
+UserQueue const* UserVO::getQueueById(int queueId) const {
+    auto it = impl_->queues.find(queueId);
+    return it == impl_->queues.end() ? nullptr : &it->second;
+}
+
+std::map<int, UserQueue> const& UserVO::getQueueList() const {
+    return impl_->queues;
+}
+double UserVO::getAgilT0() const {
+    return impl_->agilT0;
+}
+double UserVO::getAgilT1() const {
+    return impl_->agilT1;
+}
+double UserVO::getHpT0() const {
+    return impl_->hpT0;
+}
+double UserVO::getHpT1() const {
+    return impl_->hpT1;
+}
+double UserVO::getInstAgilT0() const {
+    return impl_->instAgilT0;
+}
+double UserVO::getInstAgilT1() const {
+    return impl_->instAgilT1;
+}
+double UserVO::getInstantKillTime() const {
+    return impl_->instantKillTime;
+}
+void UserVO::setInstantKillTime(double time) {
+    impl_->instantKillTime = time;
+}
+bool UserVO::getFreegoldStatus() const {
+    return impl_->freegoldStatus;
+}
+std::map<int, int> const& UserVO::getAreaLinks() const {
+    return impl_->areaLinks;
+}
+std::map<int, int> const& UserVO::getMounts() const {
+    return impl_->mounts;
+}
+std::map<int, int> const& UserVO::getAutoUseItems() const {
+    return impl_->autoUseItems;
+}
+std::map<int, int> const& UserVO::getNpcItemGroupsCount() const {
+    return impl_->npcItemGroups;
+}
+std::map<int, double> const& UserVO::getNpcItemExpiration() const {
+    return impl_->npcItemExpiration;
 }
 
 // The clan, war, alliance, trade and tracking messages.

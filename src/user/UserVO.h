@@ -23,6 +23,9 @@ class BaseEvent;
 class Bag;
 class CpyItemsCL;
 class Money;
+class QueueData;
+class UserInfo;
+class UserQueue;
 
 namespace Detail {
 // Marks the player model for the code that tells kinds of object apart.
@@ -141,6 +144,33 @@ public:
     // The active belt and shortcut bar ("belt", "linked" after a reset).
     std::string const& getCurrentBelt() const;
     std::string const& getCurrentLinked() const;
+
+    // Applies a full or partial user info (type 9): "userState" resets the
+    // player first; each present field replaces or merges into its part and
+    // raises its event; 102 always comes last.
+    void onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info);
+
+    // Merges the server's record of a queue into the player's entry (true
+    // when the queue was known); `mine` marks it as joined by the player.
+    bool updateQueueInfo(QueueData const& data, bool mine);
+    UserQueue const* getQueueById(int queueId) const;
+    std::map<int, UserQueue> const& getQueueList() const;
+
+    // Timed values as the server sends them.
+    double getAgilT0() const;
+    double getAgilT1() const;
+    double getHpT0() const;
+    double getHpT1() const;
+    double getInstAgilT0() const;
+    double getInstAgilT1() const;
+    double getInstantKillTime() const;
+    void setInstantKillTime(double time);
+    bool getFreegoldStatus() const;
+    std::map<int, int> const& getAreaLinks() const;
+    std::map<int, int> const& getMounts() const;
+    std::map<int, int> const& getAutoUseItems() const;
+    std::map<int, int> const& getNpcItemGroupsCount() const;
+    std::map<int, double> const& getNpcItemExpiration() const;
 
     // True while a user info carrying a whole new player state is applied.
     bool getReinitProcess() const;

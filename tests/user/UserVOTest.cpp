@@ -6,7 +6,10 @@
 #include "app/bus/Model.h"
 #include "messages/BaseEvent.h"
 #include "messages/records/OtherReplies.h"
+#include "messages/records/QueueRecords.h"
 #include "messages/records/SkillRecords.h"
+#include "messages/records/UserInfoRecords.h"
+#include "user/Bag.h"
 #include "user/UserVO.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +46,8 @@ public:
     std::vector<EventData> payloads;
 };
 
-std::vector<int> const kRaised{98, 99, 102, 104, 105, 106, 107, 108, 109, 110, 111, 112, 169, 248};
+std::vector<int> const kRaised{98,  99,  102, 103, 104, 105, 106, 107, 108, 109,
+                               110, 111, 112, 139, 148, 157, 159, 169, 198, 248};
 
 class UserVOTest : public testing::Test {
 protected:
@@ -243,6 +247,72 @@ TEST_F(UserVOTest, AFashionCommandThatIsNotSentKeepsNothing) {
     user->onMessage(reply);
     EXPECT_EQ(user->getFashionId(), 0);
     EXPECT_EQ(heard.drain(), (std::vector<int>{}));
+}
+
+// A whole new state: the resets' events first, then each part's in step
+// order, 102 last; the level is no rise while the state is applied.
+TEST_F(UserVOTest, AFullUserInfoRaisesItsEventsInStepOrder) {
+    user->setAttribute("old", 9);
+    Amf queues(Amf::TypeArray);
+    for (int id : {4, 7, 9}) queues[std::to_string(id)] = object({{"id", id}, {"bid", id * 10}});
+    Amf items(Amf::TypeArray);
+    items["i1"] = object({{"id", "i1"}, {"itemTplId", 5}, {"place", object({{"bag", 1}})}});
+    auto info = std::make_shared<UserInfo>(object({{"evt", "userInfo"},
+                                                   {"userState", true},
+                                                   {"level", 5},
+                                                   {"nick", "ann"},
+                                                   {"money", object({{"1", 30}, {"2", 40}})},
+                                                   {"attrs", object({{"str", 2}})},
+                                                   {"items", items},
+                                                   {"queueList", queues}}));
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(18),
+                                           {{"evt", std::shared_ptr<BaseEvent>(info)}});
+    EXPECT_EQ(heard.drain(), (std::vector<int>{98, 99, 106, 112, 157, 198, 198, 198, 148, 102}));
+    EXPECT_FALSE(boost::any_cast<bool>(heard.payloads[2].at("levelUp")));
+    EXPECT_EQ(boost::any_cast<int>(heard.payloads[6].at("queueId")), 7);
+    EXPECT_FALSE(user->getReinitProcess());
+    EXPECT_EQ(user->getLevel(), 5);
+    EXPECT_EQ(user->getNick(), "ann");
+    EXPECT_EQ(user->getMoney(), 30);
+    EXPECT_EQ(user->getReal(), 40);
+    EXPECT_EQ(user->getAttr("old"), 0.0); // the reset emptied it
+    EXPECT_NE(user->getBag().getItem("i1"), nullptr);
+    ASSERT_NE(user->getQueueById(9), nullptr);
+    EXPECT_TRUE(user->getQueueById(9)->get<"my">());
+    EXPECT_EQ(user->getQueueById(9)->get<"bid">(), 90);
+    EXPECT_EQ(user->getQueueList().size(), 3u);
+
+    // A partial one: only what it names changes; attributes merge.
+    user->onMessage(
+        std::make_shared<UserInfo>(object({{"evt", "userInfo"}, {"attrs", object({{"dex", 1}})}})));
+    EXPECT_EQ(heard.drain(), (std::vector<int>{157, 102}));
+    EXPECT_EQ(user->getAttr("str"), 2.0);
+    EXPECT_EQ(user->getAttr("dex"), 1.0);
+    EXPECT_EQ(user->getLevel(), 5);
+
+    // Nothing at all: only 102.
+    user->onMessage(std::make_shared<UserInfo>(object({{"evt", "userInfo"}})));
+    EXPECT_EQ(heard.drain(), (std::vector<int>{102}));
+}
+
+TEST_F(UserVOTest, QueueRecordsMergeIntoThePlayersEntries) {
+    auto record = [](Amf amf) { return QueueData(amf); };
+    EXPECT_FALSE(
+        user->updateQueueInfo(record(object({{"id", 3}, {"bid", 5}, {"startTime", 12.5}})), false));
+    ASSERT_NE(user->getQueueById(3), nullptr);
+    EXPECT_FALSE(user->getQueueById(3)->get<"my">());
+    EXPECT_EQ(user->getQueueById(3)->get<"startTime">(), 12.5);
+    EXPECT_FALSE(user->updateQueueInfo(record(object({{"id", 4}})), true));
+    EXPECT_TRUE(user->getQueueById(4)->get<"my">());
+    // No "startTime" puts it back to 0; no "bid" keeps the old one.
+    EXPECT_TRUE(user->updateQueueInfo(record(object({{"id", 3}, {"minBid", 1}})), true));
+    EXPECT_TRUE(user->updateQueueInfo(record(object({{"id", 3}})), false));
+    UserQueue const& entry = *user->getQueueById(3);
+    EXPECT_EQ(entry.get<"startTime">(), 0.0);
+    EXPECT_EQ(entry.get<"bid">(), 5);
+    EXPECT_EQ(entry.get<"minBid">(), 1);
+    EXPECT_TRUE(entry.get<"my">()); // once mine, kept
+    EXPECT_EQ(user->getQueueById(99), nullptr);
 }
 
 } // namespace
