@@ -12,62 +12,10 @@
 #include "templates/LoadedTemplates.h"
 #include "templates/PaymentTemplates.h"
 #include "user/Bag.h"
+#include "user/UserVOImpl.h"
 
 #include <algorithm>
 #include <utility>
-
-namespace Detail {
-
-// Every value of the player; UserVO::reset gives the starting values.
-struct UserVOImpl {
-    std::string nick;
-    int id = 0;
-    int level = 0;
-    int exp = 0;
-    int gender = 0;
-    int honor = 0;
-    int honor2 = 0;
-    bool isAdmin = false;
-    int activeFarmProf = 0;
-    int profChangeCnt = 0;
-    int rank = 0;
-    int rank2 = 0;
-    int repRankId = 0;
-    int areaId = 0;
-    int money = 0;
-    int real = 0;
-    int kind = 0;
-    int trend = 0;
-    int botTplId = 0;
-    int fashionId = 0;
-    int fashionBgId = 0;
-    int fashionCmdImageId = 0;
-    int fashionCmdBgId = 0;
-    int fashionCmdSeq = 0;
-    bool invis = false;
-    std::string currentBelt;
-    std::string currentLinked;
-    std::map<int, int> parts;
-    AmfMap<double> skills;
-    std::map<std::string, int> attrs;
-    std::vector<int> fashionIds;
-    std::vector<int> fashionBgIds;
-    Bag bag;
-    CpyItemsCL areaItems; // kept by a reset, emptied by setArea
-    AmfLongMap<double> achievements;
-    bool reinitProcess = false; // kept by a reset
-    std::map<int, UserQueue> queues;
-    double agilT0 = 0, agilT1 = 0, hpT0 = 0, hpT1 = 0, instAgilT0 = 0, instAgilT1 = 0;
-    double instantKillTime = 0;
-    bool freegoldStatus = false;
-    std::map<int, int> areaLinks;
-    std::map<int, int> mounts;
-    std::map<int, int> autoUseItems;
-    std::map<int, int> npcItemGroups;
-    std::map<int, double> npcItemExpiration;
-};
-
-} // namespace Detail
 
 namespace {
 
@@ -143,6 +91,15 @@ void UserVO::reset(std::string const& why) {
     s.mounts.clear();
     s.instantKillTime = 0;
     s.freegoldStatus = false;
+    s.cells.clear();
+    s.storeFavorites.clear();
+    s.ignoreList.clear();
+    s.mapSettings.clear();
+    s.bonusNetworks.clear();
+    for (core::Amf* record :
+         {&s.storeSettings, &s.bottomPanelSettings, &s.chatTabs, &s.slotsSeen, &s.fightListSettings,
+          &s.playersTabsFilters, &s.tutorials, &s.eventTasks, &s.globalSettings})
+        record->undef();
     s.fashionCmdImageId = s.fashionCmdBgId = s.fashionCmdSeq = 0;
     s.achievements.clear();
 
@@ -312,6 +269,9 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
     if (u.get<"items">()) schedule(148);
 
     if (auto const& v = u.get<"instantKillTime">()) s.instantKillTime = *v;
+
+    if (auto const& v = u.get<"customData">())
+        for (auto const& [key, text] : *v) loadCustomData(key, text);
 
     schedule(102);
     s.reinitProcess = false;

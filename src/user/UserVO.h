@@ -8,6 +8,7 @@
 // GL thread only.
 #pragma once
 
+#include "amf/Amf.h"
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
 #include "app/bus/EventDispatcher.h"
@@ -171,6 +172,49 @@ public:
     std::map<int, int> const& getAutoUseItems() const;
     std::map<int, int> const& getNpcItemGroupsCount() const;
     std::map<int, double> const& getNpcItemExpiration() const;
+
+    // Settings kept on the server: each entry is one AMF3 value in Base64
+    // under its key. saveCustomData sends {"cmd": "storeCustomData", "key",
+    // "val"}; loadCustomData rebuilds the local record of a key, raising 113
+    // (bars), 114 (belts) or 160 (favourites) first and 115 {"key",
+    // "reinitProcess"} after every key; text that is not strict Base64 of
+    // one AMF3 value changes nothing and raises nothing.
+    void saveCustomData(core::Amf const& value, std::string const& key);
+    void loadCustomData(std::string const& key, std::string const& text);
+    // The cells of a belt or bar ("linked", "linked2", "belt", "belt2",
+    // "moroksBelt"), template ids in cell order.
+    std::vector<int> const& getCells(std::string const& belt) const;
+    std::vector<int> const& getStoreFavorites() const;
+    void addIgnore(std::string const& nick);
+    void removeIgnore(std::string const& nick);
+    bool isIgnored(std::string const& nick) const;
+    void addMapSettings(std::string const& name, bool on, bool save);
+    bool getMapSettings(std::string const& name) const;
+    void addBonusNetworksSettings(std::string const& name, bool on);
+    bool getBonusNetworksSettings(std::string const& name) const;
+    void setChatState(bool open);
+    bool getChatState() const;
+    // "my" for the own team, else the opposing one.
+    bool getShowDeads(std::string const& which) const;
+    void saveShowDeads(bool show, std::string const& prefix);
+    void setTutorialDone(std::string const& name);
+    void setChatSettings(std::string const& name, core::Amf const& value);
+    core::Amf const& getTutorials() const;
+    core::Amf const& getGlobalSettings() const;
+    core::Amf const& getPlayersTabsFilters() const;
+    core::Amf const& getStoreSettings() const;
+    core::Amf const& getBottomPanelSettings() const;
+    core::Amf const& getChatTabs() const;
+    core::Amf const& getSlotsSeen() const;
+    core::Amf const& getFightListSettings() const;
+    core::Amf const& getEventTasks() const;
+    core::Amf const& getFightSpellsDisabled() const;
+    core::Amf const& getCollectionsWindowFilterSettings() const;
+    std::vector<int> const& getBagAllItemType() const;
+    std::vector<int> const& getBagSelectItemType() const;
+    std::vector<int> const& getFilterQualities() const;
+    int getBagMinLevel() const;
+    int getBagMaxLevel() const;
 
     // True while a user info carrying a whole new player state is applied.
     bool getReinitProcess() const;

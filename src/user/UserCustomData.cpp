@@ -1,0 +1,282 @@
+// UserVO's settings kept on the server: each local record is saved whole
+// under its key as Base64 of one AMF3 value, and rebuilt from the entries the
+// full user information carries back. The entries are server data: the text
+// must be strict Base64 and the bytes one AMF3 value the bounded decoder
+// accepts, else the entry changes nothing. GL thread only.
+#include "user/UserVO.h"
+
+#include "amf/Strap.h"
+#include "app/bus/Model.h"
+#include "app/text/Base64.h"
+#include "network/commands/GameCommands.h"
+#include "templates/LoadedTemplates.h"
+#include "templates/Settings.h"
+#include "user/UserVOImpl.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+namespace {
+
+void schedule(int code, EventData const& data = {}) {
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(code), data);
+}
+
+// The decimal number of a key; 0 for a key that is no number.
+int keyNumber(std::string const& key) {
+    int value = 0;
+    auto const [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
+    if (error != std::errc() || end != key.data() + key.size()) return 0;
+    return value;
+}
+
+// A list saved as {"0": v, "1": v, ...}, read back by numeric index: the
+// keyed part is kept in text order, which would put cell 10 before cell 2.
+std::vector<int> readCellList(core::Amf const& value) {
+    std::vector<std::pair<int, int>> cells;
+    int index = 0;
+    for (auto it = value.beginDense(); it != value.endDense(); ++it)
+        cells.emplace_back(index++, static_cast<int>(*it));
+    for (auto const& [key, cell] : value)
+        cells.emplace_back(keyNumber(key), static_cast<int>(cell));
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](auto const& a, auto const& b) { return a.first < b.first; });
+    std::vector<int> out;
+    out.reserve(cells.size());
+    for (auto const& cell : cells) out.push_back(cell.second);
+    return out;
+}
+
+// Flags by name; the dense entries of an array count under "0", "1", ...
+std::map<std::string, bool> readFlags(core::Amf const& value) {
+    std::map<std::string, bool> flags;
+    int index = 0;
+    for (auto it = value.beginDense(); it != value.endDense(); ++it)
+        flags[std::to_string(index++)] = static_cast<bool>(*it);
+    for (auto const& [key, flag] : value) flags[key] = static_cast<bool>(flag);
+    return flags;
+}
+
+core::Amf writeFlags(std::map<std::string, bool> const& flags) {
+    core::Amf out(core::Amf::TypeArray);
+    for (auto const& [key, flag] : flags) out[key] = flag;
+    return out;
+}
+
+bool readFlag(std::map<std::string, bool> const& flags, std::string const& name) {
+    auto it = flags.find(name);
+    return it != flags.end() && it->second;
+}
+
+std::string beltOfKey(std::string const& key) {
+    return key.substr(0, key.size() - std::string("Articles").size());
+}
+
+} // namespace
+
+void UserVO::saveCustomData(core::Amf const& value, std::string const& key) {
+    core::Strap strap;
+    value.encode(strap);
+    std::string bytes(static_cast<std::size_t>(strap.size()), '\0');
+    if (!bytes.empty()) strap.output(bytes.data());
+    Morvik::Network::Default::Request::storeCustomData(key, Base64::encode(bytes));
+}
+
+void UserVO::loadCustomData(std::string const& key, std::string const& text) {
+    std::optional<std::string> const bytes = Base64::decode(text);
+    if (!bytes) return;
+    core::Amf value;
+    int const length = static_cast<int>(bytes->size());
+    if (value.decode(bytes->data(), length) != length) return;
+
+    Detail::UserVOImpl& s = *impl_;
+    Settings const& settings = Morvik::Templates::getLoadedSettings();
+    if (key == "linkedArticles" || key == "linked2Articles") {
+        s.cells[beltOfKey(key)] = readCellList(value);
+        schedule(113);
+    } else if (key == "beltArticles" || key == "belt2Articles" || key == "moroksBeltArticles") {
+        s.cells[beltOfKey(key)] = readCellList(value);
+        schedule(114);
+    } else if (key == "bagClient") {
+        s.bagAllItemTypes.clear();
+        s.bagSelectItemTypes.clear();
+        s.filterQualities.clear();
+        for (auto const& [type, selected] : value["types"]) {
+            s.bagAllItemTypes.push_back(keyNumber(type));
+            if (static_cast<bool>(selected)) s.bagSelectItemTypes.push_back(keyNumber(type));
+        }
+        // Kept in the record's own key order, as the filter window expects.
+        for (auto const& [index, quality] : value["quality"])
+            s.filterQualities.push_back(static_cast<int>(quality));
+        s.bagMinLevel = static_cast<int>(value["minLevel"]);
+        s.bagMaxLevel = static_cast<int>(value["maxLevel"]);
+    } else if (key == "storeFavorites") {
+        // Appended: a second load in one game lists them twice.
+        if (core::Amf const* ids = value.find(std::to_string(settings.get<"globalStoreNpc">()))) {
+            std::vector<int> const more = readCellList(*ids);
+            s.storeFavorites.insert(s.storeFavorites.end(), more.begin(), more.end());
+        }
+        schedule(160);
+    } else if (key == "ignoreList") {
+        s.ignoreList = readFlags(value);
+    } else if (key == "mapSettingsMobile") {
+        s.mapSettings = readFlags(value);
+    } else if (key == "socShareSelectedNets") {
+        s.bonusNetworks = readFlags(value);
+    } else if (key == "storeSettingsMobile") {
+        s.storeSettings = value;
+    } else if (key == "bottomPanelSettingsMobile") {
+        s.bottomPanelSettings = value;
+    } else if (key == "chat") {
+        s.chatTabs = value;
+    } else if (key == "slots_mobile") {
+        s.slotsSeen = value;
+    } else if (key == "fightlistSettings") {
+        s.fightListSettings = value;
+    } else if (key == "playersTabsFilters") {
+        s.playersTabsFilters = value;
+        for (char const* tab : {"all", "clan"}) {
+            if (!s.playersTabsFilters.isset(tab)) continue;
+            core::Amf& filter = s.playersTabsFilters[tab];
+            if (static_cast<int>(filter["levelTo"]) < 1)
+                filter["levelTo"] = settings.get<"levelCap">();
+        }
+    } else if (key == "myshowDeadCheck") {
+        s.myShowDeads = static_cast<bool>(value);
+    } else if (key == "oppshowDeadCheck") {
+        s.oppShowDeads = static_cast<bool>(value);
+    } else if (key == "chatState") {
+        s.chatState = static_cast<bool>(value);
+    } else if (key == "globalSettings") {
+        s.globalSettings = value;
+        if (!s.globalSettings.isset("soundEnabled")) s.globalSettings["soundEnabled"] = true;
+    } else if (key == "tutorials") {
+        s.tutorials = value;
+    } else if (key == "fight_spells_disabled") {
+        s.fightSpellsDisabled = value;
+    } else if (key == "collectionsWindowFilterSettings") {
+        s.collectionsFilter = value;
+    } else if (key == "eventTasks") {
+        s.eventTasks = value;
+    }
+    schedule(115, {{"key", key}, {"reinitProcess", s.reinitProcess}});
+}
+
+std::vector<int> const& UserVO::getCells(std::string const& belt) const {
+    static std::vector<int> const none;
+    auto it = impl_->cells.find(belt);
+    return it == impl_->cells.end() ? none : it->second;
+}
+
+std::vector<int> const& UserVO::getStoreFavorites() const {
+    return impl_->storeFavorites;
+}
+
+void UserVO::addIgnore(std::string const& nick) {
+    impl_->ignoreList[nick] = true;
+    saveCustomData(writeFlags(impl_->ignoreList), "ignoreList");
+}
+
+void UserVO::removeIgnore(std::string const& nick) {
+    impl_->ignoreList.erase(nick);
+    saveCustomData(writeFlags(impl_->ignoreList), "ignoreList");
+}
+
+bool UserVO::isIgnored(std::string const& nick) const {
+    return impl_->ignoreList.count(nick) > 0;
+}
+
+void UserVO::addMapSettings(std::string const& name, bool on, bool save) {
+    impl_->mapSettings[name] = on;
+    if (save) saveCustomData(writeFlags(impl_->mapSettings), "mapSettingsMobile");
+}
+
+bool UserVO::getMapSettings(std::string const& name) const {
+    return readFlag(impl_->mapSettings, name);
+}
+
+void UserVO::addBonusNetworksSettings(std::string const& name, bool on) {
+    impl_->bonusNetworks[name] = on;
+    saveCustomData(writeFlags(impl_->bonusNetworks), "socShareSelectedNets");
+}
+
+bool UserVO::getBonusNetworksSettings(std::string const& name) const {
+    return readFlag(impl_->bonusNetworks, name);
+}
+
+void UserVO::setChatState(bool open) {
+    impl_->chatState = open;
+    saveCustomData(core::Amf(open), "chatState");
+}
+
+bool UserVO::getChatState() const {
+    return impl_->chatState;
+}
+
+bool UserVO::getShowDeads(std::string const& which) const {
+    return which == "my" ? impl_->myShowDeads : impl_->oppShowDeads;
+}
+
+void UserVO::saveShowDeads(bool show, std::string const& prefix) {
+    saveCustomData(core::Amf(show), prefix + "showDeadCheck");
+}
+
+void UserVO::setTutorialDone(std::string const& name) {
+    impl_->tutorials[name] = true;
+    saveCustomData(impl_->tutorials, "tutorials");
+}
+
+void UserVO::setChatSettings(std::string const& name, core::Amf const& value) {
+    impl_->playersTabsFilters[name] = value;
+    saveCustomData(impl_->playersTabsFilters, "playersTabsFilters");
+}
+
+core::Amf const& UserVO::getTutorials() const {
+    return impl_->tutorials;
+}
+core::Amf const& UserVO::getGlobalSettings() const {
+    return impl_->globalSettings;
+}
+core::Amf const& UserVO::getPlayersTabsFilters() const {
+    return impl_->playersTabsFilters;
+}
+core::Amf const& UserVO::getStoreSettings() const {
+    return impl_->storeSettings;
+}
+core::Amf const& UserVO::getBottomPanelSettings() const {
+    return impl_->bottomPanelSettings;
+}
+core::Amf const& UserVO::getChatTabs() const {
+    return impl_->chatTabs;
+}
+core::Amf const& UserVO::getSlotsSeen() const {
+    return impl_->slotsSeen;
+}
+core::Amf const& UserVO::getFightListSettings() const {
+    return impl_->fightListSettings;
+}
+core::Amf const& UserVO::getEventTasks() const {
+    return impl_->eventTasks;
+}
+core::Amf const& UserVO::getFightSpellsDisabled() const {
+    return impl_->fightSpellsDisabled;
+}
+core::Amf const& UserVO::getCollectionsWindowFilterSettings() const {
+    return impl_->collectionsFilter;
+}
+std::vector<int> const& UserVO::getBagAllItemType() const {
+    return impl_->bagAllItemTypes;
+}
+std::vector<int> const& UserVO::getBagSelectItemType() const {
+    return impl_->bagSelectItemTypes;
+}
+std::vector<int> const& UserVO::getFilterQualities() const {
+    return impl_->filterQualities;
+}
+int UserVO::getBagMinLevel() const {
+    return impl_->bagMinLevel;
+}
+int UserVO::getBagMaxLevel() const {
+    return impl_->bagMaxLevel;
+}

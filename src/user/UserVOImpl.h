@@ -1,0 +1,80 @@
+// The private record of UserVO: every value of the player as a plain member.
+// Only UserVO's own files include it. GL thread only.
+#pragma once
+
+#include "amf/Amf.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
+#include "messages/records/QueueRecords.h"
+#include "user/Bag.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Detail {
+
+// Every value of the player; UserVO::reset gives the starting values.
+struct UserVOImpl {
+    std::string nick;
+    int id = 0;
+    int level = 0;
+    int exp = 0;
+    int gender = 0;
+    int honor = 0;
+    int honor2 = 0;
+    bool isAdmin = false;
+    int activeFarmProf = 0;
+    int profChangeCnt = 0;
+    int rank = 0;
+    int rank2 = 0;
+    int repRankId = 0;
+    int areaId = 0;
+    int money = 0;
+    int real = 0;
+    int kind = 0;
+    int trend = 0;
+    int botTplId = 0;
+    int fashionId = 0;
+    int fashionBgId = 0;
+    int fashionCmdImageId = 0;
+    int fashionCmdBgId = 0;
+    int fashionCmdSeq = 0;
+    bool invis = false;
+    std::string currentBelt;
+    std::string currentLinked;
+    std::map<int, int> parts;
+    AmfMap<double> skills;
+    std::map<std::string, int> attrs;
+    std::vector<int> fashionIds;
+    std::vector<int> fashionBgIds;
+    Bag bag;
+    CpyItemsCL areaItems; // kept by a reset, emptied by setArea
+    AmfLongMap<double> achievements;
+    bool reinitProcess = false; // kept by a reset
+    std::map<int, UserQueue> queues;
+    double agilT0 = 0, agilT1 = 0, hpT0 = 0, hpT1 = 0, instAgilT0 = 0, instAgilT1 = 0;
+    double instantKillTime = 0;
+
+    // Settings kept on the server (custom data).
+    std::map<std::string, std::vector<int>> cells; // belt or bar name -> template ids
+    std::vector<int> storeFavorites;
+    std::map<std::string, bool> ignoreList;
+    std::map<std::string, bool> mapSettings;
+    std::map<std::string, bool> bonusNetworks;
+    core::Amf storeSettings, bottomPanelSettings, chatTabs, slotsSeen, fightListSettings,
+        playersTabsFilters, tutorials, eventTasks, globalSettings;
+    // Kept by a reset.
+    core::Amf fightSpellsDisabled, collectionsFilter;
+    std::vector<int> bagAllItemTypes, bagSelectItemTypes, filterQualities;
+    int bagMinLevel = 0, bagMaxLevel = 0;
+    bool chatState = false, myShowDeads = false, oppShowDeads = false;
+    bool freegoldStatus = false;
+    std::map<int, int> areaLinks;
+    std::map<int, int> mounts;
+    std::map<int, int> autoUseItems;
+    std::map<int, int> npcItemGroups;
+    std::map<int, double> npcItemExpiration;
+};
+
+} // namespace Detail
