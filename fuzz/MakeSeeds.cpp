@@ -11,6 +11,7 @@
 #include "amf/Amf.h"
 #include "amf/Strap.h"
 #include "app/files/StringCompress.h"
+#include "app/text/Base64.h"
 #include "templates/TemplateKeys.h"
 
 #include <algorithm>
@@ -311,6 +312,19 @@ int main(int argc, char** argv) {
                                  "the fight log's description",
                                  6));
     put("strings", "cyrillic", StringCompress::compress("Мир обновляется", 9));
+
+    // Stored settings: a key byte, then Base64 of one AMF3 value.
+    auto entry = [](char key, Amf const& value) {
+        Bytes const bytes = amf(value);
+        return std::string(1, key) + Base64::encode(std::string(bytes.begin(), bytes.end()));
+    };
+    put("customdata", "belt", entry('\0', object({{"0", 501}, {"1", 0}, {"2", 7}})));
+    put("customdata", "bag",
+        entry('\2', object({{"types", object({{"3", true}, {"5", false}})},
+                            {"quality", object({{"0", 2}, {"1", 4}})},
+                            {"minLevel", 1}})));
+    put("customdata", "filters",
+        entry('\6', object({{"all", object({{"levelFrom", 2}, {"levelTo", 0}})}})));
 
     // Property lists.
     put("plist", "frames",

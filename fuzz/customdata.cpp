@@ -1,0 +1,28 @@
+// The player's stored settings as the server hands them back: the first
+// byte picks the entry's key, the rest is its text. Loading never throws;
+// a text the strict Base64 decoder accepts encodes back to itself.
+
+#include "FuzzSupport.h"
+
+#include "app/bus/Model.h"
+#include "app/text/Base64.h"
+#include "user/UserVO.h"
+
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
+    static char const* const keys[] = {
+        "beltArticles", "linkedArticles", "bagClient",          "storeFavorites",
+        "ignoreList",   "globalSettings", "playersTabsFilters", "chatState",
+    };
+    if (size == 0) return 0;
+    std::string const key = keys[data[0] % (sizeof keys / sizeof keys[0])];
+    std::string const text(reinterpret_cast<char const*>(data) + 1, size - 1);
+    if (auto const bytes = Base64::decode(text)) MORVIK_FUZZ_CHECK(Base64::encode(*bytes) == text);
+    {
+        UserVO user;
+        user.loadCustomData(key, text);
+    }
+    Model::sharedInstance()->clear();
+    return 0;
+}
