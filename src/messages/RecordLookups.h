@@ -60,6 +60,11 @@ AmfLongMap<FarmTool> const& getFarmTools();
 AmfLongMap<FarmSeed> const& getFarmSeeds();
 AmfLongMap<FarmResource> const& getFarmResources();
 AmfLongMap<FarmNet> const& getFarmNets();
+// The id of World::getSkinTintByColor; 0 when no tint has that colour.
+int findSkinTintIdByColor(int color);
+// Fields 62 "hairColorPrice" and 63 "skinTintPrice" of the game settings.
+int getHairColorPrice();
+int getSkinTintPrice();
 // World::getEnum: 0 when the group or the name is missing.
 int getEnum(std::string const& group, std::string const& name);
 // World::getBotsByFarmPoint: appends the monsters hunted at the point.

@@ -11,6 +11,7 @@
 #include "messages/Look.h"
 
 #include <list>
+#include <map>
 
 #define MORVIK_USER_LOOKS_PROPS(P)                                                                 \
     P(int, HairColor, nullptr)                                                                     \
@@ -31,6 +32,26 @@ public:
     // LookVOSet from Looks: the worn looks that have a template, in drawing
     // order; the last of them with a reborn ring index sets RingIndex.
     void parseLooks();
+
+    // Colour, tint and ring index 0, no looks, empty data.
+    void clear();
+    // Puts a look on: it replaces every worn look of its group, or is
+    // appended when none is worn; the data follows.
+    void addLook(Look const* look);
+    // Puts back the look of the same group that `base` wears, when it wears
+    // one with another id; otherwise nothing.
+    void removeLook(Look const* look, UserLooks const& base);
+    void changeHairColor(int color);
+    // Nothing when no skin tint has that colour.
+    void changeSkinTint(int color);
+    bool isLookExist(int lookId) const;
+    // The price of going from these looks to `wanted`: money type ("game"
+    // and "real" always present) to amount; looks taken off cost nothing.
+    std::map<int, int> getPriceDiff(UserLooks const& wanted) const;
+    // The change request from these looks to the `wanted` looks data: the
+    // new look ids, and the colour and tint where they differ; empty when
+    // nothing changes.
+    core::Amf getDataDiff(core::Amf const& wanted) const;
 
     // Drawing order: skin looks first, then by the layer of their groups; a
     // look whose group is unknown comes after every look of a known group.

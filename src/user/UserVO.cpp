@@ -3,6 +3,7 @@
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
 #include "messages/BaseEvent.h"
+#include "messages/RecordLookups.h"
 #include "messages/records/OtherReplies.h"
 #include "messages/records/QueueRecords.h"
 #include "messages/records/SkillRecords.h"
@@ -91,6 +92,7 @@ void UserVO::reset(std::string const& why) {
     s.mounts.clear();
     s.instantKillTime = 0;
     s.freegoldStatus = false;
+    s.looks.clear();
     s.cells.clear();
     s.storeFavorites.clear();
     s.ignoreList.clear();
@@ -138,6 +140,7 @@ void UserVO::onEvent(Evt evt, EventDispatcher* /*from*/, EventData const& data) 
 
 void UserVO::onMessage(std::shared_ptr<BaseEvent> const& event) {
     if (!event) return;
+    if (impl_->userSlots.isEmpty()) impl_->userSlots.createUserSlots();
     switch (static_cast<int>(event->getType())) {
     case SetFashionReply::kType:
         if (event->getSeq() != impl_->fashionCmdSeq) break;
@@ -217,7 +220,21 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
     if (auto const& v = u.get<"fashionBgIds">()) setFashionBgIds(*v);
     if (auto const& v = u.get<"achievements">()) setAchievements(*v);
 
-    if (auto const& v = u.get<"botTplId">()) s.botTplId = *v;
+    // A bot's looks win over the outward data.
+    bool looksChanged = false;
+    if (auto const& v = u.get<"outward">()) {
+        s.looks.deserialize(*v);
+        looksChanged = true;
+    }
+    if (auto const& v = u.get<"botTplId">()) {
+        s.botTplId = *v;
+        core::Amf outward;
+        if (Morvik::Messages::Detail::findBotLooks(s.botTplId, s.gender, outward)) {
+            s.looks.deserialize(outward);
+            looksChanged = true;
+        }
+    }
+    if (looksChanged) schedule(251);
 
     if (auto const& v = u.get<"admin">()) s.isAdmin = *v;
     if (auto const& v = u.get<"trend">()) setTrend(*v);
@@ -238,6 +255,7 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
 
     if (auto const& v = u.get<"parts">()) copyInto(s.parts, *v);
 
+    s.userSlots.update(s.bag);
     if (auto const& v = u.get<"items">()) s.bag.setItems(*v);
 
     if (auto const& v = u.get<"npcItemGroups">()) copyInto(s.npcItemGroups, *v);
@@ -642,4 +660,16 @@ bool UserVO::getReinitProcess() const {
 }
 void UserVO::setReinitProcess(bool applying) {
     impl_->reinitProcess = applying;
+}
+
+UserSlots const& UserVO::getUserSlots() const {
+    return impl_->userSlots;
+}
+
+UserLooks const& UserVO::getLooks() const {
+    return impl_->looks;
+}
+
+UserLooks& UserVO::getLooksTemp() {
+    return impl_->looksTemp;
 }

@@ -27,6 +27,8 @@ class Money;
 class QueueData;
 class UserInfo;
 class UserQueue;
+class UserLooks;
+class UserSlots;
 
 namespace Detail {
 // Marks the player model for the code that tells kinds of object apart.
@@ -139,6 +141,11 @@ public:
 
     // Items.
     Bag& getBag();
+    // The worn slots (created by the first server message); the looks worn
+    // and the looks being tried on at the barber's.
+    UserSlots const& getUserSlots() const;
+    UserLooks const& getLooks() const;
+    UserLooks& getLooksTemp();
     CpyItemsCL& getAreaItems();
     std::map<int, int> const& getParts() const;
 

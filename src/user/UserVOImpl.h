@@ -5,8 +5,10 @@
 #include "amf/Amf.h"
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
+#include "messages/UserLooks.h"
 #include "messages/records/QueueRecords.h"
 #include "user/Bag.h"
+#include "user/UserSlots.h"
 
 #include <map>
 #include <string>
@@ -55,6 +57,9 @@ struct UserVOImpl {
     std::map<int, UserQueue> queues;
     double agilT0 = 0, agilT1 = 0, hpT0 = 0, hpT1 = 0, instAgilT0 = 0, instAgilT1 = 0;
     double instantKillTime = 0;
+    UserSlots userSlots; // kept by a reset
+    UserLooks looks;
+    UserLooks looksTemp; // kept by a reset
 
     // Settings kept on the server (custom data).
     std::map<std::string, std::vector<int>> cells; // belt or bar name -> template ids

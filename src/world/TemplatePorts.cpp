@@ -107,6 +107,19 @@ int getEnum(std::string const& group, std::string const& name) {
     return World::sharedInstance().getEnum(group, name);
 }
 
+int findSkinTintIdByColor(int color) {
+    SkinTint const* tint = World::sharedInstance().getSkinTintByColor(color);
+    return tint == nullptr ? 0 : tint->get<0>();
+}
+
+int getHairColorPrice() {
+    return World::sharedInstance().getSettings().get<62>();
+}
+
+int getSkinTintPrice() {
+    return World::sharedInstance().getSettings().get<63>();
+}
+
 void getBotsByFarmPoint(FarmPoint const& point, std::list<FarmBot>& bots) {
     World::sharedInstance().getBotsByFarmPoint(&point, bots);
 }
