@@ -4,13 +4,28 @@
 #include "app/shell/MainLayer.h"
 #include "app/thread/Dispatcher.h"
 #include "fight/BagBattles.h"
+#include "gui/controls/PlayerPurse.h"
 #include "gui/main/MainGUI.h"
 #include "network/NetworkManager.h"
 #include "network/game/ConnectionKeeper.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
 #include "resources/io/ResourceManager.h"
+#include "user/UserVO.h"
 #include "world/World.h"
+
+namespace {
+
+// The controls' view of the player's money: the world's current player.
+// Badge counts are not kept by the player model yet, so none is owned.
+class WorldPlayerPurse : public PlayerPurse {
+public:
+    int getMoney() const override { return World::sharedInstance().user().getMoney(); }
+    int getReal() const override { return World::sharedInstance().user().getReal(); }
+    int getBadges(int) const override { return 0; }
+};
+
+} // namespace
 
 bool AppDelegate::run() {
     return initInstance() && applicationDidFinishLaunching();
@@ -40,6 +55,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setAnimationInterval(1.0 / 30);
     // The bag asks the battles what they have used up.
     Morvik::Fight::installBagBattles();
+    // Money entry and the money line read the player's purse.
+    static auto const purse = std::make_shared<WorldPlayerPurse>();
+    PlayerPurse::install(purse);
 
     std::shared_ptr<MainLayer> scene = MainLayer::scene();
     scene->init();
