@@ -197,6 +197,28 @@ struct LoginFile {
     std::optional<boost::any> parsed;
 };
 
+// Parses the files on two workers, as the resource layer does (decode, then
+// the loader's parse step; nothing here touches World), then puts them back
+// in key-table order for the apply on this (the GL) thread.
+void parseOnTwoWorkers(std::vector<LoginFile>& files) {
+    auto parseRange = [&files](std::size_t from, std::size_t step) {
+        for (std::size_t i = from; i < files.size(); i += step) {
+            LoginFile& file = files[i];
+            Amf value;
+            int const length = static_cast<int>(file.bytes.size());
+            if (value.decode(file.bytes.data(), length) != length) continue;
+            boost::any parsed = file.needData.amf()->convert(value);
+            if (!parsed.empty()) file.parsed = std::move(parsed);
+        }
+    };
+    std::thread first(parseRange, 0, 2);
+    std::thread second(parseRange, 1, 2);
+    first.join();
+    second.join();
+    std::sort(files.begin(), files.end(),
+              [](LoginFile const& a, LoginFile const& b) { return a.position < b.position; });
+}
+
 TEST_F(TemplateLoaderTest, SyntheticLoginAppliesEveryLoadedKey) {
     // Every loaded key is listed with its order as mtime, but "houses" has
     // mtime 0, "npcs" is not listed, "lookGroups" is listed as null and
@@ -263,27 +285,9 @@ TEST_F(TemplateLoaderTest, SyntheticLoginAppliesEveryLoadedKey) {
     std::string const looksUrl = byKey["looks"]->url;
     ResourcesNeedData const looksNeed = byKey["looks"]->needData;
 
-    // Parse on two workers, as the resource layer does: decode, then the
-    // loader's parse step; nothing here touches World.
-    auto parseRange = [&files](std::size_t from, std::size_t step) {
-        for (std::size_t i = from; i < files.size(); i += step) {
-            LoginFile& file = files[i];
-            Amf value;
-            int const length = static_cast<int>(file.bytes.size());
-            if (value.decode(file.bytes.data(), length) != length) continue;
-            boost::any parsed = file.needData.amf()->convert(value);
-            if (!parsed.empty()) file.parsed = std::move(parsed);
-        }
-    };
-    std::thread first(parseRange, 0, 2);
-    std::thread second(parseRange, 1, 2);
-    first.join();
-    second.join();
-
     // Apply on this (the GL) thread in key-table order (byKey's pointers
     // are not used past here).
-    std::sort(files.begin(), files.end(),
-              [](LoginFile const& a, LoginFile const& b) { return a.position < b.position; });
+    parseOnTwoWorkers(files);
     for (LoginFile const& file : files) deliver(file.url, file.parsed);
 
         // Every table but the corrupt one is the new one.
@@ -377,22 +381,7 @@ TEST_F(TemplateLoaderTest, LoginOfEveryLoadedKeyAppliesEachOnceInKeyOrder) {
     byKey["spells"]->bytes.resize(byKey["spells"]->bytes.size() / 2);
     std::string const spellsUrl = byKey["spells"]->url;
 
-    auto parseRange = [&files](std::size_t from, std::size_t step) {
-        for (std::size_t i = from; i < files.size(); i += step) {
-            LoginFile& file = files[i];
-            Amf value;
-            int const length = static_cast<int>(file.bytes.size());
-            if (value.decode(file.bytes.data(), length) != length) continue;
-            boost::any parsed = file.needData.amf()->convert(value);
-            if (!parsed.empty()) file.parsed = std::move(parsed);
-        }
-    };
-    std::thread first(parseRange, 0, 2);
-    std::thread second(parseRange, 1, 2);
-    first.join();
-    second.join();
-    std::sort(files.begin(), files.end(),
-              [](LoginFile const& a, LoginFile const& b) { return a.position < b.position; });
+    parseOnTwoWorkers(files);
 
     // Whether the key's table in World is the one of this login.
     std::map<std::string, std::function<bool()>> isNew;
