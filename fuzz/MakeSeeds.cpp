@@ -326,6 +326,19 @@ int main(int argc, char** argv) {
     put("customdata", "filters",
         entry('\6', object({{"all", object({{"levelFrom", 2}, {"levelTo", 0}})}})));
 
+    // Quest goal texts: a byte picking the reader (even: targets, odd: the
+    // additional info), then the text.
+    auto goalText = [](char reader, std::string const& text) {
+        return std::string(1, reader) + text;
+    };
+    put("questtargets", "targets",
+        goalText('\0', "{type:bot,src:77,id:3,iconX:1.5,iconY:-2}"
+                       "{type:interface,subType:findInBag,action:openModule}"));
+    put("questtargets", "shop",
+        goalText('\0', "{type:interface,subType:buyInNonGlobalStore,src:5,npcAreaLinkId:12,"
+                       "id:4/ 5//x}{type:farmSeed,src:[(9)]}{type:farmTplId,src:99999999999}"));
+    put("questtargets", "info", goalText('\1', "{action:open,caption:[(Bag, {one})],code:7}"));
+
     // Property lists.
     put("plist", "frames",
         std::string("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"

@@ -159,6 +159,8 @@ void UserVO::loadCustomData(std::string const& key, std::string const& text) {
         s.collectionsFilter = value;
     } else if (key == "eventTasks") {
         s.eventTasks = value;
+    } else if (key == "targetTaskGoalId") {
+        setFollowGoal(static_cast<int>(value), false);
     }
     schedule(115, {{"key", key}, {"reinitProcess", s.reinitProcess}});
 }

@@ -104,6 +104,9 @@ void UserVO::reset(std::string const& why) {
         record->undef();
     s.fashionCmdImageId = s.fashionCmdBgId = s.fashionCmdSeq = 0;
     s.achievements.clear();
+    s.tasks.clear();
+    s.currentNpc = NpcDialogData();
+    s.questProcess = ProcessQuestData();
 
     if (why == "userState" || why == "reset") schedule(98);
     if (why == "userState") schedule(99);
@@ -264,6 +267,11 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
     if (auto const& v = u.get<"attrs">()) {
         for (auto const& [name, value] : *v) setAttribute(name, value);
         schedule(157, {{"attrs", *v}});
+    }
+
+    if (auto const& v = u.get<"tasks">()) {
+        applyUserInfoTasks(v->get<"active">(), v->get<"finished">());
+        schedule(120);
     }
 
     if (auto const& v = u.get<"areaLinks">()) {

@@ -29,6 +29,15 @@ class UserInfo;
 class UserQueue;
 class UserLooks;
 class UserSlots;
+class TaskVO;
+class GoalVO;
+class TaskData;
+class GoalData;
+class NpcDialog;
+class NpcDialogData;
+class ProcessQuestReply;
+class ProcessQuestData;
+class FarmPoint;
 
 namespace Detail {
 // Marks the player model for the code that tells kinds of object apart.
@@ -227,12 +236,65 @@ public:
     bool getReinitProcess() const;
     void setReinitProcess(bool applying);
 
+    // ---- Quests (UserQuests.cpp) ----
+    // Quests by task id. The followed goal is the followGoal of the first
+    // quest (in id order) that has one; 118 {"taskId"} is raised for every
+    // quest whose flags change, scheduled on Model.
+    // Creates or refreshes a quest; a new auto-follow quest, or a refreshed
+    // new one while nothing is followed, takes the pointer (saved). True.
+    bool updateTask(TaskData const& data);
+    // Refreshes one goal, follows the quest's next goal when nothing is
+    // followed, and sends "finishTask" for a queue quest whose goals are all
+    // reached.
+    void updateGoal(GoalData const& data);
+    int getFollowGoal() const;
+    // Follows goalId (0 stops following); saves "targetTaskGoalId" when
+    // asked and something changed.
+    void setFollowGoal(int goalId, bool save);
+    // Follows the next goal of the quest of the lowest id; its id, or 0.
+    int getFirstTaskIdAndActivateFollow();
+    // Follows a new auto-follow quest when nothing is followed, then raises
+    // 249 {"module", "line"} for each "showTutorial" entry of the unreached
+    // goals of unfinished quests.
+    void checkAutoFollow();
+    void setTaskNew(int taskId, bool value);
+    void setTaskWasShown(int taskId, bool value);
+    void setTaskWasShownOnFinish(int taskId, bool value);
+    void setTaskProgressState(int taskId, bool value);
+    TaskVO const* getTaskVOById(int taskId) const;
+    std::map<int, TaskVO> const& getTasksVO() const;
+    // The goal through its template's quest; null when either is absent.
+    GoalVO const* getGoalVOById(int taskGoalId) const;
+    // The NPC the player talks to and the conversation step in progress.
+    void updateCurrentNpc(std::shared_ptr<NpcDialog> const& dialog);
+    void updateQuestProcess(std::shared_ptr<ProcessQuestReply> const& reply);
+    NpcDialogData const& getCurrentNpc() const;
+    ProcessQuestData const& getCurrentQuestProcess() const;
+    // Opens a quest of the current NPC, or answers in the conversation:
+    // "processQuest" with "npcId", "questId", "pointId" (when not 0), the
+    // subpoint id, "key" and "history". Nothing for a quest or subpoint the
+    // NPC or the step does not list.
+    void processQuest(int questId);
+    void processQuestSubpoint(int questId, int subpointId);
+    // Expression answers: whether the player has the quest (the goal), and
+    // whether it is finished (reached).
+    boost::optional<bool> isTaskFinished(int taskId) const override;
+    boost::optional<bool> isGoalReached(int goalId) const override;
+
+    // Reputation points still missing for the rank of the farm point's
+    // quality in its profession's reputation; 0 or more, 0 for null.
+    int getRepAttrRemainedByFarmPoint(FarmPoint const* point) const;
+
 private:
     // The three parts of the message door after its own slots and cases;
     // each returns whether it handled the event.
     bool onMessageInternal1(std::shared_ptr<BaseEvent> const& event);
     bool onMessageInternal2(std::shared_ptr<BaseEvent> const& event);
     bool onMessageInternal3(std::shared_ptr<BaseEvent> const& event);
+    // The "tasks" of a full user info: the quests rebuilt from the active
+    // and finished ones, complete queue quests finished, then checkAutoFollow.
+    void applyUserInfoTasks(AmfLongMap<TaskData> const& active,
+                            AmfLongMap<TaskData> const& finished);
 
     std::unique_ptr<Detail::UserVOImpl> impl_;
 };

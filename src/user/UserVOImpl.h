@@ -6,8 +6,10 @@
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
 #include "messages/UserLooks.h"
+#include "messages/records/NpcDialogRecords.h"
 #include "messages/records/QueueRecords.h"
 #include "user/Bag.h"
+#include "user/TaskVO.h"
 #include "user/UserSlots.h"
 
 #include <map>
@@ -80,6 +82,10 @@ struct UserVOImpl {
     std::map<int, int> autoUseItems;
     std::map<int, int> npcItemGroups;
     std::map<int, double> npcItemExpiration;
+    // Quests.
+    std::map<int, TaskVO> tasks;
+    NpcDialogData currentNpc;
+    ProcessQuestData questProcess;
 };
 
 } // namespace Detail
