@@ -8,9 +8,11 @@
 #include "messages/UserLooks.h"
 #include "messages/records/QueueRecords.h"
 #include "user/Bag.h"
+#include "user/UserFarmPointVO.h"
 #include "user/UserSlots.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,9 @@ struct UserVOImpl {
     std::map<int, int> autoUseItems;
     std::map<int, int> npcItemGroups;
     std::map<int, double> npcItemExpiration;
+    // Own farm points; the farm points of the current area.
+    std::map<int, std::shared_ptr<UserFarmPointVO>> userFarmPoints;
+    std::map<int, std::shared_ptr<UserFarmPointVO>> areaFarmPoints;
 };
 
 } // namespace Detail
