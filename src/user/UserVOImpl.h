@@ -10,9 +10,11 @@
 #include "messages/records/QueueRecords.h"
 #include "user/Bag.h"
 #include "user/TaskVO.h"
+#include "user/UserFarmPointVO.h"
 #include "user/UserSlots.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,9 @@ struct UserVOImpl {
     std::map<int, TaskVO> tasks;
     NpcDialogData currentNpc;
     ProcessQuestData questProcess;
+    // Own farm points; the farm points of the current area.
+    std::map<int, std::shared_ptr<UserFarmPointVO>> userFarmPoints;
+    std::map<int, std::shared_ptr<UserFarmPointVO>> areaFarmPoints;
 };
 
 } // namespace Detail

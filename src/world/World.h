@@ -53,6 +53,8 @@ class MainGUI;
 class UserVO;
 class WorldGui;
 class BaseEvent;
+class BaseUser;
+class ClanRole;
 
 class World : public EventListener {
 public:
@@ -365,6 +367,19 @@ public:
     // made into it ("targetItem").
     std::unordered_set<int> getCollectionIdSetByItemTplId(int itemTplId) const;
     std::unordered_set<int> getCollectionIdSetByTargetItemTplId(int itemTplId) const;
+
+    // Clan ranks (WorldClanLookups.cpp), over a clan's ranks by rank id and
+    // one of its members (null when the clan has no member of that nick); the
+    // clan lists ask them of the player's clan (UserVO::getClan).
+    // The member's "clanRoleId"; "" without a member.
+    static std::string getClanRoleIdOf(BaseUser const* member);
+    // The id of the first rank, by rank id, titled exactly `title`; "" when
+    // none.
+    static std::string getClanRoleIdByName(AmfMap<ClanRole> const& roles, std::string const& title);
+    // The member's rank title: the translated "Глава клана" for the leader,
+    // "Новичок" without a rank, else the title of the first rank with the
+    // member's rank id ("" when none); "" without a member.
+    std::string getClanRoleNameOf(AmfMap<ClanRole> const& roles, BaseUser const* member) const;
 
     // The first belt place in id order whose "srcType" is the value, or null.
     BeltPlace const* getBeltPlaceBySrcType(int srcType) const;

@@ -1,10 +1,14 @@
-// World's farm, event-counter and collection lookups: the order of a group's
-// farm points (with points whose templates are missing), the points that
-// yield an item, the seeds and improvements of a point, the counters of an
-// event and the collections of an item.
+// World's farm, event-counter, collection and clan-rank lookups: the order
+// of a group's farm points (with points whose templates are missing), the
+// points that yield an item, the seeds and improvements of a point, the
+// counters of an event, the collections of an item and the rank a clan
+// member is shown with.
 #include "support/AmfValues.h"
 #include "templates/TemplateValues.h"
 
+#include "app/digest/Algorithm.h"
+#include "messages/BaseUser.h"
+#include "messages/records/ClanRecords.h"
 #include "templates/TemplateRecords.h"
 #include "world/World.h"
 
@@ -201,6 +205,33 @@ TEST_F(WorldFarmLookupsTest, TheCollectionsOfAnItem) {
     EXPECT_EQ(world.getCollectionIdSetByItemTplId(9), (std::unordered_set<int>{}));
     EXPECT_EQ(world.getCollectionIdSetByTargetItemTplId(9), (std::unordered_set<int>{11, 13}));
     EXPECT_EQ(world.getCollectionIdSetByTargetItemTplId(5), (std::unordered_set<int>{12}));
+}
+
+TEST_F(WorldFarmLookupsTest, TheRankAClanMemberIsShownWith) {
+    AmfMap<std::string> translations;
+    translations.emplace(Morvik::Algorithm::getMd5("Глава клана"), "Leader");
+    translations.emplace(Morvik::Algorithm::getMd5("Новичок"), "Novice");
+    world.setTranslations(std::move(translations));
+    AmfMap<ClanRole> roles(object({{"r1", object({{"id", "r1"}, {"title", "Воин"}})},
+                                   {"r2", object({{"id", "r2"}, {"title", "Казначей"}})},
+                                   {"r3", object({{"id", "r3"}, {"title", "Воин"}})}}));
+    auto member = [](Amf fields) { return BaseUser(fields); };
+    BaseUser const leader = member(object({{"nick", "A"}, {"leader", true}, {"clanRoleId", "r2"}}));
+    BaseUser const novice = member(object({{"nick", "B"}}));
+    BaseUser const treasurer = member(object({{"nick", "C"}, {"clanRoleId", "r2"}}));
+    BaseUser const lost = member(object({{"nick", "D"}, {"clanRoleId", "r9"}}));
+
+    EXPECT_EQ(world.getClanRoleNameOf(roles, &leader), "Leader") << "even with a rank";
+    EXPECT_EQ(world.getClanRoleNameOf(roles, &novice), "Novice");
+    EXPECT_EQ(world.getClanRoleNameOf(roles, &treasurer), "Казначей");
+    EXPECT_EQ(world.getClanRoleNameOf(roles, &lost), "");
+    EXPECT_EQ(world.getClanRoleNameOf(roles, nullptr), "");
+
+    EXPECT_EQ(World::getClanRoleIdOf(&treasurer), "r2");
+    EXPECT_EQ(World::getClanRoleIdOf(nullptr), "");
+    EXPECT_EQ(World::getClanRoleIdByName(roles, "Воин"), "r1") << "the first by rank id";
+    EXPECT_EQ(World::getClanRoleIdByName(roles, "воин"), "");
+    world.setTranslations(AmfMap<std::string>());
 }
 
 } // namespace
