@@ -73,9 +73,6 @@ void UserVO::updateGoal(GoalData const& data) {
     if (found == impl_->tasks.end()) return;
     found->second.refreshGoal(data);
     if (getFollowGoal() == 0) setFollowGoal(found->second.getNextFollowGoalId(), true);
-    // A message handler may have dropped the quest meanwhile: look again.
-    found = impl_->tasks.find(taskId);
-    if (found == impl_->tasks.end()) return;
     if (isQueueTask(found->second) && allGoalsReached(found->second))
         Morvik::Network::Default::Request::cmdTaskFinish(taskId, 0, 0, false);
 }
