@@ -218,6 +218,21 @@ TEST_F(WebWindowTest, TheCallbackLivesForOneOpening) {
     EXPECT_FALSE(window->getLoadRequestCallBackFunction()) << "a fresh view";
 }
 
+TEST_F(WebWindowTest, AViewWithoutParentTakesGlobalPoints) {
+    {
+        GUIWebView view({30.9f, 40.2f}, {10.7f, 20.2f}, nullptr, true);
+        EXPECT_TRUE(view.getIsNeedCookies());
+        // UI y is 64 − 20.2 = 43.8; both are truncated.
+        EXPECT_EQ(taken(), (Calls{"webViewSetPos 10 43", "webViewSetSize 30 40"}));
+        view.clearCache();
+        view.goForward();
+        view.loadLocalRequest("static/data/help.html");
+        view.show();
+        EXPECT_EQ(taken(), (Calls{"clearCacheWebView", "openWebView"}));
+    }
+    EXPECT_EQ(taken(), (Calls{"closeWebView"})) << "hidden when dropped";
+}
+
 TEST_F(WebWindowTest, MainGuiKeepsOneWebWindowOnTop) {
     EXPECT_FALSE(gui->isWebWindowOpen());
     EXPECT_FALSE(gui->getWebWindow());
