@@ -158,6 +158,7 @@ void UserVO::onMessage(std::shared_ptr<BaseEvent> const& event) {
         impl_->fashionCmdImageId = impl_->fashionCmdBgId = impl_->fashionCmdSeq = 0;
         break;
     default:
+        forwardReply(event);
         break;
     }
     onMessageInternal1(event);

@@ -233,6 +233,10 @@ private:
     bool onMessageInternal1(std::shared_ptr<BaseEvent> const& event);
     bool onMessageInternal2(std::shared_ptr<BaseEvent> const& event);
     bool onMessageInternal3(std::shared_ptr<BaseEvent> const& event);
+    // The replies and area events passed on to the windows as their own
+    // events (the area's items kept up to date); false for a type it does
+    // not pass on or an event that is not of its type's class.
+    bool forwardReply(std::shared_ptr<BaseEvent> const& event);
 
     std::unique_ptr<Detail::UserVOImpl> impl_;
 };
