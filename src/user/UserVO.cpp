@@ -128,6 +128,7 @@ void UserVO::onEvent(Evt evt, EventDispatcher* /*from*/, EventData const& data) 
         Payment const* payment =
             Morvik::Templates::findLoadedPayment(store.getProductIdByTransactionId(*transactionId));
         if (payment == nullptr) break;
+        if (!impl_->creditedTransactions.insert(*transactionId).second) break;
         // Real money arrives with the next setMoney, which shows its own card.
         if (payment->get<"moneyType">() == Morvik::Templates::getLoadedEnum("moneyType", "game"))
             onMoneyIncome(payment->get<"amount">(), false);

@@ -11,6 +11,7 @@
 #include "user/UserSlots.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,10 @@ struct UserVOImpl {
     std::map<int, int> autoUseItems;
     std::map<int, int> npcItemGroups;
     std::map<int, double> npcItemExpiration;
+    // Store transactions already taken in: the store announces a transaction
+    // at every change of state, and announcements drained after it completed
+    // must not credit it twice. Kept by a reset.
+    std::set<std::string> creditedTransactions;
 };
 
 } // namespace Detail
