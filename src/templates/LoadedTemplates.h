@@ -4,10 +4,14 @@
 // (world/TemplatePorts.cpp). GL thread.
 #pragma once
 
+#include "amf/AmfLongMap.h"
+
 #include <string>
 
 class ItemTpl;
 class Payment;
+class Reputation;
+class ReputationRanks;
 class Settings;
 class Slot;
 
@@ -23,5 +27,9 @@ Slot const* findLoadedSlotByMask(int mask);
 int getLoadedEnum(std::string const& group, std::string const& name);
 // World::getPayments' row of that bundle (a store product id); null when none.
 Payment const* findLoadedPayment(std::string const& bundleId);
+// World::getReputations (by id) and World::getReputationRanks; empty
+// before the first load.
+AmfLongMap<Reputation> const& getLoadedReputations();
+ReputationRanks const& getLoadedReputationRanks();
 
 } // namespace Morvik::Templates

@@ -104,6 +104,9 @@ void UserVO::reset(std::string const& why) {
         record->undef();
     s.fashionCmdImageId = s.fashionCmdBgId = s.fashionCmdSeq = 0;
     s.achievements.clear();
+    s.clan = ClanVO();
+    s.trading = false;
+    s.userTrackings.clear();
 
     if (why == "userState" || why == "reset") schedule(98);
     if (why == "userState") schedule(99);
@@ -291,6 +294,8 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
     if (auto const& v = u.get<"customData">())
         for (auto const& [key, text] : *v) loadCustomData(key, text);
 
+    if (auto const& v = u.get<"clan">()) applyUserInfoClan_(*v);
+
     schedule(102);
     s.reinitProcess = false;
 }
@@ -374,11 +379,6 @@ std::map<int, int> const& UserVO::getNpcItemGroupsCount() const {
 }
 std::map<int, double> const& UserVO::getNpcItemExpiration() const {
     return impl_->npcItemExpiration;
-}
-
-// The clan, war, alliance, trade and tracking messages.
-bool UserVO::onMessageInternal2(std::shared_ptr<BaseEvent> const& /*event*/) {
-    return false;
 }
 
 // The farm, NPC, quest, recipe, item and queue messages, and the closing step.

@@ -29,6 +29,12 @@ class UserInfo;
 class UserQueue;
 class UserLooks;
 class UserSlots;
+class BaseUser;
+class ClanChatData;
+class ClanRequestEvent;
+class ClanType;
+class ClanVO;
+class UserTracking;
 
 namespace Detail {
 // Marks the player model for the code that tells kinds of object apart.
@@ -227,12 +233,52 @@ public:
     bool getReinitProcess() const;
     void setReinitProcess(bool applying);
 
+    // The clan: always present, id 0 outside a clan; the player's clan is
+    // what the expressions of "context.clan" ask.
+    ClanVO& getClan();
+    ClanVO const& getClan() const;
+    ExpressionObject* getClanPtr() override;
+    int getClanId() const override;
+    // 1 inside a clan that is at war.
+    int getClanInWar() const override;
+    // The player left the clan: a fresh empty one takes its place.
+    void dissolveClan();
+    // A clan's invitation: unless its leader is ignored, the invitation
+    // card of that clan (by the id of the leader's clan) replaces any
+    // earlier one of that clan.
+    void onServerMessageEventClanRequestEvent(std::shared_ptr<ClanRequestEvent> const& event);
+    // Whether the farm point template of that id is of the farm kind
+    // "clanWar", "sidians" or "lighthouse" (enum "farm"); false without one.
+    bool isClanWarPoint(int farmPointId) const;
+    bool isSidianPoint(int farmPointId) const;
+    bool isLighthousePoint(int farmPointId) const;
+    // Whether a trade with another player is open.
+    bool isTrading() const;
+    // The players the player pursues, one record per target nick.
+    std::vector<UserTracking> const& getUserTrackings() const;
+
+    // Who shows the clan's cards: an alliance request another clan sent, and
+    // a clan's invitation, whose earlier card of that clan goes first. The
+    // main GUI installs it; without one nothing is shown.
+    class ClanCards {
+    public:
+        virtual ~ClanCards() = default;
+        virtual void addAllianceRequestCard(ClanChatData const& from) = 0;
+        virtual void removeClanInviteCard(int clanId) = 0;
+        virtual void addClanInviteCard(int clanId, BaseUser const& leader) = 0;
+    };
+    // Not owned; null uninstalls.
+    static void setClanCards(ClanCards* cards);
+
 private:
     // The three parts of the message door after its own slots and cases;
     // each returns whether it handled the event.
     bool onMessageInternal1(std::shared_ptr<BaseEvent> const& event);
     bool onMessageInternal2(std::shared_ptr<BaseEvent> const& event);
     bool onMessageInternal3(std::shared_ptr<BaseEvent> const& event);
+    // The clan of a user info: the whole clan, the cards of the alliance
+    // requests it received, 180.
+    void applyUserInfoClan_(ClanType const& clan);
 
     std::unique_ptr<Detail::UserVOImpl> impl_;
 };

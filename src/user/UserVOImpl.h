@@ -7,7 +7,9 @@
 #include "amf/AmfMap.h"
 #include "messages/UserLooks.h"
 #include "messages/records/QueueRecords.h"
+#include "messages/records/UserInfoParts.h"
 #include "user/Bag.h"
+#include "user/ClanVO.h"
 #include "user/UserSlots.h"
 
 #include <map>
@@ -80,6 +82,9 @@ struct UserVOImpl {
     std::map<int, int> autoUseItems;
     std::map<int, int> npcItemGroups;
     std::map<int, double> npcItemExpiration;
+    ClanVO clan;
+    bool trading = false;
+    std::vector<UserTracking> userTrackings;
 };
 
 } // namespace Detail

@@ -31,6 +31,14 @@ Payment const* findLoadedPayment(std::string const& bundleId) {
     return it == payments.end() ? nullptr : &it->second;
 }
 
+AmfLongMap<Reputation> const& getLoadedReputations() {
+    return World::sharedInstance().getReputations();
+}
+
+ReputationRanks const& getLoadedReputationRanks() {
+    return World::sharedInstance().getReputationRanks();
+}
+
 } // namespace Morvik::Templates
 
 namespace Morvik::Messages::Detail {
