@@ -107,6 +107,8 @@ void UserVO::reset(std::string const& why) {
     s.clan = ClanVO();
     s.trading = false;
     s.userTrackings.clear();
+    s.userFarmPoints.clear();
+    s.areaFarmPoints.clear();
 
     if (why == "userState" || why == "reset") schedule(98);
     if (why == "userState") schedule(99);
@@ -274,6 +276,13 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
         schedule(103, {{"areaLinks", *v}});
     }
 
+    if (auto const& v = u.get<"farmPoints">()) {
+        s.userFarmPoints.clear();
+        for (auto const& [id, record] : *v)
+            s.userFarmPoints[id] = std::make_shared<UserFarmPointVO>(record, id);
+        schedule(140);
+    }
+
     if (auto const& v = u.get<"queueList">()) {
         for (auto const& [key, entry] : *v) {
             updateQueueInfo(entry, true);
@@ -365,6 +374,14 @@ void UserVO::setInstantKillTime(double time) {
 bool UserVO::getFreegoldStatus() const {
     return impl_->freegoldStatus;
 }
+UserVO::FarmPointMap const& UserVO::getUserFarmPoints() const {
+    return impl_->userFarmPoints;
+}
+
+UserVO::FarmPointMap const& UserVO::getAreaFarmPoints() const {
+    return impl_->areaFarmPoints;
+}
+
 std::map<int, int> const& UserVO::getAreaLinks() const {
     return impl_->areaLinks;
 }

@@ -35,6 +35,7 @@ class ClanRequestEvent;
 class ClanType;
 class ClanVO;
 class UserTracking;
+class UserFarmPointVO;
 
 namespace Detail {
 // Marks the player model for the code that tells kinds of object apart.
@@ -185,6 +186,11 @@ public:
     std::map<int, int> const& getAutoUseItems() const;
     std::map<int, int> const& getNpcItemGroupsCount() const;
     std::map<int, double> const& getNpcItemExpiration() const;
+    // The player's own farm points and those of the current area, by farm
+    // point id; the records are shared with the windows that show them.
+    using FarmPointMap = std::map<int, std::shared_ptr<UserFarmPointVO>>;
+    FarmPointMap const& getUserFarmPoints() const;
+    FarmPointMap const& getAreaFarmPoints() const;
 
     // Settings kept on the server: each entry is one AMF3 value in Base64
     // under its key. saveCustomData sends {"cmd": "storeCustomData", "key",

@@ -10,9 +10,11 @@
 #include "messages/records/UserInfoParts.h"
 #include "user/Bag.h"
 #include "user/ClanVO.h"
+#include "user/UserFarmPointVO.h"
 #include "user/UserSlots.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,9 @@ struct UserVOImpl {
     ClanVO clan;
     bool trading = false;
     std::vector<UserTracking> userTrackings;
+    // Own farm points; the farm points of the current area.
+    std::map<int, std::shared_ptr<UserFarmPointVO>> userFarmPoints;
+    std::map<int, std::shared_ptr<UserFarmPointVO>> areaFarmPoints;
 };
 
 } // namespace Detail

@@ -115,6 +115,10 @@ int getEnum(std::string const& group, std::string const& name) {
     return World::sharedInstance().getEnum(group, name);
 }
 
+std::string getEnumName(std::string const& group, int value) {
+    return World::sharedInstance().getEnum(group, value);
+}
+
 int findSkinTintIdByColor(int color) {
     SkinTint const* tint = World::sharedInstance().getSkinTintByColor(color);
     return tint == nullptr ? 0 : tint->get<0>();
