@@ -2,6 +2,7 @@
 
 #include "messages/records/ItemInfoRecords.h"
 #include "messages/records/SocialEvents.h"
+#include "user/UserFarmPointVO.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,8 +88,13 @@ void ClanVO::setClan(ClanType const& clan) {
     setClanWarWanted(clan.getClanWarWanted());
     setDeclaredWar(clan.getDeclaredWar());
 
-    areaFarmPoints_.clear();
-    farmPoints_.clear();
+    auto rebuild = [](FarmPoints& points, AmfLongMap<HeroFarmPoint> const& records) {
+        points.clear();
+        for (auto const& [id, record] : records)
+            points[id] = std::make_shared<UserFarmPointVO>(record, id);
+    };
+    rebuild(areaFarmPoints_, clan.getAreaFarmPoints());
+    rebuild(farmPoints_, clan.getFarmPoints());
 
     setHouses(clan.getHouses());
     members_.clear();

@@ -1,5 +1,6 @@
 // The player's clan and what the server says about it, the player-to-player
-// trade and the player's pursuits: the second part of the message door
+// trade, the player's pursuits and the farm points of the current area (the
+// clan's kinds of point go to the clan): the second part of the message door
 // (onMessageInternal2), the clan of a user info, the clan invitation and the
 // farm point kinds a clan holds. Each case writes the news into the player
 // model, mostly into the clan, and then schedules on Model the events the
@@ -19,6 +20,7 @@
 #include "templates/LoadedTemplates.h"
 #include "templates/ProfessionTemplates.h"
 #include "user/ClanVO.h"
+#include "user/UserFarmPointVO.h"
 #include "user/UserVOImpl.h"
 
 #include <algorithm>
@@ -502,6 +504,25 @@ bool UserVO::onMessageInternal2(std::shared_ptr<BaseEvent> const& event) {
                                [&](UserTracking const& t) { return t.get<0>().getNick() == nick; });
         if (it != s.userTrackings.end()) s.userTrackings.erase(it);
         schedule(222, {{"nick", nick}});
+        return true;
+    }
+    case AreaFarmPointsInfoEvent::kType: {
+        auto info = as<AreaFarmPointsInfoEvent>(event);
+        if (!info) return false;
+        // The clan's points of the area stay: only their records change.
+        s.areaFarmPoints.clear();
+        ClanVO::FarmPoints& clanPoints = clan.getAreaFarmPoints();
+        for (auto const& [id, record] : info->get<"farmPoints">()) {
+            if (isClanWarPoint(id) || isSidianPoint(id) || isLighthousePoint(id)) {
+                auto stored = clanPoints.find(id);
+                if (stored != clanPoints.end())
+                    stored->second->refreshFarmPoint(record);
+                else
+                    clanPoints.emplace(id, std::make_shared<UserFarmPointVO>(record, id));
+            } else {
+                s.areaFarmPoints[id] = std::make_shared<UserFarmPointVO>(record, id);
+            }
+        }
         return true;
     }
     default:

@@ -9,6 +9,7 @@
 #include "messages/records/ItemInfoRecords.h"
 #include "messages/records/SocialEvents.h"
 #include "user/ClanVO.h"
+#include "user/UserFarmPointVO.h"
 #include "user/UserVO.h"
 
 #include <gtest/gtest.h>
@@ -78,8 +79,18 @@ TEST(ClanVOTest, ASecondRecordLeavesOnlyItsOwnContent) {
          {"members",
           dense({object({{"nick", "A"}, {"id", 1}}), object({{"nick", "B"}, {"id", 2}})})},
          {"clanExactions", object({{"1", object({{"nick", "X"}, {"id", 7}})}})},
-         {"alliance", object({{"3", object({{"id", 20}, {"clanAllianceId", "north"}})}})}})));
+         {"alliance", object({{"3", object({{"id", 20}, {"clanAllianceId", "north"}})}})},
+         {"farmPoints", object({{"61", object({{"seedId", 2}})}})},
+         {"areaFarmPoints", object({{"62", object({{"seedId", 3}})}, {"63", object({})}})}})));
     EXPECT_EQ(clan.getId(), 5);
+    ASSERT_NE(clan.getFarmPointById(61), nullptr);
+    EXPECT_EQ(clan.getFarmPointById(61)->getSeedId(), 2);
+    EXPECT_EQ(clan.getFarmPointById(61)->getFarmPointId(), 61);
+    ASSERT_NE(clan.getAreaFarmPointById(62), nullptr);
+    EXPECT_EQ(clan.getAreaFarmPointById(62)->getSeedId(), 3);
+    EXPECT_EQ(clan.getAreaFarmPoints().size(), 2u);
+    ClanVO const copy = clan;
+    EXPECT_EQ(copy.getFarmPointById(61), clan.getFarmPointById(61)) << "a copy shares the points";
     EXPECT_EQ(clan.getNick(), "Wolves");
     EXPECT_EQ(clan.getMoney(), 300);
     EXPECT_EQ(clan.getReal(), 7);
@@ -101,6 +112,9 @@ TEST(ClanVOTest, ASecondRecordLeavesOnlyItsOwnContent) {
     EXPECT_EQ(clan.getAlliancerByClanId(20), nullptr);
     EXPECT_EQ(clan.getAttr("glory"), 0.0);
     EXPECT_EQ(clan.getMoney(), 0);
+    EXPECT_EQ(clan.getFarmPointById(61), nullptr);
+    EXPECT_TRUE(clan.getAreaFarmPoints().empty());
+    EXPECT_EQ(copy.getFarmPointById(61)->getSeedId(), 2);
 }
 
 TEST(ClanVOTest, MembersAndExactionsAreMatchedByNickTheFirstCounting) {

@@ -3,14 +3,17 @@
 // the player model takes them through its door as the game does: a clan
 // reputation's new rank (149 before 385), alliance requests from another
 // clan (a card) and from the own clan (none), and members leaving (the
-// player himself: the clan is gone).
+// player himself: the clan is gone), and the farm points of the area (the
+// clan's kinds of point go to the clan and stay there).
 #include "network/GameChannelFixture.h"
 
 #include "app/bus/EventRead.h"
 #include "messages/records/ClanRecords.h"
+#include "messages/records/FarmRecords.h"
 #include "messages/records/ReputationRecords.h"
 #include "templates/ProfessionTemplates.h"
 #include "user/ClanVO.h"
+#include "user/UserFarmPointVO.h"
 #include "user/UserVO.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +54,13 @@ protected:
                     {"31", object({{"id", 31}, {"reputationId", 3}, {"attrValue", 100}})},
                     {"32", object({{"id", 32}, {"reputationId", 3}, {"attrValue", 200}})},
                     {"40", object({{"id", 40}, {"reputationId", 4}, {"attrValue", 100}})}})));
+        world.setEnums(AmfMap<AmfMap<int>>(
+            object({{"farm", object({{"clanWar", 3}, {"sidians", 4}, {"lighthouse", 5}})}})));
+        // 61 a clan-war point, 62 a plain one, 63 a lighthouse.
+        world.setFarmPoints(
+            AmfLongMap<FarmPoint>(object({{"61", object({{"id", 61}, {"farmId", 3}})},
+                                          {"62", object({{"id", 62}, {"farmId", 1}})},
+                                          {"63", object({{"id", 63}, {"farmId", 5}})}})));
         UserVO::setClanCards(&cards);
         user = std::make_unique<UserVO>();
         login(peer.url());
@@ -69,6 +79,8 @@ protected:
     void TearDown() override {
         user.reset();
         UserVO::setClanCards(nullptr);
+        World::sharedInstance().setFarmPoints({});
+        World::sharedInstance().setEnums({});
         World::sharedInstance().setReputations({});
         World::sharedInstance().setReputationRanks({});
         GameChannelFixture::TearDown();
@@ -145,6 +157,34 @@ TEST_F(UserClanServerTest, AMemberLeavesThenThePlayerHimselfAndTheClanIsGone) {
     EXPECT_EQ(user->getClan().getId(), 0);
     EXPECT_EQ(user->getClanId(), 0);
     EXPECT_EQ(user->getClan().getClanMember("Me"), nullptr);
+}
+
+TEST_F(UserClanServerTest, TheAreasFarmPointsOfTheClansKindsGoToTheClan) {
+    auto points = [](std::vector<std::pair<char const*, int>> const& seeds) {
+        Amf::Map map;
+        for (auto const& [id, seed] : seeds) map.emplace(id, object({{"seedId", seed}}));
+        return object({{"evt", "areaFarmPointsInfo"}, {"farmPoints", Amf(map)}});
+    };
+    push({points({{"61", 1}, {"62", 2}})});
+    EXPECT_TRUE(codes().empty());
+    ASSERT_NE(user->getClan().getAreaFarmPointById(61), nullptr);
+    EXPECT_EQ(user->getClan().getAreaFarmPointById(61)->getSeedId(), 1);
+    EXPECT_EQ(user->getClan().getAreaFarmPoints().size(), 1u);
+    ASSERT_EQ(user->getAreaFarmPoints().size(), 1u);
+    EXPECT_EQ(user->getAreaFarmPoints().at(62)->getSeedId(), 2);
+
+    // A clan point already held keeps its record, refreshed.
+    std::shared_ptr<UserFarmPointVO> const held = user->getClan().getAreaFarmPointById(61);
+    push({points({{"61", 7}, {"63", 3}})});
+    EXPECT_EQ(user->getClan().getAreaFarmPointById(61), held);
+    EXPECT_EQ(held->getSeedId(), 7);
+    ASSERT_NE(user->getClan().getAreaFarmPointById(63), nullptr);
+    EXPECT_TRUE(user->getAreaFarmPoints().empty());
+
+    // An area without points: the clan keeps its own.
+    push({points({})});
+    EXPECT_TRUE(user->getAreaFarmPoints().empty());
+    EXPECT_EQ(user->getClan().getAreaFarmPoints().size(), 2u);
 }
 
 } // namespace
