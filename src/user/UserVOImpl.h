@@ -5,12 +5,17 @@
 #include "amf/Amf.h"
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
+#include "messages/BaseUser.h"
 #include "messages/UserLooks.h"
+#include "messages/records/ClanRecords.h"
+#include "messages/records/UserInfoParts.h"
+#include "messages/records/PlayerRecords.h"
 #include "messages/records/QueueRecords.h"
 #include "user/Bag.h"
 #include "user/UserSlots.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +85,29 @@ struct UserVOImpl {
     std::map<int, int> autoUseItems;
     std::map<int, int> npcItemGroups;
     std::map<int, double> npcItemExpiration;
+
+    // Records the user info copies as they come.
+    boost::optional<AccessType> access;   // kept by a reset
+    Loan loan;                            // kept by a reset
+    int maxLoan = 0;                      // kept by a reset
+    std::set<int> availableGifts;         // kept by a reset
+    AmfLongMap<std::string> availableSmiles; // kept by a reset
+    boost::optional<BaseUser> married;
+    std::map<int, BaseUserGift> gifts;
+    Bonus dailyBonus;
+    OnlineBonus onlineBonus;
+    std::map<int, UserHouse> houses;
+    std::set<int> myHouses; // house ids whose rent the chest panel watches
+    std::vector<int> spellIds;
+    std::map<int, UserInfoRecipe> recipes;
+    std::map<int, BuffData> buffs;
+    std::map<int, CalendarItem> calendar;
+    std::vector<UserTracking> userTrackings;
+    GagSet gag;
+    UserMoneyBonus moneyBonus;
+    bool isMentor = false;
+    Mode mode;
+    bool veryFirstLogin = false; // set by the very-first-login check
 };
 
 } // namespace Detail

@@ -31,6 +31,14 @@ Payment const* findLoadedPayment(std::string const& bundleId) {
     return it == payments.end() ? nullptr : &it->second;
 }
 
+House const* findLoadedHouse(int id) {
+    return World::sharedInstance().getHouseById(id);
+}
+
+AmfLongMap<NpcAction> const& getLoadedNpcActions() {
+    return World::sharedInstance().getNpcActions();
+}
+
 } // namespace Morvik::Templates
 
 namespace Morvik::Messages::Detail {
