@@ -8,7 +8,9 @@
 
 #include <string>
 
+class House;
 class ItemTpl;
+class NpcAction;
 class Payment;
 class Reputation;
 class ReputationRanks;
@@ -31,5 +33,9 @@ Payment const* findLoadedPayment(std::string const& bundleId);
 // before the first load.
 AmfLongMap<Reputation> const& getLoadedReputations();
 ReputationRanks const& getLoadedReputationRanks();
+// World::getHouseById: null when missing.
+House const* findLoadedHouse(int id);
+// World::getNpcActions, keyed by action id.
+AmfLongMap<NpcAction> const& getLoadedNpcActions();
 
 } // namespace Morvik::Templates

@@ -17,11 +17,25 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+class AccessType;
 class BaseEvent;
+class BaseUser;
+class BaseUserGift;
 class Bag;
+class Bonus;
+class BuffData;
+class CalendarItem;
+class GagSet;
+class Loan;
+class Mode;
+class OnlineBonus;
+class UserHouse;
+class UserInfoRecipe;
+class UserTracking;
 class CpyItemsCL;
 class Money;
 class QueueData;
@@ -29,12 +43,10 @@ class UserInfo;
 class UserQueue;
 class UserLooks;
 class UserSlots;
-class BaseUser;
 class ClanChatData;
 class ClanRequestEvent;
 class ClanType;
 class ClanVO;
-class UserTracking;
 class UserFarmPointVO;
 
 namespace Detail {
@@ -229,11 +241,69 @@ public:
     core::Amf const& getEventTasks() const;
     core::Amf const& getFightSpellsDisabled() const;
     core::Amf const& getCollectionsWindowFilterSettings() const;
+    // Savers of the windows' settings: each stores locally as its key's
+    // loader would and saves the record whole.
+    void saveStoreFavorites();
+    void saveBagFilter(std::vector<int> const& allTypes, std::vector<int> const& selectedTypes,
+                       std::vector<int> const& qualities, int minLevel, int maxLevel);
+    // Saves {"tabs": tabs} under "chat"; the local tabs change on the next load.
+    void saveChatParams(core::Amf const& tabs);
+    void saveSlidersSettings(int left, int right);
+    void saveStoreSettings(bool hide, int trend, bool basket);
+    void saveFightListSettings(std::string const& name, bool on);
+    void saveEventTaskWasShown(int eventTaskId, double until);
+    // Drops, locally, the event-task marks not after the server time.
+    void checkEventTasksWasShown();
+    void setHideFightHints(bool hide);
+    bool getHideFightHints() const;
+    void saveGlobalSettings();
+    // Brings the device's intro-music flag in line with "soundEnabled".
+    void saveIntroMusicState();
+    // Raises 116 {"spellId", "disabled"}.
+    void saveFightSpellsDisabled(int spellId, bool disabled);
+    bool getIsFightSpellsDisabled(int spellId) const;
+    void saveCollectionsWindowFilterSettings(core::Amf const& value);
+    bool isMapSettingsEmpty() const;
+    // Empties the map flags locally, without saving.
+    void resetMapSettings();
     std::vector<int> const& getBagAllItemType() const;
     std::vector<int> const& getBagSelectItemType() const;
     std::vector<int> const& getFilterQualities() const;
     int getBagMinLevel() const;
     int getBagMaxLevel() const;
+
+    // The records the user info copies as they come (the access record, the
+    // loan, the gift and smile permissions are kept by a reset).
+    AccessType const* getAccess() const override;
+    Loan const& getLoan() const;
+    int getMaxLoan() const;
+    bool checkGiftAvailable(int giftId) const;
+    bool checkSmileAvailable(std::string const& smile) const;
+    BaseUser const* getMarried() const override;
+    std::map<int, BaseUserGift> const& getGifts() const;
+    Bonus const& getDailyBonus() const;
+    OnlineBonus const& getOnlineBonus() const;
+    std::map<int, UserHouse> const& getHouses() const;
+    // Ids of the rented houses whose rent end the chest panel watches.
+    std::set<int> const& getMyHouses() const;
+    std::vector<int> const& getSpellIds() const;
+    std::map<int, UserInfoRecipe> const& getRecipes() const;
+    UserInfoRecipe const* getRecipeById(int id) const;
+    std::map<int, BuffData> const& getBuffs() const;
+    std::map<int, CalendarItem> const& getCalendar() const;
+    GagSet const& getGagSet() const;
+    UserMoneyBonus const* getMoneyBonus() const override;
+    bool checkMentor() const;
+    Mode const& getMode() const;
+    int getLangsMask() const;
+
+    // The online-time chest: shown while its bonus time is above 0; to be
+    // opened then or while a VIP chest action runs.
+    bool isChestBonusVisible() const;
+    bool isChestNeedToBeOpen() const;
+    // The lowest NPC action id whose finish attribute lies in the future on
+    // the server clock; 0 when none.
+    int getNpcActionIdVipChest() const;
 
     // True while a user info carrying a whole new player state is applied.
     bool getReinitProcess() const;

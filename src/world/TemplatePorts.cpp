@@ -39,6 +39,14 @@ ReputationRanks const& getLoadedReputationRanks() {
     return World::sharedInstance().getReputationRanks();
 }
 
+House const* findLoadedHouse(int id) {
+    return World::sharedInstance().getHouseById(id);
+}
+
+AmfLongMap<NpcAction> const& getLoadedNpcActions() {
+    return World::sharedInstance().getNpcActions();
+}
+
 } // namespace Morvik::Templates
 
 namespace Morvik::Messages::Detail {
