@@ -67,6 +67,9 @@ int getHairColorPrice();
 int getSkinTintPrice();
 // World::getEnum: 0 when the group or the name is missing.
 int getEnum(std::string const& group, std::string const& name);
+// World::getEnum by value: the first name in byte order with that value of
+// the group; empty when none.
+std::string getEnumName(std::string const& group, int value);
 // World::getBotsByFarmPoint: appends the monsters hunted at the point.
 void getBotsByFarmPoint(FarmPoint const& point, std::list<FarmBot>& bots);
 // The title (field 1) and level (field 4) of the bot template under that

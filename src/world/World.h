@@ -23,6 +23,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 
 namespace core {
 class Amf;
@@ -207,6 +208,11 @@ public:
     // cost usable by a player of `kind` and returns that cost; 0 and an empty
     // path when there is no route or the areas are the same.
     int costAmountPath(int fromAreaId, int toAreaId, int kind, std::list<int>& path);
+    // The same route search by agility amount (WorldRoutes.cpp).
+    int agilAmountPath(int fromAreaId, int toAreaId, int kind, std::list<int>& path);
+    // Every link starting in the area, in id order, from the whole table (so
+    // links without a destination or a weight are among them).
+    std::list<AreaLink const*> getAreaLinksByAreaId(int areaId) const;
     // Clears `links` and appends a copy of every link leading to the area, in
     // id order.
     void getAreaLinksWhichLeadToArea(int areaId, std::list<AreaLink>& links);
@@ -330,6 +336,35 @@ public:
     // The "file" of the first fight sound in id order whose "title" equals
     // the title exactly; none when no sound has it.
     std::optional<std::string> getFightSoundFileByTitle(std::string const& title) const;
+
+    // Farm points, seeds and improvements (WorldFarmLookups.cpp). None empties
+    // its list first except getFarmPointsByItemTplId.
+    // Appends a copy of every farm point of that type, in id order.
+    void getFarmPointsByTypeId(int typeId, std::list<FarmPoint>& points) const;
+    // Appends every farm point of that group, in id order, then sorts the
+    // whole list stably: by the resource's quality, then the title of its
+    // item in code point order, then the id. A point whose resource is not in
+    // the table goes after every other point, one whose item template is
+    // missing after the others of its quality; such points keep their order.
+    void getFarmPointsByGroupId(int groupId, std::list<FarmPoint const*>& points) const;
+    // Empties `points`, then lists, in id order, the points that yield the
+    // item: through their own resource, else through the seeds (a farmer's
+    // farm) or the resources of their point type (any other farm); a point is
+    // listed once per matching seed or resource.
+    void getFarmPointsByItemTplId(int itemTplId, std::list<FarmPoint const*>& points) const;
+    // Appends, in id order, the seeds (improvements) of the point's farm made
+    // for its point type or for every type (0); nothing for a null point.
+    void getSeedsByFarmPoint(FarmPoint const* point, std::list<FarmSeed const*>& seeds) const;
+    void getImprovesByFarmPoint(FarmPoint const* point,
+                                std::list<FarmImprove const*>& improves) const;
+
+    // Event counters and collections (WorldCollectionLookups.cpp).
+    // The counters of the event by ascending "order" (equal orders by id).
+    std::list<EventCounter const*> getEventCountersByEventId(int eventId) const;
+    // The ids of the collections holding the item among their "items", or
+    // made into it ("targetItem").
+    std::unordered_set<int> getCollectionIdSetByItemTplId(int itemTplId) const;
+    std::unordered_set<int> getCollectionIdSetByTargetItemTplId(int itemTplId) const;
 
     // The first belt place in id order whose "srcType" is the value, or null.
     BeltPlace const* getBeltPlaceBySrcType(int srcType) const;

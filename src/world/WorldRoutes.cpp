@@ -1,0 +1,111 @@
+// World's routes between areas: the search map of the usable area links, the
+// cheapest route by agility or by money for one player kind, and the links
+// that start in or lead into an area. The map window, quest goals and the
+// nearest farm point ask for routes; the template loader rebuilds the map.
+// GL thread.
+#include "world/World.h"
+
+#include "world/WorldTemplateStore.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <utility>
+
+namespace {
+
+// Cheapest route by one weight over the search map: areas are expanded in
+// queue order and re-queued whenever a cheaper way to them turns up, so among
+// routes of equal total the one recorded first wins.
+int amountPath(World const& world, std::map<int, std::list<int>> const& searchMap, int fromAreaId,
+               int toAreaId, int kind, std::list<int>& path, int (AreaLink::*weight)() const) {
+    path.clear();
+    // Area id to (the link it was last reached by, the route's total).
+    std::map<int, std::pair<int, int>> reached;
+    reached[fromAreaId] = {fromAreaId, 0};
+    std::deque<int> queue{fromAreaId};
+    while (!queue.empty()) {
+        int area = queue.front();
+        queue.pop_front();
+        if (area == toAreaId) continue;
+        int total = reached[area].second;
+        auto links = searchMap.find(area);
+        if (links == searchMap.end()) continue;
+        for (int linkId : links->second) {
+            AreaLink const* link = world.getAreaLinkById(linkId);
+            if (link == nullptr) continue;
+            int w = (link->*weight)();
+            if (w < 1) continue;
+            if (link->getKind() != 0 && link->getKind() != kind) continue;
+            // Totals saturate: data that sums past the int range cannot wrap
+            // into a cheaper route.
+            int candidate = static_cast<int>(
+                std::min<std::int64_t>(std::int64_t(total) + w, std::int64_t(INT_MAX)));
+            int next = link->getToId();
+            auto found = reached.find(next);
+            if (found == reached.end()) {
+                reached.emplace(next, std::make_pair(linkId, candidate));
+                queue.push_back(next);
+            } else if (found->second.second > candidate) {
+                found->second = {linkId, candidate};
+                queue.push_back(next);
+            }
+        }
+    }
+    auto destination = reached.find(toAreaId);
+    if (destination == reached.end()) return 0;
+    // Walk back along the recorded links; a route never has more links than
+    // there are reached areas.
+    int current = toAreaId;
+    for (std::size_t steps = 0; current != fromAreaId && steps < reached.size(); ++steps) {
+        auto record = reached.find(current);
+        if (record == reached.end()) break;
+        path.push_front(record->second.first);
+        AreaLink const* link = world.getAreaLinkById(record->second.first);
+        if (link == nullptr) break;
+        current = link->getFromId();
+    }
+    return destination->second.second;
+}
+
+} // namespace
+
+void World::setAndReInitAreaLinks(AmfLongMap<AreaLink>&& links) {
+    setAreaLinks(std::move(links));
+    initAreaSearchMap();
+}
+
+void World::initAreaSearchMap() {
+    auto& searchMap = templates_().areaSearchMap;
+    searchMap.clear();
+    for (auto const& [id, link] : getAreaLinks()) {
+        if (link.getToId() == 0) continue;
+        if (link.getAgilAmount() > 0 || link.getCost() >= 1)
+            searchMap[link.getFromId()].push_back(id);
+    }
+}
+
+int World::agilAmountPath(int fromAreaId, int toAreaId, int kind, std::list<int>& path) {
+    return amountPath(*this, templates_().areaSearchMap, fromAreaId, toAreaId, kind, path,
+                      &AreaLink::getAgilAmount);
+}
+
+int World::costAmountPath(int fromAreaId, int toAreaId, int kind, std::list<int>& path) {
+    return amountPath(*this, templates_().areaSearchMap, fromAreaId, toAreaId, kind, path,
+                      &AreaLink::getCost);
+}
+
+std::list<AreaLink const*> World::getAreaLinksByAreaId(int areaId) const {
+    std::list<AreaLink const*> links;
+    for (auto const& [id, link] : getAreaLinks())
+        if (link.getFromId() == areaId) links.push_back(&link);
+    return links;
+}
+
+void World::getAreaLinksWhichLeadToArea(int areaId, std::list<AreaLink>& links) {
+    links.clear();
+    for (auto const& [id, link] : getAreaLinks())
+        if (link.getToId() == areaId) links.push_back(link);
+}
