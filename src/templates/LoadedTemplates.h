@@ -4,10 +4,16 @@
 // (world/TemplatePorts.cpp). GL thread.
 #pragma once
 
+#include "amf/AmfLongMap.h"
+
 #include <string>
 
+class House;
 class ItemTpl;
+class NpcAction;
 class Payment;
+class Reputation;
+class ReputationRanks;
 class Settings;
 class Slot;
 
@@ -23,5 +29,13 @@ Slot const* findLoadedSlotByMask(int mask);
 int getLoadedEnum(std::string const& group, std::string const& name);
 // World::getPayments' row of that bundle (a store product id); null when none.
 Payment const* findLoadedPayment(std::string const& bundleId);
+// World::getReputations (by id) and World::getReputationRanks; empty
+// before the first load.
+AmfLongMap<Reputation> const& getLoadedReputations();
+ReputationRanks const& getLoadedReputationRanks();
+// World::getHouseById: null when missing.
+House const* findLoadedHouse(int id);
+// World::getNpcActions, keyed by action id.
+AmfLongMap<NpcAction> const& getLoadedNpcActions();
 
 } // namespace Morvik::Templates

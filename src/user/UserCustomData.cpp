@@ -7,6 +7,7 @@
 
 #include "amf/Strap.h"
 #include "app/bus/Model.h"
+#include "app/platform/MorvikPlatforms.h"
 #include "app/text/Base64.h"
 #include "network/commands/GameCommands.h"
 #include "templates/LoadedTemplates.h"
@@ -151,6 +152,7 @@ void UserVO::loadCustomData(std::string const& key, std::string const& text) {
     } else if (key == "globalSettings") {
         s.globalSettings = value;
         if (!s.globalSettings.isset("soundEnabled")) s.globalSettings["soundEnabled"] = true;
+        saveIntroMusicState();
     } else if (key == "tutorials") {
         s.tutorials = value;
     } else if (key == "fight_spells_disabled") {
@@ -281,4 +283,142 @@ int UserVO::getBagMinLevel() const {
 }
 int UserVO::getBagMaxLevel() const {
     return impl_->bagMaxLevel;
+}
+
+// ---- Savers of the windows' settings ----------------------------------------
+
+namespace {
+
+core::Amf writeList(std::vector<int> const& values) {
+    core::Amf out(core::Amf::TypeArray);
+    for (std::size_t i = 0; i < values.size(); ++i) out[std::to_string(i)] = values[i];
+    return out;
+}
+
+} // namespace
+
+void UserVO::saveStoreFavorites() {
+    core::Amf record(core::Amf::TypeArray);
+    int const npc = Morvik::Templates::getLoadedSettings().get<"globalStoreNpc">();
+    record[std::to_string(npc)] = writeList(impl_->storeFavorites);
+    saveCustomData(record, "storeFavorites");
+}
+
+void UserVO::saveBagFilter(std::vector<int> const& allTypes, std::vector<int> const& selectedTypes,
+                           std::vector<int> const& qualities, int minLevel, int maxLevel) {
+    Detail::UserVOImpl& s = *impl_;
+    s.bagAllItemTypes = allTypes;
+    s.bagSelectItemTypes = selectedTypes;
+    s.filterQualities = qualities;
+    s.bagMinLevel = minLevel;
+    s.bagMaxLevel = maxLevel;
+    core::Amf types(core::Amf::TypeArray);
+    for (int type : s.bagAllItemTypes)
+        types[std::to_string(type)] =
+            std::find(s.bagSelectItemTypes.begin(), s.bagSelectItemTypes.end(), type) !=
+            s.bagSelectItemTypes.end();
+    core::Amf record(core::Amf::TypeArray);
+    record["types"] = types;
+    record["quality"] = writeList(s.filterQualities);
+    record["minLevel"] = minLevel;
+    record["maxLevel"] = maxLevel;
+    saveCustomData(record, "bagClient");
+}
+
+void UserVO::saveChatParams(core::Amf const& tabs) {
+    core::Amf record(core::Amf::TypeArray);
+    record["tabs"] = tabs;
+    saveCustomData(record, "chat");
+}
+
+void UserVO::saveSlidersSettings(int left, int right) {
+    core::Amf& panel = impl_->bottomPanelSettings;
+    if (!panel.isArray()) panel = core::Amf(core::Amf::TypeArray);
+    panel["sliderLeftX"] = left;
+    panel["sliderRightX"] = right;
+    saveCustomData(panel, "bottomPanelSettingsMobile");
+}
+
+void UserVO::saveStoreSettings(bool hide, int trend, bool basket) {
+    core::Amf record(core::Amf::TypeArray);
+    record["hide"] = hide;
+    record["trend"] = trend;
+    record["basket"] = basket;
+    impl_->storeSettings = record;
+    saveCustomData(record, "storeSettingsMobile");
+}
+
+void UserVO::saveFightListSettings(std::string const& name, bool on) {
+    core::Amf& record = impl_->fightListSettings;
+    if (!record.isArray()) record = core::Amf(core::Amf::TypeArray);
+    record[name] = on;
+    saveCustomData(record, "fightlistSettings");
+}
+
+void UserVO::saveEventTaskWasShown(int eventTaskId, double until) {
+    core::Amf& record = impl_->eventTasks;
+    if (!record.isArray()) record = core::Amf(core::Amf::TypeArray);
+    record[std::to_string(eventTaskId)] = until;
+    saveCustomData(record, "eventTasks");
+}
+
+void UserVO::checkEventTasksWasShown() {
+    core::Amf& record = impl_->eventTasks;
+    if (!record.isArray()) return;
+    double const now = Morvik::Network::Default::getTime();
+    core::Amf kept(core::Amf::TypeArray);
+    for (auto const& [id, until] : record)
+        if (static_cast<double>(until) > now) kept[id] = until;
+    record = kept;
+}
+
+void UserVO::setHideFightHints(bool hide) {
+    core::Amf& record = impl_->globalSettings;
+    if (!record.isArray()) record = core::Amf(core::Amf::TypeArray);
+    record["hideFightHintsMobile"] = hide;
+    saveGlobalSettings();
+}
+
+bool UserVO::getHideFightHints() const {
+    core::Amf const* hide = impl_->globalSettings.find("hideFightHintsMobile");
+    return hide && static_cast<bool>(*hide);
+}
+
+void UserVO::saveGlobalSettings() {
+    saveCustomData(impl_->globalSettings, "globalSettings");
+    saveIntroMusicState();
+}
+
+void UserVO::saveIntroMusicState() {
+    core::Amf const* sound = impl_->globalSettings.find("soundEnabled");
+    if (!sound) return;
+    bool const enabled = static_cast<bool>(*sound);
+    if (enabled == MorvikPlatforms::getIntroMusicDisabled())
+        MorvikPlatforms::setIntroMusicDisabled(!enabled);
+}
+
+void UserVO::saveFightSpellsDisabled(int spellId, bool disabled) {
+    core::Amf& record = impl_->fightSpellsDisabled;
+    if (!record.isArray()) record = core::Amf(core::Amf::TypeArray);
+    record[std::to_string(spellId)] = disabled;
+    saveCustomData(record, "fight_spells_disabled");
+    schedule(116, {{"spellId", spellId}, {"disabled", disabled}});
+}
+
+bool UserVO::getIsFightSpellsDisabled(int spellId) const {
+    core::Amf const* disabled = impl_->fightSpellsDisabled.find(std::to_string(spellId));
+    return disabled && static_cast<bool>(*disabled);
+}
+
+void UserVO::saveCollectionsWindowFilterSettings(core::Amf const& value) {
+    impl_->collectionsFilter = value;
+    saveCustomData(value, "collectionsWindowFilterSettings");
+}
+
+bool UserVO::isMapSettingsEmpty() const {
+    return impl_->mapSettings.empty();
+}
+
+void UserVO::resetMapSettings() {
+    impl_->mapSettings.clear();
 }

@@ -11,6 +11,7 @@
 #include "network/commands/GameCommands.h"
 #include "network/store/MorvikStore.h"
 #include "templates/LoadedTemplates.h"
+#include "templates/House.h"
 #include "templates/PaymentTemplates.h"
 #include "user/Bag.h"
 #include "user/UserVOImpl.h"
@@ -107,8 +108,26 @@ void UserVO::reset(std::string const& why) {
     s.tasks.clear();
     s.currentNpc = NpcDialogData();
     s.questProcess = ProcessQuestData();
+    s.clan = ClanVO();
+    s.trading = false;
     s.userFarmPoints.clear();
     s.areaFarmPoints.clear();
+
+    s.married.reset();
+    s.gifts.clear();
+    s.dailyBonus = Bonus();
+    s.onlineBonus = OnlineBonus();
+    s.houses.clear();
+    s.myHouses.clear();
+    s.spellIds.clear();
+    s.recipes.clear();
+    s.buffs.clear();
+    s.calendar.clear();
+    s.userTrackings.clear();
+    s.gag = GagSet();
+    s.moneyBonus = UserMoneyBonus();
+    s.isMentor = false;
+    s.mode = Mode();
 
     if (why == "userState" || why == "reset") schedule(98);
     if (why == "userState") schedule(99);
@@ -133,6 +152,7 @@ void UserVO::onEvent(Evt evt, EventDispatcher* /*from*/, EventData const& data) 
         Payment const* payment =
             Morvik::Templates::findLoadedPayment(store.getProductIdByTransactionId(*transactionId));
         if (payment == nullptr) break;
+        if (!impl_->creditedTransactions.insert(*transactionId).second) break;
         // Real money arrives with the next setMoney, which shows its own card.
         if (payment->get<"moneyType">() == Morvik::Templates::getLoadedEnum("moneyType", "game"))
             onMoneyIncome(payment->get<"amount">(), false);
@@ -163,6 +183,7 @@ void UserVO::onMessage(std::shared_ptr<BaseEvent> const& event) {
         impl_->fashionCmdImageId = impl_->fashionCmdBgId = impl_->fashionCmdSeq = 0;
         break;
     default:
+        forwardReply(event);
         break;
     }
     onMessageInternal1(event);
@@ -193,6 +214,23 @@ template <class K, class V, class From> void copyInto(std::map<K, V>& to, From c
 
 } // namespace
 
+namespace {
+
+// The rented houses whose rent end the chest panel watches: neither always
+// available nor a clan's, not bought, and more than a day of rent left.
+void watchRentedHouses(Detail::UserVOImpl& s, double now) {
+    s.myHouses.clear();
+    for (auto const& [id, house] : s.houses) {
+        House const* tpl = Morvik::Templates::findLoadedHouse(id);
+        if (!tpl || tpl->get<"availableAlways">() || tpl->get<"clan">()) continue;
+        double const rent = house.get<"rent">();
+        if (house.get<"bought">() > 0 || rent == 0 || rent - now <= 86400) continue;
+        s.myHouses.insert(id);
+    }
+}
+
+} // namespace
+
 void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info) {
     Detail::UserVOImpl& s = *impl_;
     UserInfo const& u = *info;
@@ -203,6 +241,7 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
         s.reinitProcess = false;
     }
     if (auto const& v = u.get<"id">()) s.id = *v;
+    if (auto const& v = u.get<"access">()) s.access = *v;
 
     if (auto const& v = u.get<"level">()) setLevel(*v);
     if (auto const& v = u.get<"exp">()) setExp(*v);
@@ -241,8 +280,31 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
     }
     if (looksChanged) schedule(251);
 
+    if (auto const& v = u.get<"availableSmiles">()) s.availableSmiles = *v;
+    if (auto const& v = u.get<"availableGifts">()) {
+        s.availableGifts.clear();
+        for (auto const& [key, giftId] : *v) s.availableGifts.insert(giftId);
+    }
+    if (auto const& v = u.get<"married">()) s.married = *v;
+    if (auto const& v = u.get<"gifts">()) {
+        for (auto const& [key, gift] : *v) s.gifts[gift.get<"id">()] = gift;
+        schedule(225);
+    }
+
     if (auto const& v = u.get<"admin">()) s.isAdmin = *v;
     if (auto const& v = u.get<"trend">()) setTrend(*v);
+
+    double const now = Morvik::Network::Default::getTime();
+    bool dailyBonusDue = false;
+    if (auto const& v = u.get<"dailyBonus">()) {
+        s.dailyBonus = *v;
+        dailyBonusDue = s.dailyBonus.get<"time">() < now;
+        if (dailyBonusDue) schedule(163);
+    }
+    if (auto const& v = u.get<"onlineBonus">()) {
+        s.onlineBonus = *v;
+        schedule(164);
+    }
 
     if (auto const& v = u.get<"activeFarmProf">()) {
         s.activeFarmProf = *v;
@@ -259,6 +321,11 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
     if (auto const& v = u.get<"instAgilT1">()) s.instAgilT1 = *v;
 
     if (auto const& v = u.get<"parts">()) copyInto(s.parts, *v);
+    if (auto const& v = u.get<"houses">()) {
+        schedule(247);
+        copyInto(s.houses, *v);
+        watchRentedHouses(s, now);
+    }
 
     s.userSlots.update(s.bag);
     if (auto const& v = u.get<"items">()) s.bag.setItems(*v);
@@ -270,6 +337,20 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
         for (auto const& [name, value] : *v) setAttribute(name, value);
         schedule(157, {{"attrs", *v}});
     }
+    if (auto const& v = u.get<"book">()) {
+        s.spellIds.clear();
+        for (auto const& [key, spellId] : *v) s.spellIds.push_back(spellId);
+        schedule(165);
+    }
+    if (auto const& v = u.get<"recipes">()) {
+        for (auto const& [key, recipe] : *v) s.recipes[key] = recipe;
+        schedule(151);
+    }
+    if (auto const& v = u.get<"buffs">()) {
+        s.buffs.clear();
+        for (auto const& [key, buff] : *v) s.buffs[buff.get<"id">()] = buff;
+        schedule(153);
+    }
 
     if (auto const& v = u.get<"tasks">()) {
         applyUserInfoTasks(v->get<"active">(), v->get<"finished">());
@@ -280,6 +361,13 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
         copyInto(s.areaLinks, *v);
         schedule(103, {{"areaLinks", *v}});
     }
+    if (auto const& v = u.get<"calendar">()) {
+        copyInto(s.calendar, *v);
+        schedule(167);
+    }
+    if (auto const& v = u.get<"userTracking">())
+        for (auto const& [key, tracking] : *v) s.userTrackings.push_back(tracking);
+    if (auto const& v = u.get<"gag">()) s.gag = *v;
 
     if (auto const& v = u.get<"farmPoints">()) {
         s.userFarmPoints.clear();
@@ -305,8 +393,25 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
 
     if (auto const& v = u.get<"instantKillTime">()) s.instantKillTime = *v;
 
+    if (auto const& v = u.get<"moneyBonus">()) {
+        s.moneyBonus.setBonus(v->get<"bonus">());
+        s.moneyBonus.setExpireTime(v->get<"expireTime">());
+        if (auto const& limit = v->get<"limit">()) s.moneyBonus.setLimit(*limit);
+        if (s.moneyBonus.getLimit() == 0) s.moneyBonus = UserMoneyBonus();
+        schedule(227, {{"moneyBonus", *v}, {"delay", dailyBonusDue}});
+    }
+    if (u.get<"mentors">()) s.isMentor = true;
+    if (auto const& v = u.get<"maxLoan">()) s.maxLoan = *v;
+    if (auto const& v = u.get<"loan">()) s.loan = *v;
+
     if (auto const& v = u.get<"customData">())
         for (auto const& [key, text] : *v) loadCustomData(key, text);
+
+    if (auto const& v = u.get<"clan">()) applyUserInfoClan_(*v);
+    if (auto const& v = u.get<"mode">()) {
+        s.mode = *v;
+        schedule(166, {{"mode", s.mode}, {"veryFirstLogin", s.veryFirstLogin}});
+    }
 
     schedule(102);
     s.reinitProcess = false;
@@ -399,11 +504,6 @@ std::map<int, int> const& UserVO::getNpcItemGroupsCount() const {
 }
 std::map<int, double> const& UserVO::getNpcItemExpiration() const {
     return impl_->npcItemExpiration;
-}
-
-// The clan, war, alliance, trade and tracking messages.
-bool UserVO::onMessageInternal2(std::shared_ptr<BaseEvent> const& /*event*/) {
-    return false;
 }
 
 // The farm, NPC, quest, recipe, item and queue messages, and the closing step.

@@ -17,11 +17,25 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+class AccessType;
 class BaseEvent;
+class BaseUser;
+class BaseUserGift;
 class Bag;
+class Bonus;
+class BuffData;
+class CalendarItem;
+class GagSet;
+class Loan;
+class Mode;
+class OnlineBonus;
+class UserHouse;
+class UserInfoRecipe;
+class UserTracking;
 class CpyItemsCL;
 class Money;
 class QueueData;
@@ -38,6 +52,10 @@ class NpcDialogData;
 class ProcessQuestReply;
 class ProcessQuestData;
 class FarmPoint;
+class ClanChatData;
+class ClanRequestEvent;
+class ClanType;
+class ClanVO;
 class UserFarmPointVO;
 
 namespace Detail {
@@ -232,11 +250,69 @@ public:
     core::Amf const& getEventTasks() const;
     core::Amf const& getFightSpellsDisabled() const;
     core::Amf const& getCollectionsWindowFilterSettings() const;
+    // Savers of the windows' settings: each stores locally as its key's
+    // loader would and saves the record whole.
+    void saveStoreFavorites();
+    void saveBagFilter(std::vector<int> const& allTypes, std::vector<int> const& selectedTypes,
+                       std::vector<int> const& qualities, int minLevel, int maxLevel);
+    // Saves {"tabs": tabs} under "chat"; the local tabs change on the next load.
+    void saveChatParams(core::Amf const& tabs);
+    void saveSlidersSettings(int left, int right);
+    void saveStoreSettings(bool hide, int trend, bool basket);
+    void saveFightListSettings(std::string const& name, bool on);
+    void saveEventTaskWasShown(int eventTaskId, double until);
+    // Drops, locally, the event-task marks not after the server time.
+    void checkEventTasksWasShown();
+    void setHideFightHints(bool hide);
+    bool getHideFightHints() const;
+    void saveGlobalSettings();
+    // Brings the device's intro-music flag in line with "soundEnabled".
+    void saveIntroMusicState();
+    // Raises 116 {"spellId", "disabled"}.
+    void saveFightSpellsDisabled(int spellId, bool disabled);
+    bool getIsFightSpellsDisabled(int spellId) const;
+    void saveCollectionsWindowFilterSettings(core::Amf const& value);
+    bool isMapSettingsEmpty() const;
+    // Empties the map flags locally, without saving.
+    void resetMapSettings();
     std::vector<int> const& getBagAllItemType() const;
     std::vector<int> const& getBagSelectItemType() const;
     std::vector<int> const& getFilterQualities() const;
     int getBagMinLevel() const;
     int getBagMaxLevel() const;
+
+    // The records the user info copies as they come (the access record, the
+    // loan, the gift and smile permissions are kept by a reset).
+    AccessType const* getAccess() const override;
+    Loan const& getLoan() const;
+    int getMaxLoan() const;
+    bool checkGiftAvailable(int giftId) const;
+    bool checkSmileAvailable(std::string const& smile) const;
+    BaseUser const* getMarried() const override;
+    std::map<int, BaseUserGift> const& getGifts() const;
+    Bonus const& getDailyBonus() const;
+    OnlineBonus const& getOnlineBonus() const;
+    std::map<int, UserHouse> const& getHouses() const;
+    // Ids of the rented houses whose rent end the chest panel watches.
+    std::set<int> const& getMyHouses() const;
+    std::vector<int> const& getSpellIds() const;
+    std::map<int, UserInfoRecipe> const& getRecipes() const;
+    UserInfoRecipe const* getRecipeById(int id) const;
+    std::map<int, BuffData> const& getBuffs() const;
+    std::map<int, CalendarItem> const& getCalendar() const;
+    GagSet const& getGagSet() const;
+    UserMoneyBonus const* getMoneyBonus() const override;
+    bool checkMentor() const;
+    Mode const& getMode() const;
+    int getLangsMask() const;
+
+    // The online-time chest: shown while its bonus time is above 0; to be
+    // opened then or while a VIP chest action runs.
+    bool isChestBonusVisible() const;
+    bool isChestNeedToBeOpen() const;
+    // The lowest NPC action id whose finish attribute lies in the future on
+    // the server clock; 0 when none.
+    int getNpcActionIdVipChest() const;
 
     // True while a user info carrying a whole new player state is applied.
     bool getReinitProcess() const;
@@ -290,6 +366,42 @@ public:
     // Reputation points still missing for the rank of the farm point's
     // quality in its profession's reputation; 0 or more, 0 for null.
     int getRepAttrRemainedByFarmPoint(FarmPoint const* point) const;
+    // The clan: always present, id 0 outside a clan; the player's clan is
+    // what the expressions of "context.clan" ask.
+    ClanVO& getClan();
+    ClanVO const& getClan() const;
+    ExpressionObject* getClanPtr() override;
+    int getClanId() const override;
+    // 1 inside a clan that is at war.
+    int getClanInWar() const override;
+    // The player left the clan: a fresh empty one takes its place.
+    void dissolveClan();
+    // A clan's invitation: unless its leader is ignored, the invitation
+    // card of that clan (by the id of the leader's clan) replaces any
+    // earlier one of that clan.
+    void onServerMessageEventClanRequestEvent(std::shared_ptr<ClanRequestEvent> const& event);
+    // Whether the farm point template of that id is of the farm kind
+    // "clanWar", "sidians" or "lighthouse" (enum "farm"); false without one.
+    bool isClanWarPoint(int farmPointId) const;
+    bool isSidianPoint(int farmPointId) const;
+    bool isLighthousePoint(int farmPointId) const;
+    // Whether a trade with another player is open.
+    bool isTrading() const;
+    // The players the player pursues, one record per target nick.
+    std::vector<UserTracking> const& getUserTrackings() const;
+
+    // Who shows the clan's cards: an alliance request another clan sent, and
+    // a clan's invitation, whose earlier card of that clan goes first. The
+    // main GUI installs it; without one nothing is shown.
+    class ClanCards {
+    public:
+        virtual ~ClanCards() = default;
+        virtual void addAllianceRequestCard(ClanChatData const& from) = 0;
+        virtual void removeClanInviteCard(int clanId) = 0;
+        virtual void addClanInviteCard(int clanId, BaseUser const& leader) = 0;
+    };
+    // Not owned; null uninstalls.
+    static void setClanCards(ClanCards* cards);
 
 private:
     // The three parts of the message door after its own slots and cases;
@@ -301,6 +413,13 @@ private:
     // and finished ones, complete queue quests finished, then checkAutoFollow.
     void applyUserInfoTasks(AmfLongMap<TaskData> const& active,
                             AmfLongMap<TaskData> const& finished);
+    // The replies and area events passed on to the windows as their own
+    // events (the area's items kept up to date); false for a type it does
+    // not pass on or an event that is not of its type's class.
+    bool forwardReply(std::shared_ptr<BaseEvent> const& event);
+    // The clan of a user info: the whole clan, the cards of the alliance
+    // requests it received, 180.
+    void applyUserInfoClan_(ClanType const& clan);
 
     std::unique_ptr<Detail::UserVOImpl> impl_;
 };

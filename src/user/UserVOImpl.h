@@ -5,16 +5,22 @@
 #include "amf/Amf.h"
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
+#include "messages/BaseUser.h"
 #include "messages/UserLooks.h"
+#include "messages/records/ClanRecords.h"
 #include "messages/records/NpcDialogRecords.h"
+#include "messages/records/PlayerRecords.h"
 #include "messages/records/QueueRecords.h"
+#include "messages/records/UserInfoParts.h"
 #include "user/Bag.h"
+#include "user/ClanVO.h"
 #include "user/TaskVO.h"
 #include "user/UserFarmPointVO.h"
 #include "user/UserSlots.h"
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,9 +94,38 @@ struct UserVOImpl {
     std::map<int, TaskVO> tasks;
     NpcDialogData currentNpc;
     ProcessQuestData questProcess;
+    // Store transactions already taken in: the store announces a transaction
+    // at every change of state, and announcements drained after it completed
+    // must not credit it twice. Kept by a reset.
+    std::set<std::string> creditedTransactions;
+    ClanVO clan;
+    bool trading = false;
     // Own farm points; the farm points of the current area.
     std::map<int, std::shared_ptr<UserFarmPointVO>> userFarmPoints;
     std::map<int, std::shared_ptr<UserFarmPointVO>> areaFarmPoints;
+
+    // Records the user info copies as they come.
+    boost::optional<AccessType> access;      // kept by a reset
+    Loan loan;                               // kept by a reset
+    int maxLoan = 0;                         // kept by a reset
+    std::set<int> availableGifts;            // kept by a reset
+    AmfLongMap<std::string> availableSmiles; // kept by a reset
+    boost::optional<BaseUser> married;
+    std::map<int, BaseUserGift> gifts;
+    Bonus dailyBonus;
+    OnlineBonus onlineBonus;
+    std::map<int, UserHouse> houses;
+    std::set<int> myHouses; // house ids whose rent the chest panel watches
+    std::vector<int> spellIds;
+    std::map<int, UserInfoRecipe> recipes;
+    std::map<int, BuffData> buffs;
+    std::map<int, CalendarItem> calendar;
+    std::vector<UserTracking> userTrackings;
+    GagSet gag;
+    UserMoneyBonus moneyBonus;
+    bool isMentor = false;
+    Mode mode;
+    bool veryFirstLogin = false; // set by the very-first-login check
 };
 
 } // namespace Detail

@@ -31,6 +31,22 @@ Payment const* findLoadedPayment(std::string const& bundleId) {
     return it == payments.end() ? nullptr : &it->second;
 }
 
+AmfLongMap<Reputation> const& getLoadedReputations() {
+    return World::sharedInstance().getReputations();
+}
+
+ReputationRanks const& getLoadedReputationRanks() {
+    return World::sharedInstance().getReputationRanks();
+}
+
+House const* findLoadedHouse(int id) {
+    return World::sharedInstance().getHouseById(id);
+}
+
+AmfLongMap<NpcAction> const& getLoadedNpcActions() {
+    return World::sharedInstance().getNpcActions();
+}
+
 } // namespace Morvik::Templates
 
 namespace Morvik::Messages::Detail {

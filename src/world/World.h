@@ -380,6 +380,10 @@ public:
     // "Новичок" without a rank, else the title of the first rank with the
     // member's rank id ("" when none); "" without a member.
     std::string getClanRoleNameOf(AmfMap<ClanRole> const& roles, BaseUser const* member) const;
+    // The same of the player's clan, its member by nick.
+    std::string getClanRoleIdByNick(std::string const& nick);
+    std::string getClanRoleIdByName(std::string const& title);
+    std::string getClanRoleNameByNick(std::string const& nick);
 
     // The first belt place in id order whose "srcType" is the value, or null.
     BeltPlace const* getBeltPlaceBySrcType(int srcType) const;

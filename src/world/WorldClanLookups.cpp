@@ -4,6 +4,8 @@
 
 #include "messages/BaseUser.h"
 #include "messages/records/ClanRecords.h"
+#include "user/ClanVO.h"
+#include "user/UserVO.h"
 
 std::string World::getClanRoleIdOf(BaseUser const* member) {
     return member == nullptr ? std::string() : member->get<"clanRoleId">();
@@ -24,4 +26,17 @@ std::string World::getClanRoleNameOf(AmfMap<ClanRole> const& roles, BaseUser con
     for (auto const& [id, role] : roles)
         if (role.get<"id">() == roleId) return role.get<"title">();
     return {};
+}
+
+std::string World::getClanRoleIdByNick(std::string const& nick) {
+    return getClanRoleIdOf(user().getClan().getClanMember(nick));
+}
+
+std::string World::getClanRoleIdByName(std::string const& title) {
+    return getClanRoleIdByName(user().getClan().getRoles(), title);
+}
+
+std::string World::getClanRoleNameByNick(std::string const& nick) {
+    ClanVO const& clan = user().getClan();
+    return getClanRoleNameOf(clan.getRoles(), clan.getClanMember(nick));
 }

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -22,15 +24,27 @@ namespace {
 int amountPath(World const& world, std::map<int, std::list<int>> const& searchMap, int fromAreaId,
                int toAreaId, int kind, std::list<int>& path, int (AreaLink::*weight)() const) {
     path.clear();
-    // Area id to (the link it was last reached by, the route's total).
-    std::map<int, std::pair<int, int>> reached;
-    reached[fromAreaId] = {fromAreaId, 0};
+    // Area id to the link it was last reached by, the route's total and the
+    // total it was last expanded with.
+    struct Record {
+        int linkId;
+        int total;
+        std::optional<int> expandedWith;
+    };
+    std::unordered_map<int, Record> reached;
+    reached[fromAreaId] = {fromAreaId, 0, std::nullopt};
     std::deque<int> queue{fromAreaId};
     while (!queue.empty()) {
         int area = queue.front();
         queue.pop_front();
         if (area == toAreaId) continue;
-        int total = reached[area].second;
+        Record& record = reached[area];
+        // An area queued twice is expanded again only when its total fell in
+        // between: with the same total every neighbour already holds a total
+        // at least as good, so that expansion would change nothing.
+        if (record.expandedWith == record.total) continue;
+        record.expandedWith = record.total;
+        int const total = record.total;
         auto links = searchMap.find(area);
         if (links == searchMap.end()) continue;
         for (int linkId : links->second) {
@@ -46,10 +60,11 @@ int amountPath(World const& world, std::map<int, std::list<int>> const& searchMa
             int next = link->getToId();
             auto found = reached.find(next);
             if (found == reached.end()) {
-                reached.emplace(next, std::make_pair(linkId, candidate));
+                reached.emplace(next, Record{linkId, candidate, std::nullopt});
                 queue.push_back(next);
-            } else if (found->second.second > candidate) {
-                found->second = {linkId, candidate};
+            } else if (found->second.total > candidate) {
+                found->second.linkId = linkId;
+                found->second.total = candidate;
                 queue.push_back(next);
             }
         }
@@ -62,12 +77,12 @@ int amountPath(World const& world, std::map<int, std::list<int>> const& searchMa
     for (std::size_t steps = 0; current != fromAreaId && steps < reached.size(); ++steps) {
         auto record = reached.find(current);
         if (record == reached.end()) break;
-        path.push_front(record->second.first);
-        AreaLink const* link = world.getAreaLinkById(record->second.first);
+        path.push_front(record->second.linkId);
+        AreaLink const* link = world.getAreaLinkById(record->second.linkId);
         if (link == nullptr) break;
         current = link->getFromId();
     }
-    return destination->second.second;
+    return destination->second.total;
 }
 
 } // namespace

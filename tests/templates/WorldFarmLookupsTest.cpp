@@ -10,6 +10,8 @@
 #include "messages/BaseUser.h"
 #include "messages/records/ClanRecords.h"
 #include "templates/TemplateRecords.h"
+#include "user/ClanVO.h"
+#include "user/UserVO.h"
 #include "world/World.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +233,20 @@ TEST_F(WorldFarmLookupsTest, TheRankAClanMemberIsShownWith) {
     EXPECT_EQ(World::getClanRoleIdOf(nullptr), "");
     EXPECT_EQ(World::getClanRoleIdByName(roles, "Воин"), "r1") << "the first by rank id";
     EXPECT_EQ(World::getClanRoleIdByName(roles, "воин"), "");
+
+    // The same asked of the player's clan, members by nick.
+    world.user().getClan().setClan(ClanType(
+        object({{"id", 4},
+                {"roles", object({{"r2", object({{"id", "r2"}, {"title", "Казначей"}})}})},
+                {"members", object({{"0", object({{"nick", "A"}, {"leader", true}})},
+                                    {"1", object({{"nick", "C"}, {"clanRoleId", "r2"}})}})}})));
+    EXPECT_EQ(world.getClanRoleNameByNick("A"), "Leader");
+    EXPECT_EQ(world.getClanRoleNameByNick("C"), "Казначей");
+    EXPECT_EQ(world.getClanRoleNameByNick("c"), "") << "nicks compare byte for byte";
+    EXPECT_EQ(world.getClanRoleIdByNick("C"), "r2");
+    EXPECT_EQ(world.getClanRoleIdByNick("Z"), "");
+    EXPECT_EQ(world.getClanRoleIdByName("Казначей"), "r2");
+    world.user().getClan().setClan(ClanType());
     world.setTranslations(AmfMap<std::string>());
 }
 

@@ -153,4 +153,48 @@ TEST_F(UserCustomDataTest, SaversSendTheirRecordAsStoreCustomData) {
     EXPECT_FALSE(user->getShowDeads("my")); // until the next load
 }
 
+TEST_F(UserCustomDataTest, WhatTheSaversSendLoadsBackIntoAFreshPlayer) {
+    login(peer.url());
+    server()->enter();
+    user->saveBagFilter({3, 10, 2}, {10}, {5, 1}, 4, 9);
+    user->saveStoreSettings(true, 2, false);
+    user->saveSlidersSettings(11, 22);
+    user->saveFightListSettings("dead", true);
+    user->saveEventTaskWasShown(7, 1e12);
+    user->setHideFightHints(true);
+    user->saveFightSpellsDisabled(42, true);
+    user->saveCollectionsWindowFilterSettings(object({{"done", true}}));
+    user->saveChatParams(object({{"0", 1}}));
+    std::size_t const saves = 9;
+    ASSERT_TRUE(network_test::runUntil([&] { return peer.commands().size() >= saves + 1; }));
+
+    UserVO fresh;
+    for (Amf const& command : commandsSent())
+        if (static_cast<std::string>(command["cmd"]) == "storeCustomData")
+            fresh.loadCustomData(static_cast<std::string>(command["key"]),
+                                 static_cast<std::string>(command["val"]));
+    // The types come back in the record's key order, which is text order.
+    EXPECT_EQ(fresh.getBagAllItemType(), (std::vector<int>{10, 2, 3}));
+    EXPECT_EQ(fresh.getBagSelectItemType(), (std::vector<int>{10}));
+    EXPECT_EQ(fresh.getFilterQualities(), (std::vector<int>{5, 1}));
+    EXPECT_EQ(fresh.getBagMinLevel(), 4);
+    EXPECT_EQ(fresh.getBagMaxLevel(), 9);
+    EXPECT_TRUE(static_cast<bool>(fresh.getStoreSettings()["hide"]));
+    EXPECT_EQ(static_cast<int>(fresh.getStoreSettings()["trend"]), 2);
+    EXPECT_EQ(static_cast<int>(fresh.getBottomPanelSettings()["sliderRightX"]), 22);
+    EXPECT_TRUE(static_cast<bool>(fresh.getFightListSettings()["dead"]));
+    EXPECT_TRUE(fresh.getEventTasks().isset("7"));
+    EXPECT_TRUE(fresh.getHideFightHints());
+    EXPECT_TRUE(fresh.getIsFightSpellsDisabled(42));
+    EXPECT_FALSE(fresh.getIsFightSpellsDisabled(43));
+    EXPECT_TRUE(static_cast<bool>(fresh.getCollectionsWindowFilterSettings()["done"]));
+    EXPECT_EQ(static_cast<int>(fresh.getChatTabs()["tabs"]["0"]), 1);
+
+    // A mark whose time has passed is dropped locally.
+    user->saveEventTaskWasShown(8, -1);
+    user->checkEventTasksWasShown();
+    EXPECT_TRUE(user->getEventTasks().isset("7"));
+    EXPECT_FALSE(user->getEventTasks().isset("8"));
+}
+
 } // namespace

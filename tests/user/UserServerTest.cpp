@@ -80,6 +80,18 @@ TEST_F(UserStoreTest, AFinishedGamePaymentShowsOneCardARealOneNone) {
     EXPECT_EQ(cards, (std::vector<std::pair<int, bool>>{{500, false}}));
 }
 
+// The store announces a transaction when it is reported and again when it is
+// validated; both may be drained after it completed. One card all the same.
+TEST_F(UserStoreTest, AnnouncementsOfACompletedPaymentShowItsCardOnce) {
+    MorvikStore::sharedInstance().onInitComplete(1);
+    buy("gold", "O1");
+    for (int i = 0; i < 2; ++i)
+        Model::sharedInstance()->scheduleEvent(EvtStoreTransaction,
+                                               {{"transactionId", std::string("O1")}});
+    network_test::frame();
+    EXPECT_EQ(cards, (std::vector<std::pair<int, bool>>{{500, false}}));
+}
+
 class UserFashionTest : public network_test::GameChannelFixture {
 protected:
     void SetUp() override {

@@ -6,6 +6,7 @@
 #include "fight/BagBattles.h"
 #include "gui/controls/PlayerPurse.h"
 #include "gui/main/MainGUI.h"
+#include "modules/notifications/InfoCards.h"
 #include "network/NetworkManager.h"
 #include "network/game/ConnectionKeeper.h"
 #include "platform/engine/Director.h"
@@ -58,6 +59,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Money entry and the money line read the player's purse.
     static auto const purse = std::make_shared<WorldPlayerPurse>();
     PlayerPurse::install(purse);
+    // Money that arrives shows as a card on the main screen.
+    UserVO::setMoneyIncomeSink([](int amount, bool isReal) {
+        if (auto gui = World::sharedInstance().gui())
+            gui->addNotificationItem(
+                Morvik::create<Modules::Notifications::MoneyIncome::ItemFrame>(amount, isReal));
+    });
 
     std::shared_ptr<MainLayer> scene = MainLayer::scene();
     scene->init();

@@ -172,3 +172,14 @@ void MainGUI::setState(State state) {
     data["state"] = static_cast<int>(state);
     Model::sharedInstance()->dispatchEvent(EvtGuiState, data);
 }
+
+void MainGUI::showWebWindow(std::string const& title, std::string const& address,
+                            bool needCookies, bool correctUrl) {
+    if (!webWindow_) {
+        webWindow_ = GUIWebWindow::webWindow("");
+        addWidget(webWindow_);
+    }
+    webWindow_->open();
+    webWindow_->openUrl(title, address, needCookies, correctUrl);
+    moveWidgetOnTop(webWindow_.get());
+}

@@ -20,6 +20,7 @@
 #include "gui/core/GUIRoot.h"
 #include "gui/toolkit/GUIAlert.h"
 #include "gui/toolkit/GUIPopup.h"
+#include "gui/toolkit/GUIWebWindow.h"
 #include "gui/toolkit/MessageWindows.h"
 #include "gui/toolkit/Notifications.h"
 #include "world/WorldGui.h"
@@ -149,6 +150,18 @@ public:
     // with tag −66 reconnects; after any tag a closable box closes.
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
 
+    // Opens the one web window (made and added on first use), shows the
+    // page in it (only https on a game host loads) and moves it on top.
+    void showWebWindow(std::string const& title, std::string const& address, bool needCookies,
+                       bool correctUrl);
+    bool isWebWindowOpen() const override { return webWindow_ && webWindow_->isOpen(); }
+    // The web window; null before the first showWebWindow.
+    std::shared_ptr<GUIWebWindow> const& getWebWindow() const { return webWindow_; }
+    // The item information window is not built yet: the requests are kept,
+    // in order, for it and for tests.
+    void openItemInfo(EventData const& payload) override { openedItemInfos_.push_back(payload); }
+    std::vector<EventData> const& getOpenedItemInfos() const { return openedItemInfos_; }
+
 private:
     std::shared_ptr<Gui::Message::Window> msgWindow_;
     std::shared_ptr<Gui::Message::InfoWindow> infoWindow_;
@@ -159,4 +172,6 @@ private:
     std::shared_ptr<GUIAlert> alert_;
     std::shared_ptr<GUINumpad> numpad_;
     State state_ = StateNone;
+    std::shared_ptr<GUIWebWindow> webWindow_;
+    std::vector<EventData> openedItemInfos_;
 };

@@ -192,6 +192,30 @@ bool lastThreadAlive(char const* method) {
     return alive != JNI_FALSE;
 }
 
+std::vector<std::string> callSequence() {
+    JNIEnv* e = env();
+    jclass cls = findClass(e, kPlatforms);
+    jmethodID id = staticMethod(e, cls, "callSequence", "()Ljava/lang/String;");
+    auto value = static_cast<jstring>(e->CallStaticObjectMethod(cls, id));
+    check(e, "callSequence");
+    std::vector<std::string> entries;
+    if (value != nullptr) {
+        char const* chars = e->GetStringUTFChars(value, nullptr);
+        std::string all = chars ? chars : "";
+        if (chars) e->ReleaseStringUTFChars(value, chars);
+        e->DeleteLocalRef(value);
+        std::size_t start = 0;
+        while (!all.empty() && start <= all.size()) {
+            std::size_t const end = all.find('\n', start);
+            entries.push_back(all.substr(start, end == std::string::npos ? end : end - start));
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+    }
+    e->DeleteLocalRef(cls);
+    return entries;
+}
+
 bool reportLoadRequestFromJavaThread(std::optional<std::u16string> const& text) {
     JNIEnv* e = env();
     jclass cls = findClass(e, "com/tavrinel/emberholtandroid/MorvikActivity");

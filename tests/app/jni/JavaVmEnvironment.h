@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace testjvm {
 
@@ -25,6 +26,8 @@ int calls(char const* method);
 // UTF-16 units of an argument of the last call; nullopt for a null string.
 std::optional<std::u16string> lastArg(char const* method, int index);
 bool lastThreadAlive(char const* method);
+// Every recorded call since the last reset, in order: "method arg arg".
+std::vector<std::string> callSequence();
 
 // MorvikActivity.reportLoadRequestFromJavaThread: false when Java saw a throw.
 bool reportLoadRequestFromJavaThread(std::optional<std::u16string> const& text);

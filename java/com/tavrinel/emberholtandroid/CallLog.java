@@ -1,18 +1,22 @@
 package com.tavrinel.emberholtandroid;
 
+import java.util.ArrayList;
 import java.util.HashMap;
+import java.util.List;
 import java.util.Map;
 
 /**
  * What the native side asked of the Java stand-ins: how often each method was
  * called, with which arguments and on which thread, and what each getter is to
- * answer. Keyed by the Java method name. Any thread.
+ * answer. Keyed by the Java method name; every call is also kept in order,
+ * with its arguments. Any thread.
  */
 final class CallLog {
     private static final Map<String, Integer> calls = new HashMap<>();
     private static final Map<String, Object[]> lastArgs = new HashMap<>();
     private static final Map<String, Thread> lastThreads = new HashMap<>();
     private static final Map<String, Object> answers = new HashMap<>();
+    private static final List<String> sequence = new ArrayList<>();
 
     private CallLog() {}
 
@@ -20,6 +24,14 @@ final class CallLog {
         calls.merge(method, 1, Integer::sum);
         lastArgs.put(method, args.clone());
         lastThreads.put(method, Thread.currentThread());
+        StringBuilder entry = new StringBuilder(method);
+        for (Object arg : args) entry.append(' ').append(arg);
+        sequence.add(entry.toString());
+    }
+
+    /** Every call since the last reset, in order: the method name and its arguments, space-separated. */
+    static synchronized List<String> sequence() {
+        return new ArrayList<>(sequence);
     }
 
     static synchronized int calls(String method) {
@@ -61,5 +73,6 @@ final class CallLog {
         lastArgs.clear();
         lastThreads.clear();
         answers.clear();
+        sequence.clear();
     }
 }

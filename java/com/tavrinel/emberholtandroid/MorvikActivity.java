@@ -2,8 +2,9 @@ package com.tavrinel.emberholtandroid;
 
 /**
  * The engine's activity, as a stand-in: the static methods the native core
- * calls on it (recorded in the same call log as MorvikPlatforms) and the web
- * view's load-request report into the native core.
+ * calls on it, the web view's among them (recorded in the same call log as
+ * MorvikPlatforms), and the web view's load-request report into the native
+ * core.
  */
 public class MorvikActivity {
     /**
@@ -27,6 +28,37 @@ public class MorvikActivity {
     /** Where the device ends the application; here the request is only recorded. */
     public static void terminateProcess() {
         CallLog.record("terminateProcess");
+    }
+
+    // The native web view laid over the game: placed and sized in the
+    // screen's UI coordinates, shown, hidden and navigated. Only recorded here.
+
+    public static void webViewSetPos(int x, int y) {
+        CallLog.record("webViewSetPos", x, y);
+    }
+
+    public static void webViewSetSize(int width, int height) {
+        CallLog.record("webViewSetSize", width, height);
+    }
+
+    public static void openWebView() {
+        CallLog.record("openWebView");
+    }
+
+    public static void closeWebView() {
+        CallLog.record("closeWebView");
+    }
+
+    public static void clearCacheWebView() {
+        CallLog.record("clearCacheWebView");
+    }
+
+    public static void webViewBack() {
+        CallLog.record("webViewBack");
+    }
+
+    public static void webViewLoadRequest(String url) {
+        CallLog.record("webViewLoadRequest", url);
     }
 
     /** The web view reports a page it is about to load. */

@@ -105,6 +105,11 @@ public final class MorvikPlatforms {
         return CallLog.lastThreadAlive(method);
     }
 
+    /** Every recorded call in order, one a line: the method name and its arguments. */
+    public static String callSequence() {
+        return String.join("\n", CallLog.sequence());
+    }
+
     public static void reset() {
         CallLog.reset();
     }
