@@ -117,8 +117,11 @@ void GUIRichTextEdit::setDefaults() {
             innerFrame_->hideTileset(kSkinId);
         }
     }
-    cursorLabel_->setStringWithAlign("", getClientWidth(), 0, false);
-    richTextView_->setWidth(getClientWidth());
+    // Wrapped inside the inner frame's margins, as at construction: at the
+    // control's own width the ends of the lines would fall under the clip.
+    int const wrap = innerFrame_ ? innerFrame_->getClientWidth() : getClientWidth();
+    cursorLabel_->setStringWithAlign("", wrap, 0, false);
+    richTextView_->setWidth(wrap);
     if (editMode_)
         cursorLabel_->setString(getString());
     else

@@ -235,6 +235,26 @@ TEST_F(RichTextEditTest, TheViewShowsThePlaceholderAndTheLabelTheEditedText) {
     EXPECT_EQ(edit->getRichTextView()->getText(), "name");
 }
 
+TEST_F(RichTextEditTest, DefaultsShowTheInnerSkinWhileEditedAndWrapInsideTheMargins) {
+    auto grown = add(GUIRichTextEdit::textEdit(kFont, 120, 0));
+    grown->setString("AB");
+    grown->setDefaults();
+    auto const& inner = grown->getInnerFrame();
+    ASSERT_TRUE(inner->getTileset(0));
+    EXPECT_FALSE(inner->getTileset(0)->getIsVisible());
+    EXPECT_EQ(grown->getRichTextView()->getText(), "AB");
+    int const lineHeight = grown->getHeight();
+    ASSERT_TRUE(grown->attachWithIME());
+    EXPECT_TRUE(inner->getTileset(0)->getIsVisible());
+    for (int i = 0; i < 12; ++i) engine::SoftKeyboard::type("ABCD ");
+    auto const& label = grown->getCursorLabel();
+    EXPECT_LE(label->getWidth(), inner->getClientWidth()) << "lines wrap inside the margins";
+    EXPECT_GT(grown->getHeight(), lineHeight) << "the control grows with its text";
+    EXPECT_EQ(grown->getHeight(), inner->getHeight());
+    grown->detachWithIME();
+    EXPECT_FALSE(inner->getTileset(0)->getIsVisible());
+}
+
 TEST_F(RichTextEditTest, ASecondEditTakesTheKeyboardAndKeepsItsOwnText) {
     auto other = add(GUIRichTextEdit::textEdit(kFont, 200, 40));
     other->setString("mine");
