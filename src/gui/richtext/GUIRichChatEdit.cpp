@@ -130,9 +130,13 @@ void GUIRichChatEdit::addChatButtons(GUIWidget* chatPanel) {
 
     auto paste = GUISpriteButton::buttonWithName("static/data/gui/clans/copy_clipboard.png");
     paste->setTextAlt(Morvik::translate("Вставить текст из буфера обмена"), true);
-    // The paste lands a frame later, when the line is edited.
-    paste->setPushAction([this] {
-        if (!getEditMode()) attachWithIME();
+    // The push runs at the next frame, when the line may be gone; the paste
+    // lands a frame after that, when the line is edited.
+    std::weak_ptr<GUIWidget> const weak = this_widget();
+    paste->setPushAction([weak] {
+        auto const self = std::static_pointer_cast<GUIRichChatEdit>(weak.lock());
+        if (!self) return;
+        if (!self->getEditMode()) self->attachWithIME();
         Model::sharedInstance()->scheduleEvent(EvtPaste,
                                                {{"text", MorvikPlatforms::getClipboardText()}});
     });

@@ -129,6 +129,15 @@ TEST_F(ClipboardTest, TheChatLinePasteButtonAttachesAndPastesAFrameLater) {
     EXPECT_EQ(chat->getString(), "") << "the paste waits for the event";
     Model::sharedInstance()->update(0);
     EXPECT_EQ(chat->getString(), "hi there");
+
+    // A line closed between the push and the next frame: the push is dropped.
+    paste->onWidgetAction(paste.get(), 0, EvtWidgetPush, {});
+    scene->removeChild(chat);
+    nodes.clear();
+    chat.reset();
+    int const reads = testjvm::calls("getClipboardText");
+    drainTasks();
+    EXPECT_EQ(testjvm::calls("getClipboardText"), reads);
 }
 
 TEST_F(ClipboardTest, TheTextFieldPasteKeepsItsFilterAndMaximum) {
