@@ -122,10 +122,11 @@ void GUIRichTextEdit::setDefaults() {
     int const wrap = innerFrame_ ? innerFrame_->getClientWidth() : getClientWidth();
     cursorLabel_->setStringWithAlign("", wrap, 0, false);
     richTextView_->setWidth(wrap);
+    // A password shows as stars here too.
     if (editMode_)
-        cursorLabel_->setString(getString());
+        cursorLabel_->setString(shown_(false));
     else
-        richTextView_->setText(getString(), 0, false);
+        richTextView_->setText(shown_(false), 0, false);
 }
 
 // ---- Text ------------------------------------------------------------------

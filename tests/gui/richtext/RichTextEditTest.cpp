@@ -253,6 +253,14 @@ TEST_F(RichTextEditTest, DefaultsShowTheInnerSkinWhileEditedAndWrapInsideTheMarg
     EXPECT_EQ(grown->getHeight(), inner->getHeight());
     grown->detachWithIME();
     EXPECT_FALSE(inner->getTileset(0)->getIsVisible());
+
+    grown->setPasswordMode(true);
+    grown->setString("PW");
+    grown->setDefaults();
+    EXPECT_EQ(grown->getRichTextView()->getText(), "**") << "a password is never shown";
+    ASSERT_TRUE(grown->attachWithIME());
+    grown->setDefaults();
+    EXPECT_EQ(grown->getCursorLabel()->getString(), "**");
 }
 
 TEST_F(RichTextEditTest, ASecondEditTakesTheKeyboardAndKeepsItsOwnText) {
