@@ -275,6 +275,10 @@ TEST_F(RichTextEditTest, ASecondEditTakesTheKeyboardAndKeepsItsOwnText) {
     engine::SoftKeyboard::type("s");
     EXPECT_EQ(other->getString(), "mines");
     EXPECT_EQ(edit->getString(), "");
+    // As the connection keeper closes input: the attached edit lets go.
+    engine::IMEDispatcher::shared().detachCurrent();
+    EXPECT_FALSE(other->getEditMode());
+    EXPECT_FALSE(engine::SoftKeyboard::isShown());
     other->setIsHidden(true);
     other->detachWithIME();
     EXPECT_FALSE(other->attachWithIME()) << "a hidden edit takes no keyboard";
