@@ -39,4 +39,7 @@ public:
     virtual void resetForLogin() = 0;
     // Queues a dialog action (number, event code) on the main GUI.
     virtual void addMainGuiAction(int action, Evt evt) = 0;
+    // Whether the in-game web window is open (text inputs then leave the
+    // clipboard and cursor keys to it); none is, unless the screen says so.
+    virtual bool isWebWindowOpen() const { return false; }
 };
