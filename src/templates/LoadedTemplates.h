@@ -4,8 +4,11 @@
 // (world/TemplatePorts.cpp). GL thread.
 #pragma once
 
+#include "amf/AmfLongMap.h"
+
 #include <string>
 
+class ChatChannel;
 class ItemTpl;
 class Payment;
 class Settings;
@@ -23,5 +26,10 @@ Slot const* findLoadedSlotByMask(int mask);
 int getLoadedEnum(std::string const& group, std::string const& name);
 // World::getPayments' row of that bundle (a store product id); null when none.
 Payment const* findLoadedPayment(std::string const& bundleId);
+// World::getChatChannels and getChatChannelById (null when missing), and
+// World::getTimeZoneOffset (seconds), for the chat model.
+AmfLongMap<ChatChannel> const& getLoadedChatChannels();
+ChatChannel const* findLoadedChatChannel(int id);
+int getLoadedTimeZoneOffset();
 
 } // namespace Morvik::Templates

@@ -22,6 +22,7 @@
 
 class BaseEvent;
 class Bag;
+class ChatVO;
 class CpyItemsCL;
 class Money;
 class QueueData;
@@ -226,6 +227,10 @@ public:
     // True while a user info carrying a whole new player state is applied.
     bool getReinitProcess() const;
     void setReinitProcess(bool applying);
+
+    // The chat model: the chat's users, message routing and mark-up.
+    ChatVO const& getChatVO() const;
+    ChatVO& getChatVO();
 
 private:
     // The three parts of the message door after its own slots and cases;

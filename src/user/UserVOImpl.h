@@ -8,6 +8,7 @@
 #include "messages/UserLooks.h"
 #include "messages/records/QueueRecords.h"
 #include "user/Bag.h"
+#include "user/ChatVO.h"
 #include "user/UserSlots.h"
 
 #include <map>
@@ -80,6 +81,7 @@ struct UserVOImpl {
     std::map<int, int> autoUseItems;
     std::map<int, int> npcItemGroups;
     std::map<int, double> npcItemExpiration;
+    ChatVO chat; // its users emptied by a reset
 };
 
 } // namespace Detail

@@ -31,6 +31,18 @@ Payment const* findLoadedPayment(std::string const& bundleId) {
     return it == payments.end() ? nullptr : &it->second;
 }
 
+AmfLongMap<ChatChannel> const& getLoadedChatChannels() {
+    return World::sharedInstance().getChatChannels();
+}
+
+ChatChannel const* findLoadedChatChannel(int id) {
+    return World::sharedInstance().getChatChannelById(id);
+}
+
+int getLoadedTimeZoneOffset() {
+    return World::sharedInstance().getTimeZoneOffset();
+}
+
 } // namespace Morvik::Templates
 
 namespace Morvik::Messages::Detail {
