@@ -39,16 +39,18 @@ std::string decodeEntities(std::string const& text) {
 
 bool readChatTag(std::string const& markup, std::size_t at, ChatTag& tag, std::size_t& end) {
     if (at >= markup.size() || markup[at] != '{') return false;
-    std::size_t const space = markup.find(' ', at + 1);
-    std::size_t const close = markup.find('}', at + 1);
-    if (space == std::string::npos || close == std::string::npos || close < space) return false;
-    std::string_view const name(markup.data() + at + 1, space - at - 1);
-    bool known = false;
-    for (std::string_view const candidate : kTagNames) known = known || candidate == name;
-    if (!known) return false;
-    tag.name.assign(name);
+    std::string_view found;
+    for (std::string_view const name : kTagNames)
+        if (markup.compare(at + 1, name.size(), name) == 0 &&
+            markup.size() > at + 1 + name.size() && markup[at + 1 + name.size()] == ' ')
+            found = name;
+    if (found.empty()) return false;
+    std::size_t const first = at + 2 + found.size();
+    std::size_t const close = markup.find('}', first);
+    if (close == std::string::npos) return false;
+    tag.name.assign(found);
     tag.args.clear();
-    for (std::size_t from = space + 1;;) {
+    for (std::size_t from = first;;) {
         std::size_t const comma = markup.find(',', from);
         std::size_t const stop = comma < close ? comma : close;
         tag.args.push_back(decodeEntities(markup.substr(from, stop - from)));
@@ -62,7 +64,11 @@ bool readChatTag(std::string const& markup, std::size_t at, ChatTag& tag, std::s
 std::vector<ChatTag> chatTags(std::string const& markup) {
     std::vector<ChatTag> tags;
     ChatTag tag;
-    for (std::size_t i = markup.find('{'); i != std::string::npos; i = markup.find('{', i)) {
+    // Past the last '}' no tag can close: stop there, so a text of many
+    // unclosed openings is read once, not once per opening.
+    std::size_t const lastClose = markup.rfind('}');
+    if (lastClose == std::string::npos) return tags;
+    for (std::size_t i = markup.find('{'); i < lastClose; i = markup.find('{', i)) {
         std::size_t end = 0;
         if (readChatTag(markup, i, tag, end)) {
             tags.push_back(tag);

@@ -16,6 +16,8 @@ std::string escape(std::string const& text) {
 std::string plainText(std::string const& markup) {
     std::string out;
     std::size_t text = 0;
+    // No chat tag can close past the last '}'.
+    std::size_t const lastClose = markup.rfind('}');
     auto flush = [&](std::size_t upTo) { out += decodeEntities(markup.substr(text, upTo - text)); };
     for (std::size_t i = 0; i < markup.size();) {
         if (markup[i] == '<') {
@@ -27,7 +29,8 @@ std::string plainText(std::string const& markup) {
         }
         ChatTag tag;
         std::size_t end = 0;
-        if (markup[i] == '{' && readChatTag(markup, i, tag, end)) {
+        if (markup[i] == '{' && lastClose != std::string::npos && i < lastClose &&
+            readChatTag(markup, i, tag, end)) {
             flush(i);
             out += tag.shownText();
             i = text = end;
