@@ -435,6 +435,14 @@ int main(int argc, char** argv) {
     put("settings", "old-version", amf(object({{"version", 3}, {"data", object({{"x", 1}})}})));
 
     // The play record: the current layout, the older one, another version.
+    // Chat mark-up: the tags of a message line, escaped outside text, a tag
+    // without its closing brace; the clan chest's date text.
+    put("chatmarkup", "line",
+        std::string("<b>{user bob,0,0x7E3B30}</b> » <b>{privateuser eve,0,0xB10000}</b>: "
+                    "<font color=#123456>&lt;b&gt;&#123;sys x&#44;0xFF0000&#125;</font>"));
+    put("chatmarkup", "open", std::string("{sys Глас,0x7E3B30 {users a,b} <i"));
+    put("chatmarkup", "date", std::string("05-03-2021"));
+
     put("playrecord", "current",
         amf(object(
             {{"version", 0},

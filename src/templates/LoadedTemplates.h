@@ -9,6 +9,7 @@
 #include <string>
 
 class House;
+class ChatChannel;
 class ItemTpl;
 class NpcAction;
 class Payment;
@@ -37,5 +38,10 @@ ReputationRanks const& getLoadedReputationRanks();
 House const* findLoadedHouse(int id);
 // World::getNpcActions, keyed by action id.
 AmfLongMap<NpcAction> const& getLoadedNpcActions();
+// World::getChatChannels and getChatChannelById (null when missing), and
+// World::getTimeZoneOffset (seconds), for the chat model.
+AmfLongMap<ChatChannel> const& getLoadedChatChannels();
+ChatChannel const* findLoadedChatChannel(int id);
+int getLoadedTimeZoneOffset();
 
 } // namespace Morvik::Templates

@@ -4,6 +4,7 @@
 #include "app/bus/Model.h"
 #include "messages/BaseEvent.h"
 #include "messages/RecordLookups.h"
+#include "messages/records/ChatRecords.h"
 #include "messages/records/OtherReplies.h"
 #include "messages/records/QueueRecords.h"
 #include "messages/records/SkillRecords.h"
@@ -48,6 +49,7 @@ UserVO::UserVO() : impl_(std::make_unique<Detail::UserVOImpl>()) {
     // The bag asks the player which belt is active.
     beltOwner = this;
     Bag::setCurrentBelt([this] { return impl_->currentBelt; });
+    impl_->chat.setPlayer(this);
 }
 
 UserVO::~UserVO() {
@@ -128,6 +130,7 @@ void UserVO::reset(std::string const& why) {
     s.moneyBonus = UserMoneyBonus();
     s.isMentor = false;
     s.mode = Mode();
+    s.chat.clear();
 
     if (why == "userState" || why == "reset") schedule(98);
     if (why == "userState") schedule(99);
@@ -181,6 +184,18 @@ void UserVO::onMessage(std::shared_ptr<BaseEvent> const& event) {
             schedule(102);
         }
         impl_->fashionCmdImageId = impl_->fashionCmdBgId = impl_->fashionCmdSeq = 0;
+        break;
+    case ChatUsers::kType:
+        if (auto users = std::dynamic_pointer_cast<ChatUsers>(event)) {
+            impl_->chat.setUsers(users->getUsers());
+            schedule(216, {{"users", users->getUsers()}});
+        }
+        break;
+    case ChatUsersDiff::kType:
+        if (auto diff = std::dynamic_pointer_cast<ChatUsersDiff>(event)) {
+            impl_->chat.modifyUsers(diff->getUsersIn(), diff->getUsersOut());
+            schedule(217, {{"usersIn", diff->getUsersIn()}, {"usersOut", diff->getUsersOut()}});
+        }
         break;
     default:
         forwardReply(event);
@@ -797,4 +812,12 @@ UserLooks const& UserVO::getLooks() const {
 
 UserLooks& UserVO::getLooksTemp() {
     return impl_->looksTemp;
+}
+
+ChatVO const& UserVO::getChatVO() const {
+    return impl_->chat;
+}
+
+ChatVO& UserVO::getChatVO() {
+    return impl_->chat;
 }

@@ -36,6 +36,7 @@ class OnlineBonus;
 class UserHouse;
 class UserInfoRecipe;
 class UserTracking;
+class ChatVO;
 class CpyItemsCL;
 class Money;
 class QueueData;
@@ -402,6 +403,9 @@ public:
     };
     // Not owned; null uninstalls.
     static void setClanCards(ClanCards* cards);
+    // The chat model: the chat's users, message routing and mark-up.
+    ChatVO const& getChatVO() const;
+    ChatVO& getChatVO();
 
 private:
     // The three parts of the message door after its own slots and cases;

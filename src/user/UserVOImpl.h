@@ -16,6 +16,7 @@
 #include "user/ClanVO.h"
 #include "user/TaskVO.h"
 #include "user/UserFarmPointVO.h"
+#include "user/ChatVO.h"
 #include "user/UserSlots.h"
 
 #include <map>
@@ -126,6 +127,7 @@ struct UserVOImpl {
     bool isMentor = false;
     Mode mode;
     bool veryFirstLogin = false; // set by the very-first-login check
+    ChatVO chat; // its users emptied by a reset
 };
 
 } // namespace Detail

@@ -47,6 +47,18 @@ AmfLongMap<NpcAction> const& getLoadedNpcActions() {
     return World::sharedInstance().getNpcActions();
 }
 
+AmfLongMap<ChatChannel> const& getLoadedChatChannels() {
+    return World::sharedInstance().getChatChannels();
+}
+
+ChatChannel const* findLoadedChatChannel(int id) {
+    return World::sharedInstance().getChatChannelById(id);
+}
+
+int getLoadedTimeZoneOffset() {
+    return World::sharedInstance().getTimeZoneOffset();
+}
+
 } // namespace Morvik::Templates
 
 namespace Morvik::Messages::Detail {

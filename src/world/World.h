@@ -390,6 +390,11 @@ public:
     // The first look part in id order whose code is the value, or null.
     Part const* getPartByBinCode(int code) const;
 
+    // The "title" of the record with that id in the table of that game-data
+    // name (one of 52, matched case-sensitively), untranslated; otherwise
+    // "InvalidTemplate: " and the name (WorldTplTitles.cpp).
+    std::string getTplElementTitle(std::string const& tableName, int id) const;
+
     // ---- What the template loader reads and sets ----
     // The server configuration ("templates" lists the tables with their
     // modification times; "settings"."pathAmfObjects" is their folder);

@@ -23,6 +23,17 @@ std::string escapeMarkup(std::string const& text) {
         case '\'':
             out += "&#39;";
             break;
+        // The chat's tags ({user nick,0,colour}) open with a brace and part
+        // their arguments with commas.
+        case '{':
+            out += "&#123;";
+            break;
+        case '}':
+            out += "&#125;";
+            break;
+        case ',':
+            out += "&#44;";
+            break;
         default:
             out += c;
         }

@@ -2,10 +2,12 @@
 
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
+#include "gui/core/Defaults.h"
 #include "network/game/ConnectionKeeper.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
 #include "platform/text/IMEDispatcher.h"
+#include "user/ChatPanelPort.h"
 #include "world/World.h"
 
 #include <algorithm>
@@ -14,6 +16,8 @@
 void MainGUI::install(std::shared_ptr<MainGUI> gui) {
     ScreenPort::install(gui);
     GUIRoot::install(gui);
+    // The chat model writes the toolkit's named colours into its tags.
+    ChatPanelPort::setNamedColor([](std::string const& name) { return Gui::Default::Color(name); });
     std::shared_ptr<WorldGui> face = gui;
     World::sharedInstance().setGui(std::move(gui), std::move(face));
 }

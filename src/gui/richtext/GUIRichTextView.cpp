@@ -3,6 +3,7 @@
 #include "gui/richtext/GUIRichTextView.h"
 
 #include "app/text/Markup.h"
+#include "gui/richtext/ChatTags.h"
 
 #include <algorithm>
 
@@ -13,29 +14,33 @@ std::string escape(std::string const& text) {
 }
 
 std::string plainText(std::string const& markup) {
-    static std::pair<char const*, char> const entities[] = {
-        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}};
     std::string out;
+    std::size_t text = 0;
+    // No chat tag can close past the last '}'.
+    std::size_t const lastClose = markup.rfind('}');
+    auto flush = [&](std::size_t upTo) { out += decodeEntities(markup.substr(text, upTo - text)); };
     for (std::size_t i = 0; i < markup.size();) {
         if (markup[i] == '<') {
             std::size_t const end = markup.find('>', i);
             if (end == std::string::npos) break;
-            i = end + 1;
+            flush(i);
+            i = text = end + 1;
             continue;
         }
-        if (markup[i] == '&') {
-            bool matched = false;
-            for (auto const& [name, c] : entities)
-                if (markup.compare(i, std::char_traits<char>::length(name), name) == 0) {
-                    out += c;
-                    i += std::char_traits<char>::length(name);
-                    matched = true;
-                    break;
-                }
-            if (matched) continue;
+        ChatTag tag;
+        std::size_t end = 0;
+        if (markup[i] == '{' && lastClose != std::string::npos && i < lastClose &&
+            readChatTag(markup, i, tag, end)) {
+            flush(i);
+            out += tag.shownText();
+            i = text = end;
+            continue;
         }
-        out += markup[i++];
+        ++i;
     }
+    // A '<' without its '>' ends the text, as before.
+    std::size_t const stop = std::min(markup.size(), markup.find('<', text));
+    flush(stop);
     return out;
 }
 

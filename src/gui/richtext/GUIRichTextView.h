@@ -3,8 +3,9 @@
 // function that escapes outside text (a nick, a clan title, a server text)
 // before it is placed into mark-up, so it can never open a tag.
 //
-// This view knows no tags yet: it drops them and shows the plain text,
-// entities decoded, as one label in the look on top of the stack: one line
+// This view knows no HTML-like tags yet: it drops them, shows a chat tag
+// (ChatTags.h) as the name it carries and the rest as plain text, entities
+// decoded, as one label in the look on top of the stack: one line
 // for a view of automatic width, else wrapped at its client width, the
 // view's height following the text when it was made with height 0. GL
 // thread only.
@@ -22,7 +23,8 @@ namespace RichText {
 // Outside text made safe for mark-up: '&', '<', '>', '"' and '\'' become
 // entities, so the text shows as written and opens no tag.
 std::string escape(std::string const& text);
-// The plain text of mark-up: tags dropped, the entities of escape() decoded.
+// The plain text of mark-up: HTML-like tags dropped, chat tags shown as
+// their names, the entities of escape() decoded.
 std::string plainText(std::string const& markup);
 } // namespace RichText
 

@@ -1,0 +1,57 @@
+// ChatPanelPort: what the chat model (ChatVO) asks of the chat panel, which
+// lives in the screens above it: the channel tabs in display order, whether
+// the panel is open, its text edit, the hint about messages addressed to the
+// player, and the chat exclamation of the main bottom panel. The chat panel
+// implements it and installs itself when it is built; until one is
+// installed routing does nothing. The named colours of the widget toolkit
+// come through a second hook that the main GUI installs. GL thread.
+#pragma once
+
+#include "platform/base/Color.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ChatMessage;
+class ChatTabData;
+
+// One channel tab of the chat panel.
+class ChatChannelTabPort {
+public:
+    virtual ~ChatChannelTabPort() = default;
+
+    // The tab's engine node identifier: −1 marks a tab that receives no
+    // routed messages, −100 the tab of log messages.
+    virtual int getTabId() const = 0;
+    // The tab's settings; null when it has none.
+    virtual std::shared_ptr<ChatTabData> getData() const = 0;
+    // Stores and shows the message in the tab.
+    virtual void addMessage(std::shared_ptr<ChatMessage> const& message) = 0;
+};
+
+class ChatPanelPort {
+public:
+    virtual ~ChatPanelPort() = default;
+
+    // The installed panel, or null. The port does not own it.
+    static std::shared_ptr<ChatPanelPort> current();
+    static void install(std::weak_ptr<ChatPanelPort> panel);
+
+    // The toolkit's colour of that name (Gui::Default::Color); white for
+    // every name until one is installed.
+    using NamedColor = std::function<engine::Color3B(std::string const& name)>;
+    static void setNamedColor(NamedColor lookup);
+    static engine::Color3B namedColor(std::string const& name);
+
+    virtual std::vector<std::shared_ptr<ChatChannelTabPort>> getChatChannelTabs() const = 0;
+    virtual bool isOpen() const = 0;
+    // True when the text edit holds no character.
+    virtual bool isEditEmpty() const = 0;
+    virtual void setEditString(std::string const& text) = 0;
+    // Keeps the text of the hint now shown in the edit.
+    virtual void setMessagesToMeHint(std::string const& text) = 0;
+    // The main bottom panel's chat exclamation.
+    virtual void setExclamationChatValue(int value) = 0;
+};

@@ -1,0 +1,85 @@
+// Date formatting over the calendar and time facets of Boost.Date_Time, with
+// the month and weekday names translated. GL thread.
+#include "world/FormatDate.h"
+
+#include "app/text/Translate.h"
+
+#include <boost/date_time/gregorian/gregorian.hpp>
+#include <boost/date_time/posix_time/posix_time.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <locale>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+namespace pt = boost::posix_time;
+
+char const* const kLongMonths[] = {"январь", "февраль", "март",     "апрель",  "май",    "июнь",
+                                   "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};
+char const* const kShortMonths[] = {"янв",  "февр", "март", "апр", "май",  "июнь",
+                                    "июль", "авг",  "сент", "окт", "нояб", "дек"};
+// The facets count weekdays from Sunday.
+char const* const kLongWeekdays[] = {"воскресенье", "понедельник", "вторник", "среда",
+                                     "четверг",     "пятница",     "суббота"};
+char const* const kShortWeekdays[] = {"вс", "пн", "вт", "ср", "чт", "пт", "сб"};
+
+template <std::size_t N> std::vector<std::string> translated(char const* const (&names)[N]) {
+    std::vector<std::string> out;
+    out.reserve(N);
+    for (char const* name : names) out.push_back(Morvik::translate(std::string(name)));
+    return out;
+}
+
+pt::ptime const& epoch() {
+    static pt::ptime const start(boost::gregorian::date(1970, 1, 1));
+    return start;
+}
+
+// The seconds from the epoch to the first and past the last moment the
+// calendar holds (1400-01-01 and 10000-01-01).
+constexpr double kFirstSecond = -17987443200.0;
+constexpr double kPastLastSecond = 253402300800.0;
+
+} // namespace
+
+namespace Morvik::FormatDate {
+
+std::string toString(std::string const& format, double seconds) {
+    double const whole = std::trunc(seconds);
+    if (!std::isfinite(whole) || whole < kFirstSecond || whole >= kPastLastSecond) return {};
+    pt::ptime const time =
+        epoch() + pt::microseconds(static_cast<std::int64_t>(whole) * INT64_C(1000000));
+
+    // The locale owns the facet and deletes it with itself.
+    auto* facet = new pt::time_facet(format.c_str());
+    facet->short_month_names(translated(kShortMonths));
+    facet->long_month_names(translated(kLongMonths));
+    facet->short_weekday_names(translated(kShortWeekdays));
+    facet->long_weekday_names(translated(kLongWeekdays));
+    std::ostringstream out;
+    out.imbue(std::locale(std::locale::classic(), facet));
+    out << time;
+    return out.str();
+}
+
+std::string toString(std::string const& inputFormat, std::string const& outputFormat,
+                     std::string const& text) {
+    pt::ptime time(boost::date_time::not_a_date_time);
+    try {
+        std::istringstream in(text);
+        in.imbue(std::locale(std::locale::classic(), new pt::time_input_facet(inputFormat)));
+        in >> time;
+        if (in.fail()) return {};
+    } catch (std::exception const&) {
+        // A day or month out of its range.
+        return {};
+    }
+    if (time.is_special()) return {};
+    std::int64_t const micros = (time - epoch()).total_microseconds();
+    return toString(outputFormat, static_cast<double>(micros / 1000000));
+}
+
+} // namespace Morvik::FormatDate

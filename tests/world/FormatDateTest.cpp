@@ -1,0 +1,88 @@
+// Dates written with the translated month and weekday names: the epoch, the
+// truncation toward zero, the names through the translation table, a date
+// read in one format and written in another, and the empty text for
+// seconds no calendar holds and for a text that does not match its format.
+#include "support/AmfValues.h"
+
+#include "amf/AmfMap.h"
+#include "app/digest/Algorithm.h"
+#include "world/FormatDate.h"
+#include "world/World.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace {
+
+using testing_support::object;
+namespace FD = Morvik::FormatDate;
+
+class FormatDateTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // The world installs itself as the translator.
+        World::sharedInstance().setTranslations(
+            AmfMap<std::string>(object({{Morvik::Algorithm::getMd5("воскресенье"), "Sunday"},
+                                        {Morvik::Algorithm::getMd5("март"), "March"},
+                                        {Morvik::Algorithm::getMd5("пн"), "Mo"}})));
+    }
+    void TearDown() override { World::sharedInstance().setTranslations(AmfMap<std::string>()); }
+};
+
+TEST_F(FormatDateTest, SecondsSince1970) {
+    double const nan = std::numeric_limits<double>::quiet_NaN();
+    double const inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        char const* format;
+        double seconds;
+        char const* text;
+    };
+    Case const cases[] = {
+        {"%d.%m.%Y %H:%M", 0, "01.01.1970 00:00"},
+        {"%d.%m.%Y %H:%M:%S", 59.9, "01.01.1970 00:00:59"},
+        {"%d.%m.%Y %H:%M:%S", -0.5, "01.01.1970 00:00:00"},
+        {"%d.%m.%Y %H:%M:%S", -1.5, "31.12.1969 23:59:59"},
+        {"%d.%m.%Y\n%H:%M", 1614902400 + 13 * 3600 + 5 * 60, "05.03.2021\n13:05"},
+        {"%Y-%m-%d", 1614902400, "2021-03-05"},
+        // 1970-01-04 was a Sunday, the 5th a Monday.
+        {"%A", 3 * 86400, "Sunday"},
+        {"%A %a", 4 * 86400, "понедельник Mo"},
+        // "март" is the long and the short name at once.
+        {"%B %b", 1614902400, "March March"},
+        {"%B %b", 0, "январь янв"},
+        {"%Y", -17987443200.0, "1400"},
+        {"%Y", 253402300799.0, "9999"},
+        {"%Y", 253402300800.0, ""},
+        {"%Y", -17987443201.0, ""},
+        {"%Y", nan, ""},
+        {"%Y", inf, ""},
+        {"%Y", -inf, ""},
+        {"%Y", 1e300, ""},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(FD::toString(c.format, c.seconds), c.text) << c.format << " " << c.seconds;
+}
+
+TEST_F(FormatDateTest, ADateReadInOneFormatAndWrittenInAnother) {
+    struct Case {
+        char const* in;
+        char const* out;
+        char const* text;
+        char const* result;
+    };
+    Case const cases[] = {
+        {"%d-%m-%Y", "%Y-%m-%d", "05-03-2021", "2021-03-05"},
+        {"%d-%m-%Y", "%d.%m.%Y %A", "07-03-2021", "07.03.2021 Sunday"},
+        {"%d-%m-%Y", "%Y-%m-%d", "01-01-1969", "1969-01-01"},
+        {"%d-%m-%Y", "%Y-%m-%d", "2021-03-05", ""},
+        {"%d-%m-%Y", "%Y-%m-%d", "32-01-2021", ""},
+        {"%d-%m-%Y", "%Y-%m-%d", "05-13-2021", ""},
+        {"%d-%m-%Y", "%Y-%m-%d", "", ""},
+        {"%d-%m-%Y", "%Y-%m-%d", "tomorrow", ""},
+    };
+    for (Case const& c : cases) EXPECT_EQ(FD::toString(c.in, c.out, c.text), c.result) << c.text;
+}
+
+} // namespace
