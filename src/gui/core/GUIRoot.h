@@ -34,6 +34,13 @@ public:
     virtual void showNumpad(std::string const& /*caller*/, std::string const& /*title*/,
                             std::string const& /*icon*/, int /*value*/, int /*maximum*/,
                             engine::Point const& /*point*/) {}
+    // Whether the main web window is open (text inputs leave the keys to
+    // the page meanwhile); false without one.
+    virtual bool isWebWindowOpen() const { return false; }
+    // Opens the item information for the item the payload describes
+    // ("place", "itemTplId" and the place's own keys); nothing without a
+    // main GUI.
+    virtual void openItemInfo(EventData const& /*payload*/) {}
 };
 
 // The tutorial manager as widgets reach it (it lives above the toolkit).

@@ -6,7 +6,7 @@
 #include "app/timer/ServerTime.h"
 #include "expressions/ExpressionSubjects.h"
 #include "gui/core/Defaults.h"
-#include "gui/toolkit/ItemInfoPort.h"
+#include "gui/core/GUIRoot.h"
 
 #include <algorithm>
 #include <string>
@@ -105,8 +105,8 @@ void GUIBuffCell::clientUpdate(float dt) {
 
 void GUIBuffCell::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
     if (sender == this && evt == EvtWidgetPush)
-        if (std::shared_ptr<ItemInfoPort> const port = ItemInfoPort::current())
-            port->openItemInfo({{"place", std::string("buff")},
+        if (std::shared_ptr<GUIRoot> const root = GUIRoot::current())
+            root->openItemInfo({{"place", std::string("buff")},
                                 {"npcId", 0},
                                 {"buff", data_},
                                 {"itemTplId", data_.getItemTplId()}});

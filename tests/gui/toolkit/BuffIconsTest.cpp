@@ -9,10 +9,10 @@
 #include "app/bus/Model.h"
 #include "app/timer/ServerTime.h"
 #include "expressions/ExpressionSubjects.h"
+#include "gui/core/GUIRoot.h"
 #include "gui/toolkit/GUIBuffCell.h"
 #include "gui/toolkit/GUIBuffData.h"
 #include "gui/toolkit/GUIBuffFrame.h"
-#include "gui/toolkit/ItemInfoPort.h"
 #include "gui/toolkit/ToolkitTestSupport.h"
 #include "messages/BaseUser.h"
 #include "messages/records/FightRecords.h"
@@ -51,8 +51,12 @@ public:
     std::vector<int> ids;
 };
 
-class RecordingInfo : public ItemInfoPort {
+class RecordingRoot : public GUIRoot {
 public:
+    GUIFrame* rootFrame() override { return nullptr; }
+    bool isFightMode() const override { return false; }
+    int showAltForWidget(GUIWidget*, EventData const&) override { return 0; }
+    void hideAltForWidget(int) override {}
     void openItemInfo(EventData const& parameters) override { opened.push_back(parameters); }
     std::vector<EventData> opened;
 };
@@ -107,7 +111,7 @@ protected:
         Model::sharedInstance()->removeEventListener(EvtBuffTimeOut, &removals);
         Model::sharedInstance()->clear();
         Morvik::ServerTime::setSource({});
-        ItemInfoPort::install({});
+        GUIRoot::install({});
         ExpressionHost::setShared(nullptr);
         UserVO& user = World::sharedInstance().user();
         user.getBag().clear();
@@ -404,16 +408,16 @@ TEST_F(BuffIconsTest, RoundsLeftFollowTheFighterOnlyInBattle) {
 }
 
 TEST_F(BuffIconsTest, TapOpensTheItemInformationOnTheBuff) {
-    auto info = std::make_shared<RecordingInfo>();
+    auto info = std::make_shared<RecordingRoot>();
     auto cell = GUIBuffCell::cellWithBuffData(buff(3, kScrollTpl, now + 100),
                                               engine::Size{20.9f, 20.2f}, "");
     EXPECT_EQ(cell->getWidth(), 20);
     EXPECT_EQ(cell->getHeight(), 20);
     cell->dispatchAction(EvtWidgetPush, {});
     cell->clientUpdate(0);
-    cell->clientUpdate(0); // no port: nothing opens
+    cell->clientUpdate(0); // no main GUI: nothing opens
 
-    ItemInfoPort::install(info);
+    GUIRoot::install(info);
     cell->dispatchAction(EvtWidgetPush, {});
     cell->dispatchAction(EvtWidgetRelease, {});
     cell->clientUpdate(0);
