@@ -109,10 +109,9 @@ void GUIBuffFrame::refresh() {
     int const s = getLayoutSpace();
     int const rows = n / c + (n % c != 0 ? 1 : 0);
     int const k = n > 2 ? std::min(c, n) : n;
-    // An empty frame takes no room rather than minus one gap.
-    int const width = std::max(getClientLeft() + getClientRight() + k * (cellWidth_ + s) - s, 0);
-    int const height =
-        std::max(getClientBottom() + getClientTop() + rows * (cellHeight_ + s) - s, 0);
+    // An empty frame would be minus one gap: the widget keeps sizes at 0 or more.
+    int const width = getClientLeft() + getClientRight() + k * (cellWidth_ + s) - s;
+    int const height = getClientBottom() + getClientTop() + rows * (cellHeight_ + s) - s;
     setWidthAndHeight(width, height);
 
     int x = getClientLeft();
