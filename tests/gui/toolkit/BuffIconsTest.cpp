@@ -407,6 +407,28 @@ TEST_F(BuffIconsTest, RoundsLeftFollowTheFighterOnlyInBattle) {
     EXPECT_EQ(cell->getRoundLabel()->getString(), "0") << "keeps its last text";
 }
 
+TEST_F(BuffIconsTest, PictureNamedByTheTableIsReadOnlyWhenItStaysInItsFolder) {
+    World::sharedInstance().setItemTpls(AmfLongMap<ItemTpl>(object({
+        {"1", object({{"id", 1}, {"picture", "../settings/authentication.amf"}})},
+        {"2", object({{"id", 2}, {"picture", "static/data/gui/items/not_cached.png"}})},
+    })));
+    auto frame = GUIBuffFrame::buffFrameRow(2, 20, 20, false);
+    frame->setBuff(buff(1, 1, 0));
+    frame->setBuff(buff(2, 2, 0));
+    frame->clientUpdate(0);
+    auto const hostile = frame->getCellByTplId(1);
+    auto const safe = frame->getCellByTplId(2);
+    ASSERT_TRUE(hostile && safe);
+    auto reading = [](GUIBuffCell const& cell) {
+        for (auto const& [evt, listener] : Model::sharedInstance()->listeners())
+            if (evt == EvtResourceData && listener == cell.getIcon().get()) return true;
+        return false;
+    };
+    EXPECT_FALSE(reading(*hostile)) << "refused: nothing is read";
+    EXPECT_FALSE(hostile->getIcon()->getTexture());
+    EXPECT_TRUE(reading(*safe)) << "a package picture is read";
+}
+
 TEST_F(BuffIconsTest, TapOpensTheItemInformationOnTheBuff) {
     auto info = std::make_shared<RecordingRoot>();
     auto cell = GUIBuffCell::cellWithBuffData(buff(3, kScrollTpl, now + 100),
