@@ -92,6 +92,8 @@ public:
     virtual bool getDragonformSummoned() const { return false; }
     // 0 or less when the fighter has no bow.
     virtual int getBowTplId() const { return 0; }
+    // The battle round the fighter is in.
+    virtual int getRound() const { return 0; }
 };
 
 // A clan (ClanVO).
@@ -121,6 +123,8 @@ public:
     virtual bool getFreeAssault() const { return false; }
     // The player's own fighter; null when there is none.
     virtual ExpressionFighter const* getSelfInfo() const { return nullptr; }
+    // The fighter of that id; null when the fight has none.
+    virtual ExpressionFighter const* getUser(int /*fighterId*/) const { return nullptr; }
 };
 
 // Where the functions find the logged-in player (World::user) and the fight

@@ -37,6 +37,11 @@ namespace gltest {
 inline bool const kDriverOnTheCallingThread = [] {
     return setenv("LP_NUM_THREADS", "0", 0) == 0;
 }();
+// Likewise the driver's shader disk cache: it writes from a thread of its
+// own, which the leak checker can crash on the same way.
+inline bool const kNoShaderCacheThread = [] {
+    return setenv("MESA_SHADER_CACHE_DISABLE", "true", 0) == 0;
+}();
 
 using Bytes = std::vector<std::uint8_t>;
 using Rgba = std::array<int, 4>;
