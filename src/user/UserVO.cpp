@@ -104,6 +104,9 @@ void UserVO::reset(std::string const& why) {
         record->undef();
     s.fashionCmdImageId = s.fashionCmdBgId = s.fashionCmdSeq = 0;
     s.achievements.clear();
+    s.dock = DockVO();
+    s.party.clear();
+    if (why == "reset") s.fightResults.clear();
 
     if (why == "userState" || why == "reset") schedule(98);
     if (why == "userState") schedule(99);
@@ -156,6 +159,23 @@ void UserVO::onMessage(std::shared_ptr<BaseEvent> const& event) {
             schedule(102);
         }
         impl_->fashionCmdImageId = impl_->fashionCmdBgId = impl_->fashionCmdSeq = 0;
+        break;
+    // The dock and ship events.
+    case 205:
+    case 206:
+    case 207:
+    case 208:
+    case 209:
+    case 210:
+    case 211:
+    case 212:
+    case 213:
+    case 214:
+    case 215:
+    case 216:
+    case 217:
+    case 218:
+        impl_->dock.deserialize(event);
         break;
     default:
         break;

@@ -6,8 +6,12 @@
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
 #include "messages/UserLooks.h"
+#include "messages/records/PartyRecords.h"
 #include "messages/records/QueueRecords.h"
 #include "user/Bag.h"
+#include "user/BgVO.h"
+#include "user/DockVO.h"
+#include "user/FightResultsCL.h"
 #include "user/UserSlots.h"
 
 #include <map>
@@ -80,6 +84,10 @@ struct UserVOImpl {
     std::map<int, int> autoUseItems;
     std::map<int, int> npcItemGroups;
     std::map<int, double> npcItemExpiration;
+    DockVO dock;
+    PartyVO party;
+    BgVO bg;                     // kept by a reset
+    FightResultsCL fightResults; // emptied only by reset("reset")
 };
 
 } // namespace Detail

@@ -15,6 +15,7 @@ void MainGUI::install(std::shared_ptr<MainGUI> gui) {
     ScreenPort::install(gui);
     GUIRoot::install(gui);
     std::shared_ptr<WorldGui> face = gui;
+    installFightResultsScreen(gui);
     World::sharedInstance().setGui(std::move(gui), std::move(face));
 }
 

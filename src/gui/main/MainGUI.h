@@ -22,6 +22,7 @@
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/toolkit/MessageWindows.h"
 #include "gui/toolkit/Notifications.h"
+#include "messages/records/FightRecords.h"
 #include "world/WorldGui.h"
 
 #include <functional>
@@ -149,6 +150,21 @@ public:
     // with tag −66 reconnects; after any tag a closable box closes.
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
 
+    // The fight-results window does not exist yet: every result asked for is
+    // kept, with its delay in seconds, in order. install() makes this what
+    // the player's fight-results list shows its results through.
+    struct ShownFightResult {
+        FightResultVO result;
+        float delay;
+    };
+    void showFightResult(FightResultVO const& result, float delay);
+    std::vector<ShownFightResult> const& getShownFightResults() const { return shownFightResults_; }
+    // The sea dock window does not exist yet: no ship is selected.
+    std::string getSelectedShipId() const { return {}; }
+    // The character window does not exist yet.
+    std::shared_ptr<GUIFrame> getPersWindow() const { return nullptr; }
+    static void installFightResultsScreen(std::shared_ptr<MainGUI> const& gui);
+
 private:
     std::shared_ptr<Gui::Message::Window> msgWindow_;
     std::shared_ptr<Gui::Message::InfoWindow> infoWindow_;
@@ -159,4 +175,5 @@ private:
     std::shared_ptr<GUIAlert> alert_;
     std::shared_ptr<GUINumpad> numpad_;
     State state_ = StateNone;
+    std::vector<ShownFightResult> shownFightResults_;
 };
