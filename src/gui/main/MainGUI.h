@@ -160,7 +160,7 @@ public:
     void showFightResult(FightResultVO const& result, float delay);
     std::vector<ShownFightResult> const& getShownFightResults() const { return shownFightResults_; }
     // The sea dock window does not exist yet: no ship is selected.
-    std::string getSelectedShipId() const { return {}; }
+    std::string getSelectedShipId() const override { return {}; }
     // The character window does not exist yet.
     std::shared_ptr<GUIFrame> getPersWindow() const { return nullptr; }
     static void installFightResultsScreen(std::shared_ptr<MainGUI> const& gui);
