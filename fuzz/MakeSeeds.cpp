@@ -453,6 +453,18 @@ int main(int argc, char** argv) {
     put("playrecord", "other-version",
         amf(object({{"version", 2}, {"data", object({{"gameLoadCount", 9}})}})));
 
+    // Catacomb maps: a stamp with "\r\n" row ends, one with lone "\r" and
+    // "\n", sizes beyond the stamp, negative and huge sizes, no stamp.
+    put("catacomb", "rows",
+        amf(object({{"id", 4}, {"width", 2}, {"height", 2}, {"mapStamp", "01\r\n10"}})));
+    put("catacomb", "lone-ends",
+        amf(object({{"id", 5}, {"width", 3}, {"height", 3}, {"mapStamp", "0\r1\n0\r\r\n\nB"}})));
+    put("catacomb", "short-stamp",
+        amf(object({{"id", 6}, {"width", 40}, {"height", 40}, {"mapStamp", "1V0"}})));
+    put("catacomb", "extreme-sizes",
+        amf(object({{"width", -2147483647 - 1}, {"height", 2147483647}, {"mapStamp", "111"}})));
+    put("catacomb", "no-stamp", amf(object({{"width", 3.9}, {"height", "2"}})));
+
     // Data-file lists: sizes as integers and doubles, one negative, one not
     // a number; and a list whose "files" is no keyed array.
     put("datafiles", "list",

@@ -12,9 +12,21 @@ std::shared_ptr<FightModel> const& FightModel::shared() {
     return model;
 }
 
+FightModel::~FightModel() = default;
+
 void FightModel::clear() {
     started_ = false;
     finished_ = false;
     prepareFinish_ = false;
     ownerInfo_.reset();
+    id_.clear();
+    vars_.undef();
+}
+
+bool FightModel::isTournament(bool any) const {
+    core::Amf const* tournament = vars_.find("tournament");
+    if (tournament == nullptr || static_cast<int>(*tournament) != 1) return false;
+    if (any) return true;
+    core::Amf const* round = vars_.find("round");
+    return round == nullptr ? any : static_cast<int>(*round) > 0;
 }

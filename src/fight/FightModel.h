@@ -5,17 +5,25 @@
 // the fight area installs (fight/BagBattles.h). GL thread.
 #pragma once
 
+#include "amf/Amf.h"
+#include "app/bus/EventDispatcher.h"
 #include "expressions/ExpressionSubjects.h"
 #include "fight/FightUserVO.h"
 
+#include <string>
+
 #include <memory>
 
-class FightModel : public ExpressionFight {
+// As an EventDispatcher it delivers at once to the battle screens (67 with
+// {"type": "fightresults", "vo"} hands them a fight result).
+class FightModel : public ExpressionFight, public EventDispatcher {
 public:
     // Made on first use.
     static std::shared_ptr<FightModel> const& shared();
 
     FightModel() = default;
+    // Out of line, so the model's type is emitted once, in the library.
+    ~FightModel() override;
 
     // A battle runs from its start until it has finished.
     bool inFight() const override { return started_ && !finished_; }
@@ -33,9 +41,21 @@ public:
     // Drops the battle state: no battle, no fighter.
     void clear();
 
+    // The battle's id and its variables ("round" and "tournament" among them;
+    // undefined while unknown).
+    std::string const& getId() const { return id_; }
+    void setId(std::string id) { id_ = std::move(id); }
+    core::Amf const& getVars() const { return vars_; }
+    void setVars(core::Amf vars) { vars_ = std::move(vars); }
+    // "tournament" is 1; with `any` false, also a round above 0 has begun
+    // (without "round", `any` decides).
+    bool isTournament(bool any) const;
+
 private:
     bool started_ = false;
     bool finished_ = false;
     bool prepareFinish_ = false;
     std::shared_ptr<FightUserVO> ownerInfo_;
+    std::string id_;
+    core::Amf vars_;
 };

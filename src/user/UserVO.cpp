@@ -131,6 +131,9 @@ void UserVO::reset(std::string const& why) {
     s.isMentor = false;
     s.mode = Mode();
     s.chat.clear();
+    s.dock = DockVO();
+    s.party.clear();
+    if (why == "reset") s.fightResults.clear();
 
     if (why == "userState" || why == "reset") schedule(98);
     if (why == "userState") schedule(99);
@@ -196,6 +199,23 @@ void UserVO::onMessage(std::shared_ptr<BaseEvent> const& event) {
             impl_->chat.modifyUsers(diff->getUsersIn(), diff->getUsersOut());
             schedule(217, {{"usersIn", diff->getUsersIn()}, {"usersOut", diff->getUsersOut()}});
         }
+        break;
+    // The dock and ship events.
+    case 205:
+    case 206:
+    case 207:
+    case 208:
+    case 209:
+    case 210:
+    case 211:
+    case 212:
+    case 213:
+    case 214:
+    case 215:
+    case 216:
+    case 217:
+    case 218:
+        impl_->dock.deserialize(event);
         break;
     default:
         forwardReply(event);

@@ -37,6 +37,10 @@ class UserHouse;
 class UserInfoRecipe;
 class UserTracking;
 class ChatVO;
+class BgVO;
+class DockVO;
+class FightResultsCL;
+class PartyVO;
 class CpyItemsCL;
 class Money;
 class QueueData;
@@ -406,6 +410,35 @@ public:
     // The chat model: the chat's users, message routing and mark-up.
     ChatVO const& getChatVO() const;
     ChatVO& getChatVO();
+    // The clan's sea dock: always present, a new empty one after a reset;
+    // the dock and ship events (205 to 218) go to it.
+    DockVO& getDock();
+    DockVO const& getDock() const;
+    int getDockId() const override;
+    int getDockTplId() const override;
+    int getDockState() const override;
+    // The player's party (the crew of a ship among them).
+    PartyVO& getParty();
+    PartyVO const& getParty() const;
+    // Whether the record is the player's own (by nick); false for null.
+    bool isMe(BaseUser const* user) const;
+
+    // The battleground: replaced whole by setBg, kept by resets.
+    void setBg(BgVO const& bg);
+    BgVO& getBg();
+    BgVO const& getBg() const;
+    // The current phase's panel is "wellFightPanel", "seaFightPanel" or
+    // "ancientCapitalPanel"; false without a running battleground.
+    bool isBgWellPhase() const;
+    bool isBgSeaFightPhase() const;
+    bool isBgCaptureTheFlag() const;
+    bool isBgDenySellItems() const;
+    int getBgTplId() const override;
+    bool getBgFinished() const override;
+    boost::optional<int> getBgRoleByNick(std::string const& nick) const override;
+
+    // The fight results waiting to be shown; emptied by reset("reset").
+    FightResultsCL& getMutableFightResults();
 
 private:
     // The three parts of the message door after its own slots and cases;

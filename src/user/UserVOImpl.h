@@ -9,14 +9,18 @@
 #include "messages/UserLooks.h"
 #include "messages/records/ClanRecords.h"
 #include "messages/records/NpcDialogRecords.h"
+#include "messages/records/PartyRecords.h"
 #include "messages/records/PlayerRecords.h"
 #include "messages/records/QueueRecords.h"
 #include "messages/records/UserInfoParts.h"
 #include "user/Bag.h"
+#include "user/BgVO.h"
+#include "user/ChatVO.h"
 #include "user/ClanVO.h"
+#include "user/DockVO.h"
+#include "user/FightResultsCL.h"
 #include "user/TaskVO.h"
 #include "user/UserFarmPointVO.h"
-#include "user/ChatVO.h"
 #include "user/UserSlots.h"
 
 #include <map>
@@ -127,7 +131,11 @@ struct UserVOImpl {
     bool isMentor = false;
     Mode mode;
     bool veryFirstLogin = false; // set by the very-first-login check
-    ChatVO chat; // its users emptied by a reset
+    ChatVO chat;                 // its users emptied by a reset
+    DockVO dock;
+    PartyVO party;
+    BgVO bg;                     // kept by a reset
+    FightResultsCL fightResults; // emptied only by reset("reset")
 };
 
 } // namespace Detail

@@ -15,6 +15,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Touch.h"
 #include "templates/TemplateKeys.h"
+#include "world/BestItems.h"
 
 #include <functional>
 #include <list>
@@ -24,6 +25,7 @@
 #include <set>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace core {
 class Amf;
@@ -406,6 +408,29 @@ public:
     // Set while loaded data must still be checked before the game may start.
     bool getIsNeedDelayStartGame() const;
     void setIsNeedDelayStartGame(bool delay);
+
+    // ---- Shop lookups and best items ----
+    // Offers at the global store and at the first NPC selling the item, the
+    // two conditions of an offer for the player, and the ways an item can be
+    // had (world/BestItems.h).
+    bool checkVisibleCondition(NpcItem const* offer) const;
+    bool checkBuyCondition(NpcItem const* offer, std::string& error) const;
+    NpcItem const* getCheckedNpcItem(int itemTplId, bool strict) const;
+    NpcItem const* getNpcItem(int itemTplId) const;
+    bool isItemVisible(int itemTplId) const;
+    bool itemCanBeCrafted(ItemTpl const* item) const;
+    RecomendedItem const* getItemInRecomendedByItemTplId(int itemTplId) const;
+    ButtonsData itemCanBeRecomended(int itemTplId) const;
+    // The item templates of a slot id or an enchant slot name, cached on
+    // first use until the reset.
+    std::set<int> const& getItemsBySlotId(int slotId);
+    std::set<int> const& getItemsByEnchantSlotId(std::string const& name);
+    static void weakAdd(std::vector<ItemButtonsData>& list, ItemButtonsData const& entry);
+    // The best items to wear in the slots (the first slot decides whose) and
+    // the best enchants of the top level for an item's enchant slot.
+    std::vector<ItemButtonsData> getBestAmunitionForSlots(std::vector<Slot const*> const& slots);
+    std::vector<ItemButtonsData> getBestEnchantsForSlot(std::string const& enchantSlot,
+                                                        int itemTplId);
 
 private:
     World();

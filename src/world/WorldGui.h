@@ -32,6 +32,10 @@ public:
     virtual void routeTouchesEnded(engine::TouchSet const& touches) = 0;
     virtual void routeMouseMoved(std::shared_ptr<engine::Touch> const& pointer) = 0;
     virtual void routeMouseWheel(std::shared_ptr<engine::Touch> const& pointer) = 0;
+    // The ship selected in the sea dock window ("" without one) and the
+    // mount selected on the character window's mount page (0 without one).
+    virtual std::string getSelectedShipId() const { return {}; }
+    virtual int getSelectedMountId() const { return 0; }
 };
 
 class WorldLayer {

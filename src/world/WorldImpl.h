@@ -11,8 +11,10 @@
 #include "user/UserVO.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 class MainGUI;
@@ -48,6 +50,9 @@ struct WorldImpl {
     std::shared_ptr<WorldGui> guiFace;
     std::function<void()> makeGui;
     engine::Point mousePosition;
+    // Slot id, and enchant slot name, to the item templates that fit it.
+    std::map<int, std::set<int>> itemTplIdsBySlotId;
+    std::map<std::string, std::set<int>> itemTplIdsByEnchantSlot;
 };
 
 } // namespace Detail

@@ -191,6 +191,8 @@ void World::reset() {
     setIsNeedDelayStartGame(false);
     impl_->isNeedPlayPromo = false;
     impl_->user.reset();
+    impl_->itemTplIdsBySlotId.clear();
+    impl_->itemTplIdsByEnchantSlot.clear();
     // The settings records, the configuration and the derived indexes.
     resetTemplates();
     // The location's music is unloaded here once the main GUI has a

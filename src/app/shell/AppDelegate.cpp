@@ -4,6 +4,7 @@
 #include "app/shell/MainLayer.h"
 #include "app/thread/Dispatcher.h"
 #include "fight/BagBattles.h"
+#include "fight/FightResultsBattle.h"
 #include "gui/controls/PlayerPurse.h"
 #include "gui/main/MainGUI.h"
 #include "modules/notifications/InfoCards.h"
@@ -56,6 +57,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setAnimationInterval(1.0 / 30);
     // The bag asks the battles what they have used up.
     Morvik::Fight::installBagBattles();
+    Morvik::Fight::installFightResults();
     // Money entry and the money line read the player's purse.
     static auto const purse = std::make_shared<WorldPlayerPurse>();
     PlayerPurse::install(purse);

@@ -19,6 +19,7 @@ void MainGUI::install(std::shared_ptr<MainGUI> gui) {
     // The chat model writes the toolkit's named colours into its tags.
     ChatPanelPort::setNamedColor([](std::string const& name) { return Gui::Default::Color(name); });
     std::shared_ptr<WorldGui> face = gui;
+    installFightResultsScreen(gui);
     World::sharedInstance().setGui(std::move(gui), std::move(face));
 }
 

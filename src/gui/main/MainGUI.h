@@ -23,6 +23,7 @@
 #include "gui/toolkit/GUIWebWindow.h"
 #include "gui/toolkit/MessageWindows.h"
 #include "gui/toolkit/Notifications.h"
+#include "messages/records/FightRecords.h"
 #include "world/WorldGui.h"
 
 #include <functional>
@@ -161,6 +162,20 @@ public:
     // in order, for it and for tests.
     void openItemInfo(EventData const& payload) override { openedItemInfos_.push_back(payload); }
     std::vector<EventData> const& getOpenedItemInfos() const { return openedItemInfos_; }
+    // The fight-results window does not exist yet: every result asked for is
+    // kept, with its delay in seconds, in order. install() makes this what
+    // the player's fight-results list shows its results through.
+    struct ShownFightResult {
+        FightResultVO result;
+        float delay;
+    };
+    void showFightResult(FightResultVO const& result, float delay);
+    std::vector<ShownFightResult> const& getShownFightResults() const { return shownFightResults_; }
+    // The sea dock window does not exist yet: no ship is selected.
+    std::string getSelectedShipId() const override { return {}; }
+    // The character window does not exist yet.
+    std::shared_ptr<GUIFrame> getPersWindow() const { return nullptr; }
+    static void installFightResultsScreen(std::shared_ptr<MainGUI> const& gui);
 
 private:
     std::shared_ptr<Gui::Message::Window> msgWindow_;
@@ -174,4 +189,5 @@ private:
     State state_ = StateNone;
     std::shared_ptr<GUIWebWindow> webWindow_;
     std::vector<EventData> openedItemInfos_;
+    std::vector<ShownFightResult> shownFightResults_;
 };
