@@ -8,6 +8,7 @@
 #include "messages/records/OtherReplies.h"
 #include "messages/records/QueueRecords.h"
 #include "messages/records/SkillRecords.h"
+#include "messages/records/SocialReplies.h"
 #include "messages/records/UserInfoRecords.h"
 #include "network/commands/GameCommands.h"
 #include "network/store/MorvikStore.h"
@@ -134,6 +135,9 @@ void UserVO::reset(std::string const& why) {
     s.dock = DockVO();
     s.party.clear();
     if (why == "reset") s.fightResults.clear();
+    s.extUser = UserFullPubData();
+    s.pubDataCompare = false;
+    s.pubDataNick.clear();
 
     if (why == "userState" || why == "reset") schedule(98);
     if (why == "userState") schedule(99);
@@ -216,6 +220,20 @@ void UserVO::onMessage(std::shared_ptr<BaseEvent> const& event) {
     case 217:
     case 218:
         impl_->dock.deserialize(event);
+        break;
+    // The profile window's answer: 215 is raised before the record is
+    // replaced, with the nick and compare flag of the request.
+    case UserFullPubDataReply::kType:
+        if (auto reply = std::dynamic_pointer_cast<UserFullPubDataReply>(event)) {
+            schedule(215, {{"seq", reply->getSeq()},
+                           {"status", reply->getStatus()},
+                           {"compare", impl_->pubDataCompare},
+                           {"nick", impl_->pubDataNick}});
+            impl_->extUser = reply->getUser();
+        }
+        break;
+    case EnterReply::kType:
+        onServerMessageEventEnterReply(std::dynamic_pointer_cast<EnterReply>(event));
         break;
     default:
         forwardReply(event);

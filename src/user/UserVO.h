@@ -62,6 +62,8 @@ class ClanRequestEvent;
 class ClanType;
 class ClanVO;
 class UserFarmPointVO;
+class EnterReply;
+class UserFullPubData;
 
 namespace Detail {
 // Marks the player model for the code that tells kinds of object apart.
@@ -196,6 +198,15 @@ public:
     bool updateQueueInfo(QueueData const& data, bool mine);
     UserQueue const* getQueueById(int queueId) const;
     std::map<int, UserQueue> const& getQueueList() const;
+
+    // Asks the server for that player's extended public data, remembering
+    // the nick and the compare flag the profile window reads back from the
+    // reply's 215; the reply replaces getExtUser.
+    void getUserFullPubData(std::string const& nick, bool compare);
+    UserFullPubData const& getExtUser() const;
+    // The enter reply's flags: "guestExceeded" opens the guest registration
+    // window, then "reset" the re-login alert with its cancel button.
+    void onServerMessageEventEnterReply(std::shared_ptr<EnterReply> const& reply);
 
     // Timed values as the server sends them.
     double getAgilT0() const;

@@ -136,6 +136,11 @@ struct UserVOImpl {
     PartyVO party;
     BgVO bg;                     // kept by a reset
     FightResultsCL fightResults; // emptied only by reset("reset")
+    // The extended public data of the last player asked for, and the pending
+    // request (compare flag, nick) its reply is raised with.
+    UserFullPubData extUser;
+    bool pubDataCompare = false;
+    std::string pubDataNick;
 };
 
 } // namespace Detail

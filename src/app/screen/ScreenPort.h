@@ -42,4 +42,7 @@ public:
     // Whether the in-game web window is open (text inputs then leave the
     // clipboard and cursor keys to it); none is, unless the screen says so.
     virtual bool isWebWindowOpen() const { return false; }
+    // Opens the window that asks a guest player to register the account;
+    // nothing while the screen has no such window.
+    virtual void showLoginAlertGuestRegistrationWindow() {}
 };
