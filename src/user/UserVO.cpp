@@ -16,6 +16,7 @@
 #include "templates/House.h"
 #include "templates/PaymentTemplates.h"
 #include "user/Bag.h"
+#include "user/ExpirableItemsPort.h"
 #include "user/UserVOImpl.h"
 
 #include <algorithm>
@@ -443,6 +444,8 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
     }
 
     if (u.get<"items">()) schedule(148);
+    if (u.get<"items">())
+        if (auto expirable = ExpirableItemsPort::current()) expirable->onItemsInfo();
 
     if (auto const& v = u.get<"instantKillTime">()) s.instantKillTime = *v;
 
@@ -465,6 +468,10 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
         s.mode = *v;
         schedule(166, {{"mode", s.mode}, {"veryFirstLogin", s.veryFirstLogin}});
     }
+
+    if (auto const& v = u.get<"expiredOfflineItems">())
+        if (auto expirable = ExpirableItemsPort::current())
+            expirable->setItemsExpiredWhileOffline(*v);
 
     schedule(102);
     s.reinitProcess = false;

@@ -4,15 +4,10 @@
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/platform/XY.h"
-#include "app/text/Translate.h"
-#include "gui/controls/GUISprite.h"
-#include "gui/controls/GUISpriteButton.h"
 #include "gui/core/Defaults.h"
 #include "platform/base/Utf.h"
 #include "platform/engine/GLView.h"
-#include "world/World.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,25 +53,8 @@ void GUITextEdit::init_construct() {
     textFrame_ = GUIFrame::frame(size_);
     textFrame_->setIsClipChildren(true, true);
 
-    promptList_ = GUIListPanel::listPanel(true, false);
-    promptList_->setLowShadow(nullptr, nullptr);
-    promptList_->setHighShadow(nullptr, nullptr);
-    promptList_->setScrollMode(GUIScroll::Mode(0));
-    promptList_->setListMargin(int(XY(10)), 0, 0, 0);
-    promptList_->setListSpace(int(XY(4)));
-    promptList_->setLayoutAnchor(AnchorLeft | AnchorCenterY);
-
-    flagsFrame_ = GUIFrame::frame();
-    flagsFrame_->setLayout(LayoutRow, 0);
-    flagsFrame_->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-    flagsFrame_->setIsAutoWidth(true);
-    flagsFrame_->setIsAutoHeight(true);
-    flagsFrame_->setClientMargin(int(XY(10)), 0, 0, 0);
-
-    addWidget(flagsFrame_, 0);
-    addWidget(promptList_, 0);
+    chatParts_.build(*this, false);
     addWidget(textFrame_, 0);
-    flagsFrame_->setPosition(0, getHeight() / 2, AnchorLeft | AnchorCenterY);
     textFrame_->setDelegate(this, 0);
 
     if (hasCursor_) {
@@ -141,31 +119,11 @@ void GUITextEdit::placeField_() {
 }
 
 void GUITextEdit::doLayout() {
-    int const W = getWidth(), H = getHeight();
-    if (promptList_->getHeight() != H) promptList_->setWidthAndHeight(promptList_->getWidth(), H);
-    int const b = chatButtonsFrame_ ? chatButtonsFrame_->getWidth() : 0;
-    int const f = flagsFrame_ && flagsFrame_->getIsVisible() ? flagsFrame_->getWidth() : 0;
-    int const reserve = int(XY(80)) + b;
-    int L;
-    if (promptWidth_ < W - f - reserve) {
-        L = promptWidth_ + promptList_->getClientLeft() + promptList_->getClientRight();
-        promptList_->resizeByContent(true, true);
-        promptList_->setScrollPosition(100500);
-        promptList_->setPosition(f, H / 2, AnchorLeft | AnchorCenterY);
-        textFrame_->setWidthAndHeight(W - (f + b + L) - int(XY(20)), H);
-    } else {
-        L = W - f - reserve;
-        promptList_->setWidthAndHeight(L, H);
-        promptList_->setScrollPosition(100500);
-        promptList_->setPosition(f, H / 2, AnchorLeft | AnchorCenterY);
-        textFrame_->setWidthAndHeight(int(XY(60)), H);
-    }
-    textFrame_->setPosition(int(XY(10)) + f + L, 0, AnchorLeft | AnchorBottom);
+    chatParts_.place(getWidth(), getHeight(), *textFrame_);
     if (field_) {
         placeField_();
         onTextFieldResized(field_.get());
     }
-    if (chatButtonsFrame_) chatButtonsFrame_->setPosition(W, H / 2, AnchorRight | AnchorCenterY);
 }
 
 void GUITextEdit::setWidthAndHeight(int width, int height) {
@@ -367,77 +325,39 @@ void GUITextEdit::setActiveTileset(std::shared_ptr<Tileset> tileset) {
 
 void GUITextEdit::addToPrompt(std::shared_ptr<GUIWidget> const& widget, bool) {
     if (!widget) return;
-    promptItems_.push_back(widget);
-    promptList_->addListItem(widget);
-    promptWidth_ = promptList_->getContentWidth();
+    chatParts_.add(widget);
     doLayout();
 }
 
 void GUITextEdit::removeFromPrompt(std::shared_ptr<GUIWidget> const& widget) {
-    bool const present =
-        std::find(promptItems_.begin(), promptItems_.end(), widget) != promptItems_.end();
-    promptItems_.erase(std::remove(promptItems_.begin(), promptItems_.end(), widget),
-                       promptItems_.end());
-    if (present) promptList_->removeListItem(widget, true);
-    // Taken from what the list holds, so an absent item changes nothing.
-    promptWidth_ = promptItems_.empty() ? 0 : promptList_->getContentWidth();
+    chatParts_.remove(widget);
     doLayout();
 }
 
 void GUITextEdit::clearPrompt() {
-    promptItems_.clear();
-    promptList_->clearList();
-    promptWidth_ = 0;
+    chatParts_.clear();
     doLayout();
 }
 
 void GUITextEdit::setFlagEnabled(bool on) {
-    flagsFrame_->setIsVisible(on);
+    chatParts_.setFlagVisible(on);
     doLayout();
 }
 
 void GUITextEdit::setCurLangBit(int bit) {
-    flagsFrame_->removeAllWidgets(true);
-    std::string const name = World::sharedInstance().getEnum("langs", bit);
-    if (!name.empty())
-        flagsFrame_->addWidget(
-            GUISprite::spriteWithName("static/data/gui/flags/chat/flag_chat_" + name + ".png"));
+    chatParts_.setLangBit(bit);
     doLayout();
 }
 
 void GUITextEdit::addChatButtons(GUIWidget* chatPanel) {
-    if (chatButtonsFrame_) return;
-    chatButtonsFrame_ = GUIFrame::frameAuto();
-    chatButtonsFrame_->setClientMargin(0, 0, 0, int(XY(6)));
-    chatButtonsFrame_->setIsPined(true);
-    chatButtonsFrame_->setLayout(LayoutRow, 0);
-    chatButtonsFrame_->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-
-    auto paste = GUISpriteButton::buttonWithName("static/data/gui/clans/copy_clipboard.png");
-    paste->setTextAlt(Morvik::translate("Вставить текст из буфера обмена"), true);
-    paste->setPushAction([this] {
-        if (!isAttachedWithIME()) attachWithIME();
+    // The push runs at the next frame, when the field may be gone.
+    std::weak_ptr<GUIWidget> const weak = this_widget();
+    bool const added = chatParts_.addButtons(*this, chatPanel, [weak] {
+        auto const self = std::static_pointer_cast<GUITextEdit>(weak.lock());
+        if (!self) return;
+        if (!self->isAttachedWithIME()) self->attachWithIME();
         Model::sharedInstance()->scheduleEvent(EvtPaste,
                                                {{"text", MorvikPlatforms::getClipboardText()}});
     });
-    chatButtonsFrame_->addWidget(paste);
-    auto make = [&](char const* name, bool flag, int tag) {
-        std::string const base = std::string("static/data/gui/chat/buttons/") + name;
-        auto button =
-            Morvik::create<GUIPushButton>(base + "Unpressed.png", base + "Pressed.png", flag);
-        button->setDelegate(chatPanel, tag);
-        return button;
-    };
-    lockButton_ = make("lockButton", true, TagLock);
-    smilesButton_ = make("smilesButton", true, TagSmiles);
-    onlyMyButton_ = make("onlyMyMessagesButton", true, TagOnlyMy);
-    auto clear = make("clearButton", false, TagClear);
-    chatButtonsFrame_->addWidget(lockButton_);
-    chatButtonsFrame_->addWidget(smilesButton_);
-    chatButtonsFrame_->addWidget(onlyMyButton_);
-    chatButtonsFrame_->addWidget(clear);
-    chatButtonsFrame_->setPosition(getWidth(), getHeight() / 2, AnchorRight | AnchorCenterY);
-    addWidget(chatButtonsFrame_);
-    flagsFrame_->setDelegate(chatPanel, TagFlags);
-    doLayout();
+    if (added) doLayout();
 }

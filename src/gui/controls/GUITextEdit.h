@@ -9,6 +9,7 @@
 // empty text. GL thread only.
 #pragma once
 
+#include "gui/controls/ChatLineParts.h"
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
@@ -32,13 +33,7 @@ enum : int {
 class GUITextEdit : public GUIFrame, private engine::TextFieldDelegate {
 public:
     static constexpr double kBlinkTime = 4.0;
-    enum ChatTag {
-        TagLock = -157,
-        TagSmiles = -156,
-        TagOnlyMy = -155,
-        TagClear = -154,
-        TagFlags = -168
-    };
+    using ChatTag = ChatLineParts::ChatTag;
 
     static std::shared_ptr<GUITextEdit> textEdit(engine::Size const& size, bool detachOnReturn,
                                                  TextDecoration const& decoration,
@@ -86,8 +81,10 @@ public:
     void addToPrompt(std::shared_ptr<GUIWidget> const& widget, bool flag);
     void removeFromPrompt(std::shared_ptr<GUIWidget> const& widget);
     void clearPrompt();
-    std::vector<std::shared_ptr<GUIWidget>>& getPromptItems() { return promptItems_; }
-    int getPromptWidth() const { return promptWidth_; }
+    std::vector<std::shared_ptr<GUIWidget>>& getPromptItems() {
+        return chatParts_.getPromptItems();
+    }
+    int getPromptWidth() const { return chatParts_.getPromptWidth(); }
 
     void setChatMode(bool on) { chatMode_ = on; }
     bool getChatMode() const { return chatMode_; }
@@ -101,9 +98,13 @@ public:
 
     std::shared_ptr<engine::TextField> const& getField() const { return field_; }
     std::shared_ptr<GUIFrame> const& getTextFrame() const { return textFrame_; }
-    std::shared_ptr<GUIListPanel> const& getPromptList() const { return promptList_; }
-    std::shared_ptr<GUIFrame> const& getFlagsFrame() const { return flagsFrame_; }
-    std::shared_ptr<GUIFrame> const& getChatButtonsFrame() const { return chatButtonsFrame_; }
+    std::shared_ptr<GUIListPanel> const& getPromptList() const {
+        return chatParts_.getPromptList();
+    }
+    std::shared_ptr<GUIFrame> const& getFlagsFrame() const { return chatParts_.getFlagsFrame(); }
+    std::shared_ptr<GUIFrame> const& getChatButtonsFrame() const {
+        return chatParts_.getChatButtonsFrame();
+    }
     std::shared_ptr<GUILabel> const& getCursorLabel() const { return cursorLabel_; }
     static double getBlinkTimer();
     static void setBlinkTimer(double seconds);
@@ -128,10 +129,8 @@ private:
 
     std::shared_ptr<engine::TextField> field_;
     std::shared_ptr<GUIFrame> textFrame_;
-    std::shared_ptr<GUIListPanel> promptList_;
     std::shared_ptr<GUILabel> cursorLabel_;
-    std::vector<std::shared_ptr<GUIWidget>> promptItems_;
-    int promptWidth_ = 0;
+    ChatLineParts chatParts_;
     TextDecoration decoration_;
     bool hasCursor_;
     std::shared_ptr<Tileset> normalTileset_, activeTileset_;
@@ -139,9 +138,6 @@ private:
     int returnKeyType_ = 2;
     bool cleanTextFlag_ = false;
     bool cleaningMode_ = false;
-    std::shared_ptr<GUIPushButton> lockButton_, onlyMyButton_, smilesButton_;
-    std::shared_ptr<GUIFrame> chatButtonsFrame_;
-    std::shared_ptr<GUIFrame> flagsFrame_;
     bool detachOnReturn_;
     int lastTextHeight_ = 0;
     bool chatMode_ = false;

@@ -20,6 +20,7 @@ void MainGUI::install(std::shared_ptr<MainGUI> gui) {
     ChatPanelPort::setNamedColor([](std::string const& name) { return Gui::Default::Color(name); });
     std::shared_ptr<WorldGui> face = gui;
     installFightResultsScreen(gui);
+    installExpirableItemsPort(gui);
     World::sharedInstance().setGui(std::move(gui), std::move(face));
 }
 
@@ -166,6 +167,7 @@ std::weak_ptr<LoadViewInterface> MainGUI::getLoginFrameProgressDisplayer() {
 void MainGUI::setState(State state) {
     if (state == state_) return;
     state_ = state;
+    updateExpirableItemsManager_(state);
     if (notifications_) {
         if (state == StateNormal) notifications_->play();
         if (state == StateFight) notifications_->pause();

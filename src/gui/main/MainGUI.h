@@ -18,6 +18,7 @@
 #include "gui/controls/GUINumpad.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/core/GUIRoot.h"
+#include "gui/main/ExpirableItemsManager.h"
 #include "gui/toolkit/GUIAlert.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/toolkit/GUIWebWindow.h"
@@ -176,6 +177,26 @@ public:
     // The character window does not exist yet.
     std::shared_ptr<GUIFrame> getPersWindow() const { return nullptr; }
     static void installFightResultsScreen(std::shared_ptr<MainGUI> const& gui);
+    // The watcher of expiring items: made and added on the first entry into
+    // the game (state 4 or 5), so that it reads the game's settings; dropped
+    // on the return to state 0. Null outside the game. install() makes it
+    // what the player model reports its items to.
+    std::shared_ptr<ExpirableItemsManager> const& getExpirableItemsManager() const {
+        return expirableItems_;
+    }
+    static void installExpirableItemsPort(std::shared_ptr<MainGUI> const& gui);
+    // The expiring-item card is not built yet: the cards are kept, in order,
+    // for it and for tests. A card of the template with time left above 0
+    // takes the larger time instead of a second card, one with a negative
+    // time takes nothing; otherwise (none, or one at 0) a card is added.
+    struct ExpiringItemCard {
+        int itemTplId;
+        double timeLeft;
+    };
+    void addExpiringItemNotif(int itemTplId, double timeLeft);
+    // Withdraws the first kept card of the template, if any.
+    void removeExpiringItemNotif(int itemTplId);
+    std::vector<ExpiringItemCard> const& getExpiringItemCards() const { return expiringCards_; }
 
 private:
     std::shared_ptr<Gui::Message::Window> msgWindow_;
@@ -190,4 +211,8 @@ private:
     std::shared_ptr<GUIWebWindow> webWindow_;
     std::vector<EventData> openedItemInfos_;
     std::vector<ShownFightResult> shownFightResults_;
+    std::shared_ptr<ExpirableItemsManager> expirableItems_;
+    std::vector<ExpiringItemCard> expiringCards_;
+    // Makes the watcher on entering the game, drops it on leaving.
+    void updateExpirableItemsManager_(State state);
 };

@@ -6,8 +6,7 @@
 // announced on Model as Evt 305. The chat panel builds it; GL thread only.
 #pragma once
 
-#include "gui/controls/GUIFrameButton.h"
-#include "gui/controls/GUIListPanel.h"
+#include "gui/controls/ChatLineParts.h"
 #include "gui/richtext/GUIRichTextEdit.h"
 
 #include <memory>
@@ -16,13 +15,12 @@
 class GUIRichChatEdit : public GUIRichTextEdit {
 public:
     // Tags the chat buttons and the flag report to the chat panel with.
-    enum ChatTag {
-        TagLock = -157,
-        TagSmiles = -156,
-        TagOnlyMy = -155,
-        TagClear = -154,
-        TagFlags = -168
-    };
+    using ChatTag = ChatLineParts::ChatTag;
+    static constexpr ChatTag TagLock = ChatLineParts::TagLock;
+    static constexpr ChatTag TagSmiles = ChatLineParts::TagSmiles;
+    static constexpr ChatTag TagOnlyMy = ChatLineParts::TagOnlyMy;
+    static constexpr ChatTag TagClear = ChatLineParts::TagClear;
+    static constexpr ChatTag TagFlags = ChatLineParts::TagFlags;
 
     // The last flag is not used.
     static std::shared_ptr<GUIRichChatEdit> textEdit(engine::Size const& size, bool detachOnReturn,
@@ -42,15 +40,21 @@ public:
     void addToPrompt(std::shared_ptr<GUIWidget> const& widget, bool attach);
     void removeFromPrompt(std::shared_ptr<GUIWidget> const& widget);
     void clearPrompt();
-    std::vector<std::shared_ptr<GUIWidget>>& getPromptItems() { return promptItems_; }
-    int getPromptWidth() const { return promptWidth_; }
+    std::vector<std::shared_ptr<GUIWidget>>& getPromptItems() { return parts_.getPromptItems(); }
+    int getPromptWidth() const { return parts_.getPromptWidth(); }
 
-    std::shared_ptr<GUIPushButton> const& getLockButton() const { return lockButton_; }
-    std::shared_ptr<GUIPushButton> const& getOnlyMyButton() const { return onlyMyButton_; }
-    std::shared_ptr<GUIPushButton> const& getSmilesButton() const { return smilesButton_; }
-    std::shared_ptr<GUIFrame> const& getChatButtonsFrame() const { return chatButtonsFrame_; }
-    std::shared_ptr<GUIFrame> const& getFlagsFrame() const { return flagsFrame_; }
-    std::shared_ptr<GUIListPanel> const& getPromptList() const { return promptList_; }
+    std::shared_ptr<GUIPushButton> const& getLockButton() const { return parts_.getLockButton(); }
+    std::shared_ptr<GUIPushButton> const& getOnlyMyButton() const {
+        return parts_.getOnlyMyButton();
+    }
+    std::shared_ptr<GUIPushButton> const& getSmilesButton() const {
+        return parts_.getSmilesButton();
+    }
+    std::shared_ptr<GUIFrame> const& getChatButtonsFrame() const {
+        return parts_.getChatButtonsFrame();
+    }
+    std::shared_ptr<GUIFrame> const& getFlagsFrame() const { return parts_.getFlagsFrame(); }
+    std::shared_ptr<GUIListPanel> const& getPromptList() const { return parts_.getPromptList(); }
 
     // Stored only; this line reads neither.
     void setCleanTextFlag(bool on) { cleanTextFlag_ = on; }
@@ -64,10 +68,5 @@ public:
 private:
     bool cleanTextFlag_ = false;
     bool cleaningMode_ = false;
-    std::vector<std::shared_ptr<GUIWidget>> promptItems_;
-    std::shared_ptr<GUIPushButton> lockButton_, onlyMyButton_, smilesButton_;
-    std::shared_ptr<GUIFrame> chatButtonsFrame_;
-    std::shared_ptr<GUIFrame> flagsFrame_;
-    std::shared_ptr<GUIListPanel> promptList_;
-    int promptWidth_ = 0;
+    ChatLineParts parts_;
 };

@@ -1,0 +1,70 @@
+// The main GUI and the watcher of expiring items: the watcher's life with the
+// game screen, the port the player model reports its items through, and the
+// expiring-item cards.
+#include "gui/main/MainGUI.h"
+#include "user/ExpirableItemsPort.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Holds the GUI weakly: the port outlives a replaced GUI. Reports reach the
+// manager only while the GUI and its manager exist.
+class MainGuiExpirableItems : public ExpirableItemsPort {
+public:
+    explicit MainGuiExpirableItems(std::weak_ptr<MainGUI> gui) : gui_(std::move(gui)) {}
+    void onItemsInfo() override {
+        if (auto manager = find()) manager->onItemsInfo();
+    }
+    void setItemsExpiredWhileOffline(AmfLongMap<ExpiredOfflineItem> const& items) override {
+        if (auto manager = find()) manager->setItemsExpiredWhileOffline(items);
+    }
+    void expirableItemChange(ItemData const* item, bool added) override {
+        if (auto manager = find()) manager->expirableItemChange(item, added);
+    }
+
+private:
+    std::shared_ptr<ExpirableItemsManager> find() const {
+        auto gui = gui_.lock();
+        return gui ? gui->getExpirableItemsManager() : nullptr;
+    }
+    std::weak_ptr<MainGUI> gui_;
+};
+
+} // namespace
+
+void MainGUI::installExpirableItemsPort(std::shared_ptr<MainGUI> const& gui) {
+    ExpirableItemsPort::install(gui ? std::make_shared<MainGuiExpirableItems>(gui) : nullptr);
+}
+
+void MainGUI::updateExpirableItemsManager_(State state) {
+    if ((state == StateNormal || state == StateFight) && !expirableItems_) {
+        expirableItems_ = ExpirableItemsManager::createExpirableItemsManager();
+        addWidget(expirableItems_);
+    } else if (state == StateNone && expirableItems_) {
+        removeWidget(expirableItems_.get());
+        expirableItems_.reset();
+    }
+}
+
+void MainGUI::addExpiringItemNotif(int itemTplId, double timeLeft) {
+    auto const shown = std::find_if(
+        expiringCards_.begin(), expiringCards_.end(),
+        [itemTplId](ExpiringItemCard const& card) { return card.itemTplId == itemTplId; });
+    if (shown != expiringCards_.end()) {
+        if (shown->timeLeft > 0) {
+            shown->timeLeft = std::max(shown->timeLeft, timeLeft);
+            return;
+        }
+        if (shown->timeLeft < 0) return;
+    }
+    expiringCards_.push_back({itemTplId, timeLeft});
+}
+
+void MainGUI::removeExpiringItemNotif(int itemTplId) {
+    auto const shown = std::find_if(
+        expiringCards_.begin(), expiringCards_.end(),
+        [itemTplId](ExpiringItemCard const& card) { return card.itemTplId == itemTplId; });
+    if (shown != expiringCards_.end()) expiringCards_.erase(shown);
+}
