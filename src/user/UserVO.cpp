@@ -541,11 +541,6 @@ std::map<int, double> const& UserVO::getNpcItemExpiration() const {
     return impl_->npcItemExpiration;
 }
 
-// The farm, NPC, quest, recipe, item and queue messages, and the closing step.
-bool UserVO::onMessageInternal3(std::shared_ptr<BaseEvent> const& /*event*/) {
-    return false;
-}
-
 int UserVO::getLevel() const {
     return impl_->level;
 }
