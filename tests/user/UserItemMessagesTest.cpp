@@ -87,8 +87,12 @@ protected:
         Model::sharedInstance()->clear();
     }
 
+    // A reply (with "cmd") as the session builds it, else a pushed event.
     std::vector<int> send(Amf const& message) {
-        std::shared_ptr<BaseEvent> event = EventFactory::construct(message);
+        std::shared_ptr<BaseEvent> event =
+            message.isset("cmd")
+                ? EventFactory::constructReply(static_cast<std::string>(message["cmd"]), message)
+                : EventFactory::construct(message);
         EXPECT_TRUE(event) << static_cast<std::string>(message["evt"]);
         if (event) user->onMessage(event);
         return heard.drain();
@@ -154,13 +158,15 @@ TEST_F(UserItemMessagesTest, AttributeGainsReachReputationRanksAndRaiseInOrder) 
         {80, {157, 149}, 3}, // past 150: the last rank reached in id order
     };
     for (Case const& c : cases) {
+        user = std::make_unique<UserVO>();
         user->setAttribute("fame", 80);
-        user->getImpl().repRankId = 0;
         EXPECT_EQ(send(object({{"evt", "addAttr"}, {"fame", c.gain}})), c.codes) << c.gain;
         EXPECT_EQ(user->getAttrs().at("fame"), 80 + c.gain);
         EXPECT_EQ(user->getRepRankId(), c.rankId) << c.gain;
         EXPECT_EQ(payload<AmfMap<int>>(0, "attrs").at("fame"), c.gain);
-        if (c.rankId != 0) EXPECT_EQ(payload<int>(1, "repRankId"), c.rankId);
+        if (c.rankId != 0) {
+            EXPECT_EQ(payload<int>(1, "repRankId"), c.rankId);
+        }
     }
     // A clan reputation's rank is the clan's business; an absent attribute
     // is created; an empty gain raises nothing.
