@@ -107,6 +107,8 @@ void UserVO::reset(std::string const& why) {
         record->undef();
     s.fashionCmdImageId = s.fashionCmdBgId = s.fashionCmdSeq = 0;
     s.achievements.clear();
+    s.loanPayOffSeq = 0;
+    s.autoBuyCounts.clear();
     s.tasks.clear();
     s.currentNpc = NpcDialogData();
     s.questProcess = ProcessQuestData();

@@ -137,10 +137,10 @@ struct UserVOImpl {
     BgVO bg;                     // kept by a reset
     FightResultsCL fightResults; // emptied only by reset("reset")
     // The item messages and the loan pay-off.
-    int loanPayOffSeq = 0; // the pending "payOffLoan"; kept by a reset, as the loan
+    int loanPayOffSeq = 0; // the pending "payOffLoan"
     // Per belt name, the counts still to restock by template id.
     std::map<std::string, std::map<int, int>> autoBuyCounts;
-    std::vector<ItemData> dropItemsData; // items dropped in a fight, for automatic use
+    std::vector<ItemData> dropItemsData; // dropped in a fight, for automatic use; kept by a reset
 };
 
 } // namespace Detail

@@ -383,6 +383,12 @@ TEST_F(UserLoanPayOffTest, TheMatchingReplySettlesTheLoanARefusalKeepsIt) {
     EXPECT_FALSE(boost::any_cast<bool>(heard.received.at(0).second.at("status")));
     EXPECT_EQ(user->getLoan().get<"amount">(), 300);
     EXPECT_EQ(user->getLoanPayOffSeq(), 0);
+
+    // A reset forgets a pending pay-off: its late reply settles nothing.
+    int const forgotten = sendPayOff();
+    user->reset("init");
+    EXPECT_EQ(reply(forgotten, true), (std::vector<int>{17}));
+    EXPECT_EQ(user->getLoan().get<"amount">(), 300);
 }
 
 } // namespace
