@@ -11,14 +11,18 @@
 #include "app/bus/Model.h"
 #include "messages/BaseEvent.h"
 #include "messages/EventFactory.h"
+#include "messages/records/FarmRecords.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/ReputationRecords.h"
 #include "messages/records/UserInfoParts.h"
 #include "network/commands/GameCommands.h"
+#include "templates/AchievementTemplates.h"
 #include "templates/Npc.h"
 #include "templates/ProfessionTemplates.h"
 #include "user/Bag.h"
+#include "user/ClanVO.h"
 #include "user/ItemMessagePorts.h"
+#include "user/UserFarmPointVO.h"
 #include "user/UserVO.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +329,57 @@ TEST_F(UserItemMessagesTest, QueuesGiftsBuffsAndRecipesFollowTheServer) {
     ASSERT_NE(recipe, nullptr);
     EXPECT_EQ(recipe->get<"process">(), 0.0);
     EXPECT_EQ(recipe->get<"cooldown">(), 3.0);
+}
+
+TEST_F(UserItemMessagesTest, FarmPointsGoToTheirHoldersAchievementsAndDiceReachTheScreens) {
+    World& world = World::sharedInstance();
+    world.setEnums(AmfMap<AmfMap<int>>(object({{"farm", object({{"clanWar", 3}})}})));
+    // 61 a clan-war point, 62 a plain one.
+    world.setFarmPoints(
+        AmfLongMap<FarmPoint>(object({{"61", object({{"id", 61}, {"farmId", 3}})},
+                                      {"62", object({{"id", 62}, {"farmId", 1}})}})));
+    world.setAchievements(
+        AmfLongMap<Achievement>(object({{"5", object({{"id", 5}, {"picture", "star"}})}})));
+    auto screens = std::make_shared<Screens>();
+    Morvik::User::setItemMessageScreens(screens);
+
+    EXPECT_EQ(send(object({{"evt", "farmPointUpdated"}, {"id", 61}})), (std::vector<int>{141}));
+    EXPECT_EQ(send(object({{"evt", "areaFarmPointUpdated"}, {"id", 62}})), (std::vector<int>{142}));
+    EXPECT_EQ(payload<int>(0, "id"), 62);
+    EXPECT_EQ(user->getClan().getFarmPoints().count(61), 1u);
+    EXPECT_EQ(user->getUserFarmPoints().count(61), 0u);
+    EXPECT_EQ(user->getAreaFarmPoints().count(62), 1u);
+    // A second update refreshes the stored record in place.
+    auto const stored = user->getAreaFarmPoints().at(62);
+    send(object({{"evt", "areaFarmPointUpdated"}, {"id", 62}}));
+    EXPECT_EQ(user->getAreaFarmPoints().at(62), stored);
+
+    EXPECT_EQ(send(object({{"evt", "achievementInfo"}, {"id", 5}, {"createTime", 9.0}})),
+              (std::vector<int>{248}));
+    EXPECT_TRUE(user->hasAchievement(5));
+    send(object({{"evt", "achievementInfo"}, {"id", 6}, {"createTime", 9.0}})); // no template
+    EXPECT_EQ(send(object({{"evt", "achievementDrop"}, {"id", 5}})), (std::vector<int>{248}));
+    EXPECT_FALSE(user->hasAchievement(5));
+
+    EXPECT_TRUE(send(object({{"evt", "diceInfo"}, {"id", 1}, {"tplId", 2}})).empty());
+    EXPECT_EQ(send(object({{"evt", "diceRollInfo"}, {"nick", "Ann"}, {"score", 7}})),
+              (std::vector<int>{390}));
+    EXPECT_EQ(payload<std::string>(0, "nick"), "Ann");
+    EXPECT_EQ(heard.payloads.at(0).count("roll"), 0u);
+    EXPECT_EQ(screens->log, (std::vector<std::string>{"achievement 5 star", "dice"}));
+
+    EXPECT_EQ(send(object({{"evt", "npcDialog"}, {"npcId", 4}, {"items", true}})),
+              (std::vector<int>{155}));
+    EXPECT_EQ(payload<int>(0, "npcId"), 4);
+    EXPECT_TRUE(payload<bool>(0, "items"));
+    // A journal reply that is not of its class still ends with 17.
+    EXPECT_EQ(send(BaseEvent::construct(object({{"seq", 3}}), BaseEvent::Type{204})),
+              (std::vector<int>{17}));
+
+    Morvik::User::setItemMessageScreens(nullptr);
+    world.setAchievements({});
+    world.setFarmPoints({});
+    world.setEnums({});
 }
 
 // The loan pay-off against a real game peer: the command goes out with its
