@@ -8,6 +8,7 @@
 
 #include <string>
 
+class Achievement;
 class House;
 class ChatChannel;
 class ItemTpl;
@@ -43,5 +44,7 @@ AmfLongMap<NpcAction> const& getLoadedNpcActions();
 AmfLongMap<ChatChannel> const& getLoadedChatChannels();
 ChatChannel const* findLoadedChatChannel(int id);
 int getLoadedTimeZoneOffset();
+// World::getAchievementById: null when missing.
+Achievement const* findLoadedAchievement(int id);
 
 } // namespace Morvik::Templates

@@ -168,6 +168,7 @@ public:
     void removeClanRole(std::string const& id);
 
     FarmPoints const& getFarmPoints() const { return farmPoints_; }
+    FarmPoints& getFarmPoints() { return farmPoints_; }
     FarmPoints const& getAreaFarmPoints() const { return areaFarmPoints_; }
     FarmPoints& getAreaFarmPoints() { return areaFarmPoints_; }
     // Null when none is stored under the id.

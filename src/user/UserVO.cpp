@@ -109,6 +109,8 @@ void UserVO::reset(std::string const& why) {
         record->undef();
     s.fashionCmdImageId = s.fashionCmdBgId = s.fashionCmdSeq = 0;
     s.achievements.clear();
+    s.loanPayOffSeq = 0;
+    s.autoBuyCounts.clear();
     s.tasks.clear();
     s.currentNpc = NpcDialogData();
     s.questProcess = ProcessQuestData();
@@ -564,11 +566,6 @@ std::map<int, int> const& UserVO::getNpcItemGroupsCount() const {
 }
 std::map<int, double> const& UserVO::getNpcItemExpiration() const {
     return impl_->npcItemExpiration;
-}
-
-// The farm, NPC, quest, recipe, item and queue messages, and the closing step.
-bool UserVO::onMessageInternal3(std::shared_ptr<BaseEvent> const& /*event*/) {
-    return false;
 }
 
 int UserVO::getLevel() const {

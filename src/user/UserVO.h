@@ -42,6 +42,7 @@ class DockVO;
 class FightResultsCL;
 class PartyVO;
 class CpyItemsCL;
+class ItemData;
 class Money;
 class QueueData;
 class UserInfo;
@@ -450,6 +451,18 @@ public:
 
     // The fight results waiting to be shown; emptied by reset("reset").
     FightResultsCL& getMutableFightResults();
+
+    // ---- Item messages and the loan pay-off (UserItemMessages.cpp) ----
+    // Sends "payOffLoan" and keeps its sequence number until its reply; a
+    // command that was not sent keeps nothing.
+    void payOffLoan();
+    // The pending pay-off's sequence number; 0 when none.
+    int getLoanPayOffSeq() const;
+    // The counts of a belt ("belt", "belt2", "moroksBelt") still to be bought
+    // back, by template id; empty for an unknown belt.
+    std::map<int, int> const& getAutoBuyCounts(std::string const& belt) const;
+    // Copies of the bag items dropped during a fight.
+    std::vector<ItemData> const& getDropItemsData() const;
 
 private:
     // The three parts of the message door after its own slots and cases;

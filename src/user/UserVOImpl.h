@@ -141,6 +141,11 @@ struct UserVOImpl {
     UserFullPubData extUser;
     bool pubDataCompare = false;
     std::string pubDataNick;
+    // The item messages and the loan pay-off.
+    int loanPayOffSeq = 0; // the pending "payOffLoan"
+    // Per belt name, the counts still to restock by template id.
+    std::map<std::string, std::map<int, int>> autoBuyCounts;
+    std::vector<ItemData> dropItemsData; // dropped in a fight, for automatic use; kept by a reset
 };
 
 } // namespace Detail

@@ -47,6 +47,10 @@ AmfLongMap<NpcAction> const& getLoadedNpcActions() {
     return World::sharedInstance().getNpcActions();
 }
 
+Achievement const* findLoadedAchievement(int id) {
+    return World::sharedInstance().getAchievementById(id);
+}
+
 AmfLongMap<ChatChannel> const& getLoadedChatChannels() {
     return World::sharedInstance().getChatChannels();
 }

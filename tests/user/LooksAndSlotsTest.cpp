@@ -74,7 +74,8 @@ TEST_F(LooksAndSlotsTest, TheFirstServerMessageMakesTheStandardSlotsOnly) {
     EXPECT_EQ(slots.count(UserSlots::DualWeapon), 1u);
     EXPECT_EQ(slots.begin()->first, UserSlots::DualWeapon);
     EXPECT_EQ(slots.rbegin()->first, 123);
-    EXPECT_EQ(Model::sharedInstance()->queuedEvents(), 0u);
+    // Only the general reply event that closes every unhandled message.
+    EXPECT_EQ(Model::sharedInstance()->queuedEvents(), 1u);
     EXPECT_EQ(user.getUserSlots().getItemTplIdByMask(999), 0);
 }
 

@@ -1,10 +1,12 @@
 #include "app/shell/AppDelegate.h"
 
 #include "app/platform/MorvikPlatforms.h"
+#include "app/shell/ItemMessageScreens.h"
 #include "app/shell/MainLayer.h"
 #include "app/thread/Dispatcher.h"
 #include "fight/BagBattles.h"
 #include "fight/FightResultsBattle.h"
+#include "fight/ItemMessageBattle.h"
 #include "gui/controls/PlayerPurse.h"
 #include "gui/main/MainGUI.h"
 #include "modules/notifications/InfoCards.h"
@@ -58,6 +60,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The bag asks the battles what they have used up.
     Morvik::Fight::installBagBattles();
     Morvik::Fight::installFightResults();
+    // The item messages ask the battle and the screens.
+    Morvik::Fight::installItemMessageBattle();
+    Morvik::Shell::installItemMessageScreens();
     // Money entry and the money line read the player's purse.
     static auto const purse = std::make_shared<WorldPlayerPurse>();
     PlayerPurse::install(purse);

@@ -1,0 +1,36 @@
+#include "app/shell/ItemMessageScreens.h"
+
+#include "gui/main/MainGUI.h"
+#include "user/ItemMessagePorts.h"
+#include "world/World.h"
+
+#include <memory>
+
+namespace Morvik::Shell {
+
+namespace {
+
+// Asks World for the GUI at each call: the GUI is replaced at every entry
+// into the game. The dice window, the achievement card, the expiring-items
+// announcer and the curse and out-of-item notices have no screen part yet,
+// so those calls show nothing.
+class MainGuiItemScreens : public Morvik::User::ItemMessageScreens {
+public:
+    bool isFightMode() const override {
+        auto gui = World::sharedInstance().gui();
+        return gui && gui->isFightMode();
+    }
+    void updateDice(DiceInfo const&) override {}
+    void showAchievement(int, std::string const&) override {}
+    void expirableItemChange(ItemData const&, bool) override {}
+    void showCurseNotification(BuffData const&) override {}
+    void checkForOutOfItemNotification(ItemData const&) override {}
+};
+
+} // namespace
+
+void installItemMessageScreens() {
+    Morvik::User::setItemMessageScreens(std::make_shared<MainGuiItemScreens>());
+}
+
+} // namespace Morvik::Shell
