@@ -7,10 +7,13 @@
 
 #include "app/bus/EventRead.h"
 #include "app/screen/ScreenPort.h"
+#include "messages/records/ItemRecords.h"
 #include "messages/records/NpcStoreRecords.h"
 #include "messages/records/SkillRecords.h"
 #include "messages/records/UserInfoRecords.h"
 #include "network/commands/GameCommands.h"
+#include "templates/ProgressionTemplates.h"
+#include "templates/Settings.h"
 #include "templates/TemplateRecords.h"
 #include "user/Bag.h"
 #include "user/UserVO.h"
@@ -79,7 +82,11 @@ protected:
                                              {"8", object({{"id", 8}, {"maxCnt", 1}})}})));
         world.setItemTpls(AmfLongMap<ItemTpl>(
             object({{"101", object({{"id", 101}, {"weight", 3}})},
-                    {"102", object({{"id", 102}, {"weight", 3}, {"morok", true}})}})));
+                    {"102", object({{"id", 102}, {"weight", 3}, {"morok", true}})},
+                    {"103", object({{"id", 103}, {"packItemTplId", 104}})},
+                    {"300", object({{"id", 300}})}})));
+        world.setBadges(
+            AmfLongMap<Badge>(object({{"3", object({{"id", 3}, {"itemTplId", 300}})}})));
         ScreenPort::install(screen);
         user = std::make_unique<UserVO>();
         setMoney(100, 10);
@@ -92,6 +99,9 @@ protected:
         world.setEnums({});
         world.setNpcItemGroups({});
         world.setItemTpls({});
+        world.setBadges({});
+        world.setNpcItems({});
+        world.setSettings(Settings());
         GameChannelFixture::TearDown();
     }
     void enter() {
@@ -327,6 +337,43 @@ TEST_F(UserNpcStoreTest, BeltGoodsGoToNoBeltInAFightAndWarnWhenTheyDoNotFit) {
     ASSERT_EQ(screen->alerts.size(), 2u);
     EXPECT_EQ(screen->alerts[1].text,
               "Недостаточно места в фиоларе. Купленные предметы отправлены в рюкзак.");
+}
+
+TEST_F(UserNpcStoreTest, ABadgeCurrencyShortComesBeforeMoneyShort) {
+    enter();
+    user->getBag().setItems(AmfMap<ItemData>(object(
+        {{"c1", object({{"id", "c1"}, {"itemTplId", 300}, {"place", object({{"bag", 4}})}})}})));
+    NpcItem const paidInBadges = offer(1, 2, 5, object({{"badge", 3}}));
+    NpcItem const dear = offer(2, 1000, 1);
+    EXPECT_FALSE(user->buyNpcItems({{&paidInBadges, 3}, {&dear, 1}}, "", ""));
+    ASSERT_EQ(screen->alerts.size(), 1u);
+    EXPECT_EQ(screen->alerts[0].title, "Сообщение");
+    EXPECT_EQ(screen->alerts[0].text,
+              "Требуемой валюты {item 300} не хватает для совершения покупки");
+    EXPECT_TRUE(screen->alerts[0].buttons.empty());
+    // 2 x 2 of the 4 held.
+    EXPECT_TRUE(user->buyNpcItem(paidInBadges, 2, ""));
+    std::vector<Amf> const commands = awaitPurchases(1);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(static_cast<int>(commands[0]["npcItems"][0]["cnt"]), 2);
+}
+
+TEST_F(UserNpcStoreTest, APackOfferIsProposedOnlyWhenThePlayerCanPay) {
+    World& world = World::sharedInstance();
+    world.setSettings(Settings(object({{"globalStoreNpc", 9}})));
+    world.setNpcItems(AmfLongMap<NpcItem>(object(
+        {{"5",
+          object(
+              {{"id", 5}, {"npcId", 9}, {"itemTplId", 104}, {"price", 60}, {"moneyType", 1}})}})));
+    world.setNpcItemData();
+    setMoney(60, 0);
+    NpcItem const* pack = user->getPackNpcItemByItemTplId(103);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->get<"id">(), 5);
+    setMoney(59, 0);
+    EXPECT_EQ(user->getPackNpcItemByItemTplId(103), nullptr);
+    EXPECT_EQ(user->getPackNpcItemByItemTplId(101), nullptr); // no pack
+    EXPECT_EQ(user->getPackNpcItemByItemTplId(999), nullptr); // no template
 }
 
 TEST_F(UserNpcStoreTest, APurchaseThatCannotBeSentKeepsNothing) {
