@@ -7,6 +7,7 @@
 
 #include "messages/records/NpcStoreRecords.h"
 #include "templates/TemplateRecords.h"
+#include "user/ClanVO.h"
 #include "user/UserVO.h"
 #include "world/World.h"
 
@@ -128,6 +129,26 @@ TEST_F(ShopLookupsTest, UpgradesMeantForAdministratorsCountOnlyForThem) {
     EXPECT_FALSE(world.canUpgradeItemByTplId(60));
     EXPECT_TRUE(world.canUpgradeItemByTplId(61));
     EXPECT_FALSE(world.canUpgradeItemByTplId(62));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShopLookupsTest, ARecipeHiddenToOtherClansCountsForTheInterKindClanOnly) {
+    world.setSettings(Settings(object({{"globalStoreNpc", 9}, {"interKindClan", 12}})));
+    world.setItemTpls(AmfLongMap<ItemTpl>(offers({object({{"id", 70}}), object({{"id", 71}})})));
+    world.setRecipes(
+        AmfLongMap<Recipe>(offers({object({{"id", 1}, {"itemTplId", 70}, {"hideMissing", true}}),
+                                   object({{"id", 2}, {"itemTplId", 71}})})));
+    ItemTpl const* hidden = world.getItemTplById(70);
+    EXPECT_FALSE(world.itemCanBeCrafted(hidden));
+    EXPECT_TRUE(world.itemCanBeCrafted(world.getItemTplById(71)));
+    world.user().getClan().setId(13);
+    EXPECT_FALSE(world.itemCanBeCrafted(hidden));
+    world.user().getClan().setId(12);
+    EXPECT_TRUE(world.itemCanBeCrafted(hidden));
+    EXPECT_EQ(world.getRecipesByItemTplId(70).size(), 1u);
 }
 
 } // namespace
