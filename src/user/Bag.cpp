@@ -117,6 +117,10 @@ void Bag::setBattles(std::shared_ptr<Battles const> battles) {
     installedBattles() = std::move(battles);
 }
 
+Bag::Battles const* Bag::getBattles() {
+    return installedBattles().get();
+}
+
 void Bag::setCurrentBelt(std::function<std::string()> currentBelt) {
     installedBelt() = std::move(currentBelt);
 }

@@ -81,6 +81,8 @@ public:
     };
     // Null uninstalls.
     static void setBattles(std::shared_ptr<Battles const> battles);
+    // The installed battles, or null.
+    static Battles const* getBattles();
     // The name of the player's current belt; null goes back to "belt".
     static void setCurrentBelt(std::function<std::string()> currentBelt);
 

@@ -5,6 +5,7 @@
 #include "messages/BaseEvent.h"
 #include "messages/RecordLookups.h"
 #include "messages/records/ChatRecords.h"
+#include "messages/records/NpcStoreRecords.h"
 #include "messages/records/OtherReplies.h"
 #include "messages/records/QueueRecords.h"
 #include "messages/records/SkillRecords.h"
@@ -90,6 +91,8 @@ void UserVO::reset(std::string const& why) {
     s.queues.clear();
     s.npcItemGroups.clear();
     s.npcItemExpiration.clear();
+    s.npcPurchases.clear();
+    s.npcBeltPurchaseSeq = 0;
 
     s.bag.clear();
     s.areaLinks.clear();
@@ -237,6 +240,16 @@ void UserVO::onMessage(std::shared_ptr<BaseEvent> const& event) {
         break;
     case EnterReply::kType:
         onServerMessageEventEnterReply(std::dynamic_pointer_cast<EnterReply>(event));
+        break;
+    case ProcessStoreReply::kType:
+        if (auto reply = std::dynamic_pointer_cast<ProcessStoreReply>(event)) {
+            onNpcItemResult(reply->getSeq(), reply->getStatus(), reply->getNpcItems());
+            if (!reply->getNpcItemGroups().empty()) {
+                impl_->npcItemGroups.clear();
+                for (auto const& [group, count] : reply->getNpcItemGroups())
+                    impl_->npcItemGroups[group] = count;
+            }
+        }
         break;
     default:
         forwardReply(event);

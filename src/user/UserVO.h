@@ -15,10 +15,12 @@
 #include "expressions/ExpressionSubjects.h"
 
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class AccessType;
@@ -65,6 +67,7 @@ class ClanVO;
 class UserFarmPointVO;
 class EnterReply;
 class UserFullPubData;
+class NpcItem;
 
 namespace Detail {
 // Marks the player model for the code that tells kinds of object apart.
@@ -463,6 +466,37 @@ public:
     std::map<int, int> const& getAutoBuyCounts(std::string const& belt) const;
     // Copies of the bag items dropped during a fight.
     std::vector<ItemData> const& getDropItemsData() const;
+    // ---- NPC store purchases (UserNpcStore.cpp) ----
+    // Buys from an NPC store: refuses with an alert (and false) when the
+    // item's group limit is used up, a line is restricted, or money or a
+    // badge currency falls short; else asks "Да"/"Нет" first when
+    // confirmText is given, or sends "processStore" at once, and remembers
+    // the lines under the command's sequence number (nothing when the
+    // command was not sent, which returns false). Items bought for a belt
+    // place go to no belt during a battle.
+    bool buyNpcItem(NpcItem const& item, int count, std::string const& beltPlace);
+    bool buyNpcItems(std::list<std::pair<NpcItem const*, int>> const& items,
+                     std::string const& confirmText, std::string const& beltPlace);
+    // The server's reply (146): counts a successful purchase against its
+    // groups with 121 {"npcItemId", "count", "result"} per line, warns when
+    // belt goods did not fit; a reply of no pending purchase raises 122
+    // {"seq", "items"}.
+    void onNpcItemResult(int seq, bool ok, AmfLongMap<NpcItem> const& items);
+    // Bought count of the item's group (0 when none); the time until which
+    // it cannot be bought (0 when none); what may still be bought: -1 for an
+    // unknown group (no limit), else its maximum minus the bought count.
+    int getNpcItemGroupsCount(NpcItem const& item) const;
+    void setNpcItemGroupsCount(NpcItem const& item, int count);
+    double getNpcItemExpiration(NpcItem const& item) const;
+    int getNpcItemMaxCount(NpcItem const& item) const;
+    int getNpcGroupMaxCount(int groupId) const;
+    // The global store's offer of the template's pack, when the player can
+    // pay for it in game or real money; else null.
+    NpcItem const* getPackNpcItemByItemTplId(int itemTplId) const;
+    // The weight the items of the active belt (morok false) or the morok
+    // belt take; the main GUI's bottom panel installs it, none reads 0.
+    using BeltWeight = std::function<int(bool morok)>;
+    static void setBeltWeight(BeltWeight weight);
 
 private:
     // The three parts of the message door after its own slots and cases;

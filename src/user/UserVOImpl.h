@@ -21,6 +21,7 @@
 #include "user/FightResultsCL.h"
 #include "user/TaskVO.h"
 #include "user/UserFarmPointVO.h"
+#include "user/UserNpcStore.h"
 #include "user/UserSlots.h"
 
 #include <map>
@@ -146,6 +147,13 @@ struct UserVOImpl {
     // Per belt name, the counts still to restock by template id.
     std::map<std::string, std::map<int, int>> autoBuyCounts;
     std::vector<ItemData> dropItemsData; // dropped in a fight, for automatic use; kept by a reset
+    // NPC store purchases waiting for their reply, by command sequence
+    // number; the sequence number of the last one sent with a belt place
+    // (0 when none); alive while the player is, for the confirmation's
+    // button.
+    std::map<int, std::vector<NpcItemResult>> npcPurchases;
+    int npcBeltPurchaseSeq = 0;
+    std::shared_ptr<int> npcStoreLife = std::make_shared<int>(0);
 };
 
 } // namespace Detail

@@ -24,6 +24,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -431,6 +432,27 @@ public:
     std::vector<ItemButtonsData> getBestAmunitionForSlots(std::vector<Slot const*> const& slots);
     std::vector<ItemButtonsData> getBestEnchantsForSlot(std::string const& enchantSlot,
                                                         int itemTplId);
+
+    // ---- The NPC offer index (WorldShop.cpp) ----
+    // NPC id to item template id to the ids of its offers, ascending.
+    using NpcItemIndex = std::unordered_map<int, std::unordered_map<int, std::vector<int>>>;
+    // Adds every offer of the table to the index (startGame; reset empties
+    // it).
+    void setNpcItemData();
+    NpcItemIndex const& getNpcIdToItemTplIdToNpcItemPtrMapMap() const;
+    // The one offer of that NPC for that item a store shows: of the visible
+    // ones the first in real money, else the first; null when none.
+    NpcItem const* getNpcItemPtrByNpcIdAndItemTplId(int npcId, int itemTplId) const;
+    // The NPCs (never 0) with an offer of the item.
+    std::set<int> getNpcListByItemTplId(int itemTplId) const;
+    // Visible and buyable; `error` as checkBuyCondition leaves it.
+    bool isAllowByRestrict(NpcItem const* offer, std::string& error) const;
+    // The first global-store offer of the item is visible, buyable and not
+    // hidden.
+    bool isItemAccessible(int itemTplId) const;
+    std::list<Recipe const*> getRecipesByItemTplId(int itemTplId) const;
+    // Some upgrade starts from the item, for administrators or not only them.
+    bool canUpgradeItemByTplId(int itemTplId) const;
 
 private:
     World();

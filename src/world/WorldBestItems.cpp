@@ -1,7 +1,6 @@
-// World's shop lookups (offers at the global store and at the first seller,
-// the offer conditions for the player, the ways an item can be had) and the
-// best items and enchants proposed for an empty slot, with the two slot
-// caches. The conditions are asked of the logged-in player. GL thread.
+// The best items and enchants World proposes for an empty slot, with the two
+// slot caches; the shop lookups they ask are in WorldShop.cpp. The conditions
+// are asked of the logged-in player. GL thread.
 #include "world/World.h"
 
 #include "expressions/ExpressionTree.h"
@@ -16,89 +15,6 @@
 #include <algorithm>
 #include <climits>
 #include <map>
-
-bool World::checkVisibleCondition(NpcItem const* offer) const {
-    if (offer == nullptr) return false;
-    UserVO& player = const_cast<World*>(this)->user();
-    ExpressionContext context(&player, &player, nullptr);
-    return offer->checkVisibleCondition(context);
-}
-
-bool World::checkBuyCondition(NpcItem const* offer, std::string& error) const {
-    if (offer == nullptr) return false;
-    UserVO& player = const_cast<World*>(this)->user();
-    ExpressionContext context(&player, &player, nullptr);
-    return offer->checkBuyCondition(context, error);
-}
-
-NpcItem const* World::getCheckedNpcItem(int itemTplId, bool strict) const {
-    std::list<NpcItem const*> const offers =
-        getItemsOfNpcByArticleId(itemTplId, getSettings().get<"globalStoreNpc">(), false);
-    if (offers.empty()) return nullptr;
-    if (!strict || offers.size() == 1) return offers.front();
-    // Of several, the visible ones; of those the first in real money.
-    std::list<NpcItem const*> visible;
-    for (NpcItem const* offer : offers)
-        if (checkVisibleCondition(offer)) visible.push_back(offer);
-    if (visible.empty()) return nullptr;
-    int const real = getEnum("moneyType", "real");
-    for (NpcItem const* offer : visible)
-        if (offer->get<"moneyType">() == real) return offer;
-    return visible.front();
-}
-
-NpcItem const* World::getNpcItem(int itemTplId) const {
-    ItemTpl const* item = getItemTplById(itemTplId);
-    if (item == nullptr) return nullptr;
-    std::list<Npc const*> const sellers = item->getNpcsToBuyFrom(true, false);
-    if (sellers.empty()) return nullptr;
-    std::list<NpcItem const*> const offers =
-        getItemsOfNpcByArticleId(itemTplId, sellers.front()->get<0>(), false);
-    NpcItem const* last = nullptr;
-    for (NpcItem const* offer : offers) {
-        last = offer;
-        std::string error;
-        if (checkVisibleCondition(offer) && checkBuyCondition(offer, error)) return offer;
-    }
-    return last;
-}
-
-bool World::isItemVisible(int itemTplId) const {
-    for (NpcItem const* offer :
-         getItemsOfNpcByArticleId(itemTplId, getSettings().get<"globalStoreNpc">(), false))
-        if (checkVisibleCondition(offer)) return true;
-    return false;
-}
-
-// The player's clan is not kept by the player model yet: a recipe hidden to
-// other clans is never counted.
-bool World::itemCanBeCrafted(ItemTpl const* item) const {
-    if (item == nullptr) return false;
-    int const clanId = 0;
-    int const interKindClan = getSettings().get<"interKindClan">();
-    for (auto const& [id, recipe] : getRecipes()) {
-        if (recipe.get<"itemTplId">() != item->get<"id">()) continue;
-        if (!recipe.get<"hideMissing">() || (clanId != 0 && clanId == interKindClan)) return true;
-    }
-    return false;
-}
-
-RecomendedItem const* World::getItemInRecomendedByItemTplId(int itemTplId) const {
-    for (auto const& [id, row] : getRecomendedItems())
-        if (row.get<"itemTplId">() == itemTplId) return &row;
-    return nullptr;
-}
-
-ButtonsData World::itemCanBeRecomended(int itemTplId) const {
-    ButtonsData buttons;
-    ItemTpl const* item = getItemTplById(itemTplId);
-    buttons.canBuyInStore = isItemVisible(itemTplId);
-    buttons.soldByNpc = item != nullptr && !item->getNpcsToBuyFrom(false, true).empty();
-    buttons.tradable = item != nullptr && item->get<"tradable">();
-    buttons.craftable = itemCanBeCrafted(item);
-    buttons.recommended = getItemInRecomendedByItemTplId(itemTplId) != nullptr;
-    return buttons;
-}
 
 std::set<int> const& World::getItemsBySlotId(int slotId) {
     auto [it, added] = impl_->itemTplIdsBySlotId.try_emplace(slotId);

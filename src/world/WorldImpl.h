@@ -16,6 +16,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 class MainGUI;
 class WorldGui;
@@ -53,6 +55,8 @@ struct WorldImpl {
     // Slot id, and enchant slot name, to the item templates that fit it.
     std::map<int, std::set<int>> itemTplIdsBySlotId;
     std::map<std::string, std::set<int>> itemTplIdsByEnchantSlot;
+    // NPC id to item template id to offer ids (World::NpcItemIndex).
+    std::unordered_map<int, std::unordered_map<int, std::vector<int>>> npcItemIndex;
 };
 
 } // namespace Detail

@@ -147,7 +147,7 @@ void World::startGame() {
     int const kind = impl_->user ? impl_->user->getKind() : -1;
     impl_->user = std::make_unique<UserVO>();
     if (kind >= 1) impl_->user->setKind(kind);
-    // The NPC item index is rebuilt here once it exists.
+    setNpcItemData();
     if (impl_->guiFace) impl_->guiFace->setGuiState(4);
     MorvikServer::shared()->enter();
     MorvikPlatforms::enterOnline();
@@ -193,6 +193,7 @@ void World::reset() {
     impl_->user.reset();
     impl_->itemTplIdsBySlotId.clear();
     impl_->itemTplIdsByEnchantSlot.clear();
+    impl_->npcItemIndex.clear();
     // The settings records, the configuration and the derived indexes.
     resetTemplates();
     // The location's music is unloaded here once the main GUI has a

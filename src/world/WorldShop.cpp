@@ -1,0 +1,163 @@
+// World's NPC offer index and shop lookups: the offers by NPC and item
+// template (built by startGame, emptied by reset), the one offer a store
+// shows, the offers at the global store and at the first seller, the two
+// offer conditions for the logged-in player, and whether an item can be
+// bought, crafted, recommended or upgraded. The index keeps offer ids, never
+// pointers into the offer table, so a replaced table cannot leave it
+// dangling: an id no longer in the table is skipped. GL thread.
+#include "world/World.h"
+
+#include "expressions/ExpressionTree.h"
+#include "messages/records/ItemTplRecords.h"
+#include "messages/records/NpcStoreRecords.h"
+#include "templates/ProfessionTemplates.h"
+#include "templates/ShopTemplates.h"
+#include "templates/TemplateRecords.h"
+#include "user/UserVO.h"
+#include "world/WorldImpl.h"
+
+namespace {
+
+// Of the offers, the visible ones; of several, the first in real money, else
+// the first. Null when none is visible.
+template <class Offers> NpcItem const* chooseOffer(World const& world, Offers const& offers) {
+    std::vector<NpcItem const*> visible;
+    for (NpcItem const* offer : offers)
+        if (offer != nullptr && world.checkVisibleCondition(offer)) visible.push_back(offer);
+    if (visible.empty()) return nullptr;
+    if (visible.size() == 1) return visible.front();
+    int const real = world.getEnum("moneyType", "real");
+    for (NpcItem const* offer : visible)
+        if (offer->get<"moneyType">() == real) return offer;
+    return visible.front();
+}
+
+} // namespace
+
+void World::setNpcItemData() {
+    for (auto const& [id, offer] : getNpcItems())
+        impl_->npcItemIndex[offer.get<"npcId">()][offer.get<"itemTplId">()].push_back(
+            offer.get<"id">());
+}
+
+World::NpcItemIndex const& World::getNpcIdToItemTplIdToNpcItemPtrMapMap() const {
+    return impl_->npcItemIndex;
+}
+
+NpcItem const* World::getNpcItemPtrByNpcIdAndItemTplId(int npcId, int itemTplId) const {
+    auto const npc = impl_->npcItemIndex.find(npcId);
+    if (npc == impl_->npcItemIndex.end()) return nullptr;
+    auto const item = npc->second.find(itemTplId);
+    if (item == npc->second.end() || item->second.empty()) return nullptr;
+    std::vector<NpcItem const*> offers;
+    for (int id : item->second) offers.push_back(getNpcItemById(id));
+    return chooseOffer(*this, offers);
+}
+
+std::set<int> World::getNpcListByItemTplId(int itemTplId) const {
+    std::set<int> npcs;
+    for (auto const& [id, offer] : getNpcItems())
+        if (offer.get<"itemTplId">() == itemTplId && offer.get<"npcId">() != 0)
+            npcs.insert(offer.get<"npcId">());
+    return npcs;
+}
+
+bool World::checkVisibleCondition(NpcItem const* offer) const {
+    if (offer == nullptr) return false;
+    UserVO& player = const_cast<World*>(this)->user();
+    ExpressionContext context(&player, &player, nullptr);
+    return offer->checkVisibleCondition(context);
+}
+
+bool World::checkBuyCondition(NpcItem const* offer, std::string& error) const {
+    if (offer == nullptr) return false;
+    UserVO& player = const_cast<World*>(this)->user();
+    ExpressionContext context(&player, &player, nullptr);
+    return offer->checkBuyCondition(context, error);
+}
+
+bool World::isAllowByRestrict(NpcItem const* offer, std::string& error) const {
+    return checkVisibleCondition(offer) && checkBuyCondition(offer, error);
+}
+
+NpcItem const* World::getCheckedNpcItem(int itemTplId, bool strict) const {
+    std::list<NpcItem const*> const offers =
+        getItemsOfNpcByArticleId(itemTplId, getSettings().get<"globalStoreNpc">(), false);
+    if (offers.empty()) return nullptr;
+    if (!strict || offers.size() == 1) return offers.front();
+    return chooseOffer(*this, offers);
+}
+
+NpcItem const* World::getNpcItem(int itemTplId) const {
+    ItemTpl const* item = getItemTplById(itemTplId);
+    if (item == nullptr) return nullptr;
+    std::list<Npc const*> const sellers = item->getNpcsToBuyFrom(true, false);
+    if (sellers.empty()) return nullptr;
+    std::list<NpcItem const*> const offers =
+        getItemsOfNpcByArticleId(itemTplId, sellers.front()->get<0>(), false);
+    NpcItem const* last = nullptr;
+    for (NpcItem const* offer : offers) {
+        last = offer;
+        std::string error;
+        if (checkVisibleCondition(offer) && checkBuyCondition(offer, error)) return offer;
+    }
+    return last;
+}
+
+bool World::isItemVisible(int itemTplId) const {
+    for (NpcItem const* offer :
+         getItemsOfNpcByArticleId(itemTplId, getSettings().get<"globalStoreNpc">(), false))
+        if (checkVisibleCondition(offer)) return true;
+    return false;
+}
+
+bool World::isItemAccessible(int itemTplId) const {
+    std::list<NpcItem const*> const offers =
+        getItemsOfNpcByArticleId(itemTplId, getSettings().get<"globalStoreNpc">(), false);
+    if (offers.empty()) return false;
+    NpcItem const* first = offers.front();
+    std::string error;
+    return checkVisibleCondition(first) && checkBuyCondition(first, error) &&
+           !first->get<"hidden">();
+}
+
+std::list<Recipe const*> World::getRecipesByItemTplId(int itemTplId) const {
+    std::list<Recipe const*> recipes;
+    for (auto const& [id, recipe] : getRecipes())
+        if (recipe.get<"itemTplId">() == itemTplId) recipes.push_back(&recipe);
+    return recipes;
+}
+
+bool World::itemCanBeCrafted(ItemTpl const* item) const {
+    if (item == nullptr) return false;
+    int const clanId = const_cast<World*>(this)->user().getClanId();
+    int const interKindClan = getSettings().get<"interKindClan">();
+    for (Recipe const* recipe : getRecipesByItemTplId(item->get<"id">()))
+        if (!recipe->get<"hideMissing">() || (clanId != 0 && clanId == interKindClan)) return true;
+    return false;
+}
+
+RecomendedItem const* World::getItemInRecomendedByItemTplId(int itemTplId) const {
+    for (auto const& [id, row] : getRecomendedItems())
+        if (row.get<"itemTplId">() == itemTplId) return &row;
+    return nullptr;
+}
+
+ButtonsData World::itemCanBeRecomended(int itemTplId) const {
+    ButtonsData buttons;
+    ItemTpl const* item = getItemTplById(itemTplId);
+    buttons.canBuyInStore = isItemVisible(itemTplId);
+    buttons.soldByNpc = item != nullptr && !item->getNpcsToBuyFrom(false, true).empty();
+    buttons.tradable = item != nullptr && item->get<"tradable">();
+    buttons.craftable = itemCanBeCrafted(item);
+    buttons.recommended = getItemInRecomendedByItemTplId(itemTplId) != nullptr;
+    return buttons;
+}
+
+bool World::canUpgradeItemByTplId(int itemTplId) const {
+    bool const admin = const_cast<World*>(this)->user().getIsAdmin();
+    for (auto const& [id, upgrade] : getItemUpgrades())
+        if (upgrade.get<"itemTplId">() == itemTplId && (admin || !upgrade.get<"admin">()))
+            return true;
+    return false;
+}
