@@ -13,6 +13,7 @@
 #include "amf/AmfMap.h"
 #include "app/bus/EventDispatcher.h"
 #include "expressions/ExpressionSubjects.h"
+#include "user/DragonVO.h"
 
 #include <functional>
 #include <map>
@@ -439,6 +440,13 @@ public:
 
     // The fight results waiting to be shown; emptied by reset("reset").
     FightResultsCL& getMutableFightResults();
+
+    // The player's dragon: always present, with no template while the
+    // player has none; cleared by every reset. getDragon is 1 while it has
+    // a template.
+    DragonVO* getDragonVO() override;
+    DragonVO const* getDragonVO() const;
+    int getDragon() const override;
 
 private:
     // The three parts of the message door after its own slots and cases;

@@ -18,6 +18,7 @@
 #include "user/ChatVO.h"
 #include "user/ClanVO.h"
 #include "user/DockVO.h"
+#include "user/DragonVO.h"
 #include "user/FightResultsCL.h"
 #include "user/TaskVO.h"
 #include "user/UserFarmPointVO.h"
@@ -136,6 +137,7 @@ struct UserVOImpl {
     PartyVO party;
     BgVO bg;                     // kept by a reset
     FightResultsCL fightResults; // emptied only by reset("reset")
+    DragonVO dragon;
 };
 
 } // namespace Detail
