@@ -6,6 +6,7 @@
 #include "templates/TemplateValues.h"
 
 #include "app/bus/Model.h"
+#include "expressions/ExpressionTree.h"
 #include "messages/records/DropRecords.h"
 #include "messages/records/PlayerEvents.h"
 #include "messages/records/PlayerRecords.h"
@@ -262,6 +263,26 @@ TEST_F(DragonTest, ServerMessagesReachThePlayersDragon) {
     EXPECT_TRUE(d.getNick().empty());
     EXPECT_TRUE(d.getBuffs().empty());
     EXPECT_EQ(d.getNextBotTplId(), 0);
+}
+
+TEST_F(DragonTest, ThePlayersDragonAnswersContextDragon) {
+    class Host : public ExpressionHost {
+    public:
+        ExpressionPlayer* getUser() const override { return &World::sharedInstance().user(); }
+    } host;
+    ExpressionHost::setShared(&host);
+    auto fn = [](std::string const& name, Amf arg = Amf()) {
+        Amf call = object({{"func", name}});
+        if (arg.isArray()) call["a.0"] = arg;
+        return call;
+    };
+    // The dragon's level as its own object, else 0 without a dragon.
+    ExpressionTree const level(fn("context.dragon", fn("value.level")));
+    ExpressionContext context(nullptr, nullptr, nullptr);
+    EXPECT_EQ(level.apply(context), 0.0);
+    world.user().onMessage(std::make_shared<DragonInfo>(object({{"botTplId", 14}})));
+    EXPECT_EQ(level.apply(context), 4.0);
+    ExpressionHost::setShared(nullptr);
 }
 
 } // namespace
