@@ -6,7 +6,9 @@
 #include "messages/RecordLookups.h"
 #include "messages/records/ChatRecords.h"
 #include "messages/records/NpcStoreRecords.h"
+#include "messages/records/DropRecords.h"
 #include "messages/records/OtherReplies.h"
+#include "messages/records/PlayerEvents.h"
 #include "messages/records/QueueRecords.h"
 #include "messages/records/SkillRecords.h"
 #include "messages/records/SocialReplies.h"
@@ -140,6 +142,7 @@ void UserVO::reset(std::string const& why) {
     s.chat.clear();
     s.dock = DockVO();
     s.party.clear();
+    s.dragon.clear();
     if (why == "reset") s.fightResults.clear();
     s.extUser = UserFullPubData();
     s.pubDataCompare = false;
@@ -250,6 +253,15 @@ void UserVO::onMessage(std::shared_ptr<BaseEvent> const& event) {
                     impl_->npcItemGroups[group] = count;
             }
         }
+        break;
+    // The dragon raises its own events (125, 126).
+    case DragonInfo::kType:
+        if (auto info = std::dynamic_pointer_cast<DragonInfo>(event))
+            impl_->dragon.updateInfo(info->getData(), true);
+        break;
+    case AddDragonBuff::kType:
+        if (auto buff = std::dynamic_pointer_cast<AddDragonBuff>(event))
+            impl_->dragon.addBuff(buff->getData());
         break;
     default:
         forwardReply(event);

@@ -13,6 +13,7 @@
 #include "amf/AmfMap.h"
 #include "app/bus/EventDispatcher.h"
 #include "expressions/ExpressionSubjects.h"
+#include "user/DragonVO.h"
 
 #include <functional>
 #include <list>
@@ -497,6 +498,12 @@ public:
     // belt take; the main GUI's bottom panel installs it, none reads 0.
     using BeltWeight = std::function<int(bool morok)>;
     static void setBeltWeight(BeltWeight weight);
+    // The player's dragon: always present, with no template while the
+    // player has none; cleared by every reset. getDragon is 1 while it has
+    // a template.
+    DragonVO* getDragonVO() override;
+    DragonVO const* getDragonVO() const;
+    int getDragon() const override;
 
 private:
     // The three parts of the message door after its own slots and cases;

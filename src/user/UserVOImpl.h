@@ -18,6 +18,7 @@
 #include "user/ChatVO.h"
 #include "user/ClanVO.h"
 #include "user/DockVO.h"
+#include "user/DragonVO.h"
 #include "user/FightResultsCL.h"
 #include "user/TaskVO.h"
 #include "user/UserFarmPointVO.h"
@@ -154,6 +155,7 @@ struct UserVOImpl {
     std::map<int, std::vector<NpcItemResult>> npcPurchases;
     int npcBeltPurchaseSeq = 0;
     std::shared_ptr<int> npcStoreLife = std::make_shared<int>(0);
+    DragonVO dragon;
 };
 
 } // namespace Detail

@@ -14,6 +14,7 @@ class Attr;
 class BgPhase;
 class BgRole;
 class BgTpl;
+class BotTpl;
 class DockTpl;
 class PartyTpl;
 class SeaportSettings;
@@ -41,5 +42,8 @@ BgPhase const* findBgPhase(int id);
 Attr const* findAttrByName(std::string const& name);
 // The logged-in player model.
 UserVO* findPlayer();
+// The bot templates (the dragon's line among them), by id.
+BotTpl const* findBotTpl(int id);
+AmfLongMap<BotTpl> const& getBotTpls();
 
 } // namespace Morvik::User

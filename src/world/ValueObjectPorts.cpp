@@ -59,5 +59,11 @@ Attr const* findAttrByName(std::string const& name) {
 UserVO* findPlayer() {
     return &world().user();
 }
+BotTpl const* findBotTpl(int id) {
+    return world().getBotTplById(id);
+}
+AmfLongMap<BotTpl> const& getBotTpls() {
+    return world().getBotTpls();
+}
 
 } // namespace Morvik::User
