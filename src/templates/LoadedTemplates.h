@@ -12,6 +12,7 @@ class House;
 class ChatChannel;
 class ItemTpl;
 class NpcAction;
+class PartySettings;
 class Payment;
 class Reputation;
 class ReputationRanks;
@@ -43,5 +44,7 @@ AmfLongMap<NpcAction> const& getLoadedNpcActions();
 AmfLongMap<ChatChannel> const& getLoadedChatChannels();
 ChatChannel const* findLoadedChatChannel(int id);
 int getLoadedTimeZoneOffset();
+// World::getPartySettings; an empty record before the first load.
+PartySettings const& getLoadedPartySettings();
 
 } // namespace Morvik::Templates

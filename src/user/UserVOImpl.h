@@ -8,6 +8,8 @@
 #include "messages/BaseUser.h"
 #include "messages/UserLooks.h"
 #include "messages/records/ClanRecords.h"
+#include "messages/records/FriendRecords.h"
+#include "messages/records/NoticeEvents.h"
 #include "messages/records/NpcDialogRecords.h"
 #include "messages/records/PartyRecords.h"
 #include "messages/records/PlayerRecords.h"
@@ -19,6 +21,7 @@
 #include "user/ClanVO.h"
 #include "user/DockVO.h"
 #include "user/FightResultsCL.h"
+#include "user/ActiveEvents.h"
 #include "user/TaskVO.h"
 #include "user/UserFarmPointVO.h"
 #include "user/UserSlots.h"
@@ -28,6 +31,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+class UserVO;
 
 namespace Detail {
 
@@ -136,6 +141,18 @@ struct UserVOImpl {
     PartyVO party;
     BgVO bg;                     // kept by a reset
     FightResultsCL fightResults; // emptied only by reset("reset")
+    // Membership and moderation.
+    std::vector<BaseUser> friends;
+    HeroRaid raid;
+    std::vector<BaseUser> mentors;
+    AmfLongMap<PunishmentTpl> punishments;
+    AmfLongMap<TicketData> tickets;
+    AmfMap<ComplaintData> complaints;
+    double ticketsReadTime = 0, complaintsReadTime = 0; // server times
+    ActiveEvents events;
+    // The player the command refusals' view reads; emptied when he goes, so
+    // a view still registered then answers as nobody.
+    std::shared_ptr<UserVO*> stateViewUser;
 };
 
 } // namespace Detail
