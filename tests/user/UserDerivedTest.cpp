@@ -6,6 +6,7 @@
 #include "templates/TemplateValues.h"
 
 #include "app/bus/Model.h"
+#include "app/timer/ServerTime.h"
 #include "messages/records/ClanRecords.h"
 #include "network/commands/GameCommands.h"
 #include "network/game/MorvikServer.h"
@@ -162,6 +163,21 @@ TEST_F(UserDerivedTest, ClanAttackByWarOrAllianceOutsideAssaultEvents) {
     user->getEvents().setIsAssaultEventActive(true);
     for (BaseUser const* u : {&enemy, &allianceEnemy})
         EXPECT_FALSE(user->canClanAttack(u)) << u->get<"clan">().get<"title">();
+}
+
+TEST_F(UserDerivedTest, CountdownsReadTheSessionClockOnceItIsKnown) {
+    // World installs the clock when it is made.
+    World::sharedInstance();
+    restore(now - 50, now + 50);
+    user->setSkills(AmfMap<double>(object({{"maxAgil", 10.0}})));
+    EXPECT_EQ(Morvik::ServerTime::now(), now);
+    EXPECT_DOUBLE_EQ(user->getAgil(), 5.0);
+
+    // No server time yet (or again): the device's clock, not an expired 0.
+    MorvikServer::shared()->update(static_cast<float>(-now));
+    ASSERT_EQ(Morvik::Network::Default::getTime(), 0.0);
+    EXPECT_GT(Morvik::ServerTime::now(), 1.0e9);
+    MorvikServer::shared()->update(static_cast<float>(now));
 }
 
 } // namespace
