@@ -13,6 +13,7 @@ class House;
 class ChatChannel;
 class ItemTpl;
 class NpcAction;
+class PartySettings;
 class Payment;
 class Reputation;
 class ReputationRanks;
@@ -46,5 +47,7 @@ ChatChannel const* findLoadedChatChannel(int id);
 int getLoadedTimeZoneOffset();
 // World::getAchievementById: null when missing.
 Achievement const* findLoadedAchievement(int id);
+// World::getPartySettings; an empty record before the first load.
+PartySettings const& getLoadedPartySettings();
 
 } // namespace Morvik::Templates

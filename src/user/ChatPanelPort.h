@@ -54,4 +54,7 @@ public:
     virtual void setMessagesToMeHint(std::string const& text) = 0;
     // The main bottom panel's chat exclamation.
     virtual void setExclamationChatValue(int value) = 0;
+    // The friends list of the panel drops the friend of that nick; panels
+    // without one ignore it.
+    virtual void onFriendRemoved(std::string const& /*nick*/) {}
 };

@@ -2,6 +2,7 @@
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
+#include "app/text/Utils.h"
 #include "messages/BaseEvent.h"
 #include "messages/RecordLookups.h"
 #include "messages/records/ChatRecords.h"
@@ -55,9 +56,11 @@ UserVO::UserVO() : impl_(std::make_unique<Detail::UserVOImpl>()) {
     beltOwner = this;
     Bag::setCurrentBelt([this] { return impl_->currentBelt; });
     impl_->chat.setPlayer(this);
+    registerStateView_();
 }
 
 UserVO::~UserVO() {
+    unregisterStateView_();
     if (beltOwner != this) return;
     beltOwner = nullptr;
     Bag::setCurrentBelt(nullptr);
@@ -143,6 +146,12 @@ void UserVO::reset(std::string const& why) {
     s.dock = DockVO();
     s.party.clear();
     s.dragon.clear();
+    s.friends.clear();
+    s.raid = HeroRaid();
+    s.mentors.clear();
+    s.punishments.clear();
+    s.tickets.clear();
+    s.complaints.clear();
     if (why == "reset") s.fightResults.clear();
     s.extUser = UserFullPubData();
     s.pubDataCompare = false;
@@ -777,7 +786,7 @@ AmfMap<double> const& UserVO::getSkills() const {
 
 int UserVO::getSkill(std::string const& name) const {
     auto it = impl_->skills.find(name);
-    return it == impl_->skills.end() ? 0 : static_cast<int>(it->second);
+    return it == impl_->skills.end() ? 0 : Utils::toIntClamped(it->second);
 }
 
 void UserVO::setAttribute(std::string const& name, int value) {

@@ -69,6 +69,12 @@ class UserFarmPointVO;
 class EnterReply;
 class UserFullPubData;
 class NpcItem;
+class ActiveEvents;
+class HeroRaid;
+class PunishmentTpl;
+class RaidType;
+class TicketData;
+class ComplaintData;
 
 namespace Detail {
 // Marks the player model for the code that tells kinds of object apart.
@@ -504,6 +510,85 @@ public:
     DragonVO* getDragonVO() override;
     DragonVO const* getDragonVO() const;
     int getDragon() const override;
+    // ---- Membership, rights and moderation (UserMembership.cpp) ----
+    // Players are told apart by nick, compared byte for byte; a null user is
+    // nobody. Membership asks first whether the group exists: a left raid
+    // keeps its old member list but has no members.
+    bool isMe(std::string const& nick) const;
+    bool isRaidMember(BaseUser const* user) const;
+    bool isRaidLeader(BaseUser const* user) const;
+    bool isMeRaidLeader() const;
+    bool isPartyMember(BaseUser const* user) const;
+    bool isMePartyLeader() const;
+    bool isClanMember(BaseUser const* user) const;
+    bool isMeClanLeader() const;
+    bool isFriend(BaseUser const& user) const;
+    // A copy of the friends, in the server's order.
+    std::vector<BaseUser> getFriends() const;
+    // Removes the first friend of that nick and tells the chat's friends
+    // list; nothing for a nick that is no friend.
+    void removeFriend(std::string const& nick);
+    HeroRaid const& getRaid() const;
+    std::vector<BaseUser> const& getMentors() const;
+    // Takes the raid's id and its members in key order; raises 138.
+    void setRaid(RaidType const& raid);
+    // Clan rights: the leader has every right, another member those his
+    // "clanRoleId" role lists; a right listed as false still counts (the
+    // server enforces the flag). False outside the clan.
+    bool getClanAccess(std::string const& right) const override;
+    bool getUserClanAccess(std::string const& nick, std::string const& right) const;
+    // Punishments by id, replaced whole by the server.
+    AmfLongMap<PunishmentTpl> const& getPunishments() const;
+    void setPunishments(AmfLongMap<PunishmentTpl> const& punishments);
+    bool isPunished() const override;
+    // A punishment of the type "prison" (enum "punishmentType").
+    bool isImprisoned() const override;
+    AmfLongMap<TicketData> const& getTickets() const;
+    AmfMap<ComplaintData> const& getComplaints() const;
+    // Tickets and complaints newer (strictly) than the last reset, which
+    // takes the server time and raises 134 (tickets) or 213 (complaints).
+    int getUnreadTicketCount() const;
+    void resetUnreadTicketCount();
+    int getUnreadComplainCount() const;
+    void resetUnreadComplainCount();
+    // Level tests for the trade ("tradeMinLevel") and party-search
+    // ("minLevel" of the party settings) channels: equal with exact, at
+    // least without.
+    bool checkTrade(bool exact) const;
+    bool checkPartySearch(bool exact) const;
+    bool checkClan() const;
+    bool checkParty() const;
+    bool checkRaid() const;
+
+    // ---- Derived values (UserDerived.cpp) ----
+    // Health and agilities restore linearly from t0 (0) to t1 (the
+    // maximum) on the server clock (Network::Default::getTime).
+    int getHp() const override;
+    // Skill "maxHp" truncated; 0 when absent.
+    int getMaxHp() const override;
+    double getAgil() const;
+    double getInstAgil() const;
+    // The current area's "kind" (not 0) equals, or differs from, the
+    // player's kind.
+    int getAllyArea() const override;
+    int getEnemyArea() const override;
+    int haveBuff(int itemTplId) const override;
+    bool hasRecipe(int recipeId) const override;
+    // The first buff, in buff id order, of that item template; null when none.
+    BuffData const* getBuffWithItemTplId(int itemTplId) const;
+    bool getClanWarDeclared() const;
+    // Whether the player's clan may attack the user's clan: at war with it,
+    // or the alliance is at war with it and assaults; never during a world
+    // assault event, never the own clan (by title).
+    bool canClanAttack(BaseUser const* user) const;
+    // The capture-the-flag team: the battleground's team, and that of another
+    // player (the own team when he is listed in the battleground, else the
+    // other one).
+    int getCTFTeam() const;
+    int getUserCTFTeam(BaseUser const& user) const;
+    // The world events as the player sees them.
+    ActiveEvents const& getEvents() const;
+    ActiveEvents& getEvents();
 
 private:
     // The three parts of the message door after its own slots and cases;
@@ -522,6 +607,10 @@ private:
     // The clan of a user info: the whole clan, the cards of the alliance
     // requests it received, 180.
     void applyUserInfoClan_(ClanType const& clan);
+    // The refusals of the game commands read the player through a view that
+    // the newest player registers and takes back when it goes.
+    void registerStateView_();
+    void unregisterStateView_();
 
     std::unique_ptr<Detail::UserVOImpl> impl_;
 };

@@ -8,6 +8,8 @@
 #include "messages/BaseUser.h"
 #include "messages/UserLooks.h"
 #include "messages/records/ClanRecords.h"
+#include "messages/records/FriendRecords.h"
+#include "messages/records/NoticeEvents.h"
 #include "messages/records/NpcDialogRecords.h"
 #include "messages/records/PartyRecords.h"
 #include "messages/records/PlayerRecords.h"
@@ -20,6 +22,7 @@
 #include "user/DockVO.h"
 #include "user/DragonVO.h"
 #include "user/FightResultsCL.h"
+#include "user/ActiveEvents.h"
 #include "user/TaskVO.h"
 #include "user/UserFarmPointVO.h"
 #include "user/UserNpcStore.h"
@@ -30,6 +33,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+class UserVO;
 
 namespace Detail {
 
@@ -156,6 +161,18 @@ struct UserVOImpl {
     int npcBeltPurchaseSeq = 0;
     std::shared_ptr<int> npcStoreLife = std::make_shared<int>(0);
     DragonVO dragon;
+    // Membership and moderation.
+    std::vector<BaseUser> friends;
+    HeroRaid raid;
+    std::vector<BaseUser> mentors;
+    AmfLongMap<PunishmentTpl> punishments;
+    AmfLongMap<TicketData> tickets;
+    AmfMap<ComplaintData> complaints;
+    double ticketsReadTime = 0, complaintsReadTime = 0; // server times
+    ActiveEvents events;
+    // The player the command refusals' view reads; emptied when he goes, so
+    // a view still registered then answers as nobody.
+    std::shared_ptr<UserVO*> stateViewUser;
 };
 
 } // namespace Detail

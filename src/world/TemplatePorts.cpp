@@ -63,6 +63,10 @@ int getLoadedTimeZoneOffset() {
     return World::sharedInstance().getTimeZoneOffset();
 }
 
+PartySettings const& getLoadedPartySettings() {
+    return World::sharedInstance().getPartySettings();
+}
+
 } // namespace Morvik::Templates
 
 namespace Morvik::Messages::Detail {

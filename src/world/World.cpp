@@ -1,5 +1,6 @@
 #include "world/World.h"
 #include "world/PlayRecord.h"
+#include "world/ServerClock.h"
 #include "world/WorldAudioServices.h"
 #include "world/WorldGui.h"
 #include "world/WorldImpl.h"
@@ -61,6 +62,8 @@ World::World() : impl_(std::make_unique<Detail::WorldImpl>()) {
     ConnectionKeeper::shared();
     MusicPlayer::sharedInstance().setServices(std::make_shared<Detail::WorldAudioServices>());
     MorvikPlatforms::setSupportIdSource(&supportIdPart);
+    // Countdowns read the session's clock once it is known.
+    Morvik::Detail::installServerClock();
 
     // Brings an older play record into the current layout.
     Detail::setGameLoadCount(Detail::getGameLoadCount());
