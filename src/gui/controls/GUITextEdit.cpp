@@ -306,21 +306,13 @@ void GUITextEdit::onWidgetAction(GUIWidget* sender, int, int evt, WidgetParam) {
 // ---- Skins, prompt, chat ----------------------------------------------------
 
 void GUITextEdit::setNormalTileset(std::shared_ptr<Tileset> tileset) {
-    removeTileset(0);
     normalTileset_ = std::move(tileset);
-    if (!normalTileset_) return;
-    normalTileset_->setKey(0);
-    addTileset(normalTileset_);
-    showTileset(0);
+    replaceTileset(0, normalTileset_, true);
 }
 
 void GUITextEdit::setActiveTileset(std::shared_ptr<Tileset> tileset) {
-    removeTileset(1);
     activeTileset_ = std::move(tileset);
-    if (!activeTileset_) return;
-    activeTileset_->setKey(1);
-    addTileset(activeTileset_);
-    hideTileset(1);
+    replaceTileset(1, activeTileset_, false);
 }
 
 void GUITextEdit::addToPrompt(std::shared_ptr<GUIWidget> const& widget, bool) {

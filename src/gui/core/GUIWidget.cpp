@@ -396,6 +396,17 @@ void GUIWidget::hideTileset(int key) {
     if (auto t = getTileset(key)) t->setIsVisible(false);
 }
 
+void GUIWidget::replaceTileset(int key, std::shared_ptr<Tileset> const& tileset, bool shown) {
+    removeTileset(key);
+    if (!tileset) return;
+    tileset->setKey(key);
+    addTileset(tileset);
+    if (shown)
+        showTileset(key);
+    else
+        hideTileset(key);
+}
+
 // ---- Actions ----------------------------------------------------------------
 
 void GUIWidget::dispatchAction(int evt, WidgetParam param) {

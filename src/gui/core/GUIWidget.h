@@ -272,6 +272,9 @@ public:
     std::shared_ptr<Tileset> getTileset(int key) const;
     virtual void showTileset(int key);
     virtual void hideTileset(int key);
+    // Puts the tileset in place of the one under `key` (none for null),
+    // shown or hidden.
+    void replaceTileset(int key, std::shared_ptr<Tileset> const& tileset, bool shown);
 
     // ---- Actions ----
     void dispatchAction(int evt, WidgetParam param);

@@ -462,21 +462,13 @@ bool GUIRichTextEdit::detachWithIME() {
 // ---- Skins -----------------------------------------------------------------
 
 void GUIRichTextEdit::setNormalTileset(std::shared_ptr<Tileset> tileset) {
-    removeTileset(0);
     normalTileset_ = std::move(tileset);
-    if (!normalTileset_) return;
-    normalTileset_->setKey(0);
-    addTileset(normalTileset_);
-    showTileset(0);
+    replaceTileset(0, normalTileset_, true);
 }
 
 void GUIRichTextEdit::setActiveTileset(std::shared_ptr<Tileset> tileset) {
-    removeTileset(1);
     activeTileset_ = std::move(tileset);
-    if (!activeTileset_) return;
-    activeTileset_->setKey(1);
-    addTileset(activeTileset_);
-    hideTileset(1);
+    replaceTileset(1, activeTileset_, false);
 }
 
 // ---- Events, frames and touches -------------------------------------------
