@@ -4,6 +4,8 @@
 // restored on the session's clock and the maximum, money and attributes are
 // looked up in the player's state. The windows do this for every offer,
 // achievement and teleport they show.
+#include "../expressions/FiftyNodeCondition.h"
+
 #include "expressions/ExpressionTree.h"
 #include "network/game/MorvikServer.h"
 #include "user/UserVO.h"
@@ -18,51 +20,8 @@ namespace {
 
 using core::Amf;
 
-Amf fn(std::string const& name, std::initializer_list<Amf> args = {}) {
-    Amf::Map keyed{{"func", Amf(name)}};
-    int index = 0;
-    for (Amf const& a : args) keyed.emplace("a." + std::to_string(index++), a);
-    return Amf(keyed);
-}
-
-Amf c(double value) {
-    return fn("value.const", {Amf(value)});
-}
-
-Amf list(std::initializer_list<Amf> elements) {
-    return Amf(Amf::Vec(elements));
-}
-
-int countNodes(Amf const& value) {
-    if (!value.isArray()) return 1;
-    int count = 1;
-    for (auto const& [key, entry] : value)
-        if (key != "func") count += countNodes(entry);
-    for (auto it = value.beginDense(); it != value.endDense(); ++it) count += countNodes(*it);
-    return count;
-}
-
-// The same condition as bench/expressions, node for node.
-Amf condition() {
-    return fn(
-        "cond.cand",
-        {list({
-            fn("cond.ge", {fn("value.level"), c(10)}),
-            fn("cond.le", {fn("value.level"), c(80)}),
-            fn("cond.cnot", {fn("cond.persBgFight")}),
-            fn("cond.range", {fn("value.persHP"), c(0.1), c(1.0)}),
-            fn("cond.cor", {list({fn("cond.kind", {Amf(1)}), fn("cond.kind", {Amf(2)})})}),
-            fn("cond.set", {fn("value.gender"), list({c(1), c(2)})}),
-            fn("cond.err",
-               {fn("cond.gt", {fn("value.add", {fn("value.money"), fn("value.real")}), c(100)}),
-                Amf("Недостаточно денег")}),
-            fn("cond.persAlive"),
-            fn("cond.eq", {fn("value.floor", {fn("value.mul", {fn("value.level"), c(0.5)})}),
-                           fn("value.attr", {Amf("power")})}),
-            fn("cond.ctrue"),
-            fn("cond.userMobile"),
-        })});
-}
+using bench_condition::condition;
+using bench_condition::countNodes;
 
 // Level 40, kind 2, gender 1, 90 + 20 money, "power" 20, and health halfway
 // through its restore to 100 on the session's clock: the fake's answers.

@@ -3,6 +3,7 @@
 // data ends), skills, and the dock's events with what they queue; the
 // crew-invitation rule.
 #include "support/AmfValues.h"
+#include "support/HeardEvents.h"
 #include "templates/TemplateValues.h"
 
 #include "app/bus/EventRead.h"
@@ -31,26 +32,7 @@ namespace {
 constexpr int kIdle = 0, kRepairing = 1, kConstructing = 2, kSailing = 3;
 constexpr int kBerth = 500, kSea = 501, kDockArea = 77, kCrewParty = 9;
 
-// Hears the dock's codes once Model is drained.
-class Heard : public EventListener {
-public:
-    Heard() {
-        for (int code = 232; code <= 243; ++code)
-            Model::sharedInstance()->addEventListener(static_cast<Evt>(code), this);
-    }
-    void onEvent(Evt evt, EventDispatcher*, EventData const& data) override {
-        codes.push_back(static_cast<int>(evt));
-        payloads.push_back(data);
-    }
-    std::vector<int> drain() {
-        codes.clear();
-        payloads.clear();
-        Model::sharedInstance()->update(0);
-        return codes;
-    }
-    std::vector<int> codes;
-    std::vector<EventData> payloads;
-};
+using Heard = testing_support::HeardEvents;
 
 Amf seaport(Amf extra = Amf()) {
     Amf settings = object({{"dockArea", kDockArea},
@@ -102,7 +84,7 @@ protected:
     static std::shared_ptr<BaseEvent> event(std::shared_ptr<BaseEvent> e) { return e; }
 
     World& world = World::sharedInstance();
-    Heard heard;
+    Heard heard{Heard::range(232, 243)};
 };
 
 TEST_F(ShipsTest, TimeLeftAndSpeedUpPrice) {

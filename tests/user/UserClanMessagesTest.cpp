@@ -4,6 +4,7 @@
 // clan of a user info; the clan invitation; messages whose class does not
 // match their type number change nothing.
 #include "support/AmfValues.h"
+#include "support/HeardEvents.h"
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
@@ -27,25 +28,7 @@ using testing_support::object;
 
 namespace {
 
-class Heard : public EventListener {
-public:
-    Heard() {
-        for (int code = 140; code <= 400; ++code)
-            Model::sharedInstance()->addEventListener(static_cast<Evt>(code), this);
-    }
-    void onEvent(Evt evt, EventDispatcher*, EventData const& data) override {
-        codes.push_back(static_cast<int>(evt));
-        payloads.push_back(data);
-    }
-    std::vector<int> drain() {
-        codes.clear();
-        payloads.clear();
-        Model::sharedInstance()->update(0);
-        return codes;
-    }
-    std::vector<int> codes;
-    std::vector<EventData> payloads;
-};
+using Heard = testing_support::HeardEvents;
 
 class Cards : public UserVO::ClanCards {
 public:
@@ -101,7 +84,7 @@ protected:
 
     Cards cards;
     std::unique_ptr<UserVO> user;
-    Heard heard;
+    Heard heard{Heard::range(140, 400)};
 };
 
 TEST_F(UserClanMessagesTest, TheUserInfosClanShowsItsReceivedRequestsAndRaises180) {

@@ -6,6 +6,7 @@
 // command and reply travel through a real game peer on loopback.
 #include "network/GameChannelFixture.h"
 #include "support/AmfValues.h"
+#include "support/HeardEvents.h"
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
@@ -36,25 +37,7 @@ using testing_support::object;
 
 namespace {
 
-class Heard : public EventListener {
-public:
-    Heard() {
-        for (int code = 1; code <= 400; ++code)
-            if (code != 18) Model::sharedInstance()->addEventListener(static_cast<Evt>(code), this);
-    }
-    void onEvent(Evt evt, EventDispatcher*, EventData const& data) override {
-        codes.push_back(static_cast<int>(evt));
-        payloads.push_back(data);
-    }
-    std::vector<int> drain() {
-        codes.clear();
-        payloads.clear();
-        Model::sharedInstance()->update(0);
-        return codes;
-    }
-    std::vector<int> codes;
-    std::vector<EventData> payloads;
-};
+using Heard = testing_support::HeardEvents;
 
 class UserItemMessagesTest : public testing::Test {
 protected:
@@ -118,7 +101,7 @@ protected:
                        {"place", object({{"bag", 1}})}});
     }
 
-    Heard heard;
+    Heard heard{Heard::range(1, 400, {18})};
     std::unique_ptr<UserVO> user;
 };
 

@@ -2,6 +2,7 @@
 // gifts merged by id, the money bonus and its delay, the rented houses the
 // chest panel watches, what a reset keeps, and the VIP chest's action.
 #include "support/AmfValues.h"
+#include "support/HeardEvents.h"
 #include "templates/TemplateValues.h"
 
 #include "app/bus/EventRead.h"
@@ -24,30 +25,7 @@ using testing_support::object;
 
 namespace {
 
-class Heard : public EventListener {
-public:
-    explicit Heard(std::vector<int> codes) {
-        for (int code : codes)
-            Model::sharedInstance()->addEventListener(static_cast<Evt>(code), this);
-    }
-    void onEvent(Evt evt, EventDispatcher*, EventData const& data) override {
-        codes.push_back(static_cast<int>(evt));
-        payloads.push_back(data);
-    }
-    std::vector<int> drain() {
-        codes.clear();
-        payloads.clear();
-        Model::sharedInstance()->update(0);
-        return codes;
-    }
-    EventData const* payloadOf(int code) const {
-        for (std::size_t i = 0; i < codes.size(); ++i)
-            if (codes[i] == code) return &payloads[i];
-        return nullptr;
-    }
-    std::vector<int> codes;
-    std::vector<EventData> payloads;
-};
+using Heard = testing_support::HeardEvents;
 
 class UserRecordsTest : public testing::Test {
 protected:

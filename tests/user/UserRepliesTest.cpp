@@ -3,6 +3,7 @@
 // values, the area's items kept by the three item events, and events whose
 // class is not their type's doing nothing.
 #include "support/AmfValues.h"
+#include "support/HeardEvents.h"
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
@@ -41,25 +42,7 @@ namespace {
 std::vector<int> const kCodes{123, 174, 175, 176, 179, 197, 202, 203, 204, 205, 206, 207,
                               208, 209, 210, 211, 212, 214, 246, 280, 281, 282, 283, 284};
 
-class Heard : public EventListener {
-public:
-    Heard() {
-        for (int code : kCodes)
-            Model::sharedInstance()->addEventListener(static_cast<Evt>(code), this);
-    }
-    void onEvent(Evt evt, EventDispatcher*, EventData const& data) override {
-        codes.push_back(static_cast<int>(evt));
-        payloads.push_back(data);
-    }
-    std::vector<int> drain() {
-        codes.clear();
-        payloads.clear();
-        Model::sharedInstance()->update(0);
-        return codes;
-    }
-    std::vector<int> codes;
-    std::vector<EventData> payloads;
-};
+using Heard = testing_support::HeardEvents;
 
 std::vector<std::string> keysOf(EventData const& data) {
     std::vector<std::string> keys;
@@ -350,7 +333,7 @@ protected:
     }
 
     std::unique_ptr<UserVO> user;
-    Heard heard;
+    Heard heard{kCodes};
 };
 
 TEST_F(UserRepliesTest, EachTypeRaisesItsCodeWithItsPayload) {

@@ -2,6 +2,7 @@
 // (world reset, server events, malformed payloads), progress setters with the
 // events they raise, money with its income cards, attributes and fashions.
 #include "support/AmfValues.h"
+#include "support/HeardEvents.h"
 
 #include "app/bus/Model.h"
 #include "messages/BaseEvent.h"
@@ -25,26 +26,7 @@ using testing_support::object;
 
 namespace {
 
-// Hears the codes the player raises once Model is drained.
-class Heard : public EventListener {
-public:
-    explicit Heard(std::vector<int> codes) {
-        for (int code : codes)
-            Model::sharedInstance()->addEventListener(static_cast<Evt>(code), this);
-    }
-    void onEvent(Evt evt, EventDispatcher*, EventData const& data) override {
-        codes.push_back(static_cast<int>(evt));
-        payloads.push_back(data);
-    }
-    std::vector<int> drain() {
-        codes.clear();
-        payloads.clear();
-        Model::sharedInstance()->update(0);
-        return codes;
-    }
-    std::vector<int> codes;
-    std::vector<EventData> payloads;
-};
+using Heard = testing_support::HeardEvents;
 
 std::vector<int> const kRaised{98,  99,  102, 103, 104, 105, 106, 107, 108, 109,
                                110, 111, 112, 139, 148, 157, 159, 169, 198, 248};
