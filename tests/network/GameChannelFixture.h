@@ -38,6 +38,14 @@ protected:
             {{"http", url}, {"cid", "c-17"}, {"key", "secret-key"}, {"lang", "ru"}, {"env", 3}})));
     }
 
+    // Logs in against the peer and waits until "enter" has reached it, so a
+    // test that counts the commands after it starts from a settled count.
+    void enterGame() {
+        login(peer.url());
+        server()->enter();
+        ASSERT_TRUE(runUntil([&] { return !peer.commands().empty(); }));
+    }
+
     // Failures the keeper heard during this test.
     std::vector<ConnectionKeeper::ReportedError> reports() const {
         auto const& all = keeper().getReportedErrors();

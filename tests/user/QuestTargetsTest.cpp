@@ -126,6 +126,9 @@ class TaskVOTest : public testing::Test {
 protected:
     void SetUp() override { templates_test::resetWorldTables(); }
     void TearDown() override {
+        // The world's own player (made by world.user()) would go on hearing
+        // the bus in later tests.
+        world.reset();
         templates_test::resetWorldTables();
         Model::sharedInstance()->clear();
     }

@@ -372,8 +372,7 @@ protected:
     void SetUp() override {
         GameChannelFixture::SetUp();
         user = std::make_unique<UserVO>();
-        login(peer.url());
-        server()->enter();
+        enterGame();
     }
     void TearDown() override {
         user.reset();

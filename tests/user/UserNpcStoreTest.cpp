@@ -87,6 +87,7 @@ protected:
                     {"300", object({{"id", 300}})}})));
         world.setBadges(
             AmfLongMap<Badge>(object({{"3", object({{"id", 3}, {"itemTplId", 300}})}})));
+        previousScreen = ScreenPort::current();
         ScreenPort::install(screen);
         user = std::make_unique<UserVO>();
         setMoney(100, 10);
@@ -94,7 +95,7 @@ protected:
     void TearDown() override {
         user.reset();
         Bag::setBattles(nullptr);
-        ScreenPort::install({});
+        ScreenPort::install(previousScreen);
         World& world = World::sharedInstance();
         world.setEnums({});
         world.setNpcItemGroups({});
@@ -103,11 +104,6 @@ protected:
         world.setNpcItems({});
         world.setSettings(Settings());
         GameChannelFixture::TearDown();
-    }
-    void enter() {
-        login(peer.url());
-        server()->enter();
-        ASSERT_TRUE(network_test::runUntil([&] { return !peer.commands().empty(); }));
     }
     void setMoney(int game, int real) { user->setMoney(Money(object({{"1", game}, {"2", real}}))); }
     // The commands the peer received after the enter.
@@ -133,13 +129,14 @@ protected:
     }
 
     std::shared_ptr<AlertLog> screen = std::make_shared<AlertLog>();
+    std::shared_ptr<ScreenPort> previousScreen;
     std::unique_ptr<UserVO> user;
     network_test::Recorder heard{*Model::sharedInstance(),
                                  {static_cast<Evt>(121), static_cast<Evt>(122)}};
 };
 
 TEST_F(UserNpcStoreTest, MoneyEnoughSendsOnePurchaseShortShowsTheBank) {
-    enter();
+    enterGame();
     NpcItem const game = offer(1, 50, 1, object({{"key", "k1"}}));
     NpcItem const real = offer(2, 5, 2);
     struct Case {
@@ -188,7 +185,7 @@ TEST_F(UserNpcStoreTest, MoneyEnoughSendsOnePurchaseShortShowsTheBank) {
 }
 
 TEST_F(UserNpcStoreTest, ARestrictedLineShowsItsTextAndNothingIsSent) {
-    enter();
+    enterGame();
     NpcItem const plain = offer(1, 1, 1);
     NpcItem const restricted = offer(2, 1, 1, object({{"restricted", "Только для клана"}}));
     EXPECT_FALSE(user->buyNpcItems({{&plain, 1}, {&restricted, 1}}, "", ""));
@@ -204,7 +201,7 @@ TEST_F(UserNpcStoreTest, ARestrictedLineShowsItsTextAndNothingIsSent) {
 }
 
 TEST_F(UserNpcStoreTest, AReplyCountsTheLinesAgainstTheirGroupOnce) {
-    enter();
+    enterGame();
     NpcItem const one = offer(1, 1, 1);
     NpcItem const two = offer(2, 1, 1);
     int const seq = Morvik::Network::Default::getSeq();
@@ -239,7 +236,7 @@ TEST_F(UserNpcStoreTest, AReplyCountsTheLinesAgainstTheirGroupOnce) {
 }
 
 TEST_F(UserNpcStoreTest, AUsedUpLimitRefusesWithTheTimeLeft) {
-    enter();
+    enterGame();
     NpcItem const limited = offer(1, 1, 1, object({{"npcItemGroupId", 8}}));
     NpcItem const unknownGroup = offer(2, 1, 1, object({{"npcItemGroupId", 99}}));
     EXPECT_EQ(user->getNpcItemMaxCount(unknownGroup), -1);
@@ -270,7 +267,7 @@ TEST_F(UserNpcStoreTest, AUsedUpLimitRefusesWithTheTimeLeft) {
 }
 
 TEST_F(UserNpcStoreTest, AConfirmationSendsOnlyOnYes) {
-    enter();
+    enterGame();
     NpcItem const item = offer(1, 10, 1);
     EXPECT_TRUE(user->buyNpcItems({{&item, 1}}, "Купить?", ""));
     ASSERT_EQ(screen->alerts.size(), 1u);
@@ -293,7 +290,7 @@ TEST_F(UserNpcStoreTest, AConfirmationSendsOnlyOnYes) {
 }
 
 TEST_F(UserNpcStoreTest, BeltGoodsGoToNoBeltInAFightAndWarnWhenTheyDoNotFit) {
-    enter();
+    enterGame();
     NpcItem const potion = offer(1, 1, 1);
     NpcItem const morok = offer(2, 1, 1);
     user->setSkills(AmfMap<double>(object({{"beltSize", 2}, {"moroksBeltSize", 3}})));
@@ -340,7 +337,7 @@ TEST_F(UserNpcStoreTest, BeltGoodsGoToNoBeltInAFightAndWarnWhenTheyDoNotFit) {
 }
 
 TEST_F(UserNpcStoreTest, ABadgeCurrencyShortComesBeforeMoneyShort) {
-    enter();
+    enterGame();
     user->getBag().setItems(AmfMap<ItemData>(object(
         {{"c1", object({{"id", "c1"}, {"itemTplId", 300}, {"place", object({{"bag", 4}})}})}})));
     NpcItem const paidInBadges = offer(1, 2, 5, object({{"badge", 3}}));

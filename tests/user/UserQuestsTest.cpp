@@ -89,9 +89,7 @@ protected:
              {41,
               goal(4, 1, "{type:showTutorial,module: bag ,step:2}\n{type:arrow,module:map}")}}));
         user = std::make_unique<UserVO>();
-        login(peer.url());
-        server()->enter();
-        ASSERT_TRUE(network_test::runUntil([&] { return !peer.commands().empty(); }));
+        enterGame();
         drain();
     }
     void TearDown() override {
