@@ -291,7 +291,7 @@ bool UserVO::onMessageInternal1(std::shared_ptr<BaseEvent> const& event) {
         }
         return false;
     default:
-        return false;
+        return onGroupMessage(event) || onNoticeMessage(event) || onPresetReply(event);
     }
 }
 

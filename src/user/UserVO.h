@@ -596,6 +596,13 @@ private:
     bool onMessageInternal1(std::shared_ptr<BaseEvent> const& event);
     bool onMessageInternal2(std::shared_ptr<BaseEvent> const& event);
     bool onMessageInternal3(std::shared_ptr<BaseEvent> const& event);
+    // The first handler's own parts: the social groups (friends, raid,
+    // party, keepers) and their requests (UserGroupMessages.cpp); gags, chat,
+    // complaints, punishments, notices, calendar and timed actions
+    // (UserNoticeMessages.cpp); the preset replies (UserPresets.cpp).
+    bool onGroupMessage(std::shared_ptr<BaseEvent> const& event);
+    bool onNoticeMessage(std::shared_ptr<BaseEvent> const& event);
+    bool onPresetReply(std::shared_ptr<BaseEvent> const& event);
     // The "tasks" of a full user info: the quests rebuilt from the active
     // and finished ones, complete queue quests finished, then checkAutoFollow.
     void applyUserInfoTasks(AmfLongMap<TaskData> const& active,
