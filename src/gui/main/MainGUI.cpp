@@ -1,6 +1,7 @@
 #include "gui/main/MainGUI.h"
 
 #include "app/bus/Model.h"
+#include "app/platform/MorvikPlatforms.h"
 #include "app/platform/XY.h"
 #include "gui/core/Defaults.h"
 #include "network/game/ConnectionKeeper.h"
@@ -102,8 +103,14 @@ void MainGUI::showGUIEditTextWnd(Gui::Message::GUIEditTextWndDef const& def) {
 
 void MainGUI::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
     GUIFrame::onWidgetAction(sender, eventId, evt, param);
+    bool const fromAlert = alert_ && sender && sender == alert_.get();
+    if (evt == EvtWidgetAction && eventId == kLeaveGameAction) {
+        if (fromAlert && alert_->getIsClossable()) alert_->close();
+        leaveGame_();
+        return;
+    }
     if (!sender) return;
-    if (alert_ && sender == alert_.get() && evt == EvtWidgetAction) {
+    if (fromAlert && evt == EvtWidgetAction) {
         if (eventId == GUIAlert::kReconnectTag) ConnectionKeeper::shared()->reconnect();
         if (alert_->getIsClossable()) alert_->close();
         return;
@@ -142,6 +149,15 @@ void MainGUI::detachCurrentWithIME() {
 
 void MainGUI::resetForLogin() {
     World::sharedInstance().resetForLogin();
+}
+
+void MainGUI::leaveGame_() {
+    // A session the platform logged in for the player cannot go back to the
+    // login screen: the application ends instead.
+    if (MorvikPlatforms::isHaveLoginData())
+        MorvikPlatforms::exitFromGame();
+    else
+        World::sharedInstance().resetForLogin();
 }
 
 void MainGUI::addMainGuiAction(int action, Evt evt) {

@@ -149,7 +149,11 @@ public:
     // A push (309) with event id −255 (a window's close button) closes the
     // sender's parent frame (the message box's runs its on-close function
     // first); one with −119 shows the sender's hint. The message box's 322
-    // with tag −66 reconnects; after any tag a closable box closes.
+    // with tag −66 reconnects; after any tag a closable box closes. The
+    // dialog action −151 (322, from the box's tag or queued without sender)
+    // leaves the game: the application ends when the platform handed over
+    // the login data, else the world returns to the login menu.
+    static constexpr int kLeaveGameAction = -151;
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
 
     // Opens the one web window (made and added on first use), shows the
@@ -199,6 +203,7 @@ public:
     std::vector<ExpiringItemCard> const& getExpiringItemCards() const { return expiringCards_; }
 
 private:
+    void leaveGame_();
     std::shared_ptr<Gui::Message::Window> msgWindow_;
     std::shared_ptr<Gui::Message::InfoWindow> infoWindow_;
     std::shared_ptr<Gui::Message::GUIEditTextWnd> editTextWindow_;
