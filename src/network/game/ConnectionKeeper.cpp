@@ -8,7 +8,6 @@
 #include "messages/records/OtherReplies.h"
 #include "network/ResourcesPort.h"
 #include "network/account/AccountRecords.h"
-#include "network/account/ScriptClient.h"
 #include "network/game/MorvikServer.h"
 
 #include <boost/any.hpp>
@@ -118,7 +117,7 @@ void ConnectionKeeper::setActiveState() {
 
 void ConnectionKeeper::reconnect() {
     if (state_ == Idle) return;
-    Morvik::Network::Default::getScriptClient()->reconnect();
+    MorvikServer::reconnect();
     state_ = Reconnecting;
     if (auto screen = ScreenPort::current()) screen->showLoader(Morvik::translate("Авторизация"));
 }

@@ -12,6 +12,7 @@
 #include "network/BackgroundPort.h"
 #include "network/NetworkManager.h"
 #include "network/ResourcesPort.h"
+#include "network/account/ScriptClient.h"
 #include "network/game/CommandDenial.h"
 #include "network/game/GameClient.h"
 #include "network/shards/ShardDomains.h"
@@ -42,6 +43,10 @@ void MorvikServer::nextChannelGeneration_() {
 std::unique_ptr<MorvikServer>& MorvikServer::instance_() {
     static std::unique_ptr<MorvikServer> instance;
     return instance;
+}
+
+void MorvikServer::reconnect() {
+    Morvik::Network::Default::getScriptClient()->reconnect();
 }
 
 MorvikServer* MorvikServer::shared() {

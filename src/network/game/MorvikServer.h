@@ -83,6 +83,9 @@ public:
     static MorvikServer* shared();
     // Destroys the instance; the next shared() makes a fresh one.
     static void resetSharedInstance();
+    // Asks the account service to log in again with the stored credentials
+    // (the connection keeper's way back after a lost game connection).
+    static void reconnect();
 
     MorvikServer(MorvikServer const&) = delete;
     MorvikServer& operator=(MorvikServer const&) = delete;
