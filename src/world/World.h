@@ -92,6 +92,11 @@ public:
     // Makes and installs a main GUI when the first login menu finds none
     // (the shell installs MainGUI::install(MainGUI::create())).
     void setGuiMaker(std::function<void()> make);
+    // What the installed main GUI has selected: the sea dock window's ship
+    // ("" without one) and the character window's mount (0 without one);
+    // the same empty answers before a main GUI is installed.
+    std::string getSelectedShipId() const;
+    int getSelectedMountId() const;
     // The keeper of the game channel (ConnectionKeeper::shared); a reset
     // replaces it.
     std::shared_ptr<ConnectionKeeper> const& getConnectionKeeper() const;
