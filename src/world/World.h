@@ -92,9 +92,8 @@ public:
     // Makes and installs a main GUI when the first login menu finds none
     // (the shell installs MainGUI::install(MainGUI::create())).
     void setGuiMaker(std::function<void()> make);
-    // What the installed main GUI has selected: the sea dock window's ship
-    // ("" without one) and the character window's mount (0 without one);
-    // the same empty answers before a main GUI is installed.
+    // What the main GUI says is selected: the sea dock window's ship ("" without
+    // one) and the mount page's mount (0 without one); none without a GUI.
     std::string getSelectedShipId() const;
     int getSelectedMountId() const;
     // The keeper of the game channel (ConnectionKeeper::shared); a reset
