@@ -30,23 +30,10 @@
 
 namespace {
 
-UserVO::BeltWeight& beltWeight() {
-    static UserVO::BeltWeight weight;
-    return weight;
-}
-
 void alert(std::string const& title, std::string const& text,
            std::list<GUIAlertButtonWithTag> const& buttons = {}) {
     if (auto screen = ScreenPort::current())
         screen->showAlert(Morvik::translate(title), text, buttons, false, true, nullptr);
-}
-
-// How many of the badge's item the player holds in the bag.
-int heldBadges(UserVO& player, int badgeId) {
-    Badge const* badge = Morvik::User::findBadge(badgeId);
-    if (badge == nullptr) return 0;
-    ItemData const* item = player.getBag().getItemByArticleId(badge->get<"itemTplId">(), "");
-    return item == nullptr ? 0 : item->getPlaceCount("bag");
 }
 
 bool inFight() {
@@ -56,15 +43,21 @@ bool inFight() {
 
 // Sends the purchase and keeps its lines under the command's sequence
 // number; a command that was not sent keeps nothing.
-bool sendPurchase(Detail::UserVOImpl& s, std::list<ProcessStoreItem> const& lines,
+bool sendPurchase(UserVO& user, std::list<ProcessStoreItem> const& lines,
                   std::vector<NpcItemResult> const& results, std::string const& beltPlace) {
     if (results.empty()) return false;
+    Detail::UserVOImpl& s = user.getImpl();
     int const seq = Morvik::Network::Default::getSeq();
     std::string const place = inFight() ? std::string() : beltPlace;
     NpcItem const& first = results.front().getItem();
-    // The belt keeps the bought template itself (a pack's content is not
-    // matched here).
-    int const beltItemTplId = place.empty() ? 0 : first.get<"itemTplId">();
+    // A pack goes to the belt cell of the item it holds, when the belt has
+    // one; else the bought template is the cell.
+    int beltItemTplId = 0;
+    if (!place.empty()) {
+        int cell = 0;
+        user.inWhichBelt(first.get<"itemTplId">(), cell);
+        beltItemTplId = cell != 0 ? cell : first.get<"itemTplId">();
+    }
     if (Morvik::Network::Default::Request::processStore(first.get<"npcId">(), place, beltItemTplId,
                                                         lines) == -1)
         return false;
@@ -74,10 +67,6 @@ bool sendPurchase(Detail::UserVOImpl& s, std::list<ProcessStoreItem> const& line
 }
 
 } // namespace
-
-void UserVO::setBeltWeight(BeltWeight weight) {
-    beltWeight() = std::move(weight);
-}
 
 int UserVO::getNpcItemGroupsCount(NpcItem const& item) const {
     auto const it = impl_->npcItemGroups.find(item.get<"npcItemGroupId">());
@@ -148,17 +137,17 @@ bool UserVO::buyNpcItems(std::list<std::pair<NpcItem const*, int>> const& items,
     }
     int missingBadge = 0;
     for (auto const& [badge, total] : badgeTotals)
-        if (heldBadges(*this, badge) < total) {
+        if (getBadges(badge) < total) {
             missingBadge = badge;
             break;
         }
     if (getMoney() >= gameTotal && getReal() >= realTotal && missingBadge == 0) {
-        if (confirmText.empty()) return sendPurchase(*impl_, lines, results, beltPlace);
+        if (confirmText.empty()) return sendPurchase(*this, lines, results, beltPlace);
         // The player may be replaced before the button is pressed.
         std::weak_ptr<int> const alive = impl_->npcStoreLife;
-        Detail::UserVOImpl* const state = impl_.get();
-        auto const buy = [alive, state, lines, results, beltPlace] {
-            if (alive.lock()) sendPurchase(*state, lines, results, beltPlace);
+        UserVO* const player = this;
+        auto const buy = [alive, player, lines, results, beltPlace] {
+            if (alive.lock()) sendPurchase(*player, lines, results, beltPlace);
         };
         alert("Внимание", confirmText,
               {GUIAlertButtonWithTag(Morvik::translate("Да"), "Green", 0, boost::none, buy),
@@ -210,7 +199,7 @@ void UserVO::onNpcItemResult(int seq, bool ok, AmfLongMap<NpcItem> const& items)
     if (tpl == nullptr) return;
     bool const morok = tpl->get<"morok">();
     int const capacity = getSkill(morok ? "moroksBeltSize" : "beltSize");
-    int const used = beltWeight() ? beltWeight()(morok) : 0;
+    int const used = morok ? getMorokWeight() : getCurrentBeltWeight();
     if (static_cast<std::int64_t>(capacity) - used >= tpl->get<"weight">()) return;
     alert("Внимание",
           Morvik::format(Morvik::translate("Недостаточно места %s"),

@@ -500,10 +500,6 @@ public:
     // The global store's offer of the template's pack, when the player can
     // pay for it in game or real money; else null.
     NpcItem const* getPackNpcItemByItemTplId(int itemTplId) const;
-    // The weight the items of the active belt (morok false) or the morok
-    // belt take; the main GUI's bottom panel installs it, none reads 0.
-    using BeltWeight = std::function<int(bool morok)>;
-    static void setBeltWeight(BeltWeight weight);
     // The player's dragon: always present, with no template while the
     // player has none; cleared by every reset. getDragon is 1 while it has
     // a template.
@@ -589,6 +585,86 @@ public:
     // The world events as the player sees them.
     ActiveEvents const& getEvents() const;
     ActiveEvents& getEvents();
+
+    // ---- Shortcut bars, belts, auto-use and favourites (UserBelts.cpp) ----
+    // Bars: "linked" is the first bar, any other name the second. Adding an
+    // id already there or removing one that is not changes nothing; else the
+    // bar is saved ("linkedArticles", "linked2Articles") and 113 raised.
+    std::vector<int> const& getLinkedArticles(std::string const& name) const;
+    std::vector<int>& getLinkedArticles(std::string const& name);
+    // The first cell holding the id; -1 when none.
+    int getShortcutIndex(int id, std::string const& name) const;
+    void addShortcut(int id, std::string const& name);
+    void removeShortcut(int id, std::string const& name);
+    // "linked" becomes "linked2", anything else "linked"; 162 {"place"};
+    // saves "bottomPanelSettingsMobile" with "linked".
+    void switchLinked();
+    // Nothing for the active or an empty name; else takes it unchecked,
+    // raises 162 {"place"} and saves only when asked.
+    void setActiveLinked(std::string const& name, bool save);
+    // Belts: getBeltArticles reads "belt", "belt2" and, for any other name,
+    // "moroksBelt"; the others act on the three belts only (index -1 and
+    // nothing done for another name, save for addToBelt's 114). Adding and
+    // removing save the belt and raise 114; justAddToBelt neither.
+    std::vector<int> const& getBeltArticles(std::string const& name) const;
+    int getBeltArticleIndx(int id, std::string const& name) const;
+    void justAddToBelt(int id, std::string const& name);
+    void addToBelt(int id, std::string const& name);
+    void removeFromBelt(int id, std::string const& name);
+    // The belt holding the template: the active belt, then "moroksBelt",
+    // then a cell whose template comes in the pack `id` (written to
+    // cellItemTplId) on the active belt, then on "moroksBelt"; "" when none.
+    std::string inWhichBelt(int id, int& cellItemTplId) const;
+    // "belt" becomes "belt2", anything else "belt"; 161 {"belt"}; saves.
+    void switchBelt();
+    // As setActiveLinked, with 161 {"belt"}.
+    void setActiveBelt(std::string const& name, bool save);
+    // Used weights from the bag; the free ones from the skills "beltSize"
+    // and "moroksBeltSize", never below 0.
+    int getCurrentBeltWeight() const;
+    int getCurrentBeltAvailableWeight() const;
+    int getMorokWeight() const;
+    int getMorokBeltAvailableWeight() const;
+    // Auto-use: enabling sends "setAutoUse" (the set follows the server);
+    // disabling drops it at once, raises 159 and sends "unsetAutoUse".
+    bool getIsAutocharge(int id) const;
+    void enableAutocharge(int id);
+    void disableAutocharge(int id);
+    // Some auto-use item is of the settings' "foodAutoUseGroupId".
+    bool foodInAutoUse() const;
+    // Low health (below "lowHpWarningPercent") at a level up to
+    // "lowHpWarningLevelCap", with no food set for automatic use; never at
+    // a maximum health of 0.
+    bool shouldShowAttackWarning() const;
+    // Favourite offers of the global store; a change saves "storeFavorites"
+    // and raises 160.
+    bool isLikeNpcItem(int npcItemId) const;
+    void setLikeNpcItem(int npcItemId, bool like);
+    std::vector<int> getFavorites() const;
+
+    // ---- Items in slots, cells and badges (UserItemSlots.cpp) ----
+    // The first of the items (in id order) worn in a slot of the kind of
+    // slotId, lying in `place` unless it is empty; an empty item when none.
+    ItemData getItemInSlotWithPlace(int slotId, std::string const& place,
+                                    AmfMap<ItemData> const& items) const;
+    // What the player wears there: on the selected mount for a mount slot;
+    // nothing for a ship slot while no ship is selected.
+    ItemData getEquipedItemForSlot(int slotId) const;
+    // Swaps the template's first cell with the one before (direction < 0)
+    // or after (>= 1) it in a bar or belt; false when nothing moved. Saves
+    // nothing.
+    bool moveItem(int itemTplId, std::string const& barName, int direction);
+    // Saves a bar's or belt's cells as name + "Articles" {"0": id, ...};
+    // nothing for another name.
+    void saveBeltsCells(std::string const& barName);
+    // The bottom panel's "belt" := beltName; saves "bottomPanelSettingsMobile".
+    void saveBeltSettings(std::string const& beltName);
+    // True until that item key is marked seen in that slot ("slots_mobile").
+    bool isSlotWithQuestionMark(std::string const& slotName, std::string const& itemKey) const;
+    void saveSlotWithoutQuestionMark(std::string const& slotName, std::string const& itemKey);
+    // The "bag" count of the first bag item of the badge's template; 0 for
+    // an unknown badge or item.
+    int getBadges(int badgeId) const;
 
 private:
     // The three parts of the message door after its own slots and cases;

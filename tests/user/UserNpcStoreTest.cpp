@@ -325,15 +325,37 @@ TEST_F(UserNpcStoreTest, BeltGoodsGoToNoBeltInAFightAndWarnWhenTheyDoNotFit) {
               "Недостаточно места в поясе. Купленные предметы отправлены в рюкзак.");
     ASSERT_EQ(screen->alerts[0].buttons.size(), 1u);
     EXPECT_EQ(screen->alerts[0].buttons.front().getTitle(), "Закрыть");
-    // The morok belt with 1 weight used: 3 - 1 < 3.
-    UserVO::setBeltWeight([](bool isMorok) { return isMorok ? 1 : 0; });
+    // The morok belt with one item of weight 3 in it: 3 - 3 < 3.
+    user->getBag().setItems(AmfMap<ItemData>(object(
+        {{"m1",
+          object({{"id", "m1"}, {"itemTplId", 101}, {"place", object({{"moroksBelt", 1}})}})}})));
     int const heavy = Morvik::Network::Default::getSeq();
     ASSERT_TRUE(user->buyNpcItem(morok, 1, "moroksBelt"));
     reply(heavy, true);
-    UserVO::setBeltWeight(nullptr);
     ASSERT_EQ(screen->alerts.size(), 2u);
     EXPECT_EQ(screen->alerts[1].text,
               "Недостаточно места в фиоларе. Купленные предметы отправлены в рюкзак.");
+}
+
+TEST_F(UserNpcStoreTest, APackBoughtForTheBeltGoesToTheCellOfItsContent) {
+    enterGame();
+    // Template 103 comes in the pack 104 and has a cell on the belt.
+    user->addToBelt(103, "belt");
+    NpcItem const pack = offer(4, 1, 1);
+    NpcItem const potion = offer(1, 1, 1);
+    ASSERT_TRUE(user->buyNpcItem(pack, 1, "belt"));
+    ASSERT_TRUE(user->buyNpcItem(potion, 1, "belt"));
+    std::vector<Amf> commands;
+    network_test::runUntil([&] {
+        commands.clear();
+        for (Amf const& command : commandsSent())
+            if (static_cast<std::string>(command["cmd"]) == "processStore")
+                commands.push_back(command);
+        return commands.size() >= 2;
+    });
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(static_cast<int>(commands[0]["toBeltItemTplId"]), 103);
+    EXPECT_EQ(static_cast<int>(commands[1]["toBeltItemTplId"]), 101);
 }
 
 TEST_F(UserNpcStoreTest, ABadgeCurrencyShortComesBeforeMoneyShort) {

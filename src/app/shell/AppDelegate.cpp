@@ -20,13 +20,15 @@
 
 namespace {
 
-// The controls' view of the player's money: the world's current player.
-// Badge counts are not kept by the player model yet, so none is owned.
+// The controls' view of the player's money and badges: the world's current
+// player.
 class WorldPlayerPurse : public PlayerPurse {
 public:
     int getMoney() const override { return World::sharedInstance().user().getMoney(); }
     int getReal() const override { return World::sharedInstance().user().getReal(); }
-    int getBadges(int) const override { return 0; }
+    int getBadges(int badgeId) const override {
+        return World::sharedInstance().user().getBadges(badgeId);
+    }
 };
 
 } // namespace
