@@ -72,6 +72,14 @@ void MainGUI::addNotificationItem(std::shared_ptr<Gui::Notification::Item::Frame
     if (notifications_) notifications_->addNotificationItem(card);
 }
 
+void MainGUI::removeOutForNotificationItem(int itemTplId) {
+    if (!notifications_) return;
+    if (Gui::Notification::Item::Frame* card = notifications_->getOutForItemFrame(itemTplId))
+        if (auto pending =
+                std::dynamic_pointer_cast<Gui::Notification::Item::Frame>(card->this_widget()))
+            notifications_->removeNotificationItem(pending);
+}
+
 bool MainGUI::openPopup(Gui::PopupParams const& params) {
     if (!popups_ || !popups_->openPopup(params)) return false;
     moveWidgetOnTop(popups_.get());
