@@ -3,11 +3,13 @@
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
 #include "gui/core/Defaults.h"
+#include "messages/records/ItemRecords.h"
 #include "network/game/ConnectionKeeper.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
 #include "platform/text/IMEDispatcher.h"
 #include "user/ChatPanelPort.h"
+#include "user/UserVO.h"
 #include "world/World.h"
 
 #include <algorithm>
@@ -179,6 +181,12 @@ void MainGUI::setState(State state) {
     if (notifications_) {
         if (state == StateNormal) notifications_->play();
         if (state == StateFight) notifications_->pause();
+    }
+    // Items used up during the battle may be offered again now.
+    if (state == StateNormal) {
+        UserVO& user = World::sharedInstance().user();
+        for (ItemData const& item : user.getDropItemsData())
+            user.checkForOutOfItemNotification(&item);
     }
     if (state == StateFight)
         Model::sharedInstance()->scheduleEvent(static_cast<Evt>(Gui::kEvtClosePopups),
