@@ -1,6 +1,7 @@
 #include "app/shell/PlayerCards.h"
 
 #include "gui/main/MainGUI.h"
+#include "modules/notifications/QuestCard.h"
 #include "modules/notifications/StateCards.h"
 #include "user/PlayerCardsPort.h"
 #include "user/UserVO.h"
@@ -29,6 +30,9 @@ public:
     }
     void addCurseCard(int injuryId) override {
         addCard(Morvik::create<Modules::Notifications::Curse::ItemFrame>(injuryId));
+    }
+    void addQuestCard(Notification const& notification, std::string const& text) override {
+        addCard(Morvik::create<Modules::Notifications::Quests::ItemFrame>(&notification, text));
     }
 };
 
