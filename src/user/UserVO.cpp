@@ -502,7 +502,7 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
 
     if (auto const& v = u.get<"customData">()) {
         for (auto const& [key, text] : *v) loadCustomData(key, text);
-        // A whole new state that brings custom data is no first login.
+        // Skipped for a whole new state ("userState") that brings its custom data.
         if (!u.get<"userState">() || v->empty()) checkVeryFirstLogin(*v);
     }
 

@@ -61,12 +61,13 @@ protected:
     // A full user info of that progress and custom data; the custom data
     // saved in answer, key by key ("key=val"), once a marker command that
     // follows them has reached the peer.
-    std::vector<std::string> login(int level, int exp, int honor, Amf customData) {
+    std::vector<std::string> login(int level, int exp, int honor, Amf customData,
+                                   bool userState = false) {
         std::size_t const before = peer.commands().size();
         // The frames that wait for the peer drain Model too: keep all heard.
         heard.codes.clear();
         heard.payloads.clear();
-        user->onMessage(EventFactory::construct(object(
+        Amf info = object(
             {{"evt", "userInfo"},
              {"level", level},
              {"exp", exp},
@@ -77,7 +78,9 @@ protected:
                    {"b",
                     object({{"id", "b"}, {"itemTplId", 13}, {"place", object({{"chest", 2}})}})}})},
              {"customData", customData},
-             {"mode", object({})}})));
+             {"mode", object({})}});
+        if (userState) info["userState"] = true;
+        user->onMessage(EventFactory::construct(info));
         user->setChatState(true); // the marker
         EXPECT_TRUE(network_test::runUntil([&] {
             return peer.commands().size() > before &&
@@ -176,6 +179,15 @@ TEST_F(UserFirstLoginTest, ANewPlayerOwningNoForcedItemKeepsAnEmptyBarUnsaved) {
     EXPECT_TRUE(user->getVeryFirstLogin());
     EXPECT_TRUE(user->getCells("linked").empty());
     EXPECT_FALSE(barChanged());
+}
+
+TEST_F(UserFirstLoginTest, AWholeNewStateWithCustomDataIsNotChecked) {
+    Amf const custom = object({{"chatState", std::string("Aw==")}});
+    EXPECT_TRUE(login(1, 0, 0, custom, true).empty());
+    EXPECT_FALSE(user->getVeryFirstLogin());
+    // Without custom data it is.
+    EXPECT_EQ(login(1, 0, 0, object({}), true).size(), 2u);
+    EXPECT_TRUE(user->getVeryFirstLogin());
 }
 
 } // namespace
