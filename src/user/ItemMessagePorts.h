@@ -1,16 +1,16 @@
 // What the player model's item, buff, dice and achievement messages ask of
 // the parts above it: the screens (the main GUI: fight mode, the dice game,
-// the achievement card, the expiring items, the curse and out-of-item
-// notices) and the land battle (the player's own fighter). The main GUI and
-// the fight area install their faces; without one the messages still update
-// the player model, and the screens show nothing and no battle runs.
+// the achievement card, the expiring items) and the land battle (the
+// player's own fighter). The main GUI and the fight area install their faces;
+// without one the messages still update the player model, and the screens
+// show nothing and no battle runs. The curse and out-of-item cards are the
+// player model's own decision (UserCards.cpp, PlayerCardsPort.h).
 // GL thread only.
 #pragma once
 
 #include <memory>
 #include <string>
 
-class BuffData;
 class DiceInfo;
 class ItemData;
 
@@ -26,10 +26,6 @@ public:
     // An item with an expiry time entered or changed (true) or left (false)
     // the bag.
     virtual void expirableItemChange(ItemData const& item, bool present) = 0;
-    // The curse check of a buff just received.
-    virtual void showCurseNotification(BuffData const& buff) = 0;
-    // The check of a bag item that may have run out.
-    virtual void checkForOutOfItemNotification(ItemData const& item) = 0;
 };
 
 class ItemMessageBattle {
@@ -45,5 +41,8 @@ public:
 // Null uninstalls.
 void setItemMessageScreens(std::shared_ptr<ItemMessageScreens> screens);
 void setItemMessageBattle(std::shared_ptr<ItemMessageBattle> battle);
+// The installed faces; null when none.
+ItemMessageScreens* getItemMessageScreens();
+ItemMessageBattle* getItemMessageBattle();
 
 } // namespace Morvik::User

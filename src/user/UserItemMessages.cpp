@@ -110,6 +110,14 @@ void setItemMessageBattle(std::shared_ptr<ItemMessageBattle> battle) {
     installedBattle() = std::move(battle);
 }
 
+ItemMessageScreens* getItemMessageScreens() {
+    return screens();
+}
+
+ItemMessageBattle* getItemMessageBattle() {
+    return battle();
+}
+
 } // namespace Morvik::User
 
 void UserVO::payOffLoan() {
@@ -228,7 +236,7 @@ void applyItemInfo(UserVO& user, Detail::UserVOImpl& s, std::shared_ptr<ItemInfo
     std::string const belt = beltItem ? beltOf(*tpl, user.getCurrentBelt()) : std::string();
     if (outOfItem) {
         if (beltItem) s.autoBuyCounts[belt][tplId] = usedInFight;
-        if (screens()) screens()->checkForOutOfItemNotification(*item);
+        user.checkForOutOfItemNotification(item);
     } else if (beltItem && !isFightMode()) {
         auto counts = s.autoBuyCounts.find(belt);
         if (counts == s.autoBuyCounts.end()) return;
@@ -252,7 +260,7 @@ bool UserVO::onMessageInternal3(std::shared_ptr<BaseEvent> const& event) {
         auto add = as<AddBuff>(event);
         if (!add) return true;
         BuffData const& buff = add->getData();
-        if (screens()) screens()->showCurseNotification(buff);
+        showCurseNotification(buff);
         s.buffs[buff.get<"id">()] = buff;
         schedule(153);
         return true;
@@ -284,7 +292,7 @@ bool UserVO::onMessageInternal3(std::shared_ptr<BaseEvent> const& event) {
                 screens()->expirableItemChange(*item, false);
             tplId = item->getItemTplId();
             if (battle() && battle()->inFight()) s.dropItemsData.push_back(*item);
-            if (screens()) screens()->checkForOutOfItemNotification(*item);
+            checkForOutOfItemNotification(item);
         }
         s.bag.removeItem(id);
         schedule(145, {{"itemId", id}, {"itemTplId", tplId}});

@@ -156,6 +156,9 @@ void UserVO::reset(std::string const& why) {
     s.extUser = UserFullPubData();
     s.pubDataCompare = false;
     s.pubDataNick.clear();
+    s.presets.clear();
+    s.presetInProcess = Preset();
+    s.presetCmdSeq = 0;
 
     if (why == "userState" || why == "reset") schedule(98);
     if (why == "userState") schedule(99);
@@ -347,6 +350,7 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
     if (auto const& v = u.get<"skills">()) s.skills = *v;
     if (auto const& v = u.get<"money">()) setMoney(*v);
     if (auto const& v = u.get<"invis">()) s.invis = *v;
+    if (auto const& v = u.get<"itemPresets">()) setPresets(*v);
 
     if (auto const& v = u.get<"fashionId">()) s.fashionId = *v;
     if (auto const& v = u.get<"fashionBgId">()) s.fashionBgId = *v;
@@ -496,8 +500,11 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
     if (auto const& v = u.get<"maxLoan">()) s.maxLoan = *v;
     if (auto const& v = u.get<"loan">()) s.loan = *v;
 
-    if (auto const& v = u.get<"customData">())
+    if (auto const& v = u.get<"customData">()) {
         for (auto const& [key, text] : *v) loadCustomData(key, text);
+        // Skipped for a whole new state ("userState") that brings its custom data.
+        if (!u.get<"userState">() || v->empty()) checkVeryFirstLogin(*v);
+    }
 
     if (auto const& v = u.get<"clan">()) applyUserInfoClan_(*v);
     if (auto const& v = u.get<"mode">()) {

@@ -75,6 +75,7 @@ class PunishmentTpl;
 class RaidType;
 class TicketData;
 class ComplaintData;
+class Preset;
 
 namespace Detail {
 // Marks the player model for the code that tells kinds of object apart.
@@ -665,6 +666,47 @@ public:
     // The "bag" count of the first bag item of the badge's template; 0 for
     // an unknown badge or item.
     int getBadges(int badgeId) const;
+    // ---- Equipment presets (UserPresets.cpp) ----
+    // The presets as the server last sent them, by preset id.
+    std::map<int, Preset> const& getPresets() const;
+    // Replaces the presets, each under its own "id" (a later one of the same
+    // id wins); raises 226.
+    void setPresets(AmfLongMap<Preset> const& presets);
+    // One preset command at a time: each returns false and sends nothing
+    // while another one waits for its reply; equip and remove also refuse a
+    // preset with id 0 (not stored yet). A command the session refused
+    // (its send gave -1) leaves nothing waiting and returns false. The
+    // reply is matched by the sequence number its command carried.
+    bool savePreset(Preset const& preset, bool renameOnly);
+    bool equipPreset(Preset const& preset);
+    bool removePreset(Preset const& preset);
+    // The end of the waiting command: saved (229 {"id"}), equipped (230
+    // {"id"}), removed (228 {"id"}), or refused by the server (231
+    // {"process": "save", "equip" or "remove"}); a new command may start.
+    void onSavePreset();
+    void onEquipPreset();
+    void onRemovePreset();
+    void presetProcessFailed(std::string const& process);
+    // The sequence number of the preset command waiting for its reply; 0
+    // when none.
+    int getPresetCmdSeq() const;
+
+    // ---- The very first login (UserFirstLogin.cpp) ----
+    // Decides from the stored custom data and the progress whether this is
+    // the player's very first time in the game; then, once per player
+    // model, puts the items of the settings' "forceLinkedItemTpls" that the
+    // player owns on the bar "linked" (saved, 113). A stored value that does
+    // not decode leaves the flag false and rewrites nothing.
+    void checkVeryFirstLogin(AmfMap<std::string> const& customData);
+    bool getVeryFirstLogin() const;
+
+    // ---- Out-of-item and curse cards (UserCards.cpp) ----
+    // The card offering to buy again an item that ran out, when the
+    // player's "dropAutoUseItem" setting asks for it and the global store
+    // sells it; an older card of that template goes first.
+    void checkForOutOfItemNotification(ItemData const* item);
+    // The curse card of a new buff whose injury sits in the curse slot.
+    void showCurseNotification(BuffData const& buff);
 
 private:
     // The three parts of the message door after its own slots and cases;

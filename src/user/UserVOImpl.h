@@ -173,6 +173,13 @@ struct UserVOImpl {
     // The player the command refusals' view reads; emptied when he goes, so
     // a view still registered then answers as nobody.
     std::shared_ptr<UserVO*> stateViewUser;
+    // Equipment presets by id; the command waiting for its reply: its
+    // sequence number (0 when none) and a copy of its preset.
+    std::map<int, Preset> presets;
+    Preset presetInProcess;
+    int presetCmdSeq = 0;
+    // The forced bar items were placed for this player model (one login).
+    bool forcedLinkedPlaced = false;
 };
 
 } // namespace Detail

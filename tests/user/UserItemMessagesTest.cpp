@@ -232,10 +232,6 @@ public:
     void expirableItemChange(ItemData const& item, bool present) override {
         log.push_back("expire " + item.getId() + (present ? " in" : " out"));
     }
-    void showCurseNotification(BuffData const&) override { log.push_back("curse"); }
-    void checkForOutOfItemNotification(ItemData const& item) override {
-        log.push_back("out " + item.getId());
-    }
     bool fightMode = true;
     std::vector<std::string> log;
 };
@@ -258,7 +254,7 @@ TEST_F(UserItemMessagesTest, BeltItemsUsedUpInAFightAreRestockedAfterIt) {
     // In the fight the last one goes: the belt is to be restocked with 5.
     send(info(0, 0, 0));
     EXPECT_EQ(user->getAutoBuyCounts("belt"), (std::map<int, int>{{10, 5}}));
-    EXPECT_EQ(screens->log, (std::vector<std::string>{"out p"}));
+    EXPECT_TRUE(screens->log.empty());
     // After the fight, the belt refills 0 -> 3, then 3 -> 5.
     screens->fightMode = false;
     battle->fighting = false;
@@ -273,7 +269,7 @@ TEST_F(UserItemMessagesTest, BeltItemsUsedUpInAFightAreRestockedAfterIt) {
     ASSERT_EQ(user->getDropItemsData().size(), 1u);
     EXPECT_EQ(user->getDropItemsData()[0].getId(), "p");
     EXPECT_EQ(screens->log,
-              (std::vector<std::string>{"out p", "expire p in", "expire p out", "out p"}));
+              (std::vector<std::string>{"expire p in", "expire p out"}));
     Morvik::User::setItemMessageBattle(nullptr);
     Morvik::User::setItemMessageScreens(nullptr);
 }

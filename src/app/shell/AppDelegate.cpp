@@ -3,6 +3,7 @@
 #include "app/platform/MorvikPlatforms.h"
 #include "app/shell/ItemMessageScreens.h"
 #include "app/shell/MainLayer.h"
+#include "app/shell/PlayerCards.h"
 #include "app/thread/Dispatcher.h"
 #include "fight/BagBattles.h"
 #include "fight/FightResultsBattle.h"
@@ -65,6 +66,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The item messages ask the battle and the screens.
     Morvik::Fight::installItemMessageBattle();
     Morvik::Shell::installItemMessageScreens();
+    // The cards the player model decides on.
+    Morvik::Shell::installPlayerCards();
     // Money entry and the money line read the player's purse.
     static auto const purse = std::make_shared<WorldPlayerPurse>();
     PlayerPurse::install(purse);

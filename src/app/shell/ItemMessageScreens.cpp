@@ -12,8 +12,7 @@ namespace {
 
 // Asks World for the GUI at each call: the GUI is replaced at every entry
 // into the game. The dice window, the achievement card, the expiring-items
-// announcer and the curse and out-of-item notices have no screen part yet,
-// so those calls show nothing.
+// announcer have no screen part yet, so those calls show nothing.
 class MainGuiItemScreens : public Morvik::User::ItemMessageScreens {
 public:
     bool isFightMode() const override {
@@ -23,8 +22,6 @@ public:
     void updateDice(DiceInfo const&) override {}
     void showAchievement(int, std::string const&) override {}
     void expirableItemChange(ItemData const&, bool) override {}
-    void showCurseNotification(BuffData const&) override {}
-    void checkForOutOfItemNotification(ItemData const&) override {}
 };
 
 } // namespace

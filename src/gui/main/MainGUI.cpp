@@ -4,11 +4,13 @@
 #include "app/platform/MorvikPlatforms.h"
 #include "app/platform/XY.h"
 #include "gui/core/Defaults.h"
+#include "messages/records/ItemRecords.h"
 #include "network/game/ConnectionKeeper.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
 #include "platform/text/IMEDispatcher.h"
 #include "user/ChatPanelPort.h"
+#include "user/UserVO.h"
 #include "world/World.h"
 
 #include <algorithm>
@@ -71,6 +73,14 @@ void MainGUI::showNumpad(std::string const& caller, std::string const& title,
 
 void MainGUI::addNotificationItem(std::shared_ptr<Gui::Notification::Item::Frame> const& card) {
     if (notifications_) notifications_->addNotificationItem(card);
+}
+
+void MainGUI::removeOutForNotificationItem(int itemTplId) {
+    if (!notifications_) return;
+    if (Gui::Notification::Item::Frame* card = notifications_->getOutForItemFrame(itemTplId))
+        if (auto pending =
+                std::dynamic_pointer_cast<Gui::Notification::Item::Frame>(card->this_widget()))
+            notifications_->removeNotificationItem(pending);
 }
 
 bool MainGUI::openPopup(Gui::PopupParams const& params) {
@@ -187,6 +197,12 @@ void MainGUI::setState(State state) {
     if (notifications_) {
         if (state == StateNormal) notifications_->play();
         if (state == StateFight) notifications_->pause();
+    }
+    // Items used up during the battle may be offered again now.
+    if (state == StateNormal) {
+        UserVO& user = World::sharedInstance().user();
+        for (ItemData const& item : user.getDropItemsData())
+            user.checkForOutOfItemNotification(&item);
     }
     if (state == StateFight)
         Model::sharedInstance()->scheduleEvent(static_cast<Evt>(Gui::kEvtClosePopups),

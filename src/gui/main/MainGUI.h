@@ -137,6 +137,8 @@ public:
     std::shared_ptr<Gui::Notification::ItemsFrame> const& getNotifications() const {
         return notifications_;
     }
+    // Removes the pending used-up item card of that item template, if any.
+    void removeOutForNotificationItem(int itemTplId);
 
     // Opens (or toggles) a popup through the popup manager; when one opened,
     // the manager moves on top of the main GUI's children.

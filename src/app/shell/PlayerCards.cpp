@@ -1,0 +1,57 @@
+#include "app/shell/PlayerCards.h"
+
+#include "gui/main/MainGUI.h"
+#include "modules/notifications/QuestCard.h"
+#include "modules/notifications/StateCards.h"
+#include "user/PlayerCardsPort.h"
+#include "user/UserVO.h"
+#include "world/World.h"
+
+#include <memory>
+
+namespace Morvik::Shell {
+
+namespace {
+
+// Asks World for the GUI at each call: the GUI is replaced at every entry
+// into the game; without one no card is shown.
+void addCard(std::shared_ptr<Gui::Notification::Item::Frame> const& card) {
+    if (auto gui = World::sharedInstance().gui()) gui->addNotificationItem(card);
+}
+
+class MainGuiPlayerCards : public Morvik::User::PlayerCards {
+public:
+    void removeOutForItemCard(int itemTplId) override {
+        if (auto gui = World::sharedInstance().gui()) gui->removeOutForNotificationItem(itemTplId);
+    }
+    void addOutForItemCard(ItemData const& item, bool beltItem, bool inStorage) override {
+        addCard(Morvik::create<Modules::Notifications::OutForItem::ItemFrame>(item, beltItem,
+                                                                              inStorage));
+    }
+    void addCurseCard(int injuryId) override {
+        addCard(Morvik::create<Modules::Notifications::Curse::ItemFrame>(injuryId));
+    }
+    void addQuestCard(Notification const& notification, std::string const& text) override {
+        addCard(Morvik::create<Modules::Notifications::Quests::ItemFrame>(&notification, text));
+    }
+};
+
+// The clan invitation card has no class yet: invitations show nothing.
+class MainGuiClanCards : public UserVO::ClanCards {
+public:
+    void addAllianceRequestCard(ClanChatData const& from) override {
+        addCard(Morvik::create<Modules::Notifications::ClanAlliance::ItemFrame>(from));
+    }
+    void removeClanInviteCard(int) override {}
+    void addClanInviteCard(int, BaseUser const&) override {}
+};
+
+} // namespace
+
+void installPlayerCards() {
+    Morvik::User::setPlayerCards(std::make_shared<MainGuiPlayerCards>());
+    static MainGuiClanCards clanCards;
+    UserVO::setClanCards(&clanCards);
+}
+
+} // namespace Morvik::Shell

@@ -1,0 +1,90 @@
+// The quest notification card. GL thread only.
+#include "modules/notifications/QuestCard.h"
+
+#include "app/platform/XY.h"
+#include "gui/core/Defaults.h"
+#include "gui/richtext/GUIRichTextView.h"
+#include "templates/TaskTemplates.h"
+
+namespace Modules::Notifications::Quests {
+
+namespace {
+
+constexpr char const* kMacro = "{QUESTITEM ";
+
+bool isQuest(Notification const* notification) {
+    return notification != nullptr && notification->get<"type">() == "quest";
+}
+
+std::string pictureOf(Notification const* notification) {
+    if (notification != nullptr && !notification->get<"picture">().empty())
+        return notification->get<"picture">();
+    return "static/data/gui/icons/notification/i_alert2.png";
+}
+
+} // namespace
+
+void ItemFrame::extractQuestItemMacroses(std::list<std::string>& macros, std::string& text) {
+    for (;;) {
+        std::size_t const start = text.find(kMacro);
+        if (start == std::string::npos) return;
+        std::size_t const end = text.find('}', start);
+        if (end == std::string::npos) return;
+        macros.push_back(text.substr(start + 1, end - start - 1));
+        text.erase(start, end - start + 1);
+    }
+}
+
+std::string ItemFrame::getIconFileName(Notification const* notification, std::string const& text) {
+    if (isQuest(notification)) {
+        std::list<std::string> macros;
+        std::string rest = text;
+        extractQuestItemMacroses(macros, rest);
+        if (!macros.empty()) return {};
+    }
+    return pictureOf(notification);
+}
+
+float ItemFrame::lifetimeOf(Notification const* notification) {
+    int const timeOut = notification != nullptr ? notification->get<"timeOut">() : 0;
+    return timeOut != 0 ? static_cast<float>(timeOut) : defaultMaxElapsedUpdateTime();
+}
+
+ItemFrame::ItemFrame(Notification const* notification, std::string const& text)
+    : Frame(getIconFileName(notification, text), {}, lifetimeOf(notification), true),
+      title_(notification != nullptr ? notification->get<"clientTitle">() : std::string()),
+      shownText_(text) {
+    if (isQuest(notification)) {
+        std::list<std::string> macros;
+        extractQuestItemMacroses(macros, shownText_);
+    }
+}
+
+void ItemFrame::init_construct() {
+    Frame::init_construct();
+    setIsAutoHeight(true);
+    auto const& inner = getNotificationItemInnerFrame();
+    if (!inner) return;
+    inner->setLayout(GUIFrame::LayoutRow, int(XY(10)));
+    inner->setLayoutAnchor(AnchorLeft | AnchorCenterY);
+    inner->setIsAutoHeight(true);
+    auto column = GUIFrame::frameAuto();
+    column->setLayout(GUIFrame::LayoutColumn, int(XY(10)));
+    column->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
+    column->setIsAutoHeight(true);
+    int const width = inner->getClientWidth();
+    auto text = GUICustomRichTextView::customRichText(engine::Size(float(width), 0));
+    text->pushDecoration(
+        TextDecoration(false, "static/data/font/normal.fnt", Gui::Default::Color("standart")));
+    text->setText(shownText_, 0, true);
+    auto title = GUICustomRichTextView::customRichText(engine::Size(float(width), 0));
+    title->pushDecoration(
+        TextDecoration(true, "static/data/font/normal.fnt", Gui::Default::Color("standart")));
+    title->setText(title_, 0, true);
+    // A column lays out its first child lowest: the title stands above.
+    column->addWidget(text);
+    column->addWidget(title);
+    inner->addWidget(column);
+}
+
+} // namespace Modules::Notifications::Quests

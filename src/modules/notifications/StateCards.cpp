@@ -1,0 +1,158 @@
+// The used-up item, curse and clan alliance cards. GL thread only.
+#include "modules/notifications/StateCards.h"
+
+#include "app/platform/XY.h"
+#include "app/text/Format.h"
+#include "app/text/Translate.h"
+#include "gui/controls/GUILabel.h"
+#include "gui/core/Defaults.h"
+#include "gui/toolkit/DefaultButtons.h"
+#include "messages/records/ItemTplRecords.h"
+#include "network/commands/GameCommands.h"
+#include "templates/SpellTemplates.h"
+#include "user/ClanVO.h"
+#include "user/UserVO.h"
+#include "world/World.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Modules::Notifications {
+
+namespace {
+
+constexpr char const* kBoldFont = "static/data/font/normal_bold.fnt";
+
+std::shared_ptr<GUILabel> label(std::string const& text, int width, engine::Color3B const& color) {
+    auto line = GUILabel::labelWithString(text, kBoldFont, width, 0, width == 0);
+    line->setColor(color);
+    return line;
+}
+
+// The inner frame as a row of automatic height, its content centred
+// vertically from the left.
+std::shared_ptr<GUIFrame> const& rowOf(Gui::Notification::Item::Frame& card, int spacing) {
+    auto const& inner = card.getNotificationItemInnerFrame();
+    if (inner) {
+        inner->setLayout(GUIFrame::LayoutRow, spacing);
+        inner->setLayoutAnchor(AnchorLeft | AnchorCenterY);
+        inner->setIsAutoHeight(true);
+    }
+    return inner;
+}
+
+} // namespace
+
+// ---- Used-up item ---------------------------------------------------------
+
+OutForItem::ItemFrame::ItemFrame(ItemData const& item, bool beltItem, bool inStorage)
+    : Frame("", {}, defaultMaxElapsedUpdateTime(), true), item_(item), beltItem_(beltItem),
+      inStorage_(inStorage) {
+    int const tplId = item_.getItemTplId();
+    setKey(Gui::Notification::Kind::OutForItem, tplId);
+    setId(tplId);
+}
+
+std::string OutForItem::ItemFrame::headline(bool beltItem) {
+    return Morvik::translate(beltItem ? "Закончился предмет:"
+                                      : "Закончился предмет, настроенный на автоиспользование:");
+}
+
+void OutForItem::ItemFrame::init_construct() {
+    Frame::init_construct();
+    setIsAutoHeight(true);
+    auto const& inner = rowOf(*this, int(XY(20)));
+    if (!inner) return;
+    auto column = GUIFrame::frameAuto();
+    column->setLayout(GUIFrame::LayoutColumn, 0);
+    column->setLayoutAnchor(AnchorTop | AnchorLeft);
+    column->setIsAutoHeight(true);
+    int const width = inner->getClientWidth();
+    // A column lays out its first child lowest.
+    if (inStorage_)
+        column->addWidget(label(Morvik::translate("У вас есть запас в комнате в таверне."), 0,
+                                engine::Color3B{0, 170, 119}));
+    if (ItemTpl const* tpl = item_.getArticle())
+        column->addWidget(
+            label("\"" + tpl->get<"title">() + "\"", 0, Gui::Default::Color("standart")));
+    column->addWidget(label(headline(beltItem_), width, Gui::Default::Color("brown")));
+    inner->addWidget(column);
+}
+
+// ---- Curse -----------------------------------------------------------------
+
+Curse::ItemFrame::ItemFrame(int injuryId) : Frame("", {}, 60, true), injuryId_(injuryId) {}
+
+std::string Curse::ItemFrame::text(int injuryId) {
+    Template::InjuryTpl const* injury = World::sharedInstance().getInjuryTplById(injuryId);
+    if (injury == nullptr) return {};
+    return Morvik::format(Morvik::translate("Вас поразили порчей \"%s\""), injury->get<"title">());
+}
+
+void Curse::ItemFrame::init_construct() {
+    Frame::init_construct();
+    setIsAutoHeight(true);
+    auto const& inner = rowOf(*this, int(XY(20)));
+    std::string const line = text(injuryId_);
+    if (!inner || line.empty()) return;
+    inner->addWidget(label(line, 0, Gui::Default::Color("standart")));
+}
+
+// ---- Clan alliance request ---------------------------------------------------
+
+ClanAlliance::ItemFrame::ItemFrame(ClanChatData const& from)
+    : Frame(
+          "static/data/gui/icons/notification/i_guildInvite.png",
+          [id = from.get<"id">()] {
+              Morvik::Network::Default::Request::declineClanAllianceRequest(id);
+          },
+          180, true),
+      from_(from), clanId_(from.get<"id">()) {}
+
+std::string ClanAlliance::ItemFrame::text(std::string const& fromTitle,
+                                          std::string const& ownTitle) {
+    return Morvik::format(
+        Morvik::translate("Клан \"%s\" приглашает Ваш клан \"%s\" вступить в альянс"), fromTitle,
+        ownTitle);
+}
+
+void ClanAlliance::ItemFrame::init_construct() {
+    Frame::init_construct();
+    setIsAutoHeight(true);
+    auto const& inner = rowOf(*this, int(XY(20)));
+    if (!inner) return;
+    namespace Button = Gui::Default::Button;
+    namespace Request = Morvik::Network::Default::Request;
+    int const id = clanId_;
+    std::weak_ptr<GUIWidget> const self = this_widget();
+    auto answer = [self](auto send) {
+        return [self, send] {
+            send();
+            if (auto card = self.lock()) card->close();
+        };
+    };
+    auto accept = Button::createActiveThinButtonFrame(Morvik::translate("Согласиться"));
+    accept->setAction(answer([id] { Request::acceptClanAllianceRequest(id); }));
+    auto decline = Button::createDeclineThinButtonFrame(Morvik::translate("Отклонить"));
+    decline->setAction(answer([id] { Request::declineClanAllianceRequest(id); }));
+    int const buttonWidth = std::max(accept->getWidth(), decline->getWidth());
+    for (auto const& button : {accept, decline}) {
+        button->setIsAutoWidth(false);
+        button->setWidth(buttonWidth);
+    }
+    auto column = GUIFrame::frameAuto();
+    column->setLayout(GUIFrame::LayoutColumn, int(XY(6)));
+    column->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
+    // A column lays out its first child lowest: accept stands above.
+    column->addWidget(decline);
+    column->addWidget(accept);
+
+    std::string const own = World::sharedInstance().user().getClan().getTitle();
+    int const width =
+        std::max(0, inner->getClientWidth() - column->getClientWidth() - int(XY(20)) - int(XY(20)));
+    inner->addWidget(
+        label(text(from_.get<"title">(), own), width, Gui::Default::Color("standart")));
+    inner->addWidget(column);
+}
+
+} // namespace Modules::Notifications
