@@ -75,6 +75,7 @@ class PunishmentTpl;
 class RaidType;
 class TicketData;
 class ComplaintData;
+class NotificationEvent;
 
 namespace Detail {
 // Marks the player model for the code that tells kinds of object apart.
@@ -589,6 +590,16 @@ public:
     // The world events as the player sees them.
     ActiveEvents const& getEvents() const;
     ActiveEvents& getEvents();
+
+    // ---- Notices (UserNoticeMessages.cpp) ----
+    // A timed action of the player runs (the server's "userAction"); kept by
+    // a reset. The command refusals read it.
+    bool isInAction() const override;
+    // Expressions: a world event with counters of that id is listed.
+    bool isEventActive(int eventId) const override;
+    // A notification: shows its template's preloader, or else the quest
+    // card with the event's description; nothing without a template.
+    void onServerMessageEventQuestNotification(std::shared_ptr<NotificationEvent> const& event);
 
 private:
     // The three parts of the message door after its own slots and cases;

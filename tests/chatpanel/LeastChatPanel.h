@@ -68,7 +68,10 @@ public:
         ++exclamationSets;
     }
 
+    int getSelectedChannelOfCurrentTab() const override { return selectedChannel; }
+
     std::vector<std::shared_ptr<LeastChatTab>> tabs;
+    int selectedChannel = 0;
     bool open = false;
     std::string edit;
     std::string hint;
