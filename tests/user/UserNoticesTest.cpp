@@ -3,9 +3,11 @@
 // alerts, the dragon's lost buff, punishments, gags with their system chat
 // line (on the least chat panel), chat messages and the ignore list,
 // complaints, notifications, the calendar diff, timed actions and the
-// command refusals they feed, action dialogs, and the world events with
-// their free-assault state. Mistyped fields read as defaults.
+// command refusals they feed (on a live loopback session too), action
+// dialogs, and the world events with their free-assault state. Mistyped
+// fields read as defaults.
 #include "chatpanel/LeastChatPanel.h"
+#include "network/GameChannelFixture.h"
 #include "support/AmfValues.h"
 #include "support/HeardEvents.h"
 #include "templates/TemplateValues.h"
@@ -15,6 +17,7 @@
 #include "app/screen/ScreenPort.h"
 #include "app/text/Markup.h"
 #include "app/text/Utils.h"
+#include "gui/main/MainGUI.h"
 #include "gui/richtext/ChatTags.h"
 #include "gui/richtext/GUIRichTextView.h"
 #include "messages/EventFactory.h"
@@ -375,6 +378,44 @@ TEST_F(UserNoticesTest, MistypedFieldsReadAsDefaults) {
     for (Amf const& message : messages) EXPECT_NO_THROW(send(message)) << message.dump();
     EXPECT_FALSE(user->isPunished());
     EXPECT_FALSE(user->isInAction());
+}
+
+// A timed action on a live session: its commands are refused with the
+// alert and spend no sequence number; once it is over they are sent.
+class ActionRefusalTest : public network_test::GameChannelFixture {
+protected:
+    void SetUp() override {
+        GameChannelFixture::SetUp();
+        enterGame();
+        user = std::make_unique<UserVO>();
+    }
+    void TearDown() override {
+        user.reset();
+        GameChannelFixture::TearDown();
+    }
+    void action(Amf record) {
+        user->onMessage(
+            EventFactory::construct(object({{"evt", "userAction"}, {"action", record}})));
+    }
+    std::unique_ptr<UserVO> user;
+};
+
+TEST_F(ActionRefusalTest, RefusesTheInActionCommandsUntilTheActionEnds) {
+    namespace Request = Morvik::Network::Default::Request;
+    auto const& alerts = World::sharedInstance().gui()->getShownAlerts();
+    std::size_t const before = alerts.size();
+    action(object({{"title", "Рыбалка"}, {"finishTime", 10.0}}));
+    int const seq = Morvik::Network::Default::getSeq();
+    EXPECT_EQ(Request::itemToBag("i1", "", 1, 0, false), -1);
+    EXPECT_EQ(Morvik::Network::Default::getSeq(), seq);
+    ASSERT_EQ(alerts.size(), before + 1);
+    EXPECT_EQ(alerts.back().title, "Внимание");
+    EXPECT_EQ(alerts.back().text, "Невозможно выполнить данное действие");
+
+    action(object({}));
+    EXPECT_EQ(Request::itemToBag("i1", "", 1, 0, false), seq);
+    ASSERT_TRUE(network_test::runUntil([&] { return peer.commands().size() == 2; }));
+    EXPECT_EQ(static_cast<std::string>(commandsSent()[1]["cmd"]), "itemToBag");
 }
 
 // ---- world events ----
