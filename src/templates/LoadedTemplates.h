@@ -19,6 +19,8 @@ class Reputation;
 class ReputationRanks;
 class Settings;
 class Slot;
+class Event;
+class Notification;
 
 namespace Morvik::Templates {
 
@@ -49,5 +51,10 @@ int getLoadedTimeZoneOffset();
 Achievement const* findLoadedAchievement(int id);
 // World::getPartySettings; an empty record before the first load.
 PartySettings const& getLoadedPartySettings();
+// World::getEventById and getNotificationById (null when missing); whether
+// World::getEventCountersByEventId finds a counter of that event.
+Event const* findLoadedEvent(int id);
+Notification const* findLoadedNotification(int id);
+bool hasLoadedEventCounters(int eventId);
 
 } // namespace Morvik::Templates

@@ -57,4 +57,7 @@ public:
     // The friends list of the panel drops the friend of that nick; panels
     // without one ignore it.
     virtual void onFriendRemoved(std::string const& /*nick*/) {}
+    // The chat channel selected for sending in the current tab; 0 or less
+    // when that tab has none (panels without channel tabs).
+    virtual int getSelectedChannelOfCurrentTab() const { return 0; }
 };

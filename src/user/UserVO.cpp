@@ -56,6 +56,7 @@ UserVO::UserVO() : impl_(std::make_unique<Detail::UserVOImpl>()) {
     beltOwner = this;
     Bag::setCurrentBelt([this] { return impl_->currentBelt; });
     impl_->chat.setPlayer(this);
+    impl_->events.setLevelSource([this] { return impl_->level; });
     registerStateView_();
 }
 
@@ -152,6 +153,7 @@ void UserVO::reset(std::string const& why) {
     s.punishments.clear();
     s.tickets.clear();
     s.complaints.clear();
+    s.events.clear();
     if (why == "reset") s.fightResults.clear();
     s.extUser = UserFullPubData();
     s.pubDataCompare = false;

@@ -76,6 +76,7 @@ class RaidType;
 class TicketData;
 class ComplaintData;
 class Preset;
+class NotificationEvent;
 
 namespace Detail {
 // Marks the player model for the code that tells kinds of object apart.
@@ -707,6 +708,15 @@ public:
     void checkForOutOfItemNotification(ItemData const* item);
     // The curse card of a new buff whose injury sits in the curse slot.
     void showCurseNotification(BuffData const& buff);
+    // ---- Notices (UserNoticeMessages.cpp) ----
+    // A timed action of the player runs (the server's "userAction"); kept by
+    // a reset. The command refusals read it.
+    bool isInAction() const override;
+    // Expressions: a world event with counters of that id is listed.
+    bool isEventActive(int eventId) const override;
+    // A notification: shows its template's preloader, or else the quest
+    // card with the event's description; nothing without a template.
+    void onServerMessageEventQuestNotification(std::shared_ptr<NotificationEvent> const& event);
 
 private:
     // The three parts of the message door after its own slots and cases;

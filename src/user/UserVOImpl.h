@@ -170,6 +170,7 @@ struct UserVOImpl {
     AmfMap<ComplaintData> complaints;
     double ticketsReadTime = 0, complaintsReadTime = 0; // server times
     ActiveEvents events;
+    bool inAction = false; // the timed-action flag; kept by a reset
     // The player the command refusals' view reads; emptied when he goes, so
     // a view still registered then answers as nobody.
     std::shared_ptr<UserVO*> stateViewUser;

@@ -67,6 +67,18 @@ PartySettings const& getLoadedPartySettings() {
     return World::sharedInstance().getPartySettings();
 }
 
+Event const* findLoadedEvent(int id) {
+    return World::sharedInstance().getEventById(id);
+}
+
+Notification const* findLoadedNotification(int id) {
+    return World::sharedInstance().getNotificationById(id);
+}
+
+bool hasLoadedEventCounters(int eventId) {
+    return !World::sharedInstance().getEventCountersByEventId(eventId).empty();
+}
+
 } // namespace Morvik::Templates
 
 namespace Morvik::Messages::Detail {

@@ -1,7 +1,8 @@
 // The least chat panel the chat model routes into, for the tests: channel
 // tabs with their settings and node identifier that keep every message they
-// are given, a text edit, the hint about messages addressed to the player
-// and the bottom panel's chat exclamation (with how often it was set). It
+// are given, a text edit, the hint about messages addressed to the player,
+// the channel selected for sending and the bottom panel's chat exclamation
+// (with how often it was set). It
 // installs itself as the chat panel while it lives. GL thread.
 #pragma once
 
@@ -68,7 +69,10 @@ public:
         ++exclamationSets;
     }
 
+    int getSelectedChannelOfCurrentTab() const override { return selectedChannel; }
+
     std::vector<std::shared_ptr<LeastChatTab>> tabs;
+    int selectedChannel = 0;
     bool open = false;
     std::string edit;
     std::string hint;

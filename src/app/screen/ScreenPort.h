@@ -45,4 +45,12 @@ public:
     // Opens the window that asks a guest player to register the account;
     // nothing while the screen has no such window.
     virtual void showLoginAlertGuestRegistrationWindow() {}
+    // The loader of the player's timed action: its title until the finish
+    // time (server seconds), which the player may cut short when
+    // userInterrupt; hidden with hideLoader. A screen without its own shows
+    // the plain loader with the title.
+    virtual void showActionLoader(std::string const& title, double /*finishTime*/,
+                                  bool /*userInterrupt*/) {
+        showLoader(title);
+    }
 };
