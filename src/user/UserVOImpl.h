@@ -173,6 +173,8 @@ struct UserVOImpl {
     // The player the command refusals' view reads; emptied when he goes, so
     // a view still registered then answers as nobody.
     std::shared_ptr<UserVO*> stateViewUser;
+    // The event window's target area; 0 at start.
+    int targetEventAreaId = 0;
 };
 
 } // namespace Detail

@@ -92,6 +92,10 @@ public:
     // Makes and installs a main GUI when the first login menu finds none
     // (the shell installs MainGUI::install(MainGUI::create())).
     void setGuiMaker(std::function<void()> make);
+    // What the main GUI says is selected: the sea dock window's ship ("" without
+    // one) and the mount page's mount (0 without one); none without a GUI.
+    std::string getSelectedShipId() const;
+    int getSelectedMountId() const;
     // The keeper of the game channel (ConnectionKeeper::shared); a reset
     // replaces it.
     std::shared_ptr<ConnectionKeeper> const& getConnectionKeeper() const;
