@@ -340,7 +340,8 @@ TEST_F(UserEquipTest, EachRuleAlertsOrSendsItsCommand) {
         me().equipItem(bagItem(row.tplId));
         Expect const& e = row.expect;
         if (e.kind == Expect::Alert) {
-            ASSERT_EQ(screen->alerts.size(), 1u);
+            EXPECT_EQ(screen->alerts.size(), 1u);
+            if (screen->alerts.size() != 1) continue;
             EXPECT_EQ(screen->alerts[0].title, e.title);
             EXPECT_EQ(screen->alerts[0].text, e.text);
             EXPECT_EQ(screen->alerts[0].buttons, 0u);
@@ -349,7 +350,10 @@ TEST_F(UserEquipTest, EachRuleAlertsOrSendsItsCommand) {
         EXPECT_TRUE(screen->alerts.empty());
         if (e.kind == Expect::Nothing) continue;
         ++sent;
-        ASSERT_TRUE(network_test::runUntil([&] { return commandCount() > before; }));
+        if (!network_test::runUntil([&] { return commandCount() > before; })) {
+            ADD_FAILURE() << "nothing sent";
+            continue;
+        }
         Amf const command = commandsSent().back();
         if (e.kind == Expect::Ship) {
             EXPECT_EQ(static_cast<std::string>(command["cmd"]), "equipShip");
