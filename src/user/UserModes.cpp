@@ -10,6 +10,7 @@
 #include "app/text/Translate.h"
 #include "messages/records/ItemTplRecords.h"
 #include "network/commands/GameCommands.h"
+#include "templates/AreaTemplates.h"
 #include "templates/FeatureSettings.h"
 #include "templates/House.h"
 #include "templates/LoadedTemplates.h"
@@ -157,4 +158,8 @@ bool UserVO::getDragonformParts(AmfLongMap<int>& parts) const {
         if ((mask & weapon) != 0) armed = true;
     }
     return armed;
+}
+
+Area const* UserVO::getArea() const {
+    return Morvik::User::findArea(impl_->areaId);
 }

@@ -76,6 +76,7 @@ class RaidType;
 class TicketData;
 class ComplaintData;
 class Slot;
+class Area;
 
 namespace Detail {
 // Marks the player model for the code that tells kinds of object apart.
@@ -651,6 +652,8 @@ public:
     // dragon-form item's slot, by item template id; true when one of those
     // masks shares a bit with the settings' "weaponSlotMask".
     bool getDragonformParts(AmfLongMap<int>& parts) const;
+    // The template of the player's current area; null without one.
+    Area const* getArea() const;
 
 private:
     // The three parts of the message door after its own slots and cases;

@@ -17,6 +17,7 @@
 #include "messages/records/UserInfoParts.h"
 #include "network/commands/GameCommands.h"
 #include "network/game/MorvikServer.h"
+#include "templates/AreaTemplates.h"
 #include "templates/FeatureSettings.h"
 #include "templates/House.h"
 #include "templates/SeaportSettings.h"
@@ -375,7 +376,7 @@ TEST_F(UserModesTest, DragonFormPartsAndTheirWeapon) {
     EXPECT_EQ(parts, (AmfLongMap<int>{{10, 1}, {11, kWeapon}}));
 }
 
-TEST_F(UserModesTest, SkillsAddUpAndTheTargetAreaIsHeardAtOnce) {
+TEST_F(UserModesTest, SkillsTheAreaTheTargetAreaAndHiddenNicks) {
     AmfMap<double> total;
     total["a"] = 1.5;
     UserVO::addSkills(total, AmfMap<double>(object({{"a", 2.0}, {"b", 3.0}})));
@@ -401,6 +402,12 @@ TEST_F(UserModesTest, SkillsAddUpAndTheTargetAreaIsHeardAtOnce) {
     EXPECT_EQ(listener.heard, (std::vector<int>{12}));
     EXPECT_TRUE(listener.empty);
     Model::sharedInstance()->removeEventListener(static_cast<Evt>(299), &listener);
+
+    world.setAreas(AmfLongMap<Area>(table({object({{"id", 4}})})));
+    EXPECT_EQ(user->getArea(), nullptr);
+    user->setArea(4);
+    ASSERT_NE(user->getArea(), nullptr);
+    EXPECT_EQ(user->getArea()->get<"id">(), 4);
 
     state().attrs["hideInterfaceAndMorokForBG"] = 1;
     EXPECT_TRUE(user->isHideNicks());
