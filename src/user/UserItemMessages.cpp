@@ -120,10 +120,13 @@ ItemMessageBattle* getItemMessageBattle() {
 
 } // namespace Morvik::User
 
-void UserVO::payOffLoan() {
-    int const seq = Morvik::Network::Default::getSeq();
-    if (Morvik::Network::Default::Request::cmdPayOffLoan() == -1) return;
+bool UserVO::payOffLoan() {
+    // The stored balance, not getReal's: an unknown (negative) one pays nothing.
+    if (impl_->real < impl_->loan.get<"amount">()) return false;
+    int const seq = Morvik::Network::Default::Request::cmdPayOffLoan();
+    if (seq == -1) return false;
     impl_->loanPayOffSeq = seq;
+    return true;
 }
 
 int UserVO::getLoanPayOffSeq() const {

@@ -9,6 +9,7 @@
 #include "messages/records/ItemRecords.h"
 #include "messages/records/ItemTplRecords.h"
 #include "templates/ProgressionTemplates.h"
+#include "user/EquipPorts.h"
 #include "user/UserNpcStore.h"
 #include "user/UserVOImpl.h"
 #include "user/ValueObjectPorts.h"
@@ -62,9 +63,9 @@ ItemData UserVO::getEquipedItemForSlot(int slotId) const {
     if (slot == nullptr) return {};
     std::string place;
     if (slot->getMountMask() != 0)
-        place = "mount_" + std::to_string(Morvik::User::findSelectedMountId());
+        place = "mount_" + std::to_string(Morvik::User::getSelectedMountId());
     // No ship selected: nothing to show for a ship slot.
-    if (slot->getShipMask() != 0 && Morvik::User::findSelectedShipId().empty()) return {};
+    if (slot->getShipMask() != 0 && Morvik::User::getSelectedShipId().empty()) return {};
     return getItemInSlotWithPlace(slotId, place, impl_->bag.getItems());
 }
 

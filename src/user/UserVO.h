@@ -77,6 +77,8 @@ class TicketData;
 class ComplaintData;
 class Preset;
 class NotificationEvent;
+class Slot;
+class Area;
 
 namespace Detail {
 // Marks the player model for the code that tells kinds of object apart.
@@ -465,9 +467,10 @@ public:
     FightResultsCL& getMutableFightResults();
 
     // ---- Item messages and the loan pay-off (UserItemMessages.cpp) ----
-    // Sends "payOffLoan" and keeps its sequence number until its reply; a
-    // command that was not sent keeps nothing.
-    void payOffLoan();
+    // Sends "payOffLoan" when the stored real money covers the loan's amount
+    // and keeps its sequence number until its reply; true when sent. Too
+    // little money, or a command that was not sent, keeps nothing.
+    bool payOffLoan();
     // The pending pay-off's sequence number; 0 when none.
     int getLoanPayOffSeq() const;
     // The counts of a belt ("belt", "belt2", "moroksBelt") still to be bought
@@ -717,6 +720,67 @@ public:
     // A notification: shows its template's preloader, or else the quest
     // card with the event's description; nothing without a template.
     void onServerMessageEventQuestNotification(std::shared_ptr<NotificationEvent> const& event);
+    // ---- Equipping items (UserEquip.cpp) ----
+    // The item information window's put-on button: puts a bag item on the
+    // character, the dragon, the dragon form, the mount selected on the
+    // mount page or the ship selected in the sea dock window. A rule that
+    // forbids it shows one alert and sends nothing; else one command goes
+    // out ("itemToSlots", "mountId" only for a mount; "equipShip" for a ship
+    // part) and the bag changes with the server's item events. Nothing for
+    // an empty item, an item whose template or slot is unknown, or a ship or
+    // mount that cannot be found.
+    void equipItem(ItemData const& item);
+    // Exactly one worn item ("dragonform" for a dragon-form slot, else
+    // "slots") has a class, and its slot shares a bit with the slot's mask.
+    // False for null.
+    bool findSingleTrendItemInSlots(Slot const* slot) const;
+    // The "trend" of the first item in the place "dragonform", in id order,
+    // whose template has one; 0 when none.
+    int getDragonformTrend() const override;
+
+    // ---- Checks, modes and small services (UserModes.cpp) ----
+    // The area the event window points the player to (0 at start); the
+    // setter dispatches 299 on Model at once, before it returns.
+    void setTargetEventAreaId(int areaId);
+    int getTargetEventAreaId() const;
+    bool getIsMountsExist(int mountId) const override;
+    // A running buff whose item template has that non-zero "buffGroupId";
+    // a buff whose template is unknown counts for no group.
+    bool haveBuffOfGroup(int groupId) const override;
+    // A running buff whose item template forbids assaults ("noAssault").
+    bool isBuffsNoAssault() const;
+    // A running buff whose "injuryId" names an injury template.
+    bool haveInjury() const override;
+    // Store the mode and send "setMode" ("toggle" an int for "langs" and
+    // "pushFilter", a flag for "hideClanInfo"); a command that was not sent
+    // puts the old mode back.
+    void setLangsMask(int mask);
+    void setPushFilter(int filter);
+    void setHideClanInfo(bool hide);
+    // The ship the player sails: his party is the seaport's crew party and
+    // the dock holds the ship of the party's id; "" otherwise.
+    std::string getCurrentShipId() const;
+    // The template is marked for buying more on its belt ("moroksBelt" for a
+    // morok item, else the current belt).
+    bool isNeedToBuyMoreByItemTplId(int itemTplId) const;
+    // The bag holds an item in the "slotMask" "mech" slot whose template is
+    // of the settings' "healerItemKindId".
+    bool hasMech() const;
+    // The attribute "hideInterfaceAndMorokForBG" is not 0.
+    bool isHideNicks() const;
+    // The rent state of a house chest: 0 not usable (no template, a clan
+    // house, not rented), 1 the rent ran out, 2 rented (or a rent of 0),
+    // 3 always available or bought. With showAlert, states 0 and 1 of a
+    // room the player may rent show the "Сундук" alert.
+    int checkRent(int houseId, bool showAlert) const;
+    // Adds each skill of `add` into `total`.
+    static void addSkills(AmfMap<double>& total, AmfMap<double> const& add);
+    // Fills `parts` (emptied first) with the dragon-form mask of each worn
+    // dragon-form item's slot, by item template id; true when one of those
+    // masks shares a bit with the settings' "weaponSlotMask".
+    bool getDragonformParts(AmfLongMap<int>& parts) const;
+    // The template of the player's current area; null without one.
+    Area const* getArea() const;
 
 private:
     // The three parts of the message door after its own slots and cases;

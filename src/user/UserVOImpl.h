@@ -181,6 +181,8 @@ struct UserVOImpl {
     int presetCmdSeq = 0;
     // The forced bar items were placed for this player model (one login).
     bool forcedLinkedPlaced = false;
+    // The event window's target area; 0 at start.
+    int targetEventAreaId = 0;
 };
 
 } // namespace Detail

@@ -45,9 +45,5 @@ UserVO* findPlayer();
 // The bot templates (the dragon's line among them), by id.
 BotTpl const* findBotTpl(int id);
 AmfLongMap<BotTpl> const& getBotTpls();
-// World::getSelectedShipId and World::getSelectedMountId: what the main GUI
-// has selected ("" and 0 without a selection).
-std::string findSelectedShipId();
-int findSelectedMountId();
 
 } // namespace Morvik::User

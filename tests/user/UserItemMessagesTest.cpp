@@ -384,8 +384,10 @@ protected:
         return codes;
     }
     int sendPayOff() {
-        user->onMessage(EventFactory::construct(
-            object({{"evt", "userInfo"}, {"loan", object({{"amount", 300}, {"max", 500}})}})));
+        user->onMessage(
+            EventFactory::construct(object({{"evt", "userInfo"},
+                                            {"loan", object({{"amount", 300}, {"max", 500}})},
+                                            {"money", object({{"2", 300}})}})));
         std::size_t const before = peer.commands().size();
         user->payOffLoan();
         EXPECT_TRUE(network_test::runUntil([&] { return peer.commands().size() > before; }));
