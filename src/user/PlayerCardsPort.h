@@ -12,9 +12,6 @@
 class ItemData;
 class Notification;
 class Npc;
-namespace Template {
-class InjuryTpl;
-}
 
 namespace Morvik::User {
 
@@ -36,8 +33,8 @@ void setPlayerCards(std::shared_ptr<PlayerCards> cards);
 
 // World::isItemAccessible: the global store offers the item.
 bool isItemAccessible(int itemTplId);
-// World::getNpcById and World::getInjuryTplById: null when missing.
+// World::getNpcById: null when missing (the injuries are found through
+// user/EquipPorts.h).
 Npc const* findNpc(int npcId);
-Template::InjuryTpl const* findInjuryTpl(int injuryId);
 
 } // namespace Morvik::User

@@ -11,6 +11,7 @@
 #include "templates/Npc.h"
 #include "templates/Settings.h"
 #include "templates/SpellTemplates.h"
+#include "user/EquipPorts.h"
 #include "user/ItemMessagePorts.h"
 #include "user/PlayerCardsPort.h"
 #include "user/UserVOImpl.h"
