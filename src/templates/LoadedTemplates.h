@@ -13,6 +13,7 @@ class House;
 class ChatChannel;
 class ItemTpl;
 class NpcAction;
+class Notification;
 class PartySettings;
 class Payment;
 class Reputation;
@@ -49,5 +50,7 @@ int getLoadedTimeZoneOffset();
 Achievement const* findLoadedAchievement(int id);
 // World::getPartySettings; an empty record before the first load.
 PartySettings const& getLoadedPartySettings();
+// World::getNotificationById: null when missing.
+Notification const* findLoadedNotification(int id);
 
 } // namespace Morvik::Templates

@@ -67,6 +67,10 @@ PartySettings const& getLoadedPartySettings() {
     return World::sharedInstance().getPartySettings();
 }
 
+Notification const* findLoadedNotification(int id) {
+    return World::sharedInstance().getNotificationById(id);
+}
+
 } // namespace Morvik::Templates
 
 namespace Morvik::Messages::Detail {

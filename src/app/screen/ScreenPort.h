@@ -45,4 +45,7 @@ public:
     // Opens the window that asks a guest player to register the account;
     // nothing while the screen has no such window.
     virtual void showLoginAlertGuestRegistrationWindow() {}
+    // Opens the area preloader window of that id; nothing while the screen
+    // has no such window.
+    virtual void showPreloaderById(int /*preloaderId*/) {}
 };

@@ -1,6 +1,7 @@
 #include "app/shell/AppDelegate.h"
 
 #include "app/platform/MorvikPlatforms.h"
+#include "app/shell/GroupCards.h"
 #include "app/shell/ItemMessageScreens.h"
 #include "app/shell/MainLayer.h"
 #include "app/thread/Dispatcher.h"
@@ -63,6 +64,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The item messages ask the battle and the screens.
     Morvik::Fight::installItemMessageBattle();
     Morvik::Shell::installItemMessageScreens();
+    // Other players' requests and the clan's invitations show as cards.
+    Morvik::Shell::installGroupCards();
     // Money entry and the money line read the player's purse.
     static auto const purse = std::make_shared<WorldPlayerPurse>();
     PlayerPurse::install(purse);
