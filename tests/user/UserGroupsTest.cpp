@@ -20,6 +20,7 @@
 #include "messages/EventFactory.h"
 #include "messages/records/FriendRecords.h"
 #include "messages/records/PartyRecords.h"
+#include "messages/records/PlayerEvents.h"
 #include "modules/notifications/RequestCards.h"
 #include "templates/TaskTemplates.h"
 #include "user/GroupCardsPort.h"
@@ -468,6 +469,29 @@ TEST_F(UserGroupsTest, RequestsAskForTheirCardsUnlessIgnoredOrNoInviter) {
     EXPECT_TRUE(user->getParty().getId().empty()) << "an invitation changes nothing";
 }
 
+// The main GUI with its guest registration window counted.
+class GuestGUI : public MainGUI {
+public:
+    void showLoginAlertGuestRegistrationWindow() override { ++guestWindows; }
+    int guestWindows = 0;
+};
+
+TEST_F(UserGroupsTest, ResetAndGuestLimitOpenTheirAlerts) {
+    auto screen = std::make_shared<GuestGUI>();
+    MainGUI::install(screen);
+    user->onServerMessageEventReset(std::make_shared<Reset>(object({{"evt", "reset"}})));
+    ASSERT_EQ(screen->getShownAlerts().size(), 1u);
+    MainGUI::ShownAlert const& alert = screen->getShownAlerts().back();
+    EXPECT_EQ(alert.title, "Информация");
+    EXPECT_EQ(alert.text, "Сервер требует заново войти в игру");
+    ASSERT_EQ(alert.buttons.size(), 1u) << "no cancel button";
+    EXPECT_EQ(alert.buttons.front().getColour(), "Green");
+    user->onServerMessageEventGuestExceeded(
+        std::make_shared<GuestExceeded>(object({{"evt", "guestExceeded"}})));
+    EXPECT_EQ(screen->guestWindows, 1);
+    MainGUI::install(std::make_shared<MainGUI>());
+}
+
 // ---- The cards in the real toast stack ----
 
 class PreloaderGUI : public MainGUI {
@@ -624,6 +648,13 @@ TEST_F(UserGroupCardsTest, CardsCarryTheirKeysAndTheNewerInvitationStays) {
         build(object({{"evt", "notification"}, {"notificationId", 4}}))));
     EXPECT_EQ(gui->preloaders, std::vector<int>{9});
     EXPECT_EQ(count(), 3);
+
+    // A nick enters the card's mark-up escaped: no tag of its own.
+    user->onMessage(build(object({{"evt", "friendRequest"}, {"nick", "{sys x,0xFF0000}"}})));
+    auto* forged = dynamic_cast<Modules::Notifications::Request::Friend::ItemFrame*>(
+        strip().getFriendItemFrame("{sys x,0xFF0000}"));
+    ASSERT_NE(forged, nullptr);
+    EXPECT_EQ(forged->getMarkup().find_first_of("{},"), std::string::npos) << forged->getMarkup();
 }
 
 TEST_F(UserGroupCardsTest, TheKeepersCardsInTheStrip) {
