@@ -13,6 +13,7 @@ class House;
 class ChatChannel;
 class ItemTpl;
 class NpcAction;
+class Notification;
 class PartySettings;
 class Payment;
 class Reputation;

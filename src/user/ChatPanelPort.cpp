@@ -21,6 +21,11 @@ std::shared_ptr<ChatPanelPort> ChatPanelPort::current() {
     return installed().lock();
 }
 
+std::shared_ptr<ChatUsersListPort> ChatPanelPort::usersList(int tab) {
+    auto panel = current();
+    return panel ? panel->getTabsView(tab) : nullptr;
+}
+
 void ChatPanelPort::install(std::weak_ptr<ChatPanelPort> panel) {
     installed() = std::move(panel);
 }
@@ -32,4 +37,8 @@ void ChatPanelPort::setNamedColor(NamedColor lookup) {
 engine::Color3B ChatPanelPort::namedColor(std::string const& name) {
     auto const& lookup = namedColors();
     return lookup ? lookup(name) : engine::Color3B{255, 255, 255};
+}
+
+void ChatPanelPort::onFriendRemoved(std::string const& nick) {
+    if (auto list = getTabsView(1)) list->onFriendRemoved(nick);
 }

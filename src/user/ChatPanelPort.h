@@ -1,7 +1,8 @@
 // ChatPanelPort: what the chat model (ChatVO) asks of the chat panel, which
 // lives in the screens above it: the channel tabs in display order, whether
 // the panel is open, its text edit, the hint about messages addressed to the
-// player, and the chat exclamation of the main bottom panel. The chat panel
+// player, the chat exclamation of the main bottom panel, and the users lists
+// of its friends, raid and party tabs. The chat panel
 // implements it and installs itself when it is built; until one is
 // installed routing does nothing. The named colours of the widget toolkit
 // come through a second hook that the main GUI installs. GL thread.
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class BaseUser;
 class ChatMessage;
 class ChatTabData;
 
@@ -31,6 +33,30 @@ public:
     virtual void addMessage(std::shared_ptr<ChatMessage> const& message) = 0;
 };
 
+// The users list of one users tab of the chat panel: the player model tells
+// it what changed in its group, and it redraws from the player model. Every
+// call does nothing unless the list takes it.
+class ChatUsersListPort {
+public:
+    virtual ~ChatUsersListPort() = default;
+
+    virtual void onFriendsList() {}
+    virtual void onFriendAdded(BaseUser const& /*user*/) {}
+    virtual void onFriendRemoved(std::string const& /*nick*/) {}
+    virtual void onFriendOnOff(std::string const& /*nick*/, bool /*online*/) {}
+    virtual void onRaidInfo() {}
+    virtual void onRaidMemberInfo(BaseUser const& /*user*/) {}
+    virtual void onRaidMemberRemoved(std::string const& /*nick*/) {}
+    virtual void onRaidMemberOnOff(std::string const& /*nick*/, bool /*online*/) {}
+    virtual void onRaidLeaderChanged(std::string const& /*nick*/) {}
+    virtual void onRaidDissolved() {}
+    virtual void onPartyMemberInfo(BaseUser const& /*user*/) {}
+    virtual void onPartyMemberRemoved(std::string const& /*nick*/) {}
+    virtual void onPartyMemberOnOff(std::string const& /*nick*/, bool /*online*/) {}
+    virtual void onPartyLeaderChanged(std::string const& /*nick*/) {}
+    virtual void onPartyDissolved() {}
+};
+
 class ChatPanelPort {
 public:
     virtual ~ChatPanelPort() = default;
@@ -38,6 +64,9 @@ public:
     // The installed panel, or null. The port does not own it.
     static std::shared_ptr<ChatPanelPort> current();
     static void install(std::weak_ptr<ChatPanelPort> panel);
+    // The installed panel's users list of that tab; null without a panel or
+    // without the tab.
+    static std::shared_ptr<ChatUsersListPort> usersList(int tab);
 
     // The toolkit's colour of that name (Gui::Default::Color); white for
     // every name until one is installed.
@@ -56,8 +85,12 @@ public:
     virtual void setExclamationChatValue(int value) = 0;
     // The friends list of the panel drops the friend of that nick; panels
     // without one ignore it.
-    virtual void onFriendRemoved(std::string const& /*nick*/) {}
     // The chat channel selected for sending in the current tab; 0 or less
     // when that tab has none (panels without channel tabs).
     virtual int getSelectedChannelOfCurrentTab() const { return 0; }
+    virtual void onFriendRemoved(std::string const& nick);
+
+    // The users list of a users tab (1 friends, 2 raid, 3 party); null when
+    // the panel has no such tab.
+    virtual std::shared_ptr<ChatUsersListPort> getTabsView(int /*tab*/) const { return {}; }
 };

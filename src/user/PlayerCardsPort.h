@@ -10,7 +10,6 @@
 #include <string>
 
 class ItemData;
-class Notification;
 class Npc;
 
 namespace Morvik::User {
@@ -24,8 +23,6 @@ public:
     // rooms still stores it.
     virtual void addOutForItemCard(ItemData const& item, bool beltItem, bool inStorage) = 0;
     virtual void addCurseCard(int injuryId) = 0;
-    // The quest notification card of that template with the event's text.
-    virtual void addQuestCard(Notification const& notification, std::string const& text) = 0;
 };
 
 // Null uninstalls.

@@ -24,7 +24,6 @@
 #include "templates/TaskTemplates.h"
 #include "user/ChatPanelPort.h"
 #include "user/NoticePorts.h"
-#include "user/ReloginAlerts.h"
 #include "user/UserVOImpl.h"
 
 #include <ctime>
@@ -94,31 +93,21 @@ bool UserVO::isEventActive(int eventId) const {
     return impl_->events.getEventById(eventId) != nullptr;
 }
 
-void UserVO::onServerMessageEventQuestNotification(
-    std::shared_ptr<NotificationEvent> const& event) {
-    if (!event) return;
-    Notification const* tpl =
-        Morvik::Templates::findLoadedNotification(event->get<"notificationId">());
-    if (tpl == nullptr) return;
-    auto* shown = screens();
-    if (shown == nullptr) return;
-    if (int const preloader = tpl->get<"preloaderId">(); preloader != 0)
-        shown->showPreloaderById(preloader);
-    else
-        shown->addQuestNotification(*tpl, event->get<"description">());
-}
-
 bool UserVO::onNoticeMessage(std::shared_ptr<BaseEvent> const& event) {
     Detail::UserVOImpl& s = *impl_;
     switch (static_cast<int>(event->getType())) {
     case Reset::kType:
-        if (!std::dynamic_pointer_cast<Reset>(event)) return false;
-        Detail::showResetAlert(false);
-        return true;
+        if (auto reset = std::dynamic_pointer_cast<Reset>(event)) {
+            onServerMessageEventReset(reset);
+            return true;
+        }
+        return false;
     case GuestExceeded::kType:
-        if (!std::dynamic_pointer_cast<GuestExceeded>(event)) return false;
-        Detail::showGuestRegistrationAlert();
-        return true;
+        if (auto exceeded = std::dynamic_pointer_cast<GuestExceeded>(event)) {
+            onServerMessageEventGuestExceeded(exceeded);
+            return true;
+        }
+        return false;
     case DropDragonBuff::kType:
         if (auto drop = std::dynamic_pointer_cast<DropDragonBuff>(event)) {
             s.dragon.dropBuff(drop->getId());

@@ -508,11 +508,14 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
         if (!u.get<"userState">() || v->empty()) checkVeryFirstLogin(*v);
     }
 
+    if (auto const& v = u.get<"party">()) setParty(*v);
+    if (auto const& v = u.get<"mentors">()) setMentors(v->get<"members">());
     if (auto const& v = u.get<"clan">()) applyUserInfoClan_(*v);
     if (auto const& v = u.get<"mode">()) {
         s.mode = *v;
         schedule(166, {{"mode", s.mode}, {"veryFirstLogin", s.veryFirstLogin}});
     }
+    if (auto const& v = u.get<"raid">()) setRaid(*v);
 
     if (auto const& v = u.get<"expiredOfflineItems">())
         if (auto expirable = ExpirableItemsPort::current())

@@ -79,6 +79,16 @@ class Preset;
 class NotificationEvent;
 class Slot;
 class Area;
+class FriendRequest;
+class GuestExceeded;
+class HealRequested;
+class MentorsRequest;
+class NotificationEvent;
+class PartyData;
+class PartyRequestEvent;
+class QueueRequest;
+class RaidRequestEvent;
+class Reset;
 
 namespace Detail {
 // Marks the player model for the code that tells kinds of object apart.
@@ -717,9 +727,6 @@ public:
     bool isInAction() const override;
     // Expressions: a world event with counters of that id is listed.
     bool isEventActive(int eventId) const override;
-    // A notification: shows its template's preloader, or else the quest
-    // card with the event's description; nothing without a template.
-    void onServerMessageEventQuestNotification(std::shared_ptr<NotificationEvent> const& event);
     // ---- Equipping items (UserEquip.cpp) ----
     // The item information window's put-on button: puts a bag item on the
     // character, the dragon, the dragon form, the mount selected on the
@@ -781,6 +788,43 @@ public:
     bool getDragonformParts(AmfLongMap<int>& parts) const;
     // The template of the player's current area; null without one.
     Area const* getArea() const;
+    // ---- Social groups and the requests of other players (UserGroups.cpp) ----
+    // The re-login alert without its cancel button; the guest registration
+    // window.
+    void onServerMessageEventReset(std::shared_ptr<Reset> const& event);
+    void onServerMessageEventGuestExceeded(std::shared_ptr<GuestExceeded> const& event);
+    // Invitations into the keepers, a raid or a party: none from an ignored
+    // inviter or one missing from the members; the card replaces the pending
+    // one of the keepers, of that raid id or of that party id. A friend's
+    // request replaces the pending card of that nick. Heal offers, queue
+    // places and quest notices always add a card; a quest notice whose
+    // template names a preloader shows that instead, one without a template
+    // nothing. Nothing changes in the player model.
+    void onServerMessageEventMentorsRequest(std::shared_ptr<MentorsRequest> const& event);
+    void onServerMessageEventRaidRequestEvent(std::shared_ptr<RaidRequestEvent> const& event);
+    void onServerMessageEventPartyRequestEvent(std::shared_ptr<PartyRequestEvent> const& event);
+    void onServerMessageEventFriendRequest(std::shared_ptr<FriendRequest> const& event);
+    void onServerMessageEventHealRequest(std::shared_ptr<HealRequested> const& event);
+    void onServerMessageEventQueueRequest(std::shared_ptr<QueueRequest> const& event);
+    void onServerMessageEventQuestNotification(std::shared_ptr<NotificationEvent> const& event);
+    // Stores the friend as online, in place of a listed friend of that nick
+    // (else at the end), and tells the friends list.
+    void addFriend(BaseUser const& user);
+    // Takes the party the server reports: "instance" true sticks until the
+    // party is dissolved; an empty id changes nothing else; else the id,
+    // template, level, drop mode and loot are taken, the members too unless
+    // none came; raises 127.
+    void setParty(PartyData const& data);
+    // Clears the party, tells the party list; raises 128.
+    void dissolveParty();
+    // Leaves the raid (its id emptied, the members kept), tells the raid list.
+    void dissolveRaid();
+    // The keepers in key order; raises 132 {"type": "mentorsInfo"}.
+    void setMentors(AmfLongMap<BaseUser> const& members);
+    // Empties the keepers; raises 133.
+    void dissolveMentors();
+    // Drops the ticket of that id, if any; raises 136 {"id"} either way.
+    void removeTicket(int id);
 
 private:
     // The three parts of the message door after its own slots and cases;

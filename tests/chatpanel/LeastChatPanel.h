@@ -1,8 +1,9 @@
 // The least chat panel the chat model routes into, for the tests: channel
 // tabs with their settings and node identifier that keep every message they
 // are given, a text edit, the hint about messages addressed to the player,
-// the channel selected for sending and the bottom panel's chat exclamation
-// (with how often it was set). It
+// the channel selected for sending, the bottom panel's chat exclamation
+// (with how often it was set), and users lists of the users tabs that write
+// down every call they get. It
 // installs itself as the chat panel while it lives. GL thread.
 #pragma once
 
@@ -10,6 +11,9 @@
 #include "user/ChatPanelPort.h"
 #include "user/ChatTabData.h"
 
+#include "messages/BaseUser.h"
+
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -32,6 +36,52 @@ public:
 private:
     int id_;
     std::shared_ptr<ChatTabData> data_;
+};
+
+// A users list that writes each call as one line: the operation, then its
+// nick ("nick" of a user) and "1"/"0" for online.
+class LeastUsersList : public ChatUsersListPort {
+public:
+    void onFriendsList() override { note("friendsList"); }
+    void onFriendAdded(BaseUser const& user) override { note("friendAdded " + user.getNick()); }
+    void onFriendRemoved(std::string const& nick) override { note("friendRemoved " + nick); }
+    void onFriendOnOff(std::string const& nick, bool online) override {
+        note("friendOnOff " + nick + (online ? " 1" : " 0"));
+    }
+    void onRaidInfo() override { note("raidInfo"); }
+    void onRaidMemberInfo(BaseUser const& user) override {
+        note("raidMemberInfo " + user.getNick());
+    }
+    void onRaidMemberRemoved(std::string const& nick) override {
+        note("raidMemberRemoved " + nick);
+    }
+    void onRaidMemberOnOff(std::string const& nick, bool online) override {
+        note("raidMemberOnOff " + nick + (online ? " 1" : " 0"));
+    }
+    void onRaidLeaderChanged(std::string const& nick) override {
+        note("raidLeaderChanged " + nick);
+    }
+    void onRaidDissolved() override { note("raidDissolved"); }
+    void onPartyMemberInfo(BaseUser const& user) override {
+        note("partyMemberInfo " + user.getNick());
+    }
+    void onPartyMemberRemoved(std::string const& nick) override {
+        note("partyMemberRemoved " + nick);
+    }
+    void onPartyMemberOnOff(std::string const& nick, bool online) override {
+        note("partyMemberOnOff " + nick + (online ? " 1" : " 0"));
+    }
+    void onPartyLeaderChanged(std::string const& nick) override {
+        note("partyLeaderChanged " + nick);
+    }
+    void onPartyDissolved() override { note("partyDissolved"); }
+
+    // The calls since the last take, and none kept.
+    std::vector<std::string> take() { return std::exchange(calls, {}); }
+    std::vector<std::string> calls;
+
+private:
+    void note(std::string line) { calls.push_back(std::move(line)); }
 };
 
 class LeastChatPanel : public ChatPanelPort {
@@ -57,6 +107,17 @@ public:
         return tab;
     }
 
+    // The users list of users tab `tab` (1 friends, 2 raid, 3 party).
+    std::shared_ptr<LeastUsersList> addUsersList(int tab) {
+        auto list = std::make_shared<LeastUsersList>();
+        usersLists[tab] = list;
+        return list;
+    }
+    std::shared_ptr<ChatUsersListPort> getTabsView(int tab) const override {
+        auto found = usersLists.find(tab);
+        return found == usersLists.end() ? nullptr : found->second;
+    }
+
     std::vector<std::shared_ptr<ChatChannelTabPort>> getChatChannelTabs() const override {
         return {tabs.begin(), tabs.end()};
     }
@@ -73,6 +134,7 @@ public:
 
     std::vector<std::shared_ptr<LeastChatTab>> tabs;
     int selectedChannel = 0;
+    std::map<int, std::shared_ptr<LeastUsersList>> usersLists;
     bool open = false;
     std::string edit;
     std::string hint;

@@ -50,9 +50,6 @@ public:
                       (inStorage ? " stored" : ""));
     }
     void addCurseCard(int injuryId) override { log.push_back("curse " + std::to_string(injuryId)); }
-    void addQuestCard(Notification const&, std::string const& text) override {
-        log.push_back("quest " + text);
-    }
     std::vector<std::string> log;
 };
 

@@ -31,7 +31,9 @@
 #include "templates/TemplateRecords.h"
 #include "user/ActiveEvents.h"
 #include "user/ChatVO.h"
+#include "user/GroupCardsPort.h"
 #include "user/NoticePorts.h"
+#include "user/RecordedGroupCards.h"
 #include "user/UserVO.h"
 #include "user/UserVOImpl.h"
 #include "world/World.h"
@@ -67,6 +69,7 @@ public:
     void resetForLogin() override {}
     void addMainGuiAction(int, Evt) override {}
     void showLoginAlertGuestRegistrationWindow() override { log.push_back("guest"); }
+    void showPreloaderById(int id) override { log.push_back("preloader " + std::to_string(id)); }
     void showActionLoader(std::string const& title, double finishTime,
                           bool userInterrupt) override {
         log.push_back("action " + title + " " + std::to_string(static_cast<int>(finishTime)) +
@@ -80,10 +83,6 @@ public:
 class Notices : public Morvik::User::NoticeScreens {
 public:
     void refreshPrisonWindow() override { log.push_back("prison"); }
-    void showPreloaderById(int id) override { log.push_back("preloader " + std::to_string(id)); }
-    void addQuestNotification(Notification const& tpl, std::string const& text) override {
-        log.push_back("card " + tpl.get<"type">() + " " + text);
-    }
     std::vector<std::string> log;
 };
 
@@ -100,6 +99,7 @@ protected:
         previousScreen = ScreenPort::current();
         ScreenPort::install(screen);
         Morvik::User::setNoticeScreens(notices);
+        Morvik::User::setGroupCards(cards);
         panel = chat_test::LeastChatPanel::install();
         tab = panel->addTab(7, 1);
         user = std::make_unique<UserVO>();
@@ -109,6 +109,7 @@ protected:
         user.reset();
         panel.reset();
         Morvik::User::setNoticeScreens(nullptr);
+        Morvik::User::setGroupCards(nullptr);
         ScreenPort::install(previousScreen);
         templates_test::resetWorldTables();
         Model::sharedInstance()->clear();
@@ -129,6 +130,8 @@ protected:
 
     std::shared_ptr<Screen> screen = std::make_shared<Screen>();
     std::shared_ptr<Notices> notices = std::make_shared<Notices>();
+    std::shared_ptr<user_test::RecordedGroupCards> cards =
+        std::make_shared<user_test::RecordedGroupCards>();
     std::shared_ptr<ScreenPort> previousScreen;
     std::shared_ptr<chat_test::LeastChatPanel> panel;
     std::shared_ptr<chat_test::LeastChatTab> tab;
@@ -275,27 +278,31 @@ TEST_F(UserNoticesTest, AComplaintIsStoredOncePerKeyWithTheServerTime) {
 
 TEST_F(UserNoticesTest, NotificationsAreHandedOverUnlessAQuestNoteIsHidden) {
     World::sharedInstance().setNotifications(
-        AmfLongMap<Notification>(object({{"1", object({{"type", "quest"}})},
-                                         {"2", object({{"type", "info"}})},
-                                         {"3", object({{"type", "quest"}, {"preloaderId", 9}})}})));
+        AmfLongMap<Notification>(object(
+            {{"1", object({{"type", "quest"}, {"clientTitle", "Q"}})},
+             {"2", object({{"type", "info"}, {"clientTitle", "I"}})},
+             {"3", object({{"type", "quest"}, {"preloaderId", 9}})}})));
     struct Case {
         int id;
         Amf hide; // "hideQuestNote"; undefined for none
         std::vector<std::string> shown;
     };
     Case const cases[] = {
-        {1, Amf(), {"card quest d"}}, {1, Amf(false), {"card quest d"}},
-        {1, Amf(true), {}},           {2, Amf(true), {"card info d"}},
-        {2, Amf(), {"card info d"}},  {3, Amf(false), {"preloader 9"}},
+        {1, Amf(), {"quest Q d"}}, {1, Amf(false), {"quest Q d"}},
+        {1, Amf(true), {}},        {2, Amf(true), {"quest I d"}},
+        {2, Amf(), {"quest I d"}}, {3, Amf(false), {"preloader 9"}},
         {3, Amf(true), {}},           {4, Amf(), {}}, // no template: dropped
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.hide.dump());
-        notices->log.clear();
+        cards->log.clear();
+        screen->log.clear();
         state().globalSettings = object({{"soundEnabled", true}});
         if (!c.hide.isUndef()) state().globalSettings["hideQuestNote"] = c.hide;
         send(object({{"evt", "notification"}, {"notificationId", c.id}, {"description", "d"}}));
-        EXPECT_EQ(notices->log, c.shown);
+        std::vector<std::string> shown = cards->log;
+        shown.insert(shown.end(), screen->log.begin(), screen->log.end());
+        EXPECT_EQ(shown, c.shown);
     }
 }
 

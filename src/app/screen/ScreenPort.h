@@ -53,4 +53,7 @@ public:
                                   bool /*userInterrupt*/) {
         showLoader(title);
     }
+    // Opens the area preloader window of that id; nothing while the screen
+    // has no such window.
+    virtual void showPreloaderById(int /*preloaderId*/) {}
 };

@@ -1,6 +1,7 @@
 #include "app/shell/AppDelegate.h"
 
 #include "app/platform/MorvikPlatforms.h"
+#include "app/shell/GroupCards.h"
 #include "app/shell/ItemMessageScreens.h"
 #include "app/shell/MainLayer.h"
 #include "app/shell/PlayerCards.h"
@@ -68,6 +69,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Morvik::Shell::installItemMessageScreens();
     // The cards the player model decides on.
     Morvik::Shell::installPlayerCards();
+    // Other players' requests and the clan's invitations show as cards.
+    Morvik::Shell::installGroupCards();
     // Money entry and the money line read the player's purse.
     static auto const purse = std::make_shared<WorldPlayerPurse>();
     PlayerPurse::install(purse);

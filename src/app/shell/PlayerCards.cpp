@@ -1,10 +1,8 @@
 #include "app/shell/PlayerCards.h"
 
 #include "gui/main/MainGUI.h"
-#include "modules/notifications/QuestCard.h"
 #include "modules/notifications/StateCards.h"
 #include "user/PlayerCardsPort.h"
-#include "user/UserVO.h"
 #include "world/World.h"
 
 #include <memory>
@@ -31,27 +29,12 @@ public:
     void addCurseCard(int injuryId) override {
         addCard(Morvik::create<Modules::Notifications::Curse::ItemFrame>(injuryId));
     }
-    void addQuestCard(Notification const& notification, std::string const& text) override {
-        addCard(Morvik::create<Modules::Notifications::Quests::ItemFrame>(&notification, text));
-    }
-};
-
-// The clan invitation card has no class yet: invitations show nothing.
-class MainGuiClanCards : public UserVO::ClanCards {
-public:
-    void addAllianceRequestCard(ClanChatData const& from) override {
-        addCard(Morvik::create<Modules::Notifications::ClanAlliance::ItemFrame>(from));
-    }
-    void removeClanInviteCard(int) override {}
-    void addClanInviteCard(int, BaseUser const&) override {}
 };
 
 } // namespace
 
 void installPlayerCards() {
     Morvik::User::setPlayerCards(std::make_shared<MainGuiPlayerCards>());
-    static MainGuiClanCards clanCards;
-    UserVO::setClanCards(&clanCards);
 }
 
 } // namespace Morvik::Shell

@@ -1,6 +1,7 @@
-// Installs the main GUI's faces for the cards the player model decides on:
-// the used-up item and curse cards (Morvik::User::setPlayerCards) and the
-// clan's cards (UserVO::setClanCards). The shell calls it once at start-up.
+// Installs the main GUI's face for the used-up item and curse cards the
+// player model decides on (Morvik::User::setPlayerCards); the clan's cards
+// come with the group cards (GroupCards.h). The shell calls it once at
+// start-up.
 // GL thread.
 #pragma once
 
