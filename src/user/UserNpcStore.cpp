@@ -18,6 +18,7 @@
 #include "templates/ProgressionTemplates.h"
 #include "templates/Settings.h"
 #include "user/Bag.h"
+#include "user/SaturatingMath.h"
 #include "user/UserNpcStore.h"
 #include "user/UserVOImpl.h"
 
@@ -101,9 +102,10 @@ bool UserVO::buyNpcItem(NpcItem const& item, int count, std::string const& beltP
     double const now = Morvik::Network::Default::getTime();
     if (until > 0 && until > now)
         alert("Внимание",
-              Morvik::format(Morvik::translate(
-                                 "Предмет временно недоступен. Вы сможете приобрести его через %s"),
-                             Utils::secondsToStr(static_cast<int>(until - now), false, 2)));
+              Morvik::format(
+                  Morvik::translate(
+                      "Предмет временно недоступен. Вы сможете приобрести его через %s"),
+                  Utils::secondsToStr(Morvik::User::saturateToInt(until - now), false, 2)));
     else
         alert("Внимание",
               Morvik::translate("Предмет временно недоступен. Вы сможете приобрести его позже."));

@@ -14,17 +14,17 @@
 
 class Badge;
 
+// Made only from its three values, one per purchase line.
 class ProcessStoreItem {
 public:
-    ProcessStoreItem() = default;
-    ProcessStoreItem(int npcItemId, int count, std::string key)
-        : npcItemId_(npcItemId), count_(count), key_(std::move(key)) {}
+    ProcessStoreItem(int npcItemId, int count, std::string const& key)
+        : npcItemId_(npcItemId), count_(count), key_(key) {}
 
     virtual int getNpcItemId() const { return npcItemId_; }
     virtual void setNpcItemId(int id) { npcItemId_ = id; }
     virtual int getCount() const { return count_; }
     virtual void setCount(int count) { count_ = count; }
-    virtual std::string getKey() const { return key_; }
+    virtual std::string const& getKey() const { return key_; }
     virtual void setKey(std::string const& key) { key_ = key; }
 
 private:

@@ -547,7 +547,7 @@ TEST_F(VersionCheckTest, ForcedOptionalOrNone) {
     EXPECT_EQ(forced->text, "Требуется обновить игру.");
     ASSERT_EQ(forced->buttons.size(), 1u);
     EXPECT_EQ(forced->buttons.front().getTitle(), "Обновить");
-    EXPECT_EQ(forced->buttons.front().getColour(), "Green");
+    EXPECT_EQ(forced->buttons.front().getColor(), "Green");
     EXPECT_TRUE(forced->buttons.front().getIsClossableOptional() == boost::optional<bool>(false));
     EXPECT_TRUE(forced->keep);
     EXPECT_TRUE(forced->closable);
@@ -559,7 +559,7 @@ TEST_F(VersionCheckTest, ForcedOptionalOrNone) {
     EXPECT_EQ(optional->text, "Есть новая версия");
     ASSERT_EQ(optional->buttons.size(), 2u);
     EXPECT_EQ(optional->buttons.back().getTitle(), "Отмена");
-    EXPECT_EQ(optional->buttons.back().getColour(), "Red");
+    EXPECT_EQ(optional->buttons.back().getColor(), "Red");
     EXPECT_TRUE(world.getIsNeedDelayStartGame());
     optional->buttons.back().getOnPress()();
     EXPECT_FALSE(world.getIsNeedDelayStartGame()) << "cancel lets the game start";

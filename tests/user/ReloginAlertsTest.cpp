@@ -93,11 +93,11 @@ TEST_F(ReloginAlertsTest, TheEnterReplyFlagsOpenTheGuestWindowThenTheResetAlert)
     GUIAlertButtonWithTag const& green = alert.buttons.front();
     GUIAlertButtonWithTag const& red = alert.buttons.back();
     EXPECT_EQ(green.getTitle(), "Заново войти в игру");
-    EXPECT_EQ(green.getColour(), "Green");
+    EXPECT_EQ(green.getColor(), "Green");
     EXPECT_EQ(green.getTag(), 0);
     EXPECT_TRUE(green.getOnPress());
     EXPECT_EQ(red.getTitle(), "Отмена");
-    EXPECT_EQ(red.getColour(), "Red");
+    EXPECT_EQ(red.getColor(), "Red");
     EXPECT_EQ(red.getTag(), 0);
     EXPECT_FALSE(red.getOnPress()) << "cancel only closes the alert";
     ASSERT_TRUE(screen->getAlert());
@@ -110,7 +110,7 @@ TEST_F(ReloginAlertsTest, WithoutCancelTheResetAlertHasTheGreenButtonAlone) {
     EXPECT_EQ(lastAlert().title, "Информация");
     EXPECT_EQ(lastAlert().text, kResetAlone);
     ASSERT_EQ(lastAlert().buttons.size(), 1u);
-    EXPECT_EQ(lastAlert().buttons.front().getColour(), "Green");
+    EXPECT_EQ(lastAlert().buttons.front().getColor(), "Green");
 
     Detail::showGuestRegistrationAlert();
     EXPECT_EQ(screen->opened, (std::vector<std::string>{"alert", "guest"}));

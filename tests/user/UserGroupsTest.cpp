@@ -453,7 +453,7 @@ TEST_F(UserGroupsTest, ResetAndGuestLimitOpenTheirAlerts) {
     EXPECT_EQ(alert.title, "Информация");
     EXPECT_EQ(alert.text, "Сервер требует заново войти в игру");
     ASSERT_EQ(alert.buttons.size(), 1u) << "no cancel button";
-    EXPECT_EQ(alert.buttons.front().getColour(), "Green");
+    EXPECT_EQ(alert.buttons.front().getColor(), "Green");
     user->onServerMessageEventGuestExceeded(
         std::make_shared<GuestExceeded>(object({{"evt", "guestExceeded"}})));
     EXPECT_EQ(screen->guestWindows, 1);

@@ -7,6 +7,7 @@
 
 #include "app/bus/EventRead.h"
 #include "app/screen/ScreenPort.h"
+#include "app/text/Utils.h"
 #include "messages/records/ItemRecords.h"
 #include "messages/records/NpcStoreRecords.h"
 #include "messages/records/SkillRecords.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -169,7 +171,7 @@ TEST_F(UserNpcStoreTest, MoneyEnoughSendsOnePurchaseShortShowsTheBank) {
                               "пополнения своего счета.");
         ASSERT_EQ(alert.buttons.size(), 1u);
         EXPECT_EQ(alert.buttons.front().getTitle(), "Банк");
-        EXPECT_EQ(alert.buttons.front().getColour(), "Green");
+        EXPECT_EQ(alert.buttons.front().getColor(), "Green");
         EXPECT_EQ(alert.buttons.front().getTag(), -63);
     }
     std::vector<Amf> const commands = awaitPurchases(sent);
@@ -276,9 +278,9 @@ TEST_F(UserNpcStoreTest, AConfirmationSendsOnlyOnYes) {
     EXPECT_EQ(ask.text, "Купить?");
     ASSERT_EQ(ask.buttons.size(), 2u);
     EXPECT_EQ(ask.buttons.front().getTitle(), "Да");
-    EXPECT_EQ(ask.buttons.front().getColour(), "Green");
+    EXPECT_EQ(ask.buttons.front().getColor(), "Green");
     EXPECT_EQ(ask.buttons.back().getTitle(), "Нет");
-    EXPECT_EQ(ask.buttons.back().getColour(), "Red");
+    EXPECT_EQ(ask.buttons.back().getColor(), "Red");
     EXPECT_FALSE(ask.buttons.back().getOnPress());
     EXPECT_TRUE(purchases().empty());
     ask.buttons.front().getOnPress()();
@@ -406,6 +408,24 @@ TEST_F(UserNpcStoreTest, APurchaseThatCannotBeSentKeepsNothing) {
     heard.received.clear();
     reply(seq, true);
     EXPECT_EQ(raised(122).size(), 1u);
+}
+
+TEST_F(UserNpcStoreTest, AnExpirationBeyondTheIntRangeStillShowsTheTimeLeft) {
+    enterGame();
+    NpcItem const limited = offer(1, 1, 1, object({{"npcItemGroupId", 8}}));
+    // Seconds left far past the int range are shown as the most an int holds.
+    for (double until : {1e300, std::numeric_limits<double>::infinity()}) {
+        screen->alerts.clear();
+        UserInfo info(object({{"npcItemGroupsExpiration", object({{"8", until}})}}));
+        user->onServerMessageEventUserInfo(std::make_shared<UserInfo>(info));
+        user->setNpcItemGroupsCount(limited, 1);
+        EXPECT_FALSE(user->buyNpcItem(limited, 1, ""));
+        ASSERT_EQ(screen->alerts.size(), 1u) << until;
+        EXPECT_EQ(screen->alerts[0].text,
+                  "Предмет временно недоступен. Вы сможете приобрести его через " +
+                      Utils::secondsToStr(std::numeric_limits<int>::max(), false, 2))
+            << until;
+    }
 }
 
 } // namespace

@@ -142,7 +142,7 @@ std::shared_ptr<GUIWidget> GUIAlert::makeButton_(GUIAlertButtonWithTag const& de
         });
         return box;
     }
-    bool const red = description.getColour() == "Red";
+    bool const red = description.getColor() == "Red";
     TextDecoration look;
     look.setFontFace(red ? "static/data/font/small_gradient.fnt" : "static/data/font/normal.fnt");
     if (!red) look.color = Gui::Default::Color("title");
@@ -152,7 +152,7 @@ std::shared_ptr<GUIWidget> GUIAlert::makeButton_(GUIAlertButtonWithTag const& de
     caption->pushDecoration(look);
     caption->setText(description.getTitle(), 0, false);
     if (caption->getWidth() < units(200)) caption->setWidth(units(200));
-    auto button = makeFrameButton(caption, description.getColour());
+    auto button = makeFrameButton(caption, description.getColor());
 
     if (auto const& press = description.getOnPress()) {
         auto adapter = Morvik::create<PressAdapter>();

@@ -206,7 +206,7 @@ TEST_F(Farming, GatherWithoutTheItemOffersATeleportOnAClanWarPoint) {
     ASSERT_EQ(alerts[2].buttons.size(), 1u);
     GUIAlertButtonWithTag const button = alerts[2].buttons.front();
     EXPECT_EQ(button.getTitle(), "Переместиться {MONEY 150}");
-    EXPECT_EQ(button.getColour(), "Green");
+    EXPECT_EQ(button.getColor(), "Green");
     EXPECT_EQ(button.getTag(), 0);
 
     // Not enough money: the bank offer, on a later frame.

@@ -76,7 +76,7 @@ TEST_F(ConnectionKeeperTest, AFailingActiveChannelShowsTheRestoreDialogOnce) {
     EXPECT_TRUE(alert.closable);
     ASSERT_EQ(alert.buttons.size(), 1u);
     EXPECT_EQ(alert.buttons.front().getTitle(), "Восстановить");
-    EXPECT_EQ(alert.buttons.front().getColour(), "Green");
+    EXPECT_EQ(alert.buttons.front().getColor(), "Green");
     EXPECT_EQ(alert.buttons.front().getTag(), -66);
     EXPECT_TRUE(alert.onClose);
 
@@ -134,7 +134,7 @@ TEST_F(ConnectionKeeperTest, AReloginWithNewDataAsksForANewLogin) {
     ASSERT_EQ(alert.buttons.size(), 2u);
     EXPECT_EQ(alert.buttons.front().getTitle(), "Заново войти в игру");
     EXPECT_EQ(alert.buttons.back().getTitle(), "Отмена");
-    EXPECT_EQ(alert.buttons.back().getColour(), "Red");
+    EXPECT_EQ(alert.buttons.back().getColor(), "Red");
     alert.buttons.front().getOnPress()();
     EXPECT_EQ(guiActions, (std::vector<std::pair<int, Evt>>{{-151, static_cast<Evt>(322)}}));
     alert.onClose();

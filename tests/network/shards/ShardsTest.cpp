@@ -107,7 +107,7 @@ TEST_F(ShardsTest, AFailedListIsEmptiedAndItsRetryButtonFetchesAgain) {
     ASSERT_EQ(alert.buttons.size(), 1u);
     auto const& retry = alert.buttons.front();
     EXPECT_EQ(retry.getTitle(), "Повторить");
-    EXPECT_EQ(retry.getColour(), "Green");
+    EXPECT_EQ(retry.getColor(), "Green");
     EXPECT_EQ(retry.getTag(), 0);
     ASSERT_TRUE(retry.getOnPress());
 
