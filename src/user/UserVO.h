@@ -399,6 +399,7 @@ public:
     // A null template argument answers 0 (false). The quality of a point
     // comes from its first bot on a farm with "farmBots", else from its
     // point type; the reputation is that of the point's farm's profession.
+    //
     // Whether the active profession allows one more used point.
     bool checkNewFarmPointsAvailable() const;
     int getQualityByFarmPoint(FarmPoint const* point) const;
@@ -488,6 +489,7 @@ public:
     };
     using MapFiltersReader = std::function<MapFilters()>;
     static void setMapFilters(MapFiltersReader reader);
+
     // The clan: always present, id 0 outside a clan; the player's clan is
     // what the expressions of "context.clan" ask.
     ClanVO& getClan();
