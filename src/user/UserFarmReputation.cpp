@@ -1,7 +1,11 @@
-// UserVO's reputation needs at a farm point: the mastery points the player
-// still lacks for the rank of the point's quality. The quest goals' farm
-// search skips points the player cannot work yet. GL thread only.
+// UserVO's reputation needs at a farm point: the quality of a point, the
+// mastery points the player still lacks for the rank of a quality, the
+// quality his current rank reaches on a farm, and whether his profession
+// allows one more point. The quest goals' farm search skips points the player
+// cannot work yet; the location scene and the profession windows ask before
+// the player starts on a point. GL thread only.
 #include "user/UserVO.h"
+#include "user/UserVOImpl.h"
 
 #include "app/text/Utils.h"
 #include "messages/RecordLookups.h"
@@ -14,33 +18,92 @@
 
 namespace {
 
+namespace Lookup = Morvik::Messages::Detail;
+
 // The point's quality: of its first (lowest) monster on a hunting farm, else
 // of its point type; 0 when either is missing.
-int qualityOfFarmPoint(FarmPoint const& point, Farm const& farm) {
-    if (farm.get<"farmBots">()) {
+int qualityOfFarmPoint(FarmPoint const& point, Farm const* farm) {
+    if (farm != nullptr && farm->get<"farmBots">()) {
         std::list<FarmBot> bots;
-        Morvik::Messages::Detail::getBotsByFarmPoint(point, bots);
+        Lookup::getBotsByFarmPoint(point, bots);
         return bots.empty() ? 0 : bots.front().get<"quality">();
     }
     FarmPointType const* type = Morvik::Quests::findFarmPointType(point.get<"farmPointTypeId">());
     return type == nullptr ? 0 : type->get<"quality">();
 }
 
+// The reputation the farm's profession grows; null when a link is missing.
+Reputation const* reputationOfFarm(Farm const* farm) {
+    if (farm == nullptr) return nullptr;
+    Prof const* prof = Morvik::Quests::findProf(farm->get<"profId">());
+    if (prof == nullptr) return nullptr;
+    return Morvik::Quests::findReputation(prof->get<"reputationId">());
+}
+
+Reputation const* reputationOfPoint(FarmPoint const* point) {
+    return point == nullptr ? nullptr : reputationOfFarm(Lookup::findFarm(point->get<"farmId">()));
+}
+
+// The rank of that quality's threshold minus the attribute, in double so
+// that a huge attribute cannot overflow, truncated toward zero; 0 without
+// such a rank.
+int rankDistance(Reputation const& reputation, int quality, double attribute) {
+    boost::optional<ReputationRank> const rank =
+        Morvik::Quests::getReputationRanks().getRankByQuality(reputation.get<"id">(), quality);
+    if (!rank) return 0;
+    return Utils::toIntClamped(static_cast<double>(rank->get<"attrValue">()) - attribute);
+}
+
 } // namespace
 
-int UserVO::getRepAttrRemainedByFarmPoint(FarmPoint const* point) const {
+bool UserVO::checkNewFarmPointsAvailable() const {
+    int const profId = getActiveFarmProf();
+    if (profId == 0) return false;
+    Prof const* prof = Morvik::Quests::findProf(profId);
+    if (prof == nullptr) return false;
+    int used = 0;
+    for (auto const& [id, point] : impl_->userFarmPoints)
+        if (point && point->getUsed()) ++used;
+    return used < prof->maxActivePoints();
+}
+
+int UserVO::getQualityByFarmPoint(FarmPoint const* point) const {
     if (point == nullptr) return 0;
-    Farm const* farm = Morvik::Messages::Detail::findFarm(point->get<"farmId">());
-    if (farm == nullptr) return 0;
-    Prof const* prof = Morvik::Quests::findProf(farm->get<"profId">());
-    if (prof == nullptr) return 0;
-    Reputation const* reputation = Morvik::Quests::findReputation(prof->get<"reputationId">());
+    return qualityOfFarmPoint(*point, Lookup::findFarm(point->get<"farmId">()));
+}
+
+int UserVO::getRepAttrRemained(Reputation const* reputation, int quality) const {
     if (reputation == nullptr) return 0;
-    boost::optional<ReputationRank> const rank =
-        Morvik::Quests::getReputationRanks().getRankByQuality(reputation->get<"id">(),
-                                                              qualityOfFarmPoint(*point, *farm));
-    if (!rank) return 0;
-    int const missing = Utils::toIntClamped(static_cast<double>(rank->get<"attrValue">()) -
-                                            getAttr(reputation->get<"attr">()));
+    int const missing = rankDistance(*reputation, quality, getAttr(reputation->get<"attr">()));
     return missing > 0 ? missing : 0;
+}
+
+int UserVO::getRepAttrRemainedByFarmPoint(FarmPoint const* point) const {
+    return getRepAttrRemained(reputationOfPoint(point), getQualityByFarmPoint(point));
+}
+
+int UserVO::getRepAttrRemainedByFarmPointAndQuality(FarmPoint const* point, int quality) const {
+    return getRepAttrRemained(reputationOfPoint(point), quality);
+}
+
+bool UserVO::checkFarmPointAvailable(FarmPoint const* point) const {
+    return point != nullptr && getRepAttrRemainedByFarmPoint(point) <= 0;
+}
+
+int UserVO::getCurQualityByFarm(Farm const* farm) const {
+    Reputation const* reputation = reputationOfFarm(farm);
+    if (reputation == nullptr) return -1;
+    int const value = Utils::toIntClamped(getAttr(reputation->get<"attr">()));
+    boost::optional<ReputationRank> const rank =
+        Morvik::Quests::getReputationRanks().getCurrentRank(reputation->get<"id">(), value);
+    return rank ? rank->get<"quality">() : -1;
+}
+
+int UserVO::getReputationDeficit(FarmPoint const* point) const {
+    if (point == nullptr) return 0;
+    FarmResource const* resource = Lookup::findFarmResource(point->get<"resourceId">());
+    Reputation const* reputation = reputationOfPoint(point);
+    if (resource == nullptr || reputation == nullptr) return 0;
+    return rankDistance(*reputation, resource->get<"quality">(),
+                        getAttr(reputation->get<"attr">()));
 }

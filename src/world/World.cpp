@@ -4,6 +4,7 @@
 #include "world/WorldAudioServices.h"
 #include "world/WorldGui.h"
 #include "world/WorldImpl.h"
+#include "world/WorldPlayerPorts.h"
 #include "world/loading/BackgroundDownloader.h"
 
 #include "amf/Amf.h"
@@ -64,6 +65,9 @@ World::World() : impl_(std::make_unique<Detail::WorldImpl>()) {
     MorvikPlatforms::setSupportIdSource(&supportIdPart);
     // Countdowns read the session's clock once it is known.
     Morvik::Detail::installServerClock();
+    // The player's ports exist before the world, so they outlive it; nothing
+    // is installed until there is a player.
+    Morvik::Detail::removePlayerPorts();
 
     // Brings an older play record into the current layout.
     Detail::setGameLoadCount(Detail::getGameLoadCount());
@@ -89,6 +93,7 @@ World::~World() {
     BackgroundTasks::resetSharedInstance();
     impl_->loginLoadController.reset();
     impl_->startupLoadController.reset();
+    Morvik::Detail::removePlayerPorts();
     impl_->user.reset();
     if (impl_->gui) {
         if (impl_->guiFace)
@@ -152,7 +157,10 @@ std::shared_ptr<ConnectionKeeper> const& World::getConnectionKeeper() const {
 }
 
 UserVO& World::user() {
-    if (!impl_->user) impl_->user = std::make_unique<UserVO>();
+    if (!impl_->user) {
+        impl_->user = std::make_unique<UserVO>();
+        Morvik::Detail::installPlayerPorts(*impl_->user);
+    }
     return *impl_->user;
 }
 

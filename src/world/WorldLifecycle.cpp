@@ -12,6 +12,7 @@
 #include "world/World.h"
 #include "world/WorldGui.h"
 #include "world/WorldImpl.h"
+#include "world/WorldPlayerPorts.h"
 #include "world/loading/BackgroundDownloader.h"
 #include "world/loading/LoginLoaders.h"
 #include "world/loading/Preloaders.h"
@@ -145,7 +146,9 @@ void World::startGame() {
     ResourceManager::sharedInstance().saveFileCacheIfChanged();
     impl_->videoState = 4;
     int const kind = impl_->user ? impl_->user->getKind() : -1;
+    Morvik::Detail::removePlayerPorts();
     impl_->user = std::make_unique<UserVO>();
+    Morvik::Detail::installPlayerPorts(*impl_->user);
     if (kind >= 1) impl_->user->setKind(kind);
     setNpcItemData();
     if (impl_->guiFace) impl_->guiFace->setGuiState(4);
@@ -190,6 +193,7 @@ void World::reset() {
     impl_->logoTime = 0;
     setIsNeedDelayStartGame(false);
     impl_->isNeedPlayPromo = false;
+    Morvik::Detail::removePlayerPorts();
     impl_->user.reset();
     impl_->itemTplIdsBySlotId.clear();
     impl_->itemTplIdsByEnchantSlot.clear();
@@ -214,6 +218,7 @@ void World::onDestroy() {
     clearManagers_();
     ConnectionKeeper::releaseShared();
     MorvikServer::resetSharedInstance();
+    Morvik::Detail::removePlayerPorts();
     impl_->user.reset();
 }
 
