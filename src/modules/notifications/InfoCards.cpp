@@ -1,10 +1,9 @@
 // The text cards of the notifications strip. GL thread only.
 #include "modules/notifications/InfoCards.h"
 
-#include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "gui/core/Defaults.h"
-#include "gui/richtext/GUIRichTextView.h"
+#include "modules/notifications/CardText.h"
 
 #include <utility>
 
@@ -14,20 +13,11 @@ namespace {
 
 constexpr float kLifetime = 60;
 
-// One rich-text view as wide as the inner frame, in the cards' large bold
-// centred look.
+// The text cards' large bold centred look.
 void showText(Gui::Notification::Item::Frame& card, std::string const& markup) {
-    auto const& inner = card.getNotificationItemInnerFrame();
-    if (!inner) return;
-    inner->setLayout(GUIFrame::LayoutRow, int(XY(10)));
-    inner->setLayoutAnchor(AnchorLeft | AnchorCenterY);
-    auto view =
-        GUICustomRichTextView::customRichText(engine::Size(float(inner->getClientWidth()), 0));
     TextDecoration look(true, "static/data/font/large.fnt", Gui::Default::Color("standart"));
     look.horizontalAlignment = 2;
-    view->pushDecoration(look);
-    view->setText(markup, 0, true);
-    inner->addWidget(view);
+    showCardText(card, markup, look);
 }
 
 } // namespace

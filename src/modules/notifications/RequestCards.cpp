@@ -1,12 +1,11 @@
 // The request cards of the notifications strip. GL thread only.
 #include "modules/notifications/RequestCards.h"
 
-#include "app/platform/XY.h"
 #include "app/text/Markup.h"
 #include "app/text/Translate.h"
 #include "gui/core/Defaults.h"
-#include "gui/richtext/GUIRichTextView.h"
 #include "messages/records/PlayerEvents.h"
+#include "modules/notifications/CardText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,18 +30,11 @@ std::optional<float> lifeOf(double seconds) {
     return static_cast<float>(std::clamp(seconds, -limit, limit));
 }
 
-// One rich-text view as wide as the inner frame, in the cards' normal look.
+// The request cards' look: the normal font, bold when asked.
 void showText(Gui::Notification::Item::Frame& card, std::string const& markup, bool bold) {
-    auto const& inner = card.getNotificationItemInnerFrame();
-    if (!inner) return;
-    inner->setLayout(GUIFrame::LayoutRow, int(XY(10)));
-    inner->setLayoutAnchor(AnchorLeft | AnchorCenterY);
-    auto view =
-        GUICustomRichTextView::customRichText(engine::Size(float(inner->getClientWidth()), 0));
-    TextDecoration look(bold, "static/data/font/normal.fnt", Gui::Default::Color("standart"));
-    view->pushDecoration(look);
-    view->setText(markup, 0, true);
-    inner->addWidget(view);
+    showCardText(
+        card, markup,
+        TextDecoration(bold, "static/data/font/normal.fnt", Gui::Default::Color("standart")));
 }
 
 } // namespace

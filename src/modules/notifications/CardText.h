@@ -1,0 +1,16 @@
+// The text of a card: one rich-text view as wide as the card's inner frame,
+// laid out in a row and centred vertically, in the look given. The text and
+// request cards call it from their init_construct. GL thread only.
+#pragma once
+
+#include "gui/controls/TextDecoration.h"
+#include "gui/toolkit/Notifications.h"
+
+#include <string>
+
+namespace Modules::Notifications {
+
+void showCardText(Gui::Notification::Item::Frame& card, std::string const& markup,
+                  TextDecoration const& look);
+
+} // namespace Modules::Notifications
