@@ -54,10 +54,6 @@ bool linkIntoPlayerArea(int fromAreaId) {
     return false;
 }
 
-void addSkills(AmfMap<double>& to, AmfMap<double> const& from) {
-    for (auto const& [name, value] : from) to[name] += value;
-}
-
 } // namespace
 
 void ShipVO::deserialize(ShipInfoData const& data) {
@@ -225,11 +221,11 @@ AmfMap<double> ShipVO::getAgregatedSkills() const {
     for (auto const& [id, item] : getItems()) {
         ItemTpl const* article = item.getArticle();
         if (article != nullptr && item.getPlaceCount("slots") != 0)
-            addSkills(skills, article->get<"skills">());
+            UserVO::addSkills(skills, article->get<"skills">());
     }
     for (auto const& [id, buff] : getBuffs()) {
         ItemTpl const* article = Morvik::Templates::findLoadedItemTpl(buff.get<"itemTplId">());
-        if (article != nullptr) addSkills(skills, article->get<"skills">());
+        if (article != nullptr) UserVO::addSkills(skills, article->get<"skills">());
     }
     return skills;
 }

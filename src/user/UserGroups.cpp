@@ -41,6 +41,15 @@ BaseUser const* inviterOf(AmfLongMap<BaseUser> const& members, std::string const
     return nullptr;
 }
 
+// The inviter of a keepers', raid or party request whose card may be shown:
+// not ignored, among the members and with a card face installed; null
+// otherwise.
+template <class Request> BaseUser const* cardInviter(UserVO const& user, Request const& event) {
+    std::string const& nick = event.template get<"nick">();
+    if (user.isIgnored(nick) || !installedCards()) return nullptr;
+    return inviterOf(event.template get<"members">(), nick);
+}
+
 // A server time as the keepers' card takes it: in the float range, none for
 // NaN (a plain cast of either would be undefined).
 std::optional<float> toCardTime(double time) {
@@ -72,42 +81,31 @@ void UserVO::onServerMessageEventGuestExceeded(std::shared_ptr<GuestExceeded> co
 }
 
 void UserVO::onServerMessageEventMentorsRequest(std::shared_ptr<MentorsRequest> const& event) {
-    if (!event) return;
-    std::string const& nick = event->get<"nick">();
-    if (isIgnored(nick)) return;
-    AmfLongMap<BaseUser> const& members = event->get<"members">();
-    BaseUser const* inviter = inviterOf(members, nick);
+    BaseUser const* inviter = event ? cardInviter(*this, *event) : nullptr;
+    if (inviter == nullptr) return;
     auto const& cards = installedCards();
-    if (inviter == nullptr || !cards) return;
     cards->removeMentorsCard();
-    cards->addMentorsCard(*inviter, members, toCardTime(event->get<"expireTime">()));
+    cards->addMentorsCard(*inviter, event->get<"members">(),
+                          toCardTime(event->get<"expireTime">()));
 }
 
 void UserVO::onServerMessageEventRaidRequestEvent(std::shared_ptr<RaidRequestEvent> const& event) {
-    if (!event) return;
-    std::string const& nick = event->get<"nick">();
-    if (isIgnored(nick)) return;
-    AmfLongMap<BaseUser> const& members = event->get<"members">();
-    BaseUser const* inviter = inviterOf(members, nick);
+    BaseUser const* inviter = event ? cardInviter(*this, *event) : nullptr;
+    if (inviter == nullptr) return;
     auto const& cards = installedCards();
-    if (inviter == nullptr || !cards) return;
     std::string const& raidId = event->get<"id">();
     cards->removeRaidCard(raidId);
-    cards->addRaidCard(raidId, *inviter, members, event->get<"expireTime">());
+    cards->addRaidCard(raidId, *inviter, event->get<"members">(), event->get<"expireTime">());
 }
 
 void UserVO::onServerMessageEventPartyRequestEvent(
     std::shared_ptr<PartyRequestEvent> const& event) {
-    if (!event) return;
-    std::string const& nick = event->get<"nick">();
-    if (isIgnored(nick)) return;
-    AmfLongMap<BaseUser> const& members = event->get<"members">();
-    BaseUser const* inviter = inviterOf(members, nick);
+    BaseUser const* inviter = event ? cardInviter(*this, *event) : nullptr;
+    if (inviter == nullptr) return;
     auto const& cards = installedCards();
-    if (inviter == nullptr || !cards) return;
     std::string const& partyId = event->get<"id">();
     cards->removePartyCard(partyId);
-    cards->addPartyCard(partyId, *inviter, members, event->get<"expireTime">());
+    cards->addPartyCard(partyId, *inviter, event->get<"members">(), event->get<"expireTime">());
 }
 
 void UserVO::onServerMessageEventFriendRequest(std::shared_ptr<FriendRequest> const& event) {

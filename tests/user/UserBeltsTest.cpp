@@ -14,6 +14,7 @@
 #include "templates/Settings.h"
 #include "templates/TemplateRecords.h"
 #include "user/Bag.h"
+#include "user/SelectingGui.h"
 #include "user/UserVO.h"
 #include "user/UserVOImpl.h"
 #include "world/WorldGui.h"
@@ -366,26 +367,6 @@ TEST_F(UserBeltsTest, FavouritesSaveAndRaiseOnlyWhenTheyChange) {
     EXPECT_EQ(commandsUpToMarker().size(), 3u);
 }
 
-// The main GUI's face with a chosen ship and mount.
-class SelectingGui : public WorldGui {
-public:
-    std::shared_ptr<engine::Node> getGuiNode() override { return nullptr; }
-    void setGuiState(int) override {}
-    int getGuiState() const override { return 0; }
-    void playGUIIntro(bool, bool) override {}
-    std::weak_ptr<LoadViewInterface> getLoginFrameProgressDisplayer() override { return {}; }
-    void routeTouchesBegan(engine::TouchSet const&) override {}
-    void routeTouchesMoved(engine::TouchSet const&) override {}
-    void routeTouchesEnded(engine::TouchSet const&) override {}
-    void routeMouseMoved(std::shared_ptr<engine::Touch> const&) override {}
-    void routeMouseWheel(std::shared_ptr<engine::Touch> const&) override {}
-    std::string getSelectedShipId() const override { return ship; }
-    int getSelectedMountId() const override { return mount; }
-
-    std::string ship;
-    int mount = 0;
-};
-
 class UserItemSlotsTest : public UserBeltsTest {
 protected:
     void SetUp() override {
@@ -450,7 +431,7 @@ TEST_F(UserItemSlotsTest, MountAndShipSlotsLookAtWhatTheMainGuiSelected) {
     EXPECT_EQ(user->getEquipedItemForSlot(2).getId(), "w1");
     EXPECT_TRUE(user->getEquipedItemForSlot(99).isEmpty());
 
-    auto const face = std::make_shared<SelectingGui>();
+    auto const face = std::make_shared<user_test::SelectingGui>();
     face->mount = 7;
     face->ship = "ship-1";
     World::sharedInstance().setGui(previousGui, face);

@@ -14,6 +14,7 @@
 #include "templates/SeaportSettings.h"
 #include "templates/Settings.h"
 #include "templates/TemplateRecords.h"
+#include "user/SelectingGui.h"
 #include "user/ShipVO.h"
 #include "user/UserVO.h"
 #include "user/UserVOImpl.h"
@@ -55,25 +56,7 @@ public:
     std::vector<Alert> alerts;
 };
 
-// The main GUI as far as the selections go.
-class Selections : public WorldGui {
-public:
-    std::shared_ptr<engine::Node> getGuiNode() override { return nullptr; }
-    void setGuiState(int) override {}
-    int getGuiState() const override { return 4; }
-    void playGUIIntro(bool, bool) override {}
-    std::weak_ptr<LoadViewInterface> getLoginFrameProgressDisplayer() override { return {}; }
-    void routeTouchesBegan(engine::TouchSet const&) override {}
-    void routeTouchesMoved(engine::TouchSet const&) override {}
-    void routeTouchesEnded(engine::TouchSet const&) override {}
-    void routeMouseMoved(std::shared_ptr<engine::Touch> const&) override {}
-    void routeMouseWheel(std::shared_ptr<engine::Touch> const&) override {}
-    std::string getSelectedShipId() const override { return ship; }
-    int getSelectedMountId() const override { return mount; }
-
-    std::string ship;
-    int mount = 0;
-};
+using Selections = user_test::SelectingGui;
 
 // Slot templates by id: what each covers.
 constexpr int kBody = 1, kRing = 2, kDragonSlot = 3, kMountSlot = 4, kShipSlot = 5, kFormSlot = 6,
