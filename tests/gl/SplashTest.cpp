@@ -3,7 +3,7 @@
 #include "GLTestSupport.h"
 
 #include "app/platform/MorvikPlatforms.h"
-#include "app/shell/MainLayer.h"
+#include "shell/MainLayer.h"
 #include "platform/base/FileUtils.h"
 #include "support/TempDir.h"
 

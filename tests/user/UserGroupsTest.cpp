@@ -11,7 +11,7 @@
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
-#include "app/shell/GroupCards.h"
+#include "shell/GroupCards.h"
 #include "chatpanel/LeastChatPanel.h"
 #include "gui/main/MainGUI.h"
 #include "gui/richtext/GUIRichTextView.h"

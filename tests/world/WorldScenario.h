@@ -12,7 +12,7 @@
 #include "amf/Amf.h"
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
-#include "app/shell/MainLayer.h"
+#include "shell/MainLayer.h"
 #include "gui/main/MainGUI.h"
 #include "network/account/ScriptClient.h"
 #include "network/game/MorvikServer.h"

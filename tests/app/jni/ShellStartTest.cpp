@@ -2,8 +2,8 @@
 
 #include "app/bus/Model.h"
 #include "app/jni/JniHelper.h"
-#include "app/shell/JniEntry.h"
-#include "app/shell/MainLayer.h"
+#include "shell/JniEntry.h"
+#include "shell/MainLayer.h"
 #include "app/thread/Dispatcher.h"
 #include "network/NetworkManager.h"
 #include "platform/base/FileUtils.h"

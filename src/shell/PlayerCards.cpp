@@ -1,4 +1,4 @@
-#include "app/shell/PlayerCards.h"
+#include "shell/PlayerCards.h"
 
 #include "gui/main/MainGUI.h"
 #include "modules/notifications/StateCards.h"

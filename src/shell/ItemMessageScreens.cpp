@@ -1,4 +1,4 @@
-#include "app/shell/ItemMessageScreens.h"
+#include "shell/ItemMessageScreens.h"
 
 #include "gui/main/MainGUI.h"
 #include "user/ItemMessagePorts.h"

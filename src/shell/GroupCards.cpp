@@ -1,4 +1,4 @@
-#include "app/shell/GroupCards.h"
+#include "shell/GroupCards.h"
 
 #include "gui/main/MainGUI.h"
 #include "gui/toolkit/Notifications.h"

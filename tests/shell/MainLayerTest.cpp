@@ -2,7 +2,7 @@
 #include "SettingsFixture.h"
 
 #include "app/bus/Model.h"
-#include "app/shell/MainLayer.h"
+#include "shell/MainLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
 #include "world/World.h"

@@ -1,9 +1,9 @@
-#include "app/shell/JniEntry.h"
+#include "shell/JniEntry.h"
 
 #include "app/jni/JavaCallHelper.h"
 #include "app/jni/JavaCallbacks.h"
 #include "app/jni/JniHelper.h"
-#include "app/shell/AppDelegate.h"
+#include "shell/AppDelegate.h"
 #include "app/thread/Dispatcher.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"

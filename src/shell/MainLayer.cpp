@@ -1,4 +1,4 @@
-#include "app/shell/MainLayer.h"
+#include "shell/MainLayer.h"
 
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"

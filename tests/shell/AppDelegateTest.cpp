@@ -1,4 +1,4 @@
-#include "app/shell/AppDelegate.h"
+#include "shell/AppDelegate.h"
 #include "platform/engine/Director.h"
 
 #include <gtest/gtest.h>
