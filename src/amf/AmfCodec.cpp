@@ -32,9 +32,11 @@
 //
 // The keyed members of one array are read into a per-thread stack first and
 // put into one block in key order when the array ends, so an array's keyed
-// part costs one allocation, not one per key. Keys out of order (never written by
+// part is one block, not one per key. Arrays, keyed blocks and long strings are
+// carved from the decode's chain (AmfArena.h). Keys out of order (never written by
 // this encoder) go through an ordered map for that array instead.
 #include "amf/Amf.h"
+#include "amf/AmfArena.h"
 #include "amf/Strap.h"
 
 #include <algorithm>
@@ -283,7 +285,12 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             head[0] = Amf::TypeArray;
             int count = static_cast<int>(array.dense.size());
             out.append(head, 1 + putU29(count * 2 + 1, head + 1));
-            for (auto const& [key, member] : array.assoc) {
+            Amf::Keyed const& keyed = array.assoc;
+            for (std::size_t i = 0; i < keyed.size_; ++i) {
+                // A built value's entries lie apart on the heap, behind the
+                // index: ask for the next ones while this one is written.
+                if (keyed.index_ && i + 2 < keyed.size_) __builtin_prefetch(keyed.index_[i + 2]);
+                auto const& [key, member] = *keyed.at(i);
                 if (key.empty() || key.size() >= static_cast<std::size_t>(kU29Limit)) continue;
                 encodeStrBody(out, key, env);
                 encodeValue(member, out, env);
@@ -320,9 +327,16 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         return stack;
     }
 
+    // The decode's chain, made at its first payload.
+    static AmfArena* arena(Env& env) {
+        if (!env.arena_) env.arena_ = new AmfArena;
+        return env.arena_;
+    }
+
     // Gives a value that was just reached its new kind; a fresh (undefined)
-    // target, the usual case, skips the general kind change.
-    static void become(Amf& value, Amf::Type type) {
+    // target, the usual case, skips the general kind change. A new array is
+    // carved from the chain.
+    static void become(Amf& value, Amf::Type type, Env& env) {
         if (value.type_ != Amf::TypeUndefined) {
             value.setType(type);
             return;
@@ -331,7 +345,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         value.short_ = 0; // a string starts empty, inline
         switch (type) {
         case Amf::TypeArray:
-            value.val_.a = new Array;
+            value.val_.a = new (arena(env)) Array;
             break;
         case Amf::TypeByteArray:
             value.val_.b = new std::vector<char>;
@@ -431,9 +445,10 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     }
 
     // Puts the members read, in key order, into one block as the array's keyed part.
-    template <class Range> static void settle(Array& array, Range& members, std::size_t count) {
+    template <class Range>
+    static void settle(Array& array, Range& members, std::size_t count, Env& env) {
         Amf::Keyed built;
-        built.startBlock(count);
+        built.startBlock(count, count > 0 ? arena(env) : nullptr);
         for (auto& [key, value] : members)
             built.emplaceBuilt(std::piecewise_construct, std::forward_as_tuple(key),
                                std::forward_as_tuple(std::move(value)));
@@ -511,7 +526,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             at += used;
         }
         if (unordered) {
-            settle(array, *unordered, unordered->size());
+            settle(array, *unordered, unordered->size(), env);
         } else {
             // A plain pointer range: clang 14 cannot instantiate
             // std::ranges::subrange over libstdc++ 12's iterators.
@@ -521,9 +536,26 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
                 Pending* begin() const { return first; }
                 Pending* end() const { return last; }
             } members{stack.data() + base, stack.data() + stack.size()};
-            settle(array, members, stack.size() - base);
+            settle(array, members, stack.size() - base, env);
         }
         return result;
+    }
+
+    // A value without payload becomes a string holding `text`: in the value
+    // when short, else carved from the chain as its size and bytes.
+    static void makeString(Amf& value, std::string_view text, Env& env) {
+        value.type_ = Amf::TypeUndefined;
+        if (text.size() <= kShortString) {
+            value.makeString(text);
+            return;
+        }
+        auto const size = static_cast<std::uint32_t>(text.size());
+        auto* at = static_cast<char*>(arena(env)->take(sizeof size + text.size()));
+        std::memcpy(at, &size, sizeof size);
+        std::memcpy(at + sizeof size, text.data(), text.size());
+        value.val_.bits = reinterpret_cast<std::uintptr_t>(at);
+        value.short_ = Amf::kChainString;
+        value.type_ = Amf::TypeString;
     }
 
     static void copyArray(Amf& value, Array const& from) {
@@ -615,10 +647,10 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         case Amf::TypeNull:
         case Amf::TypeFalse:
         case Amf::TypeTrue:
-            become(value, static_cast<Amf::Type>(marker));
+            become(value, static_cast<Amf::Type>(marker), env);
             return 1;
         case Amf::TypeInteger: {
-            become(value, Amf::TypeInteger);
+            become(value, Amf::TypeInteger, env);
             int bits;
             used = getU29(bits, body, left);
             if (used < 0) return -1;
@@ -626,21 +658,20 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             return 1 + used;
         }
         case Amf::TypeDouble:
-            become(value, Amf::TypeDouble);
+            become(value, Amf::TypeDouble, env);
             if (getDouble(value.val_.d, body, left) < 0) return -1;
             return 9;
         case Amf::TypeString: {
-            become(value, Amf::TypeString);
+            become(value, Amf::TypeString, env);
             std::string_view text;
             used = readStr(text, data, position + 1, length, env);
             if (used < 0 || !charge(env, stringWeight(text.size()))) return -1;
             value.freePayload();
-            value.type_ = Amf::TypeUndefined;
-            value.makeString(text);
+            makeString(value, text, env);
             return 1 + used;
         }
         case Amf::TypeDate: {
-            become(value, Amf::TypeDate);
+            become(value, Amf::TypeDate, env);
             int header;
             used = getU29(header, body, left);
             if (used < 0) return -1;
@@ -655,13 +686,13 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             return 1 + used;
         }
         case Amf::TypeArray:
-            become(value, Amf::TypeArray);
+            become(value, Amf::TypeArray, env);
             return decodeArray(value, data, position, length, env);
         case Amf::TypeObject:
-            become(value, Amf::TypeArray); // objects are held as arrays
+            become(value, Amf::TypeArray, env); // objects are held as arrays
             return decodeObject(value, data, position, length, env);
         case Amf::TypeByteArray: {
-            become(value, Amf::TypeByteArray);
+            become(value, Amf::TypeByteArray, env);
             int header;
             used = getU29(header, body, left);
             if (used < 0) return -1;
@@ -683,7 +714,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         default:
             // XML, vectors, dictionaries and unknown markers: the kind stays as
             // a trace of what stopped the decode.
-            become(value, static_cast<Amf::Type>(marker));
+            become(value, static_cast<Amf::Type>(marker), env);
             return -1;
         }
     }
@@ -783,6 +814,10 @@ void Amf::EncodeEnv::grow() {
         while (slots_[at].data) at = (at + 1) & mask;
         slots_[at] = slot;
     }
+}
+
+Amf::DecodeEnv::~DecodeEnv() {
+    if (arena_) arena_->finish();
 }
 
 bool Amf::DecodeEnv::getStr(int index, std::string_view& value) const {
