@@ -3,7 +3,8 @@
 // (10,000 records of 20 mixed fields, strings repeated across records).
 // BM_ChecksumTable is the baseline: a plain pass over the table's bytes in the
 // same run. Each table benchmark also times that pass itself and reports
-// "ofChecksum", its speed as a share of the checksum's (1/3 reads 0.33).
+// "ofChecksum", its speed as a share of the checksum's (1/3 reads 0.33; the
+// library prints the "/s" of a rate after it), both in CPU time.
 // Decodes count the heap blocks taken per record ("allocsPerRecord") and what
 // the decoded table holds per byte of input ("heldPerByte"); BM_FreeTable
 // times dropping a decoded table of 1k, 10k and 100k records alone.
@@ -14,7 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -81,15 +82,22 @@ std::uint32_t checksum(char const* data, std::size_t size) {
     return (b << 16) | a;
 }
 
-// Seconds of one checksum pass over `size` bytes, the best of a few.
+// This thread's CPU seconds: the benchmarks report CPU time, which a busy
+// machine disturbs less than the clock on the wall.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// CPU seconds of one checksum pass over `size` bytes, the best of a few.
 double checksumSeconds(std::size_t size) {
     std::vector<char> bytes(size, '\x5A');
     double best = 1e9;
     for (int i = 0; i < 5; ++i) {
-        auto const start = std::chrono::steady_clock::now();
+        double const start = threadSeconds();
         benchmark::DoNotOptimize(checksum(bytes.data(), bytes.size()));
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                                  .count());
+        best = std::min(best, threadSeconds() - start);
     }
     return best;
 }

@@ -27,6 +27,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <new>
@@ -375,16 +376,28 @@ std::uint32_t checksum(char const* data, std::size_t size) {
     return (b << 16) | a;
 }
 
+// This thread's CPU seconds.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // "ofChecksum": the benchmark's speed over `size` bytes per iteration as a
-// share of the checksum's over as many bytes, timed in the same run.
-void reportOfChecksum(benchmark::State& state, std::size_t size) {
+// share of the checksum's over as many bytes, timed in the same run: in CPU
+// time, as the benchmarks report theirs, or on the wall for one that runs on
+// two threads (`wall`). The library prints the "/s" of a rate after it.
+void reportOfChecksum(benchmark::State& state, std::size_t size, bool wall = false) {
     std::vector<char> bytes(size, '\x5A');
     double best = 1e9;
     for (int i = 0; i < 3; ++i) {
         auto const start = std::chrono::steady_clock::now();
+        double const cpuStart = threadSeconds();
         benchmark::DoNotOptimize(checksum(bytes.data(), bytes.size()));
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                                  .count());
+        double const seconds =
+            wall ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
+                 : threadSeconds() - cpuStart;
+        best = std::min(best, seconds);
     }
     state.counters["ofChecksum"] =
         benchmark::Counter(best, benchmark::Counter::kIsIterationInvariantRate);
@@ -656,7 +669,7 @@ void BM_LoginParseOnTwoThreads(benchmark::State& state) {
     state.counters["files"] = static_cast<double>(set.files.size());
     state.counters["loginMB"] = static_cast<double>(set.totalBytes) / 1e6;
     // Wall time on two threads against one thread's checksum of the set.
-    reportOfChecksum(state, set.totalBytes);
+    reportOfChecksum(state, set.totalBytes, true);
     liveBytes = 0;
     peakBytes = 0;
     counting = true;

@@ -40,6 +40,8 @@
 #include "amf/Strap.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -200,6 +202,7 @@ bool sameBytes(char const* a, char const* b, std::size_t size) {
 
 // A keyed member read and not yet in its array's block.
 struct __attribute__((visibility("hidden"))) AmfPending {
+    explicit AmfPending(std::string_view key) : key(key) {}
     std::string_view key;
     Amf value;
 };
@@ -333,27 +336,48 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         return env.arena_;
     }
 
-    // Gives a value that was just reached its new kind; a fresh (undefined)
-    // target, the usual case, skips the general kind change. A new array is
-    // carved from the chain.
+    // Gives a value without payload its kind, string length and payload as
+    // two whole words: the move that follows (onto the member stack) loads
+    // them as words, and a word load of bytes stored one by one must wait for
+    // those stores to complete.
+    static void put(Amf& value, std::uint64_t head, std::uint64_t payload) {
+        static_assert(offsetof(Amf, type_) == 0 && offsetof(Amf, short_) == 1 &&
+                          offsetof(Amf, text_) == 2 && offsetof(Amf, val_) == 8,
+                      "a value is its head word and its payload word");
+        auto* at = reinterpret_cast<char*>(&value);
+        std::memcpy(at, &head, 8);
+        std::memcpy(at + 8, &payload, 8);
+    }
+
+    // The target of a decode is usually fresh: undefined, without payload.
+    static bool fresh(Amf const& value) { return value.type_ == Amf::TypeUndefined; }
+
+    // Moves `from` into `to`, which has no payload; `from` is left undefined.
+    static void relocate(Amf& to, Amf& from) {
+        std::memcpy(reinterpret_cast<char*>(&to), reinterpret_cast<char const*>(&from), 16);
+        put(from, Amf::TypeUndefined, 0);
+    }
+
+    // Gives a value that was just reached its new kind; a fresh target, the
+    // usual case, skips the general kind change. A new array is carved from
+    // the chain.
     static void become(Amf& value, Amf::Type type, Env& env) {
-        if (value.type_ != Amf::TypeUndefined) {
+        if (!fresh(value)) {
             value.setType(type);
             return;
         }
-        value.val_.bits = 0;
-        value.short_ = 0; // a string starts empty, inline
+        std::uint64_t payload = 0; // a string starts empty, inline
         switch (type) {
         case Amf::TypeArray:
-            value.val_.a = new (arena(env)) Array;
+            payload = reinterpret_cast<std::uintptr_t>(new (arena(env)) Array);
             break;
         case Amf::TypeByteArray:
-            value.val_.b = new std::vector<char>;
+            payload = reinterpret_cast<std::uintptr_t>(new std::vector<char>);
             break;
         default:
             break;
         }
-        value.type_ = type;
+        put(value, static_cast<std::uint64_t>(type), payload);
     }
 
     // The kinds the object table may refer to.
@@ -521,7 +545,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             else if (again)
                 stack.back().value = std::move(value);
             else
-                stack.push_back(Pending{key, std::move(value)});
+                relocate(stack.emplace_back(key).value, value);
             if (used < 0) break;
             at += used;
         }
@@ -541,21 +565,39 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         return result;
     }
 
-    // A value without payload becomes a string holding `text`: in the value
-    // when short, else carved from the chain as its size and bytes.
-    static void makeString(Amf& value, std::string_view text, Env& env) {
-        value.type_ = Amf::TypeUndefined;
-        if (text.size() <= kShortString) {
+    // A value without payload becomes a string holding `text`, which lies
+    // in the input before `end`: in the value when short, else carved from
+    // the chain as its size and bytes.
+    static void makeString(Amf& value, std::string_view text, char const* end, Env& env) {
+        std::size_t const size = text.size();
+        if (size > kShortString) {
+            auto const length = static_cast<std::uint32_t>(size);
+            auto* at = static_cast<char*>(arena(env)->take(sizeof length + size));
+            std::memcpy(at, &length, sizeof length);
+            std::memcpy(at + sizeof length, text.data(), size);
+            put(value, Amf::TypeString | std::uint64_t{Amf::kChainString} << 8,
+                reinterpret_cast<std::uintptr_t>(at));
+            return;
+        }
+        if (size == 0) {
+            put(value, Amf::TypeString, 0);
+            return;
+        }
+        if (end - text.data() < 16) {
+            value.type_ = Amf::TypeUndefined;
             value.makeString(text);
             return;
         }
-        auto const size = static_cast<std::uint32_t>(text.size());
-        auto* at = static_cast<char*>(arena(env)->take(sizeof size + text.size()));
-        std::memcpy(at, &size, sizeof size);
-        std::memcpy(at + sizeof size, text.data(), text.size());
-        value.val_.bits = reinterpret_cast<std::uintptr_t>(at);
-        value.short_ = Amf::kChainString;
-        value.type_ = Amf::TypeString;
+        // The bytes read as two words straight from the input, those past
+        // the string masked off: 6 in the head word after kind and length,
+        // 8 in the payload word.
+        auto mask = [](std::size_t bytes) {
+            return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
+        };
+        static_assert(std::endian::native == std::endian::little, "words are read little-endian");
+        std::uint64_t const first = load64(text.data()) & mask(size < 6 ? size : 6);
+        std::uint64_t const second = size > 6 ? load64(text.data() + 6) & mask(size - 6) : 0;
+        put(value, Amf::TypeString | std::uint64_t{size} << 8 | first << 16, second);
     }
 
     static void copyArray(Amf& value, Array const& from) {
@@ -650,24 +692,37 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             become(value, static_cast<Amf::Type>(marker), env);
             return 1;
         case Amf::TypeInteger: {
-            become(value, Amf::TypeInteger, env);
             int bits;
             used = getU29(bits, body, left);
-            if (used < 0) return -1;
-            value.val_.i = (bits & 0x10000000) ? bits - 0x20000000 : bits;
-            return 1 + used;
+            int const number = used < 0 ? 0 : (bits & 0x10000000) ? bits - 0x20000000 : bits;
+            if (fresh(value)) {
+                put(value, Amf::TypeInteger, static_cast<std::uint32_t>(number));
+            } else {
+                become(value, Amf::TypeInteger, env);
+                if (used >= 0) value.val_.i = number;
+            }
+            return used < 0 ? -1 : 1 + used;
         }
-        case Amf::TypeDouble:
-            become(value, Amf::TypeDouble, env);
-            if (getDouble(value.val_.d, body, left) < 0) return -1;
-            return 9;
+        case Amf::TypeDouble: {
+            double number = 0.0;
+            used = getDouble(number, body, left);
+            if (fresh(value)) {
+                std::uint64_t bits;
+                std::memcpy(&bits, &number, sizeof bits);
+                put(value, Amf::TypeDouble, bits);
+            } else {
+                become(value, Amf::TypeDouble, env);
+                if (used >= 0) value.val_.d = number;
+            }
+            return used < 0 ? -1 : 9;
+        }
         case Amf::TypeString: {
             become(value, Amf::TypeString, env);
             std::string_view text;
             used = readStr(text, data, position + 1, length, env);
             if (used < 0 || !charge(env, stringWeight(text.size()))) return -1;
             value.freePayload();
-            makeString(value, text, env);
+            makeString(value, text, data + length, env);
             return 1 + used;
         }
         case Amf::TypeDate: {
