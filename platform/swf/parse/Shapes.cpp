@@ -130,8 +130,9 @@ Ref<ShapeDef> readShape(Reader& r, int version, std::size_t& edgeBudget) {
         if (edgeBudget == 0) break;
         --edgeBudget;
         ShapePath::Segment seg;
+        bool const straight = r.ub(1);
         int const bits = static_cast<int>(r.ub(4)) + 2;
-        if (r.ub(1)) { // straight
+        if (straight) {
             float dx = 0, dy = 0;
             if (r.ub(1)) {
                 dx = static_cast<float>(r.sb(bits));
