@@ -7,8 +7,9 @@
 #include <lzma.h>
 #include <zlib.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -133,8 +134,24 @@ public:
         fills_.push_back(c);
         return static_cast<int>(fills_.size());
     }
-    int addBitmapFill(int bitmapId, Bytes fillMatrix, bool clamp) {
-        bitmapFills_.push_back({static_cast<int>(fills_.size()), bitmapId, std::move(fillMatrix), clamp});
+    int addBitmapFill(int bitmapId, Bytes const& fillMatrix, bool clamp) {
+        Bytes raw = {static_cast<std::uint8_t>(clamp ? 0x41 : 0x40)};
+        put16(raw, static_cast<unsigned>(bitmapId));
+        append(raw, fillMatrix);
+        return addRawFill(std::move(raw));
+    }
+    // A linear (0x10) or radial (0x12) gradient of (ratio, colour) stops.
+    int addGradientFill(std::uint8_t type, Bytes const& gradientMatrix,
+                        std::vector<std::pair<int, Color>> const& stops) {
+        Bytes raw = {type};
+        append(raw, gradientMatrix);
+        raw.push_back(static_cast<std::uint8_t>(stops.size()));
+        for (auto const& [ratio, c] : stops)
+            raw.insert(raw.end(), {static_cast<std::uint8_t>(ratio), c.r, c.g, c.b, c.a});
+        return addRawFill(std::move(raw));
+    }
+    int addRawFill(Bytes raw) {
+        rawFills_.push_back({static_cast<int>(fills_.size()), std::move(raw)});
         fills_.push_back({});
         return static_cast<int>(fills_.size());
     }
@@ -172,13 +189,11 @@ public:
         rect(w, x0, x1, y0, y1);
         w.bytes().push_back(static_cast<std::uint8_t>(fills_.size()));
         for (std::size_t i = 0; i < fills_.size(); ++i) {
-            BitmapFill const* bf = nullptr;
-            for (BitmapFill const& f : bitmapFills_)
-                if (f.index == static_cast<int>(i)) bf = &f;
-            if (bf) {
-                w.bytes().push_back(bf->clamp ? 0x41 : 0x40);
-                put16(w.bytes(), static_cast<unsigned>(bf->bitmapId));
-                append(w.bytes(), bf->fillMatrix);
+            Bytes const* raw = nullptr;
+            for (auto const& [index, bytes] : rawFills_)
+                if (index == static_cast<int>(i)) raw = &bytes;
+            if (raw) {
+                append(w.bytes(), *raw);
             } else {
                 w.bytes().push_back(0);
                 for (std::uint8_t v : {fills_[i].r, fills_[i].g, fills_[i].b, fills_[i].a})
@@ -235,18 +250,27 @@ private:
         int a = 0, b = 0, c = 0, d = 0;
         int fill0 = -1, fill1 = -1, line = -1;
     };
-    struct BitmapFill {
-        int index;
-        int bitmapId;
-        Bytes fillMatrix;
-        bool clamp;
-    };
     std::vector<Color> fills_;
-    std::vector<BitmapFill> bitmapFills_;
+    std::vector<std::pair<int, Bytes>> rawFills_;
     std::vector<std::pair<int, Color>> lines_;
     std::vector<Rec> records_;
     int x_ = 0, y_ = 0;
 };
+
+// A circle of eight curves around (cx, cy), radius r, twips; `fill0` is the
+// fill on its left as drawn (0 none), `fill1` on its right.
+inline void circle(ShapeBuilder& s, int cx, int cy, int r, int fill0, int fill1) {
+    double const step = 3.14159265358979 / 4;
+    double const far = r / std::cos(step / 2);
+    s.moveTo(cx + r, cy, fill0, fill1);
+    for (int i = 1; i <= 8; ++i) {
+        double const mid = (i - 0.5) * step;
+        s.curveTo(cx + static_cast<int>(std::lround(far * std::cos(mid))),
+                  cy + static_cast<int>(std::lround(far * std::sin(mid))),
+                  cx + static_cast<int>(std::lround(r * std::cos(i * step))),
+                  cy + static_cast<int>(std::lround(r * std::sin(i * step))));
+    }
+}
 
 // A solid rectangle shape, twips.
 inline Bytes rectShape(int id, int x0, int y0, int x1, int y1, Color c) {
