@@ -141,8 +141,13 @@ Rect SpriteInstance::getLocalBounds() const {
 void SpriteInstance::advanceFrame(bool loop) {
     Ref<SpriteInstance> const keep(this); // a callback may drop the last other owner
     // Children first, so that what this frame places starts at its frame 0.
-    std::vector<Ref<DisplayObject>> const children = list_;
-    for (Ref<DisplayObject> const& child : children) child->advanceFrame(loop);
+    // Only sprites and buttons have timelines below them; each is held while
+    // it steps, as a callback may change this list.
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+        if (list_[i]->kind_ != ObjectKind::Sprite && list_[i]->kind_ != ObjectKind::Button) continue;
+        Ref<DisplayObject> const child = list_[i];
+        child->advanceFrame(loop);
+    }
     if (!playing_) return;
     if (frame_ + 1 < getFrameCount()) {
         applyFrame(++frame_);

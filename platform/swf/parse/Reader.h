@@ -104,14 +104,16 @@ public:
     // Bit fields, most significant bit first; a byte read aligns again.
     std::uint32_t ub(int n) {
         std::uint32_t v = 0;
-        for (int i = 0; i < n; ++i) {
+        while (n > 0) {
             if (bitCount_ == 0) {
                 if (!need(1)) return 0;
                 bits_ = data_[pos_++];
                 bitCount_ = 8;
             }
-            --bitCount_;
-            v = (v << 1) | ((bits_ >> bitCount_) & 1u);
+            int const take = n < bitCount_ ? n : bitCount_;
+            bitCount_ -= take;
+            n -= take;
+            v = (v << take) | ((static_cast<std::uint32_t>(bits_) >> bitCount_) & ((1u << take) - 1));
         }
         return v;
     }

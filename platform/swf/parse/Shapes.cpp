@@ -94,8 +94,14 @@ Ref<ShapeDef> readShape(Reader& r, int version, std::size_t& edgeBudget) {
     Point pen;
     ShapePath path;
     auto flush = [&] {
-        if (!path.segments.empty()) shape->paths.push_back(path);
-        path.segments.clear();
+        if (!path.segments.empty()) {
+            ShapePath next;
+            next.fill0 = path.fill0;
+            next.fill1 = path.fill1;
+            next.line = path.line;
+            shape->paths.push_back(std::move(path));
+            path = std::move(next);
+        }
         path.start = pen;
     };
     while (!r.failed()) {
