@@ -234,3 +234,26 @@ TEST(SwfInstance, HitTestsARectangleMovedAndScaled) {
     EXPECT_FLOAT_EQ(clip->getBounds().xMax, 2000);
     EXPECT_FLOAT_EQ(clip->getBounds().yMax, 1000);
 }
+
+TEST(SwfInstance, SpritesPlacingEachOtherManyTimesStopAtTheInstanceCap) {
+    // Sprite n places sprite n+1 at four depths: 4^20 instances if nothing
+    // stopped it.
+    Bytes t = rectShape(1, 0, 0, 20, 20, {});
+    for (int id = 2; id <= 21; ++id) {
+        int const child = id == 21 ? 1 : id + 1;
+        Bytes frame;
+        for (int depth = 1; depth <= 4; ++depth) append(frame, placeAt(depth, child));
+        append(t, defineSprite(id, {frame}));
+    }
+    append(t, placeAt(1, 2));
+    Bytes const bytes = movie(t);
+    auto def = swf::MovieDefinition::create(bytes.data(), bytes.size(), "bomb.swf");
+    ASSERT_TRUE(def);
+    {
+        Ref<swf::Root> root = def->createInstance();
+        EXPECT_FALSE(def->mayInstantiate());
+        root->advance(1.0, true);
+        EXPECT_FALSE(root->getRootMovie()->getBounds().isEmpty());
+    }
+    EXPECT_TRUE(def->mayInstantiate()) << "instances count down as they go";
+}

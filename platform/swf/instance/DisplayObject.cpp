@@ -9,6 +9,11 @@ namespace swf {
 DisplayObject::DisplayObject(MovieDefinition* movie, CharacterDef* def, int level)
     : movie_(movie), def_(def), level_(level) {
     if (def && def->getKind() == CharacterKind::Shape) kind_ = ObjectKind::Shape;
+    if (movie_) movie_->instanceMade();
+}
+
+DisplayObject::~DisplayObject() {
+    if (movie_) movie_->instanceGone();
 }
 
 SpriteInstance* DisplayObject::asSprite() {
@@ -42,7 +47,7 @@ bool DisplayObject::hitTestLocal(Point p) const {
 }
 
 Ref<DisplayObject> instantiate(MovieDefinition* movie, int characterId, int level) {
-    if (!movie || level >= kMaxNesting) return nullptr;
+    if (!movie || level >= kMaxNesting || !movie->mayInstantiate()) return nullptr;
     CharacterDef* def = movie->getCharacter(characterId);
     if (!def) return nullptr;
     switch (def->getKind()) {

@@ -27,6 +27,7 @@ enum class ObjectKind { Other, Shape, Sprite, Button };
 class DisplayObject : public RefCounted {
 public:
     DisplayObject(MovieDefinition* movie, CharacterDef* def, int level);
+    ~DisplayObject() override;
 
     ObjectKind getKind() const { return kind_; }
     SpriteInstance* asSprite();
@@ -79,7 +80,8 @@ protected:
     bool dynamic_ = false; // placed through placeObject, kept when frames rebuild
 };
 
-// A new instance of the character (null for an unknown id or a bitmap).
+// A new instance of the character; null for an unknown id or a bitmap, past
+// the nesting limit or when the movie has all the instances it may have.
 Ref<DisplayObject> instantiate(MovieDefinition* movie, int characterId, int level);
 
 } // namespace swf

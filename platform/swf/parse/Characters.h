@@ -9,6 +9,7 @@
 #include "platform/swf/RenderHandler.h"
 #include "platform/swf/SwfTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -81,6 +82,9 @@ public:
     std::vector<ShapePath> paths;
     // Triangles and line strips, made on first display or hit test.
     mutable std::shared_ptr<ShapeMesh const> mesh;
+    // Curve points the movie's meshes may still make, shared by its shapes;
+    // once spent, curves are drawn as their chords.
+    std::shared_ptr<std::size_t> curvePointBudget;
 };
 
 // One placement command of a frame (PlaceObject, RemoveObject).

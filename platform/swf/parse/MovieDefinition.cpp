@@ -134,7 +134,10 @@ public:
                                 : code == DefineShape2 ? 2
                                 : code == DefineShape3 ? 3
                                                        : 4;
-            if (Ref<ShapeDef> shape = readShape(b, version, edgeBudget_)) add(shape);
+            if (Ref<ShapeDef> shape = readShape(b, version, edgeBudget_)) {
+                shape->curvePointBudget = curveBudget_;
+                add(shape);
+            }
             return;
         }
         case DefineButton: case DefineButton2:
@@ -237,7 +240,8 @@ private:
     MovieDefinition& m_;
     std::vector<std::uint8_t> tables_;
     // Edges of all the movie's shapes: bounds what a hostile file makes us hold.
-    std::size_t edgeBudget_ = std::size_t{1} << 22;
+    std::size_t edgeBudget_ = std::size_t{1} << 21;
+    std::shared_ptr<std::size_t> curveBudget_ = std::make_shared<std::size_t>(std::size_t{1} << 22);
 };
 
 Ref<MovieDefinition> MovieDefinition::create(std::uint8_t const* data, std::size_t size,

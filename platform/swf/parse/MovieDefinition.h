@@ -74,6 +74,13 @@ public:
     // Script classes are not run here: a hook that does nothing.
     void instantiateRegisteredClass(DisplayObject* object);
 
+    // Instances of the movie alive on every stage: a movie whose sprites
+    // place each other many times over gets no more than kMaxInstances.
+    static constexpr std::size_t kMaxInstances = std::size_t{1} << 17;
+    bool mayInstantiate() const { return liveInstances_ < kMaxInstances; }
+    void instanceMade() { ++liveInstances_; }
+    void instanceGone() { --liveInstances_; }
+
 private:
     friend class MovieParser;
     MovieDefinition() = default;
@@ -92,6 +99,7 @@ private:
     int longestTimeline_ = 1;
     bool loaded_ = false;
     bool prepared_ = false;
+    std::size_t liveInstances_ = 0;
 };
 
 // "a/dice.swf" and 7 give "dice_7".

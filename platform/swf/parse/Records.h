@@ -7,6 +7,7 @@
 #include "platform/swf/parse/Characters.h"
 #include "platform/swf/parse/Reader.h"
 
+#include <cstddef>
 #include <string>
 
 namespace swf {

@@ -10,6 +10,9 @@ namespace {
 
 // A quarter pixel: finer steps would not show.
 constexpr float kTolerance = 5.0f;
+// Edge crossings one shape may sort through: outlines built to make every
+// band cross every edge stop here instead of taking minutes.
+constexpr std::size_t kMaxCrossings = std::size_t{1} << 25;
 
 } // namespace
 
@@ -61,12 +64,15 @@ std::vector<Point> tessellate(std::vector<MeshEdge> const& input, std::size_t ma
     std::vector<Edge const*> active;
     std::vector<Crossing> crossings;
     std::size_t next = 0;
+    std::size_t work = 0;
     for (std::size_t band = 0; band + 1 < ys.size(); ++band) {
         float const top = ys[band];
         float const bottom = ys[band + 1];
         std::erase_if(active, [top](Edge const* e) { return e->y1 <= top; });
         for (; next < edges.size() && edges[next].y0 <= top; ++next)
             if (edges[next].y1 > top) active.push_back(&edges[next]);
+        work += active.size();
+        if (work > kMaxCrossings) break;
         crossings.clear();
         for (Edge const* e : active)
             crossings.push_back({e->x0 + (top - e->y0) * e->slope,
@@ -112,14 +118,22 @@ ShapeMesh buildMesh(ShapeDef const& shape) {
     std::vector<std::vector<Point>> strips;
     std::vector<int> stripStyles;
     std::size_t points = 0;
+    std::size_t spare = 0;
+    std::size_t& budget = shape.curvePointBudget ? *shape.curvePointBudget : spare;
+    if (!shape.curvePointBudget) spare = kMaxShapeVertices;
     float extent = 0;
     std::vector<Point> run;
     for (ShapePath const& path : shape.paths) {
         run.assign(1, path.start);
         for (ShapePath::Segment const& s : path.segments) {
-            // Past the cap, curves are drawn as their chords.
-            if (s.curved && points < kMaxShapeVertices) flattenCurve(run.back(), s.control, s.anchor, run);
-            else run.push_back(s.anchor);
+            // Past the caps, curves are drawn as their chords.
+            if (s.curved && points + run.size() < kMaxShapeVertices && budget > 0) {
+                std::size_t const before = run.size();
+                flattenCurve(run.back(), s.control, s.anchor, run);
+                budget -= std::min(budget, run.size() - before);
+            } else {
+                run.push_back(s.anchor);
+            }
         }
         points += run.size();
         for (Point const& p : run) extent = std::max({extent, std::fabs(p.x), std::fabs(p.y)});
