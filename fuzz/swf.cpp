@@ -92,8 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
             if (!placed) continue;
             if (swf::SpriteInstance* clip = placed->asSprite()) play(*root, *clip);
             if (swf::ButtonInstance* button = placed->asButton()) button->setMouseState(1);
-            for (float x : {0.0f, 150.0f, 2000.0f})
-                placed->hitTest(x, x, placed->getMatrix());
+            for (float x : {0.0f, 150.0f, 2000.0f}) placed->hitTest(x, x, placed->getMatrix());
             placed->hitTest(1, 1, swf::Matrix::scale(0, 1));
             placed->getBounds();
             root->display();

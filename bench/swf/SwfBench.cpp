@@ -106,13 +106,14 @@ std::vector<swf::MeshEdge> curvedOutline(std::size_t& points) {
         double const r = 3000 + 400 * std::sin(i * 0.7);
         swf::Point const control{static_cast<float>(r * 1.02 * std::cos(mid)),
                                  static_cast<float>(r * 1.02 * std::sin(mid))};
-        swf::flattenCurve(outline.back(), control,
-                          {static_cast<float>(r * std::cos(a)), static_cast<float>(r * std::sin(a))},
-                          outline);
+        swf::flattenCurve(
+            outline.back(), control,
+            {static_cast<float>(r * std::cos(a)), static_cast<float>(r * std::sin(a))}, outline);
     }
     outline.push_back(outline.front());
     std::vector<swf::MeshEdge> edges;
-    for (std::size_t i = 1; i < outline.size(); ++i) edges.push_back({outline[i - 1], outline[i], 1});
+    for (std::size_t i = 1; i < outline.size(); ++i)
+        edges.push_back({outline[i - 1], outline[i], 1});
     points = outline.size();
     return edges;
 }

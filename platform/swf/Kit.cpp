@@ -42,25 +42,49 @@ std::vector<std::uint8_t> readAll(std::FILE* file, std::size_t cap) {
 
 } // namespace
 
-void setRenderHandler(RenderHandler* handler) { kit().handler = handler; }
-RenderHandler* getRenderHandler() { return kit().handler; }
+void setRenderHandler(RenderHandler* handler) {
+    kit().handler = handler;
+}
+RenderHandler* getRenderHandler() {
+    return kit().handler;
+}
 
-void setFileOpener(FileOpener opener) { kit().opener = std::move(opener); }
-void setLogCallback(LogCallback callback) { kit().log = std::move(callback); }
-void setVerboseParse(bool on) { kit().verbose = on; }
-bool getVerboseParse() { return kit().verbose; }
-GlyphProvider* createGlyphProvider() { return new GlyphProvider(); }
-void setGlyphProvider(GlyphProvider* provider) { kit().glyphs = provider; }
-GlyphProvider* getGlyphProvider() { return kit().glyphs; }
+void setFileOpener(FileOpener opener) {
+    kit().opener = std::move(opener);
+}
+void setLogCallback(LogCallback callback) {
+    kit().log = std::move(callback);
+}
+void setVerboseParse(bool on) {
+    kit().verbose = on;
+}
+bool getVerboseParse() {
+    return kit().verbose;
+}
+GlyphProvider* createGlyphProvider() {
+    return new GlyphProvider();
+}
+void setGlyphProvider(GlyphProvider* provider) {
+    kit().glyphs = provider;
+}
+GlyphProvider* getGlyphProvider() {
+    return kit().glyphs;
+}
 
-void setRandomSource(RandomSource source) { kit().random = std::move(source); }
+void setRandomSource(RandomSource source) {
+    kit().random = std::move(source);
+}
 std::uint32_t random32() {
     KitState& k = kit();
     return k.random ? k.random() : static_cast<std::uint32_t>(k.generator());
 }
 
-void setInflateCap(std::size_t bytes) { kit().inflateCap = bytes; }
-std::size_t getInflateCap() { return kit().inflateCap; }
+void setInflateCap(std::size_t bytes) {
+    kit().inflateCap = bytes;
+}
+std::size_t getInflateCap() {
+    return kit().inflateCap;
+}
 
 Ref<MovieDefinition> Player::createMovie(std::uint8_t const* data, std::size_t size,
                                          std::string const& name) {
@@ -79,6 +103,8 @@ Ref<MovieDefinition> Player::createMovie(std::string const& path) {
     return createMovie(bytes.data(), bytes.size(), path);
 }
 
-void Player::setRoot(Ref<Root> root) { root_ = std::move(root); }
+void Player::setRoot(Ref<Root> root) {
+    root_ = std::move(root);
+}
 
 } // namespace swf

@@ -17,8 +17,12 @@
 namespace swf {
 
 constexpr float kTwipsPerPixel = 20.0f;
-inline float twipsToPixels(float twips) { return twips / kTwipsPerPixel; }
-inline float pixelsToTwips(float pixels) { return pixels * kTwipsPerPixel; }
+inline float twipsToPixels(float twips) {
+    return twips / kTwipsPerPixel;
+}
+inline float pixelsToTwips(float pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 // Objects of the kit handed out by counted references (Ref<T>): the count
 // lives in the object, so a raw pointer from a display list can be held
@@ -40,8 +44,12 @@ private:
     mutable std::atomic<int> count_{0};
 };
 
-inline void intrusive_ptr_add_ref(RefCounted const* object) { object->addRef(); }
-inline void intrusive_ptr_release(RefCounted const* object) { object->dropRef(); }
+inline void intrusive_ptr_add_ref(RefCounted const* object) {
+    object->addRef();
+}
+inline void intrusive_ptr_release(RefCounted const* object) {
+    object->dropRef();
+}
 
 template <class T> using Ref = boost::intrusive_ptr<T>;
 

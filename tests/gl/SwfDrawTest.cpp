@@ -54,7 +54,8 @@ public:
         shape.m[12] = matrix_.m[0][2];
         shape.m[13] = matrix_.m[1][2];
         program->setUniformMatrix4(engine::ShaderProgram::kUniformMVP,
-                                   engine::MatrixStack::top(engine::MatrixMode::Projection) * shape);
+                                   engine::MatrixStack::top(engine::MatrixMode::Projection) *
+                                       shape);
         float const color[4] = {color_.r / 255.0f, color_.g / 255.0f, color_.b / 255.0f,
                                 color_.a / 255.0f};
         program->setUniform(engine::ShaderProgram::kUniformColor, color, 4);
@@ -104,7 +105,9 @@ protected:
     swf::Ref<swf::Root> root_;
 };
 
-constexpr int px(int pixels) { return pixels * 20; }
+constexpr int px(int pixels) {
+    return pixels * 20;
+}
 
 } // namespace
 

@@ -44,8 +44,9 @@ public:
         calls.push_back("create_bitmap_info_rgba");
         return keep(new RecordedBitmap("", nullptr, image.width, image.height));
     }
-    swf::Ref<swf::BitmapInfo> create_bitmap_info_texture(
-        std::string const& name, std::shared_ptr<engine::RasterImage> image) override;
+    swf::Ref<swf::BitmapInfo>
+    create_bitmap_info_texture(std::string const& name,
+                               std::shared_ptr<engine::RasterImage> image) override;
 
     void begin_display(swf::Rgba bg, int, int, int, int, float x0, float x1, float y0,
                        float y1) override {
@@ -125,8 +126,9 @@ private:
     swf::RenderHandler* previous_;
 };
 
-inline swf::Ref<swf::BitmapInfo> RecordingHandler::create_bitmap_info_texture(
-    std::string const& name, std::shared_ptr<engine::RasterImage> image) {
+inline swf::Ref<swf::BitmapInfo>
+RecordingHandler::create_bitmap_info_texture(std::string const& name,
+                                             std::shared_ptr<engine::RasterImage> image) {
     calls.push_back("create_bitmap_info_texture " + name);
     int const w = image ? image->getWidth() : 0;
     int const h = image ? image->getHeight() : 0;

@@ -74,7 +74,9 @@ inline void putString(Bytes& b, std::string const& s) {
     b.insert(b.end(), s.begin(), s.end());
     b.push_back(0);
 }
-inline void append(Bytes& b, Bytes const& more) { b.insert(b.end(), more.begin(), more.end()); }
+inline void append(Bytes& b, Bytes const& more) {
+    b.insert(b.end(), more.begin(), more.end());
+}
 
 inline void rect(BitWriter& w, int x0, int x1, int y0, int y1) {
     int const n = sbitsOf({x0, x1, y0, y1});
@@ -321,14 +323,20 @@ inline Bytes removeObject2(int depth) {
     put16(b, static_cast<unsigned>(depth));
     return tag(28, b);
 }
-inline Bytes showFrame() { return tag(1, {}); }
-inline Bytes endTag() { return tag(0, {}); }
+inline Bytes showFrame() {
+    return tag(1, {});
+}
+inline Bytes endTag() {
+    return tag(0, {});
+}
 inline Bytes frameLabel(std::string const& label) {
     Bytes b;
     putString(b, label);
     return tag(43, b);
 }
-inline Bytes backgroundColor(Color c) { return tag(9, {c.r, c.g, c.b}); }
+inline Bytes backgroundColor(Color c) {
+    return tag(9, {c.r, c.g, c.b});
+}
 
 inline Bytes exportAssets(std::vector<std::pair<int, std::string>> const& entries, int code = 56) {
     Bytes b;
@@ -415,7 +423,8 @@ inline Bytes movie(Bytes const& tags, char kind = 'F', int widthPx = 550, int he
         ls.avail_in = body.size();
         ls.next_out = alone.data();
         ls.avail_out = alone.size();
-        while (lzma_code(&ls, LZMA_FINISH) == LZMA_OK) {}
+        while (lzma_code(&ls, LZMA_FINISH) == LZMA_OK) {
+        }
         alone.resize(alone.size() - ls.avail_out);
         lzma_end(&ls);
         // The .lzma header is 5 property bytes and an 8-byte size; a movie

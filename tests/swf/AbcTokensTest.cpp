@@ -31,11 +31,16 @@ struct Code {
 
 std::string show(AbcToken const& t) {
     switch (t.index()) {
-    case 0: return std::get<bool>(t) ? "bool:true" : "bool:false";
-    case 1: return "string:" + std::get<std::string>(t);
-    case 2: return "int:" + std::to_string(std::get<std::int32_t>(t));
-    case 3: return "uint:" + std::to_string(std::get<std::uint32_t>(t));
-    default: return "double:" + std::to_string(std::get<double>(t));
+    case 0:
+        return std::get<bool>(t) ? "bool:true" : "bool:false";
+    case 1:
+        return "string:" + std::get<std::string>(t);
+    case 2:
+        return "int:" + std::to_string(std::get<std::int32_t>(t));
+    case 3:
+        return "uint:" + std::to_string(std::get<std::uint32_t>(t));
+    default:
+        return "double:" + std::to_string(std::get<double>(t));
     }
 }
 
@@ -58,39 +63,58 @@ AbcWriter miniGameBlock(Bytes tail = {}) {
     int const named = abc.method("helper");
     int const ctor = abc.method();
     Code c;
-    c.op(0xd0).op(0x30);                           // getlocal_0, pushscope
-    c.op(0x60).u30(static_cast<std::uint32_t>(unit)); // getlex MiniGameUnit_v1
-    c.op(0x42).u30(0);                             // construct 0
+    c.op(0xd0).op(0x30);                                       // getlocal_0, pushscope
+    c.op(0x60).u30(static_cast<std::uint32_t>(unit));          // getlex MiniGameUnit_v1
+    c.op(0x42).u30(0);                                         // construct 0
     c.op(0xd0).op(0x68).u30(static_cast<std::uint32_t>(game)); // initproperty game
     c.op(0xd0).op(0x66).u30(static_cast<std::uint32_t>(game)); // getlocal_0, getproperty game
-    c.op(0x24).byte(200);                          // pushbyte 200
+    c.op(0x24).byte(200);                                      // pushbyte 200
     c.op(0x2c).u30(static_cast<std::uint32_t>(text));
     c.op(0x2d).u30(static_cast<std::uint32_t>(minus5));
     c.op(0x2e).u30(static_cast<std::uint32_t>(big));
     c.op(0x2f).u30(static_cast<std::uint32_t>(half));
-    c.op(0x26);                                    // pushtrue
-    c.op(0x25).u30(1000);                          // pushshort 1000
+    c.op(0x26);                                                            // pushtrue
+    c.op(0x25).u30(1000);                                                  // pushshort 1000
     c.op(0x66).u30(static_cast<std::uint32_t>(abc.multinameCount() + 40)); // past the table
-    c.op(0x62).u30(3);                             // getlocal 3: no operand token
-    c.op(0x10).byte(0).byte(0).byte(0);            // jump 0: no operand token
-    c.op(0x56).u30(2);                             // newarray 2
-    c.op(0x40).u30(static_cast<std::uint32_t>(named)); // newfunction
+    c.op(0x62).u30(3);                                            // getlocal 3: no operand token
+    c.op(0x10).byte(0).byte(0).byte(0);                           // jump 0: no operand token
+    c.op(0x56).u30(2);                                            // newarray 2
+    c.op(0x40).u30(static_cast<std::uint32_t>(named));            // newfunction
     c.op(0x4f).u30(static_cast<std::uint32_t>(addGlobal)).u30(3); // callpropvoid addGlobal 3
-    c.op(0x47);                                    // returnvoid
-    c.op(0x24).byte(1);                            // after: not listed
+    c.op(0x47);                                                   // returnvoid
+    c.op(0x24).byte(1);                                           // after: not listed
     append(c.b, tail);
     abc.body(ctor, c.b);
     return abc;
 }
 
-std::vector<std::string> const kExpected = {
-    "string:getlocal_0",  "string:getproperty", "string:game",     "string:pushbyte",
-    "int:200",            "string:pushstring",  "string:x",        "string:pushint",
-    "int:-5",             "string:pushuint",    "uint:4000000000", "string:pushdouble",
-    "double:2.500000",    "string:pushtrue",    "string:pushshort", "int:1000",
-    "string:getproperty", "int:" + std::to_string(4 + 40), "string:getlocal", "string:jump",
-    "string:newarray",    "int:2",              "string:newfunction", "bool:true",
-    "string:callpropvoid", "string:addGlobal",  "int:3"};
+std::vector<std::string> const kExpected = {"string:getlocal_0",
+                                            "string:getproperty",
+                                            "string:game",
+                                            "string:pushbyte",
+                                            "int:200",
+                                            "string:pushstring",
+                                            "string:x",
+                                            "string:pushint",
+                                            "int:-5",
+                                            "string:pushuint",
+                                            "uint:4000000000",
+                                            "string:pushdouble",
+                                            "double:2.500000",
+                                            "string:pushtrue",
+                                            "string:pushshort",
+                                            "int:1000",
+                                            "string:getproperty",
+                                            "int:" + std::to_string(4 + 40),
+                                            "string:getlocal",
+                                            "string:jump",
+                                            "string:newarray",
+                                            "int:2",
+                                            "string:newfunction",
+                                            "bool:true",
+                                            "string:callpropvoid",
+                                            "string:addGlobal",
+                                            "int:3"};
 
 } // namespace
 
@@ -126,8 +150,8 @@ TEST(AbcTokens, AnUnknownInstructionEndsItsBody) {
     Code c;
     c.op(0xd0).op(0x68).u30(static_cast<std::uint32_t>(game));
     c.op(0x24).byte(7);
-    c.op(0xff);          // no such instruction
-    c.op(0x24).byte(8);  // never read
+    c.op(0xff);         // no such instruction
+    c.op(0x24).byte(8); // never read
     abc.body(m, c.b);
     Bytes const block = abc.build();
     swf::AbcBlock const read = swf::readAbcTokens(block.data(), block.size());

@@ -198,7 +198,8 @@ TEST(SwfInstance, ASpriteThatPlacesItselfStopsAtTheNestingLimit) {
 
 TEST(SwfInstance, AButtonShowsTheCharactersOfItsState) {
     Stage stage;
-    swf::DisplayObject* o = stage.root->getRootMovie()->placeObject(kButton, "", 1, {}, {}, 0, 0, 0, true);
+    swf::DisplayObject* o =
+        stage.root->getRootMovie()->placeObject(kButton, "", 1, {}, {}, 0, 0, 0, true);
     ASSERT_TRUE(o && o->asButton());
     swf::ButtonInstance* button = o->asButton();
     EXPECT_EQ(button->getMouseState(), 0);

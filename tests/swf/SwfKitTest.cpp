@@ -21,7 +21,8 @@ TEST(SwfKit, APlayerOpensMoviesByPathThroughTheOpener) {
     testing_support::TempDir dir;
     Bytes const bytes = movie(exportAssets({{1, "x"}}), 'C');
     std::ofstream(dir.path() / "m.swf", std::ios::binary)
-        .write(reinterpret_cast<char const*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<char const*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     std::vector<std::string> opened;
     std::vector<std::string> errors;
     swf::setFileOpener([&opened](char const* path) {

@@ -120,7 +120,8 @@ TEST(SwfParse, ACompressedMovieClaimingFourGigabytesStopsAtTheCap) {
 TEST(SwfParse, ACutStreamKeepsItsWholeTags) {
     Bytes tags = diceTags();
     Bytes noise(500);
-    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i * 7919 % 251);
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<std::uint8_t>(i * 7919 % 251);
     append(tags, tag(77, noise)); // does not compress: a cut takes only this tag
 
     for (char kind : {'F', 'C'}) {
@@ -150,9 +151,9 @@ TEST(SwfParse, BitmapTagsGoToTheHandlerByKind) {
     append(t, tag(36, huge)); // wider than any texture: dropped
     Ref<MovieDefinition> m = parse(movie(t), "b/fx.swf");
     ASSERT_TRUE(m);
-    EXPECT_EQ(handler.calls, (std::vector<std::string>{"create_bitmap_info_rgb",
-                                                       "create_bitmap_info_texture fx_4",
-                                                       "create_bitmap_info_texture fx_5"}));
+    EXPECT_EQ(handler.calls,
+              (std::vector<std::string>{"create_bitmap_info_rgb", "create_bitmap_info_texture fx_4",
+                                        "create_bitmap_info_texture fx_5"}));
     ASSERT_EQ(handler.bitmaps.size(), 3u);
     EXPECT_EQ(handler.bitmaps[0]->get_width(), 2);
     engine::RasterImage const& withAlpha = *handler.bitmaps[2]->image;

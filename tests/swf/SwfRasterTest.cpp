@@ -39,7 +39,8 @@ double area(std::vector<std::int16_t> const& t) {
     double sum = 0;
     for (std::size_t i = 0; i + 5 < t.size(); i += 6)
         sum += std::fabs((t[i + 2] - t[i]) * double(t[i + 5] - t[i + 1]) -
-                         (t[i + 4] - t[i]) * double(t[i + 3] - t[i + 1])) / 2;
+                         (t[i + 4] - t[i]) * double(t[i + 3] - t[i + 1])) /
+               2;
     return sum;
 }
 
@@ -56,10 +57,9 @@ TEST(SwfRaster, OneShapeGivesItsCallsAndTrianglesCoveringExactlyTheRectangle) {
     append(t, showFrame());
     Stage stage(t);
     stage.draw();
-    EXPECT_EQ(stage.handler.calls,
-              (std::vector<std::string>{"begin_display", "set_matrix", "set_cxform",
-                                        "fill_style_color 0", "draw_triangle_list",
-                                        "end_display"}));
+    EXPECT_EQ(stage.handler.calls, (std::vector<std::string>{"begin_display", "set_matrix",
+                                                             "set_cxform", "fill_style_color 0",
+                                                             "draw_triangle_list", "end_display"}));
     EXPECT_EQ(stage.handler.frame.xMax, 11000);
     EXPECT_EQ(stage.handler.frame.yMax, 8000);
     EXPECT_EQ(stage.handler.background.a, 0);
@@ -87,11 +87,11 @@ TEST(SwfRaster, LinesFollowTheFillsWithTheirWidth) {
     append(t, placeAt(1, 1));
     Stage stage(t);
     stage.draw();
-    EXPECT_EQ(stage.handler.calls,
-              (std::vector<std::string>{"begin_display", "set_matrix", "set_cxform",
-                                        "fill_style_color 0", "draw_triangle_list",
-                                        "line_style_color", "line_style_width",
-                                        "draw_line_strip", "end_display"}));
+    EXPECT_EQ(
+        stage.handler.calls,
+        (std::vector<std::string>{"begin_display", "set_matrix", "set_cxform", "fill_style_color 0",
+                                  "draw_triangle_list", "line_style_color", "line_style_width",
+                                  "draw_line_strip", "end_display"}));
     EXPECT_EQ(stage.handler.lineColor, (swf::Rgba{9, 8, 7, 255}));
     EXPECT_FLOAT_EQ(stage.handler.lineWidth, 40);
     EXPECT_EQ(stage.handler.strips[0], (std::vector<std::int16_t>{0, 0, 100, 0, 100, 100, 0, 0}));
@@ -127,7 +127,8 @@ TEST(SwfRaster, CoordinatesPastSixteenBitsAreFoldedIntoTheMatrix) {
     int const line = s.addLine(80, {});
     s.moveTo(0, 0, fill, 0, line);
     // An edge moves at most 2^16 twips: the long sides take two.
-    for (auto [x, y] : {std::pair{50000, 0}, {100000, 0}, {100000, 50000}, {50000, 50000}, {0, 50000}, {0, 0}})
+    for (auto [x, y] :
+         {std::pair{50000, 0}, {100000, 0}, {100000, 50000}, {50000, 50000}, {0, 50000}, {0, 0}})
         s.lineTo(x, y);
     Bytes t = s.build(1, 0, 100000, 0, 50000);
     append(t, placeAt(1, 1, matrix(0.5f, 0, 0, 0.5f, 0, 0)));
@@ -157,8 +158,8 @@ TEST(SwfRaster, BitmapFillsGetTheMatrixFromShapeTwipsToBitmapPixels) {
     stage.draw();
     std::vector<std::string> const fills = without(
         without(without(stage.handler.calls, "set_matrix"), "set_cxform"), "draw_triangle_list");
-    EXPECT_EQ(fills, (std::vector<std::string>{"begin_display", "fill_style_bitmap 0",
-                                               "end_display"}))
+    EXPECT_EQ(fills,
+              (std::vector<std::string>{"begin_display", "fill_style_bitmap 0", "end_display"}))
         << "a singular bitmap matrix fills nothing";
     EXPECT_EQ(stage.handler.fillBitmap, stage.def->getBitmapCharacters()[0]->bitmap.get());
     EXPECT_EQ(stage.handler.bitmapWrap, swf::BitmapWrap::Clamp);

@@ -9,20 +9,20 @@ namespace {
 
 // How an instruction's operands are written and which tokens they give.
 enum Op : std::uint8_t {
-    None,       // no operand
-    Multiname,  // u30 multiname index: local name, or index past the table
-    StringIdx,  // u30 string index: the string
-    IntIdx,     // u30 int pool index: the int
-    UintIdx,    // u30 uint pool index: the unsigned int
-    DoubleIdx,  // u30 double pool index: the double
-    Byte,       // pushbyte's u8: int
-    Count,      // u30 immediate, argument count or class index: int
-    Method,     // u30 method index: bool, whether the method has a name
-    SkipU30,    // u30 read, no token (registers, slots, namespaces, exceptions)
-    SkipU8,     // u8 read, no token
-    SkipS24,    // branch offset
-    Switch,     // lookupswitch's table
-    Debug,      // u8, string index, u8, u30
+    None,      // no operand
+    Multiname, // u30 multiname index: local name, or index past the table
+    StringIdx, // u30 string index: the string
+    IntIdx,    // u30 int pool index: the int
+    UintIdx,   // u30 uint pool index: the unsigned int
+    DoubleIdx, // u30 double pool index: the double
+    Byte,      // pushbyte's u8: int
+    Count,     // u30 immediate, argument count or class index: int
+    Method,    // u30 method index: bool, whether the method has a name
+    SkipU30,   // u30 read, no token (registers, slots, namespaces, exceptions)
+    SkipU8,    // u8 read, no token
+    SkipS24,   // branch offset
+    Switch,    // lookupswitch's table
+    Debug,     // u8, string index, u8, u30
     Invalid,
 };
 
@@ -34,7 +34,9 @@ struct OpInfo {
 
 constexpr std::array<OpInfo, 256> makeTable() {
     std::array<OpInfo, 256> t{};
-    auto set = [&t](int code, char const* name, Op a = None, Op b = None) { t[code] = {name, a, b}; };
+    auto set = [&t](int code, char const* name, Op a = None, Op b = None) {
+        t[code] = {name, a, b};
+    };
     set(0x01, "bkpt");
     set(0x02, "nop");
     set(0x03, "throw");
@@ -44,9 +46,9 @@ constexpr std::array<OpInfo, 256> makeTable() {
     set(0x07, "dxnslate");
     set(0x08, "kill", SkipU30);
     set(0x09, "label");
-    char const* branches[] = {"ifnlt", "ifnle", "ifngt", "ifnge", "jump", "iftrue", "iffalse",
-                              "ifeq", "ifne", "iflt", "ifle", "ifgt", "ifge", "ifstrictequal",
-                              "ifstrictne"};
+    char const* branches[] = {"ifnlt",  "ifnle",   "ifngt", "ifnge",         "jump",
+                              "iftrue", "iffalse", "ifeq",  "ifne",          "iflt",
+                              "ifle",   "ifgt",    "ifge",  "ifstrictequal", "ifstrictne"};
     for (int i = 0; i < 15; ++i) set(0x0c + i, branches[i], SkipS24);
     set(0x1b, "lookupswitch", Switch);
     set(0x1c, "pushwith");
@@ -71,8 +73,8 @@ constexpr std::array<OpInfo, 256> makeTable() {
     set(0x30, "pushscope");
     set(0x31, "pushnamespace", SkipU30);
     set(0x32, "hasnext2", SkipU30, SkipU30);
-    char const* memory[] = {"li8", "li16", "li32", "lf32", "lf64", "si8", "si16", "si32", "sf32",
-                            "sf64"};
+    char const* memory[] = {"li8", "li16", "li32", "lf32", "lf64",
+                            "si8", "si16", "si32", "sf32", "sf64"};
     for (int i = 0; i < 10; ++i) set(0x35 + i, memory[i]);
     set(0x40, "newfunction", Method);
     set(0x41, "call", Count);
@@ -115,7 +117,7 @@ constexpr std::array<OpInfo, 256> makeTable() {
     set(0x6d, "setslot", SkipU30);
     set(0x6e, "getglobalslot", SkipU30);
     set(0x6f, "setglobalslot", SkipU30);
-    char const* converts[] = {"convert_s", "esc_xelem", "esc_xattr", "convert_i", "convert_u",
+    char const* converts[] = {"convert_s", "esc_xelem", "esc_xattr", "convert_i",  "convert_u",
                               "convert_d", "convert_b", "convert_o", "checkfilter"};
     for (int i = 0; i < 9; ++i) set(0x70 + i, converts[i]);
     set(0x80, "coerce", Multiname);
@@ -136,10 +138,10 @@ constexpr std::array<OpInfo, 256> makeTable() {
     set(0x95, "typeof");
     set(0x96, "not");
     set(0x97, "bitnot");
-    char const* arithmetic[] = {"add", "subtract", "multiply", "divide", "modulo", "lshift",
-                                "rshift", "urshift", "bitand", "bitor", "bitxor", "equals",
-                                "strictequals", "lessthan", "lessequals", "greaterthan",
-                                "greaterequals", "instanceof"};
+    char const* arithmetic[] = {
+        "add",          "subtract", "multiply",   "divide",      "modulo",        "lshift",
+        "rshift",       "urshift",  "bitand",     "bitor",       "bitxor",        "equals",
+        "strictequals", "lessthan", "lessequals", "greaterthan", "greaterequals", "instanceof"};
     for (int i = 0; i < 18; ++i) set(0xa0 + i, arithmetic[i]);
     set(0xb2, "istype", Multiname);
     set(0xb3, "istypelate");
@@ -185,7 +187,8 @@ struct Pools {
 bool readPools(Reader& r, Pools& p) {
     std::uint32_t n = r.u30();
     if (!plausible(r, n)) return false;
-    for (std::uint32_t i = 1; i < n && !r.failed(); ++i) p.ints.push_back(static_cast<std::int32_t>(r.u30()));
+    for (std::uint32_t i = 1; i < n && !r.failed(); ++i)
+        p.ints.push_back(static_cast<std::int32_t>(r.u30()));
     n = r.u30();
     if (!plausible(r, n)) return false;
     for (std::uint32_t i = 1; i < n && !r.failed(); ++i) p.uints.push_back(r.u30());
@@ -217,25 +220,36 @@ bool readPools(Reader& r, Pools& p) {
     for (std::uint32_t i = 1; i < n && !r.failed(); ++i) {
         std::int64_t name = -1;
         switch (r.u8()) {
-        case 0x07: case 0x0d: // QName, QNameA
+        case 0x07:
+        case 0x0d: // QName, QNameA
             r.u30();
             name = r.u30();
             break;
-        case 0x09: case 0x0e: // Multiname, MultinameA
+        case 0x09:
+        case 0x0e: // Multiname, MultinameA
             name = r.u30();
             r.u30();
             break;
-        case 0x0f: case 0x10: r.u30(); break; // RTQName
-        case 0x11: case 0x12: break;          // RTQNameL
-        case 0x1b: case 0x1c: r.u30(); break; // MultinameL
-        case 0x1d: {                          // TypeName
+        case 0x0f:
+        case 0x10:
+            r.u30();
+            break; // RTQName
+        case 0x11:
+        case 0x12:
+            break; // RTQNameL
+        case 0x1b:
+        case 0x1c:
+            r.u30();
+            break;   // MultinameL
+        case 0x1d: { // TypeName
             r.u30();
             std::uint32_t const params = r.u30();
             if (!plausible(r, params)) return false;
             for (std::uint32_t j = 0; j < params && !r.failed(); ++j) r.u30();
             break;
         }
-        default: return false;
+        default:
+            return false;
         }
         p.multinameNames.push_back(name);
     }
@@ -273,16 +287,22 @@ bool readTraits(Reader& r) {
         r.u30();
         std::uint8_t const kind = r.u8();
         switch (kind & 0x0f) {
-        case 0: case 6: // slot, const
+        case 0:
+        case 6: // slot, const
             r.u30();
             r.u30();
             if (r.u30() != 0) r.u8();
             break;
-        case 1: case 2: case 3: case 4: case 5:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
             r.u30();
             r.u30();
             break;
-        default: return false;
+        default:
+            return false;
         }
         if (kind & 0x40) {
             std::uint32_t const meta = r.u30();
@@ -342,7 +362,8 @@ public:
             bool const listed = collecting_;
             if (listed) block_.tokens.emplace_back(std::string(op.name));
             std::int64_t nameIndex = -2;
-            bool ok = operand(code, op.a, listed, nameIndex) && operand(code, op.b, listed, nameIndex);
+            bool ok =
+                operand(code, op.a, listed, nameIndex) && operand(code, op.b, listed, nameIndex);
             if (!ok || code.failed()) {
                 block_.tokens.resize(mark);
                 return;
@@ -368,7 +389,8 @@ private:
             if (listed) block_.tokens.push_back(std::move(t));
         };
         switch (kind) {
-        case None: return true;
+        case None:
+            return true;
         case Multiname: {
             std::uint32_t const i = r.u30();
             if (i >= p_.multinameNames.size()) {
@@ -401,16 +423,26 @@ private:
             push(i < p_.doubles.size() ? p_.doubles[i] : 0.0);
             return true;
         }
-        case Byte: push(static_cast<std::int32_t>(r.u8())); return true;
-        case Count: push(static_cast<std::int32_t>(r.u30())); return true;
+        case Byte:
+            push(static_cast<std::int32_t>(r.u8()));
+            return true;
+        case Count:
+            push(static_cast<std::int32_t>(r.u30()));
+            return true;
         case Method: {
             std::uint32_t const i = r.u30();
             push(i < p_.methodNamed.size() && p_.methodNamed[i]);
             return true;
         }
-        case SkipU30: r.u30(); return true;
-        case SkipU8: r.u8(); return true;
-        case SkipS24: r.s24(); return true;
+        case SkipU30:
+            r.u30();
+            return true;
+        case SkipU8:
+            r.u8();
+            return true;
+        case SkipS24:
+            r.s24();
+            return true;
         case Switch: {
             r.s24();
             std::uint32_t const cases = r.u30();
@@ -426,7 +458,8 @@ private:
             r.u30();
             return true;
         }
-        case Invalid: return false;
+        case Invalid:
+            return false;
         }
         return false;
     }

@@ -55,9 +55,11 @@ Ref<DisplayObject> instantiate(MovieDefinition* movie, int characterId, int leve
         return Ref<DisplayObject>(new SpriteInstance(movie, static_cast<SpriteDef*>(def), level));
     case CharacterKind::Button:
         return Ref<DisplayObject>(new ButtonInstance(movie, static_cast<ButtonDef*>(def), level));
-    case CharacterKind::Bitmap: return nullptr;
+    case CharacterKind::Bitmap:
+        return nullptr;
     case CharacterKind::Shape:
-    case CharacterKind::Empty: return Ref<DisplayObject>(new DisplayObject(movie, def, level));
+    case CharacterKind::Empty:
+        return Ref<DisplayObject>(new DisplayObject(movie, def, level));
     }
     return nullptr;
 }

@@ -93,8 +93,10 @@ void SpriteInstance::apply(PlaceCommand const& c) {
 void SpriteInstance::insert(Ref<DisplayObject> object) {
     auto it = std::lower_bound(list_.begin(), list_.end(), object->depth_,
                                [](Ref<DisplayObject> const& o, int d) { return o->depth_ < d; });
-    if (it != list_.end() && (*it)->depth_ == object->depth_) *it = std::move(object);
-    else list_.insert(it, std::move(object));
+    if (it != list_.end() && (*it)->depth_ == object->depth_)
+        *it = std::move(object);
+    else
+        list_.insert(it, std::move(object));
 }
 
 DisplayObject* SpriteInstance::placeObject(int characterId, std::string const& name, int depth,
@@ -144,7 +146,8 @@ void SpriteInstance::advanceFrame(bool loop) {
     // Only sprites and buttons have timelines below them; each is held while
     // it steps, as a callback may change this list.
     for (std::size_t i = 0; i < list_.size(); ++i) {
-        if (list_[i]->kind_ != ObjectKind::Sprite && list_[i]->kind_ != ObjectKind::Button) continue;
+        if (list_[i]->kind_ != ObjectKind::Sprite && list_[i]->kind_ != ObjectKind::Button)
+            continue;
         Ref<DisplayObject> const child = list_[i];
         child->advanceFrame(loop);
     }
@@ -153,8 +156,10 @@ void SpriteInstance::advanceFrame(bool loop) {
         applyFrame(++frame_);
         return;
     }
-    if (loop && !stayOnLast_ && getFrameCount() > 1) moveTo(0);
-    else finished_ = true;
+    if (loop && !stayOnLast_ && getFrameCount() > 1)
+        moveTo(0);
+    else
+        finished_ = true;
     if (pastEnd_) {
         std::function<void()> const callback = std::move(pastEnd_);
         pastEnd_ = nullptr;
@@ -170,8 +175,10 @@ void SpriteInstance::display(DisplayContext& context, Matrix const& matrix,
             context.popMask();
         Matrix const m = matrix * child->matrix_;
         CxForm const c = cxform * child->cxform_;
-        if (child->clipDepth_ > 0 && !context.drawingMask) context.pushMask(*child, m, c);
-        else child->display(context, m, c);
+        if (child->clipDepth_ > 0 && !context.drawingMask)
+            context.pushMask(*child, m, c);
+        else
+            child->display(context, m, c);
     }
     while (context.masks.size() > base) context.popMask();
 }
@@ -186,13 +193,14 @@ bool SpriteInstance::hitTestLocal(Point p) const {
     bool hit = false;
     for (Ref<DisplayObject> const& child : list_) {
         while (!masks.empty() && child->depth_ > masks.back().clipDepth) masks.pop_back();
-        bool const inside = !child->matrix_.isSingular() &&
-                            child->hitTestLocal(child->matrix_.inverse().apply(p));
+        bool const inside =
+            !child->matrix_.isSingular() && child->hitTestLocal(child->matrix_.inverse().apply(p));
         if (child->clipDepth_ > 0) {
             masks.push_back({child->clipDepth_, inside});
             continue;
         }
-        if (inside && std::all_of(masks.begin(), masks.end(), [](ActiveMask const& m) { return m.hit; }))
+        if (inside &&
+            std::all_of(masks.begin(), masks.end(), [](ActiveMask const& m) { return m.hit; }))
             hit = true;
     }
     return hit;
@@ -217,8 +225,9 @@ void ButtonInstance::setMouseState(int state) {
         child->matrix_ = record.matrix;
         child->cxform_ = record.cxform;
         child->blendMode_ = record.blendMode;
-        auto it = std::upper_bound(children_.begin(), children_.end(), record.depth,
-                                   [](int d, Ref<DisplayObject> const& o) { return d < o->depth_; });
+        auto it =
+            std::upper_bound(children_.begin(), children_.end(), record.depth,
+                             [](int d, Ref<DisplayObject> const& o) { return d < o->depth_; });
         children_.insert(it, std::move(child));
     }
 }

@@ -41,9 +41,8 @@ public:
     // `replace`. Null when the character does not exist or the tree would be
     // too deep. What is placed this way stays when frames rebuild the list.
     DisplayObject* placeObject(int characterId, std::string const& name, int depth,
-                               Matrix const& matrix,
-                               CxForm const& cxform, int ratio, int clipDepth, int blendMode,
-                               bool replace);
+                               Matrix const& matrix, CxForm const& cxform, int ratio, int clipDepth,
+                               int blendMode, bool replace);
     void removeObject(int depth);
     std::vector<Ref<DisplayObject>> const& getDisplayList() const { return list_; }
     DisplayObject* getChildByName(std::string const& name) const;
@@ -51,7 +50,8 @@ public:
 
     Rect getLocalBounds() const override;
     void advanceFrame(bool loop) override;
-    void display(DisplayContext& context, Matrix const& matrix, CxForm const& cxform) const override;
+    void display(DisplayContext& context, Matrix const& matrix,
+                 CxForm const& cxform) const override;
     bool hitTestLocal(Point p) const override;
 
 private:
@@ -80,7 +80,8 @@ public:
 
     Rect getLocalBounds() const override;
     void advanceFrame(bool loop) override;
-    void display(DisplayContext& context, Matrix const& matrix, CxForm const& cxform) const override;
+    void display(DisplayContext& context, Matrix const& matrix,
+                 CxForm const& cxform) const override;
     bool hitTestLocal(Point p) const override;
 
 private:

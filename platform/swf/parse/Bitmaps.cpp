@@ -10,8 +10,13 @@
 namespace swf {
 namespace {
 
-enum Tag { DefineBits = 6, DefineBitsLossless = 20, DefineBitsJPEG2 = 21, DefineBitsJPEG3 = 35,
-           DefineBitsLossless2 = 36 };
+enum Tag {
+    DefineBits = 6,
+    DefineBitsLossless = 20,
+    DefineBitsJPEG2 = 21,
+    DefineBitsJPEG3 = 35,
+    DefineBitsLossless2 = 36
+};
 
 // Inflates exactly `expected` bytes; nullopt when the stream holds fewer.
 // deflate cannot grow data more than about 1032 times, so a size beyond that
@@ -47,7 +52,8 @@ std::shared_ptr<engine::RasterImage> decodeJpeg(std::vector<std::uint8_t> bytes)
     return image;
 }
 
-std::optional<DecodedBitmap> readJpeg(int code, Reader& r, std::vector<std::uint8_t> const& tables) {
+std::optional<DecodedBitmap> readJpeg(int code, Reader& r,
+                                      std::vector<std::uint8_t> const& tables) {
     DecodedBitmap out;
     out.id = r.u16();
     std::size_t jpegSize = r.left();
@@ -117,8 +123,11 @@ std::optional<DecodedBitmap> readLossless(int code, Reader& r) {
         if (alpha) return std::nullopt;
         pitch = (static_cast<std::size_t>(w) * 2 + 3) & ~std::size_t{3};
         break;
-    case 5: pitch = static_cast<std::size_t>(w) * 4; break;
-    default: return std::nullopt;
+    case 5:
+        pitch = static_cast<std::size_t>(w) * 4;
+        break;
+    default:
+        return std::nullopt;
     }
     auto data = inflateExactly(r.here(), r.left(), head + pitch * h);
     if (!data) return std::nullopt;
@@ -133,8 +142,10 @@ std::optional<DecodedBitmap> readLossless(int code, Reader& r) {
             std::uint8_t c[4] = {0, 0, 0, 255};
             if (format == 3) {
                 int const i = row[x];
-                if (i < tableSize) std::copy(table + i * entry, table + (i + 1) * entry, c);
-                else if (alpha) c[3] = 0; // past the table: transparent
+                if (i < tableSize)
+                    std::copy(table + i * entry, table + (i + 1) * entry, c);
+                else if (alpha)
+                    c[3] = 0; // past the table: transparent
             } else if (format == 4) {
                 unsigned const v = row[x * 2] << 8 | row[x * 2 + 1];
                 c[0] = static_cast<std::uint8_t>(((v >> 10) & 31) * 255 / 31);

@@ -14,7 +14,8 @@ constexpr std::size_t kChunk = 64 * 1024;
 
 // Grows `out` a chunk at a time up to `limit`: the declared length is never
 // allocated before the bytes are there.
-template <class Step> void inflateInto(std::vector<std::uint8_t>& out, std::size_t limit, Step step) {
+template <class Step>
+void inflateInto(std::vector<std::uint8_t>& out, std::size_t limit, Step step) {
     while (out.size() < limit) {
         std::size_t const before = out.size();
         std::size_t const grow = std::min(kChunk, limit - before);
@@ -54,8 +55,8 @@ void inflateLzma(std::uint8_t const* in, std::size_t size, std::size_t limit,
     filters[0].options = nullptr;
     if (lzma_properties_decode(&filters[0], nullptr, in + 4, 5) != LZMA_OK) return;
     auto* options = static_cast<lzma_options_lzma*>(filters[0].options);
-    options->dict_size = static_cast<std::uint32_t>(
-        std::clamp<std::size_t>(options->dict_size, LZMA_DICT_SIZE_MIN, std::max<std::size_t>(limit, LZMA_DICT_SIZE_MIN)));
+    options->dict_size = static_cast<std::uint32_t>(std::clamp<std::size_t>(
+        options->dict_size, LZMA_DICT_SIZE_MIN, std::max<std::size_t>(limit, LZMA_DICT_SIZE_MIN)));
     filters[1].id = LZMA_VLI_UNKNOWN;
     lzma_stream ls = LZMA_STREAM_INIT;
     lzma_ret const init = lzma_raw_decoder(&ls, filters);

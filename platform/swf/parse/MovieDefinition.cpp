@@ -12,13 +12,38 @@ namespace swf {
 namespace {
 
 enum Tag {
-    End = 0, ShowFrame = 1, DefineShape = 2, PlaceObject = 4, RemoveObject = 5, DefineButton = 7,
-    JPEGTables = 8, SetBackgroundColor = 9, DefineFont = 10, DefineText = 11, DefineSound = 14,
-    DefineShape2 = 22, PlaceObject2 = 26, RemoveObject2 = 28, DefineShape3 = 32,
-    DefineText2 = 33, DefineButton2 = 34, DefineEditText = 37, DefineSprite = 39,
-    FrameLabelTag = 43, DefineMorphShape = 46, DefineFont2 = 48, ExportAssets = 56,
-    DefineVideoStream = 60, PlaceObject3 = 70, DoABCOld = 72, DefineFont3 = 75, SymbolClass = 76,
-    DoABC = 82, DefineShape4 = 83, DefineMorphShape2 = 84, DefineFont4 = 91,
+    End = 0,
+    ShowFrame = 1,
+    DefineShape = 2,
+    PlaceObject = 4,
+    RemoveObject = 5,
+    DefineButton = 7,
+    JPEGTables = 8,
+    SetBackgroundColor = 9,
+    DefineFont = 10,
+    DefineText = 11,
+    DefineSound = 14,
+    DefineShape2 = 22,
+    PlaceObject2 = 26,
+    RemoveObject2 = 28,
+    DefineShape3 = 32,
+    DefineText2 = 33,
+    DefineButton2 = 34,
+    DefineEditText = 37,
+    DefineSprite = 39,
+    FrameLabelTag = 43,
+    DefineMorphShape = 46,
+    DefineFont2 = 48,
+    ExportAssets = 56,
+    DefineVideoStream = 60,
+    PlaceObject3 = 70,
+    DoABCOld = 72,
+    DefineFont3 = 75,
+    SymbolClass = 76,
+    DoABC = 82,
+    DefineShape4 = 83,
+    DefineMorphShape2 = 84,
+    DefineFont4 = 91,
 };
 
 // A timeline never has more frames than a frame count can say.
@@ -96,7 +121,9 @@ public:
                     frame.clear();
                 }
                 break;
-            case PlaceObject: case PlaceObject2: case PlaceObject3: {
+            case PlaceObject:
+            case PlaceObject2:
+            case PlaceObject3: {
                 PlaceCommand place = readPlace(tag.code, b);
                 if (!b.failed()) frame.push_back(std::move(place));
                 break;
@@ -127,9 +154,16 @@ public:
 
     void definition(int code, Reader& b) {
         switch (code) {
-        case SetBackgroundColor: m_.background_ = readRgb(b); return;
-        case JPEGTables: tables_.assign(b.here(), b.here() + b.left()); return;
-        case DefineShape: case DefineShape2: case DefineShape3: case DefineShape4: {
+        case SetBackgroundColor:
+            m_.background_ = readRgb(b);
+            return;
+        case JPEGTables:
+            tables_.assign(b.here(), b.here() + b.left());
+            return;
+        case DefineShape:
+        case DefineShape2:
+        case DefineShape3:
+        case DefineShape4: {
             int const version = code == DefineShape    ? 1
                                 : code == DefineShape2 ? 2
                                 : code == DefineShape3 ? 3
@@ -140,7 +174,8 @@ public:
             }
             return;
         }
-        case DefineButton: case DefineButton2:
+        case DefineButton:
+        case DefineButton2:
             add(readButton(b, code == DefineButton ? 1 : 2));
             return;
         case DefineSprite: {
@@ -151,7 +186,8 @@ public:
             add(sprite);
             return;
         }
-        case ExportAssets: case SymbolClass: {
+        case ExportAssets:
+        case SymbolClass: {
             int const count = b.u16();
             for (int i = 0; i < count && !b.failed(); ++i) {
                 int const id = b.u16();
@@ -163,7 +199,8 @@ public:
             }
             return;
         }
-        case DoABC: case DoABCOld: {
+        case DoABC:
+        case DoABCOld: {
             std::string name;
             if (code == DoABC) {
                 b.u32();
@@ -172,9 +209,17 @@ public:
             if (!b.failed()) m_.abc_.push_back(readAbcTokens(b.here(), b.left(), std::move(name)));
             return;
         }
-        case DefineFont: case DefineText: case DefineSound: case DefineText2: case DefineEditText:
-        case DefineMorphShape: case DefineFont2: case DefineVideoStream: case DefineFont3:
-        case DefineMorphShape2: case DefineFont4: {
+        case DefineFont:
+        case DefineText:
+        case DefineSound:
+        case DefineText2:
+        case DefineEditText:
+        case DefineMorphShape:
+        case DefineFont2:
+        case DefineVideoStream:
+        case DefineFont3:
+        case DefineMorphShape2:
+        case DefineFont4: {
             int const id = b.u16();
             if (!b.failed()) add(Ref<CharacterDef>(new CharacterDef(CharacterKind::Empty, id)));
             return;
@@ -283,13 +328,16 @@ void MovieDefinition::reloadAllImages(std::uint8_t const* data, std::size_t size
     loaded_ = true;
 }
 
-Ref<Root> MovieDefinition::createInstance() { return Ref<Root>(new Root(Ref<MovieDefinition>(this))); }
+Ref<Root> MovieDefinition::createInstance() {
+    return Ref<Root>(new Root(Ref<MovieDefinition>(this)));
+}
 
 void MovieDefinition::instantiateRegisteredClass(DisplayObject*) {}
 
 std::string bitmapName(std::string const& movieName, int id) {
     std::string stem = movieName.substr(movieName.find_last_of('/') + 1);
-    if (stem.size() >= 4 && stem.compare(stem.size() - 4, 4, ".swf") == 0) stem.resize(stem.size() - 4);
+    if (stem.size() >= 4 && stem.compare(stem.size() - 4, 4, ".swf") == 0)
+        stem.resize(stem.size() - 4);
     return stem + "_" + std::to_string(id);
 }
 

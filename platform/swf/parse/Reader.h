@@ -113,7 +113,8 @@ public:
             int const take = n < bitCount_ ? n : bitCount_;
             bitCount_ -= take;
             n -= take;
-            v = (v << take) | ((static_cast<std::uint32_t>(bits_) >> bitCount_) & ((1u << take) - 1));
+            v = (v << take) |
+                ((static_cast<std::uint32_t>(bits_) >> bitCount_) & ((1u << take) - 1));
         }
         return v;
     }

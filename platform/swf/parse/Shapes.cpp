@@ -10,7 +10,9 @@ bool readFillStyle(Reader& r, int version, FillStyle& style) {
         style.type = FillStyle::Solid;
         style.color = version >= 3 ? readRgba(r) : readRgb(r);
         break;
-    case 0x10: case 0x12: case 0x13: {
+    case 0x10:
+    case 0x12:
+    case 0x13: {
         style.type = type == 0x10 ? FillStyle::LinearGradient : FillStyle::RadialGradient;
         style.matrix = readMatrix(r);
         std::uint8_t const head = r.u8();
@@ -24,13 +26,17 @@ bool readFillStyle(Reader& r, int version, FillStyle& style) {
         if (type == 0x13) r.u16(); // focal point: drawn as a plain radial gradient
         break;
     }
-    case 0x40: case 0x41: case 0x42: case 0x43:
+    case 0x40:
+    case 0x41:
+    case 0x42:
+    case 0x43:
         style.type = FillStyle::Bitmap;
         style.bitmapId = r.u16();
         style.matrix = readMatrix(r);
         style.clamp = type == 0x41 || type == 0x43;
         break;
-    default: return false;
+    default:
+        return false;
     }
     return !r.failed();
 }
@@ -62,8 +68,8 @@ bool readStyles(Reader& r, int version, ShapeDef& shape) {
                 FillStyle fill;
                 if (!readFillStyle(r, version, fill)) return false;
                 line.color = fill.type == FillStyle::Solid ? fill.color
-                             : fill.stops.empty()           ? Rgba{}
-                                                            : fill.stops.front().color;
+                             : fill.stops.empty()          ? Rgba{}
+                                                           : fill.stops.front().color;
             } else {
                 line.color = readRgba(r);
             }
@@ -169,11 +175,20 @@ bool skipFilterList(Reader& r) {
     int const count = r.u8();
     for (int i = 0; i < count && !r.failed(); ++i) {
         switch (r.u8()) {
-        case 0: r.skip(23); break; // drop shadow
-        case 1: r.skip(9); break;  // blur
-        case 2: r.skip(15); break; // glow
-        case 3: r.skip(27); break; // bevel
-        case 4: case 7: {          // gradient glow, gradient bevel
+        case 0:
+            r.skip(23);
+            break; // drop shadow
+        case 1:
+            r.skip(9);
+            break; // blur
+        case 2:
+            r.skip(15);
+            break; // glow
+        case 3:
+            r.skip(27);
+            break; // bevel
+        case 4:
+        case 7: { // gradient glow, gradient bevel
             int const colours = r.u8();
             r.skip(static_cast<std::size_t>(colours) * 5 + 19);
             break;
@@ -184,8 +199,11 @@ bool skipFilterList(Reader& r) {
             r.skip(8 + static_cast<std::size_t>(x) * y * 4 + 5);
             break;
         }
-        case 6: r.skip(80); break; // colour matrix
-        default: return false;
+        case 6:
+            r.skip(80);
+            break; // colour matrix
+        default:
+            return false;
         }
     }
     return !r.failed();

@@ -68,7 +68,8 @@ BitmapInfo* gradientBitmap(RenderHandler& handler, FillStyle const& style) {
 
 // Sets fill style 0 for the style; false when it fills nothing (a missing
 // bitmap, a singular matrix).
-bool applyFill(RenderHandler& handler, MovieDefinition& movie, FillStyle const& style, float scale) {
+bool applyFill(RenderHandler& handler, MovieDefinition& movie, FillStyle const& style,
+               float scale) {
     if (style.type == FillStyle::Solid) {
         handler.fill_style_color(0, style.color);
         return true;

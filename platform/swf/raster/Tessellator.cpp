@@ -152,13 +152,16 @@ ShapeMesh buildMesh(ShapeDef const& shape) {
     while (mesh.shift < 30 && extent / std::ldexp(1.0f, mesh.shift) > 32767.0f) ++mesh.shift;
     float const scale = std::ldexp(1.0f, -mesh.shift);
     auto put = [scale](std::vector<std::int16_t>& to, Point p) {
-        to.push_back(static_cast<std::int16_t>(std::clamp(std::round(p.x * scale), -32768.0f, 32767.0f)));
-        to.push_back(static_cast<std::int16_t>(std::clamp(std::round(p.y * scale), -32768.0f, 32767.0f)));
+        to.push_back(
+            static_cast<std::int16_t>(std::clamp(std::round(p.x * scale), -32768.0f, 32767.0f)));
+        to.push_back(
+            static_cast<std::int16_t>(std::clamp(std::round(p.y * scale), -32768.0f, 32767.0f)));
     };
     std::size_t vertices = 0;
     for (std::size_t i = 0; i < mesh.edges.size(); ++i) {
         if (mesh.edges[i].empty() || vertices >= kMaxShapeVertices) continue;
-        std::vector<Point> const triangles = tessellate(mesh.edges[i], kMaxShapeVertices - vertices);
+        std::vector<Point> const triangles =
+            tessellate(mesh.edges[i], kMaxShapeVertices - vertices);
         if (triangles.empty()) continue;
         vertices += triangles.size();
         ShapeMesh::Fill fill;

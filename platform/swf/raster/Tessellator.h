@@ -42,7 +42,8 @@ constexpr int kMaxCurveSteps = 64;
 constexpr std::size_t kMaxShapeVertices = std::size_t{1} << 20;
 
 // Appends the points after p0 of the quadratic curve p0, control, p1.
-void flattenCurve(Point p0, Point control, Point p1, std::vector<Point>& out, int maxSteps = kMaxCurveSteps);
+void flattenCurve(Point p0, Point control, Point p1, std::vector<Point>& out,
+                  int maxSteps = kMaxCurveSteps);
 // Triangles (three points each) covering where the edges wind nonzero.
 std::vector<Point> tessellate(std::vector<MeshEdge> const& edges,
                               std::size_t maxVertices = kMaxShapeVertices);
