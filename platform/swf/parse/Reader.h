@@ -76,6 +76,10 @@ public:
     // A NUL-terminated string; one without its NUL takes the rest and fails.
     std::string string() {
         bitCount_ = 0;
+        if (atEnd()) {
+            failed_ = true;
+            return {};
+        }
         void const* nul = std::memchr(data_ + pos_, 0, left());
         if (!nul) {
             std::string s(reinterpret_cast<char const*>(data_ + pos_), left());
