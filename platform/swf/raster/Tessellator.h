@@ -15,7 +15,7 @@
 
 namespace swf {
 
-// A straight piece of a fill style's outline; +1 with the style on its left,
+// A straight stretch of a fill style's outline; +1 with the style on its left,
 // -1 on its right.
 struct MeshEdge {
     Point a;
