@@ -9,6 +9,7 @@
 // the decoded table holds per byte of input ("heldPerByte"); BM_FreeTable
 // times dropping a decoded table of 1k, 10k and 100k records alone.
 #include "amf/Amf.h"
+#include "amf/AmfArena.h"
 #include "amf/Strap.h"
 
 #include <benchmark/benchmark.h>
@@ -199,12 +200,17 @@ void reportHeld(benchmark::State& state, std::string const& bytes, std::size_t r
     liveBytes = 0;
     counting = true;
     {
+        // Chunks the decode takes back from those kept by earlier ones count
+        // as held too.
+        std::size_t const keptBefore = core::Detail::AmfArena::keptBytes();
         Amf target;
         target.decode(bytes.data(), static_cast<int>(bytes.size()));
+        auto const reused =
+            static_cast<std::int64_t>(keptBefore - core::Detail::AmfArena::keptBytes());
         state.counters["allocsPerRecord"] =
             static_cast<double>(blocks.load()) / static_cast<double>(records);
         state.counters["heldPerByte"] =
-            static_cast<double>(liveBytes.load()) / static_cast<double>(bytes.size());
+            static_cast<double>(liveBytes.load() + reused) / static_cast<double>(bytes.size());
     }
     counting = false;
 }

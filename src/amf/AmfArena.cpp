@@ -1,6 +1,7 @@
 #include "amf/AmfArena.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
 
 namespace core::Detail {
@@ -9,6 +10,39 @@ namespace {
 // file takes a few dozen of them.
 constexpr std::size_t kFirstChunk = 2048;
 constexpr std::size_t kLargestChunk = std::size_t{1} << 20;
+
+// Chunks of the largest size that a chain let go of, for the next large
+// decode: a login decodes one table after another, and memory handed back
+// to the system and asked for again costs a page fault per 4 KB. At most
+// kKeptChunks are kept (8 MB); the rest go back at once.
+constexpr std::size_t kKeptChunks = 8;
+
+struct KeptChunks {
+    std::mutex lock;
+    void* chunks[kKeptChunks] = {};
+    std::size_t count = 0;
+};
+
+KeptChunks& kept() {
+    // Never destroyed: chains may go while the process ends.
+    static KeptChunks* const pool = new KeptChunks;
+    return *pool;
+}
+
+void* takeLargest() {
+    KeptChunks& pool = kept();
+    std::lock_guard<std::mutex> hold(pool.lock);
+    return pool.count > 0 ? pool.chunks[--pool.count] : nullptr;
+}
+
+// False when the pool is full and the caller frees the chunk.
+bool keepLargest(void* chunk) {
+    KeptChunks& pool = kept();
+    std::lock_guard<std::mutex> hold(pool.lock);
+    if (pool.count == kKeptChunks) return false;
+    pool.chunks[pool.count++] = chunk;
+    return true;
+}
 } // namespace
 
 char* AmfArena::takeFresh(std::size_t need) {
@@ -16,6 +50,7 @@ char* AmfArena::takeFresh(std::size_t need) {
         // A block this large (the keyed block of a whole table) gets a chunk
         // of its own: the current chunk's room stays for the small ones.
         auto* chunk = static_cast<Chunk*>(::operator new(sizeof(Chunk) + need));
+        chunk->size = sizeof(Chunk) + need;
         Chunk*& after = chunks_ ? chunks_->next : chunks_;
         chunk->next = after;
         after = chunk;
@@ -23,8 +58,10 @@ char* AmfArena::takeFresh(std::size_t need) {
     }
     chunkSize_ = chunkSize_ == 0 ? kFirstChunk : std::min(chunkSize_ * 2, kLargestChunk);
     std::size_t const size = std::max(chunkSize_, need + sizeof(Chunk));
-    auto* chunk = static_cast<Chunk*>(::operator new(size));
+    void* reused = size == kLargestChunk ? takeLargest() : nullptr;
+    auto* chunk = static_cast<Chunk*>(reused ? reused : ::operator new(size));
     chunk->next = chunks_;
+    chunk->size = size;
     chunks_ = chunk;
     char* at = reinterpret_cast<char*>(chunk + 1);
     next_ = at + need;
@@ -37,10 +74,16 @@ void AmfArena::finish() noexcept {
     if (live_.fetch_add(change, std::memory_order_acq_rel) + change == 0) delete this;
 }
 
+std::size_t AmfArena::keptBytes() {
+    KeptChunks& pool = kept();
+    std::lock_guard<std::mutex> hold(pool.lock);
+    return pool.count * kLargestChunk;
+}
+
 AmfArena::~AmfArena() {
     while (chunks_) {
         Chunk* next = chunks_->next;
-        ::operator delete(chunks_);
+        if (chunks_->size != kLargestChunk || !keepLargest(chunks_)) ::operator delete(chunks_);
         chunks_ = next;
     }
 }

@@ -43,6 +43,8 @@ public:
     // The decode is done carving: from now on the chain lives as long as the
     // payloads carved from it.
     void finish() noexcept;
+    // Bytes of chunks kept for the next decodes (at most 8 MB).
+    static std::size_t keptBytes();
     // One payload carved from the chain is released.
     void drop() noexcept {
         if (live_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
@@ -51,6 +53,7 @@ public:
 private:
     struct Chunk {
         Chunk* next;
+        std::size_t size;
     };
     // While the decode carves, live_ stands this high above the payloads it
     // has released, so that releases during the decode never reach zero.

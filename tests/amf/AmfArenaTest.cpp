@@ -121,6 +121,18 @@ TEST(AmfArenaTest, LargeTableAndItsRecords) {
     }
     EXPECT_EQ(int(kept["id"]), 7);
     EXPECT_EQ(std::string(kept["title"]), kLong + " 7");
+    // The next large decodes take the chunks the first let go of, on this
+    // thread and on another.
+    std::string const bytes = encoded(built);
+    auto decodeAgain = [&bytes] {
+        Amf again;
+        EXPECT_EQ(decodeAll(again, bytes), static_cast<int>(bytes.size()));
+        EXPECT_EQ(encoded(again), bytes);
+    };
+    decodeAgain();
+    std::thread other(decodeAgain);
+    other.join();
+    EXPECT_EQ(std::string(kept["title"]), kLong + " 7");
 }
 
 TEST(AmfArenaTest, PartsLetGoOnOtherThreads) {
