@@ -24,6 +24,7 @@ struct Ctx {
     Slots& s;
     Modules::MainWindow::WidgetsHolder* holder;
     bool fight;
+    bool topPanelMade = false;
 };
 
 // A window is closed once made and on every later run, but outside a battle
@@ -142,13 +143,26 @@ std::vector<Row> const& rows() {
         row(23, S::expirableItemsManager, MAKE(ExpirableItemsManager::createExpirableItemsManager())),
         row(24, S::globalSettings, MAKE(GUIGlobalSettings::createGlobalSettings())),
         row(25, S::guestRegistrationWindow, MAKE(LoginScreenPort::makeGuestRegistrationWindow())),
-        row(26, S::topPanel, MAKE(GUITopPanel::topPanel()), P, 2, [](Ctx& c, bool made) {
-            // 27 and 28: the top panel owns the two character panels.
-            if (!made || !c.holder) return;
-            auto* top = c.s.topPanel.get();
-            c.holder->addWidgetWithoutRemove(c.s.persPanel, [top] { return top->getPersPanel(); });
-            c.holder->addWidgetWithoutRemove(c.s.oppPanel, [top] { return top->getOppPanel(); });
-        }),
+        row(26, S::topPanel, MAKE(GUITopPanel::topPanel()), P, 2,
+            [](Ctx& c, bool made) { c.topPanelMade = made; }),
+        // 27 and 28: the top panel owns the two character panels; their
+        // slots are filled only by the run that made it.
+        {27,
+         [](Ctx& c) {
+             if (!c.topPanelMade || !c.holder) return false;
+             c.holder->addWidgetWithoutRemove(c.s.persPanel,
+                                              [&] { return c.s.topPanel->getPersPanel(); });
+             return true;
+         },
+         nullptr},
+        {28,
+         [](Ctx& c) {
+             if (!c.topPanelMade || !c.holder) return false;
+             c.holder->addWidgetWithoutRemove(c.s.oppPanel,
+                                              [&] { return c.s.topPanel->getOppPanel(); });
+             return true;
+         },
+         nullptr},
         row(29, S::chatPanel, MAKE(Morvik::create<GUIChatPanel>(frameWidth(c), 0)), P, 10),
         row(30, S::bottomPanel, MAKE(GUIBottomPanel::bottomPanel()), P, 9),
         row(31, S::areaLinks, MAKE(area(&AreaPort::Makers::areaLinks)), P, 8, [](Ctx& c, bool) {
