@@ -92,6 +92,8 @@ void MainGUI::setState(State state) {
     }
     switch (state) {
     case StateNone:
+        // The next login screen is made anew, with the guest flag of then.
+        slots_->loginScreen.reset();
         // Nothing is saved and nothing announced on the way out.
         return;
     case StateLoadLogin:
@@ -157,10 +159,12 @@ void MainGUI::doSetStateToLoginRoutine() {
         slots_->loginScreen = LoginScreenPort::makeLoginFrame(guestNeedRegistration_);
         made = slots_->loginScreen != nullptr;
     }
+    // The frame leaves the display with its state; the screen is kept until
+    // state 0, so that it still answers the loading's failures and is shown
+    // again by a later login state.
     if (holder_ && slots_->loginScreen && !slots_->loginFrame) {
         auto screen = slots_->loginScreen;
         holder_->addWidget(slots_->loginFrame, [&] { return screen->getFrame(); });
-        holder_->addRemover([this] { slots_->loginScreen.reset(); });
     }
     if (made) slots_->loginScreen->setupWidgets();
     double const freeMiB = director.getFreeDiskSpace() / 1048576.0;

@@ -202,7 +202,10 @@ public:
 
     // The widgets in their slots; empty outside states 4 and 5 (the alert
     // and the login frames outside states 0).
+    // The login screen: made in the login state, kept until state 0.
     std::shared_ptr<LoginScreenPort> const& getLoginFrameIntrusivePtr() const;
+    // The loading frame over the logo (state 1) or the promo video (state 3).
+    std::shared_ptr<GUIFrame> const& getLoadFrame() const;
     std::shared_ptr<GUIAlert> const& getAlert() const;
     std::shared_ptr<GUILoader> const& getLoader() const;
     std::shared_ptr<GUINumpad> const& getNumpad() const;

@@ -227,6 +227,7 @@ void MainGUI::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetPara
 std::shared_ptr<LoginScreenPort> const& MainGUI::getLoginFrameIntrusivePtr() const {
     return slots_->loginScreen;
 }
+std::shared_ptr<GUIFrame> const& MainGUI::getLoadFrame() const { return slots_->loadFrame; }
 std::shared_ptr<GUIAlert> const& MainGUI::getAlert() const { return slots_->alert; }
 std::shared_ptr<GUILoader> const& MainGUI::getLoader() const { return slots_->loader; }
 std::shared_ptr<GUINumpad> const& MainGUI::getNumpad() const { return slots_->numpad; }

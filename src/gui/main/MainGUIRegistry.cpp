@@ -105,6 +105,8 @@ bool clanWindowWanted() {
         World::sharedInstance().getSettings());
 }
 
+// The table's shorthand: S::x is the slot x, MAKE(e) a maker returning e
+// (with the run's context as c), P a panel entry and W a window entry.
 #define S &Slots
 #define MAKE(expr) +[](Ctx & c) { (void)c; return expr; }
 constexpr Kind P = Kind::Panel;

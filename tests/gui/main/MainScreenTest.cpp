@@ -209,8 +209,15 @@ TEST_F(MainScreenTest, TheLoginStatesShowTheirFrames) {
     EXPECT_EQ(logins[0]->setups, 1);
     EXPECT_EQ(slots().loginFrame, logins[0]->frame);
     EXPECT_EQ(gui->getLoginFrameIntrusivePtr(), logins[0]);
-    // Leaving the state drops it.
+    // Leaving the state takes its frame away and keeps the screen, which a
+    // later login state shows again; state 0 drops it.
     gui->setState(MainGUI::StateLoading);
+    EXPECT_FALSE(slots().loginFrame);
+    EXPECT_EQ(gui->getLoginFrameIntrusivePtr(), logins[0]);
+    gui->doSetStateToLoginRoutine();
+    EXPECT_EQ(slots().loginFrame, logins[0]->frame);
+    EXPECT_EQ(logins.size(), 1u);
+    gui->setState(MainGUI::StateNone);
     EXPECT_FALSE(gui->getLoginFrameIntrusivePtr());
 }
 
