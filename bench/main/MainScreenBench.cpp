@@ -3,9 +3,9 @@
 // the placing steps run again) and a rebuild (4 → 3 → 4: every widget taken
 // out, then all 121 made, added and closed again), each against the baseline
 // of 121 plain frames made, added to a frame and removed in the same run.
-#include "bench/gui/GuiBenchSetUp.h"
 #include "app/bus/Model.h"
 #include "area/AreaScreens.h"
+#include "bench/gui/GuiBenchSetUp.h"
 #include "fight/gui/BattleScreens.h"
 #include "gui/main/MainGUI.h"
 #include "platform/engine/Scene.h"

@@ -12,5 +12,6 @@ public:
     static std::shared_ptr<GUIAreaFightsDialog> areaFightsDialog() {
         return Morvik::create<GUIAreaFightsDialog>();
     }
-    GUIAreaFightsDialog() : PlaceholderWindow("areaFightsDialog", "GUIAreaFightsDialog", WithTitle) {}
+    GUIAreaFightsDialog()
+        : PlaceholderWindow("areaFightsDialog", "GUIAreaFightsDialog", WithTitle) {}
 };

@@ -13,6 +13,7 @@ public:
     static std::shared_ptr<GUIAreaLinkConfirmWindow> create() {
         return Morvik::create<GUIAreaLinkConfirmWindow>();
     }
-    GUIAreaLinkConfirmWindow() : PlaceholderWindow("areaLinkConfirmWindow", "GUIAreaLinkConfirmWindow", WithTitle) {}
+    GUIAreaLinkConfirmWindow()
+        : PlaceholderWindow("areaLinkConfirmWindow", "GUIAreaLinkConfirmWindow", WithTitle) {}
     void openWithData(int id, EventData const& data) { record_("openWithData", id, data); }
 };

@@ -13,5 +13,7 @@ public:
         return Morvik::create<GUITeleportDialog>();
     }
     GUITeleportDialog() : PlaceholderWindow("teleportDialog", "GUITeleportDialog", WithTitle) {}
-    void openWithAreaId(int areaId, int param, bool companion, bool first, bool second) { record_("openWithAreaId", areaId, param, companion, first, second); }
+    void openWithAreaId(int areaId, int param, bool companion, bool first, bool second) {
+        record_("openWithAreaId", areaId, param, companion, first, second);
+    }
 };

@@ -12,6 +12,9 @@ public:
     static std::shared_ptr<GUITeleportItemBuyDialog> create() {
         return Morvik::create<GUITeleportItemBuyDialog>();
     }
-    GUITeleportItemBuyDialog() : PlaceholderWindow("teleportItemBuyDialog", "GUITeleportItemBuyDialog", WithTitle) {}
-    void openWithAreaId(int areaId, bool first, bool second, bool third, bool fourth) { record_("openWithAreaId", areaId, first, second, third, fourth); }
+    GUITeleportItemBuyDialog()
+        : PlaceholderWindow("teleportItemBuyDialog", "GUITeleportItemBuyDialog", WithTitle) {}
+    void openWithAreaId(int areaId, bool first, bool second, bool third, bool fourth) {
+        record_("openWithAreaId", areaId, first, second, third, fourth);
+    }
 };

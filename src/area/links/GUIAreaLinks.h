@@ -9,9 +9,7 @@
 
 class GUIAreaLinks : public Gui::Windows::PlaceholderPanel {
 public:
-    static std::shared_ptr<GUIAreaLinks> areaLinks() {
-        return Morvik::create<GUIAreaLinks>();
-    }
+    static std::shared_ptr<GUIAreaLinks> areaLinks() { return Morvik::create<GUIAreaLinks>(); }
     GUIAreaLinks() : PlaceholderPanel("areaLinks", "GUIAreaLinks") {}
     void closeLinks(bool clearPending) { record_("closeLinks", clearPending); }
     void refreshTask(int taskId) { record_("refreshTask", taskId); }

@@ -10,8 +10,8 @@
 
 class GUISubAreaWindow : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUISubAreaWindow> createSubAreaWindow(
-        std::shared_ptr<GUIWidget> areaMap) {
+    static std::shared_ptr<GUISubAreaWindow>
+    createSubAreaWindow(std::shared_ptr<GUIWidget> areaMap) {
         return Morvik::create<GUISubAreaWindow>(std::move(areaMap));
     }
     explicit GUISubAreaWindow(std::shared_ptr<GUIWidget> areaMap)

@@ -9,8 +9,6 @@
 
 class GUIBotPanel : public Gui::Windows::PlaceholderPanel {
 public:
-    static std::shared_ptr<GUIBotPanel> botPanel() {
-        return Morvik::create<GUIBotPanel>();
-    }
+    static std::shared_ptr<GUIBotPanel> botPanel() { return Morvik::create<GUIBotPanel>(); }
     GUIBotPanel() : PlaceholderPanel("botPanel", "GUIBotPanel") {}
 };

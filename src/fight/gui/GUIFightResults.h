@@ -15,7 +15,9 @@ public:
         return Morvik::create<GUIFightResults>();
     }
     GUIFightResults() : PlaceholderWindow("fightResults", "GUIFightResults", WithTitle) {}
-    void openWithResults(FightResultVO const& result, float delay) { record_("openWithResults", result, delay); }
+    void openWithResults(FightResultVO const& result, float delay) {
+        record_("openWithResults", result, delay);
+    }
     void closeFightResult() { record_("closeFightResult"); }
     bool isItemInDamagedList(std::string const&) const { return false; }
 };

@@ -23,8 +23,8 @@
 #include "platform/text/IMEDispatcher.h"
 #include "resources/io/ResourceManager.h"
 #include "templates/Settings.h"
-#include "user/ChatPanelPort.h"
 #include "user/BgVO.h"
+#include "user/ChatPanelPort.h"
 #include "user/UserVO.h"
 #include "world/World.h"
 
@@ -104,7 +104,8 @@ void MainGUI::setState(State state) {
         break;
     case StateLoading:
         if (!slots_->loadFrame && holder_)
-            holder_->addWidget(slots_->loadFrame, [] { return LoginScreenPort::makeLoadFrame(false); });
+            holder_->addWidget(slots_->loadFrame,
+                               [] { return LoginScreenPort::makeLoadFrame(false); });
         break;
     case StateNormal:
         setupWidgets();

@@ -157,8 +157,7 @@ public:
     void showLoader(std::string const& text) override;
     void showLoader(std::string const& text, double endTime, bool abortable,
                     std::function<void()> const& onAbort, bool foreground);
-    void showActionLoader(std::string const& title, double finishTime,
-                          bool userInterrupt) override;
+    void showActionLoader(std::string const& title, double finishTime, bool userInterrupt) override;
     void hideLoader() override;
     void updateLoaderPosition();
     void showPreloaderById(int id) override;

@@ -154,8 +154,8 @@ void MainGUI::showGUIEditTextWnd(Gui::Message::GUIEditTextWndDef const& def) {
     if (slots_->editTextWindow) slots_->editTextWindow->openWithDef(def);
 }
 
-void MainGUI::showWebWindow(std::string const& title, std::string const& address,
-                            bool needCookies, bool correctUrl) {
+void MainGUI::showWebWindow(std::string const& title, std::string const& address, bool needCookies,
+                            bool correctUrl) {
     auto const& window = slots_->webWindow;
     if (!window) return;
     window->open();
@@ -227,10 +227,18 @@ void MainGUI::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetPara
 std::shared_ptr<LoginScreenPort> const& MainGUI::getLoginFrameIntrusivePtr() const {
     return slots_->loginScreen;
 }
-std::shared_ptr<GUIFrame> const& MainGUI::getLoadFrame() const { return slots_->loadFrame; }
-std::shared_ptr<GUIAlert> const& MainGUI::getAlert() const { return slots_->alert; }
-std::shared_ptr<GUILoader> const& MainGUI::getLoader() const { return slots_->loader; }
-std::shared_ptr<GUINumpad> const& MainGUI::getNumpad() const { return slots_->numpad; }
+std::shared_ptr<GUIFrame> const& MainGUI::getLoadFrame() const {
+    return slots_->loadFrame;
+}
+std::shared_ptr<GUIAlert> const& MainGUI::getAlert() const {
+    return slots_->alert;
+}
+std::shared_ptr<GUILoader> const& MainGUI::getLoader() const {
+    return slots_->loader;
+}
+std::shared_ptr<GUINumpad> const& MainGUI::getNumpad() const {
+    return slots_->numpad;
+}
 std::shared_ptr<Gui::Message::Window> const& MainGUI::getMsgWindow() const {
     return slots_->msgWindow;
 }
@@ -246,7 +254,9 @@ std::shared_ptr<Gui::Notification::ItemsFrame> const& MainGUI::getNotifications(
 std::shared_ptr<GUIPopupManager> const& MainGUI::getPopupManager() const {
     return slots_->popupManager;
 }
-std::shared_ptr<GUIWebWindow> const& MainGUI::getWebWindow() const { return slots_->webWindow; }
+std::shared_ptr<GUIWebWindow> const& MainGUI::getWebWindow() const {
+    return slots_->webWindow;
+}
 std::shared_ptr<ExpirableItemsManager> const& MainGUI::getExpirableItemsManager() const {
     return slots_->expirableItemsManager;
 }

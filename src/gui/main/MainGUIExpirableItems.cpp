@@ -1,7 +1,7 @@
 // The main GUI and the watcher of expiring items: the port the player model
 // reports its items through, and the expiring-item cards.
-#include "gui/main/MainGUI.h"
 #include "gui/main/ExpirableItemsManager.h"
+#include "gui/main/MainGUI.h"
 #include "user/ExpirableItemsPort.h"
 
 #include <algorithm>

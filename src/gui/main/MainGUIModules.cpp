@@ -45,9 +45,10 @@ bool MainGUI::isInterfaceAvailable(std::string const& name, std::string const& t
         reason = Morvik::translate("В текущий момент аукцион недоступен");
     } else if (name == "store" && punished) {
         reason = Morvik::translate("Магазин недоступен, на Вас наложено наказание");
-    } else if (Npc const* npc = name == "store" ? world.getNpcById(npcId ? npcId
-                                                                          : settings.get<"globalStoreNpc">())
-                                                : nullptr;
+    } else if (Npc const* npc =
+                   name == "store"
+                       ? world.getNpcById(npcId ? npcId : settings.get<"globalStoreNpc">())
+                       : nullptr;
                npc && user.getAttr(npc->get<"denyAttr">()) != 0) {
         reason = Morvik::translate("В текущий момент магазин недоступен");
     } else if (name == "battles" && punished) {
@@ -157,9 +158,9 @@ bool MainGUI::openModule(std::string const& name, EventData const& params) {
         closeModule("shipBuffsWindow");
         if (s.ammoPanel) {
             s.ammoPanel->close();
-            s.ammoPanel->openWithData(getEventData<int>(params, "part", 0),
-                                      getEventData<GUIAmmoPanelMode>(params, "mode",
-                                                                     GUIAmmoPanelModeNone));
+            s.ammoPanel->openWithData(
+                getEventData<int>(params, "part", 0),
+                getEventData<GUIAmmoPanelMode>(params, "mode", GUIAmmoPanelModeNone));
         }
     } else if (name == "clanexchanger") {
         if (s.clanExchanger && World::sharedInstance().user().getClan().getId() != 0)

@@ -51,7 +51,8 @@ bool runEntry(Ctx& c, std::shared_ptr<T>& slot, Kind kind, float z, Make<T> make
         return false;
     }
     if (!c.holder) return false;
-    c.holder->addWidget(slot, [&] { return make(c); }, z);
+    c.holder->addWidget(
+        slot, [&] { return make(c); }, z);
     if (!slot) return false;
     // A window made before this GUI became the widgets' root still reports
     // its close button here.
@@ -67,8 +68,7 @@ bool runEntry(Ctx& c, std::shared_ptr<T>& slot, Kind kind, float z, Make<T> make
 template <class T>
 Row row(int number, std::shared_ptr<T> Slots::*slot, Make<T> make, Kind kind = Kind::Window,
         float z = 0, After after = nullptr) {
-    return {number,
-            [slot, make, kind, z](Ctx& c) { return runEntry(c, c.s.*slot, kind, z, make); },
+    return {number, [slot, make, kind, z](Ctx& c) { return runEntry(c, c.s.*slot, kind, z, make); },
             after};
 }
 constexpr Kind W = Kind::Window;
@@ -83,7 +83,9 @@ std::shared_ptr<GUIWidget> battle(BattleScreenPort::Maker BattleScreenPort::Make
     return BattleScreenPort::make(maker);
 }
 
-int frameWidth(Ctx& c) { return c.gui.getWidth(); }
+int frameWidth(Ctx& c) {
+    return c.gui.getWidth();
+}
 
 void placeChestIcon(Ctx& c, bool) {
     if (!c.s.chestBonusIcon) return;
@@ -108,7 +110,11 @@ bool clanWindowWanted() {
 // The table's shorthand: S::x is the slot x, MAKE(e) a maker returning e
 // (with the run's context as c), P a panel entry and W a window entry.
 #define S &Slots
-#define MAKE(expr) +[](Ctx & c) { (void)c; return expr; }
+#define MAKE(expr)                                                                                 \
+    +[](Ctx& c) {                                                                                  \
+        (void)c;                                                                                   \
+        return expr;                                                                               \
+    }
 constexpr Kind P = Kind::Panel;
 
 std::vector<Row> const& rows() {

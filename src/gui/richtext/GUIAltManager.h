@@ -4,8 +4,8 @@
 // shows none. GL thread.
 #pragma once
 
-#include "app/bus/Evt.h"
 #include "app/bus/EventRead.h"
+#include "app/bus/Evt.h"
 #include "gui/core/GUIFrame.h"
 
 #include <memory>

@@ -21,7 +21,8 @@ class WhiteNode : public engine::Node {
 public:
     void draw() override {
         engine::DrawPrimitives::setDrawColor4F(1, 1, 1, 1);
-        engine::DrawPrimitives::drawSolidRect({0, 0}, {float(gltest::kFrame), float(gltest::kFrame)});
+        engine::DrawPrimitives::drawSolidRect({0, 0},
+                                              {float(gltest::kFrame), float(gltest::kFrame)});
     }
 };
 
@@ -84,7 +85,8 @@ TEST_F(LoaderTest, ATitledLoaderDimsTheScreen) {
 TEST_F(LoaderTest, TheCountdownTicksOnceASecondAndExpiresOnce) {
     int expired = 0;
     double const now = Morvik::Network::Default::getTime();
-    gui->showLoader("WAIT", now + 5.5, false, [&] { ++expired; }, false);
+    gui->showLoader(
+        "WAIT", now + 5.5, false, [&] { ++expired; }, false);
     auto const& time = loader().getTimer()->getTimeLabel();
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {
@@ -109,8 +111,8 @@ TEST_F(LoaderTest, TheCountdownTicksOnceASecondAndExpiresOnce) {
 
 TEST_F(LoaderTest, AbortClosesTheLoaderByNameAndRunsTheCallback) {
     int aborted = 0;
-    gui->showLoader("WAIT", Morvik::Network::Default::getTime() + 100, true, [&] { ++aborted; },
-                    false);
+    gui->showLoader(
+        "WAIT", Morvik::Network::Default::getTime() + 100, true, [&] { ++aborted; }, false);
     ASSERT_TRUE(loader().getAbortButton());
     loader().getAbortButton()->dispatchAction(EvtWidgetPush, {});
     step(4);

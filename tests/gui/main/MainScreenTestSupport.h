@@ -52,7 +52,8 @@ protected:
         guitest::ToolkitTest::SetUp();
         if (IsSkipped()) return;
         // The gradient font of the loader's texts, like the normal one.
-        auto const fonts = engine::FileUtils::shared().getPackagePath() + "/assets/static/data/font/";
+        auto const fonts =
+            engine::FileUtils::shared().getPackagePath() + "/assets/static/data/font/";
         std::ifstream normal(fonts + "normal.fnt");
         std::ofstream(fonts + "normal_gradient.fnt") << normal.rdbuf();
         AreaPort::install(Morvik::Area::areaScreenMakers());

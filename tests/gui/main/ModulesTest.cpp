@@ -23,11 +23,12 @@ protected:
         if (IsSkipped()) return;
         World& world = World::sharedInstance();
         world.setEnums(AmfMap<AmfMap<int>>(object({{"punishmentType", object({{"prison", 3}})}})));
-        world.setMenuButtons(AmfMap<MenuButton>(
-            object({{"map", object({{"code", "map"}, {"level", 10}})}})));
-        world.setNpcs(AmfLongMap<Npc>(object({{"7", object({{"id", 7}, {"denyAttr", "noShop"}})}})));
-        world.setSettings(Settings(
-            object({{"globalStoreNpc", 7}, {"denyAuctionAttr", "noAuction"}})));
+        world.setMenuButtons(
+            AmfMap<MenuButton>(object({{"map", object({{"code", "map"}, {"level", 10}})}})));
+        world.setNpcs(
+            AmfLongMap<Npc>(object({{"7", object({{"id", 7}, {"denyAttr", "noShop"}})}})));
+        world.setSettings(
+            Settings(object({{"globalStoreNpc", 7}, {"denyAuctionAttr", "noAuction"}})));
         makeGui();
         gui->setState(MainGUI::StateNormal);
     }
@@ -120,8 +121,8 @@ TEST_F(ModulesTest, OpeningAndClosingByName) {
 }
 
 TEST_F(ModulesTest, ModuleRequestsOnTheBusOpenAndClose) {
-    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(318), {{"module", std::string("map")},
-                                                                   {"id", 1}});
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(318),
+                                           {{"module", std::string("map")}, {"id", 1}});
     World::sharedInstance().user().setLevel(10);
     drain();
     EXPECT_TRUE(slots().map->isOpen());

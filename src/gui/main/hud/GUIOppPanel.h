@@ -9,8 +9,6 @@
 
 class GUIOppPanel : public Gui::Windows::PlaceholderPanel {
 public:
-    static std::shared_ptr<GUIOppPanel> oppPanel() {
-        return Morvik::create<GUIOppPanel>();
-    }
+    static std::shared_ptr<GUIOppPanel> oppPanel() { return Morvik::create<GUIOppPanel>(); }
     GUIOppPanel() : PlaceholderPanel("oppPanel", "GUIOppPanel") {}
 };

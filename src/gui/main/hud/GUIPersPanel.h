@@ -9,8 +9,6 @@
 
 class GUIPersPanel : public Gui::Windows::PlaceholderPanel {
 public:
-    static std::shared_ptr<GUIPersPanel> persPanel() {
-        return Morvik::create<GUIPersPanel>();
-    }
+    static std::shared_ptr<GUIPersPanel> persPanel() { return Morvik::create<GUIPersPanel>(); }
     GUIPersPanel() : PlaceholderPanel("persPanel", "GUIPersPanel") {}
 };

@@ -11,9 +11,10 @@
 
 class GUIRenameWindow : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUIRenameWindow> create() {
-        return Morvik::create<GUIRenameWindow>();
-    }
+    static std::shared_ptr<GUIRenameWindow> create() { return Morvik::create<GUIRenameWindow>(); }
     GUIRenameWindow() : PlaceholderWindow("renameWindow", "Окно переименования", WithTitle) {}
-    void openWithCallback(std::string const& name, std::string const& title, std::function<void(std::string const&)> const& callback) { record_("openWithCallback", name, title, callback); }
+    void openWithCallback(std::string const& name, std::string const& title,
+                          std::function<void(std::string const&)> const& callback) {
+        record_("openWithCallback", name, title, callback);
+    }
 };

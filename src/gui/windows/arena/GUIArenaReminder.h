@@ -9,8 +9,6 @@
 
 class GUIArenaReminder : public Gui::Windows::PlaceholderPanel {
 public:
-    static std::shared_ptr<GUIArenaReminder> create() {
-        return Morvik::create<GUIArenaReminder>();
-    }
+    static std::shared_ptr<GUIArenaReminder> create() { return Morvik::create<GUIArenaReminder>(); }
     GUIArenaReminder() : PlaceholderPanel("arenaReminder", "GUIArenaReminder") {}
 };

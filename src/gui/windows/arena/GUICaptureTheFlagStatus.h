@@ -12,7 +12,8 @@ public:
     static std::shared_ptr<GUICaptureTheFlagStatus> captureTheFlagStatus() {
         return Morvik::create<GUICaptureTheFlagStatus>();
     }
-    GUICaptureTheFlagStatus() : PlaceholderPanel("captureTheFlagStatus", "GUICaptureTheFlagStatus") {}
+    GUICaptureTheFlagStatus()
+        : PlaceholderPanel("captureTheFlagStatus", "GUICaptureTheFlagStatus") {}
     void setData() { record_("setData"); }
     void clearData() { record_("clearData"); }
 };

@@ -12,5 +12,6 @@ public:
     static std::shared_ptr<GUIDragonRenameWindow> dragonRenameWindow() {
         return Morvik::create<GUIDragonRenameWindow>();
     }
-    GUIDragonRenameWindow() : PlaceholderWindow("dragonRenameWindow", "GUIDragonRenameWindow", WithTitle) {}
+    GUIDragonRenameWindow()
+        : PlaceholderWindow("dragonRenameWindow", "GUIDragonRenameWindow", WithTitle) {}
 };

@@ -9,8 +9,6 @@
 
 class GUIDressRoom : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUIDressRoom> dressRoom() {
-        return Morvik::create<GUIDressRoom>();
-    }
+    static std::shared_ptr<GUIDressRoom> dressRoom() { return Morvik::create<GUIDressRoom>(); }
     GUIDressRoom() : PlaceholderWindow("dressRoom", "GUIDressRoom", WithTitle) {}
 };

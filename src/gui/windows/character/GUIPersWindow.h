@@ -9,9 +9,7 @@
 
 class GUIPersWindow : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUIPersWindow> persWindow() {
-        return Morvik::create<GUIPersWindow>();
-    }
+    static std::shared_ptr<GUIPersWindow> persWindow() { return Morvik::create<GUIPersWindow>(); }
     GUIPersWindow() : PlaceholderWindow("bag", "GUIPersWindow", WithTitle) {}
     void onGlobalSettings() { record_("onGlobalSettings"); }
 };

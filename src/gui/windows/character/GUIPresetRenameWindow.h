@@ -13,6 +13,9 @@ public:
     static std::shared_ptr<GUIPresetRenameWindow> presetRenameWindow() {
         return Morvik::create<GUIPresetRenameWindow>();
     }
-    GUIPresetRenameWindow() : PlaceholderWindow("presetRenameWindow", "GUIPresetRenameWindow", WithTitle) {}
-    void openWithPresetId(int presetId, std::string const& name) { record_("openWithPresetId", presetId, name); }
+    GUIPresetRenameWindow()
+        : PlaceholderWindow("presetRenameWindow", "GUIPresetRenameWindow", WithTitle) {}
+    void openWithPresetId(int presetId, std::string const& name) {
+        record_("openWithPresetId", presetId, name);
+    }
 };

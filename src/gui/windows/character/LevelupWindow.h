@@ -11,7 +11,9 @@ namespace Gui::Levelup {
 
 class Window : public Gui::Windows::PlaceholderWindow {
 public:
-    Window() : PlaceholderWindow("levelUp", "Gui::Levelup::Window", WithTitle) { setDelaydOpenAfterFight(true); }
+    Window() : PlaceholderWindow("levelUp", "Gui::Levelup::Window", WithTitle) {
+        setDelaydOpenAfterFight(true);
+    }
 };
 
 } // namespace Gui::Levelup

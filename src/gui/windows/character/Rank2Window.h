@@ -11,7 +11,9 @@ namespace Modules::Upgrade::Rank2 {
 
 class Window : public Gui::Windows::PlaceholderWindow {
 public:
-    Window() : PlaceholderWindow("upgradeWindow", "Modules::Upgrade::Rank2::Window", Plain) { setDelaydOpenAfterFight(true); }
+    Window() : PlaceholderWindow("upgradeWindow", "Modules::Upgrade::Rank2::Window", Plain) {
+        setDelaydOpenAfterFight(true);
+    }
     void onUserRank2(int rank2) { record_("onUserRank2", rank2); }
 };
 

@@ -11,7 +11,9 @@ namespace Modules::Upgrade::Rank {
 
 class Window : public Gui::Windows::PlaceholderWindow {
 public:
-    Window() : PlaceholderWindow("upgradeWindow", "Modules::Upgrade::Rank::Window", Plain) { setDelaydOpenAfterFight(true); }
+    Window() : PlaceholderWindow("upgradeWindow", "Modules::Upgrade::Rank::Window", Plain) {
+        setDelaydOpenAfterFight(true);
+    }
     void onUserHonorRank(int rank) { record_("onUserHonorRank", rank); }
 };
 

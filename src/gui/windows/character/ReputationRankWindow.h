@@ -11,7 +11,10 @@ namespace Modules::Upgrade::ReputationRank {
 
 class Window : public Gui::Windows::PlaceholderWindow {
 public:
-    Window() : PlaceholderWindow("upgradeWindow", "Modules::Upgrade::ReputationRank::Window", Plain) { setDelaydOpenAfterFight(true); }
+    Window()
+        : PlaceholderWindow("upgradeWindow", "Modules::Upgrade::ReputationRank::Window", Plain) {
+        setDelaydOpenAfterFight(true);
+    }
     void onUserRepRank(int id) { record_("onUserRepRank", id); }
 };
 

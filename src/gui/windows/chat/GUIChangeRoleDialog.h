@@ -13,6 +13,7 @@ public:
     static std::shared_ptr<GUIChangeRoleDialog> changeRoleDialog() {
         return Morvik::create<GUIChangeRoleDialog>();
     }
-    GUIChangeRoleDialog() : PlaceholderWindow("changeRoleDialog", "GUIChangeRoleDialog", WithTitle) {}
+    GUIChangeRoleDialog()
+        : PlaceholderWindow("changeRoleDialog", "GUIChangeRoleDialog", WithTitle) {}
     void openWithData(EventData const& user, bool flag) { record_("openWithData", user, flag); }
 };

@@ -13,6 +13,7 @@ public:
     static std::shared_ptr<GUIChatMessageWindow> chatMessageWindow() {
         return Morvik::create<GUIChatMessageWindow>();
     }
-    GUIChatMessageWindow() : PlaceholderWindow("chatMessageWindow", "GUIChatMessageWindow", WithTitle) {}
+    GUIChatMessageWindow()
+        : PlaceholderWindow("chatMessageWindow", "GUIChatMessageWindow", WithTitle) {}
     void openWithMessage(EventData const& message) { record_("openWithMessage", message); }
 };

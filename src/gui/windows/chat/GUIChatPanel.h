@@ -22,5 +22,7 @@ public:
     void setChannelTabsSettings() { record_("setChannelTabsSettings"); }
     void setGlobalSettings() { record_("setGlobalSettings"); }
     void addMessageToUser(std::string const& nick) { record_("addMessageToUser", nick); }
-    void addPrivateMessageNick(std::string const& nick, bool flag) { record_("addPrivateMessageNick", nick, flag); }
+    void addPrivateMessageNick(std::string const& nick, bool flag) {
+        record_("addPrivateMessageNick", nick, flag);
+    }
 };

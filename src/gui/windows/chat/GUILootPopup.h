@@ -9,8 +9,6 @@
 
 class GUILootPopup : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUILootPopup> create() {
-        return Morvik::create<GUILootPopup>();
-    }
+    static std::shared_ptr<GUILootPopup> create() { return Morvik::create<GUILootPopup>(); }
     GUILootPopup() : PlaceholderWindow("lootPopup", "GUILootPopup", WithTitle) {}
 };

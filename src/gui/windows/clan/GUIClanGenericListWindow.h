@@ -15,7 +15,14 @@ public:
     static std::shared_ptr<GUIClanGenericListWindow> clanGenericListWindow() {
         return Morvik::create<GUIClanGenericListWindow>();
     }
-    GUIClanGenericListWindow() : PlaceholderWindow("clanGenericListWindow", "GUIClanGenericListWindow", WithTitle) {}
-    void openWithRole(EventData const& chatUser, std::string const& first, std::string const& second) { record_("openWithRole", chatUser, first, second); }
-    void openWithNick(std::string const& nick, std::function<void(std::string const&)> const& callback) { record_("openWithNick", nick, callback); }
+    GUIClanGenericListWindow()
+        : PlaceholderWindow("clanGenericListWindow", "GUIClanGenericListWindow", WithTitle) {}
+    void openWithRole(EventData const& chatUser, std::string const& first,
+                      std::string const& second) {
+        record_("openWithRole", chatUser, first, second);
+    }
+    void openWithNick(std::string const& nick,
+                      std::function<void(std::string const&)> const& callback) {
+        record_("openWithNick", nick, callback);
+    }
 };

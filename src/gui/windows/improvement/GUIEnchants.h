@@ -10,9 +10,7 @@
 
 class GUIEnchants : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUIEnchants> enchantsWindow() {
-        return Morvik::create<GUIEnchants>();
-    }
+    static std::shared_ptr<GUIEnchants> enchantsWindow() { return Morvik::create<GUIEnchants>(); }
     GUIEnchants() : PlaceholderWindow("enchants", "GUIEnchants", WithTitle) {}
     void openWithItemInfo(ItemData const& item) { record_("openWithItemInfo", item); }
     void confirmRemove() { record_("confirmRemove"); }

@@ -13,7 +13,8 @@ public:
     static std::shared_ptr<GUIQuickBuyingEffects> quickBuyingEffects() {
         return Morvik::create<GUIQuickBuyingEffects>();
     }
-    GUIQuickBuyingEffects() : PlaceholderWindow("quickBuyingEffects", "GUIQuickBuyingEffects", WithTitle) {}
+    GUIQuickBuyingEffects()
+        : PlaceholderWindow("quickBuyingEffects", "GUIQuickBuyingEffects", WithTitle) {}
     void setGoalHilight(TargetObjectVO const& target) { record_("setGoalHilight", target); }
     void removeGoalHilight() { record_("removeGoalHilight"); }
 };

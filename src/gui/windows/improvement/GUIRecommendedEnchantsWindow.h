@@ -13,6 +13,10 @@ public:
     static std::shared_ptr<GUIRecommendedEnchantsWindow> createRecommendedEnchantsWindow() {
         return Morvik::create<GUIRecommendedEnchantsWindow>();
     }
-    GUIRecommendedEnchantsWindow() : PlaceholderWindow("recommendedEnchantsWindow", "GUIRecommendedEnchantsWindow", WithTitle) {}
-    void openWithEnchant(std::vector<int> const& enchants, int id) { record_("openWithEnchant", enchants, id); }
+    GUIRecommendedEnchantsWindow()
+        : PlaceholderWindow("recommendedEnchantsWindow", "GUIRecommendedEnchantsWindow",
+                            WithTitle) {}
+    void openWithEnchant(std::vector<int> const& enchants, int id) {
+        record_("openWithEnchant", enchants, id);
+    }
 };

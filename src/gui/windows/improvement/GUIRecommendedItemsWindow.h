@@ -13,6 +13,7 @@ public:
     static std::shared_ptr<GUIRecommendedItemsWindow> createRecommendedWindow() {
         return Morvik::create<GUIRecommendedItemsWindow>();
     }
-    GUIRecommendedItemsWindow() : PlaceholderWindow("recommendedItemsWindow", "GUIRecommendedItemsWindow", WithTitle) {}
+    GUIRecommendedItemsWindow()
+        : PlaceholderWindow("recommendedItemsWindow", "GUIRecommendedItemsWindow", WithTitle) {}
     void openWithSlots(std::vector<int> const& slots) { record_("openWithSlots", slots); }
 };

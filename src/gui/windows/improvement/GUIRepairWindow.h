@@ -15,6 +15,8 @@ public:
         return Morvik::create<GUIRepairWindow>();
     }
     GUIRepairWindow() : PlaceholderWindow("repairWindow", "GUIRepairWindow", WithTitle) {}
-    void openWithItemData(ItemData const& item, bool flag) { record_("openWithItemData", item, flag); }
+    void openWithItemData(ItemData const& item, bool flag) {
+        record_("openWithItemData", item, flag);
+    }
     void openWithShipData(std::string const& shipId) { record_("openWithShipData", shipId); }
 };

@@ -11,13 +11,13 @@
 
 class GUIItemInfo : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUIItemInfo> itemInfo() {
-        return Morvik::create<GUIItemInfo>();
-    }
+    static std::shared_ptr<GUIItemInfo> itemInfo() { return Morvik::create<GUIItemInfo>(); }
     GUIItemInfo() : PlaceholderWindow("itemInfo", "GUIItemInfo", WithTitle) {}
     void openWithData(EventData const& payload) { record_("openWithData", payload); }
     void confirmToClanChest() { record_("confirmToClanChest"); }
     void refreshItemInfo() { record_("refreshItemInfo"); }
-    void setGoalHilight(TargetObjectVO const& target, bool flag) { record_("setGoalHilight", target, flag); }
+    void setGoalHilight(TargetObjectVO const& target, bool flag) {
+        record_("setGoalHilight", target, flag);
+    }
     void removeGoalHilight() { record_("removeGoalHilight"); }
 };

@@ -10,9 +10,7 @@
 
 class GUIMedalInfo : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUIMedalInfo> medalInfo() {
-        return Morvik::create<GUIMedalInfo>();
-    }
+    static std::shared_ptr<GUIMedalInfo> medalInfo() { return Morvik::create<GUIMedalInfo>(); }
     GUIMedalInfo() : PlaceholderWindow("medalInfo", "GUIMedalInfo", WithTitle) {}
     void openWithData(EventData const& payload) { record_("openWithData", payload); }
     void confirmDropGift() { record_("confirmDropGift"); }

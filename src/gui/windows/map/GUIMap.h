@@ -11,9 +11,7 @@
 
 class GUIMap : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUIMap> createMap() {
-        return Morvik::create<GUIMap>();
-    }
+    static std::shared_ptr<GUIMap> createMap() { return Morvik::create<GUIMap>(); }
     GUIMap() : PlaceholderWindow("map", "GUIMap", WithTitle) {}
     void updateMap() { record_("updateMap"); }
     void onUserCalendar() { record_("onUserCalendar"); }

@@ -12,5 +12,6 @@ public:
     static std::shared_ptr<GUICollectionBuyWnd> collectionBuyWnd() {
         return Morvik::create<GUICollectionBuyWnd>();
     }
-    GUICollectionBuyWnd() : PlaceholderWindow("collectionBuyWnd", "GUICollectionBuyWnd", WithTitle) {}
+    GUICollectionBuyWnd()
+        : PlaceholderWindow("collectionBuyWnd", "GUICollectionBuyWnd", WithTitle) {}
 };

@@ -12,6 +12,7 @@ public:
     static std::shared_ptr<GUICollectionReadyWindow> createCollectionReadyWindow() {
         return Morvik::create<GUICollectionReadyWindow>();
     }
-    GUICollectionReadyWindow() : PlaceholderWindow("collectionReadyWindow", "GUICollectionReadyWindow", WithTitle) {}
+    GUICollectionReadyWindow()
+        : PlaceholderWindow("collectionReadyWindow", "GUICollectionReadyWindow", WithTitle) {}
     void onCollectionReady(int id) { record_("onCollectionReady", id); }
 };

@@ -10,9 +10,7 @@
 
 class GUIDiceWnd : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUIDiceWnd> diceWnd() {
-        return Morvik::create<GUIDiceWnd>();
-    }
+    static std::shared_ptr<GUIDiceWnd> diceWnd() { return Morvik::create<GUIDiceWnd>(); }
     GUIDiceWnd() : PlaceholderWindow("diceWnd", "GUIDiceWnd", WithTitle) {}
     void updateDice(EventData const& info) { record_("updateDice", info); }
 };

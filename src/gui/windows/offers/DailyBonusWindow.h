@@ -11,7 +11,8 @@ namespace Modules::Bonus {
 
 class DailyBonusWindow : public Gui::Windows::PlaceholderWindow {
 public:
-    DailyBonusWindow() : PlaceholderWindow("dailyBonusWindow", "Modules::Bonus::DailyBonusWindow", WithTitle) {}
+    DailyBonusWindow()
+        : PlaceholderWindow("dailyBonusWindow", "Modules::Bonus::DailyBonusWindow", WithTitle) {}
     void onDailyBonus() { record_("onDailyBonus"); }
 };
 

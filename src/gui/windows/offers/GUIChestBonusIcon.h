@@ -12,5 +12,7 @@ public:
     static std::shared_ptr<GUIChestBonusIcon> create() {
         return Morvik::create<GUIChestBonusIcon>();
     }
-    GUIChestBonusIcon() : PlaceholderPanel("chestBonusIcon", "GUIChestBonusIcon") { setDelaydOpenAfterFight(true); }
+    GUIChestBonusIcon() : PlaceholderPanel("chestBonusIcon", "GUIChestBonusIcon") {
+        setDelaydOpenAfterFight(true);
+    }
 };

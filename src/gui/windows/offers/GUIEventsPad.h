@@ -9,9 +9,7 @@
 
 class GUIEventsPad : public Gui::Windows::PlaceholderPanel {
 public:
-    static std::shared_ptr<GUIEventsPad> eventsPad() {
-        return Morvik::create<GUIEventsPad>();
-    }
+    static std::shared_ptr<GUIEventsPad> eventsPad() { return Morvik::create<GUIEventsPad>(); }
     GUIEventsPad() : PlaceholderPanel("eventsPad", "GUIEventsPad") {}
     void refresh() { record_("refresh"); }
 };

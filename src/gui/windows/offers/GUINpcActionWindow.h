@@ -12,6 +12,8 @@ public:
     static std::shared_ptr<GUINpcActionWindow> createNpcActionWindow() {
         return Morvik::create<GUINpcActionWindow>();
     }
-    GUINpcActionWindow() : PlaceholderWindow("npcActionWindow", "GUINpcActionWindow", WithTitle) { setDelaydOpenAfterFight(true); }
+    GUINpcActionWindow() : PlaceholderWindow("npcActionWindow", "GUINpcActionWindow", WithTitle) {
+        setDelaydOpenAfterFight(true);
+    }
     void openWithNpcAction(int id) { record_("openWithNpcAction", id); }
 };

@@ -11,7 +11,8 @@ namespace Modules::Bonus {
 
 class OfferWindow : public Gui::Windows::PlaceholderWindow {
 public:
-    OfferWindow() : PlaceholderWindow("bonusOfferWindow", "Modules::Bonus::OfferWindow", WithTitle) {}
+    OfferWindow()
+        : PlaceholderWindow("bonusOfferWindow", "Modules::Bonus::OfferWindow", WithTitle) {}
 };
 
 } // namespace Modules::Bonus

@@ -14,5 +14,7 @@ public:
         return Morvik::create<GUIFarmSeedWindow>();
     }
     GUIFarmSeedWindow() : PlaceholderWindow("farmSeedWindow", "GUIFarmSeedWindow", WithTitle) {}
-    void openFarmSeedWindow(FarmPoint const& farmPoint) { record_("openFarmSeedWindow", farmPoint); }
+    void openFarmSeedWindow(FarmPoint const& farmPoint) {
+        record_("openFarmSeedWindow", farmPoint);
+    }
 };

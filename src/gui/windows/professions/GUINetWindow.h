@@ -10,9 +10,7 @@
 
 class GUINetWindow : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUINetWindow> netWindow() {
-        return Morvik::create<GUINetWindow>();
-    }
+    static std::shared_ptr<GUINetWindow> netWindow() { return Morvik::create<GUINetWindow>(); }
     GUINetWindow() : PlaceholderWindow("netWindow", "GUINetWindow", WithTitle) {}
     void openWithFarmPoint(FarmPoint const& farmPoint) { record_("openWithFarmPoint", farmPoint); }
 };

@@ -11,9 +11,9 @@
 
 class GUIProfAlt : public Gui::Windows::PlaceholderPanel {
 public:
-    static std::shared_ptr<GUIProfAlt> profAlt() {
-        return Morvik::create<GUIProfAlt>();
-    }
+    static std::shared_ptr<GUIProfAlt> profAlt() { return Morvik::create<GUIProfAlt>(); }
     GUIProfAlt() : PlaceholderPanel("profAlt", "GUIProfAlt") {}
-    void openWithFarmPointId(int id, engine::Point const& point) { record_("openWithFarmPointId", id, point); }
+    void openWithFarmPointId(int id, engine::Point const& point) {
+        record_("openWithFarmPointId", id, point);
+    }
 };

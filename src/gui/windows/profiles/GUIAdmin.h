@@ -10,9 +10,9 @@
 
 class GUIAdmin : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUIAdmin> createAdminWindow() {
-        return Morvik::create<GUIAdmin>();
-    }
+    static std::shared_ptr<GUIAdmin> createAdminWindow() { return Morvik::create<GUIAdmin>(); }
     GUIAdmin() : PlaceholderWindow("admin", "GUIAdmin", WithTitle) {}
-    void openWithData(std::string const& nick, std::string const& page) { record_("openWithData", nick, page); }
+    void openWithData(std::string const& nick, std::string const& page) {
+        record_("openWithData", nick, page);
+    }
 };

@@ -14,6 +14,9 @@ public:
     static std::shared_ptr<GUILootDistribution> createLootDistribution() {
         return Morvik::create<GUILootDistribution>();
     }
-    GUILootDistribution() : PlaceholderWindow("lootDistribution", "GUILootDistribution", WithTitle) {}
-    void openWithData(std::string const& text, PartyItem const& item, int number) { record_("openWithData", text, item, number); }
+    GUILootDistribution()
+        : PlaceholderWindow("lootDistribution", "GUILootDistribution", WithTitle) {}
+    void openWithData(std::string const& text, PartyItem const& item, int number) {
+        record_("openWithData", text, item, number);
+    }
 };

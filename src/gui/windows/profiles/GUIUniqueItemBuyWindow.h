@@ -12,5 +12,6 @@ public:
     static std::shared_ptr<GUIUniqueItemBuyWindow> createUniqueItemBuyWindow() {
         return Morvik::create<GUIUniqueItemBuyWindow>();
     }
-    GUIUniqueItemBuyWindow() : PlaceholderWindow("uniqueItemBuyWindow", "GUIUniqueItemBuyWindow", WithTitle) {}
+    GUIUniqueItemBuyWindow()
+        : PlaceholderWindow("uniqueItemBuyWindow", "GUIUniqueItemBuyWindow", WithTitle) {}
 };

@@ -12,5 +12,6 @@ public:
     static std::shared_ptr<GUIAchievementsWindow> achievementsWindow() {
         return Morvik::create<GUIAchievementsWindow>();
     }
-    GUIAchievementsWindow() : PlaceholderWindow("achievements", "GUIAchievementsWindow", WithTitle) {}
+    GUIAchievementsWindow()
+        : PlaceholderWindow("achievements", "GUIAchievementsWindow", WithTitle) {}
 };

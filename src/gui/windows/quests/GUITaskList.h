@@ -9,9 +9,7 @@
 
 class GUITaskList : public Gui::Windows::PlaceholderPanel {
 public:
-    static std::shared_ptr<GUITaskList> createTaskList() {
-        return Morvik::create<GUITaskList>();
-    }
+    static std::shared_ptr<GUITaskList> createTaskList() { return Morvik::create<GUITaskList>(); }
     GUITaskList() : PlaceholderPanel("taskList", "GUITaskList") {}
     void refreshQuests() { record_("refreshQuests"); }
     void refreshQuest(int taskId) { record_("refreshQuest", taskId); }

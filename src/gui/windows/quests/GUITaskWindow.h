@@ -9,9 +9,7 @@
 
 class GUITaskWindow : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUITaskWindow> taskWindow() {
-        return Morvik::create<GUITaskWindow>();
-    }
+    static std::shared_ptr<GUITaskWindow> taskWindow() { return Morvik::create<GUITaskWindow>(); }
     GUITaskWindow() : PlaceholderWindow("taskWindow", "GUITaskWindow", WithTitle) {}
     void openWithTaskId(int id) { record_("openWithTaskId", id); }
     void finishTask() { record_("finishTask"); }

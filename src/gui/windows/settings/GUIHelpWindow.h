@@ -9,8 +9,6 @@
 
 class GUIHelpWindow : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUIHelpWindow> helpWindow() {
-        return Morvik::create<GUIHelpWindow>();
-    }
+    static std::shared_ptr<GUIHelpWindow> helpWindow() { return Morvik::create<GUIHelpWindow>(); }
     GUIHelpWindow() : PlaceholderWindow("helpWindow", "GUIHelpWindow", WithTitle) {}
 };

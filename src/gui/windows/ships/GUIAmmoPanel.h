@@ -12,9 +12,7 @@ enum GUIAmmoPanelMode { GUIAmmoPanelModeNone = 0 };
 
 class GUIAmmoPanel : public Gui::Windows::PlaceholderPanel {
 public:
-    static std::shared_ptr<GUIAmmoPanel> ammoPanel() {
-        return Morvik::create<GUIAmmoPanel>();
-    }
+    static std::shared_ptr<GUIAmmoPanel> ammoPanel() { return Morvik::create<GUIAmmoPanel>(); }
     GUIAmmoPanel() : PlaceholderPanel("ammoPanel", "GUIAmmoPanel") {}
     void openWithData(int part, GUIAmmoPanelMode mode) { record_("openWithData", part, mode); }
 };

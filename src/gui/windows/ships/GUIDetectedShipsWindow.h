@@ -12,5 +12,6 @@ public:
     static std::shared_ptr<GUIDetectedShipsWindow> detectedShipsWindow() {
         return Morvik::create<GUIDetectedShipsWindow>();
     }
-    GUIDetectedShipsWindow() : PlaceholderWindow("detectedShipsWindow", "GUIDetectedShipsWindow", WithTitle) {}
+    GUIDetectedShipsWindow()
+        : PlaceholderWindow("detectedShipsWindow", "GUIDetectedShipsWindow", WithTitle) {}
 };

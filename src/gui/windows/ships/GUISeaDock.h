@@ -10,10 +10,10 @@
 
 class GUISeaDock : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUISeaDock> seaDock() {
-        return Morvik::create<GUISeaDock>();
-    }
+    static std::shared_ptr<GUISeaDock> seaDock() { return Morvik::create<GUISeaDock>(); }
     GUISeaDock() : PlaceholderWindow("seaDock", "GUISeaDock", WithTitle) {}
-    void openWithData(int mode, std::string const& shipId) { record_("openWithData", mode, shipId); }
+    void openWithData(int mode, std::string const& shipId) {
+        record_("openWithData", mode, shipId);
+    }
     std::string getSelectedShipId() const { return {}; }
 };

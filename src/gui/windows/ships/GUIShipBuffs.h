@@ -9,8 +9,6 @@
 
 class GUIShipBuffs : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUIShipBuffs> shipBuffs() {
-        return Morvik::create<GUIShipBuffs>();
-    }
+    static std::shared_ptr<GUIShipBuffs> shipBuffs() { return Morvik::create<GUIShipBuffs>(); }
     GUIShipBuffs() : PlaceholderWindow("shipBuffsWindow", "GUIShipBuffs", WithTitle) {}
 };

@@ -10,9 +10,9 @@
 
 class GUIShipInfo : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUIShipInfo> shipInfo() {
-        return Morvik::create<GUIShipInfo>();
-    }
+    static std::shared_ptr<GUIShipInfo> shipInfo() { return Morvik::create<GUIShipInfo>(); }
     GUIShipInfo() : PlaceholderWindow("shipInfo", "GUIShipInfo", WithTitle) {}
-    void openWithData(int shipTplId, std::string const& shipId) { record_("openWithData", shipTplId, shipId); }
+    void openWithData(int shipTplId, std::string const& shipId) {
+        record_("openWithData", shipTplId, shipId);
+    }
 };

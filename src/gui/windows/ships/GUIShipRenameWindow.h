@@ -13,7 +13,8 @@ public:
     static std::shared_ptr<GUIShipRenameWindow> shipRenameWindow() {
         return Morvik::create<GUIShipRenameWindow>();
     }
-    GUIShipRenameWindow() : PlaceholderWindow("shipRenameWindow", "GUIShipRenameWindow", WithTitle) {}
+    GUIShipRenameWindow()
+        : PlaceholderWindow("shipRenameWindow", "GUIShipRenameWindow", WithTitle) {}
     void openWithShipId(std::string const& shipId) { record_("openWithShipId", shipId); }
     void openWithShipTplId(int shipTplId) { record_("openWithShipTplId", shipTplId); }
 };

@@ -16,8 +16,12 @@ public:
     }
     GUIAuction() : PlaceholderWindow("auction", "GUIAuction", WithTitle) {}
     void openNormal() { record_("openNormal"); }
-    void openWithLotCreation(std::string const& itemId, int count, bool flag) { record_("openWithLotCreation", itemId, count, flag); }
+    void openWithLotCreation(std::string const& itemId, int count, bool flag) {
+        record_("openWithLotCreation", itemId, count, flag);
+    }
     void openWithItemTplFinding(int itemTplId) { record_("openWithItemTplFinding", itemTplId); }
-    void setGoalHilight(TargetObjectVO const& target, std::string const& text) { record_("setGoalHilight", target, text); }
+    void setGoalHilight(TargetObjectVO const& target, std::string const& text) {
+        record_("setGoalHilight", target, text);
+    }
     void removeGoalHilight() { record_("removeGoalHilight"); }
 };

@@ -9,8 +9,6 @@
 
 class GUIBank : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUIBank> createBank() {
-        return Morvik::create<GUIBank>();
-    }
+    static std::shared_ptr<GUIBank> createBank() { return Morvik::create<GUIBank>(); }
     GUIBank() : PlaceholderWindow("bank", "GUIBank", WithTitle) {}
 };

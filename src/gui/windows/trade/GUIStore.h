@@ -10,12 +10,12 @@
 
 class GUIStore : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUIStore> createStore() {
-        return Morvik::create<GUIStore>();
-    }
+    static std::shared_ptr<GUIStore> createStore() { return Morvik::create<GUIStore>(); }
     GUIStore() : PlaceholderWindow("store", "GUIStore", WithTitle) {}
     void openWithNpcId(int npcId) { record_("openWithNpcId", npcId); }
-    void openWithFilter(int npcId, int subtypeId, int kindId, int slotId) { record_("openWithFilter", npcId, subtypeId, kindId, slotId); }
+    void openWithFilter(int npcId, int subtypeId, int kindId, int slotId) {
+        record_("openWithFilter", npcId, subtypeId, kindId, slotId);
+    }
     void setForBuyMore(TargetObjectVO const& target) { record_("setForBuyMore", target); }
     void refreshFavorites() { record_("refreshFavorites"); }
     void refreshStoreSettings() { record_("refreshStoreSettings"); }

@@ -9,9 +9,7 @@
 
 class GUITradeDialog : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUITradeDialog> create() {
-        return Morvik::create<GUITradeDialog>();
-    }
+    static std::shared_ptr<GUITradeDialog> create() { return Morvik::create<GUITradeDialog>(); }
     GUITradeDialog() : PlaceholderWindow("tradeDialog", "GUITradeDialog", WithTitle) {}
     void onUserInfo() { record_("onUserInfo"); }
 };

@@ -10,9 +10,7 @@
 
 class GUIChest : public Gui::Windows::PlaceholderWindow {
 public:
-    static std::shared_ptr<GUIChest> chest() {
-        return Morvik::create<GUIChest>();
-    }
+    static std::shared_ptr<GUIChest> chest() { return Morvik::create<GUIChest>(); }
     GUIChest() : PlaceholderWindow("chest", "GUIChest", WithTitle) {}
     void openWithData(int houseId, bool flag) { record_("openWithData", houseId, flag); }
     void setGoalHilight(TargetObjectVO const& target) { record_("setGoalHilight", target); }
