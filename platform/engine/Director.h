@@ -76,6 +76,14 @@ public:
     // How the screen is turned against the GL view: 0 (not turned) unless
     // set; 1 upside down, 2 and 3 turned a quarter either way.
     int getOrientation() const { return s_.orientation; }
+
+    // Device facts the platform reports: whether the game supports the
+    // device (true unless set) and the free bytes of its writable storage
+    // (plenty unless set).
+    bool isDeviceSupported() const { return s_.deviceSupported; }
+    void setDeviceSupported(bool supported) { s_.deviceSupported = supported; }
+    double getFreeDiskSpace() const { return s_.freeDiskSpace; }
+    void setFreeDiskSpace(double bytes) { s_.freeDiskSpace = bytes; }
     void setOrientation(int orientation) { s_.orientation = orientation; }
 
     // View coordinates (origin top left) ↔ GL coordinates (origin bottom
@@ -119,6 +127,8 @@ private:
         bool animating = true;
         float safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;
         int orientation = 0;
+        bool deviceSupported = true;
+        double freeDiskSpace = 64.0 * 1024 * 1024 * 1024;
     };
     State s_;
 };

@@ -1,14 +1,12 @@
 #include "shell/AppDelegate.h"
 
 #include "app/platform/MorvikPlatforms.h"
-#include "shell/GroupCards.h"
-#include "shell/ItemMessageScreens.h"
-#include "shell/MainLayer.h"
-#include "shell/PlayerCards.h"
 #include "app/thread/Dispatcher.h"
+#include "area/AreaScreens.h"
 #include "fight/BagBattles.h"
 #include "fight/FightResultsBattle.h"
 #include "fight/ItemMessageBattle.h"
+#include "fight/gui/BattleScreens.h"
 #include "gui/controls/PlayerPurse.h"
 #include "gui/main/MainGUI.h"
 #include "modules/notifications/InfoCards.h"
@@ -17,6 +15,10 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
 #include "resources/io/ResourceManager.h"
+#include "shell/GroupCards.h"
+#include "shell/ItemMessageScreens.h"
+#include "shell/MainLayer.h"
+#include "shell/PlayerCards.h"
 #include "user/UserVO.h"
 #include "world/World.h"
 
@@ -49,6 +51,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The screen the areas below reach for their dialogs, made before the
     // first login menu adds it to the root layer; the world makes another
     // the same way should it have none then.
+    // The screens above the main GUI that its window registry makes.
+    AreaPort::install(Morvik::Area::areaScreenMakers());
+    BattleScreenPort::install(Morvik::Fight::battleScreenMakers());
     MainGUI::install(MainGUI::create());
     World::sharedInstance().setGuiMaker([] { MainGUI::install(MainGUI::create()); });
     // The keeper's way back to the login screen is the world's.

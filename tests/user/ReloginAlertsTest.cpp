@@ -6,6 +6,7 @@
 #include "network/GameChannelFixture.h"
 
 #include "app/bus/EventRead.h"
+#include "gui/toolkit/GUIAlert.h"
 #include "messages/records/OtherReplies.h"
 #include "messages/records/PlayerRecords.h"
 #include "messages/records/SocialReplies.h"
@@ -53,6 +54,9 @@ protected:
     void SetUp() override {
         GameChannelFixture::SetUp();
         MainGUI::install(screen);
+        // The message box needs a state with a widgets holder; the loading
+        // state has one and builds no windows.
+        screen->setState(MainGUI::StateLoading);
         user = std::make_unique<UserVO>();
     }
     void TearDown() override {

@@ -499,7 +499,7 @@ protected:
         gui = Morvik::create<PreloaderGUI>();
         scene->addChild(gui);
         MainGUI::install(gui);
-        gui->onSetStateToNormal();
+        gui->setState(MainGUI::StateNormal);
         user = std::make_unique<UserVO>();
         user->setNick("Me");
         user->getImpl().ignoreList["Foe"] = true;

@@ -115,6 +115,8 @@ TEST_F(WorldLifecycle, StartUpRunsTheLogoAndTheIntroIntoTheLoginScreen) {
     frame(0.125f);
     EXPECT_EQ(world().getVideoState(), 3);
     EXPECT_EQ(guiState(), MainGUI::StateLogin);
+    // A state is announced on the drain after its change.
+    frame();
     EXPECT_EQ(announced.states, (std::vector<int>{1, 2}));
 
     // A tap through the promotional video outside it changes nothing, and

@@ -37,6 +37,9 @@ public:
         std::function<std::shared_ptr<LoginScreenPort>(bool guestNeedRegistration)> loginFrame;
         // stopsLogo: a tap stops the start-up logo (true) or the promo video.
         std::function<std::shared_ptr<GUIFrame>(bool stopsLogo)> loadFrame;
+        // Morvik::create<Modules::Login::Alert::GuestRegistrationWindow>: the
+        // window that asks a guest to register, one of the game's windows.
+        std::function<std::shared_ptr<GUIFrame>()> guestRegistrationWindow;
     };
     // Replaces the makers; empty makers uninstall.
     static void install(Makers makers) { makers_() = std::move(makers); }
@@ -48,6 +51,11 @@ public:
     static std::shared_ptr<GUIFrame> makeLoadFrame(bool stopsLogo) {
         auto const& make = makers_().loadFrame;
         return make ? make(stopsLogo) : nullptr;
+    }
+
+    static std::shared_ptr<GUIFrame> makeGuestRegistrationWindow() {
+        auto const& make = makers_().guestRegistrationWindow;
+        return make ? make() : nullptr;
     }
 
 private:

@@ -1,20 +1,58 @@
+// The main GUI's frame and its states: construction, the widgets holder and
+// the state hooks, the login routine, leaving the game, the placing of the
+// HUD, and the module reports it follows.
 #include "gui/main/MainGUI.h"
 
+#include "gui/main/AreaPort.h"
+#include "gui/main/BattleScreenPort.h"
+#include "gui/main/MainGuiSlots.h"
+#include "gui/main/WidgetsHolder.h"
+
+#include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/platform/XY.h"
+#include "app/text/Format.h"
+#include "app/text/Translate.h"
 #include "gui/core/Defaults.h"
-#include "messages/records/ItemRecords.h"
-#include "network/game/ConnectionKeeper.h"
+#include "network/game/MorvikServer.h"
+#include "network/shards/CrossShard.h"
+#include "network/shards/Shards.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
 #include "platform/text/IMEDispatcher.h"
+#include "resources/io/ResourceManager.h"
+#include "templates/Settings.h"
+#include "user/BgVO.h"
 #include "user/ChatPanelPort.h"
 #include "user/UserVO.h"
 #include "world/World.h"
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+// The module reports and requests the main GUI follows.
+constexpr Evt kModuleOpened = static_cast<Evt>(315);
+constexpr Evt kModuleClosed = static_cast<Evt>(316);
+constexpr Evt kCloseModule = static_cast<Evt>(317);
+constexpr Evt kOpenModule = static_cast<Evt>(318);
+
+template <class T> void closeIf(std::shared_ptr<T> const& widget) {
+    if (widget) widget->close();
+}
+template <class T> void openIf(std::shared_ptr<T> const& widget) {
+    if (widget) widget->open();
+}
+} // namespace
+
+MainGUI::MainGUI() : slots_(std::make_unique<Slots>()) {}
+
+MainGUI::~MainGUI() {
+    // The removers run first, while the slots they empty still exist.
+    holder_.reset();
+    slots_.reset();
+}
 
 void MainGUI::install(std::shared_ptr<MainGUI> gui) {
     ScreenPort::install(gui);
@@ -29,129 +67,354 @@ void MainGUI::install(std::shared_ptr<MainGUI> gui) {
 
 void MainGUI::init_construct() {
     GUIFrame::init_construct();
-    msgWindow_ = Gui::Message::Window::createGuiMessageWindow();
-    infoWindow_ = Gui::Message::InfoWindow::create();
-    editTextWindow_ = Gui::Message::GUIEditTextWnd::createGuiEditTextWnd();
-    for (GUIWindow2* window :
-         {static_cast<GUIWindow2*>(msgWindow_.get()), static_cast<GUIWindow2*>(infoWindow_.get()),
-          static_cast<GUIWindow2*>(editTextWindow_.get())})
-        // Built before this GUI is installed as the root: their close buttons
-        // report here.
-        if (window->getCloseButton())
-            window->getCloseButton()->setDelegate(this, GUIWindow2::kCloseEventId);
-    notifications_ = Gui::Notification::ItemsFrame::create(5);
-    addWidget(notifications_);
-    popups_ = GUIPopupManager::popupManager();
-    addWidget(popups_);
-    addWidget(msgWindow_);
-    addWidget(infoWindow_);
-    addWidget(editTextWindow_);
-    numpad_ = GUINumpad::createNumpad();
-    addWidget(numpad_);
+    setUseEffect(false);
+    auto& director = engine::Director::shared();
+    engine::Size const win = director.getWinSize();
+    float const left = director.getSafeZoneLeft(), right = director.getSafeZoneRight();
+    float const top = director.getSafeZoneTop(), bottom = director.getSafeZoneBottom();
+    setPosition(int(left), int(bottom), AnchorLeft | AnchorBottom);
+    setWidthAndHeight(int(win.width - left - right), int(win.height - top - bottom));
+    // The rest of the game's events are handled as their windows come.
+    for (Evt evt : {kModuleOpened, kModuleClosed, kOpenModule, kCloseModule})
+        Model::sharedInstance()->addEventListener(evt, this);
 }
 
-void MainGUI::showNumpad(std::string const& caller, std::string const& title,
-                         std::string const& icon, int value, int maximum,
-                         engine::Point const& point) {
-    if (!numpad_) return;
-    numpad_->initWith(title, icon, value, maximum, caller);
-    numpad_->open();
-    int const margin = int(XY(4)), gap = int(XY(40));
-    int const w = numpad_->getWidth(), h = numpad_->getHeight();
-    int left = int(point.x) - w / 2;
-    left = std::max(margin, std::min(left, getWidth() - margin - w));
-    int bottom;
-    if (point.y > getHeight() / 2.0f) {
-        // Under the point, raised to keep clear of the bottom edge.
-        bottom = std::max(int(point.y) - gap - h, margin);
+void MainGUI::setState(State state) {
+    if (state == state_) return;
+    bool const keepHolder = (state == StateNormal && state_ == StateFight) ||
+                            (state == StateFight && state_ == StateNormal);
+    state_ = state;
+    if (!keepHolder) {
+        holder_.reset();
+        slots_->mainAreaFrame.reset();
+        holder_ = state == StateNone ? nullptr
+                                     : std::make_unique<Modules::MainWindow::WidgetsHolder>(this);
+    }
+    switch (state) {
+    case StateNone:
+        // The next login screen is made anew, with the guest flag of then.
+        slots_->loginScreen.reset();
+        // Nothing is saved and nothing announced on the way out.
+        return;
+    case StateLoadLogin:
+        onSetStateToLoadLogin();
+        break;
+    case StateLogin:
+        onSetStateToLogin();
+        break;
+    case StateLoading:
+        if (!slots_->loadFrame && holder_)
+            holder_->addWidget(slots_->loadFrame,
+                               [] { return LoginScreenPort::makeLoadFrame(false); });
+        break;
+    case StateNormal:
+        setupWidgets();
+        onSetStateToNormal();
+        break;
+    case StateFight:
+        setupWidgets();
+        onSetStateToFight();
+        break;
+    }
+    ResourceManager::sharedInstance().saveFileCacheIfChanged();
+    // Widgets whose opening waited for the end of a battle open on state 4.
+    Model::sharedInstance()->scheduleEvent(EvtGuiState, {{"state", static_cast<int>(state)}});
+}
+
+void MainGUI::onSetStateToLoadLogin() {
+    CrossShard::sharedInstance().reload([] {});
+    if (!slots_->loadFrame && holder_)
+        holder_->addWidget(slots_->loadFrame, [] { return LoginScreenPort::makeLoadFrame(true); });
+}
+
+void MainGUI::onSetStateToLogin() {
+    CrossShard& shards = CrossShard::sharedInstance();
+    std::weak_ptr<MainGUI> weak = std::static_pointer_cast<MainGUI>(shared_from_this());
+    auto routine = [weak] {
+        if (auto gui = weak.lock()) gui->doSetStateToLoginRoutine();
+    };
+    if (shards.getLoginTried()) {
+        shards.reload(routine);
     } else {
-        // Over the point, lowered to keep clear of the top edge.
-        bottom = std::min(int(point.y) + gap, getHeight() - margin - h);
+        shards.setLoginTried(true);
+        if (shards.getAmf())
+            doSetStateToLoginRoutine();
+        else
+            shards.reload(routine);
     }
-    numpad_->setPosition(left, bottom, AnchorLeft | AnchorBottom);
+    if (Morvik::Shard::Default::getIsDescriptionsTest()) shards.reloadTest([] {});
 }
 
-void MainGUI::addNotificationItem(std::shared_ptr<Gui::Notification::Item::Frame> const& card) {
-    if (notifications_) notifications_->addNotificationItem(card);
-}
-
-void MainGUI::removeOutForNotificationItem(int itemTplId) {
-    if (!notifications_) return;
-    if (Gui::Notification::Item::Frame* card = notifications_->getOutForItemFrame(itemTplId))
-        if (auto pending =
-                std::dynamic_pointer_cast<Gui::Notification::Item::Frame>(card->this_widget()))
-            notifications_->removeNotificationItem(pending);
-}
-
-bool MainGUI::openPopup(Gui::PopupParams const& params) {
-    if (!popups_ || !popups_->openPopup(params)) return false;
-    moveWidgetOnTop(popups_.get());
-    return true;
-}
-
-bool MainGUI::touchesBegan(engine::TouchSet const& touches) {
-    if (popups_ && !touches.empty() && popups_->hasOpenPopups() &&
-        !popups_->isTouchInPopups(toGL(**touches.begin())))
-        Model::sharedInstance()->scheduleEvent(static_cast<Evt>(Gui::kEvtClosePopups),
-                                               {{"type", Gui::PopupType(0)}});
-    return GUIFrame::touchesBegan(touches);
-}
-
-void MainGUI::showMsgWindow(Gui::Message::MessageDef const& def) {
-    if (!msgWindow_) return;
-    msgWindow_->openWithData(def);
-    msgWindow_->setPosition(getWidth() / 2, getHeight(), AnchorCenterX | AnchorTop);
-}
-
-void MainGUI::showInfoWindow(std::string const& title, std::string const& text) {
-    if (infoWindow_) infoWindow_->openWithInfo(title, text);
-}
-
-void MainGUI::showGUIEditTextWnd(Gui::Message::GUIEditTextWndDef const& def) {
-    if (editTextWindow_) editTextWindow_->openWithDef(def);
-}
-
-void MainGUI::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
-    GUIFrame::onWidgetAction(sender, eventId, evt, param);
-    bool const fromAlert = alert_ && sender && sender == alert_.get();
-    if (evt == EvtWidgetAction && eventId == kLeaveGameAction) {
-        if (fromAlert && alert_->getIsClossable()) alert_->close();
-        leaveGame_();
+void MainGUI::doSetStateToLoginRoutine() {
+    auto& director = engine::Director::shared();
+    if (!director.isDeviceSupported()) {
+        showAlert(Morvik::translate("Внимание"),
+                  Morvik::translate("Извините, ваше устройство не поддерживает игру. "
+                                    "\"Эмберхольт Онлайн HD: глобальная фентези MMORPG\" "
+                                    "доступна начиная с iPad 2 и iPhone 4!"),
+                  {}, true, true, {});
         return;
     }
-    if (!sender) return;
-    if (fromAlert && evt == EvtWidgetAction) {
-        if (eventId == GUIAlert::kReconnectTag) ConnectionKeeper::shared()->reconnect();
-        if (alert_->getIsClossable()) alert_->close();
+    bool made = false;
+    if (!slots_->loginScreen) {
+        slots_->loginScreen = LoginScreenPort::makeLoginFrame(guestNeedRegistration_);
+        made = slots_->loginScreen != nullptr;
+    }
+    // The frame leaves the display with its state; the screen is kept until
+    // state 0, so that it still answers the loading's failures and is shown
+    // again by a later login state.
+    if (holder_ && slots_->loginScreen && !slots_->loginFrame) {
+        auto screen = slots_->loginScreen;
+        holder_->addWidget(slots_->loginFrame, [&] { return screen->getFrame(); });
+    }
+    if (made) slots_->loginScreen->setupWidgets();
+    double const freeMiB = director.getFreeDiskSpace() / 1048576.0;
+    if (freeMiB < 15)
+        showAlert(Morvik::translate("Warning"),
+                  Morvik::translate("Not enough free space.\nYou can play the game, but the files "
+                                    "will not be stored and cached."),
+                  {GUIAlertButtonWithTag(Morvik::translate("Ok"), "Green", 0)}, false, true, {});
+}
+
+void MainGUI::onSetStateToFight() {
+    Slots& s = *slots_;
+    closeIf(s.webWindow);
+    openIf(s.fightWidgets);
+    checkSidePanelsVisible();
+    closeIf(s.botPanel);
+    closeIf(s.attackPanel);
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(Gui::kEvtClosePopups),
+                                           {{"type", Gui::PopupType(0)}});
+    if (s.chatPanel) s.chatPanel->setState(true);
+    if (s.topPanel) s.topPanel->setFightMode(true);
+    if (s.bottomPanel) {
+        s.bottomPanel->setBeltWeightVisible(false);
+        s.bottomPanel->refreshBelt(false);
+    }
+    if (s.notifications) s.notifications->pause();
+    if (s.mainAreaFrame) {
+        suspendArea();
+        if (auto area = getMainArea()) area->close();
+    }
+    closeIf(s.areaLinks);
+    closeIf(s.chestBonusIcon);
+    closeIf(s.eventsPad);
+    hideSeaFightWidgets();
+    closeIf(s.seaFightStatus);
+    closeIf(s.seaJourneyStatus);
+    closeIf(s.captureTheFlagStatus);
+    if (s.topPanel) s.topPanel->setSeaJourneyMode(false);
+    closeIf(s.sloughStatus);
+    closeIf(s.nearUserPanel);
+    closeIf(s.attackUserDialog);
+}
+
+void MainGUI::onSetStateToNormal() {
+    Slots& s = *slots_;
+    closeIf(s.fightResults);
+    closeIf(s.fightWidgets);
+    closeIf(s.oppPanel);
+    openIf(s.areaLinks);
+    if (s.topPanel) s.topPanel->setFightMode(false);
+    if (s.bottomPanel) {
+        s.bottomPanel->setBeltWeightVisible(true);
+        s.bottomPanel->refreshBelt(false);
+    }
+    if (s.notifications) s.notifications->play();
+    if (s.mainAreaFrame)
+        if (auto area = getMainArea()) area->open();
+    UserVO& user = World::sharedInstance().user();
+    if (s.chestBonusIcon && user.isChestNeedToBeOpen()) s.chestBonusIcon->open();
+    if (s.chatPanel) s.chatPanel->setState(false);
+    resumeArea();
+    hideSeaFightWidgets();
+    checkTopPadsVisible(false);
+    // Items used up during the battle may be offered again now.
+    for (ItemData const& item : user.getDropItemsData()) user.checkForOutOfItemNotification(&item);
+}
+
+void MainGUI::suspendArea() {
+    if (auto area = getMainArea()) AreaPort::suspend(*area);
+}
+
+void MainGUI::resumeArea() {
+    if (auto area = getMainArea()) AreaPort::resume(*area);
+}
+
+void MainGUI::checkSidePanelsVisible() {
+    Slots& s = *slots_;
+    for (GUIWidget* panel : {static_cast<GUIWidget*>(s.taskList.get()),
+                             static_cast<GUIWidget*>(s.buttonPanel.get())}) {
+        if (!panel) continue;
+        if (state_ == StateFight) panel->close();
+        if (state_ == StateNormal) panel->open();
+    }
+    if (s.buttonPanel) s.buttonPanel->refreshButtonsColor();
+    if (s.topPanel) s.topPanel->refreshButtonsColor();
+}
+
+void MainGUI::hideTopContainer() {
+    Slots& s = *slots_;
+    if (s.seaFightStatus) {
+        s.seaFightStatus->close();
+        s.seaFightStatus->clearData();
+    }
+    if (s.seaJourneyStatus) {
+        s.seaJourneyStatus->close();
+        s.seaJourneyStatus->clearData();
+    }
+    if (s.captureTheFlagStatus) {
+        s.captureTheFlagStatus->close();
+        s.captureTheFlagStatus->clearData();
+    }
+    if (s.topPanel) s.topPanel->setSeaJourneyMode(false);
+    if (s.sloughStatus) {
+        s.sloughStatus->close();
+        s.sloughStatus->clearData();
+    }
+    if (s.nearUserPanel) {
+        s.nearUserPanel->close();
+        s.nearUserPanel->clearData();
+    }
+    closeIf(s.eventsPad);
+    closeIf(s.ammoPanel);
+    if (s.topPanel) s.topPanel->setShipButtonsVisible(false);
+}
+
+void MainGUI::hideSeaFightWidgets() {
+    closeIf(slots_->seaFightWidgets);
+    closeIf(slots_->ammoPanel);
+    if (slots_->topPanel) slots_->topPanel->setShipButtonsVisible(false);
+}
+
+bool MainGUI::checkSeaJourneyStatus() {
+    closeIf(slots_->ammoPanel);
+    if (slots_->topPanel) slots_->topPanel->setShipButtonsVisible(false);
+    closeIf(slots_->seaJourneyStatus);
+    // The player's party does not tell its template yet, so no sea journey
+    // is recognised.
+    return false;
+}
+
+void MainGUI::checkTopPadsVisible(bool skipSidePanels) {
+    hideTopContainer();
+    if (state_ == StateFight) return;
+    UserVO& user = World::sharedInstance().user();
+    if (!user.getBg().isValid()) {
+        core::Amf const* hidePad = user.getGlobalSettings().find("noEventsPad");
+        if (!checkSeaJourneyStatus() && slots_->eventsPad && !(hidePad && bool(*hidePad)))
+            slots_->eventsPad->open();
+    } else if (user.isBgSeaFightPhase()) {
+        if (slots_->seaFightStatus) {
+            slots_->seaFightStatus->setData();
+            slots_->seaFightStatus->open();
+        }
+    } else if (user.isBgWellPhase()) {
+        if (slots_->sloughStatus) {
+            slots_->sloughStatus->setData();
+            slots_->sloughStatus->open();
+        }
+        if (slots_->nearUserPanel) {
+            slots_->nearUserPanel->setData();
+            slots_->nearUserPanel->open();
+        }
+    } else if (user.isBgCaptureTheFlag() && slots_->captureTheFlagStatus) {
+        slots_->captureTheFlagStatus->setData();
+        slots_->captureTheFlagStatus->open();
+    }
+    if (!skipSidePanels) checkSidePanelsVisible();
+}
+
+int MainGUI::getTopPanelHeight(bool flag) const {
+    return slots_->topPanel ? slots_->topPanel->getPanelHeight(flag) : 0;
+}
+
+int MainGUI::getBottomPanelHeight(bool withLinks, bool withChat) const {
+    Slots const& s = *slots_;
+    int height = 0;
+    if (withChat && s.chatPanel && s.chatPanel->isOpen()) height += s.chatPanel->getHeight();
+    if (s.bottomPanel) height += s.bottomPanel->getHeight();
+    if (withLinks && s.areaLinks) height += s.areaLinks->getHeight();
+    return height;
+}
+
+void MainGUI::onChatHeightChanged(int chatHeight) {
+    Slots& s = *slots_;
+    int const gap = std::max(int(XY(2)), 1);
+    int y = std::max(chatHeight - gap, 0);
+    if (s.bottomPanel) {
+        s.bottomPanel->setPosition(getWidth() / 2, y, AnchorCenterX | AnchorBottom);
+        y += s.bottomPanel->getHeight();
+    }
+    if (s.areaLinks) s.areaLinks->setPosition(getWidth() / 2, y, AnchorCenterX | AnchorBottom);
+    if (s.notifications)
+        s.notifications->setPosition(getWidth() / 2, getBottomPanelHeight(true, true),
+                                     AnchorCenterX | AnchorBottom);
+}
+
+void MainGUI::exitToLogin() {
+    if (slots_->itemInfo && slots_->itemInfo->isOpen()) slots_->itemInfo->close();
+    int const delay = World::sharedInstance().getSettings().get<"offlineDelay">();
+    std::string const text = Morvik::format(
+        Morvik::translate("Вы действительно хотите выйти из игры?\nПосле выхода Ваш персонаж "
+                          "будет оставаться\nв игре еще %s сек."),
+        std::to_string(delay));
+    showAlert(Morvik::translate("Выход из игры"), text,
+              {GUIAlertButtonWithTag(Morvik::translate("Выход"), "Red", MainGuiEventLeaveGame),
+               GUIAlertButtonWithTag(Morvik::translate("Отмена"), "Green", 0)},
+              false, true, {});
+}
+
+void MainGUI::exitFromGame(bool ask) {
+    if (!ask) {
+        MorvikPlatforms::exitFromGame();
         return;
     }
-    if (evt != EvtWidgetPush) return;
-    if (eventId == GUIWindow2::kCloseEventId) {
-        GUIFrame* parent = sender->getParentFrame();
-        if (alert_ && parent == alert_.get()) alert_->callOnCloseFunction();
-        if (parent) parent->close();
-    } else if (eventId == -119) {
-        showAltForWidget(sender, sender->getAltData());
-    }
+    showAlert(Morvik::translate("Выход из игры"),
+              Morvik::translate("Вы действительно хотите выйти из игры?"),
+              {GUIAlertButtonWithTag(Morvik::translate("Выход"), "Red", MainGuiEventQuit),
+               GUIAlertButtonWithTag(Morvik::translate("Отмена"), "Green", 0)},
+              false, true, {});
 }
 
-void MainGUI::showAlert(std::string const& title, std::string const& text,
-                        std::list<GUIAlertButtonWithTag> const& buttons, bool keep, bool closable,
-                        std::function<void()> const& onClose) {
-    shownAlerts_.push_back({title, text, buttons, keep, closable, onClose});
-    if (!alert_) {
-        alert_ = GUIAlert::alertWindow();
-        addWidget(alert_);
-        alert_->setDelegate(this, 0);
-        if (alert_->getCloseButton())
-            alert_->getCloseButton()->setDelegate(this, GUIWindow2::kCloseEventId);
+void MainGUI::onFightClose() {
+    if (slots_->fightWidgets) {
+        BattleScreenPort::stopFight(*slots_->fightWidgets);
+        setState(StateNormal);
     }
-    alert_->openAlertWindow(title, text, buttons, keep, closable, onClose);
+    if (slots_->processResults && slots_->processResults->hasPendingResults())
+        slots_->processResults->openDelayed();
 }
 
-void MainGUI::showLoader(std::string const&) {}
+boost::optional<std::string> MainGUI::getServerLanguageOptional() const {
+    if (SessionDescriptor const* session = MorvikServer::shared()->getSession())
+        return session->get<"lang">();
+    return boost::none;
+}
 
-void MainGUI::hideLoader() {}
+void MainGUI::playGUIIntro(bool first, bool second) {
+    if (engine::GLView* view = engine::Director::shared().getOpenGLView())
+        view->playIntro(first, second);
+}
+
+std::weak_ptr<LoadViewInterface> MainGUI::getLoginFrameProgressDisplayer() {
+    if (!slots_->loginScreen) return {};
+    return slots_->loginScreen->getProgressDisplayer();
+}
+
+void MainGUI::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
+    std::string const module = getEventData<std::string>(data, "module", {});
+    if (evt == kModuleOpened && !module.empty()) {
+        openModules_.push_back(module);
+    } else if (evt == kModuleClosed) {
+        openModules_.remove(module);
+    } else if (evt == kOpenModule) {
+        openModule(module, data);
+    } else if (evt == kCloseModule) {
+        closeModule(module);
+    }
+    GUIFrame::onEvent(evt, sender, data);
+}
 
 void MainGUI::detachCurrentWithIME() {
     engine::IMEDispatcher::shared().detachCurrent();
@@ -172,53 +435,4 @@ void MainGUI::leaveGame_() {
 
 void MainGUI::addMainGuiAction(int action, Evt evt) {
     addWidgetAction(nullptr, action, evt, {});
-}
-
-int MainGUI::showAltForWidget(GUIWidget*, EventData const&) {
-    // No hint manager yet: no hint is shown.
-    return 0;
-}
-
-void MainGUI::hideAltForWidget(int) {}
-
-void MainGUI::playGUIIntro(bool first, bool second) {
-    if (engine::GLView* view = engine::Director::shared().getOpenGLView())
-        view->playIntro(first, second);
-}
-
-std::weak_ptr<LoadViewInterface> MainGUI::getLoginFrameProgressDisplayer() {
-    return {};
-}
-
-void MainGUI::setState(State state) {
-    if (state == state_) return;
-    state_ = state;
-    updateExpirableItemsManager_(state);
-    if (notifications_) {
-        if (state == StateNormal) notifications_->play();
-        if (state == StateFight) notifications_->pause();
-    }
-    // Items used up during the battle may be offered again now.
-    if (state == StateNormal) {
-        UserVO& user = World::sharedInstance().user();
-        for (ItemData const& item : user.getDropItemsData())
-            user.checkForOutOfItemNotification(&item);
-    }
-    if (state == StateFight)
-        Model::sharedInstance()->scheduleEvent(static_cast<Evt>(Gui::kEvtClosePopups),
-                                               {{"type", Gui::PopupType(0)}});
-    EventData data;
-    data["state"] = static_cast<int>(state);
-    Model::sharedInstance()->dispatchEvent(EvtGuiState, data);
-}
-
-void MainGUI::showWebWindow(std::string const& title, std::string const& address,
-                            bool needCookies, bool correctUrl) {
-    if (!webWindow_) {
-        webWindow_ = GUIWebWindow::webWindow("");
-        addWidget(webWindow_);
-    }
-    webWindow_->open();
-    webWindow_->openUrl(title, address, needCookies, correctUrl);
-    moveWidgetOnTop(webWindow_.get());
 }

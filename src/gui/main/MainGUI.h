@@ -1,37 +1,67 @@
-// MainGUI: the root frame and window manager of the game screen, owned by
-// World (World::gui) and installed as the screen the areas below reach
-// (ScreenPort). GL thread.
+// MainGUI: the one full-screen root frame of everything the player sees once
+// the first scene runs, owned by World (World::gui) and installed as the
+// screen the areas below reach (ScreenPort) and as the widgets' root
+// (GUIRoot). GL thread.
 //
-// It is the root GUIFrame (made by Morvik::create) that widgets convert
-// points into and that dialog actions are queued on (addMainGuiAction posts
-// them through addWidgetAction, without sender). showAlert opens the one
-// message box (GUIAlert, made on first use, this GUI its delegate) and also
-// keeps every alert it is given, in order. The box's reconnect button (tag
-// −66) asks the connection keeper to reconnect; its close button runs the
-// alert's on-close function on the next frame. The loader, the login screen,
-// the hints, the location screen and the window tables do not exist yet:
-// those requests do nothing. It is also what the world drives through its
-// lifecycle (WorldGui): the screen state, the intro video and the input.
+// It follows the game through six states. Everything it adds to itself in a
+// state goes through a widgets holder, which removes exactly those widgets
+// again when the state is left; the switch between play (4) and a battle (5)
+// keeps the holder, so the game's windows live on across battles. Entering
+// 4 or 5 runs the window registry (setupWidgets), which builds every
+// long-lived window and panel once per holder into its slot (MainGUI::Slots)
+// and closes the windows. Windows are opened by module name behind the
+// availability rules; alerts, the loader, the number pad, popups and hints
+// are shown through the widgets in the slots, and do nothing while a slot is
+// empty (in state 0 there is no holder, so nothing can be shown).
 #pragma once
 
 #include "app/screen/ScreenPort.h"
-#include "gui/controls/GUINumpad.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/core/GUIRoot.h"
-#include "gui/main/ExpirableItemsManager.h"
-#include "gui/toolkit/GUIAlert.h"
 #include "gui/toolkit/GUIPopup.h"
-#include "gui/toolkit/GUIWebWindow.h"
-#include "gui/toolkit/MessageWindows.h"
-#include "gui/toolkit/Notifications.h"
 #include "messages/records/FightRecords.h"
 #include "world/WorldGui.h"
+
+#include <boost/optional.hpp>
 
 #include <functional>
 #include <list>
 #include <memory>
 #include <string>
 #include <vector>
+
+class ExpirableItemsManager;
+class GUIAlert;
+class GUILoader;
+class GUINumpad;
+class GUIPopupManager;
+class GUIWebWindow;
+class LoginScreenPort;
+namespace Gui::Message {
+class Window;
+class InfoWindow;
+class GUIEditTextWnd;
+struct MessageDef;
+struct GUIEditTextWndDef;
+} // namespace Gui::Message
+namespace Gui::Notification {
+class ItemsFrame;
+namespace Item {
+class Frame;
+}
+} // namespace Gui::Notification
+namespace Modules::MainWindow {
+class WidgetsHolder;
+}
+
+// The action ids and alert tags the main GUI handles as a delegate.
+enum MainGuiEventId : int {
+    MainGuiEventReconnect = -66,
+    MainGuiEventHint = -119,
+    MainGuiEventLeaveGame = -151,
+    MainGuiEventQuit = -202,
+    MainGuiEventClose = -255,
+};
 
 class MainGUI : public GUIFrame, public ScreenPort, public GUIRoot, public WorldGui {
 public:
@@ -53,11 +83,14 @@ public:
         StateNormal = 4,
         StateFight = 5
     };
+    // One shared slot per long-lived widget (gui/main/MainGuiSlots.h).
+    struct Slots;
 
     static std::shared_ptr<MainGUI> create() { return Morvik::create<MainGUI>(); }
-    MainGUI() = default;
-    ~MainGUI() override = default;
-    // Builds the three reused message windows.
+    MainGUI();
+    ~MainGUI() override;
+    // The safe-zone frame of the engine's window, listening for the module
+    // reports and requests.
     void init_construct() override;
 
     // Hands `gui` to World (World::gui) and installs it as the screen
@@ -65,42 +98,94 @@ public:
     // shell calls it at start-up; a later call replaces the one before.
     static void install(std::shared_ptr<MainGUI> gui);
 
+    // States. A change (but to the same state) rebuilds the holder, except
+    // between 4 and 5, runs the state's hook, saves the file cache and queues
+    // Evt 343 {"state"}; entering 0 only drops the holder.
+    void setState(State state);
+    State getState() const { return state_; }
+    void onSetStateToLoadLogin();
+    void onSetStateToLogin();
+    void onSetStateToFight();
+    void onSetStateToNormal();
+    // Shows the login screen once the shard list is ready (device and disk
+    // space checked).
+    void doSetStateToLoginRoutine();
+    // Builds the window registry's widgets (states 4 and 5).
+    void setupWidgets();
+    static int getRegistrySize();
+    Slots& getSlots() { return *slots_; }
+    Modules::MainWindow::WidgetsHolder* getHolder() const { return holder_.get(); }
+
+    bool getGuestNeedRegistration() const { return guestNeedRegistration_; }
+    void setGuestNeedRegistration(bool on) { guestNeedRegistration_ = on; }
+    // The session's language; empty before a game session exists.
+    boost::optional<std::string> getServerLanguageOptional() const;
+
+    // Asks whether to leave the game (tag −151), or with `ask` whether to
+    // quit the application (tag −202); without `ask` it quits at once.
+    void exitToLogin();
+    void exitFromGame(bool ask);
+    // The battle screen has closed: back to play.
+    void onFightClose();
+
+    void suspendArea();
+    void resumeArea();
+    void checkSidePanelsVisible();
+    void checkTopPadsVisible(bool skipSidePanels);
+    void hideTopContainer();
+    bool checkSeaJourneyStatus();
+    void hideSeaFightWidgets();
+    int getTopPanelHeight(bool flag) const;
+    // The open chat (withChat), the bottom panel and the area links (withLinks).
+    int getBottomPanelHeight(bool withLinks, bool withChat) const;
+    void onChatHeightChanged(int chatHeight);
+
+    // Modules by name.
+    bool openModule(std::string const& name, EventData const& params);
+    bool closeModule(std::string const& name);
+    bool isModuleOpen(std::string const& name) const;
+    std::string getTopOpenModule() const;
+    std::list<std::string> const& getOpenModules() const { return openModules_; }
+    // Whether the player may use the interface now; when not, and the title
+    // is not empty, an alert tells why. The server decides in the end.
+    bool isInterfaceAvailable(std::string const& name, std::string const& title, int npcId = 0);
+
+    // Dialogs.
     void showAlert(std::string const& title, std::string const& text,
                    std::list<GUIAlertButtonWithTag> const& buttons, bool keep, bool closable,
                    std::function<void()> const& onClose) override;
     void showLoader(std::string const& text) override;
+    void showLoader(std::string const& text, double endTime, bool abortable,
+                    std::function<void()> const& onAbort, bool foreground);
+    void showActionLoader(std::string const& title, double finishTime, bool userInterrupt) override;
     void hideLoader() override;
+    void updateLoaderPosition();
+    void showPreloaderById(int id) override;
+    void showLoginAlertGuestRegistrationWindow() override;
     void detachCurrentWithIME() override;
     void resetForLogin() override;
     void addMainGuiAction(int action, Evt evt) override;
+    // The number pad, centred on the point's x (kept XY(4) inside the
+    // screen), hanging below the point in the upper half, else standing on it.
+    void showNumpad(std::string const& caller, std::string const& title, std::string const& icon,
+                    int value, int maximum, engine::Point const& point) override;
+    // Opens (or toggles) a popup; when one opened, the manager moves on top.
+    bool openPopup(Gui::PopupParams const& params);
+    int showAltForWidget(GUIWidget* widget, EventData const& altData) override;
+    void hideAltForWidget(int id) override;
+    void showMsgWindow(Gui::Message::MessageDef const& def);
+    void showInfoWindow(std::string const& title, std::string const& text);
+    void showGUIEditTextWnd(Gui::Message::GUIEditTextWndDef const& def);
+    void showWebWindow(std::string const& title, std::string const& address, bool needCookies,
+                       bool correctUrl);
 
     // GUIRoot.
     GUIFrame* rootFrame() override { return this; }
     bool isFightMode() const override { return state_ == StateFight; }
-    int showAltForWidget(GUIWidget* widget, EventData const& altData) override;
-    void hideAltForWidget(int id) override;
-    // Prepares the one number pad for the caller (GUINumpad::initWith),
-    // opens it and places it centred on the point's x, XY(4) inside the side
-    // edges: under the point (top edge XY(40) below) when the point is in
-    // the upper half, else over it (bottom edge XY(40) above), kept XY(4)
-    // inside the bottom or top edge.
-    void showNumpad(std::string const& caller, std::string const& title, std::string const& icon,
-                    int value, int maximum, engine::Point const& point) override;
-    std::shared_ptr<GUINumpad> const& getNumpad() const { return numpad_; }
-
-    // Sets the state and announces it with Evt 343 {"state"} on Model,
-    // dispatched at once; the same state again does nothing. The toasts play
-    // in the normal state and pause in the battle state.
-    void setState(State state);
-    State getState() const { return state_; }
-    // Starts the intro video on the engine's view; nothing without a view.
-    void playGUIIntro(bool first, bool second) override;
-    // The login frame's progress view; none until the login frame exists.
-    std::weak_ptr<LoadViewInterface> getLoginFrameProgressDisplayer() override;
-    // The location screen; null until it exists.
-    std::shared_ptr<GUIFrame> getMainArea() const { return nullptr; }
 
     // WorldGui.
+    void playGUIIntro(bool first, bool second) override;
+    std::weak_ptr<LoadViewInterface> getLoginFrameProgressDisplayer() override;
     std::shared_ptr<engine::Node> getGuiNode() override { return shared_from_this(); }
     void setGuiState(int state) override { setState(static_cast<State>(state)); }
     int getGuiState() const override { return state_; }
@@ -113,63 +198,55 @@ public:
     void routeMouseWheel(std::shared_ptr<engine::Touch> const& pointer) override {
         mouseWheel(pointer);
     }
-    void onSetStateToFight() { setState(StateFight); }
-    void onSetStateToNormal() { setState(StateNormal); }
 
+    // The widgets in their slots; empty outside states 4 and 5 (the alert
+    // and the login frames outside states 0).
+    // The login screen: made in the login state, kept until state 0.
+    std::shared_ptr<LoginScreenPort> const& getLoginFrameIntrusivePtr() const;
+    // The loading frame over the logo (state 1) or the promo video (state 3).
+    std::shared_ptr<GUIFrame> const& getLoadFrame() const;
+    std::shared_ptr<GUIAlert> const& getAlert() const;
+    std::shared_ptr<GUILoader> const& getLoader() const;
+    std::shared_ptr<GUINumpad> const& getNumpad() const;
+    std::shared_ptr<Gui::Message::Window> const& getMsgWindow() const;
+    std::shared_ptr<Gui::Message::InfoWindow> const& getInfoWindow() const;
+    std::shared_ptr<Gui::Message::GUIEditTextWnd> const& getEditTextWindow() const;
+    std::shared_ptr<Gui::Notification::ItemsFrame> const& getNotifications() const;
+    std::shared_ptr<GUIPopupManager> const& getPopupManager() const;
+    std::shared_ptr<GUIWebWindow> const& getWebWindow() const;
+    std::shared_ptr<ExpirableItemsManager> const& getExpirableItemsManager() const;
+    // The location scene inside the main area frame; null without one.
+    std::shared_ptr<GUIWidget> getMainArea() const;
+    bool isWebWindowOpen() const override;
+    // Every alert asked for, in order, shown or not.
     std::vector<ShownAlert> const& getShownAlerts() const { return shownAlerts_; }
-    // The message box; null before the first alert.
-    std::shared_ptr<GUIAlert> const& getAlert() const { return alert_; }
 
-    // The message window with the definition, placed at (W / 2, H), top edge
-    // at the top, centred; the info window; the text-entry dialog.
-    void showMsgWindow(Gui::Message::MessageDef const& def);
-    void showInfoWindow(std::string const& title, std::string const& text);
-    void showGUIEditTextWnd(Gui::Message::GUIEditTextWndDef const& def);
-    std::shared_ptr<Gui::Message::Window> const& getMsgWindow() const { return msgWindow_; }
-    std::shared_ptr<Gui::Message::InfoWindow> const& getInfoWindow() const { return infoWindow_; }
-    std::shared_ptr<Gui::Message::GUIEditTextWnd> const& getEditTextWindow() const {
-        return editTextWindow_;
-    }
-
-    // Adds a card to the toast stack (5 shown), which plays in the normal
-    // state and pauses in the battle state.
+    // Adds a card to the toast stack (5 shown), which plays in play and
+    // pauses in a battle.
     void addNotificationItem(std::shared_ptr<Gui::Notification::Item::Frame> const& card);
-    std::shared_ptr<Gui::Notification::ItemsFrame> const& getNotifications() const {
-        return notifications_;
-    }
     // Removes the pending used-up item card of that item template, if any.
     void removeOutForNotificationItem(int itemTplId);
 
-    // Opens (or toggles) a popup through the popup manager; when one opened,
-    // the manager moves on top of the main GUI's children.
-    bool openPopup(Gui::PopupParams const& params);
-    std::shared_ptr<GUIPopupManager> const& getPopupManager() const { return popups_; }
     // A touch that begins outside every open popup raises Evt 373
     // {"type": 0} on Model's queue, which closes them all.
     bool touchesBegan(engine::TouchSet const& touches) override;
-
-    // A push (309) with event id −255 (a window's close button) closes the
-    // sender's parent frame (the message box's runs its on-close function
-    // first); one with −119 shows the sender's hint. The message box's 322
-    // with tag −66 reconnects; after any tag a closable box closes. The
-    // dialog action −151 (322, from the box's tag or queued without sender)
-    // leaves the game: the application ends when the platform handed over
-    // the login data, else the world returns to the login menu.
-    static constexpr int kLeaveGameAction = -151;
+    // A push (309) with −255 (a window's close button) closes the sender's
+    // parent frame (the message box's runs its on-close function first); one
+    // with −119 shows the sender's hint. The message box's 322 with tag −66
+    // reconnects; after any tag a closable box closes. −151 (322, from the
+    // box or queued without sender) leaves the game: the application ends
+    // when the platform handed over the login data, else the world returns
+    // to the login menu; −202 quits.
+    static constexpr int kLeaveGameAction = MainGuiEventLeaveGame;
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
+    // 315 / 316 keep the open-module list; 318 / 317 open and close modules.
+    void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
 
-    // Opens the one web window (made and added on first use), shows the
-    // page in it (only https on a game host loads) and moves it on top.
-    void showWebWindow(std::string const& title, std::string const& address, bool needCookies,
-                       bool correctUrl);
-    bool isWebWindowOpen() const override { return webWindow_ && webWindow_->isOpen(); }
-    // The web window; null before the first showWebWindow.
-    std::shared_ptr<GUIWebWindow> const& getWebWindow() const { return webWindow_; }
-    // The item information window is not built yet: the requests are kept,
+    // The item information window is a placeholder: the requests are kept,
     // in order, for it and for tests.
     void openItemInfo(EventData const& payload) override { openedItemInfos_.push_back(payload); }
     std::vector<EventData> const& getOpenedItemInfos() const { return openedItemInfos_; }
-    // The fight-results window does not exist yet: every result asked for is
+    // The fight-results window is not built yet: every result asked for is
     // kept, with its delay in seconds, in order. install() makes this what
     // the player's fight-results list shows its results through.
     struct ShownFightResult {
@@ -178,18 +255,9 @@ public:
     };
     void showFightResult(FightResultVO const& result, float delay);
     std::vector<ShownFightResult> const& getShownFightResults() const { return shownFightResults_; }
-    // The sea dock window does not exist yet: no ship is selected.
+    // The sea dock window is a placeholder: no ship is selected.
     std::string getSelectedShipId() const override { return {}; }
-    // The character window does not exist yet.
-    std::shared_ptr<GUIFrame> getPersWindow() const { return nullptr; }
     static void installFightResultsScreen(std::shared_ptr<MainGUI> const& gui);
-    // The watcher of expiring items: made and added on the first entry into
-    // the game (state 4 or 5), so that it reads the game's settings; dropped
-    // on the return to state 0. Null outside the game. install() makes it
-    // what the player model reports its items to.
-    std::shared_ptr<ExpirableItemsManager> const& getExpirableItemsManager() const {
-        return expirableItems_;
-    }
     static void installExpirableItemsPort(std::shared_ptr<MainGUI> const& gui);
     // The expiring-item card is not built yet: the cards are kept, in order,
     // for it and for tests. A card of the template with time left above 0
@@ -206,20 +274,16 @@ public:
 
 private:
     void leaveGame_();
-    std::shared_ptr<Gui::Message::Window> msgWindow_;
-    std::shared_ptr<Gui::Message::InfoWindow> infoWindow_;
-    std::shared_ptr<Gui::Message::GUIEditTextWnd> editTextWindow_;
-    std::shared_ptr<Gui::Notification::ItemsFrame> notifications_;
-    std::shared_ptr<GUIPopupManager> popups_;
-    std::vector<ShownAlert> shownAlerts_;
-    std::shared_ptr<GUIAlert> alert_;
-    std::shared_ptr<GUINumpad> numpad_;
+    void initAlertWindow_();
+    void showWebLink_(std::string const& code, std::string const& title);
+
     State state_ = StateNone;
-    std::shared_ptr<GUIWebWindow> webWindow_;
+    std::list<std::string> openModules_;
+    bool guestNeedRegistration_ = false;
+    std::unique_ptr<Slots> slots_;
+    std::unique_ptr<Modules::MainWindow::WidgetsHolder> holder_;
+    std::vector<ShownAlert> shownAlerts_;
     std::vector<EventData> openedItemInfos_;
     std::vector<ShownFightResult> shownFightResults_;
-    std::shared_ptr<ExpirableItemsManager> expirableItems_;
     std::vector<ExpiringItemCard> expiringCards_;
-    // Makes the watcher on entering the game, drops it on leaving.
-    void updateExpirableItemsManager_(State state);
 };

@@ -1,6 +1,6 @@
-// The main GUI and the watcher of expiring items: the watcher's life with the
-// game screen, the port the player model reports its items through, and the
-// expiring-item cards.
+// The main GUI and the watcher of expiring items: the port the player model
+// reports its items through, and the expiring-item cards.
+#include "gui/main/ExpirableItemsManager.h"
 #include "gui/main/MainGUI.h"
 #include "user/ExpirableItemsPort.h"
 
@@ -36,16 +36,6 @@ private:
 
 void MainGUI::installExpirableItemsPort(std::shared_ptr<MainGUI> const& gui) {
     ExpirableItemsPort::install(gui ? std::make_shared<MainGuiExpirableItems>(gui) : nullptr);
-}
-
-void MainGUI::updateExpirableItemsManager_(State state) {
-    if ((state == StateNormal || state == StateFight) && !expirableItems_) {
-        expirableItems_ = ExpirableItemsManager::createExpirableItemsManager();
-        addWidget(expirableItems_);
-    } else if (state == StateNone && expirableItems_) {
-        removeWidget(expirableItems_.get());
-        expirableItems_.reset();
-    }
 }
 
 void MainGUI::addExpiringItemNotif(int itemTplId, double timeLeft) {

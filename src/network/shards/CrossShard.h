@@ -29,6 +29,11 @@ public:
 
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
 
+    // Whether the login screen has asked for the list once (false at start);
+    // the main GUI reads and sets it.
+    bool getLoginTried() const { return loginTried_; }
+    void setLoginTried(bool tried) { loginTried_ = tried; }
+
     // The list {"deploy_url": login URL}, announced as a downloaded one.
     void buildCrossshard(bool isTest);
 
@@ -48,4 +53,5 @@ private:
     std::shared_ptr<core::Amf> testAmf_;
     bool isReloading_ = false;
     bool isReloadingTest_ = false;
+    bool loginTried_ = false;
 };

@@ -51,6 +51,8 @@ protected:
         Model::sharedInstance()->clear();
         gui = MainGUI::create();
         gui->setWidthAndHeight(1000, 600);
+        // The dialogs exist in play.
+        gui->setState(MainGUI::StateNormal);
         GUIRoot::install(gui);
         scene->addChild(gui);
         purse = std::make_shared<FixedPurse>();
@@ -254,13 +256,16 @@ TEST_F(MoneyNumpadTest, ShowNumpadPlacesThePadByThePoint) {
         int left, bottom;
     };
     int const m = int(XY(4)), g = int(XY(40));
+    // In the upper half the pad hangs from its top row, XY(40) under the
+    // point and no lower than XY(4) over the bottom edge.
+    auto hanging = [&](int y) { return std::max(y - g, m + h) - h + 1; };
     Case const cases[] = {
         {{500, 100}, 500 - w / 2, 100 + g},
-        {{500, 550}, 500 - w / 2, 550 - g - h},
+        {{500, 550}, 500 - w / 2, hanging(550)},
         {{0, 100}, m, 100 + g},
-        {{1000, 580}, 1000 - m - w, 580 - g - h},
+        {{1000, 580}, 1000 - m - w, hanging(580)},
         {{500, 10}, 500 - w / 2, 10 + g},
-        {{500, 320}, 500 - w / 2, std::max(320 - g - h, m)},
+        {{500, 320}, 500 - w / 2, hanging(320)},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.y);

@@ -176,6 +176,8 @@ TEST_F(WidgetTest, DeferredOpenWaitsForTheNormalState) {
     EXPECT_NO_THROW(Model::sharedInstance()->dispatchEvent(EvtGuiState, EventData{}));
     EXPECT_FALSE(window->isOpen());
     gui->setState(MainGUI::StateNormal);
+    // The state change is announced on the next drain.
+    Model::sharedInstance()->update(0);
     EXPECT_TRUE(window->isOpen());
     EXPECT_TRUE(window->getIsVisible());
     MainGUI::install(MainGUI::create());

@@ -5,6 +5,7 @@
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "gui/main/MainGUI.h"
+#include "gui/toolkit/GUIAlert.h"
 #include "gui/toolkit/ToolkitTestSupport.h"
 #include "world/World.h"
 
@@ -48,10 +49,13 @@ TEST_F(LeaveGameTest, TheBoxTagClosesTheBoxAndLeaves) {
     gui->showAlert("Выход из игры", "?",
                    {GUIAlertButtonWithTag("Выход", "Red", MainGUI::kLeaveGameAction)}, false, true,
                    {});
-    auto button = gui->getAlert()->getButtonsFrame()->getWidget(0);
+    // Leaving drops the holder, and the box with it.
+    auto box = gui->getAlert();
+    auto button = box->getButtonsFrame()->getWidget(0);
     button->dispatchAction(EvtWidgetPush, {});
     step(4);
-    EXPECT_FALSE(gui->getAlert()->isOpen());
+    EXPECT_FALSE(box->isOpen());
+    EXPECT_FALSE(gui->getAlert());
     EXPECT_EQ(gui->getState(), MainGUI::StateLogin);
 }
 

@@ -57,6 +57,8 @@ protected:
         if (IsSkipped()) return;
         gui = MainGUI::create();
         gui->setWidthAndHeight(64, 64);
+        // The dialogs exist in play.
+        gui->setState(MainGUI::StateNormal);
         GUIRoot::install(gui);
         scene->addChild(gui);
     }

@@ -33,6 +33,8 @@ protected:
         if (IsSkipped()) return;
         gui = MainGUI::create();
         scene->addChild(gui);
+        // The toast stack exists in play and battles; it pauses in battles.
+        gui->setState(MainGUI::StateFight);
         stack = gui->getNotifications();
     }
     void TearDown() override {

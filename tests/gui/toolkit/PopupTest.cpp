@@ -25,6 +25,8 @@ protected:
         gui->setWidthAndHeight(400, 300);
         GUIRoot::install(gui);
         scene->addChild(gui);
+        // The popup manager exists in play.
+        gui->setState(MainGUI::StateNormal);
         Model::sharedInstance()->clear();
     }
     void TearDown() override {

@@ -235,7 +235,11 @@ TEST_F(WebWindowTest, AViewWithoutParentTakesGlobalPoints) {
 
 TEST_F(WebWindowTest, MainGuiKeepsOneWebWindowOnTop) {
     EXPECT_FALSE(gui->isWebWindowOpen());
-    EXPECT_FALSE(gui->getWebWindow());
+    EXPECT_FALSE(gui->getWebWindow()) << "none before play";
+    // The window registry makes it, closed, on entering play.
+    gui->setState(MainGUI::StateNormal);
+    ASSERT_TRUE(gui->getWebWindow());
+    EXPECT_FALSE(gui->isWebWindowOpen());
     auto other = GUIFrame::frame(10, 10);
     gui->addWidget(other, 50);
 

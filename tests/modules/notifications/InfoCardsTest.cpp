@@ -30,7 +30,7 @@ TEST_F(InfoCardsTest, TheMoneyCardNamesTheMoneyAndTheAmount) {
 TEST_F(InfoCardsTest, CardsShowTheirTextInTheStripAndLiveAMinute) {
     auto gui = MainGUI::create();
     scene->addChild(gui);
-    gui->onSetStateToNormal();
+    gui->setState(MainGUI::StateNormal);
     auto money = Morvik::create<MoneyIncome::ItemFrame>(50, true);
     auto message = Morvik::create<ItemFrame>("HELLO");
     gui->addNotificationItem(money);

@@ -26,7 +26,7 @@ class StateCardsTest : public guitest::ToolkitTest {};
 TEST_F(StateCardsTest, AUsedUpItemCardOfATemplateReplacesTheOlderOne) {
     auto gui = MainGUI::create();
     scene->addChild(gui);
-    gui->onSetStateToNormal();
+    gui->setState(MainGUI::StateNormal);
     ItemData const item(object({{"id", "a"}, {"itemTplId", 50}}));
     ItemData const other(object({{"id", "b"}, {"itemTplId", 51}}));
     auto first = Morvik::create<Cards::OutForItem::ItemFrame>(item, true, false);
@@ -95,7 +95,7 @@ TEST_F(StateCardsTest, AQuestCardCutsItsMacrosAndLivesItsTimeOutOrFifteenSeconds
     // In the strip: gone after its 15 s once started.
     auto gui = MainGUI::create();
     scene->addChild(gui);
-    gui->onSetStateToNormal();
+    gui->setState(MainGUI::StateNormal);
     gui->addNotificationItem(Morvik::create<Quests::ItemFrame>(&quest, "A"));
     step(14 * 30);
     EXPECT_EQ(gui->getNotifications()->getWidgetCount(), 1);

@@ -1,0 +1,90 @@
+// The main GUI's window registry on this machine's GL: a switch between play
+// and a battle (4 → 5 → 4, which keeps the holder: every window closed and
+// the placing steps run again) and a rebuild (4 → 3 → 4: every widget taken
+// out, then all 121 made, added and closed again), each against the baseline
+// of 121 plain frames made, added to a frame and removed in the same run.
+#include "app/bus/Model.h"
+#include "area/AreaScreens.h"
+#include "bench/gui/GuiBenchSetUp.h"
+#include "fight/gui/BattleScreens.h"
+#include "gui/main/MainGUI.h"
+#include "platform/engine/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Screen {
+    std::shared_ptr<engine::Scene> scene;
+    std::shared_ptr<MainGUI> gui;
+};
+
+Screen makeScreen() {
+    AreaPort::install(Morvik::Area::areaScreenMakers());
+    BattleScreenPort::install(Morvik::Fight::battleScreenMakers());
+    Screen s{engine::Scene::create(), MainGUI::create()};
+    s.gui->setWidthAndHeight(GuiBench::kWidth, GuiBench::kHeight);
+    s.scene->addChild(s.gui);
+    MainGUI::install(s.gui);
+    s.gui->setState(MainGUI::StateNormal);
+    return s;
+}
+
+void dropScreen(Screen& s) {
+    s.gui->setState(MainGUI::StateNone);
+    MainGUI::install(nullptr);
+    AreaPort::install({});
+    BattleScreenPort::install({});
+}
+
+void BM_PlainFrames121(benchmark::State& state) {
+    if (!GuiBench::setUp()) return state.SkipWithError("no GL context");
+    auto root = GUIFrame::frame(GuiBench::kWidth, GuiBench::kHeight);
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<GUIFrame>> frames;
+        frames.reserve(121);
+        for (int i = 0; i < 121; ++i) {
+            frames.push_back(GUIFrame::frame(10, 10));
+            root->addWidget(frames.back());
+            frames.back()->close();
+        }
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it) root->removeWidget(*it, false);
+        benchmark::DoNotOptimize(frames.data());
+    }
+    GuiBench::tearDown();
+}
+BENCHMARK(BM_PlainFrames121)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchToBattleAndBack(benchmark::State& state) {
+    if (!GuiBench::setUp()) return state.SkipWithError("no GL context");
+    Screen s = makeScreen();
+    for (auto _ : state) {
+        s.gui->setState(MainGUI::StateFight);
+        s.gui->setState(MainGUI::StateNormal);
+        // The two announcements are not drained here.
+        Model::sharedInstance()->clear();
+    }
+    dropScreen(s);
+    GuiBench::tearDown();
+}
+BENCHMARK(BM_SwitchToBattleAndBack)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildThroughLoading(benchmark::State& state) {
+    if (!GuiBench::setUp()) return state.SkipWithError("no GL context");
+    Screen s = makeScreen();
+    for (auto _ : state) {
+        s.gui->setState(MainGUI::StateLoading);
+        s.gui->setState(MainGUI::StateNormal);
+        Model::sharedInstance()->clear();
+    }
+    dropScreen(s);
+    GuiBench::tearDown();
+}
+BENCHMARK(BM_RebuildThroughLoading)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,46 @@
+#include "area/AreaScreens.h"
+
+#include "area/dialogs/GUIActionDialog.h"
+#include "area/dialogs/GUIAreaFightsDialog.h"
+#include "area/dialogs/GUIAreaItemsWindow.h"
+#include "area/dialogs/GUIAreaLinkConfirmWindow.h"
+#include "area/dialogs/GUIAreaLinkDialog.h"
+#include "area/dialogs/GUIBagBoostWindow.h"
+#include "area/dialogs/GUITeleportDialog.h"
+#include "area/dialogs/GUITeleportItemBuyDialog.h"
+#include "area/dialogs/TAreaPreloaderWnd.h"
+#include "area/links/GUIAreaLinks.h"
+#include "area/scene/GUIMainAreaFrame.h"
+#include "area/scene/GUISubAreaWindow.h"
+
+namespace Morvik::Area {
+
+AreaPort::Makers areaScreenMakers() {
+    AreaPort::Makers m;
+    m.mainAreaFrame = [] { return GUIMainAreaFrame::mainAreaFrame(); };
+    m.areaLinks = [] { return GUIAreaLinks::areaLinks(); };
+    m.areaPreloaderWnd = [] { return TAreaPreloaderWnd::areaPreloaderWnd(); };
+    m.actionDialog = [] { return GUIActionDialog::actionDialog(); };
+    m.areaFightsDialog = [] { return GUIAreaFightsDialog::areaFightsDialog(); };
+    m.areaItemsWindow = [] { return GUIAreaItemsWindow::areaItemsWindow(); };
+    m.areaLinkConfirmWindow = [] { return GUIAreaLinkConfirmWindow::create(); };
+    m.areaLinkDialog = [] { return GUIAreaLinkDialog::areaLinkDialog(); };
+    m.bagBoostWindow = [] { return GUIBagBoostWindow::bagBoostWindow(); };
+    m.teleportDialog = [] { return GUITeleportDialog::teleportDialog(); };
+    m.teleportItemBuyDialog = [] { return GUITeleportItemBuyDialog::create(); };
+    // No location scene yet, so no area map: the window is made over none.
+    m.subAreaWindow = [](GUIWidget*) { return GUISubAreaWindow::createSubAreaWindow(nullptr); };
+    m.mainArea = [](GUIWidget& frame) -> std::shared_ptr<GUIWidget> {
+        auto* areaFrame = dynamic_cast<GUIMainAreaFrame*>(&frame);
+        return areaFrame ? areaFrame->getMainAreaPtr() : nullptr;
+    };
+    m.closeLinks = [](GUIWidget& links, bool clearPending) {
+        if (auto* bar = dynamic_cast<GUIAreaLinks*>(&links)) bar->closeLinks(clearPending);
+    };
+    m.openPreloaderWithId = [](GUIWidget& preloader, int id) {
+        if (auto* window = dynamic_cast<TAreaPreloaderWnd*>(&preloader)) window->openWithId(id);
+    };
+    return m;
+}
+
+} // namespace Morvik::Area

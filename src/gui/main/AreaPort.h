@@ -1,0 +1,80 @@
+// AreaPort: the location screens (area/, above gui/main) as the main GUI
+// sees them: the makers of the location's long-lived windows and panels, and
+// the few things the main GUI asks of the main area frame, the location scene
+// in it and the link bar. The shell installs it at start-up; until then every
+// maker returns null (the window registry leaves those slots empty) and every
+// question has its empty answer. GL thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+class GUIWidget;
+
+class AreaPort {
+public:
+    using Maker = std::function<std::shared_ptr<GUIWidget>()>;
+    struct Makers {
+        Maker mainAreaFrame;         // GUIMainAreaFrame::mainAreaFrame
+        Maker areaLinks;             // GUIAreaLinks::areaLinks
+        Maker areaPreloaderWnd;      // TAreaPreloaderWnd::areaPreloaderWnd
+        Maker actionDialog;          // GUIActionDialog::actionDialog
+        Maker areaFightsDialog;      // GUIAreaFightsDialog::areaFightsDialog
+        Maker areaItemsWindow;       // GUIAreaItemsWindow::areaItemsWindow
+        Maker areaLinkConfirmWindow; // GUIAreaLinkConfirmWindow::create
+        Maker areaLinkDialog;        // GUIAreaLinkDialog::areaLinkDialog
+        Maker bagBoostWindow;        // GUIBagBoostWindow::bagBoostWindow
+        Maker teleportDialog;        // GUITeleportDialog::teleportDialog
+        Maker teleportItemBuyDialog; // GUITeleportItemBuyDialog::create
+        // GUISubAreaWindow::createSubAreaWindow over the area map of the
+        // location scene; the scene is null when the main area frame holds
+        // none, and the window is then made over an empty map.
+        std::function<std::shared_ptr<GUIWidget>(GUIWidget* mainArea)> subAreaWindow;
+        // GUIMainAreaFrame::getMainAreaPtr: the location scene, or null.
+        std::function<std::shared_ptr<GUIWidget>(GUIWidget& mainAreaFrame)> mainArea;
+        // GUIMainArea::suspend and resume: the location view's music and
+        // objects stop and start again.
+        std::function<void(GUIWidget& mainArea)> suspend;
+        std::function<void(GUIWidget& mainArea)> resume;
+        // GUIAreaLinks::closeLinks.
+        std::function<void(GUIWidget& links, bool clearPending)> closeLinks;
+        // TAreaPreloaderWnd::openWithId.
+        std::function<void(GUIWidget& preloader, int id)> openPreloaderWithId;
+    };
+    // Replaces the makers; empty makers uninstall.
+    static void install(Makers makers) { makers_() = std::move(makers); }
+    static Makers const& makers() { return makers_(); }
+
+    static std::shared_ptr<GUIWidget> make(Maker Makers::*maker) {
+        auto const& call = makers_().*maker;
+        return call ? call() : nullptr;
+    }
+    static std::shared_ptr<GUIWidget> makeSubAreaWindow(GUIWidget* mainArea) {
+        auto const& call = makers_().subAreaWindow;
+        return call ? call(mainArea) : nullptr;
+    }
+    static std::shared_ptr<GUIWidget> mainAreaOf(GUIWidget& frame) {
+        auto const& call = makers_().mainArea;
+        return call ? call(frame) : nullptr;
+    }
+    static void suspend(GUIWidget& area) {
+        if (makers_().suspend) makers_().suspend(area);
+    }
+    static void resume(GUIWidget& area) {
+        if (makers_().resume) makers_().resume(area);
+    }
+    static void closeLinks(GUIWidget& links, bool clearPending) {
+        if (makers_().closeLinks) makers_().closeLinks(links, clearPending);
+    }
+
+    static void openPreloaderWithId(GUIWidget& preloader, int id) {
+        if (makers_().openPreloaderWithId) makers_().openPreloaderWithId(preloader, id);
+    }
+
+private:
+    static Makers& makers_() {
+        static Makers makers;
+        return makers;
+    }
+};

@@ -1,0 +1,46 @@
+// BattleScreenPort: the battle screens (fight/, above gui/main) as the main
+// GUI sees them: the makers of their long-lived windows and panels, and
+// ending the battle screen. The shell installs it at start-up; until then
+// every maker returns null (the window registry leaves those slots empty).
+// GL thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+class GUIWidget;
+
+class BattleScreenPort {
+public:
+    using Maker = std::function<std::shared_ptr<GUIWidget>()>;
+    struct Makers {
+        Maker attackUser;   // GUIAttackUserDialog::attackUser
+        Maker curseUser;    // GUICurseUserDialog::curseUser
+        Maker fightWidgets; // GUIFightWidgets::fightWidgets
+        Maker fightResults; // GUIFightResults::fightResults
+        Maker botPanel;     // GUIBotPanel::botPanel
+        Maker attackPanel;  // GUIAttackPanel::attackPanel
+        // Morvik::create<GUIBuffsList>: it sizes itself from the main GUI
+        // and its top panel, so it is made after them.
+        Maker buffsList;
+        // GUIFightWidgets::stopFight.
+        std::function<void(GUIWidget& fightWidgets)> stopFight;
+    };
+    // Replaces the makers; empty makers uninstall.
+    static void install(Makers makers) { makers_() = std::move(makers); }
+
+    static std::shared_ptr<GUIWidget> make(Maker Makers::*maker) {
+        auto const& call = makers_().*maker;
+        return call ? call() : nullptr;
+    }
+    static void stopFight(GUIWidget& fightWidgets) {
+        if (makers_().stopFight) makers_().stopFight(fightWidgets);
+    }
+
+private:
+    static Makers& makers_() {
+        static Makers makers;
+        return makers;
+    }
+};

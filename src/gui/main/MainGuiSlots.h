@@ -1,0 +1,233 @@
+// MainGUI::Slots: one shared slot per long-lived widget of the main screen,
+// each typed with its widget's class (the windows of the location, battle and
+// login screens, which live above gui/main, as the widgets their ports make).
+// The window registry fills them on entering play or a battle, through the
+// widgets holder; the holder's removers empty them. Included only by the main
+// GUI's own sources and by tests: it pulls in every window's header.
+#pragma once
+
+#include "gui/main/MainGUI.h"
+
+#include "gui/controls/GUINumpad.h"
+#include "gui/main/ExpirableItemsManager.h"
+#include "gui/main/GUILoader.h"
+#include "gui/main/LoginScreenPort.h"
+#include "gui/main/hud/GUIBottomPanel.h"
+#include "gui/main/hud/GUIButtonPanel.h"
+#include "gui/main/hud/GUIRenameWindow.h"
+#include "gui/main/hud/GUITopPanel.h"
+#include "gui/richtext/GUIAltManager.h"
+#include "gui/toolkit/GUIAlert.h"
+#include "gui/toolkit/GUIPopup.h"
+#include "gui/toolkit/GUIWebWindow.h"
+#include "gui/toolkit/MessageWindows.h"
+#include "gui/toolkit/Notifications.h"
+#include "gui/windows/arena/GUIArenaReminder.h"
+#include "gui/windows/arena/GUIArenaWindow.h"
+#include "gui/windows/arena/GUICaptureTheFlagStatus.h"
+#include "gui/windows/arena/GUINearUserPanel.h"
+#include "gui/windows/arena/GUISloughStatus.h"
+#include "gui/windows/character/BookWindow.h"
+#include "gui/windows/character/GUIBonusInfoWindow.h"
+#include "gui/windows/character/GUIDragonRenameWindow.h"
+#include "gui/windows/character/GUIDressRoom.h"
+#include "gui/windows/character/GUIPersWindow.h"
+#include "gui/windows/character/GUIPresetRenameWindow.h"
+#include "gui/windows/character/LevelupWindow.h"
+#include "gui/windows/character/Rank2Window.h"
+#include "gui/windows/character/RankWindow.h"
+#include "gui/windows/character/ReputationRankWindow.h"
+#include "gui/windows/chat/GUIChangeRoleDialog.h"
+#include "gui/windows/chat/GUIChatMessageWindow.h"
+#include "gui/windows/chat/GUIChatPanel.h"
+#include "gui/windows/chat/GUILootPopup.h"
+#include "gui/windows/clan/GUIClanGenericListWindow.h"
+#include "gui/windows/clan/GUIClanInfoWindow.h"
+#include "gui/windows/hero/GUISelectClass.h"
+#include "gui/windows/improvement/GUIEnchants.h"
+#include "gui/windows/improvement/GUIQuickBuyingEffects.h"
+#include "gui/windows/improvement/GUIRecommendedEnchantsWindow.h"
+#include "gui/windows/improvement/GUIRecommendedItemsWindow.h"
+#include "gui/windows/improvement/GUIRepairWindow.h"
+#include "gui/windows/inventory/GUIItemInfo.h"
+#include "gui/windows/inventory/GUIMedalInfo.h"
+#include "gui/windows/map/GUIMap.h"
+#include "gui/windows/minigames/CollectionsWindow.h"
+#include "gui/windows/minigames/GUICollectionBuyWnd.h"
+#include "gui/windows/minigames/GUICollectionReadyWindow.h"
+#include "gui/windows/minigames/GUIDiceWnd.h"
+#include "gui/windows/minigames/GUIMiniGameWindow.h"
+#include "gui/windows/minigames/StatueWindow.h"
+#include "gui/windows/offers/DailyBonusWindow.h"
+#include "gui/windows/offers/GUIChestBonusIcon.h"
+#include "gui/windows/offers/GUIEventsPad.h"
+#include "gui/windows/offers/GUIGiftsWindow.h"
+#include "gui/windows/offers/GUINpcActionWindow.h"
+#include "gui/windows/offers/OfferWindow.h"
+#include "gui/windows/professions/GUIFarmSeedWindow.h"
+#include "gui/windows/professions/GUIMinerWindow.h"
+#include "gui/windows/professions/GUINetWindow.h"
+#include "gui/windows/professions/GUIProcessResults.h"
+#include "gui/windows/professions/GUIProfAlt.h"
+#include "gui/windows/professions/ProfessionsWindow.h"
+#include "gui/windows/professions/ReputationsWindow.h"
+#include "gui/windows/profiles/GUIAdmin.h"
+#include "gui/windows/profiles/GUIHealRequested.h"
+#include "gui/windows/profiles/GUIHealerDialog.h"
+#include "gui/windows/profiles/GUILootDistribution.h"
+#include "gui/windows/profiles/GUIMentors.h"
+#include "gui/windows/profiles/GUIMentorsSupport.h"
+#include "gui/windows/profiles/GUIPartyLootDialog.h"
+#include "gui/windows/profiles/GUIPrisonWindow.h"
+#include "gui/windows/profiles/GUIUniqueItemBuyWindow.h"
+#include "gui/windows/profiles/GUIUserCompare.h"
+#include "gui/windows/profiles/GUIUserInfoExt.h"
+#include "gui/windows/quests/GUIAchievementsWindow.h"
+#include "gui/windows/quests/GUINpcDialog.h"
+#include "gui/windows/quests/GUIQuestsWindow.h"
+#include "gui/windows/quests/GUITaskList.h"
+#include "gui/windows/quests/GUITaskWindow.h"
+#include "gui/windows/quests/GUITutorialPad.h"
+#include "gui/windows/settings/GUIGlobalSettings.h"
+#include "gui/windows/settings/GUIHelpWindow.h"
+#include "gui/windows/ships/GUIAmmoPanel.h"
+#include "gui/windows/ships/GUIDetectedShipsWindow.h"
+#include "gui/windows/ships/GUISeaDock.h"
+#include "gui/windows/ships/GUISeaFightStatus.h"
+#include "gui/windows/ships/GUISeaFightWidgets.h"
+#include "gui/windows/ships/GUISeaJourneyStatus.h"
+#include "gui/windows/ships/GUIShipBuffs.h"
+#include "gui/windows/ships/GUIShipInfo.h"
+#include "gui/windows/ships/GUIShipRenameWindow.h"
+#include "gui/windows/trade/GUIAuction.h"
+#include "gui/windows/trade/GUIBank.h"
+#include "gui/windows/trade/GUIStore.h"
+#include "gui/windows/trade/GUITradeDialog.h"
+#include "gui/windows/treasury/GUIChest.h"
+#include "gui/windows/treasury/GUIClanExchanger.h"
+
+#include <memory>
+
+struct MainGUI::Slots {
+    template <class T> using P = std::shared_ptr<T>;
+    // The states before play: the loading frame, the login screen and its frame.
+    P<GUIFrame> loadFrame;
+    P<LoginScreenPort> loginScreen;
+    P<GUIFrame> loginFrame;
+    P<GUILoader> loader;
+    P<GUIAlert> alert;
+    // The registry's widgets, in the order of their entries.
+    P<GUIWebWindow> webWindow;
+    P<GUIWidget> attackUserDialog;
+    P<GUIHealerDialog> healerDialog;
+    P<GUIPartyLootDialog> partyLootDialog;
+    P<GUILootDistribution> lootDistribution;
+    P<GUIWidget> areaFightsDialog, curseUserDialog;
+    P<GUIPopupManager> popupManager;
+    P<GUINumpad> numpad;
+    P<GUILootPopup> lootPopup;
+    P<GUITradeDialog> tradeDialog;
+    P<GUIWidget> areaLinkDialog;
+    P<GUIItemInfo> itemInfo;
+    P<GUIMedalInfo> medalInfo;
+    P<GUIAmmoPanel> ammoPanel;
+    P<GUIArenaWindow> arenaWindow;
+    P<GUIArenaReminder> arenaReminder;
+    P<GUIQuestsWindow> questsWindow;
+    P<GUITaskWindow> taskWindow;
+    P<GUINpcDialog> npcDialog;
+    P<GUIProfAlt> profAlt;
+    P<GUIFrame> mapHintFrame;
+    P<ExpirableItemsManager> expirableItemsManager;
+    P<GUIGlobalSettings> globalSettings;
+    P<GUIFrame> guestRegistrationWindow;
+    P<GUITopPanel> topPanel;
+    P<GUIPersPanel> persPanel;
+    P<GUIOppPanel> oppPanel;
+    P<GUIChatPanel> chatPanel;
+    P<GUIBottomPanel> bottomPanel;
+    P<GUIWidget> areaLinks;
+    P<GUIChestBonusIcon> chestBonusIcon;
+    P<GUIBonusInfoWindow> bonusInfoWindow0, bonusInfoWindow1;
+    P<GUIUniqueItemBuyWindow> uniqueItemBuyWindow;
+    P<Gui::Notification::ItemsFrame> notifications;
+    P<GUIEventsPad> eventsPad;
+    P<GUITaskList> taskList;
+    P<GUIButtonPanel> buttonPanel;
+    P<GUIWidget> mainAreaFrame, fightWidgets;
+    P<GUIPersWindow> persWindow;
+    P<GUIStore> store;
+    P<GUIAuction> auction;
+    P<Gui::Book::Window> book;
+    P<Gui::Reputations::Window> reputations;
+    P<GUIRepairWindow> repairWindow;
+    P<Modules::Collections::Window> collections;
+    P<Gui::Professions::Window> professions;
+    P<GUIAchievementsWindow> achievements;
+    P<GUISelectClass> selectClass;
+    P<GUIMentors> mentors;
+    P<GUIMentorsSupport> mentorsSupport;
+    P<GUIAdmin> admin;
+    P<GUIClanInfoWindow> clanInfoWindow;
+    P<GUIMiniGameWindow> miniGameWindow;
+    P<GUIDiceWnd> diceWnd;
+    P<GUIWidget> subAreaWindow, teleportDialog, teleportItemBuyDialog;
+    P<GUIRecommendedItemsWindow> recommendedItemsWindow;
+    P<GUIRecommendedEnchantsWindow> recommendedEnchantsWindow;
+    P<GUIWidget> areaLinkConfirmWindow;
+    P<GUIEnchants> enchants;
+    P<GUIFarmSeedWindow> farmSeedWindow;
+    P<GUINetWindow> netWindow;
+    P<GUIWidget> areaItemsWindow;
+    P<GUIMinerWindow> minerWindow;
+    P<GUIWidget> bagBoostWindow, fightResults;
+    P<GUIMap> map;
+    P<GUIBank> bank;
+    P<GUIHelpWindow> helpWindow;
+    P<Modules::Bonus::OfferWindow> offerWindow;
+    P<Modules::Bonus::DailyBonusWindow> dailyBonusWindow;
+    P<Gui::Levelup::Window> levelUp;
+    P<Modules::Upgrade::ReputationRank::Window> reputationRankUp;
+    P<Modules::Upgrade::Rank::Window> rankUp;
+    P<Modules::Upgrade::Rank2::Window> rank2Up;
+    P<GUIProcessResults> processResults;
+    P<GUICollectionReadyWindow> collectionReadyWindow;
+    P<GUICollectionBuyWnd> collectionBuyWnd;
+    P<GUIDragonRenameWindow> dragonRenameWindow;
+    P<GUIPresetRenameWindow> presetRenameWindow;
+    P<GUIRenameWindow> renameWindow;
+    P<GUIShipRenameWindow> shipRenameWindow;
+    P<GUIShipBuffs> shipBuffs;
+    P<GUIDetectedShipsWindow> detectedShipsWindow;
+    P<GUIShipInfo> shipInfo;
+    P<GUIChest> chest;
+    P<GUIDressRoom> dressRoom;
+    P<GUISeaDock> seaDock;
+    P<GUIGiftsWindow> giftsWindow;
+    P<Gui::Message::Window> msgWindow;
+    P<GUIChatMessageWindow> chatMessageWindow;
+    P<GUIChangeRoleDialog> changeRoleDialog;
+    P<GUIClanGenericListWindow> clanGenericListWindow;
+    P<Gui::Message::InfoWindow> infoWindow;
+    P<GUIHealRequested> healRequested;
+    P<Gui::Message::GUIEditTextWnd> editTextWindow;
+    P<GUIWidget> actionDialog;
+    P<GUIUserInfoExt> userInfoExt;
+    P<GUIUserCompare> userCompare;
+    P<GUIWidget> areaPreloaderWnd;
+    P<GUIPrisonWindow> prisonWindow;
+    P<GUIWidget> botPanel, attackPanel;
+    P<GUIQuickBuyingEffects> quickBuyingEffects;
+    P<GUINpcActionWindow> npcActionWindow;
+    P<GUIClanExchanger> clanExchanger;
+    P<GUISeaFightStatus> seaFightStatus;
+    P<GUISeaJourneyStatus> seaJourneyStatus;
+    P<GUICaptureTheFlagStatus> captureTheFlagStatus;
+    P<GUISloughStatus> sloughStatus;
+    P<GUINearUserPanel> nearUserPanel;
+    P<GUISeaFightWidgets> seaFightWidgets;
+    P<GUITutorialPad> tutorialPad;
+    P<Modules::Statue::Window> statueWindow;
+    P<GUIWidget> buffsList;
+    P<GUIAltManager> altManager;
+};

@@ -1,0 +1,14 @@
+// GUIPersPanel: the player's own portrait panel of the top HUD.
+// A placeholder until its feature is built: it keeps the calls made of it
+// (Gui::Windows::CallRecord) and does nothing else. GL thread.
+#pragma once
+
+#include "gui/windows/Placeholder.h"
+
+#include <memory>
+
+class GUIPersPanel : public Gui::Windows::PlaceholderPanel {
+public:
+    static std::shared_ptr<GUIPersPanel> persPanel() { return Morvik::create<GUIPersPanel>(); }
+    GUIPersPanel() : PlaceholderPanel("persPanel", "GUIPersPanel") {}
+};

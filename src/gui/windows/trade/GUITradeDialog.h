@@ -1,0 +1,15 @@
+// GUITradeDialog: the trade between two players.
+// A placeholder until its feature is built: it keeps the calls made of it
+// (Gui::Windows::CallRecord) and does nothing else. GL thread.
+#pragma once
+
+#include "gui/windows/Placeholder.h"
+
+#include <memory>
+
+class GUITradeDialog : public Gui::Windows::PlaceholderWindow {
+public:
+    static std::shared_ptr<GUITradeDialog> create() { return Morvik::create<GUITradeDialog>(); }
+    GUITradeDialog() : PlaceholderWindow("tradeDialog", "GUITradeDialog", WithTitle) {}
+    void onUserInfo() { record_("onUserInfo"); }
+};
