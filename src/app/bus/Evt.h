@@ -51,7 +51,6 @@ enum Evt : std::int32_t {
     EvtTouchesEnded = 350,
     EvtNumpadResult = 366,     // {"name": the caller, "value": int}
     EvtNumpadEnd = 367,        // {"name": the caller whose use of the pad ended}
-    EvtRichTextArea = 352,     // a tapped rich-text area: its data and "item" (the widget)
     EvtSkipLoadItem = 383,     // {}: skip the current load item
     EvtConnectionActive = 386, // {}: the game connection is back after a reconnection
     EvtVideo = 392,

@@ -18,6 +18,11 @@
 #include <string>
 #include <vector>
 
+// A tapped active area of a rich text, on Model: the area's data and "item"
+// (the widget under it, a shared GUIWidget pointer). The main GUI acts on its
+// "tag".
+constexpr Evt EvtRichTextArea = static_cast<Evt>(352);
+
 // The tag table, in the order names are compared: T(name, handler) for a
 // tag with a handler of its own, I(name, lookup) for an icon tag, drawn by
 // processIconMacros with the picture name its lookup gives for an id.

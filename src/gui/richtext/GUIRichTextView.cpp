@@ -132,7 +132,10 @@ void GUIRichTextView::setText(std::string const& text, int lineSpacing, bool for
     currentLine_.reset();
     activeAreas_.clear();
 
+    building_ = true;
     processBlocks(content.get(), working);
+    building_ = false;
+    layOutLine_();
     decorations_ = before;
 
     content->setLayout(LayoutColumn, lineSpacing);
@@ -314,6 +317,7 @@ RichTextWidgets GUIRichTextView::processHtmlTag(GUIFrame* frame, std::string con
             addVisible(frame, blank);
             made = std::make_shared<std::vector<std::shared_ptr<GUIWidget>>>(1, std::move(blank));
         }
+        layOutLine_();
         currentLine_.reset();
         return made;
     }
@@ -371,11 +375,18 @@ void GUIRichTextView::addVisible(GUIFrame* frame, std::shared_ptr<GUIWidget> con
         line->setIsAutoHeight(true);
         line->setIsAutoWidth(frame->getIsAutoWidth());
         if (!frame->getIsAutoWidth()) line->setWidth(frame->getWidth());
-        line->setLayout(LayoutBlock, space);
+        // While a text is built its lines are laid out once, when they end:
+        // laying a line out again for every word would cost its words squared.
+        line->setLayout(building_ ? LayoutNone : LayoutBlock, space);
         frame->addWidget(line, 1, frame->getWidgetCount());
         currentLine_ = std::move(line);
     }
     currentLine_->addWidget(widget, 0, 0);
+}
+
+void GUIRichTextView::layOutLine_() {
+    if (currentLine_ && currentLine_->getLayout() == LayoutNone)
+        currentLine_->setLayout(LayoutBlock, currentLine_->getLayoutSpace());
 }
 
 std::shared_ptr<GUILabel> GUIRichTextView::arialLabel(std::string const& text) {

@@ -125,6 +125,8 @@ protected:
 
 private:
     void construct_();
+    // The block layout of a line that was filled while the text was built.
+    void layOutLine_();
 
     std::vector<RichTextActiveArea> activeAreas_;
     std::string text_;
@@ -133,4 +135,5 @@ private:
     std::deque<TextDecoration> decorations_;
     // Nesting of processBlocks: a tag's inner text may hold tags again.
     int depth_ = 0;
+    bool building_ = false;
 };
