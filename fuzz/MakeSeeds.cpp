@@ -444,6 +444,18 @@ int main(int argc, char** argv) {
     put("chatmarkup", "open", std::string("{sys Глас,0x7E3B30 {users a,b} <i"));
     put("chatmarkup", "date", std::string("05-03-2021"));
 
+    // Rich-text mark-up: blocks of every kind with lone openers and an
+    // unclosed tag, game tags with arguments, a lone site link and nested
+    // literal tags, escaped entities and colour words.
+    put("richtext", "blocks",
+        std::string("Ab <b>cd</b>\r\n\n*#ff0000red (smile) { x <font color=#00ff00>g</font>"
+                    "</b><br /> Северо-запад ( <"));
+    put("richtext", "tags",
+        std::string("{money 5, 6,,7,}{ money 5}{ITEM<b>x</b>,y}{a{b}c}{repicon 3}"
+                    "see https://info.example/a,b https://evil.example/?info.example"));
+    put("richtext", "entities",
+        std::string("&lt;b&gt;&#42;#ff0000&#123;user x&#44;0&#125;&amp;&#39;&quot;&#4"));
+
     put("playrecord", "current",
         amf(object(
             {{"version", 0},

@@ -34,6 +34,10 @@ std::string escapeMarkup(std::string const& text) {
         case ',':
             out += "&#44;";
             break;
+        // A colour word ("*#ff0000") would colour the rest of the text.
+        case '*':
+            out += "&#42;";
+            break;
         default:
             out += c;
         }

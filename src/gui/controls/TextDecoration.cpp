@@ -8,8 +8,8 @@ TextDecoration::TFont face(std::string const& name) {
 }
 } // namespace
 
-std::vector<TextDecoration::TFont> const TextDecoration::m_fonts = {
-    face("small"), face("normal"), face("large"), face("huge")};
+std::vector<TextDecoration::TFont> const TextDecoration::m_fonts = {face("small"), face("normal"),
+                                                                    face("large"), face("huge")};
 
 TextDecoration::TextDecoration(bool bold_, std::string const& fontFace_,
                                engine::Color3B const& color_)
@@ -17,19 +17,22 @@ TextDecoration::TextDecoration(bool bold_, std::string const& fontFace_,
     checkFont();
 }
 
-void TextDecoration::setFontFace(std::string const& face) {
+TextDecoration& TextDecoration::setFontFace(std::string const& face) {
     fontFace = face;
     checkFont();
+    return *this;
 }
 
-void TextDecoration::setBold(bool on) {
+TextDecoration& TextDecoration::setBold(bool on) {
     bold = on;
     checkFont();
+    return *this;
 }
 
-void TextDecoration::setOutlined(bool on) {
+TextDecoration& TextDecoration::setOutlined(bool on) {
     outlined = on;
     checkFont();
+    return *this;
 }
 
 void TextDecoration::checkFont() {

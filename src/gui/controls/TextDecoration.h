@@ -1,10 +1,11 @@
 // TextDecoration: a text look that rich-text views push on their style stack
 // and text edits draw their text with: weight, outline, colour, the bitmap
 // font file (`fontFace`, re-picked from the font table for the weight and
-// outline by `checkFont`), and the horizontal (0 left, 1 right, 2 centre) and
-// vertical (0 centre, 1 top, 2 bottom) alignment. The default is plain,
-// white, left-aligned, in "static/data/font/normal.fnt". A plain value; GL
-// thread.
+// outline by `checkFont`), the horizontal (0 left, 1 right, 2 centre) and
+// vertical (0 centre, 1 top, 2 bottom) alignment, the anchor flags some
+// callers carry along (`lineAnchor`) and whether smiles are read in it. The
+// default is plain, white, left-aligned, in "static/data/font/normal.fnt",
+// smiles allowed. A plain value; GL thread.
 #pragma once
 
 #include "platform/base/Color.h"
@@ -26,9 +27,9 @@ struct TextDecoration {
     TextDecoration(bool bold, std::string const& fontFace, engine::Color3B const& color);
 
     // Each stores its value and re-picks the font file.
-    void setFontFace(std::string const& face);
-    void setBold(bool on);
-    void setOutlined(bool on);
+    TextDecoration& setFontFace(std::string const& face);
+    TextDecoration& setBold(bool on);
+    TextDecoration& setOutlined(bool on);
     // The face of the first table row holding `fontFace`, in its outlined,
     // bold or plain file (outlined wins); a file outside the table stays.
     void checkFont();
@@ -44,4 +45,7 @@ struct TextDecoration {
     std::string fontFace = "static/data/font/normal.fnt";
     int align = 0;
     int valign = 0;
+    int lineAnchor = 32;
+    // When false, blocks in parentheses are text, never smiles.
+    bool allowSmiles = true;
 };

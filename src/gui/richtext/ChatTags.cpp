@@ -11,7 +11,8 @@ namespace {
 
 std::pair<std::string_view, char> const kEntities[] = {
     {"&amp;", '&'},  {"&lt;", '<'},   {"&gt;", '>'},   {"&quot;", '"'},
-    {"&#39;", '\''}, {"&#123;", '{'}, {"&#125;", '}'}, {"&#44;", ','}};
+    {"&#39;", '\''}, {"&#123;", '{'}, {"&#125;", '}'}, {"&#44;", ','},
+    {"&#42;", '*'}};
 
 std::string_view const kTagNames[] = {"user", "privateuser", "users", "privateusers", "sys"};
 

@@ -7,7 +7,7 @@
 
 #include "gui/core/GUIFrame.h"
 #include "gui/core/Tileset.h"
-#include "gui/richtext/GUIRichTextView.h"
+#include "gui/richtext/GUICustomRichTextView.h"
 
 #include <memory>
 #include <set>

@@ -20,7 +20,7 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/TextDecoration.h"
 #include "gui/core/GUIFrame.h"
-#include "gui/richtext/GUIRichTextView.h"
+#include "gui/richtext/GUICustomRichTextView.h"
 #include "platform/text/IMEDispatcher.h"
 
 #include <memory>

@@ -1,91 +1,415 @@
-// The rich-text view, its text look and the escaping of outside text. GL
-// thread only.
+// The rich-text view: blocks, words, lines, HTML-like tags, colour words,
+// links and active areas. GL thread only.
 #include "gui/richtext/GUIRichTextView.h"
 
+#include "app/bus/EventRead.h"
+#include "app/text/Format.h"
+#include "app/text/HtmlColor.h"
 #include "app/text/Markup.h"
+#include "app/text/Translate.h"
+#include "app/text/Utils.h"
+#include "gui/controls/GUILabel.h"
 #include "gui/richtext/ChatTags.h"
+#include "network/game/MorvikServer.h"
+#include "network/shards/Shards.h"
 
 #include <algorithm>
+#include <utility>
 
-namespace RichText {
+namespace {
 
-std::string escape(std::string const& text) {
-    return Utils::escapeMarkup(text);
+// A tag's inner text may hold tags again; past this depth the rest is text,
+// so a title holding its own tag ends.
+constexpr int kMaxDepth = 8;
+
+bool startsWith(std::string const& text, std::string_view prefix, std::size_t at = 0) {
+    return text.compare(at, prefix.size(), prefix) == 0;
 }
 
-std::string plainText(std::string const& markup) {
-    std::string out;
-    std::size_t text = 0;
-    // No chat tag can close past the last '}'.
-    std::size_t const lastClose = markup.rfind('}');
-    auto flush = [&](std::size_t upTo) { out += decodeEntities(markup.substr(text, upTo - text)); };
-    for (std::size_t i = 0; i < markup.size();) {
-        if (markup[i] == '<') {
-            std::size_t const end = markup.find('>', i);
-            if (end == std::string::npos) break;
-            flush(i);
-            i = text = end + 1;
-            continue;
-        }
-        ChatTag tag;
-        std::size_t end = 0;
-        if (markup[i] == '{' && lastClose != std::string::npos && i < lastClose &&
-            readChatTag(markup, i, tag, end)) {
-            flush(i);
-            out += tag.shownText();
-            i = text = end;
-            continue;
-        }
-        ++i;
+// The host of "http://host/...", "https://host?..." or a bare "host/...",
+// lower-cased; empty for a text that is only a scheme.
+std::string hostOf(std::string const& address) {
+    std::size_t from = 0;
+    if (startsWith(address, "http://"))
+        from = 7;
+    else if (startsWith(address, "https://"))
+        from = 8;
+    std::size_t const end = address.find_first_of("/?#", from);
+    return Utils::strlwr(address.substr(from, end == std::string::npos ? end : end - from));
+}
+
+} // namespace
+
+RichTextWidgets concatArray(RichTextWidgets a, RichTextWidgets b) {
+    if (!a) return b;
+    if (!b) return a;
+    auto joined = std::make_shared<std::vector<std::shared_ptr<GUIWidget>>>();
+    joined->reserve(a->size() + b->size());
+    joined->insert(joined->end(), a->begin(), a->end());
+    joined->insert(joined->end(), b->begin(), b->end());
+    return joined;
+}
+
+// ---- RichTextActiveArea ------------------------------------------------------
+
+RichTextActiveArea::RichTextActiveArea(int left_, int bottom_, int width_, int height_,
+                                       EventData data_)
+    : data(std::move(data_)), left(left_), bottom(bottom_), width(width_), height(height_) {}
+
+RichTextActiveArea::RichTextActiveArea(std::shared_ptr<GUIWidget> widget_, EventData data_)
+    : widget(std::move(widget_)), data(std::move(data_)) {
+    updateWithFrameLayout(nullptr);
+    if (data.count("altdata") == 0 || !widget) return;
+    widget->setIsAltEnabled(true);
+    widget->setAltData(getEventData<EventData>(data, "altdata", {}));
+    widget->setIsTransparent(false);
+}
+
+void RichTextActiveArea::updateWithFrameLayout(GUIWidget* from) {
+    GUIWidget const* w = from ? from : widget.get();
+    if (!w) return;
+    left = w->getLeft();
+    bottom = w->getBottom();
+    width = w->getWidth();
+    height = w->getHeight();
+    if (GUIFrame const* line = w->getParentFrame()) {
+        left += line->getLeft();
+        bottom += line->getBottom();
     }
-    // A '<' without its '>' ends the text, as before.
-    std::size_t const stop = std::min(markup.size(), markup.find('<', text));
-    flush(stop);
-    return out;
 }
 
-} // namespace RichText
-
-GUIRichTextView::GUIRichTextView(engine::Size const& size)
-    : GUIFrame(size), followHeight_(size.height == 0) {}
-
-std::shared_ptr<GUICustomRichTextView>
-GUICustomRichTextView::customRichText(engine::Size const& size) {
-    return Morvik::create<GUICustomRichTextView>(size);
+bool RichTextActiveArea::hitTest(engine::Point const& point) {
+    updateWithFrameLayout(nullptr);
+    return float(left) <= point.x && point.x <= float(left + width) && float(bottom) <= point.y &&
+           point.y <= float(bottom + height);
 }
+
+// ---- Construction ------------------------------------------------------------
+
+GUIRichTextView::GUIRichTextView(engine::Size const& size, engine::Point const& position)
+    : GUIFrame(size) {
+    setPosition(int(position.x), int(position.y), AnchorLeft | AnchorBottom);
+    construct_();
+}
+
+GUIRichTextView::GUIRichTextView() {
+    construct_();
+}
+
+GUIRichTextView::~GUIRichTextView() = default;
+
+void GUIRichTextView::construct_() {
+    setIsAutoWidth(false);
+    if (getHeight() == 0) setIsAutoHeight(true);
+    setLayout(LayoutColumn, 0);
+    decorations_.emplace_back();
+}
+
+std::shared_ptr<GUIRichTextView> GUIRichTextView::richTextView(std::string const& text) {
+    auto view = Morvik::create<GUIRichTextView>();
+    view->setText(text, 0, false);
+    return view;
+}
+
+// ---- Text and layout ---------------------------------------------------------
+
+void GUIRichTextView::setText(std::string const& text, int lineSpacing, bool force) {
+    if (!force && text == text_) return;
+    text_ = text;
+    std::string const working =
+        Utils::replaceString(Utils::replaceString(text, "\r\n", "\n"), "\n", "<br />");
+    // Colour words and "<b>" style what follows them in this text only.
+    std::deque<TextDecoration> const before = decorations_;
+    int const anchor = getDecoration().alignAsLayoutAnchor();
+    setLayoutAnchor(anchor);
+
+    auto content = GUIFrame::frame();
+    content->setLayout(LayoutNone);
+    content->setWidthAndHeight(getWidth(), getHeight());
+    content->setIsAutoHeight(getIsAutoHeight());
+    content->setIsAutoWidth(getIsAutoWidth());
+    content->setLayoutAnchor(anchor);
+    currentLine_.reset();
+    activeAreas_.clear();
+
+    building_ = true;
+    processBlocks(content.get(), working);
+    building_ = false;
+    layOutLine_();
+    decorations_ = before;
+
+    content->setLayout(LayoutColumn, lineSpacing);
+    for (RichTextActiveArea& area : activeAreas_) area.updateWithFrameLayout(nullptr);
+    setLayout(LayoutNone);
+    if (contentFrame_) removeWidget(contentFrame_, false);
+    contentFrame_ = std::move(content);
+    addWidget(contentFrame_, 0, 0);
+    setLayout(LayoutColumn, 0);
+}
+
+void GUIRichTextView::setWidth(int width) {
+    width = std::max(width, 0);
+    if (width == getWidth()) return;
+    if (contentFrame_) {
+        for (auto const& child : contentFrame_->getWidgets())
+            if (auto* line = dynamic_cast<GUIFrame*>(child.get())) {
+                line->setIsAutoWidth(false);
+                line->setWidth(width);
+            }
+        if (!contentFrame_->getIsAutoWidth()) contentFrame_->setWidth(width);
+    }
+    for (RichTextActiveArea& area : activeAreas_) area.updateWithFrameLayout(nullptr);
+    GUIFrame::setWidth(width);
+}
+
+void GUIRichTextView::updateLines() {
+    for (auto const& child : getWidgets()) {
+        auto* frame = dynamic_cast<GUIFrame*>(child.get());
+        if (!frame) continue;
+        frame->setIsAutoWidth(getIsAutoWidth());
+        if (!getIsAutoWidth()) frame->setWidthAndHeight(getWidth(), frame->getHeight());
+    }
+}
+
+// ---- Decorations -------------------------------------------------------------
 
 void GUIRichTextView::pushDecoration(TextDecoration const& decoration) {
     decorations_.push_back(decoration);
 }
 
-TextDecoration const& GUIRichTextView::currentDecoration() const {
-    static TextDecoration const standard;
-    return decorations_.empty() ? standard : decorations_.back();
+void GUIRichTextView::popDecoration() {
+    if (decorations_.size() > 1) decorations_.pop_back();
 }
 
-void GUIRichTextView::setText(std::string const& text, int lineSpacing, bool force) {
-    if (hasText_ && !force && text == text_) return;
-    text_ = text;
-    hasText_ = true;
-    TextDecoration const& look = currentDecoration();
-    if (label_) removeWidget(label_);
-    // A view of a fixed width wraps its text there; an automatic one is one line.
-    int const wrap = getIsAutoWidth() ? 0 : std::max(getClientWidth(), 0);
-    label_ = GUILabel::labelWithString(RichText::plainText(text), look.fontFace, wrap,
-                                       look.labelAlignment(), false);
-    label_->setLineSpacing(lineSpacing);
-    label_->setColor(look.color);
-    addWidget(label_);
-    if (getIsAutoWidth()) {
-        setWidthAndHeight(label_->getWidth() + getClientLeft() + getClientRight(),
-                          label_->getHeight() + getClientBottom() + getClientTop());
-        label_->setPosition(getClientLeft(), getClientBottom());
-        return;
+// ---- Blocks ------------------------------------------------------------------
+
+void GUIRichTextView::getTextToBlocks(std::vector<std::string>& out, std::string const& text) {
+    // Where each closer last occurs: an opener past it has no closer, so
+    // a text of lone openers is read once, not once per opener.
+    std::size_t const lastBrace = text.rfind('}');
+    std::size_t const lastAngle = text.rfind('>');
+    std::size_t const lastParen = text.rfind(')');
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t const opener = text.find_first_of("{<(", at);
+        if (opener == std::string::npos) {
+            out.push_back(text.substr(at));
+            return;
+        }
+        if (opener > at) out.push_back(text.substr(at, opener - at));
+        char const open = text[opener];
+        char const close = open == '{' ? '}' : open == '<' ? '>' : ')';
+        std::size_t const last = open == '{' ? lastBrace : open == '<' ? lastAngle : lastParen;
+        std::size_t const closer = last == std::string::npos || last < opener
+                                       ? std::string::npos
+                                       : text.find(close, opener);
+        if (closer == std::string::npos) {
+            out.push_back(text.substr(opener, 1));
+            at = opener + 1;
+        } else {
+            out.push_back(text.substr(opener, closer - opener + 1));
+            at = closer + 1;
+        }
     }
-    if (followHeight_)
-        setWidthAndHeight(getWidth(), label_->getHeight() + getClientBottom() + getClientTop());
-    int x = getClientLeft();
-    if (look.align == 2) x += (getClientWidth() - label_->getWidth()) / 2;
-    if (look.align == 1) x += getClientWidth() - label_->getWidth();
-    label_->setPosition(x, getClientBottom());
+}
+
+bool GUIRichTextView::isTag(std::string const& block) {
+    return block.size() >= 2 && block.front() == '{' && block.back() == '}';
+}
+
+bool GUIRichTextView::isHtmlTag(std::string const& block) {
+    return block.size() >= 2 && block.front() == '<' && block.back() == '>';
+}
+
+bool GUIRichTextView::isSmile(std::string const& block) {
+    return block.size() >= 2 && block.front() == '(' && block.back() == ')';
+}
+
+bool GUIRichTextView::isColorTag(std::string const& block) {
+    return block.size() >= 2 && block[0] == '*' && block[1] == '#';
+}
+
+// Only addresses on the session's information site become links, and only
+// when that site is one of the game's hosts: a word naming the site further
+// on ("https://other.example/?info.example") stays text.
+bool GUIRichTextView::isInternalLink(std::string const& block) {
+    if (block.size() <= 6) return false;
+    if (block.find("http://") == std::string::npos && block.find("https://") == std::string::npos)
+        return false;
+    SessionDescriptor const* session = MorvikServer::shared()->getSession();
+    if (!session) return false;
+    std::string site = session->get<SessionDescriptor::InfoDomain>();
+    Utils::trim(site);
+    std::string const siteHost = hostOf(site);
+    if (siteHost.empty() || !Morvik::Shard::isGameHost(siteHost)) return false;
+    for (std::string const& word : Utils::split(block, ' '))
+        if ((startsWith(word, "http://") || startsWith(word, "https://")) &&
+            hostOf(word) == siteHost)
+            return true;
+    return false;
+}
+
+RichTextWidgets GUIRichTextView::processBlocks(GUIFrame* frame, std::string const& text) {
+    if (depth_ >= kMaxDepth) return processText(frame, text);
+    std::vector<std::string> blocks;
+    getTextToBlocks(blocks, text);
+    ++depth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } const leave{depth_};
+    RichTextWidgets made;
+    for (std::string const& block : blocks) made = concatArray(made, processBlock(frame, block));
+    return made;
+}
+
+RichTextWidgets GUIRichTextView::processBlock(GUIFrame* frame, std::string const& block) {
+    if (isTag(block)) return processTag(frame, block.substr(1, block.size() - 2));
+    if (isHtmlTag(block)) return processHtmlTag(frame, block.substr(1, block.size() - 2));
+    if (getDecoration().allowSmiles && isSmile(block))
+        return processSmile(frame, block.substr(1, block.size() - 2));
+    if (isInternalLink(block)) return processInternalLink(frame, block);
+    if (isColorTag(block)) return processColorTag(frame, block);
+    return processText(frame, block);
+}
+
+// Words are runs of bytes above the blank; a "-" ends the word it stands in.
+// Every byte of a multi-byte UTF-8 character is above the blank, so cutting
+// the bytes gives the words the characters would.
+RichTextWidgets GUIRichTextView::processText(GUIFrame* frame, std::string const& text) {
+    RichTextWidgets made;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (static_cast<unsigned char>(text[at]) < 33) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) >= 33) {
+            if (text[end++] == '-') break;
+        }
+        auto label = arialLabel(RichText::decodeEntities(text.substr(at, end - at)));
+        addVisible(frame, label);
+        if (!made) made = std::make_shared<std::vector<std::shared_ptr<GUIWidget>>>();
+        made->push_back(std::move(label));
+        at = end;
+    }
+    return made;
+}
+
+RichTextWidgets GUIRichTextView::processHtmlTag(GUIFrame* frame, std::string const& inner) {
+    std::vector<std::string> const words = Utils::split(inner, ' ');
+    if (words.empty()) return processBlocks(frame, inner);
+    std::string const name = Utils::strlwr(words.front());
+    if (name == "b") {
+        TextDecoration bold = getDecoration();
+        pushDecoration(bold.setBold(true));
+        return nullptr;
+    }
+    if (name == "/b" || name == "/font") {
+        popDecoration();
+        return nullptr;
+    }
+    if (name == "br" || name == "br/") {
+        RichTextWidgets made;
+        if (!currentLine_) {
+            auto blank = GUILabel::labelWithString(" ", getDecoration().fontFace, 0, 0, false);
+            addVisible(frame, blank);
+            made = std::make_shared<std::vector<std::shared_ptr<GUIWidget>>>(1, std::move(blank));
+        }
+        layOutLine_();
+        currentLine_.reset();
+        return made;
+    }
+    if (name == "font") {
+        for (std::string const& word : words) {
+            if (word.find("color=") == std::string::npos) continue;
+            std::vector<std::string> const parts = Utils::split(word, '=');
+            if (parts.size() < 2) continue;
+            std::string value = parts[1];
+            TextDecoration coloured = getDecoration();
+            coloured.color = HtmlColor(Utils::trim(value));
+            pushDecoration(coloured);
+        }
+        return nullptr;
+    }
+    return processBlocks(frame, inner);
+}
+
+RichTextWidgets GUIRichTextView::processColorTag(GUIFrame* frame, std::string const& block) {
+    TextDecoration coloured = getDecoration();
+    coloured.color = HtmlColor(block.substr(1, 7));
+    pushDecoration(coloured);
+    if (block.size() >= 9) return processText(frame, block.substr(8));
+    return nullptr;
+}
+
+RichTextWidgets GUIRichTextView::processInternalLink(GUIFrame* frame, std::string const& block) {
+    std::vector<std::string> const pieces = Utils::split(block, ' ');
+    if (pieces.size() == 1) {
+        // The address is one argument of the tag whatever it holds.
+        std::string const address = Utils::escapeMarkup(RichText::decodeEntities(block));
+        return processTag(frame,
+                          Morvik::format("link %s,%s", Morvik::translate("ссылка") + " ", address));
+    }
+    RichTextWidgets made;
+    for (std::string const& piece : pieces)
+        made = concatArray(made, processBlocks(frame, piece + " "));
+    return made;
+}
+
+RichTextWidgets GUIRichTextView::processTag(GUIFrame*, std::string const&) {
+    return nullptr;
+}
+
+RichTextWidgets GUIRichTextView::processSmile(GUIFrame*, std::string const&) {
+    return nullptr;
+}
+
+void GUIRichTextView::addVisible(GUIFrame* frame, std::shared_ptr<GUIWidget> const& widget) {
+    if (!currentLine_) {
+        TextDecoration const& look = getDecoration();
+        int const space = GUILabel::labelWithString(" ", look.fontFace, 0, 0, false)->getWidth();
+        auto line = GUIFrame::frame();
+        line->setLayoutAnchor(look.alignAsLayoutAnchor());
+        line->setIsAutoHeight(true);
+        line->setIsAutoWidth(frame->getIsAutoWidth());
+        if (!frame->getIsAutoWidth()) line->setWidth(frame->getWidth());
+        // While a text is built its lines are laid out once, when they end:
+        // laying a line out again for every word would cost its words squared.
+        line->setLayout(building_ ? LayoutNone : LayoutBlock, space);
+        frame->addWidget(line, 1, frame->getWidgetCount());
+        currentLine_ = std::move(line);
+    }
+    currentLine_->addWidget(widget, 0, 0);
+}
+
+void GUIRichTextView::layOutLine_() {
+    if (currentLine_ && currentLine_->getLayout() == LayoutNone)
+        currentLine_->setLayout(LayoutBlock, currentLine_->getLayoutSpace());
+}
+
+std::shared_ptr<GUILabel> GUIRichTextView::arialLabel(std::string const& text) {
+    TextDecoration const& look = getDecoration();
+    auto label = GUILabel::labelWithString(text, look.fontFace, 0, 0, false);
+    label->setColor(look.color);
+    return label;
+}
+
+// ---- Active areas ------------------------------------------------------------
+
+void GUIRichTextView::addActiveArea(RichTextActiveArea const& area) {
+    activeAreas_.push_back(area);
+}
+
+// Areas are measured in the content frame; the point is moved there first.
+RichTextActiveArea* GUIRichTextView::hitTest(engine::Point const& point) {
+    engine::Point inContent = point;
+    if (contentFrame_) {
+        inContent.x -= float(contentFrame_->getLeft());
+        inContent.y -= float(contentFrame_->getBottom());
+    }
+    for (RichTextActiveArea& area : activeAreas_)
+        if (area.hitTest(inContent)) return &area;
+    return nullptr;
 }

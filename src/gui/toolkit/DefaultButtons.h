@@ -13,7 +13,7 @@
 
 #include "gui/controls/GUILabel.h"
 #include "gui/core/ButtonLayers.h"
-#include "gui/richtext/GUIRichTextView.h"
+#include "gui/richtext/GUICustomRichTextView.h"
 
 #include <functional>
 #include <memory>

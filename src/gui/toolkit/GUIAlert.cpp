@@ -8,7 +8,7 @@
 #include "gui/core/ButtonLayers.h"
 #include "gui/core/Defaults.h"
 #include "gui/core/GUIRoot.h"
-#include "gui/richtext/GUIRichTextView.h"
+#include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/DefaultButtons.h"
 #include "network/game/ConnectionKeeper.h"
 #include "platform/gl/DrawPrimitives.h"
@@ -112,7 +112,7 @@ void GUIAlert::openAlertWindow(std::string const& title, std::string const& text
         textFrame_->setLayout(LayoutColumn, 0);
         textFrame_->setIsAutoHeight(true);
         auto view = GUICustomRichTextView::customRichText({float(textFrame_->getClientWidth()), 0});
-        TextDecoration look = view->currentDecoration();
+        TextDecoration look = view->getDecoration();
         look.color = Gui::Default::Color("title");
         look.align = 2;
         view->pushDecoration(look);

@@ -16,7 +16,7 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIProgressBar.h"
 #include "gui/core/GUIFrame.h"
-#include "gui/richtext/GUIRichTextView.h"
+#include "gui/richtext/GUICustomRichTextView.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "modules/notifications/CardText.h"
 
 #include "app/platform/XY.h"
-#include "gui/richtext/GUIRichTextView.h"
+#include "gui/richtext/GUICustomRichTextView.h"
 
 namespace Modules::Notifications {
 

@@ -3,7 +3,7 @@
 
 #include "app/platform/XY.h"
 #include "gui/core/Defaults.h"
-#include "gui/richtext/GUIRichTextView.h"
+#include "gui/richtext/GUICustomRichTextView.h"
 #include "templates/TaskTemplates.h"
 
 namespace Modules::Notifications::Quests {

@@ -2,6 +2,7 @@
 // skin and label drawn on GL, a huge button's label kept while pressed, the
 // checkbox factories' state and pictures, and outside text shown as written.
 #include "gui/toolkit/DefaultButtons.h"
+#include "gui/richtext/RichTextTestSupport.h"
 #include "gui/toolkit/ToolkitTestSupport.h"
 
 #include <vector>
@@ -85,10 +86,12 @@ TEST_F(DefaultButtonsTest, EscapedOutsideTextShowsAsWritten) {
     EXPECT_EQ(RichText::plainText(RichText::escape(nick)), nick);
     EXPECT_EQ(RichText::plainText(nick), "Bob & \"co\"");
     auto button = DB::createThinButtonFrame("HI " + RichText::escape(nick));
-    auto label = std::dynamic_pointer_cast<GUIRichTextView>(button->getWidget(0));
-    ASSERT_TRUE(label && label->getLabel());
-    EXPECT_EQ(label->getLabel()->getString(), "HI " + nick);
-    EXPECT_EQ(label->getLabel()->getColor().r, Gui::Default::Color("title").r);
+    auto view = std::dynamic_pointer_cast<GUIRichTextView>(button->getWidget(0));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(richtexttest::shown(*view), "HI " + nick);
+    auto const labels = richtexttest::labels(*view);
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.back()->getColor().r, Gui::Default::Color("title").r);
 }
 
 } // namespace

@@ -1,0 +1,152 @@
+// Laying out rich text: setText of a 2 KB chat text (nicks in tags, bold,
+// colour words, line breaks, words of Latin and Cyrillic letters) in a game
+// mark-up view 400 points wide, forced so every iteration builds its words
+// and lines again, beside one wrapped GUILabel of the same text as the
+// baseline ("per_layout", seconds). Then hitTest over 200 active areas, a
+// point that misses them all, so every area is measured ("touches", per
+// second). No frame is drawn.
+#include "app/platform/MorvikPlatforms.h"
+#include "gui/controls/GUILabel.h"
+#include "gui/richtext/GUICustomRichTextView.h"
+#include "platform/base/FileUtils.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/GLView.h"
+#include "platform/engine/Scene.h"
+#include "platform/gl/GLContext.h"
+#include "platform/render/RasterImage.h"
+#include "platform/render/TextureCache.h"
+#include "platform/text/BitmapFont.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr char const* kFont = "static/data/font/normal.fnt";
+
+// "normal.fnt" and "normal_bold.fnt": ASCII and Cyrillic glyphs, 6 × 8
+// white blocks on one page.
+bool makeFonts(std::filesystem::path const& package) {
+    auto const fonts = package / "assets/static/data/font";
+    std::filesystem::create_directories(fonts);
+    std::string fnt = "info face=\"Bench\" size=10\ncommon lineHeight=10 base=8 scaleW=8 "
+                      "scaleH=8 pages=1 packed=0\npage id=0 file=\"font.png\"\n";
+    auto glyph = [&fnt](unsigned c, int advance) {
+        fnt += "char id=" + std::to_string(c) + " x=0 y=0 width=6 height=8 xoffset=0 yoffset=0 " +
+               "xadvance=" + std::to_string(advance) + " page=0 chnl=15\n";
+    };
+    for (unsigned c = 33; c < 127; ++c) glyph(c, 6);
+    for (unsigned c = 0x410; c < 0x450; ++c) glyph(c, 6);
+    glyph(' ', 4);
+    for (char const* name : {"normal.fnt", "normal_bold.fnt"}) std::ofstream(fonts / name) << fnt;
+    engine::RasterImage page;
+    if (!page.initWithPixels(8, 8, 4, std::vector<std::uint8_t>(8 * 8 * 4, 255))) return false;
+    if (!page.saveToPNG((fonts / "font.png").string())) return false;
+    engine::FileUtils::shared().setPackagePath(package.string());
+    return true;
+}
+
+struct Bench {
+    std::filesystem::path package = std::filesystem::temp_directory_path() /
+                                    ("morvik_bench_richtext_" + std::to_string(getpid()));
+    std::shared_ptr<engine::Scene> scene;
+    bool ok = false;
+
+    Bench() {
+        engine::Director::shared().end();
+        engine::GLView::shared().reset();
+        engine::GLView::shared().setFrameSize(960, 640);
+        engine::Director::shared().setOpenGLView(&engine::GLView::shared());
+        if (!engine::GLContext::shared().create(960, 640)) return;
+        engine::GLView::shared().setDesignSize({1136, 704});
+        MorvikPlatforms::initViewScale();
+        engine::GLView::shared().setDesignSize({960, 640});
+        ok = makeFonts(package);
+        scene = engine::Scene::create();
+        engine::Director::shared().runWithScene(scene);
+    }
+    ~Bench() {
+        engine::Director::shared().end();
+        engine::BitmapFont::purgeCache();
+        engine::TextureCache::shared().removeAllTextures();
+        std::error_code ignored;
+        std::filesystem::remove_all(package, ignored);
+    }
+};
+
+// Chat lines until the text holds 2 KB.
+std::string chatText() {
+    std::string const line = "<b>{user bob,0,0x7E3B30}</b>: *#ff0000Hello there</b> every one, "
+                             "Северо-запад today at ten\n";
+    std::string text;
+    while (text.size() < 2048) text += line;
+    return text;
+}
+
+void perLayout(benchmark::State& state) {
+    state.counters["per_layout"] = benchmark::Counter(
+        double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_RichTextSetTextOfAChatText(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or fonts");
+        return;
+    }
+    auto view = GUICustomRichTextView::customRichText({400, 0});
+    bench.scene->addChild(view);
+    std::string const text = chatText();
+    for (auto _ : state) view->setText(text, 0, true);
+    perLayout(state);
+    state.counters["lines"] = double(view->getContentFrame()->getWidgetCount());
+    state.counters["bytes"] = double(text.size());
+}
+
+void BM_OneLabelOfTheChatText(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or fonts");
+        return;
+    }
+    std::string const text = chatText();
+    for (auto _ : state) {
+        auto label = GUILabel::labelWithString(text, kFont, 400, 0, false);
+        benchmark::DoNotOptimize(label.get());
+    }
+    perLayout(state);
+}
+
+void BM_HitTestOver200Areas(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or fonts");
+        return;
+    }
+    auto view = GUICustomRichTextView::customRichText({400, 0});
+    view->setText(chatText(), 0, true);
+    auto const& words = view->getContentFrame()->getWidgets();
+    // Areas over the words of the lines, as item and player tags leave them.
+    for (int i = 0; i < 200; ++i) {
+        auto const* line =
+            dynamic_cast<GUIFrame const*>(words[std::size_t(i) % words.size()].get());
+        auto const& inLine = line->getWidgets();
+        view->addActiveArea(RichTextActiveArea(inLine[std::size_t(i) % inLine.size()],
+                                               {{"tag", std::string("x")}}));
+    }
+    engine::Point const miss{-10, -10};
+    for (auto _ : state) benchmark::DoNotOptimize(view->hitTest(miss));
+    state.counters["touches"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+BENCHMARK(BM_RichTextSetTextOfAChatText)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OneLabelOfTheChatText)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HitTestOver200Areas)->Unit(benchmark::kMicrosecond)->UseRealTime();
