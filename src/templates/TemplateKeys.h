@@ -121,7 +121,7 @@
     K( 84, "moneyTypes",             ON,  LONG, AmfLongMap<MoneyType>,                    MoneyTypes,               MoneyType,              setMoneyTypes)              \
     K( 85, "badges",                 ON,  LONG, AmfLongMap<Badge>,                        Badges,                   Badge,                  setBadges)                  \
     K( 86, "curses",                 ON,  LONG, AmfLongMap<Curse>,                        Curses,                   Curse,                  setCurses)                  \
-    K( 87, "npcItems",               ON,  LONG, AmfLongMap<NpcItem>,                      NpcItems,                 NpcItem,                setNpcItems)                \
+    K( 87, "npcItems",               HAND, LONG, AmfLongMap<NpcItem>,                     NpcItems,                 NpcItem,                setNpcItems)                \
     K( 88, "farms",                  ON,  LONG, AmfLongMap<Farm>,                         Farms,                    Farm,                   setFarms)                   \
     K( 89, "farmBots",               ON,  LONG, AmfLongMap<FarmBot>,                      FarmBots,                 FarmBot,                setFarmBots)                \
     K( 90, "farmTools",              ON,  LONG, AmfLongMap<FarmTool>,                     FarmTools,                FarmTool,               setFarmTools)               \

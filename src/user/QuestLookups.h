@@ -7,6 +7,7 @@
 #pragma once
 
 #include <list>
+#include <unordered_map>
 
 class FarmPoint;
 class FarmPointType;
@@ -31,6 +32,9 @@ std::list<FarmPoint> getFarmPointsByTypeId(int typeId);
 // The number of links on the route World::agilAmountPath finds for a
 // player of that kind; 0 for none (or the same area).
 int agilPathLinkCount(int fromAreaId, int toAreaId, int kind);
+// World::agilPathLinkCounts: one search from the area that gives every
+// reached area's link count (absent: no route).
+std::unordered_map<int, int> agilPathLinkCounts(int fromAreaId, int kind);
 // The farm point's profession, reputation and point type; null when missing.
 Prof const* findProf(int id);
 Reputation const* findReputation(int id);

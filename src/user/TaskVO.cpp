@@ -9,6 +9,8 @@
 #include "user/UserVO.h"
 
 #include <list>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -64,8 +66,13 @@ FarmPoint const* GoalVO::getNearestFarmPointVO(int areaId) const {
     UserVO const& player = Morvik::Quests::currentPlayer();
     int const from = player.getAreaId();
     int const kind = player.getKind();
-    auto distance = [from, kind](FarmPoint const& point) {
-        return Morvik::Quests::agilPathLinkCount(from, point.get<"areaId">(), kind);
+    // Every point is measured from the same area: one search, made at the
+    // first point that needs it, gives them all.
+    std::optional<std::unordered_map<int, int>> linkCounts;
+    auto distance = [&](FarmPoint const& point) {
+        if (!linkCounts) linkCounts = Morvik::Quests::agilPathLinkCounts(from, kind);
+        auto const found = linkCounts->find(point.get<"areaId">());
+        return found == linkCounts->end() ? 0 : found->second;
     };
 
     int best = kNoDistance;

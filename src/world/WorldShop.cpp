@@ -15,6 +15,9 @@
 #include "templates/TemplateRecords.h"
 #include "user/UserVO.h"
 #include "world/WorldImpl.h"
+#include "world/WorldTemplateStore.h"
+
+#include <utility>
 
 namespace {
 
@@ -33,6 +36,15 @@ template <class Offers> NpcItem const* chooseOffer(World const& world, Offers co
 }
 
 } // namespace
+
+void World::setNpcItems(AmfLongMap<NpcItem>&& offers) {
+    using std::swap;
+    Detail::WorldTemplates& store = templates_();
+    swap(store.NpcItems_, offers);
+    store.offerIdsByItemTplId.clear();
+    for (auto const& [id, offer] : store.NpcItems_)
+        store.offerIdsByItemTplId[offer.get<"itemTplId">()].push_back(id);
+}
 
 void World::setNpcItemData() {
     for (auto const& [id, offer] : getNpcItems())
@@ -56,9 +68,8 @@ NpcItem const* World::getNpcItemPtrByNpcIdAndItemTplId(int npcId, int itemTplId)
 
 std::set<int> World::getNpcListByItemTplId(int itemTplId) const {
     std::set<int> npcs;
-    for (auto const& [id, offer] : getNpcItems())
-        if (offer.get<"itemTplId">() == itemTplId && offer.get<"npcId">() != 0)
-            npcs.insert(offer.get<"npcId">());
+    for (NpcItem const* offer : getItemsOfNpcByArticleId(itemTplId, -1, false))
+        if (offer->get<"npcId">() != 0) npcs.insert(offer->get<"npcId">());
     return npcs;
 }
 

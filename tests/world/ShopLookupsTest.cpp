@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <vector>
 
 using core::Amf;
 using testing_support::object;
@@ -120,6 +121,42 @@ TEST_F(ShopLookupsTest, LookupsByItemWalkTheWholeTable) {
     std::string error = "kept";
     EXPECT_TRUE(world.isAllowByRestrict(world.getNpcItemById(6), error));
     EXPECT_EQ(error, "kept");
+}
+
+// The offers of an item come from the index kept with the table: the same
+// offers, in the same order, as a walk of the whole table would find, for
+// every item and every way of naming an NPC, and again once the table is
+// replaced (without the NPC index being built again).
+TEST_F(ShopLookupsTest, TheOffersOfAnItemAreThoseOfAWalkOfTheTable) {
+    auto walk = [this](int itemTplId, int npcId, bool otherNpcs) {
+        std::vector<int> ids;
+        for (auto const& [id, row] : world.getNpcItems())
+            if (row.get<"itemTplId">() == itemTplId &&
+                (npcId < 0 || (row.get<"npcId">() == npcId) != otherNpcs))
+                ids.push_back(id);
+        return ids;
+    };
+    auto check = [&](char const* table) {
+        for (int item = 0; item <= 41; ++item)
+            for (int npc : {-1, 0, 4, 9})
+                for (bool other : {false, true}) {
+                    std::vector<int> ids;
+                    for (NpcItem const* row : world.getItemsOfNpcByArticleId(item, npc, other))
+                        ids.push_back(idOf(row));
+                    EXPECT_EQ(ids, walk(item, npc, other))
+                        << table << ": item " << item << ", NPC " << npc << ", others " << other;
+                }
+    };
+    Amf first(Amf::TypeArray), second(Amf::TypeArray);
+    for (int id = 1; id <= 600; ++id) {
+        Amf const row = offer(id * 3, id % 13, 1 + (id * 7) % 40, 1 + id % 2);
+        first[std::to_string(id * 3)] = row;
+        if (id % 4 != 0) second[std::to_string(id * 3 + 1)] = offer(id * 3 + 1, id % 5, id % 39, 1);
+    }
+    load(first);
+    check("first");
+    world.setNpcItems(AmfLongMap<NpcItem>(second));
+    check("replaced");
 }
 
 TEST_F(ShopLookupsTest, UpgradesMeantForAdministratorsCountOnlyForThem) {
