@@ -7,7 +7,8 @@
 #pragma once
 
 #include <list>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 class FarmPoint;
 class FarmPointType;
@@ -33,8 +34,9 @@ std::list<FarmPoint> getFarmPointsByTypeId(int typeId);
 // player of that kind; 0 for none (or the same area).
 int agilPathLinkCount(int fromAreaId, int toAreaId, int kind);
 // World::agilPathLinkCounts: one search from the area that gives every
-// reached area's link count (absent: no route).
-std::unordered_map<int, int> agilPathLinkCounts(int fromAreaId, int kind);
+// reached area's link count, as (area id, count) in ascending area id
+// (absent: no route).
+std::vector<std::pair<int, int>> agilPathLinkCounts(int fromAreaId, int kind);
 // The farm point's profession, reputation and point type; null when missing.
 Prof const* findProf(int id);
 Reputation const* findReputation(int id);

@@ -8,9 +8,12 @@
 #include "user/QuestLookups.h"
 #include "user/UserVO.h"
 
+#include <algorithm>
+#include <climits>
 #include <list>
 #include <optional>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,11 +71,13 @@ FarmPoint const* GoalVO::getNearestFarmPointVO(int areaId) const {
     int const kind = player.getKind();
     // Every point is measured from the same area: one search, made at the
     // first point that needs it, gives them all.
-    std::optional<std::unordered_map<int, int>> linkCounts;
+    std::optional<std::vector<std::pair<int, int>>> linkCounts;
     auto distance = [&](FarmPoint const& point) {
         if (!linkCounts) linkCounts = Morvik::Quests::agilPathLinkCounts(from, kind);
-        auto const found = linkCounts->find(point.get<"areaId">());
-        return found == linkCounts->end() ? 0 : found->second;
+        int const area = point.get<"areaId">();
+        auto const found = std::lower_bound(linkCounts->begin(), linkCounts->end(),
+                                            std::pair<int, int>(area, INT_MIN));
+        return found == linkCounts->end() || found->first != area ? 0 : found->second;
     };
 
     int best = kNoDistance;

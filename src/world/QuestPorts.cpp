@@ -37,7 +37,7 @@ int agilPathLinkCount(int fromAreaId, int toAreaId, int kind) {
     return static_cast<int>(path.size());
 }
 
-std::unordered_map<int, int> agilPathLinkCounts(int fromAreaId, int kind) {
+std::vector<std::pair<int, int>> agilPathLinkCounts(int fromAreaId, int kind) {
     return World::sharedInstance().agilPathLinkCounts(fromAreaId, kind);
 }
 

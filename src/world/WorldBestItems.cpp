@@ -144,7 +144,7 @@ World::getBestAmunitionForSlots(std::vector<Slot const*> const& slots) {
         auto const upgradeRow = upgradesTo.find(id);
         DoubleHandUpgrade const* upgrade =
             upgradeRow == upgradesTo.end() ? nullptr : upgradeRow->second;
-        ButtonsData const b = itemCanBeRecomended(id);
+        ButtonsData const b = itemCanBeRecomended(id, t);
         int key = byQuality ? t->get<"quality">() : level;
         RecomendedItem const* recommended =
             b.recommended && rightHand ? getItemInRecomendedByItemTplId(id) : nullptr;
@@ -154,7 +154,7 @@ World::getBestAmunitionForSlots(std::vector<Slot const*> const& slots) {
         } else if (upgrade != nullptr) {
             ItemTpl const* from = getItemTplById(upgrade->get<"from">());
             if (from == nullptr || level <= from->get<"level">()) continue;
-            ButtonsData const bf = itemCanBeRecomended(from->get<"id">());
+            ButtonsData const bf = itemCanBeRecomended(from->get<"id">(), from);
             int const upgradeId = upgrade->get<"upgrade">();
             ButtonsData const bu = getItemTplById(upgradeId) != nullptr
                                        ? itemCanBeRecomended(upgradeId)

@@ -40,8 +40,9 @@ struct SearchState {
     }
 };
 
+// Searches run on the GL thread only.
 SearchState& searchState() {
-    thread_local SearchState state;
+    static SearchState state;
     return state;
 }
 
@@ -116,21 +117,27 @@ void World::setAndReInitAreaLinks(AmfLongMap<AreaLink>&& links) {
 void World::initAreaSearchMap() {
     SearchMap& map = templates_().areaSearchMap;
     map.clear();
-    auto indexOf = [&map](int areaId) {
-        auto [it, added] = map.indexOf.try_emplace(areaId, static_cast<int>(map.areaIds.size()));
-        if (added) {
-            map.areaIds.push_back(areaId);
-            map.links.emplace_back();
-        }
-        return it->second;
+    auto usable = [](AreaLink const& link) {
+        return link.getToId() != 0 && (link.getAgilAmount() > 0 || link.getCost() >= 1);
     };
-    for (auto const& [id, link] : getAreaLinks()) {
-        if (link.getToId() == 0) continue;
-        if (link.getAgilAmount() <= 0 && link.getCost() < 1) continue;
-        int const from = indexOf(link.getFromId());
-        int const to = indexOf(link.getToId());
-        map.links[from].push_back({to, link.getAgilAmount(), link.getCost(), link.getKind(), id});
-    }
+    // Areas are numbered in ascending id, so a walk of the numbers meets
+    // them in id order.
+    for (auto const& [id, link] : getAreaLinks())
+        if (usable(link)) {
+            map.areaIds.push_back(link.getFromId());
+            map.areaIds.push_back(link.getToId());
+        }
+    std::sort(map.areaIds.begin(), map.areaIds.end());
+    map.areaIds.erase(std::unique(map.areaIds.begin(), map.areaIds.end()), map.areaIds.end());
+    map.indexOf.reserve(map.areaIds.size());
+    for (std::size_t i = 0; i < map.areaIds.size(); ++i)
+        map.indexOf.emplace(map.areaIds[i], static_cast<int>(i));
+    map.links.resize(map.areaIds.size());
+    for (auto const& [id, link] : getAreaLinks())
+        if (usable(link))
+            map.links[map.index(link.getFromId())].push_back({map.index(link.getToId()),
+                                                              link.getAgilAmount(), link.getCost(),
+                                                              link.getKind(), id});
 }
 
 int World::agilAmountPath(int fromAreaId, int toAreaId, int kind, std::list<int>& path) {
@@ -143,8 +150,8 @@ int World::costAmountPath(int fromAreaId, int toAreaId, int kind, std::list<int>
                       &SearchMap::Link::cost);
 }
 
-std::unordered_map<int, int> World::agilPathLinkCounts(int fromAreaId, int kind) {
-    std::unordered_map<int, int> counts;
+std::vector<std::pair<int, int>> World::agilPathLinkCounts(int fromAreaId, int kind) {
+    std::vector<std::pair<int, int>> counts;
     SearchMap const& map = templates_().areaSearchMap;
     int const start = map.index(fromAreaId);
     if (start < 0) return counts;
@@ -166,7 +173,7 @@ std::unordered_map<int, int> World::agilPathLinkCounts(int fromAreaId, int kind)
         }
         for (int known = links[current]; !walk.empty(); walk.pop_back())
             links[walk.back()] = ++known;
-        if (static_cast<int>(area) != start) counts.emplace(map.areaIds[area], links[area]);
+        if (static_cast<int>(area) != start) counts.emplace_back(map.areaIds[area], links[area]);
     }
     return counts;
 }

@@ -32,7 +32,7 @@ struct WorldTemplates {
             int kind;
             int id;
         };
-        // Dense index to area id, and back.
+        // Dense index to area id (ascending), and back.
         std::vector<int> areaIds;
         std::unordered_map<int, int> indexOf;
         // Dense index to its links, in ascending link id.
@@ -52,6 +52,11 @@ struct WorldTemplates {
     // Item template id to the ids of its offers in "npcItems", ascending;
     // rebuilt by setNpcItems with the table it indexes.
     std::unordered_map<int, std::vector<int>> offerIdsByItemTplId;
+    // Item template id to the ids of its recipes ("recipes", ascending) and
+    // to the first row naming it in "recomendedItems"; rebuilt by their
+    // setters.
+    std::unordered_map<int, std::vector<int>> recipeIdsByItemTplId;
+    std::unordered_map<int, int> recommendedIdByItemTplId;
     // Area id to the bot templates placed there, from "areaBots"; ids only,
     // like the search map. Added to by every load, emptied by the reset.
     std::map<int, std::set<int>> areaBotTplIds;

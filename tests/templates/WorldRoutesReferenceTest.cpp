@@ -162,7 +162,9 @@ TEST_F(WorldRoutesReferenceTest, OneWholeSearchCountsTheLinksOfEveryRoute) {
         ReferenceMap const reference = referenceMap(world);
         for (int from = 1; from <= shape.areas; from += std::max(1, shape.areas / 10)) {
             for (int kind = 0; kind <= 2; ++kind) {
-                std::unordered_map<int, int> const counts = world.agilPathLinkCounts(from, kind);
+                std::map<int, int> counts;
+                for (auto const& [area, links] : world.agilPathLinkCounts(from, kind))
+                    EXPECT_TRUE(counts.emplace(area, links).second) << "area " << area << " twice";
                 for (int to = 0; to <= shape.areas + 1; ++to) {
                     std::list<int> path;
                     referencePath(world, reference, from, to, kind, path, &AreaLink::getAgilAmount);

@@ -188,4 +188,30 @@ TEST_F(ShopLookupsTest, ARecipeHiddenToOtherClansCountsForTheInterKindClanOnly) 
     EXPECT_EQ(world.getRecipesByItemTplId(70).size(), 1u);
 }
 
+// The recipes and the recommendation of an item are looked up by item, in id
+// order, and follow a replaced table.
+TEST_F(ShopLookupsTest, RecipesAndRecommendationsOfAnItemFollowTheirTable) {
+    auto recipeIds = [this](int itemTplId) {
+        std::vector<int> ids;
+        for (Recipe const* recipe : world.getRecipesByItemTplId(itemTplId))
+            ids.push_back(recipe->get<"id">());
+        return ids;
+    };
+    auto row = [](int id, int itemTplId) { return object({{"id", id}, {"itemTplId", itemTplId}}); };
+    world.setRecipes(AmfLongMap<Recipe>(offers({row(9, 70), row(2, 71), row(4, 70)})));
+    world.setRecomendedItems(
+        AmfLongMap<RecomendedItem>(offers({row(8, 70), row(3, 70), row(5, 71)})));
+    EXPECT_EQ(recipeIds(70), (std::vector<int>{4, 9}));
+    EXPECT_EQ(recipeIds(72), std::vector<int>());
+    EXPECT_EQ(world.getItemInRecomendedByItemTplId(70), world.getRecomendedItemById(3));
+    EXPECT_EQ(world.getItemInRecomendedByItemTplId(72), nullptr);
+
+    world.setRecipes(AmfLongMap<Recipe>(offers({row(1, 72)})));
+    world.setRecomendedItems(AmfLongMap<RecomendedItem>(offers({row(6, 72)})));
+    EXPECT_EQ(recipeIds(70), std::vector<int>());
+    EXPECT_EQ(recipeIds(72), (std::vector<int>{1}));
+    EXPECT_EQ(world.getItemInRecomendedByItemTplId(70), nullptr);
+    EXPECT_EQ(world.getItemInRecomendedByItemTplId(72), world.getRecomendedItemById(6));
+}
+
 } // namespace
