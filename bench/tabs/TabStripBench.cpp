@@ -3,8 +3,8 @@
 // (every call shows all tabs, then fits the window by showing the first k
 // tabs for k = 0, 1, … and measuring the row each time), against the same
 // 40 tabs on a strip wide enough for all of them (shown, measured once, no
-// fitting) as the baseline, and the narrow strip with 10 tabs to show how the
-// fitting grows with the count. The skins are real tilesets on a small atlas
+// fitting) as the baseline, and the narrow strip with 10 and 160 tabs to show
+// how the fitting grows with the count. The skins are real tilesets on a small atlas
 // in a GL context, as in the game.
 #include "app/platform/MorvikPlatforms.h"
 #include "gui/toolkit/GUITabPanel.h"
@@ -77,9 +77,13 @@ void BM_Narrow10Tabs(benchmark::State& state) {
 void BM_Narrow40Tabs(benchmark::State& state) {
     updateScrollButtons(state, 600, 40);
 }
+void BM_Narrow160Tabs(benchmark::State& state) {
+    updateScrollButtons(state, 600, 160);
+}
 
 BENCHMARK(BM_AllFit40Tabs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Narrow10Tabs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Narrow40Tabs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Narrow160Tabs)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,9 +1,9 @@
 // The farm point a quest goal points the player to: getNearestFarmPointVO
 // over 100 farm points of a goal's item target (Arg 0) or seed target
-// (Arg 1), none of them in the given area, so every point costs one route
-// search from the player's area over 2,000 areas and 6,000 links. The
-// baseline, BM_OneAgilityRoute, is one such search: the goal's search should
-// cost about 100 of them.
+// (Arg 1), none of them in the given area, over 2,000 areas and 6,000 links.
+// The baseline, BM_OneAgilityRoute, is one route search from the player's
+// area: the goal's search makes one whole search from there and looks every
+// point up in it, so it should cost about one of them.
 #include "app/bus/Model.h"
 #include "messages/records/NpcDialogRecords.h"
 #include "templates/TemplateRecords.h"

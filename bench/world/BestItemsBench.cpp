@@ -5,8 +5,9 @@
 // player slot that 3,000 of the templates fit (levels 1 to 60, a third
 // tradable, every offer's item among them), with the slot cache filled:
 // its items per second are proposals per second. The baselines in the same
-// run: BM_ItemsBySlotCached, the cached slot lookup alone, and
-// BM_ItemsBySlotFill, the first scan of the 30,000 templates for a slot.
+// run: BM_ItemsBySlotCached, the cached slot lookup alone,
+// BM_ItemsBySlotFill, the first scan of the 30,000 templates for a slot, and
+// BM_OneScanOfTheOffers, one walk of the 10,000 offers.
 #include "amf/Amf.h"
 #include "platform/base/FileUtils.h"
 #include "templates/TemplateRecords.h"
@@ -89,6 +90,19 @@ void BM_ItemsBySlotFill(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ItemsBySlotFill)->Unit(benchmark::kMicrosecond);
+
+void BM_OneScanOfTheOffers(benchmark::State& state) {
+    World& world = benchWorld();
+    int itemTplId = 0;
+    for (auto _ : state) {
+        int found = 0;
+        itemTplId = itemTplId % kTemplates + 1;
+        for (auto const& [id, offer] : world.getNpcItems())
+            found += offer.get<"itemTplId">() == itemTplId;
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_OneScanOfTheOffers)->Unit(benchmark::kMillisecond);
 
 void BM_BestAmunitionForSlot(benchmark::State& state) {
     World& world = benchWorld();

@@ -1,14 +1,16 @@
-// Routes between areas over a world of 2,000 areas and 6,000 links: a ring
-// that joins every area to the next (so every pair has a route) and 4,000
+// Routes between areas over a world of 2,000 areas and 6,000 links (Arg
+// 2000) and one of 16,000 areas and 48,000 links (Arg 16000): a ring that
+// joins every area to the next (so every pair has a route) and twice as many
 // links between random areas, weights 1 to 10, one link in ten reserved to
 // kind 1 and one in ten to kind 2; the same 64 pairs of areas every run.
 //
 // BM_AgilAmountPath is one World::agilAmountPath for a player of kind 1, and
-// BM_CostAmountPath the same by money. Their baseline, BM_DijkstraBaseline,
-// answers the same questions with a textbook Dijkstra over adjacency vectors
-// built once from the same links (no table lookups, each area settled once):
-// the ratio is what the search's re-queuing and its lookups by id cost.
-// BM_InitAreaSearchMap rebuilds the search map from the table.
+// BM_CostAmountPath the same by money. Their baseline, BM_SameSearchOnVectors,
+// is the same search (queue order, re-queuing, the walk back to a path)
+// written out over adjacency vectors built once from the same links: the
+// ratio is what World's search adds to the search itself.
+// BM_DijkstraBaseline answers the same questions with a textbook Dijkstra
+// (each area settled once). BM_InitAreaSearchMap rebuilds the search map.
 #include "amf/Amf.h"
 #include "messages/records/AreaRecords.h"
 #include "world/World.h"
@@ -18,6 +20,7 @@
 #include <climits>
 #include <initializer_list>
 #include <list>
+#include <map>
 #include <queue>
 #include <random>
 #include <string>
@@ -26,57 +29,54 @@
 
 namespace {
 
-constexpr int kAreas = 2000;
-constexpr int kLinks = 6000;
 constexpr int kPairs = 64;
 
 struct Row {
     int from, to, agil, cost, kind;
 };
 
-std::vector<Row> const& rows() {
-    static std::vector<Row> const made = [] {
-        std::mt19937 random(20261228);
-        std::uniform_int_distribution<int> area(1, kAreas), weight(1, 10), tenth(0, 9);
-        auto kindOf = [&] {
-            int const roll = tenth(random);
-            return roll == 0 ? 1 : roll == 1 ? 2 : 0;
-        };
-        std::vector<Row> out;
-        for (int a = 1; a <= kAreas; ++a)
-            out.push_back({a, a % kAreas + 1, weight(random), weight(random), 0});
-        while (static_cast<int>(out.size()) < kLinks) {
-            int const from = area(random), to = area(random);
-            if (from == to) continue;
-            out.push_back({from, to, weight(random), weight(random), kindOf()});
-        }
-        return out;
-    }();
-    return made;
+std::vector<Row> const& rows(int areas) {
+    static std::map<int, std::vector<Row>> made;
+    auto [it, added] = made.try_emplace(areas);
+    if (!added) return it->second;
+    std::mt19937 random(20261228);
+    std::uniform_int_distribution<int> area(1, areas), weight(1, 10), tenth(0, 9);
+    auto kindOf = [&] {
+        int const roll = tenth(random);
+        return roll == 0 ? 1 : roll == 1 ? 2 : 0;
+    };
+    std::vector<Row>& out = it->second;
+    for (int a = 1; a <= areas; ++a)
+        out.push_back({a, a % areas + 1, weight(random), weight(random), 0});
+    while (static_cast<int>(out.size()) < 3 * areas) {
+        int const from = area(random), to = area(random);
+        if (from == to) continue;
+        out.push_back({from, to, weight(random), weight(random), kindOf()});
+    }
+    return out;
 }
 
-std::vector<std::pair<int, int>> const& pairs() {
-    static std::vector<std::pair<int, int>> const made = [] {
-        std::mt19937 random(7);
-        std::uniform_int_distribution<int> area(1, kAreas);
-        std::vector<std::pair<int, int>> out;
-        while (static_cast<int>(out.size()) < kPairs) {
-            int const from = area(random), to = area(random);
-            if (from != to) out.emplace_back(from, to);
-        }
-        return out;
-    }();
-    return made;
+std::vector<std::pair<int, int>> const& pairs(int areas) {
+    static std::map<int, std::vector<std::pair<int, int>>> made;
+    auto [it, added] = made.try_emplace(areas);
+    if (!added) return it->second;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> area(1, areas);
+    while (static_cast<int>(it->second.size()) < kPairs) {
+        int const from = area(random), to = area(random);
+        if (from != to) it->second.emplace_back(from, to);
+    }
+    return it->second;
 }
 
 core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> keyed) {
     return core::Amf(core::Amf::Map(keyed));
 }
 
-AmfLongMap<AreaLink> linkTable() {
+AmfLongMap<AreaLink> linkTable(int areas) {
     AmfLongMap<AreaLink> table;
     int id = 1;
-    for (Row const& row : rows()) {
+    for (Row const& row : rows(areas)) {
         table.emplace(id, AreaLink(object({{"id", id},
                                            {"fromId", row.from},
                                            {"toId", row.to},
@@ -88,48 +88,96 @@ AmfLongMap<AreaLink> linkTable() {
     return table;
 }
 
-World& routesWorld() {
-    static bool const ready = [] {
-        World::sharedInstance().setAndReInitAreaLinks(linkTable());
-        return true;
-    }();
-    (void)ready;
+World& routesWorld(int areas) {
+    static int loaded = 0;
+    if (loaded != areas) {
+        World::sharedInstance().setAndReInitAreaLinks(linkTable(areas));
+        loaded = areas;
+    }
     return World::sharedInstance();
 }
 
 void BM_AgilAmountPath(benchmark::State& state) {
-    World& world = routesWorld();
+    int const areas = static_cast<int>(state.range(0));
+    World& world = routesWorld(areas);
     std::list<int> path;
     std::size_t i = 0;
     for (auto _ : state) {
-        auto const& [from, to] = pairs()[i++ % pairs().size()];
+        auto const& [from, to] = pairs(areas)[i++ % kPairs];
         benchmark::DoNotOptimize(world.agilAmountPath(from, to, 1, path));
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_AgilAmountPath)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AgilAmountPath)->Arg(2000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 void BM_CostAmountPath(benchmark::State& state) {
-    World& world = routesWorld();
+    int const areas = static_cast<int>(state.range(0));
+    World& world = routesWorld(areas);
     std::list<int> path;
     std::size_t i = 0;
     for (auto _ : state) {
-        auto const& [from, to] = pairs()[i++ % pairs().size()];
+        auto const& [from, to] = pairs(areas)[i++ % kPairs];
         benchmark::DoNotOptimize(world.costAmountPath(from, to, 1, path));
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_CostAmountPath)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CostAmountPath)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-void BM_DijkstraBaseline(benchmark::State& state) {
-    // Area to (next area, agility) of the links a kind-1 player may use.
-    std::vector<std::vector<std::pair<int, int>>> out(kAreas + 1);
-    for (Row const& row : rows())
-        if (row.kind == 0 || row.kind == 1) out[row.from].emplace_back(row.to, row.agil);
-    std::vector<int> best(kAreas + 1);
+void BM_SameSearchOnVectors(benchmark::State& state) {
+    int const areas = static_cast<int>(state.range(0));
+    // Area to (next area, agility, link id) of the links a kind-1 player may
+    // use, in link id order.
+    struct Out {
+        int to, weight, id;
+    };
+    std::vector<std::vector<Out>> out(areas + 1);
+    int id = 1;
+    for (Row const& row : rows(areas)) {
+        if (row.kind == 0 || row.kind == 1) out[row.from].push_back({row.to, row.agil, id});
+        ++id;
+    }
+    std::vector<int> total(areas + 1), expanded(areas + 1), link(areas + 1), from(areas + 1);
+    std::vector<int> queue;
+    std::list<int> path;
     std::size_t i = 0;
     for (auto _ : state) {
-        auto const& [from, to] = pairs()[i++ % pairs().size()];
+        auto const& [start, destination] = pairs(areas)[i++ % kPairs];
+        std::fill(total.begin(), total.end(), -1);
+        std::fill(expanded.begin(), expanded.end(), -1);
+        queue.assign(1, start);
+        total[start] = 0;
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            int const area = queue[head];
+            if (area == destination || expanded[area] == total[area]) continue;
+            expanded[area] = total[area];
+            for (Out const& o : out[area]) {
+                int const candidate = total[area] + o.weight;
+                if (total[o.to] != -1 && total[o.to] <= candidate) continue;
+                total[o.to] = candidate;
+                link[o.to] = o.id;
+                from[o.to] = area;
+                queue.push_back(o.to);
+            }
+        }
+        path.clear();
+        for (int at = destination; at != start && total[at] != -1; at = from[at])
+            path.push_front(link[at]);
+        benchmark::DoNotOptimize(total[destination]);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SameSearchOnVectors)->Arg(2000)->Arg(16000)->Unit(benchmark::kMicrosecond);
+
+void BM_DijkstraBaseline(benchmark::State& state) {
+    int const areas = static_cast<int>(state.range(0));
+    // Area to (next area, agility) of the links a kind-1 player may use.
+    std::vector<std::vector<std::pair<int, int>>> out(areas + 1);
+    for (Row const& row : rows(areas))
+        if (row.kind == 0 || row.kind == 1) out[row.from].emplace_back(row.to, row.agil);
+    std::vector<int> best(areas + 1);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        auto const& [from, to] = pairs(areas)[i++ % kPairs];
         std::fill(best.begin(), best.end(), INT_MAX);
         using Entry = std::pair<int, int>; // (total, area)
         std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
@@ -150,10 +198,10 @@ void BM_DijkstraBaseline(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_DijkstraBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DijkstraBaseline)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_InitAreaSearchMap(benchmark::State& state) {
-    World& world = routesWorld();
+    World& world = routesWorld(2000);
     for (auto _ : state) world.initAreaSearchMap();
 }
 BENCHMARK(BM_InitAreaSearchMap)->Unit(benchmark::kMicrosecond);

@@ -112,7 +112,7 @@
     K( 75, "levelsInfo",             ON,  LONG, AmfLongMap<LevelInfo>,                    LevelsInfo,               LevelInfo,              setLevelsInfo)              \
     K( 76, "urls",                   ON,  TEXT, AmfMap<Url>,                              Urls,                     Url,                    setUrls)                    \
     K( 77, "profs",                  ON,  LONG, AmfLongMap<Prof>,                         Profs,                    Prof,                   setProfs)                   \
-    K( 78, "recipes",                ON,  LONG, AmfLongMap<Recipe>,                       Recipes,                  Recipe,                 setRecipes)                 \
+    K( 78, "recipes",                HAND, LONG, AmfLongMap<Recipe>,                      Recipes,                  Recipe,                 setRecipes)                 \
     K( 79, "recipeGroups",           ON,  LONG, AmfLongMap<RecipeGroup>,                  RecipeGroups,             RecipeGroup,            setRecipeGroups)            \
     K( 80, "recipeIngredients",      ON,  LONG, AmfLongMap<RecipeIngredient>,             RecipeIngredients,        RecipeIngredient,       setRecipeIngredients)       \
     K( 81, "subareas",               ON,  LONG, AmfLongMap<SubArea>,                      SubAreas,                 SubArea,                setSubAreas)                \
@@ -121,7 +121,7 @@
     K( 84, "moneyTypes",             ON,  LONG, AmfLongMap<MoneyType>,                    MoneyTypes,               MoneyType,              setMoneyTypes)              \
     K( 85, "badges",                 ON,  LONG, AmfLongMap<Badge>,                        Badges,                   Badge,                  setBadges)                  \
     K( 86, "curses",                 ON,  LONG, AmfLongMap<Curse>,                        Curses,                   Curse,                  setCurses)                  \
-    K( 87, "npcItems",               ON,  LONG, AmfLongMap<NpcItem>,                      NpcItems,                 NpcItem,                setNpcItems)                \
+    K( 87, "npcItems",               HAND, LONG, AmfLongMap<NpcItem>,                     NpcItems,                 NpcItem,                setNpcItems)                \
     K( 88, "farms",                  ON,  LONG, AmfLongMap<Farm>,                         Farms,                    Farm,                   setFarms)                   \
     K( 89, "farmBots",               ON,  LONG, AmfLongMap<FarmBot>,                      FarmBots,                 FarmBot,                setFarmBots)                \
     K( 90, "farmTools",              ON,  LONG, AmfLongMap<FarmTool>,                     FarmTools,                FarmTool,               setFarmTools)               \
@@ -184,7 +184,7 @@
     K(147, "langs",                  ON,  TEXT, AmfMap<Lang>,                             Langs,                    Lang,                   setLangs)                   \
     K(148, "giftTpls",               ON,  LONG, AmfLongMap<GiftTpl>,                      GiftTpls,                 GiftTpl,                setGiftTpls)                \
     K(149, "giftTypes",              ON,  LONG, AmfLongMap<GiftType>,                     GiftTypes,                GiftType,               setGiftTypes)               \
-    K(150, "recomendedItems",        ON,  LONG, AmfLongMap<RecomendedItem>,               RecomendedItems,          RecomendedItem,         setRecomendedItems)         \
+    K(150, "recomendedItems",        HAND, LONG, AmfLongMap<RecomendedItem>,              RecomendedItems,          RecomendedItem,         setRecomendedItems)         \
     K(151, "mobilePayments",         HAND, TEXT, AmfMap<Payment>,                          Payments,                 Payment,                setPayments)                \
     K(152, "smsCountries",           ON,  LONG, AmfLongMap<SmsCountry>,                   SmsCountries,             SmsCountry,             setSmsCountries)            \
     K(153, "smsNumbers",             ON,  LONG, AmfLongMap<SmsNumber>,                    SmsNumbers,               SmsNumber,              setSmsNumbers)              \

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <list>
+#include <utility>
+#include <vector>
 
 class FarmPoint;
 class FarmPointType;
@@ -31,6 +33,10 @@ std::list<FarmPoint> getFarmPointsByTypeId(int typeId);
 // The number of links on the route World::agilAmountPath finds for a
 // player of that kind; 0 for none (or the same area).
 int agilPathLinkCount(int fromAreaId, int toAreaId, int kind);
+// World::agilPathLinkCounts: one search from the area that gives every
+// reached area's link count, as (area id, count) in ascending area id
+// (absent: no route).
+std::vector<std::pair<int, int>> agilPathLinkCounts(int fromAreaId, int kind);
 // The farm point's profession, reputation and point type; null when missing.
 Prof const* findProf(int id);
 Reputation const* findReputation(int id);

@@ -8,7 +8,12 @@
 #include "user/QuestLookups.h"
 #include "user/UserVO.h"
 
+#include <algorithm>
+#include <climits>
 #include <list>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,8 +69,15 @@ FarmPoint const* GoalVO::getNearestFarmPointVO(int areaId) const {
     UserVO const& player = Morvik::Quests::currentPlayer();
     int const from = player.getAreaId();
     int const kind = player.getKind();
-    auto distance = [from, kind](FarmPoint const& point) {
-        return Morvik::Quests::agilPathLinkCount(from, point.get<"areaId">(), kind);
+    // Every point is measured from the same area: one search, made at the
+    // first point that needs it, gives them all.
+    std::optional<std::vector<std::pair<int, int>>> linkCounts;
+    auto distance = [&](FarmPoint const& point) {
+        if (!linkCounts) linkCounts = Morvik::Quests::agilPathLinkCounts(from, kind);
+        int const area = point.get<"areaId">();
+        auto const found = std::lower_bound(linkCounts->begin(), linkCounts->end(),
+                                            std::pair<int, int>(area, INT_MIN));
+        return found == linkCounts->end() || found->first != area ? 0 : found->second;
     };
 
     int best = kNoDistance;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -31,6 +32,23 @@ template <std::size_t N> std::vector<std::string> translated(char const* const (
     out.reserve(N);
     for (char const* name : names) out.push_back(Morvik::translate(std::string(name)));
     return out;
+}
+
+// The names as the current translations give them, translated once per
+// translation table rather than once per date.
+struct Names {
+    std::vector<std::string> shortMonths, longMonths, shortWeekdays, longWeekdays;
+};
+
+Names const& names() {
+    thread_local std::optional<unsigned> version;
+    thread_local Names held;
+    if (version != Morvik::translationsVersion()) {
+        held = {translated(kShortMonths), translated(kLongMonths), translated(kShortWeekdays),
+                translated(kLongWeekdays)};
+        version = Morvik::translationsVersion();
+    }
+    return held;
 }
 
 pt::ptime const& epoch() {
@@ -55,10 +73,11 @@ std::string toString(std::string const& format, double seconds) {
 
     // The locale owns the facet and deletes it with itself.
     auto* facet = new pt::time_facet(format.c_str());
-    facet->short_month_names(translated(kShortMonths));
-    facet->long_month_names(translated(kLongMonths));
-    facet->short_weekday_names(translated(kShortWeekdays));
-    facet->long_weekday_names(translated(kLongWeekdays));
+    Names const& named = names();
+    facet->short_month_names(named.shortMonths);
+    facet->long_month_names(named.longMonths);
+    facet->short_weekday_names(named.shortWeekdays);
+    facet->long_weekday_names(named.longWeekdays);
     std::ostringstream out;
     out.imbue(std::locale(std::locale::classic(), facet));
     out << time;

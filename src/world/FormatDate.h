@@ -1,7 +1,7 @@
 // Morvik::FormatDate: a point in time (seconds since 1970-01-01 00:00:00,
 // no time zone applied) written with a strftime-style format whose month and
 // weekday names are the Russian ones passed through the translation tables
-// at every call. Windows and lists call it for clan chest records, battle
+// (once per table: a new table makes them again). Windows and lists call it for clan chest records, battle
 // history rows, ship journal records and punishments; callers that show a
 // server time add World::getTimeZoneOffset() first. GL thread (the
 // translation tables are the GL thread's).

@@ -37,6 +37,10 @@ int agilPathLinkCount(int fromAreaId, int toAreaId, int kind) {
     return static_cast<int>(path.size());
 }
 
+std::vector<std::pair<int, int>> agilPathLinkCounts(int fromAreaId, int kind) {
+    return World::sharedInstance().agilPathLinkCounts(fromAreaId, kind);
+}
+
 Prof const* findProf(int id) {
     return World::sharedInstance().getProfById(id);
 }

@@ -219,6 +219,11 @@ public:
     int costAmountPath(int fromAreaId, int toAreaId, int kind, std::list<int>& path);
     // The same route search by agility amount (WorldRoutes.cpp).
     int agilAmountPath(int fromAreaId, int toAreaId, int kind, std::list<int>& path);
+    // One agility search from the area for a player of `kind`, searched to
+    // the end: (area id, number of links on its route) for every reached
+    // area but the start, in ascending area id. What a nearest-of-many
+    // question asks instead of a route search per candidate.
+    std::vector<std::pair<int, int>> agilPathLinkCounts(int fromAreaId, int kind);
     // Every link starting in the area, in id order, from the whole table (so
     // links without a destination or a weight are among them).
     std::list<AreaLink const*> getAreaLinksByAreaId(int areaId) const;
@@ -316,7 +321,7 @@ public:
 
     // Every offer of the template in ascending offer id: all of them when
     // npcId is below 0, else those of npcId (otherNpcs false) or those of
-    // every other NPC (otherNpcs true).
+    // every other NPC (otherNpcs true). Read from the item's offer index.
     std::list<NpcItem const*> getItemsOfNpcByArticleId(int itemTplId, int npcId,
                                                        bool otherNpcs) const;
     // A constant of a "fightConst" group; 0 when the group or the name is
@@ -426,6 +431,8 @@ public:
     bool itemCanBeCrafted(ItemTpl const* item) const;
     RecomendedItem const* getItemInRecomendedByItemTplId(int itemTplId) const;
     ButtonsData itemCanBeRecomended(int itemTplId) const;
+    // The same for a template already looked up (null: none by that id).
+    ButtonsData itemCanBeRecomended(int itemTplId, ItemTpl const* item) const;
     // The item templates of a slot id or an enchant slot name, cached on
     // first use until the reset.
     std::set<int> const& getItemsBySlotId(int slotId);
@@ -438,6 +445,14 @@ public:
                                                         int itemTplId);
 
     // ---- The NPC offer index (WorldShop.cpp) ----
+    // Swaps the offer table in (the old one goes back in `offers`) and
+    // indexes its offers by item template, so the offer lookups of an item
+    // never walk the whole table.
+    void setNpcItems(AmfLongMap<NpcItem>&& offers);
+    // The same for the recipes and the recommended items, indexed by the
+    // item template they name.
+    void setRecipes(AmfLongMap<Recipe>&& recipes);
+    void setRecomendedItems(AmfLongMap<RecomendedItem>&& items);
     // NPC id to item template id to the ids of its offers, ascending.
     using NpcItemIndex = std::unordered_map<int, std::unordered_map<int, std::vector<int>>>;
     // Adds every offer of the table to the index (startGame; reset empties

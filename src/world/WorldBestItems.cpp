@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <unordered_map>
 
 std::set<int> const& World::getItemsBySlotId(int slotId) {
     auto [it, added] = impl_->itemTplIdsBySlotId.try_emplace(slotId);
@@ -94,6 +95,12 @@ World::getBestAmunitionForSlots(std::vector<Slot const*> const& slots) {
     }
     bool const byQuality = first.getMountMask() != 0 || first.getShipMask() != 0;
 
+    // The upgrade into each item, the first in id order, found once for every
+    // candidate instead of a walk of the table per candidate.
+    std::unordered_map<int, DoubleHandUpgrade const*> upgradesTo;
+    for (auto const& [rowId, row] : getDoubleHandUpgrades())
+        upgradesTo.try_emplace(row.get<"to">(), &row);
+
     std::set<int> keys;
     std::map<int, std::vector<ItemButtonsData>> groups;
     for (int id : candidates) {
@@ -134,13 +141,10 @@ World::getBestAmunitionForSlots(std::vector<Slot const*> const& slots) {
         }
         if (tooHigh || !fits) continue;
 
-        DoubleHandUpgrade const* upgrade = nullptr;
-        for (auto const& [rowId, row] : getDoubleHandUpgrades())
-            if (row.get<"to">() == id) {
-                upgrade = &row;
-                break;
-            }
-        ButtonsData const b = itemCanBeRecomended(id);
+        auto const upgradeRow = upgradesTo.find(id);
+        DoubleHandUpgrade const* upgrade =
+            upgradeRow == upgradesTo.end() ? nullptr : upgradeRow->second;
+        ButtonsData const b = itemCanBeRecomended(id, t);
         int key = byQuality ? t->get<"quality">() : level;
         RecomendedItem const* recommended =
             b.recommended && rightHand ? getItemInRecomendedByItemTplId(id) : nullptr;
@@ -150,7 +154,7 @@ World::getBestAmunitionForSlots(std::vector<Slot const*> const& slots) {
         } else if (upgrade != nullptr) {
             ItemTpl const* from = getItemTplById(upgrade->get<"from">());
             if (from == nullptr || level <= from->get<"level">()) continue;
-            ButtonsData const bf = itemCanBeRecomended(from->get<"id">());
+            ButtonsData const bf = itemCanBeRecomended(from->get<"id">(), from);
             int const upgradeId = upgrade->get<"upgrade">();
             ButtonsData const bu = getItemTplById(upgradeId) != nullptr
                                        ? itemCanBeRecomended(upgradeId)

@@ -1,7 +1,6 @@
-// World's searches over the item tables: the NPC offers of an item template,
-// the fight constants, the belt place by source type and the look part by
-// code. Each walks its table at call time, so nothing it returns outlives
-// a replaced table by design of the caller, not of an index.
+// World's searches over the item tables: the NPC offers of an item template
+// (through the offer index setNpcItems keeps with the table), the fight
+// constants, the belt place by source type and the look part by code.
 #include "world/World.h"
 
 #include "world/WorldTemplateStore.h"
@@ -9,10 +8,14 @@
 std::list<NpcItem const*> World::getItemsOfNpcByArticleId(int itemTplId, int npcId,
                                                           bool otherNpcs) const {
     std::list<NpcItem const*> offers;
-    for (auto const& [id, offer] : getNpcItems()) {
-        if (offer.get<2>() != itemTplId) continue;
-        if (npcId >= 0 && (offer.get<1>() == npcId) == otherNpcs) continue;
-        offers.push_back(&offer);
+    Detail::WorldTemplates const& store = templates_();
+    auto const ids = store.offerIdsByItemTplId.find(itemTplId);
+    if (ids == store.offerIdsByItemTplId.end()) return offers;
+    for (int id : ids->second) {
+        NpcItem const* offer = getNpcItemById(id);
+        if (offer == nullptr) continue;
+        if (npcId >= 0 && (offer->get<1>() == npcId) == otherNpcs) continue;
+        offers.push_back(offer);
     }
     return offers;
 }

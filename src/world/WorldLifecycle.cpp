@@ -22,6 +22,7 @@
 #include "app/bus/Model.h"
 #include "app/files/FileUtils.h"
 #include "app/platform/MorvikPlatforms.h"
+#include "app/text/Translate.h"
 #include "messages/BaseEvent.h"
 #include "messages/PlainEvents.h"
 #include "messages/records/OtherReplies.h"
@@ -137,6 +138,7 @@ void World::startGame() {
     if (impl_->pendingTranslations) {
         templates_().Translations_ = std::move(*impl_->pendingTranslations);
         impl_->pendingTranslations.reset();
+        Morvik::translationsChanged();
     }
     Detail::setGameLoadCount(Detail::getGameLoadCount() + 1);
     impl_->descriptionsLanguage = getSessionLanguage();

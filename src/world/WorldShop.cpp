@@ -15,6 +15,9 @@
 #include "templates/TemplateRecords.h"
 #include "user/UserVO.h"
 #include "world/WorldImpl.h"
+#include "world/WorldTemplateStore.h"
+
+#include <utility>
 
 namespace {
 
@@ -33,6 +36,33 @@ template <class Offers> NpcItem const* chooseOffer(World const& world, Offers co
 }
 
 } // namespace
+
+void World::setNpcItems(AmfLongMap<NpcItem>&& offers) {
+    using std::swap;
+    Detail::WorldTemplates& store = templates_();
+    swap(store.NpcItems_, offers);
+    store.offerIdsByItemTplId.clear();
+    for (auto const& [id, offer] : store.NpcItems_)
+        store.offerIdsByItemTplId[offer.get<"itemTplId">()].push_back(id);
+}
+
+void World::setRecipes(AmfLongMap<Recipe>&& recipes) {
+    using std::swap;
+    Detail::WorldTemplates& store = templates_();
+    swap(store.Recipes_, recipes);
+    store.recipeIdsByItemTplId.clear();
+    for (auto const& [id, recipe] : store.Recipes_)
+        store.recipeIdsByItemTplId[recipe.get<"itemTplId">()].push_back(id);
+}
+
+void World::setRecomendedItems(AmfLongMap<RecomendedItem>&& items) {
+    using std::swap;
+    Detail::WorldTemplates& store = templates_();
+    swap(store.RecomendedItems_, items);
+    store.recommendedIdByItemTplId.clear();
+    for (auto const& [id, row] : store.RecomendedItems_)
+        store.recommendedIdByItemTplId.try_emplace(row.get<"itemTplId">(), id);
+}
 
 void World::setNpcItemData() {
     for (auto const& [id, offer] : getNpcItems())
@@ -56,9 +86,8 @@ NpcItem const* World::getNpcItemPtrByNpcIdAndItemTplId(int npcId, int itemTplId)
 
 std::set<int> World::getNpcListByItemTplId(int itemTplId) const {
     std::set<int> npcs;
-    for (auto const& [id, offer] : getNpcItems())
-        if (offer.get<"itemTplId">() == itemTplId && offer.get<"npcId">() != 0)
-            npcs.insert(offer.get<"npcId">());
+    for (NpcItem const* offer : getItemsOfNpcByArticleId(itemTplId, -1, false))
+        if (offer->get<"npcId">() != 0) npcs.insert(offer->get<"npcId">());
     return npcs;
 }
 
@@ -123,8 +152,11 @@ bool World::isItemAccessible(int itemTplId) const {
 
 std::list<Recipe const*> World::getRecipesByItemTplId(int itemTplId) const {
     std::list<Recipe const*> recipes;
-    for (auto const& [id, recipe] : getRecipes())
-        if (recipe.get<"itemTplId">() == itemTplId) recipes.push_back(&recipe);
+    auto const& index = templates_().recipeIdsByItemTplId;
+    auto const ids = index.find(itemTplId);
+    if (ids == index.end()) return recipes;
+    for (int id : ids->second)
+        if (Recipe const* recipe = getRecipeById(id)) recipes.push_back(recipe);
     return recipes;
 }
 
@@ -138,14 +170,17 @@ bool World::itemCanBeCrafted(ItemTpl const* item) const {
 }
 
 RecomendedItem const* World::getItemInRecomendedByItemTplId(int itemTplId) const {
-    for (auto const& [id, row] : getRecomendedItems())
-        if (row.get<"itemTplId">() == itemTplId) return &row;
-    return nullptr;
+    auto const& index = templates_().recommendedIdByItemTplId;
+    auto const id = index.find(itemTplId);
+    return id == index.end() ? nullptr : getRecomendedItemById(id->second);
 }
 
 ButtonsData World::itemCanBeRecomended(int itemTplId) const {
+    return itemCanBeRecomended(itemTplId, getItemTplById(itemTplId));
+}
+
+ButtonsData World::itemCanBeRecomended(int itemTplId, ItemTpl const* item) const {
     ButtonsData buttons;
-    ItemTpl const* item = getItemTplById(itemTplId);
     buttons.canBuyInStore = isItemVisible(itemTplId);
     buttons.soldByNpc = item != nullptr && !item->getNpcsToBuyFrom(false, true).empty();
     buttons.tradable = item != nullptr && item->get<"tradable">();

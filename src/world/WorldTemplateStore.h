@@ -10,6 +10,8 @@
 #include <list>
 #include <map>
 #include <set>
+#include <unordered_map>
+#include <vector>
 
 namespace Detail {
 
@@ -19,9 +21,42 @@ namespace Detail {
 struct WorldTemplates {
     MORVIK_TEMPLATE_KEYS(MORVIK_WORLD_TPL_MEMBER_)
 
-    // Area id to the ids of the usable links starting there; ids, not
-    // pointers, so a replaced link table never leaves it dangling.
-    std::map<int, std::list<int>> areaSearchMap;
+    // The usable links by the area they start in, copied out of the link
+    // table (so a replaced table never leaves it dangling) and numbered
+    // densely by area, so a route search works on vectors, not on lookups.
+    struct AreaSearchMap {
+        struct Link {
+            int to; // dense index of the area the link leads to
+            int agility;
+            int cost;
+            int kind;
+            int id;
+        };
+        // Dense index to area id (ascending), and back.
+        std::vector<int> areaIds;
+        std::unordered_map<int, int> indexOf;
+        // Dense index to its links, in ascending link id.
+        std::vector<std::vector<Link>> links;
+
+        void clear() {
+            areaIds.clear();
+            indexOf.clear();
+            links.clear();
+        }
+        int index(int areaId) const {
+            auto const it = indexOf.find(areaId);
+            return it == indexOf.end() ? -1 : it->second;
+        }
+    };
+    AreaSearchMap areaSearchMap;
+    // Item template id to the ids of its offers in "npcItems", ascending;
+    // rebuilt by setNpcItems with the table it indexes.
+    std::unordered_map<int, std::vector<int>> offerIdsByItemTplId;
+    // Item template id to the ids of its recipes ("recipes", ascending) and
+    // to the first row naming it in "recomendedItems"; rebuilt by their
+    // setters.
+    std::unordered_map<int, std::vector<int>> recipeIdsByItemTplId;
+    std::unordered_map<int, int> recommendedIdByItemTplId;
     // Area id to the bot templates placed there, from "areaBots"; ids only,
     // like the search map. Added to by every load, emptied by the reset.
     std::map<int, std::set<int>> areaBotTplIds;

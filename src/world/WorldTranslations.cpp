@@ -8,6 +8,7 @@
 
 #include "app/digest/Algorithm.h"
 #include "app/platform/MorvikPlatforms.h"
+#include "app/text/Translate.h"
 #include "network/game/MorvikServer.h"
 #include "resources/io/ResourceManager.h"
 
@@ -68,9 +69,10 @@ std::string World::translate(std::string&& text) const {
 }
 
 void World::setTranslations(AmfMap<std::string>&& table, std::string const& fileName) {
-    if (fileName.empty())
+    if (fileName.empty()) {
         templates_().Translations_ = std::move(table);
-    else
+        Morvik::translationsChanged();
+    } else
         impl_->pendingTranslations = std::move(table);
     // The language is a key of the saved-translations file: only a language
     // this client knows is remembered.

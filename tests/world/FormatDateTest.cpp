@@ -65,6 +65,19 @@ TEST_F(FormatDateTest, SecondsSince1970) {
         EXPECT_EQ(FD::toString(c.format, c.seconds), c.text) << c.format << " " << c.seconds;
 }
 
+// The names are translated once per table: each new table (and the end of
+// the translations) shows at the next date.
+TEST_F(FormatDateTest, EveryNewTranslationTableRenamesTheMonths) {
+    World& world = World::sharedInstance();
+    EXPECT_EQ(FD::toString("%B %a", 1614902400), "March пт");
+    EXPECT_EQ(FD::toString("%B %a", 1614902400), "March пт");
+    world.setTranslations(AmfMap<std::string>(object(
+        {{Morvik::Algorithm::getMd5("март"), "Mars"}, {Morvik::Algorithm::getMd5("пт"), "Fr"}})));
+    EXPECT_EQ(FD::toString("%B %a", 1614902400), "Mars Fr");
+    world.setTranslations(AmfMap<std::string>());
+    EXPECT_EQ(FD::toString("%B %a", 1614902400), "март пт");
+}
+
 TEST_F(FormatDateTest, ADateReadInOneFormatAndWrittenInAnother) {
     struct Case {
         char const* in;

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <vector>
 
 using core::Amf;
 using testing_support::object;
@@ -122,6 +123,42 @@ TEST_F(ShopLookupsTest, LookupsByItemWalkTheWholeTable) {
     EXPECT_EQ(error, "kept");
 }
 
+// The offers of an item come from the index kept with the table: the same
+// offers, in the same order, as a walk of the whole table would find, for
+// every item and every way of naming an NPC, and again once the table is
+// replaced (without the NPC index being built again).
+TEST_F(ShopLookupsTest, TheOffersOfAnItemAreThoseOfAWalkOfTheTable) {
+    auto walk = [this](int itemTplId, int npcId, bool otherNpcs) {
+        std::vector<int> ids;
+        for (auto const& [id, row] : world.getNpcItems())
+            if (row.get<"itemTplId">() == itemTplId &&
+                (npcId < 0 || (row.get<"npcId">() == npcId) != otherNpcs))
+                ids.push_back(id);
+        return ids;
+    };
+    auto check = [&](char const* table) {
+        for (int item = 0; item <= 41; ++item)
+            for (int npc : {-1, 0, 4, 9})
+                for (bool other : {false, true}) {
+                    std::vector<int> ids;
+                    for (NpcItem const* row : world.getItemsOfNpcByArticleId(item, npc, other))
+                        ids.push_back(idOf(row));
+                    EXPECT_EQ(ids, walk(item, npc, other))
+                        << table << ": item " << item << ", NPC " << npc << ", others " << other;
+                }
+    };
+    Amf first(Amf::TypeArray), second(Amf::TypeArray);
+    for (int id = 1; id <= 600; ++id) {
+        Amf const row = offer(id * 3, id % 13, 1 + (id * 7) % 40, 1 + id % 2);
+        first[std::to_string(id * 3)] = row;
+        if (id % 4 != 0) second[std::to_string(id * 3 + 1)] = offer(id * 3 + 1, id % 5, id % 39, 1);
+    }
+    load(first);
+    check("first");
+    world.setNpcItems(AmfLongMap<NpcItem>(second));
+    check("replaced");
+}
+
 TEST_F(ShopLookupsTest, UpgradesMeantForAdministratorsCountOnlyForThem) {
     world.setItemUpgrades(
         AmfLongMap<ItemUpgrade>(offers({object({{"id", 1}, {"itemTplId", 60}, {"admin", true}}),
@@ -149,6 +186,32 @@ TEST_F(ShopLookupsTest, ARecipeHiddenToOtherClansCountsForTheInterKindClanOnly) 
     world.user().getClan().setId(12);
     EXPECT_TRUE(world.itemCanBeCrafted(hidden));
     EXPECT_EQ(world.getRecipesByItemTplId(70).size(), 1u);
+}
+
+// The recipes and the recommendation of an item are looked up by item, in id
+// order, and follow a replaced table.
+TEST_F(ShopLookupsTest, RecipesAndRecommendationsOfAnItemFollowTheirTable) {
+    auto recipeIds = [this](int itemTplId) {
+        std::vector<int> ids;
+        for (Recipe const* recipe : world.getRecipesByItemTplId(itemTplId))
+            ids.push_back(recipe->get<"id">());
+        return ids;
+    };
+    auto row = [](int id, int itemTplId) { return object({{"id", id}, {"itemTplId", itemTplId}}); };
+    world.setRecipes(AmfLongMap<Recipe>(offers({row(9, 70), row(2, 71), row(4, 70)})));
+    world.setRecomendedItems(
+        AmfLongMap<RecomendedItem>(offers({row(8, 70), row(3, 70), row(5, 71)})));
+    EXPECT_EQ(recipeIds(70), (std::vector<int>{4, 9}));
+    EXPECT_EQ(recipeIds(72), std::vector<int>());
+    EXPECT_EQ(world.getItemInRecomendedByItemTplId(70), world.getRecomendedItemById(3));
+    EXPECT_EQ(world.getItemInRecomendedByItemTplId(72), nullptr);
+
+    world.setRecipes(AmfLongMap<Recipe>(offers({row(1, 72)})));
+    world.setRecomendedItems(AmfLongMap<RecomendedItem>(offers({row(6, 72)})));
+    EXPECT_EQ(recipeIds(70), std::vector<int>());
+    EXPECT_EQ(recipeIds(72), (std::vector<int>{1}));
+    EXPECT_EQ(world.getItemInRecomendedByItemTplId(70), nullptr);
+    EXPECT_EQ(world.getItemInRecomendedByItemTplId(72), world.getRecomendedItemById(6));
 }
 
 } // namespace

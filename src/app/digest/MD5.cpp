@@ -5,10 +5,26 @@
 #include <cstring>
 #include <iostream>
 
+namespace {
+
+// Fetched from the library's providers once per process: a digest begun with
+// the bare EVP_md5() fetches its implementation anew every time, which costs
+// more than digesting a short text. Kept for the process's lifetime; any
+// thread may use it.
+EVP_MD const* md5Kind() {
+    static EVP_MD const* const kind = [] {
+        EVP_MD const* fetched = EVP_MD_fetch(nullptr, "MD5", nullptr);
+        return fetched != nullptr ? fetched : EVP_md5();
+    }();
+    return kind;
+}
+
+} // namespace
+
 MD5::MD5() {
     // Should the library refuse MD5, the digest never completes and the
     // getters return null.
-    context_.begin(EVP_md5());
+    context_.begin(md5Kind());
 }
 
 void MD5::update(unsigned char* input, unsigned int length) {

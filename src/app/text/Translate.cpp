@@ -9,12 +9,26 @@ Morvik::Translator& installed() {
     return translator;
 }
 
+unsigned& version() {
+    static unsigned count = 0;
+    return count;
+}
+
 } // namespace
 
 namespace Morvik {
 
 void setTranslator(Translator translator) {
     installed() = translator;
+    translationsChanged();
+}
+
+unsigned translationsVersion() {
+    return version();
+}
+
+void translationsChanged() {
+    ++version();
 }
 
 std::string translate(std::string const& text) {

@@ -18,4 +18,11 @@ void setTranslator(Translator translator);
 std::string translate(std::string const& text);
 std::string translate(std::string&& text);
 
+// A number that changes whenever a translation may have changed (another
+// translator, another table), so that translations kept for speed know when
+// to be made again. The translator calls translationsChanged when its table
+// changes.
+unsigned translationsVersion();
+void translationsChanged();
+
 } // namespace Morvik

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -43,6 +44,32 @@ std::shared_ptr<GUITabPanel> panelWithButtons(char const* unselected, char const
 void setVisible(GUITabPanel::Button const& button, bool visible) {
     if (button) button->setIsVisible(visible);
 }
+
+// Holds the tab row's layout while many tabs change visibility, and lays it
+// out once when it ends: otherwise every change lays the whole row out again
+// (and resizes it, and the panel around it). `held` keeps the row's own
+// layout kind while it is held; holds nest.
+class LayoutHold {
+public:
+    LayoutHold(GUIFrame& row, int& held) : row_(row), held_(held), outer_(held < 0) {
+        if (!outer_) return;
+        held_ = row_.getLayout();
+        row_.setLayout(GUIFrame::LayoutNone, row_.getLayoutSpace());
+    }
+    ~LayoutHold() {
+        if (!outer_) return;
+        int const kind = held_;
+        held_ = -1;
+        row_.setLayout(kind, row_.getLayoutSpace());
+    }
+    LayoutHold(LayoutHold const&) = delete;
+    LayoutHold& operator=(LayoutHold const&) = delete;
+
+private:
+    GUIFrame& row_;
+    int& held_;
+    bool outer_;
+};
 
 } // namespace
 
@@ -319,14 +346,19 @@ void GUITabPanel::setVisibleTabs(int first, int count) {
     int const n = getTabCount();
     visibleCount_ = std::clamp(count, 0, n);
     firstVisible_ = std::clamp(first, 0, n - visibleCount_ + 1);
-    for (int i = 0; i < n; ++i)
-        tabs_[i]->setIsVisible(count == 0 || (first <= i && i < first + count));
+    if (count == 0)
+        showOnly_(0, n);
+    else
+        showOnly_(first, count);
     positionPointer();
 }
 
 void GUITabPanel::setTabsIsVisible(int from, int to, bool visible) {
     int const end = std::min(to, getTabCount());
-    for (int i = std::max(from, 0); i < end; ++i) tabs_[i]->setIsVisible(visible);
+    {
+        LayoutHold const hold(*tabRow_, heldRowLayout_);
+        for (int i = std::max(from, 0); i < end; ++i) tabs_[i]->setIsVisible(visible);
+    }
     positionPointer();
 }
 
@@ -336,42 +368,97 @@ void GUITabPanel::scrollTabs(int delta) {
     setVisibleTabs(f, visibleCount_);
 }
 
-// Shows the first k tabs for k = 0, 1, … and measures the row each time, so
-// the cost grows with the square of the tab count.
+// The row's width with only its first `count` tabs shown, worked out as its
+// row layout would lay them out, without showing or laying out anything.
+// The tab row holds only the tabs.
+int GUITabPanel::rowWidthWithFirst_(int count) const {
+    int const space = tabRow_->getLayoutSpace();
+    int sum = 0;
+    for (int i = 0; i < count; ++i)
+        if (!tabs_[i]->getIsPined()) sum += space + tabs_[i]->getWidth();
+    return rowWidthOf_(sum);
+}
+
+int GUITabPanel::rowWidthOf_(int sum) const {
+    int const margins = tabRow_->getClientLeft() + tabRow_->getClientRight();
+    int const content = std::max(0, sum > 0 ? sum - tabRow_->getLayoutSpace() : sum);
+    return std::max({0, margins + content, margins});
+}
+
+bool GUITabPanel::rowIsMeasurable_() const {
+    int const layout = heldRowLayout_ >= 0 ? heldRowLayout_ : tabRow_->getLayout();
+    return layout == LayoutRow && tabRow_->getIsAutoWidth();
+}
+
+void GUITabPanel::showOnly_(int first, int count) {
+    LayoutHold const hold(*tabRow_, heldRowLayout_);
+    int const n = getTabCount();
+    for (int i = 0; i < n; ++i) tabs_[i]->setIsVisible(first <= i && i < first + count);
+}
+
+// The most tabs from the first that fit in `available`: grown one tab at a
+// time, each step adding that tab's share to the row's width, as showing the
+// first k tabs for k = 0, 1, … and measuring the row would find.
 int GUITabPanel::getMaxTotalTabs(int available) {
     int const n = getTabCount();
-    for (int k = 0; k <= n; ++k) {
-        for (int i = 0; i < n; ++i) tabs_[i]->setIsVisible(i < k);
-        if (tabRow_->getWidth() > available) {
-            for (auto const& tab : tabs_) tab->setIsVisible(false);
-            return k - 1;
+    if (!rowIsMeasurable_()) {
+        // Another layout is measured the slow way, laying the row out per try.
+        for (int k = 0; k <= n; ++k) {
+            for (int i = 0; i < n; ++i) tabs_[i]->setIsVisible(i < k);
+            if (tabRow_->getWidth() > available) {
+                showOnly_(0, 0);
+                return k - 1;
+            }
         }
+        return n;
     }
+    int const space = tabRow_->getLayoutSpace();
+    int sum = 0;
+    int k = 0;
+    for (; k <= n; ++k) {
+        if (k > 0 && !tabs_[k - 1]->getIsPined()) sum += space + tabs_[k - 1]->getWidth();
+        if (rowWidthOf_(sum) > available) break;
+    }
+    // Every tab ends up hidden once, as the first try (no tab) hid them all.
+    showOnly_(0, 0);
+    if (k <= n) return k - 1;
+    showOnly_(0, n);
     return n;
 }
 
 void GUITabPanel::updateScrollButtons(engine::Size const&) {
     if (!left_ || !right_ || !tabRow_ || getIsAutoWidth()) return;
+    // A layout inside the update can resize the panel; that must not start
+    // the update again.
+    if (updatingButtons_) return;
+    updatingButtons_ = true;
     for (Button const* b : {&left_, &leftActive_, &right_, &rightActive_}) setVisible(*b, false);
     int const clientWidth = getClientWidth();
     int const wl = left_->getWidth(), wr = right_->getWidth();
     int const n = getTabCount();
-    for (auto const& tab : tabs_) tab->setIsVisible(true);
-    if (clientWidth < tabRow_->getWidth()) {
-        if (firstVisible_ < 1)
-            setVisible(left_, true);
-        else
-            setVisible(leftActive_, true);
-        if (firstVisible_ < n - visibleCount_)
-            setVisible(rightActive_, true);
-        else
-            setVisible(right_, true);
-        int const buttons = static_cast<int>(float(wl + wr) - 2 * XY(40));
-        int const m = getMaxTotalTabs(clientWidth - buttons);
-        setVisibleTabs(firstVisible_, m < 0 ? n : std::min(n, m));
+    bool const measurable = rowIsMeasurable_();
+    {
+        std::optional<LayoutHold> hold;
+        if (measurable) hold.emplace(*tabRow_, heldRowLayout_);
+        for (auto const& tab : tabs_) tab->setIsVisible(true);
+        int const rowWidth = measurable ? rowWidthWithFirst_(n) : tabRow_->getWidth();
+        if (clientWidth < rowWidth) {
+            if (firstVisible_ < 1)
+                setVisible(left_, true);
+            else
+                setVisible(leftActive_, true);
+            if (firstVisible_ < n - visibleCount_)
+                setVisible(rightActive_, true);
+            else
+                setVisible(right_, true);
+            int const buttons = static_cast<int>(float(wl + wr) - 2 * XY(40));
+            int const m = getMaxTotalTabs(clientWidth - buttons);
+            setVisibleTabs(firstVisible_, m < 0 ? n : std::min(n, m));
+        }
     }
     if (selected_) selected_->setIsSelected(true);
     positionPointer();
+    updatingButtons_ = false;
 }
 
 // ---- Layout ----
@@ -387,7 +474,9 @@ void GUITabPanel::setTabAligment(int kind, int spacing) {
 }
 
 void GUITabPanel::setWidthAndHeight(int width, int height) {
-    if (busy_) return;
+    // The panel's own layout sets its size again after every change of its
+    // row; only a real change asks for new scroll buttons.
+    if (busy_ || (std::max(width, 0) == getWidth() && std::max(height, 0) == getHeight())) return;
     busy_ = true;
     GUIFrame::setWidthAndHeight(width, height);
     updateScrollButtons();

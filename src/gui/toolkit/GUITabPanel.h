@@ -121,8 +121,21 @@ private:
     // Each tab is drawn over its right-hand neighbour: the last gets z 0.
     void renumberZ_();
     int freeIdFor_(int id) const;
+    // The tab row's width measured without a layout: with its first `count`
+    // tabs shown, or for a row whose shown tabs' spaces and widths add up to
+    // `sum`. Only a row laid out as a row with an automatic width is
+    // measurable so.
+    bool rowIsMeasurable_() const;
+    int rowWidthWithFirst_(int count) const;
+    int rowWidthOf_(int sum) const;
+    // Shows the tabs first … first + count − 1, hides the others, and lays
+    // the row out once.
+    void showOnly_(int first, int count);
 
     bool busy_ = false;
+    bool updatingButtons_ = false;
+    // The row's layout kind while a batch of visibility changes holds it.
+    int heldRowLayout_ = -1;
     bool keepTabsPosition_ = false;
     std::vector<std::shared_ptr<GUITab>> tabs_;
     std::string unselectedPattern_, selectedPattern_;

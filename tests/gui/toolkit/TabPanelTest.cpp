@@ -170,6 +170,58 @@ TEST_F(TabPanelTest, NarrowPanelShowsAWindowOfTabsAndScrolls) {
     EXPECT_EQ(panel->getFirstVisible(), 6);
 }
 
+// The window of shown tabs for 1 to 160 tabs of mixed widths, against the
+// count found the slow way: a row laid out like the tab row, with its first
+// k tabs' widths shown for k = 0, 1, … and measured after each. Making the
+// strip queues no work per tab tried, and a panel laid out again at the same
+// size leaves the window alone.
+TEST_F(TabPanelTest, TheWindowOfTabsIsTheMostThatFitForAnyCount) {
+    int const buttons = static_cast<int>(float(16 + 16) - 2 * XY(40));
+    for (int count : {1, 2, 3, 5, 8, 13, 40, 97, 160}) {
+        auto panel = GUITabPanel::tabPanelDefault(600);
+        for (int i = 0; i < count; ++i) {
+            auto body = GUIWidget::widget();
+            body->setWidthAndHeight(static_cast<int>(XY(100)) + (i * 37) % 90, 4);
+            panel->addTab(GUITab::tabWithBody(body), 0, false, 0);
+        }
+        root->addWidget(panel);
+        // A few size changes of the row per tab added, none per tab tried.
+        EXPECT_LE(panel->getTabRow()->actionQueue.size(), 4u * count) << count << " tabs";
+        step(4);
+
+        auto row = GUIFrame::frame();
+        row->setLayout(GUIFrame::LayoutRow, panel->getTabRow()->getLayoutSpace());
+        row->setIsAutoWidth(true);
+        std::vector<std::shared_ptr<GUIWidget>> cells;
+        for (auto const& tab : panel->getTabs()) {
+            cells.push_back(GUIWidget::widget());
+            cells.back()->setWidthAndHeight(tab->getWidth(), 10);
+            row->addWidget(cells.back());
+        }
+        int const available = panel->getClientWidth() - buttons;
+        bool const allFit = row->getWidth() <= panel->getClientWidth();
+        int fit = count;
+        for (int k = 0; k <= count && !allFit; ++k) {
+            for (int i = 0; i < count; ++i) cells[i]->setIsVisible(i < k);
+            if (row->getWidth() > available) {
+                fit = k - 1;
+                break;
+            }
+        }
+        std::vector<bool> expected(count, true);
+        if (!allFit)
+            for (int i = 0; i < count; ++i) expected[i] = i < fit;
+        EXPECT_EQ(shown(*panel), expected) << count << " tabs";
+        EXPECT_EQ(panel->getVisibleCount(), allFit ? 0 : fit) << count << " tabs";
+        EXPECT_EQ(panel->getRightActiveButton()->getIsVisible(), !allFit) << count << " tabs";
+
+        panel->getTabRow()->updateLayout();
+        panel->updateLayout();
+        EXPECT_EQ(shown(*panel), expected) << count << " tabs, laid out again";
+        root->removeWidget(panel);
+    }
+}
+
 TEST_F(TabPanelTest, AutoWidthPanelShowsEveryTabAndNoButton) {
     auto panel = GUITabPanel::tabPanelSmall(100, false);
     for (int i = 0; i < 10; ++i) panel->addTab(GUITab::tabEmpty(), 0, false, 0);
