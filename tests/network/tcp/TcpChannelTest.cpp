@@ -26,10 +26,11 @@ using peers::TcpGamePeer;
 // What one session told its handler, kept across the worker thread.
 class SessionLog : public Morvik::Network::AmfSessionHandler {
 public:
-    void onSessionStarted(std::shared_ptr<Morvik::Network::Session> const&,
+    void onSessionStarted(std::shared_ptr<Morvik::Network::Session> const& session,
                           std::error_condition const&) override {
         std::lock_guard<std::mutex> lock(lock_);
         started_ = true;
+        workingWhenStarted_ = session->getIsWorking();
     }
     void onSessionError(std::shared_ptr<Morvik::Network::Session> const&,
                         std::error_condition const& condition) override {
@@ -47,6 +48,10 @@ public:
         std::lock_guard<std::mutex> lock(lock_);
         return started_;
     }
+    bool workingWhenStarted() const {
+        std::lock_guard<std::mutex> lock(lock_);
+        return workingWhenStarted_;
+    }
     std::vector<std::pair<std::string, std::error_condition>> received() const {
         std::lock_guard<std::mutex> lock(lock_);
         return received_;
@@ -59,6 +64,7 @@ public:
 private:
     mutable std::mutex lock_;
     bool started_ = false;
+    bool workingWhenStarted_ = false;
     std::vector<std::pair<std::string, std::error_condition>> received_;
     std::vector<std::error_condition> errors_;
 };
@@ -92,6 +98,13 @@ protected:
     std::shared_ptr<SessionLog> log = std::make_shared<SessionLog>();
     std::shared_ptr<TcpSession> session;
 };
+
+// The game channel hands the news of a started session to the main thread,
+// which sends "enter" at once: a session that starts working only after its
+// handler heard of it could refuse that command when the worker is slow.
+TEST_F(TcpFraming, ASessionWorksByTheTimeItsHandlerHearsItStarted) {
+    EXPECT_TRUE(log->workingWhenStarted());
+}
 
 TEST_F(TcpFraming, ACommandGoesOutAsItsLengthAndItsBytes) {
     core::Amf const command = object({{"cmd", "look"}, {"id", 7}});
