@@ -22,9 +22,10 @@ endfunction()
 
 # morvik_test(<name> SOURCES <files...> [LIBS <extra...>])
 # One GoogleTest executable per area, each test case registered with CTest,
-# and the whole executable once more (morvik_test_whole).
+# and the whole executable once more (morvik_test_whole). WHOLE, which once
+# asked for the second, is still taken and changes nothing.
 function(morvik_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WHOLE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE morvik GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})

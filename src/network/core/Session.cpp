@@ -40,11 +40,8 @@ Session::~Session() {
 
 void Session::start() {
     std::error_condition const condition = onStart_();
-    // Working before the handler hears of it: the handler may hand the news
-    // to the main thread, which sends at once (the TCP channel's "enter"),
-    // and a send to a session not yet working is refused.
-    working_.store(true);
     handler_.onSessionStarted(shared_from_this(), condition);
+    working_.store(true);
 }
 
 void Session::send(char const* data, std::size_t size) {

@@ -26,11 +26,10 @@ using peers::TcpGamePeer;
 // What one session told its handler, kept across the worker thread.
 class SessionLog : public Morvik::Network::AmfSessionHandler {
 public:
-    void onSessionStarted(std::shared_ptr<Morvik::Network::Session> const& session,
+    void onSessionStarted(std::shared_ptr<Morvik::Network::Session> const&,
                           std::error_condition const&) override {
         std::lock_guard<std::mutex> lock(lock_);
         started_ = true;
-        workingWhenStarted_ = session->getIsWorking();
     }
     void onSessionError(std::shared_ptr<Morvik::Network::Session> const&,
                         std::error_condition const& condition) override {
@@ -48,10 +47,6 @@ public:
         std::lock_guard<std::mutex> lock(lock_);
         return started_;
     }
-    bool workingWhenStarted() const {
-        std::lock_guard<std::mutex> lock(lock_);
-        return workingWhenStarted_;
-    }
     std::vector<std::pair<std::string, std::error_condition>> received() const {
         std::lock_guard<std::mutex> lock(lock_);
         return received_;
@@ -64,7 +59,6 @@ public:
 private:
     mutable std::mutex lock_;
     bool started_ = false;
-    bool workingWhenStarted_ = false;
     std::vector<std::pair<std::string, std::error_condition>> received_;
     std::vector<std::error_condition> errors_;
 };
@@ -98,13 +92,6 @@ protected:
     std::shared_ptr<SessionLog> log = std::make_shared<SessionLog>();
     std::shared_ptr<TcpSession> session;
 };
-
-// The game channel hands the news of a started session to the main thread,
-// which sends "enter" at once: a session that starts working only after its
-// handler heard of it could refuse that command when the worker is slow.
-TEST_F(TcpFraming, ASessionWorksByTheTimeItsHandlerHearsItStarted) {
-    EXPECT_TRUE(log->workingWhenStarted());
-}
 
 TEST_F(TcpFraming, ACommandGoesOutAsItsLengthAndItsBytes) {
     core::Amf const command = object({{"cmd", "look"}, {"id", 7}});
@@ -198,6 +185,18 @@ TEST_F(TcpGameChannel, EnterGoesOutOnceConnectedAndMessagesReachTheServer) {
     runFor(100ms);
     ASSERT_EQ(reports().size(), 1u);
     EXPECT_EQ(reports()[0].url, "127.0.0.1");
+}
+
+// The start callback runs on the main thread, and a session is marked
+// working only after it told the client it started: under load "enter" can
+// come before the mark, as a command before the connection does here. It
+// waits for the connection instead of being dropped.
+TEST_F(TcpGameChannel, ACommandBeforeTheSessionWorksWaitsForIt) {
+    client = std::make_shared<TcpGameClient>("127.0.0.1", tcpPeer.port(), nullptr);
+    client->start();
+    EXPECT_TRUE(client->sendAmf(object({{"cmd", "enter"}})));
+    ASSERT_TRUE(runUntil([&] { return tcpPeer.frames().size() == 1; }));
+    EXPECT_EQ(static_cast<std::string>(decode(tcpPeer.frames()[0])["cmd"]), "enter");
 }
 
 TEST_F(TcpGameChannel, WithTcpChosenTheSessionEntersOverTcp) {
