@@ -20,11 +20,10 @@ function(morvik_link_library)
   target_link_libraries(morvik PUBLIC ${areas})
 endfunction()
 
-# morvik_test(<name> SOURCES <files...> [LIBS <extra...>] [WHOLE])
-# One GoogleTest executable per area, each test case registered with CTest.
-# WHOLE registers one more CTest test, <name>.whole, that runs every case in
-# one process, the way the client runs: what one case leaves behind (a
-# session, a socket, a queued result) must not reach the next.
+# morvik_test(<name> SOURCES <files...> [LIBS <extra...>])
+# One GoogleTest executable per area, each test case registered with CTest,
+# and the whole executable once more (morvik_test_whole). WHOLE, which once
+# asked for the second, is still taken and changes nothing.
 function(morvik_test name)
   cmake_parse_arguments(T "WHOLE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -32,10 +31,20 @@ function(morvik_test name)
   target_link_libraries(${name} PRIVATE morvik GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "MORVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-  if(T_WHOLE)
-    add_test(NAME ${name}.whole COMMAND ${name})
-    set_tests_properties(${name}.whole PROPERTIES
-                         ENVIRONMENT "MORVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  morvik_test_whole(${name})
+endfunction()
+
+# morvik_test_whole(<name> [ENVIRONMENT <env>] [LABELS <labels>])
+# Registers <name>.whole, which runs every case of the executable in one
+# process, the way the client runs: what one case leaves behind (a session, a
+# socket, a queued result, a singleton's state) must not reach the next.
+function(morvik_test_whole name)
+  cmake_parse_arguments(W "" "" "ENVIRONMENT;LABELS" ${ARGN})
+  add_test(NAME ${name}.whole COMMAND ${name})
+  set(env "MORVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${W_ENVIRONMENT})
+  set_tests_properties(${name}.whole PROPERTIES ENVIRONMENT "${env}")
+  if(W_LABELS)
+    set_tests_properties(${name}.whole PROPERTIES LABELS "${W_LABELS}")
   endif()
 endfunction()
 

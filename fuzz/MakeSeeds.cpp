@@ -25,6 +25,9 @@
 #include <string_view>
 #include <vector>
 
+// DoorSeeds.cpp: the message door's seeds, names and bytes.
+std::vector<std::pair<std::string, std::string>> doorSeeds();
+
 namespace fs = std::filesystem;
 using core::Amf;
 using Bytes = std::vector<std::uint8_t>;
@@ -193,6 +196,8 @@ int main(int argc, char** argv) {
     // Dynamic anonymous object, string references among its keys.
     put("amf", "dynamic",
         Bytes{0x0A, 0x0B, 0x01, 0x03, 'a', 0x06, 0x00, 0x03, 'b', 0x06, 0x02, 0x01});
+
+    for (auto const& [name, bytes] : doorSeeds()) put("door", name, bytes);
 
     // Events: one pushed event, a reply with its events, nested events.
     put("events", "event", amf(message));

@@ -1,5 +1,6 @@
 #include "platform/render/RasterImage.h"
 
+#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,8 @@ bool sizeAllowed(std::uint64_t width, std::uint64_t height) {
     return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
            width * height <= kMaxImagePixels;
 }
+
+std::atomic<std::size_t> jpegMemoryLimit{std::size_t{64} << 20};
 
 // --- PNG ------------------------------------------------------------------
 
@@ -129,6 +132,27 @@ void jpegSkip(j_decompress_ptr info, long count) {
 
 void jpegTerm(j_decompress_ptr) {}
 
+// What the decode of a read header will hold at once: the RGB rows it makes
+// and, for a picture of several scans (a progressive one), the coefficients
+// of the whole picture, which libjpeg keeps until the last scan. A header of
+// a few hundred bytes can claim either in hundreds of megabytes.
+bool jpegFitsMemory(jpeg_decompress_struct const& info, std::uint64_t limit) {
+    std::uint64_t const rows = std::uint64_t{info.image_width} * info.image_height * 3;
+    if (rows > limit) return false;
+    if (!jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&info))) return true;
+    std::uint64_t coefficients = 0;
+    for (int i = 0; i < info.num_components; ++i) {
+        jpeg_component_info const& c = info.comp_info[i];
+        auto roundUp = [](std::uint64_t n, std::uint64_t step) {
+            return step > 0 ? (n + step - 1) / step * step : n;
+        };
+        coefficients += roundUp(c.width_in_blocks, std::uint64_t(c.h_samp_factor)) *
+                        roundUp(c.height_in_blocks, std::uint64_t(c.v_samp_factor)) *
+                        sizeof(JBLOCK);
+    }
+    return coefficients <= limit;
+}
+
 bool runJpeg(JpegJob& job) {
     jpeg_decompress_struct& info = job.info;
     JpegErrors& errors = job.errors;
@@ -151,10 +175,14 @@ bool runJpeg(JpegJob& job) {
     source.job = &job;
     info.src = &source.base;
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || job.ranOut || errors.missingData ||
-        !sizeAllowed(info.image_width, info.image_height)) {
+        !sizeAllowed(info.image_width, info.image_height) ||
+        !jpegFitsMemory(info, jpegMemoryLimit)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
+    // And libjpeg itself stops at the limit (its buffers of whole pictures
+    // would otherwise go to a backing store, which fails the decode).
+    info.mem->max_memory_to_use = static_cast<long>(jpegMemoryLimit);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     // A progressive picture is read whole here, so its missing data shows now.
@@ -198,6 +226,14 @@ bool decodeJPEG(unsigned char const* data, std::size_t size, int& width, int& he
 void RasterImage::clear() {
     width_ = height_ = channels_ = 0;
     pixels_.clear();
+}
+
+void setJpegMemoryLimit(std::size_t bytes) {
+    jpegMemoryLimit = bytes;
+}
+
+std::size_t getJpegMemoryLimit() {
+    return jpegMemoryLimit;
 }
 
 bool RasterImage::initWithImageData(void const* data, std::size_t size, Format format, int width,

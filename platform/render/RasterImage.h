@@ -6,8 +6,9 @@
 //
 // The bytes come from outside: every decoder checks the header against the
 // data it has, caps the size (kMaxImageSide per side, kMaxImagePixels in
-// all), never reads past the buffer and fails with no pixels rather than
-// half a picture. Any thread; an image is used by one thread at a time.
+// all; a JPEG also by its memory), never reads past the buffer and fails
+// with no pixels rather than half a picture. Any thread; an image is used
+// by one thread at a time.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,12 @@ namespace engine {
 
 constexpr int kMaxImageSide = 16384;
 constexpr std::size_t kMaxImagePixels = std::size_t{64} << 20;
+
+// The most a JPEG decode may hold at once, in bytes (64 MiB unless set): its
+// RGB rows, and the coefficient buffers of a progressive picture. A header
+// that claims more is refused before libjpeg allocates anything for it.
+void setJpegMemoryLimit(std::size_t bytes);
+std::size_t getJpegMemoryLimit();
 
 class RasterImage {
 public:

@@ -46,12 +46,14 @@ bool readWholeFloat(std::string const& text, float& out) {
     return true;
 }
 
-GoalTargets readGoalTargets(std::string text) {
+GoalTargets readGoalTargets(std::string const& whole) {
     GoalTargets targets;
+    // A view of what is left, so each piece costs its own length.
+    std::string_view text = whole;
     while (!text.empty()) {
         std::string part = Utils::cutLine(text, '}');
         Utils::trim(part);
-        Utils::trim(text);
+        text = Utils::trimmed(text);
         TargetObjectVO target;
         target.setData(part);
         std::string const& type = target.getType();

@@ -79,7 +79,7 @@ struct GoalTargets {
 // ("bot", "areaLink", "farmSeed", "farmTplId", "interface"; others are
 // dropped); a "buyInNonGlobalStore" group adds its shop link to the area
 // links as well.
-GoalTargets readGoalTargets(std::string text);
+GoalTargets readGoalTargets(std::string const& text);
 
 // The whole trimmed text as a decimal integer or a finite float; false,
 // leaving `out`, when it does not read whole or does not fit.

@@ -134,8 +134,8 @@ void UserVO::checkAutoFollow() {
             if (goal.getReached()) continue;
             TaskGoal const* article = goal.getArticle();
             if (article == nullptr) continue;
-            std::string text = article->get<"mobileClientData">();
-            while (!text.empty()) {
+            std::string const& data = article->get<"mobileClientData">();
+            for (std::string_view text = data; !text.empty();) {
                 std::string const entry = Utils::cutLine(text, '}');
                 std::string type = Utils::parseString(entry, "type:", kStops);
                 if (Utils::trim(type) != "showTutorial") continue;

@@ -48,6 +48,25 @@ World& World::sharedInstance() {
 }
 
 World::World() : impl_(std::make_unique<Detail::WorldImpl>()) {
+    start_();
+}
+
+World::~World() {
+    stop_();
+}
+
+void World::restoreFirstState() {
+    clearManagers_();
+    stop_();
+    Model::sharedInstance()->removeEventListener(EvtServerEvent, this);
+    Model::sharedInstance()->removeEventListener(EvtVideo, this);
+    ConnectionKeeper::releaseShared();
+    impl_ = std::make_unique<Detail::WorldImpl>();
+    templateTables_.reset();
+    start_();
+}
+
+void World::start_() {
     // The managers the frame drives are function-local statics too; made
     // here, they are destroyed after the world, whose destructor still uses
     // them.
@@ -86,7 +105,7 @@ World::World() : impl_(std::make_unique<Detail::WorldImpl>()) {
     Model::sharedInstance()->addEventListener(EvtVideo, this);
 }
 
-World::~World() {
+void World::stop_() {
     Morvik::setTranslator(nullptr);
     MorvikPlatforms::setSupportIdSource(nullptr);
     MusicPlayer::sharedInstance().setServices(nullptr);

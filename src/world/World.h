@@ -70,6 +70,13 @@ public:
 
     // Does nothing: the world lives for the process.
     static void resetSharedInstance() {}
+    // For tests, which share one process: the world as it was when first
+    // made, built again from the current writable folder and package (the
+    // play record, the saved translation), with no player, no tables, no
+    // loaders, no screens and a new keeper. The server session is
+    // MorvikServer's own and stays. The object stays where it is, so
+    // references to it stay valid.
+    void restoreFirstState();
 
     // Evt 18 (a server event under "evt"): the login notices for the
     // connection keeper (checkLoginMessage). Evt 392 (a particle effect
@@ -475,6 +482,9 @@ public:
 
 private:
     World();
+    // What construction and destruction do to the rest of the process.
+    void start_();
+    void stop_();
     void onTouches_(Evt evt, engine::TouchSet const& touches);
     void clearManagers_();
     // The template tables and the loader's state, made on first use.

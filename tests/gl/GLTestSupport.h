@@ -137,7 +137,8 @@ inline Bytes encodePng(int w, int h, int channels, Bytes const& pixels) {
     return out;
 }
 
-inline Bytes encodeJpeg(int w, int h, Bytes const& rgb, int quality = 100) {
+inline Bytes encodeJpeg(int w, int h, Bytes const& rgb, int quality = 100,
+                        bool progressive = false) {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
     info.err = jpeg_std_error(&errors);
@@ -151,6 +152,7 @@ inline Bytes encodeJpeg(int w, int h, Bytes const& rgb, int quality = 100) {
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
+    if (progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + info.next_scanline * w * 3);

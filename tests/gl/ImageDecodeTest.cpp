@@ -35,7 +35,7 @@ Bytes jpegEndingEarly(Bytes jpeg, std::size_t keep, int w = 0, int h = 0) {
     std::size_t scan = 0;
     for (std::size_t i = 0; i + 3 < jpeg.size(); ++i) {
         if (jpeg[i] != 0xFF) continue;
-        if (w > 0 && jpeg[i + 1] == 0xC0) {
+        if (w > 0 && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
             jpeg[i + 5] = static_cast<std::uint8_t>(h >> 8);
             jpeg[i + 6] = static_cast<std::uint8_t>(h);
             jpeg[i + 7] = static_cast<std::uint8_t>(w >> 8);
@@ -108,6 +108,47 @@ TEST(ImageDecodeTest, RawDataIsRgbaOfTheGivenSize) {
 
 // libjpeg pads a picture whose data ends early and only warns; that warning
 // fails the decode, however large the header claims the picture to be.
+// A progressive picture is decoded from coefficients of the whole picture,
+// which libjpeg holds until its last scan: a header of a few hundred bytes
+// could claim hundreds of megabytes of them.
+TEST(ImageDecodeTest, AJpegNeedingMoreThanTheMemoryLimitIsRefused) {
+    Bytes rgb(250 * 250 * 3, 90);
+    Bytes const progressive = gltest::encodeJpeg(250, 250, rgb, 90, true);
+    Bytes const baseline = gltest::encodeJpeg(250, 250, rgb, 90);
+    ASSERT_EQ(engine::getJpegMemoryLimit(), std::size_t{64} << 20);
+    RasterImage image;
+    EXPECT_TRUE(image.initWithImageData(progressive.data(), progressive.size(), Format::JPEG));
+
+    // 250 × 250 takes 187,500 bytes of rows and 196,608 of coefficients
+    // (blocks of 128 bytes: Y in 32 × 32 of them, the two colour parts in
+    // 16 × 16 each).
+    struct Case {
+        char const* name;
+        Bytes const& jpeg;
+        std::size_t limit;
+        bool decodes;
+    } const cases[] = {
+        {"progressive, room for both", progressive, 1 << 20, true},
+        {"progressive, not for its coefficients", progressive, 190000, false},
+        {"baseline, rows only", baseline, 190000, true},
+        {"baseline, not for its rows", baseline, 187499, false},
+    };
+    for (auto const& c : cases) {
+        engine::setJpegMemoryLimit(c.limit);
+        RasterImage limited;
+        EXPECT_EQ(limited.initWithImageData(c.jpeg.data(), c.jpeg.size(), Format::JPEG), c.decodes)
+            << c.name;
+        EXPECT_EQ(limited.hasPixels(), c.decodes) << c.name;
+    }
+    engine::setJpegMemoryLimit(std::size_t{64} << 20);
+
+    // 16384 × 4096 claimed in a few hundred bytes: 192 MiB of rows.
+    Bytes const claim = jpegEndingEarly(gltest::encodeJpeg(64, 64, Bytes(64 * 64 * 3, 7), 90, true),
+                                        16, 16384, 4096);
+    EXPECT_LT(claim.size(), 1024u);
+    EXPECT_FALSE(image.initWithImageData(claim.data(), claim.size(), Format::JPEG));
+}
+
 TEST(ImageDecodeTest, JpegWhoseDataEndsEarlyFails) {
     // Busy pixels, so the scan data is long enough to be cut.
     Bytes rgb(64 * 64 * 3);

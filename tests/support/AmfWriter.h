@@ -18,6 +18,10 @@ public:
         text_(text);
         return *this;
     }
+    AmfWriter& boolean(bool value) {
+        bytes_ += value ? '\x03' : '\x02';
+        return *this;
+    }
     AmfWriter& integer(int value) {
         bytes_ += '\x04';
         u29_(value);
@@ -83,5 +87,28 @@ private:
     std::map<std::string, int> strings_;
     int objects_ = 0;
 };
+
+// What a failed reply's "error" may hold in little more than a kilobyte: one
+// array nested `depth` deep, each level `width` integers and then the next
+// level, followed by `copies` references to it. Decoded, every reference is a
+// full copy; dumped in full, megabytes of indented text.
+// Written into `out`, whose next array is object number `first`.
+inline void repeatedDeepArray(AmfWriter& out, int first, int depth = 20, int width = 8,
+                              int copies = 400) {
+    out.array(copies + 1);
+    out.endKeys();
+    for (int level = 0; level < depth; ++level) {
+        out.array(level + 1 < depth ? width + 1 : width);
+        out.endKeys();
+        for (int i = 0; i < width; ++i) out.integer(level * width + i);
+    }
+    for (int i = 0; i < copies; ++i) out.ref(first + 1);
+}
+
+inline std::string repeatedDeepArray(int depth = 20, int width = 8, int copies = 400) {
+    AmfWriter out;
+    repeatedDeepArray(out, 0, depth, width, copies);
+    return out.bytes();
+}
 
 } // namespace testing_support

@@ -50,6 +50,8 @@ protected:
     void TearDown() override {
         Model::sharedInstance()->clear();
         templates_test::resetWorldTables();
+        // A login leaves its translations pending in the world.
+        world.restoreFirstState();
         engine::FileUtils::shared().setWritablePath(savedWritable_);
     }
     World& world = World::sharedInstance();

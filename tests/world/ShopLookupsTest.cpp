@@ -47,9 +47,11 @@ protected:
         world.setSettings(Settings(object({{"globalStoreNpc", 9}})));
         world.user().reset("init");
     }
-    // The index lives as long as the process (CTest runs each case in its
-    // own); only World::reset empties it.
-    void TearDown() override { templates_test::resetWorldTables(); }
+    // The index lives as long as the world; only World::reset empties it.
+    void TearDown() override {
+        templates_test::resetWorldTables();
+        world.restoreFirstState();
+    }
     void load(Amf const& table) {
         world.setNpcItems(AmfLongMap<NpcItem>(table));
         world.setNpcItemData();

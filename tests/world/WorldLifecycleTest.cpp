@@ -1,7 +1,7 @@
 // The world's lifecycle as the engine, the login screen and the servers drive
 // it: the start-up loaders, the logo and the intro; the login loaders; the
 // promotional video and the entry into the game; the configuration and the
-// event handlers. One scenario per test: CTest runs each in its own process.
+// event handlers. One scenario per test, each on a world built again.
 #include "WorldScenario.h"
 
 #include "amf/AmfLongMap.h"

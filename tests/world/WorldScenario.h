@@ -2,8 +2,8 @@
 // (with the start-up atlases and the interface particles, whose content the
 // loaders only pass on), a content server for the login's data files, a game
 // peer for the game channel, the engine's view with its videos, the main GUI
-// and the root layer. The world is built in SetUp, after the folders are in
-// place, so its construction reads this test's files.
+// and the root layer. The world is built again in SetUp, after the folders
+// are in place, so its construction reads this test's files.
 #pragma once
 
 #include "JavaVmEnvironment.h"
@@ -12,7 +12,6 @@
 #include "amf/Amf.h"
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
-#include "shell/MainLayer.h"
 #include "gui/main/MainGUI.h"
 #include "network/account/ScriptClient.h"
 #include "network/game/MorvikServer.h"
@@ -20,6 +19,8 @@
 #include "platform/base/Language.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
+#include "resources/io/ResourceManager.h"
+#include "shell/MainLayer.h"
 #include "support/AmfValues.h"
 #include "world/World.h"
 
@@ -63,7 +64,10 @@ protected:
         addPackageFiles();
         engine::GLView::shared().reset();
         engine::Director::shared().setOpenGLView(&engine::GLView::shared());
-        World::sharedInstance();
+        // The world and the file cache as first made, reading this test's
+        // folders.
+        ResourceManager::sharedInstance().restoreFirstState();
+        World::sharedInstance().restoreFirstState();
         MainGUI::install(MainGUI::create());
         scene = MainLayer::scene();
         scene->init();

@@ -56,6 +56,28 @@ TEST_F(WorldTranslations, TheSavedTableIsActiveAndALoginsTableWaitsForTheGame) {
     EXPECT_EQ(world().localizedResource("x.png"), "static/data/locale_de/x.png");
 }
 
+// The way back that lets the scenarios share one process: nothing of a
+// session stays, and the folders are read again as at construction.
+TEST_F(WorldTranslations, ARestoredWorldIsTheFirstOne) {
+    publish("");
+    login("de");
+    world().initWithScene(scene);
+    world().setTranslations(table("Hallo"), "/amf/translation.amf?ux=3");
+    world().startGame();
+    ASSERT_EQ(Morvik::translate("Привет"), "Hallo");
+    world().setTranslations(table("Servus"), "/amf/translation.amf?ux=4");
+    world().user();
+
+    world().restoreFirstState();
+    EXPECT_EQ(Morvik::translate("Привет"), "Hello") << "the saved table, read again";
+    EXPECT_EQ(world().getPendingTranslations(), nullptr);
+    EXPECT_EQ(world().getVideoState(), 0);
+    EXPECT_EQ(world().gui(), nullptr);
+    EXPECT_EQ(world().getMainLayer(), nullptr);
+    EXPECT_EQ(world().getStartupLoadController(), nullptr);
+    EXPECT_EQ(world().localizedResource("x.png"), "static/data/locale_en/x.png");
+}
+
 TEST_F(WorldTranslations, AForeignLanguageIsNeitherRememberedNorAPath) {
     publish("");
     login("../../cache/x");

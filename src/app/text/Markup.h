@@ -8,10 +8,15 @@
 // it. Any thread.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace Utils {
 
 std::string escapeMarkup(std::string const& text);
+// escapeMarkup kept within `limit` bytes: a longer result is cut between two
+// characters or entities and ends in "…". The cut costs no more than the limit.
+std::string escapeMarkupBounded(std::string_view text, std::size_t limit);
 
 } // namespace Utils

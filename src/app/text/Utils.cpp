@@ -273,15 +273,23 @@ std::vector<std::string>& split2(std::string const& text, char separator,
 std::vector<std::wstring> wsplit(std::wstring const& text,
                                  std::vector<std::wstring> const& separators) {
     std::vector<std::wstring> out;
+    // Each separator's next place at or after pos, found again only once pos
+    // has passed it: a separator missing from the rest of the text is looked
+    // for once, not once per piece, and the whole split stays linear.
+    std::vector<std::size_t> next;
+    next.reserve(separators.size());
+    for (std::wstring const& separator : separators) next.push_back(text.find(separator));
     std::size_t pos = 0;
     for (;;) {
         std::size_t found = std::wstring::npos;
         std::size_t length = 0;
-        for (std::wstring const& separator : separators) {
-            if (separator.empty()) continue; // would match everywhere and never advance
-            found = text.find(separator, pos);
-            if (found != std::wstring::npos) {
-                length = separator.size();
+        for (std::size_t i = 0; i < separators.size(); ++i) {
+            if (separators[i].empty()) continue; // would match everywhere and never advance
+            if (next[i] != std::wstring::npos && next[i] < pos)
+                next[i] = text.find(separators[i], pos);
+            if (next[i] != std::wstring::npos) {
+                found = next[i];
+                length = separators[i].size();
                 break;
             }
         }
@@ -339,6 +347,20 @@ std::string cutLine(std::string& text, char separator) {
         text.erase(0, found + 1);
     }
     return head;
+}
+
+std::string cutLine(std::string_view& text, char separator) {
+    std::size_t const found = text.find(separator);
+    std::string head(text.substr(0, found));
+    text = found == std::string_view::npos ? std::string_view() : text.substr(found + 1);
+    return head;
+}
+
+std::string_view trimmed(std::string_view text) {
+    std::size_t first = 0, last = text.size();
+    while (first < last && isWhite(text[first])) ++first;
+    while (last > first && isWhite(text[last - 1])) --last;
+    return text.substr(first, last - first);
 }
 
 std::string replaceString(std::string const& text, std::string const& from, std::string const& to) {

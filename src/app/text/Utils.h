@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Utils {
@@ -82,6 +83,11 @@ std::string join(std::list<std::string> const& pieces, std::string const& separa
 // Returns the text before the first separator and leaves what follows it; with
 // no separator returns the whole text and leaves it empty.
 std::string cutLine(std::string& text, char separator);
+// The same on a view, which moves past the separator: a loop that cuts a long
+// text piece by piece costs its length, not the length times the pieces.
+std::string cutLine(std::string_view& text, char separator);
+// The view without its leading and trailing white space.
+std::string_view trimmed(std::string_view text);
 // Every non-overlapping occurrence, left to right; an empty `from` changes nothing.
 std::string replaceString(std::string const& text, std::string const& from, std::string const& to);
 // The text before the last ".".

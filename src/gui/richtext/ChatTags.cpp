@@ -51,8 +51,11 @@ bool readChatTag(std::string const& markup, std::size_t at, ChatTag& tag, std::s
     if (close == std::string::npos) return false;
     tag.name.assign(found);
     tag.args.clear();
+    // Commas are looked for only up to the close: a search running on to the
+    // end of the text would make a line of many tags cost its length squared.
+    std::string_view const inside(markup.data(), close);
     for (std::size_t from = first;;) {
-        std::size_t const comma = markup.find(',', from);
+        std::size_t const comma = inside.find(',', from);
         std::size_t const stop = comma < close ? comma : close;
         tag.args.push_back(decodeEntities(markup.substr(from, stop - from)));
         if (stop == close) break;

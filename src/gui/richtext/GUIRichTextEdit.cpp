@@ -197,8 +197,18 @@ bool GUIRichTextEdit::removeSelectedText() {
 }
 
 void GUIRichTextEdit::setText(char const* text, int length) {
+    // The old cursor and selection belong to the old text: the new text goes
+    // in from its start, the cursor stands at its end, and the label shows
+    // it even when nothing of the bytes is a character.
     text_.clear();
+    cursorPos_ = 0;
+    selectionEnd_ = -1;
     insertText(text, length);
+    cursorPos_ = int(text_.size());
+    // Whatever went in is shown already (a password's last character in
+    // clear); an empty text is not yet.
+    if (!editMode_ || text_.empty()) applyInputText();
+    if (editMode_) cursorLabel_->setDrawCurssor(cursorPos_);
 }
 
 void GUIRichTextEdit::insertText(char const* bytes, int length) {

@@ -44,10 +44,10 @@ void ModuleAction::setData(std::string const& text) {
 }
 
 Tutorial::Tutorial(core::Amf const& amf) : TutorialBase(amf) {
-    std::string params = get<21>();
-    while (!params.empty()) {
+    std::string const whole = get<21>();
+    for (std::string_view params = whole; !params.empty();) {
         std::string piece = Utils::cutLine(params, '}');
-        Utils::trim(params);
+        params = Utils::trimmed(params);
         Utils::trim(piece);
         moduleActions_.emplace_back(piece);
     }

@@ -6,6 +6,9 @@
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "templates/TaskTemplates.h"
 
+#include <string_view>
+#include <utility>
+
 namespace Modules::Notifications::Quests {
 
 namespace {
@@ -25,14 +28,28 @@ std::string pictureOf(Notification const* notification) {
 } // namespace
 
 void ItemFrame::extractQuestItemMacroses(std::list<std::string>& macros, std::string& text) {
-    for (;;) {
-        std::size_t const start = text.find(kMacro);
-        if (start == std::string::npos) return;
-        std::size_t const end = text.find('}', start);
-        if (end == std::string::npos) return;
-        macros.push_back(text.substr(start + 1, end - start - 1));
-        text.erase(start, end - start + 1);
+    // One pass with the result of searching again from the start after each
+    // cut: the text is copied into `out` with the macros left out, and a
+    // macro may open across a cut ("{QUEST{QUESTITEM 1}ITEM 2}" holds two).
+    // Only the first opening counts until a brace closes it, and an opening
+    // that no brace closes leaves the rest as it is.
+    std::string_view const macro = kMacro;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t open = std::string::npos;
+    for (char const c : text) {
+        if (c == '}' && open != std::string::npos) {
+            macros.push_back(out.substr(open + 1));
+            out.resize(open);
+            open = std::string::npos;
+            continue;
+        }
+        out += c;
+        if (open == std::string::npos && c == ' ' && out.size() >= macro.size() &&
+            std::string_view(out).substr(out.size() - macro.size()) == macro)
+            open = out.size() - macro.size();
     }
+    text = std::move(out);
 }
 
 std::string ItemFrame::getIconFileName(Notification const* notification, std::string const& text) {

@@ -3,6 +3,7 @@
 #include "network/tcp/TcpGameClient.h"
 
 #include "amf/AmfConvert.h"
+#include "amf/AmfDump.h"
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/screen/ScreenPort.h"
@@ -19,6 +20,8 @@
 #include "network/tcp/TcpGameClient.h"
 #include "platform/base/AndroidLog.h"
 
+#include <atomic>
+
 using Morvik::MakeAmf::Detail::findKey;
 
 namespace {
@@ -30,7 +33,30 @@ std::uint64_t& channelGeneration() {
     return generation;
 }
 
+std::atomic<std::size_t> errorTextLimit{16 * 1024};
+
 } // namespace
+
+void MorvikServer::setErrorTextLimit(std::size_t bytes) {
+    errorTextLimit = bytes;
+}
+
+std::size_t MorvikServer::getErrorTextLimit() {
+    return errorTextLimit;
+}
+
+std::string MorvikServer::errorText(core::Amf const& error) {
+    // A reply of a kilobyte can hold one array referenced hundreds of times:
+    // dumped in full it would be megabytes of text to escape and lay out on
+    // the GL thread. The server's text goes into the alert's mark-up
+    // escaped, so it shows as written (the alert's filters still find their
+    // phrases).
+    std::size_t const limit = errorTextLimit;
+    std::string const text = error.type() == core::Amf::TypeString
+                                 ? core::cutToBound(static_cast<std::string>(error), limit)
+                                 : core::dumpBounded(error, limit);
+    return Utils::escapeMarkupBounded(text, limit);
+}
 
 std::uint64_t MorvikServer::getChannelGeneration() {
     return channelGeneration();
@@ -170,11 +196,9 @@ void MorvikServer::poolingHandler(core::Amf const& message) {
         core::Amf const* status = findKey(message, "status");
         core::Amf const* error = findKey(message, "error");
         if (status && !static_cast<bool>(*status) && error) {
-            // The server's text goes into the alert's mark-up: escaped, so it
-            // shows as written (the alert's filters still find their phrases).
             if (auto screen = ScreenPort::current())
-                screen->showAlert(Morvik::translate("Информация"),
-                                  Utils::escapeMarkup(error->dump()), {}, false, true, {});
+                screen->showAlert(Morvik::translate("Информация"), errorText(*error), {}, false,
+                                  true, {});
         }
     }
 

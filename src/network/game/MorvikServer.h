@@ -127,6 +127,14 @@ public:
     // A channel delivers only while the number it was made under is current.
     static std::uint64_t getChannelGeneration();
 
+    // The most text a failed reply's alert shows, in bytes (16 KiB unless
+    // set): a string "error" as it is, any other value dumped
+    // (core::dumpBounded), both cut to it once escaped for the mark-up.
+    static void setErrorTextLimit(std::size_t bytes);
+    static std::size_t getErrorTextLimit();
+    // The alert's text for a failed reply's "error".
+    static std::string errorText(core::Amf const& error);
+
     void setLogEmail(std::string const& email) { logEmail_ = email; }
     std::string const& getLogEmail() const { return logEmail_; }
 

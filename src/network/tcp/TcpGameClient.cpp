@@ -103,6 +103,16 @@ std::error_condition TcpSession::onClose_() {
     return {};
 }
 
+void TcpSession::connectFailed() {
+    std::lock_guard<std::mutex> lock(connectLock_);
+    closed_ = true;
+}
+
+bool TcpSession::isEnded() const {
+    std::lock_guard<std::mutex> lock(connectLock_);
+    return closed_;
+}
+
 std::error_condition TcpSession::sendOutput_(std::vector<char> const& bytes) {
     std::lock_guard<std::mutex> lock(connectLock_);
     if (closed_) return {};
@@ -210,6 +220,7 @@ std::shared_ptr<TcpSession> TcpClient::createTcpSession(std::string const& host,
                                 boost::system::error_code const& error,
                                 boost::asio::ip::tcp::resolver::results_type const& endpoints) {
                                 if (error) {
+                                    session->connectFailed();
                                     if (onResolveFailed) onResolveFailed();
                                     session->close();
                                     return;
@@ -227,6 +238,7 @@ std::shared_ptr<TcpSession> TcpClient::createTcpSession(std::string const& host,
 void TcpClient::handleConnect_(boost::system::error_code const& error,
                                std::shared_ptr<TcpSession> const& session) {
     if (error) {
+        session->connectFailed();
         session->close();
         return;
     }
@@ -289,8 +301,11 @@ void TcpGameClient::onAmfReceived(std::shared_ptr<core::Amf> const& value,
 }
 
 bool TcpGameClient::onSendAmf_(core::Amf const& command) {
-    // A session the peer closed takes nothing more: the command would wait forever.
-    if (!working_.load() || !session_ || !session_->getIsWorking()) return false;
+    // A session the peer closed takes nothing more: the command would wait
+    // forever. One not yet marked working does: the start callback runs on
+    // the main thread and sends "enter" at once, and the worker may not have
+    // marked the session working by then (it does so after telling us).
+    if (!working_.load() || !session_ || session_->isEnded()) return false;
     session_->sendAmf(command);
     return true;
 }

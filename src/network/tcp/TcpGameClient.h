@@ -66,6 +66,12 @@ public:
 
     boost::asio::ip::tcp::socket& getSocket() { return socket_; }
     void onSendAmf(std::vector<char>&& bytes) override { send(std::move(bytes)); }
+    // The host did not resolve or the connection did not come up (worker).
+    void connectFailed();
+    // Closed, or never connected: it takes nothing more. A session still
+    // connecting, or started but not yet marked working, is not ended: what
+    // it is given waits for the connection.
+    bool isEnded() const;
 
 protected:
     void onOperationComplete_(std::error_condition const&) override {}
@@ -94,9 +100,9 @@ private:
     std::shared_ptr<AmfSessionHandler> handler_;
     std::string url_;
     // A body handed over before the connection was up waits here.
-    std::mutex connectLock_;
+    mutable std::mutex connectLock_;
     bool connected_ = false;
-    bool closed_ = false;
+    bool closed_ = false; // also when the connection never came up
     std::vector<char> deferred_;
     bool hasDeferred_ = false;
 };

@@ -348,6 +348,11 @@ void ResourceManager::reset() {
     unresumable_.clear();
 }
 
+void ResourceManager::restoreFirstState() {
+    reset();
+    fileCache_.init();
+}
+
 void ResourceManager::init() {
     if (MorvikPlatforms::getNeedToClearCache()) {
         removeAllDownloadedResources();

@@ -68,6 +68,9 @@ public:
     // Drops every outstanding read and write unanswered, and forgets every
     // frozen, pending and partial download.
     void reset();
+    // For tests, which share one process: reset, and the file cache read
+    // again from the current writable folder, as when the manager was made.
+    void restoreFirstState();
     // At the entry into a game: a pending cache clear, and seeding an empty cache.
     void init();
     // Once per frame: completes finished reads and writes.

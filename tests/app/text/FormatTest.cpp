@@ -1,8 +1,11 @@
 #include "app/text/Format.h"
+#include "platform/base/AndroidLog.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -42,8 +45,43 @@ std::ostream& operator<<(std::ostream&, Throwing const&) {
     throw std::runtime_error("boom");
 }
 
-TEST(FormatTest, OtherExceptionsPass) {
-    EXPECT_THROW(Morvik::format("%1%", Throwing{}), std::runtime_error);
+// A failing argument, like a size the allocator cannot give, would escape the
+// card or handler that formats into the frame's event drain.
+TEST(FormatTest, NoExceptionLeavesACall) {
+    EXPECT_EQ(Morvik::format("%1%!", Throwing{}), "%1%!");
+}
+
+// Translations from the server hold the formats: ten bytes would otherwise
+// ask for hundreds of megabytes.
+TEST(FormatTest, SizesAboveTheLimitAreABadFormat) {
+    std::vector<std::string> lines;
+    android::setLogSink(
+        [&](int, std::string const&, std::string const& text) { lines.push_back(text); });
+    struct Case {
+        char const* formatText;
+        bool refused;
+    } const cases[] = {
+        {"%|300000000|", true}, {"%|99999999999999999999999|", true},
+        {"[%|4097|]", true},    {"%.5000f", true},
+        {"%5000d", true},       {"%5000%", true},
+        {"%|-8|", false},       {"%|3|", false},
+        {"100%% %1%", false},
+    };
+    for (auto const& c : cases) {
+        std::string const result = Morvik::format(c.formatText, 7);
+        if (c.refused)
+            EXPECT_EQ(result, c.formatText);
+        else
+            EXPECT_NE(result, c.formatText) << c.formatText;
+    }
+    EXPECT_EQ(Morvik::format("[%|4096|]", 7).size(), 4098u) << "the limit itself is allowed";
+    EXPECT_LE(lines.size(), 1u) << "logged once";
+
+    Morvik::setFormatSizeLimit(2);
+    EXPECT_EQ(Morvik::format("%|3|", 7), "%|3|");
+    EXPECT_EQ(Morvik::format("%|2|", 7), " 7");
+    Morvik::setFormatSizeLimit(4096);
+    android::setLogSink({});
 }
 
 } // namespace

@@ -303,4 +303,17 @@ TEST(TextUtilsTest, JenkinsOneAtATime) {
     EXPECT_EQ(Utils::jenkinsHash(nullptr, 0), 0u);
 }
 
+TEST(TextUtilsTest, ACutViewGivesThePiecesOfTheCutText) {
+    for (std::string const text : {"a}b}}c", "}", "", "abc", "a}b}"}) {
+        std::string whole = text;
+        std::string_view view = text;
+        while (!whole.empty() || !view.empty()) {
+            ASSERT_EQ(Utils::cutLine(view, '}'), Utils::cutLine(whole, '}')) << text;
+            ASSERT_EQ(std::string(view), whole) << text;
+        }
+    }
+    EXPECT_EQ(Utils::trimmed(" \t a b \n"), "a b");
+    EXPECT_EQ(Utils::trimmed("   "), "");
+}
+
 } // namespace

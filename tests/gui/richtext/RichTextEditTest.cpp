@@ -95,6 +95,21 @@ TEST_F(RichTextEditTest, APasswordShowsItsLastCharacterForOneSecond) {
     EXPECT_EQ(edit->getRichTextView()->getText(), "**");
 }
 
+TEST_F(RichTextEditTest, SetTextPutsTheCursorAtTheEndOfTheNewTextAndShowsIt) {
+    editAt("AB", 0);
+    ASSERT_EQ(edit->getCursorPos(), 2);
+    edit->setText("C", 1);
+    EXPECT_EQ(edit->getString(), "C");
+    EXPECT_EQ(edit->getCursorPos(), 1);
+    EXPECT_EQ(edit->getCursorLabel()->getCurssorPlace(), 1);
+    EXPECT_EQ(shown(), "C");
+    // Bytes that are no character leave an empty text, shown empty.
+    edit->setText("\xFF\xFE", 2);
+    EXPECT_EQ(edit->getString(), "");
+    EXPECT_EQ(edit->getCursorPos(), 0);
+    EXPECT_EQ(shown(), "");
+}
+
 TEST_F(RichTextEditTest, InsertionsAreCutToTheRoomLeftAndFiltered) {
     struct Case {
         int maximum, filter;

@@ -71,6 +71,44 @@ namespace {
 
 namespace Quests = Modules::Notifications::Quests;
 
+// The cut as the card's rule states it: find the first opening, cut up to
+// the first brace after it, and search again from the start.
+void cutBySearchingAgain(std::list<std::string>& macros, std::string& text) {
+    for (;;) {
+        std::size_t const start = text.find("{QUESTITEM ");
+        if (start == std::string::npos) return;
+        std::size_t const end = text.find('}', start);
+        if (end == std::string::npos) return;
+        macros.push_back(text.substr(start + 1, end - start - 1));
+        text.erase(start, end - start + 1);
+    }
+}
+
+// One pass over the text, with the result of the rule on texts where a cut
+// makes a new opening, an opening holds another, or a brace closes nothing.
+TEST(QuestMacrosTest, OnePassCutsWhatSearchingAgainCuts) {
+    std::string const texts[] = {
+        "",
+        "{QUESTITEM",
+        "}{QUESTITEM 1}}",
+        "{QUEST{QUESTITEM 1}ITEM 2}",
+        "{QUESTITEM {QUESTITEM 1} 2}",
+        "{{QUESTITEM 1}QUESTITEM 2}x",
+        "a {QUESTITEM 1,2} b {QUESTITEM 3",
+        "{QUESTITEM {QUESTITEM 5",
+        "{QUE{QUESTITEM }STITEM {QUESTITEM 1}9}",
+        "{QUESTITEM\t1} {QUESTITEM  7, 2}",
+    };
+    for (std::string const& original : texts) {
+        std::list<std::string> wanted, got;
+        std::string expected = original, text = original;
+        cutBySearchingAgain(wanted, expected);
+        Quests::ItemFrame::extractQuestItemMacroses(got, text);
+        EXPECT_EQ(text, expected) << original;
+        EXPECT_EQ(got, wanted) << original;
+    }
+}
+
 TEST_F(StateCardsTest, AQuestCardCutsItsMacrosAndLivesItsTimeOutOrFifteenSeconds) {
     std::list<std::string> macros;
     std::string text = "Take {QUESTITEM 1234,3} and {QUESTITEM 77} now {QUESTITEM 5";

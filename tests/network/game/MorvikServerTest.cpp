@@ -1,5 +1,6 @@
 #include "app/text/Markup.h"
 #include "network/GameChannelFixture.h"
+#include "support/AmfWriter.h"
 
 #include "gui/main/MainGUI.h"
 
@@ -52,9 +53,52 @@ TEST_F(MorvikServerSession, AServerErrorTextIsEscapedBeforeItReachesTheAlert) {
     server()->poolingHandler(object({{"seq", seq}, {"status", false}, {"error", text}}));
     ASSERT_FALSE(alerts().empty());
     std::string const shown = alerts().back().text;
-    EXPECT_EQ(shown, Utils::escapeMarkup(core::Amf(text).dump()));
+    EXPECT_EQ(shown, Utils::escapeMarkup(text)) << "a string as it is, escaped";
     EXPECT_EQ(shown.find('<'), std::string::npos);
     EXPECT_NE(shown.find("Unauthorized request"), std::string::npos) << "the filters still match";
+}
+
+// About a kilobyte whose "error" decodes to 401 copies of a 20-deep array:
+// dumped whole, megabytes of text to escape and lay out on the GL thread.
+TEST_F(MorvikServerSession, AFailedReplysAlertHoldsAtMostTheLimit) {
+    login(peer.url());
+    server()->enter();
+    std::string const bytes = testing_support::repeatedDeepArray();
+    core::Amf error;
+    ASSERT_EQ(error.decode(bytes.data(), int(bytes.size())), int(bytes.size()));
+    core::Amf map =
+        core::Amf(core::Amf::Map{{"code", 7}, {"list", core::Amf(core::Amf::Vec{1, 2})}});
+    std::string const longText(100000, 'x');
+    struct Case {
+        char const* name;
+        core::Amf error;
+        std::string shown;
+        std::string holds;
+    };
+    // The copy referred to is labelled "&1 {", escaped like the rest.
+    std::vector<Case> const cases = {
+        {"references", error, {}, "&amp;1 &#123;"},
+        {"a small map, as dumped", map, Utils::escapeMarkup(map.dump()), {}},
+        {"a long text, cut", core::Amf(longText), longText.substr(0, 16 * 1024 - 3) + "…", {}},
+    };
+    ASSERT_EQ(MorvikServer::getErrorTextLimit(), 16u * 1024);
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        int const seq = server()->sendAmf(object({{"cmd", "look"}}), false);
+        server()->poolingHandler(object({{"seq", seq}, {"status", false}, {"error", c.error}}));
+        ASSERT_FALSE(alerts().empty());
+        std::string const& shown = alerts().back().text;
+        EXPECT_LE(shown.size(), 16u * 1024);
+        if (!c.shown.empty()) EXPECT_EQ(shown, c.shown);
+        EXPECT_NE(shown.find(c.holds), std::string::npos);
+    }
+
+    // A smaller setting, put back afterwards.
+    MorvikServer::setErrorTextLimit(100);
+    std::string const small = MorvikServer::errorText(error);
+    MorvikServer::setErrorTextLimit(16 * 1024);
+    EXPECT_LE(small.size(), 100u);
+    EXPECT_EQ(small.substr(small.size() - 3), "…");
 }
 
 TEST_F(MorvikServerSession, AFailedReplyIsShownUnlessItsCommandWasQuiet) {
@@ -70,7 +114,7 @@ TEST_F(MorvikServerSession, AFailedReplyIsShownUnlessItsCommandWasQuiet) {
     ASSERT_EQ(alerts().size(), shownBefore + 1);
     auto const& alert = alerts().back();
     EXPECT_EQ(alert.title, "Информация");
-    EXPECT_EQ(alert.text, Utils::escapeMarkup(core::Amf("loud one").dump()));
+    EXPECT_EQ(alert.text, "loud one");
     EXPECT_TRUE(alert.buttons.empty());
     EXPECT_FALSE(alert.keep);
     EXPECT_TRUE(alert.closable);

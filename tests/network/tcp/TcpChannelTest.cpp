@@ -187,6 +187,18 @@ TEST_F(TcpGameChannel, EnterGoesOutOnceConnectedAndMessagesReachTheServer) {
     EXPECT_EQ(reports()[0].url, "127.0.0.1");
 }
 
+// The start callback runs on the main thread, and a session is marked
+// working only after it told the client it started: under load "enter" can
+// come before the mark, as a command before the connection does here. It
+// waits for the connection instead of being dropped.
+TEST_F(TcpGameChannel, ACommandBeforeTheSessionWorksWaitsForIt) {
+    client = std::make_shared<TcpGameClient>("127.0.0.1", tcpPeer.port(), nullptr);
+    client->start();
+    EXPECT_TRUE(client->sendAmf(object({{"cmd", "enter"}})));
+    ASSERT_TRUE(runUntil([&] { return tcpPeer.frames().size() == 1; }));
+    EXPECT_EQ(static_cast<std::string>(decode(tcpPeer.frames()[0])["cmd"]), "enter");
+}
+
 TEST_F(TcpGameChannel, WithTcpChosenTheSessionEntersOverTcp) {
     MorvikPlatforms::setHttpEnabled(false);
     server()->setSession(
