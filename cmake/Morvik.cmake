@@ -28,7 +28,8 @@ function(morvik_test name)
   cmake_parse_arguments(T "WHOLE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE morvik GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
+  target_link_libraries(${name} PRIVATE morvik morvik_test_support GTest::gtest GTest::gtest_main
+                                        GTest::gmock ${T_LIBS})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "MORVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   morvik_test_whole(${name})
@@ -53,4 +54,17 @@ function(morvik_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE morvik benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
+endfunction()
+
+# morvik_test_pch(<target> <headers...>)
+# Precompiles the headers most files of a test program include, together with
+# GoogleTest and the standard library; a program of a few files gains nothing
+# from it. Off with -DMORVIK_PCH=OFF (each file then includes only what it
+# names, the way `make fuzz` and the library build them).
+function(morvik_test_pch target)
+  if(MORVIK_PCH)
+    target_precompile_headers(${target} PRIVATE
+      <gtest/gtest.h> <functional> <list> <map> <memory> <string> <vector>
+      <boost/any.hpp> <boost/optional.hpp> <amf/Amf.h> ${ARGN})
+  endif()
 endfunction()

@@ -182,7 +182,8 @@ std::string ChatVO::coloredText(ChatMessage& message) {
     if (!text.empty() && text.front() == '*') {
         std::size_t skip = 1;
         if (text.size() > 1 && text[1] == '#') {
-            // "*#RRGGBB text"; a shorter text has no colour and no text.
+            // "*#RRGGBB text"; a shorter text has no colour and no text
+            // (it still shows as an empty bold body).
             if (text.size() >= 8) color = text.substr(1, 7);
             skip = std::min<std::size_t>(8, text.size());
         } else {
@@ -202,7 +203,7 @@ std::string ChatVO::coloredText(ChatMessage& message) {
     if (message.getMorokBan()) {
         body = "<b>" + shown + "</b>";
         color = "#B10000";
-    } else if (starred && !shown.empty()) {
+    } else if (starred) {
         body = "<b>" + shown + "</b>";
     } else {
         body = shown;

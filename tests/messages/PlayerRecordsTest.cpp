@@ -157,6 +157,23 @@ TEST_F(FullPubDataTest, LooksDrawSkinsFirstThenByLayer) {
     EXPECT_EQ(looks.getRingIndex(), 4); // the last worn look with a ring index
 }
 
+TEST_F(FullPubDataTest, LooksOfUnknownGroupsGoAfterTheKnownOnes) {
+    // 42 skin, 41 layer 1, 40 layer 5, 43 a group without a template.
+    auto const& looks = World::sharedInstance().getLooks();
+    struct Case {
+        int a, b;
+        bool before;
+    } const cases[] = {
+        {42, 43, true},  {43, 42, false}, // skins first
+        {40, 43, true},  {43, 40, false}, // a known group before an unknown one
+        {41, 40, true},  {40, 41, false}, // by layer
+        {43, 43, false},                  // unknown groups keep their list order
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(UserLooks::looksSortFunc(looks.at(c.a), looks.at(c.b)), c.before)
+            << c.a << " before " << c.b;
+}
+
 TEST_F(FullPubDataTest, ReplyHoldsTheSameRecord) {
     Amf message = object({{"nick", "n"},
                           {"honor", 5},

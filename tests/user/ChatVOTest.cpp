@@ -220,9 +220,16 @@ TEST_F(ChatVOTest, TheColouredTextAndItsStarPrefixes) {
          "<font color=#B10000><b>ban</b></font>",
          "ban",
          false},
-        // Under eight characters "*#" holds no colour and no text.
-        {{.text = "*#12", .channel = 3}, false, "<font color=#123456></font>", "", false},
-        {{.text = "*#", .channel = 3}, false, "<font color=#123456></font>", "", false},
+        // Under eight characters "*#" holds no colour and no text; a starred
+        // text left empty is still an empty bold body.
+        {{.text = "*#12", .channel = 3}, false, "<font color=#123456><b></b></font>", "", false},
+        {{.text = "*#", .channel = 3}, false, "<font color=#123456><b></b></font>", "", false},
+        {{.text = "*#00FF00   ", .channel = 3},
+         false,
+         "<font color=#00FF00><b></b></font>",
+         "",
+         false},
+        {{.text = "* ", .channel = 3}, false, "<font color=#EE0000><b></b></font>", "", true},
         {{.text = "*#zzzzzz x", .channel = 3},
          false,
          "<font color=#000000><b>x</b></font>",

@@ -156,7 +156,8 @@ int roomAlong(GUIWidget* widget, bool horizontal) {
     int const client = horizontal ? parent->getClientWidth() : parent->getClientHeight();
     int sum = 0, count = 0;
     for (auto const& child : parent->getWidgets()) {
-        if (child.get() == widget || child->getIsPined() || child->getIsHidden()) continue;
+        // The siblings the row and column layouts place: visible, not pinned.
+        if (child.get() == widget || child->getIsPined() || !child->getIsVisible()) continue;
         sum += horizontal ? child->getWidth() : child->getHeight();
         ++count;
     }

@@ -4,6 +4,15 @@
 
 #include <climits>
 
+AreaLink::AreaLink(core::Amf const& amf) {
+    readProps_(amf);
+}
+AreaLink::AreaLink(AreaLink const&) = default;
+AreaLink::AreaLink(AreaLink&&) noexcept = default;
+AreaLink& AreaLink::operator=(AreaLink const&) = default;
+AreaLink& AreaLink::operator=(AreaLink&&) noexcept = default;
+AreaLink::~AreaLink() = default;
+
 HMState::HMState(core::Amf const& value) {
     int packed = static_cast<int>(value);
     Health_ = packed & 0x7F;

@@ -135,7 +135,14 @@ public:
 class AreaLink {
 public:
     AreaLink() = default;
-    explicit AreaLink(core::Amf const& amf) { readProps_(amf); }
+    explicit AreaLink(core::Amf const& amf);
+    // Copied and moved by value everywhere: built once, in the .cpp, rather
+    // than in every file that copies one.
+    AreaLink(AreaLink const&);
+    AreaLink(AreaLink&&) noexcept;
+    AreaLink& operator=(AreaLink const&);
+    AreaLink& operator=(AreaLink&&) noexcept;
+    ~AreaLink();
 
     MORVIK_PROPS(MORVIK_AREA_LINK_PROPS)
 };

@@ -1,5 +1,12 @@
 #include "messages/records/ClanRecords.h"
 
+OppClanType::OppClanType() = default;
+OppClanType::OppClanType(OppClanType const&) = default;
+OppClanType::OppClanType(OppClanType&&) noexcept = default;
+OppClanType& OppClanType::operator=(OppClanType const&) = default;
+OppClanType& OppClanType::operator=(OppClanType&&) noexcept = default;
+OppClanType::~OppClanType() = default;
+
 OppClanType::OppClanType(core::Amf const& amf) {
     readProps_(amf);
     setIsWar(false);
@@ -10,6 +17,13 @@ void OppClanType::clear() {
     *this = OppClanType();
     setEmblemId(emblemId);
 }
+
+ClanType::ClanType() = default;
+ClanType::ClanType(ClanType const&) = default;
+ClanType::ClanType(ClanType&&) noexcept = default;
+ClanType& ClanType::operator=(ClanType const&) = default;
+ClanType& ClanType::operator=(ClanType&&) noexcept = default;
+ClanType::~ClanType() = default;
 
 ClanType::ClanType(core::Amf const& amf) {
     readProps_(amf);

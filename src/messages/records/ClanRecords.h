@@ -129,8 +129,15 @@ MORVIK_FIELD_RECORD(HeroFarmPoint, MORVIK_HERO_FARM_POINT_FIELDS)
 // The clan at war with the player's clan, or the winner of a war.
 class OppClanType {
 public:
-    OppClanType() = default;
+    OppClanType();
     explicit OppClanType(core::Amf const& amf);
+    // Copied and moved by value everywhere: built once, in the .cpp, rather
+    // than in every file that copies one.
+    OppClanType(OppClanType const&);
+    OppClanType(OppClanType&&) noexcept;
+    OppClanType& operator=(OppClanType const&);
+    OppClanType& operator=(OppClanType&&) noexcept;
+    ~OppClanType();
 
     // Every property back to its default, except the emblem id.
     void clear();
@@ -190,8 +197,15 @@ public:
 
 class ClanType {
 public:
-    ClanType() = default;
+    ClanType();
     explicit ClanType(core::Amf const& amf);
+    // Copied and moved by value everywhere: built once, in the .cpp, rather
+    // than in every file that copies one.
+    ClanType(ClanType const&);
+    ClanType(ClanType&&) noexcept;
+    ClanType& operator=(ClanType const&);
+    ClanType& operator=(ClanType&&) noexcept;
+    ~ClanType();
 
     MORVIK_PROPS(MORVIK_CLAN_TYPE_PROPS)
 };

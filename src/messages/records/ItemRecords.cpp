@@ -8,6 +8,12 @@
 #include <cmath>
 #include <cstdint>
 
+ItemData::ItemData(ItemData const&) = default;
+ItemData::ItemData(ItemData&&) noexcept = default;
+ItemData& ItemData::operator=(ItemData const&) = default;
+ItemData& ItemData::operator=(ItemData&&) noexcept = default;
+ItemData::~ItemData() = default;
+
 ItemData::ItemData(core::Amf const& amf) {
     readProps_(amf);
     refreshArticle();

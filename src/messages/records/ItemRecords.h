@@ -46,6 +46,13 @@ public:
     // The id from the event, the rest as updateWithItemInfo; a null event
     // gives the empty item.
     explicit ItemData(std::shared_ptr<ItemInfo> const& info);
+    // Copied and moved by value everywhere: built once, in the .cpp, rather
+    // than in every file that copies one.
+    ItemData(ItemData const&);
+    ItemData(ItemData&&) noexcept;
+    ItemData& operator=(ItemData const&);
+    ItemData& operator=(ItemData&&) noexcept;
+    ~ItemData();
 
     MORVIK_PROPS(MORVIK_ITEM_DATA_PROPS)
 

@@ -49,21 +49,48 @@ TEST(DefaultsTest, FontTableAndItsFallback) {
 
 class LayoutRoomTest : public guitest::GuiTest {};
 
-TEST_F(LayoutRoomTest, RoomAlongARowLeavesOutPinnedAndHiddenSiblings) {
+TEST_F(LayoutRoomTest, RoomAlongARowCountsTheSiblingsTheRowPlaces) {
+    // Client width 500, spacing 10, two placed siblings of 100 and 150: 230.
+    // A third sibling of 70 counts (or not) as the row layout places it.
+    struct Case {
+        char const* sibling;
+        bool pinned, visible, hiddenFlag;
+        int room;
+    } const cases[] = {
+        {"none", false, false, false, 230},
+        {"placed", false, true, false, 150},
+        {"pinned", true, true, false, 230},
+        {"invisible", false, false, false, 230},
+        // The hidden flag stops drawing and touches; the row still places it.
+        {"hidden flag", false, true, true, 150},
+    };
+    for (Case const& c : cases) {
+        auto row = GUIFrame::frame(500, 40);
+        row->setLayout(GUIFrame::LayoutRow, 10);
+        auto widget = GUIFrame::frame(10, 10);
+        auto a = GUIFrame::frame(100, 10), b = GUIFrame::frame(150, 10);
+        for (auto const& w : {widget, a, b}) row->addWidget(w);
+        if (std::string(c.sibling) != "none") {
+            auto third = GUIFrame::frame(70, 10);
+            third->setIsPined(c.pinned);
+            third->setIsVisible(c.visible);
+            third->setIsHidden(c.hiddenFlag);
+            row->addWidget(third);
+        }
+        ASSERT_EQ(row->getClientWidth(), 500);
+        EXPECT_EQ(Gui::Layout::getWidgetMaxSizeWidth(widget.get()), c.room) << c.sibling;
+        EXPECT_EQ(Gui::Layout::getWidgetMaxWidth(widget.get()), c.room) << c.sibling;
+        EXPECT_EQ(Gui::Layout::getWidgetMaxHeight(widget.get()), row->getClientHeight());
+    }
+}
+
+TEST_F(LayoutRoomTest, RoomNeverGoesBelowZero) {
     auto row = GUIFrame::frame(500, 40);
     row->setLayout(GUIFrame::LayoutRow, 10);
     auto widget = GUIFrame::frame(10, 10);
-    auto a = GUIFrame::frame(100, 10), b = GUIFrame::frame(150, 10);
-    auto pinned = GUIFrame::frame(70, 10), hidden = GUIFrame::frame(80, 10);
-    pinned->setIsPined(true);
-    hidden->setIsHidden(true);
-    for (auto const& w : {widget, a, b, pinned, hidden}) row->addWidget(w);
-    ASSERT_EQ(row->getClientWidth(), 500);
-    EXPECT_EQ(Gui::Layout::getWidgetMaxSizeWidth(widget.get()), 230);
-    EXPECT_EQ(Gui::Layout::getWidgetMaxWidth(widget.get()), 230);
-    EXPECT_EQ(Gui::Layout::getWidgetMaxHeight(widget.get()), row->getClientHeight());
-    // Never below 0.
-    a->setWidth(1000);
+    auto wide = GUIFrame::frame(1000, 10);
+    row->addWidget(widget);
+    row->addWidget(wide);
     EXPECT_EQ(Gui::Layout::getWidgetMaxSizeWidth(widget.get()), 0);
     EXPECT_EQ(Gui::Layout::getWidgetMaxSizeWidth(nullptr), 0);
     EXPECT_EQ(Gui::Layout::getWidgetMaxSizeWidth(GUIFrame::frame(5, 5).get()), 0);
