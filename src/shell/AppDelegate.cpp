@@ -11,6 +11,7 @@
 #include "fight/ItemMessageBattle.h"
 #include "gui/controls/PlayerPurse.h"
 #include "gui/main/MainGUI.h"
+#include "modules/login/LoginScreen.h"
 #include "modules/notifications/InfoCards.h"
 #include "network/NetworkManager.h"
 #include "network/game/ConnectionKeeper.h"
@@ -49,6 +50,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The screen the areas below reach for their dialogs, made before the
     // first login menu adds it to the root layer; the world makes another
     // the same way should it have none then.
+    // The login screen and the loading frames, which the main GUI makes in
+    // its login states.
+    Modules::Login::installLoginScreen();
     MainGUI::install(MainGUI::create());
     World::sharedInstance().setGuiMaker([] { MainGUI::install(MainGUI::create()); });
     // The keeper's way back to the login screen is the world's.

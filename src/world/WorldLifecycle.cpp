@@ -185,6 +185,7 @@ void World::reset() {
     // switched in the settings).
     engine::FileUtils::shared().setWritablePath(engine::FileUtils::shared().getWritablePath());
     clearManagers_();
+    if (impl_->resetHook) impl_->resetHook();
     ConnectionKeeper::resetShared();
     MorvikServer::resetSharedInstance();
     // The battle animations, the skeletons, the sea battle and the SWF
@@ -216,6 +217,7 @@ void World::resetForLogin() {
 
 void World::onDestroy() {
     clearManagers_();
+    if (impl_->resetHook) impl_->resetHook();
     ConnectionKeeper::releaseShared();
     MorvikServer::resetSharedInstance();
     Morvik::Detail::removePlayerPorts();

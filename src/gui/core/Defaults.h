@@ -44,6 +44,26 @@ int indicatorsOffsetPhone();
 }
 } // namespace Geometry
 
+// The interface's bitmap font files.
+namespace Font {
+inline char const* normalFont() { return "static/data/font/normal.fnt"; }
+inline char const* largeFont() { return "static/data/font/large.fnt"; }
+inline char const* largeBold() { return "static/data/font/large_bold.fnt"; }
+inline char const* normalBold() { return "static/data/font/normal_bold.fnt"; }
+inline char const* loginMedium() { return "static/data/font/login_normal.fnt"; }
+inline char const* loginSmall() { return "static/data/font/login_small.fnt"; }
+} // namespace Font
+
+// Skin name prefixes (nine-part tilesets) of the login screen.
+namespace Tileset::Login {
+inline char const* backWindow() { return "static/data/gui/login/back_window_"; }
+inline char const* buttonLeft() { return "static/data/gui/tilesets/login/button_bottom_left_"; }
+inline char const* buttonCenter() {
+    return "static/data/gui/tilesets/login/button_bottom_center_";
+}
+inline char const* buttonRight() { return "static/data/gui/tilesets/login/button_bottom_right_"; }
+} // namespace Tileset::Login
+
 } // namespace Gui::Default
 
 // One interface font: its TrueType replacement, the size to draw at (the

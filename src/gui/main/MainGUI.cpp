@@ -187,13 +187,15 @@ void MainGUI::playGUIIntro(bool first, bool second) {
 }
 
 std::weak_ptr<LoadViewInterface> MainGUI::getLoginFrameProgressDisplayer() {
-    return {};
+    if (!loginFrame_) return {};
+    return loginFrame_->getProgressDisplayer();
 }
 
 void MainGUI::setState(State state) {
     if (state == state_) return;
     state_ = state;
     updateExpirableItemsManager_(state);
+    updateLoginWidgets_(state);
     if (notifications_) {
         if (state == StateNormal) notifications_->play();
         if (state == StateFight) notifications_->pause();

@@ -19,6 +19,7 @@
 #include "gui/core/GUIFrame.h"
 #include "gui/core/GUIRoot.h"
 #include "gui/main/ExpirableItemsManager.h"
+#include "gui/main/LoginScreenPort.h"
 #include "gui/toolkit/GUIAlert.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/toolkit/GUIWebWindow.h"
@@ -97,6 +98,16 @@ public:
     void playGUIIntro(bool first, bool second) override;
     // The login frame's progress view; none until the login frame exists.
     std::weak_ptr<LoadViewInterface> getLoginFrameProgressDisplayer() override;
+    // The login screen (made through LoginScreenPort in the login state and
+    // kept until the return to state 0); null before.
+    std::shared_ptr<LoginScreenPort> const& getLoginFrameIntrusivePtr() const {
+        return loginFrame_;
+    }
+    // The loading frame laid over the logo (state 1) or the promo (state 3).
+    std::shared_ptr<GUIFrame> const& getLoadFrame() const { return loadFrame_; }
+    // Whether a guest must register: handed to the next login screen made.
+    bool getGuestNeedRegistration() const { return guestNeedRegistration_; }
+    void setGuestNeedRegistration(bool need) { guestNeedRegistration_ = need; }
     // The location screen; null until it exists.
     std::shared_ptr<GUIFrame> getMainArea() const { return nullptr; }
 
@@ -222,4 +233,10 @@ private:
     std::vector<ExpiringItemCard> expiringCards_;
     // Makes the watcher on entering the game, drops it on leaving.
     void updateExpirableItemsManager_(State state);
+    // The login screen and the loading frames of the states (MainGUILogin.cpp).
+    void updateLoginWidgets_(State state);
+    void doSetStateToLoginRoutine_();
+    std::shared_ptr<LoginScreenPort> loginFrame_;
+    std::shared_ptr<GUIFrame> loadFrame_;
+    bool guestNeedRegistration_ = false;
 };

@@ -1,0 +1,198 @@
+// The fourteen pages of the login screen, made once by the controller
+// (Modules::Login::Frame) with Morvik::create(controller) and shown one at a
+// time in its page area. Placeholders for now: each page shows its title,
+// builds none of its widgets yet and records, in order, every call the
+// controller makes on it (getCalls), so the controller's navigation can be
+// followed; the loading page records the load controller's progress.
+// GL thread.
+#pragma once
+
+#include "amf/AmfLongMap.h"
+#include "modules/login/PageBase.h"
+#include "network/account/AccountRecords.h"
+#include "resources/loading/LoadItemInterface.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Modules::Login {
+class Frame;
+}
+
+namespace Modules::Login::Page {
+
+namespace Detail {
+// A page that shows its title and keeps the calls made on it.
+class PlaceholderPage : public PageBase {
+public:
+    PlaceholderPage(Modules::Login::Detail::FrameBase* frameBase, std::string title);
+    void init_construct() override;
+
+    std::vector<std::string> const& getCalls() const { return calls_; }
+
+protected:
+    void record_(std::string call) { calls_.push_back(std::move(call)); }
+
+private:
+    std::vector<std::string> calls_;
+};
+} // namespace Detail
+
+namespace Authentication {
+class Frame : public Detail::PlaceholderPage {
+public:
+    static std::string getTitleText();
+    explicit Frame(Modules::Login::Frame* controller);
+
+    void setIsAutoLogin(bool isAutoLogin);
+    void setIsFirstLoginTry(bool isFirstLoginTry);
+    void setAutoLoginStatus(bool status);
+    void updateAdminFrame();
+    bool getIsAutoLogin() const { return isAutoLogin_; }
+    bool getIsFirstLoginTry() const { return isFirstLoginTry_; }
+    bool getAutoLoginStatus() const { return autoLoginStatus_; }
+
+private:
+    bool isAutoLogin_ = false;
+    bool isFirstLoginTry_ = false;
+    bool autoLoginStatus_ = false;
+};
+} // namespace Authentication
+
+namespace Users {
+class Frame : public Detail::PlaceholderPage {
+public:
+    static std::string getTitleText();
+    explicit Frame(Modules::Login::Frame* controller);
+
+    void updateUsers();
+};
+} // namespace Users
+
+namespace KindSelect {
+class Frame : public Detail::PlaceholderPage {
+public:
+    static std::string getTitleText();
+    explicit Frame(Modules::Login::Frame* controller);
+};
+} // namespace KindSelect
+
+namespace CreateUser {
+class Frame : public Detail::PlaceholderPage {
+public:
+    static std::string getTitleText();
+    explicit Frame(Modules::Login::Frame* controller);
+
+    void updateWidgets();
+};
+} // namespace CreateUser
+
+namespace CreateAccount {
+class Frame : public Detail::PlaceholderPage {
+public:
+    static std::string getTitleText();
+    explicit Frame(Modules::Login::Frame* controller);
+};
+} // namespace CreateAccount
+
+namespace Guest {
+class Frame : public Detail::PlaceholderPage {
+public:
+    static std::string getTitleText();
+    explicit Frame(Modules::Login::Frame* controller);
+
+    void updateWidgets();
+};
+} // namespace Guest
+
+namespace GuestRegistration {
+class Frame : public Detail::PlaceholderPage {
+public:
+    static std::string getTitleText();
+    explicit Frame(Modules::Login::Frame* controller);
+
+    void updateWidgets(std::string const& nick, std::string const& email,
+                       std::string const& password1, std::string const& password2);
+};
+} // namespace GuestRegistration
+
+namespace Shards {
+class Frame : public Detail::PlaceholderPage {
+public:
+    static std::string getTitleText();
+    explicit Frame(Modules::Login::Frame* controller);
+
+    void updateWidgets();
+};
+} // namespace Shards
+
+namespace GetReset {
+class Frame : public Detail::PlaceholderPage {
+public:
+    static std::string getTitleText();
+    explicit Frame(Modules::Login::Frame* controller);
+
+    // The address typed in; "" while the page has no field.
+    std::string const& getEmail() const { return email_; }
+
+private:
+    std::string email_;
+};
+} // namespace GetReset
+
+namespace ConfirmReset {
+class Frame : public Detail::PlaceholderPage {
+public:
+    static std::string getTitleText();
+    explicit Frame(Modules::Login::Frame* controller);
+};
+} // namespace ConfirmReset
+
+namespace Manage {
+class Frame : public Detail::PlaceholderPage {
+public:
+    static std::string getTitleText();
+    explicit Frame(Modules::Login::Frame* controller);
+};
+} // namespace Manage
+
+namespace GameSettings {
+class Frame : public Detail::PlaceholderPage {
+public:
+    static std::string getTitleText();
+    explicit Frame(Modules::Login::Frame* controller);
+};
+} // namespace GameSettings
+
+namespace Merge {
+class Frame : public Detail::PlaceholderPage {
+public:
+    static std::string getTitleText();
+    explicit Frame(Modules::Login::Frame* controller);
+
+    void updateWidgets(std::string const& email, std::string const& otherEmail,
+                       std::string const& otherPassword,
+                       AmfLongMap<Morvik::Login::User> const& otherUsers);
+};
+} // namespace Merge
+
+
+// The loading page: the load controller's view while the game data loads.
+namespace Loading {
+class Frame : public Detail::PlaceholderPage, public LoadViewInterface {
+public:
+    static std::string getTitleText();
+    explicit Frame(Modules::Login::Frame* controller);
+
+    void onNextLoadItemInterface(std::string const& loadText, std::uint64_t totalFilesCount,
+                                 std::optional<std::uint64_t> totalFilesSize, bool canSkip,
+                                 std::optional<std::string> const& loadingDescription,
+                                 std::optional<std::string> const& skipButtonText) override;
+    void setLoadProgress(std::uint64_t receivedFileCount,
+                         std::optional<std::uint64_t> receivedFilesSize) override;
+};
+} // namespace Loading
+
+} // namespace Modules::Login::Page
