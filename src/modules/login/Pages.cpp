@@ -39,7 +39,6 @@ MORVIK_LOGIN_PAGE_TITLE(ConfirmReset, "Смена пароля")
 MORVIK_LOGIN_PAGE_TITLE(Manage, "Управление аккаунтом")
 MORVIK_LOGIN_PAGE_TITLE(GameSettings, "Настройки игры")
 MORVIK_LOGIN_PAGE_TITLE(Merge, "Объединение аккаунтов")
-MORVIK_LOGIN_PAGE_TITLE(Loading, "Загрузка")
 
 #undef MORVIK_LOGIN_PAGE_TITLE
 
@@ -95,19 +94,6 @@ void Merge::Frame::updateWidgets(std::string const& email, std::string const& ot
                                  AmfLongMap<Morvik::Login::User> const& otherUsers) {
     record_("updateWidgets(" + email + ", " + otherEmail + ", " +
             std::to_string(otherUsers.size()) + ")");
-}
-
-void Loading::Frame::onNextLoadItemInterface(std::string const& loadText,
-                                             std::uint64_t totalFilesCount,
-                                             std::optional<std::uint64_t>, bool,
-                                             std::optional<std::string> const&,
-                                             std::optional<std::string> const&) {
-    record_("onNextLoadItemInterface(" + loadText + ", " + std::to_string(totalFilesCount) + ")");
-}
-
-void Loading::Frame::setLoadProgress(std::uint64_t receivedFileCount,
-                                     std::optional<std::uint64_t>) {
-    record_("setLoadProgress(" + std::to_string(receivedFileCount) + ")");
 }
 
 } // namespace Modules::Login::Page

@@ -1,19 +1,16 @@
 // The fourteen pages of the login screen, made once by the controller
 // (Modules::Login::Frame) with Morvik::create(controller) and shown one at a
-// time in its page area. Placeholders for now: each page shows its title,
-// builds none of its widgets yet and records, in order, every call the
-// controller makes on it (getCalls), so the controller's navigation can be
-// followed; the loading page records the load controller's progress.
+// time in its page area. Placeholders for now, except the loading page
+// (LoadingPage.h): each shows its title, builds none of its widgets yet and
+// records, in order, every call the controller makes on it (getCalls), so
+// the controller's navigation can be followed.
 // GL thread.
 #pragma once
 
 #include "amf/AmfLongMap.h"
 #include "modules/login/PageBase.h"
 #include "network/account/AccountRecords.h"
-#include "resources/loading/LoadItemInterface.h"
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,21 +175,5 @@ public:
 };
 } // namespace Merge
 
-
-// The loading page: the load controller's view while the game data loads.
-namespace Loading {
-class Frame : public Detail::PlaceholderPage, public LoadViewInterface {
-public:
-    static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-
-    void onNextLoadItemInterface(std::string const& loadText, std::uint64_t totalFilesCount,
-                                 std::optional<std::uint64_t> totalFilesSize, bool canSkip,
-                                 std::optional<std::string> const& loadingDescription,
-                                 std::optional<std::string> const& skipButtonText) override;
-    void setLoadProgress(std::uint64_t receivedFileCount,
-                         std::optional<std::uint64_t> receivedFilesSize) override;
-};
-} // namespace Loading
 
 } // namespace Modules::Login::Page

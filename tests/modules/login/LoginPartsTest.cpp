@@ -5,6 +5,7 @@
 
 #include "modules/login/AuthenticationFile.h"
 #include "modules/login/LoadFrame.h"
+#include "modules/login/LoadingPage.h"
 #include "modules/login/LoginKind.h"
 #include "modules/login/PageKit.h"
 
@@ -100,6 +101,56 @@ TEST_F(LoginPartsTest, LoadFramesFillTheMainGuiAndComeWithTheirStates) {
     EXPECT_EQ(first->getFrame()->getParentFrame(), nullptr);
     gui->setGuiState(0);
     EXPECT_EQ(gui->getLoginFrameIntrusivePtr(), nullptr);
+}
+
+TEST(LoadingPageTest, ProgressReadsInFilesOrInTheUnitOfEachSize) {
+    using Page::Loading::Frame;
+    struct Case {
+        std::uint64_t received, total;
+        std::optional<std::uint64_t> receivedBytes, totalBytes;
+        char const* text;
+    } const cases[] = {
+        {0, 17, std::nullopt, std::nullopt, "0/17"},
+        {3, 17, 100, std::nullopt, "3/17"},
+        {0, 1, std::nullopt, 5000000, "0.00 b/4.77 mb"},
+        {0, 1, 1024, 1023, "1.00 kb/1023.00 b"},
+        {0, 1, 1u << 30, 3221225472ull, "1.00 gb/3.00 gb"},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(Frame::getProgressLabelText(c.received, c.total, c.receivedBytes, c.totalBytes),
+                  c.text);
+}
+
+TEST_F(LoginPartsTest, TheLoadingPageAddsALinePerItemAndOffersToSkipOnce) {
+    auto frame = makeFrame();
+    auto page = frame->getLoadingPage();
+    ASSERT_TRUE(page);
+    std::shared_ptr<LoadViewInterface> view = frame->getProgressDisplayer();
+    EXPECT_EQ(view.get(), static_cast<LoadViewInterface*>(page.get()));
+    // Progress before any item has no line to go to.
+    view->setLoadProgress(1, std::nullopt);
+    EXPECT_EQ(page->getItemList()->getListItem(0), nullptr);
+
+    view->onNextLoadItemInterface("DATA", 17, std::nullopt, false, std::nullopt, std::nullopt);
+    EXPECT_EQ(page->getCurrentProgressLabel()->getString(), "0/17");
+    view->setLoadProgress(3, std::nullopt);
+    EXPECT_EQ(page->getCurrentProgressLabel()->getString(), "3/17");
+    auto const firstProgress = page->getCurrentProgressLabel();
+    EXPECT_FALSE(page->getOfferFrame()->getIsVisible());
+
+    view->onNextLoadItemInterface("MORE", 1, 5000000, true, std::nullopt, std::nullopt);
+    EXPECT_EQ(firstProgress->getColor(), Gui::Default::Color("oliveDrab"));
+    EXPECT_EQ(page->getCurrentProgressLabel()->getColor(), Gui::Default::Color("darkOrange"));
+    EXPECT_EQ(page->getCurrentProgressLabel()->getString(), "0.00 b/4.77 mb");
+    ASSERT_TRUE(page->getOfferFrame()->getIsVisible());
+
+    network_test::Recorder skips(*Model::sharedInstance(), {EvtSkipLoadItem});
+    auto button = std::dynamic_pointer_cast<GUIWidget>(page->getOfferFrame()->getWidget(0));
+    ASSERT_TRUE(button);
+    button->onWidgetAction(button.get(), 0, EvtWidgetPush, {});
+    EXPECT_FALSE(page->getOfferFrame()->getIsVisible());
+    network_test::frame();
+    EXPECT_EQ(skips.of(EvtSkipLoadItem).size(), 1u);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "gui/main/MainGUI.h"
 #include "gui/toolkit/ToolkitTestSupport.h"
 #include "modules/login/LoginFrame.h"
+#include "modules/login/LoadingPage.h"
 #include "modules/login/LoginScreen.h"
 #include "modules/login/Pages.h"
 #include "network/AccountTestSupport.h"
