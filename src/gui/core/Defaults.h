@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class GUIWidget;
 
@@ -104,4 +105,7 @@ int getWidgetMaxHeight(GUIWidget* widget);
 void setWidgetWidthToMax(GUIWidget* widget);
 void setWidgetHeightToMax(GUIWidget* widget);
 void setWidgetWidthAndHeightToMax(GUIWidget* widget);
+// Gives every widget the width of the widest, automatic width off; nulls
+// are skipped.
+void setSizeWidthToMax(std::vector<GUIWidget*> const& widgets);
 } // namespace Gui::Layout

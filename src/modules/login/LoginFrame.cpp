@@ -15,6 +15,7 @@
 #include "gui/main/MainGUI.h"
 #include "gui/toolkit/GUIWebWindow.h"
 #include "modules/login/DelayAction.h"
+#include "modules/login/AuthenticationPage.h"
 #include "modules/login/LoadingPage.h"
 #include "modules/login/Pages.h"
 #include "network/account/ScriptClient.h"

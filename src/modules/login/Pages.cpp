@@ -26,7 +26,6 @@ void Detail::PlaceholderPage::init_construct() {
     Name::Frame::Frame(Modules::Login::Frame* controller)                                          \
         : PlaceholderPage(controller, getTitleText()) {}
 
-MORVIK_LOGIN_PAGE_TITLE(Authentication, "Авторизация")
 MORVIK_LOGIN_PAGE_TITLE(Users, "Войдите одним из своих персонажей:")
 MORVIK_LOGIN_PAGE_TITLE(KindSelect, "Выберите фракцию и пол")
 MORVIK_LOGIN_PAGE_TITLE(CreateUser, "Новый персонаж")
@@ -41,31 +40,6 @@ MORVIK_LOGIN_PAGE_TITLE(GameSettings, "Настройки игры")
 MORVIK_LOGIN_PAGE_TITLE(Merge, "Объединение аккаунтов")
 
 #undef MORVIK_LOGIN_PAGE_TITLE
-
-namespace {
-char const* flag(bool on) {
-    return on ? "(true)" : "(false)";
-}
-} // namespace
-
-void Authentication::Frame::setIsAutoLogin(bool isAutoLogin) {
-    isAutoLogin_ = isAutoLogin;
-    record_(std::string("setIsAutoLogin") + flag(isAutoLogin));
-}
-
-void Authentication::Frame::setIsFirstLoginTry(bool isFirstLoginTry) {
-    isFirstLoginTry_ = isFirstLoginTry;
-    record_(std::string("setIsFirstLoginTry") + flag(isFirstLoginTry));
-}
-
-void Authentication::Frame::setAutoLoginStatus(bool status) {
-    autoLoginStatus_ = status;
-    record_(std::string("setAutoLoginStatus") + flag(status));
-}
-
-void Authentication::Frame::updateAdminFrame() {
-    record_("updateAdminFrame");
-}
 
 void Users::Frame::updateUsers() {
     record_("updateUsers");

@@ -1,10 +1,10 @@
 // The fourteen pages of the login screen, made once by the controller
 // (Modules::Login::Frame) with Morvik::create(controller) and shown one at a
 // time in its page area. Placeholders for now, except the loading page
-// (LoadingPage.h): each shows its title, builds none of its widgets yet and
-// records, in order, every call the controller makes on it (getCalls), so
-// the controller's navigation can be followed.
-// GL thread.
+// (LoadingPage.h) and the authentication page (AuthenticationPage.h): each
+// shows its title, builds none of its widgets yet and records, in order,
+// every call the controller makes on it (getCalls), so the controller's
+// navigation can be followed. GL thread.
 #pragma once
 
 #include "amf/AmfLongMap.h"
@@ -36,27 +36,6 @@ private:
     std::vector<std::string> calls_;
 };
 } // namespace Detail
-
-namespace Authentication {
-class Frame : public Detail::PlaceholderPage {
-public:
-    static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-
-    void setIsAutoLogin(bool isAutoLogin);
-    void setIsFirstLoginTry(bool isFirstLoginTry);
-    void setAutoLoginStatus(bool status);
-    void updateAdminFrame();
-    bool getIsAutoLogin() const { return isAutoLogin_; }
-    bool getIsFirstLoginTry() const { return isFirstLoginTry_; }
-    bool getAutoLoginStatus() const { return autoLoginStatus_; }
-
-private:
-    bool isAutoLogin_ = false;
-    bool isFirstLoginTry_ = false;
-    bool autoLoginStatus_ = false;
-};
-} // namespace Authentication
 
 namespace Users {
 class Frame : public Detail::PlaceholderPage {

@@ -8,6 +8,7 @@
 #include "gui/main/MainGUI.h"
 #include "gui/toolkit/ToolkitTestSupport.h"
 #include "modules/login/LoginFrame.h"
+#include "modules/login/AuthenticationPage.h"
 #include "modules/login/LoadingPage.h"
 #include "modules/login/LoginScreen.h"
 #include "modules/login/Pages.h"
@@ -16,6 +17,7 @@
 #include "support/TempDir.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace login_test {
@@ -28,6 +30,13 @@ protected:
         guitest::ToolkitTest::SetUp();
         if (IsSkipped()) return;
         ASSERT_TRUE(ca.ok);
+        // The login screen's fonts: the toolkit's test font under their names.
+        std::filesystem::path const fonts =
+            std::filesystem::path(engine::FileUtils::shared().getPackagePath()) /
+            "assets/static/data/font";
+        for (char const* name : {"large.fnt", "login_normal.fnt", "login_small.fnt"})
+            std::filesystem::copy_file(fonts / "normal.fnt", fonts / name,
+                                       std::filesystem::copy_options::overwrite_existing);
         oldWritable_ = engine::FileUtils::shared().getWritablePath();
         engine::FileUtils::shared().setWritablePath(dir.str());
         MorvikPlatforms::setHttpEnabled(true);
