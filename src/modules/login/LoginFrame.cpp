@@ -17,6 +17,7 @@
 #include "modules/login/DelayAction.h"
 #include "modules/login/AuthenticationPage.h"
 #include "modules/login/LoadingPage.h"
+#include "modules/login/UsersPage.h"
 #include "modules/login/Pages.h"
 #include "network/account/ScriptClient.h"
 #include "network/shards/CrossShard.h"

@@ -17,6 +17,7 @@
 #include "gui/toolkit/GUIWebWindow.h"
 #include "modules/login/AuthenticationPage.h"
 #include "modules/login/LoadingPage.h"
+#include "modules/login/UsersPage.h"
 #include "modules/login/Pages.h"
 #include "network/shards/Shards.h"
 #include "world/World.h"

@@ -4,7 +4,7 @@
 
 namespace Modules::Login::Page {
 
-PageBase::PageBase(Detail::FrameBase* frameBase, std::string title)
+PageBase::PageBase(Modules::Login::Detail::FrameBase* frameBase, std::string title)
     : frameBase_(frameBase), title_(std::move(title)) {
     setupWidgets();
 }

@@ -16,10 +16,10 @@ namespace Modules::Login::Page {
 
 class PageBase : public GUIFrame {
 public:
-    PageBase(Detail::FrameBase* frameBase, std::string title);
+    PageBase(Modules::Login::Detail::FrameBase* frameBase, std::string title);
 
     std::string const& getTitleText() const { return title_; }
-    Detail::FrameBase* getLoginFrameBase() const { return frameBase_; }
+    Modules::Login::Detail::FrameBase* getLoginFrameBase() const { return frameBase_; }
 
     // Takes the page area's client size again.
     virtual void onResize();
@@ -29,7 +29,7 @@ private:
     // whole during construction.
     void setupWidgets();
 
-    Detail::FrameBase* frameBase_;
+    Modules::Login::Detail::FrameBase* frameBase_;
     std::string title_;
 };
 

@@ -26,7 +26,6 @@ void Detail::PlaceholderPage::init_construct() {
     Name::Frame::Frame(Modules::Login::Frame* controller)                                          \
         : PlaceholderPage(controller, getTitleText()) {}
 
-MORVIK_LOGIN_PAGE_TITLE(Users, "Войдите одним из своих персонажей:")
 MORVIK_LOGIN_PAGE_TITLE(KindSelect, "Выберите фракцию и пол")
 MORVIK_LOGIN_PAGE_TITLE(CreateUser, "Новый персонаж")
 MORVIK_LOGIN_PAGE_TITLE(CreateAccount, "Новый аккаунт")
@@ -40,10 +39,6 @@ MORVIK_LOGIN_PAGE_TITLE(GameSettings, "Настройки игры")
 MORVIK_LOGIN_PAGE_TITLE(Merge, "Объединение аккаунтов")
 
 #undef MORVIK_LOGIN_PAGE_TITLE
-
-void Users::Frame::updateUsers() {
-    record_("updateUsers");
-}
 
 void CreateUser::Frame::updateWidgets() {
     record_("updateWidgets");

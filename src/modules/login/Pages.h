@@ -1,8 +1,8 @@
 // The fourteen pages of the login screen, made once by the controller
 // (Modules::Login::Frame) with Morvik::create(controller) and shown one at a
 // time in its page area. Placeholders for now, except the loading page
-// (LoadingPage.h) and the authentication page (AuthenticationPage.h): each
-// shows its title, builds none of its widgets yet and records, in order,
+// (LoadingPage.h), the authentication page (AuthenticationPage.h) and the
+// characters page (UsersPage.h): each shows its title, builds none of its widgets yet and records, in order,
 // every call the controller makes on it (getCalls), so the controller's
 // navigation can be followed. GL thread.
 #pragma once
@@ -36,16 +36,6 @@ private:
     std::vector<std::string> calls_;
 };
 } // namespace Detail
-
-namespace Users {
-class Frame : public Detail::PlaceholderPage {
-public:
-    static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-
-    void updateUsers();
-};
-} // namespace Users
 
 namespace KindSelect {
 class Frame : public Detail::PlaceholderPage {

@@ -10,6 +10,7 @@
 #include "modules/login/LoginFrame.h"
 #include "modules/login/AuthenticationPage.h"
 #include "modules/login/LoadingPage.h"
+#include "modules/login/UsersPage.h"
 #include "modules/login/LoginScreen.h"
 #include "modules/login/Pages.h"
 #include "network/AccountTestSupport.h"
