@@ -99,6 +99,9 @@ TEST_F(DownloaderTest, StalledTransferTimesOut) {
 }
 
 TEST_F(DownloaderTest, CancelReportsRunningTransfersAndDropsQueuedOnes) {
+    // The stalled transfers must end by the cancellation, never by their
+    // stall time-out on a slow machine.
+    testing_support::DrivenNetworkClock clock;
     server_->setStall(true);
     for (int i = 0; i < 8; ++i) get("/c" + std::to_string(i));
     ASSERT_TRUE(resources_test::pumpUntil([&] { return server_->requests().size() >= 5; }, [] {}));

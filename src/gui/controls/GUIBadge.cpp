@@ -77,7 +77,7 @@ GUIHonor::GUIHonor(bool large, bool secondKind, TextDecoration decoration)
                                                        secondKind ? "honor2" : "honor",
                                                        large ? "IconBig" : "Icon"),
                                         false));
-    label_ = GUILabel::labelWithString("", decoration_.font, 0, 0, false);
+    label_ = GUILabel::labelWithString("", decoration_.fontFace, 0, 0, false);
     label_->setColor(decoration_.color);
     addWidget(label_);
 }

@@ -104,9 +104,9 @@ void GUIListViewBase::setScrollAnchor(int flags) {
 ListViewLabel::ListViewLabel(GUIListViewBase* view, std::string const& text,
                              TextDecoration const& decoration)
     : view_(view) {
-    label_ = GUILabel::labelWithString(text, decoration.font, 0, 0, false);
-    int const anchor = decoration.horizontalAlignment == 1   ? AnchorRight | AnchorCenterY
-                       : decoration.horizontalAlignment == 2 ? AnchorCenterX | AnchorCenterY
+    label_ = GUILabel::labelWithString(text, decoration.fontFace, 0, 0, false);
+    int const anchor = decoration.align == 1   ? AnchorRight | AnchorCenterY
+                       : decoration.align == 2 ? AnchorCenterX | AnchorCenterY
                                                              : AnchorLeft | AnchorCenterY;
     setLayout(LayoutRow, 0);
     setLayoutAnchor(anchor);

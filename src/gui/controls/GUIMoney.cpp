@@ -51,7 +51,7 @@ GUIMoney::~GUIMoney() {
 
 void GUIMoney::init_construct() {
     GUIFrame::init_construct();
-    std::string const& font = decoration_.font;
+    std::string const& font = decoration_.fontFace;
     auto addField = [&](Part part, char const* start) {
         icons_[part] = GUISprite::spriteWithName(iconName(part, big_));
         addWidget(icons_[part]);

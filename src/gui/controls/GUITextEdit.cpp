@@ -58,7 +58,7 @@ void GUITextEdit::init_construct() {
     textFrame_->setDelegate(this, 0);
 
     if (hasCursor_) {
-        cursorLabel_ = GUILabel::labelWithString("__", decoration_.font, 0, 0, false);
+        cursorLabel_ = GUILabel::labelWithString("__", decoration_.fontFace, 0, 0, false);
         cursorLabel_->setColor(decoration_.color);
         cursorLabel_->setIsPined(true);
         cursorLabel_->setIsVisible(false);
@@ -87,10 +87,10 @@ void GUITextEdit::setDecoration(TextDecoration const& decoration) {
     }
     static bool const trueType = MorvikPlatforms::useTtfFonts();
     if (trueType) {
-        FontInfo const info = FontConfig(decoration_.font).getFontInfo();
+        FontInfo const info = FontConfig(decoration_.fontFace).getFontInfo();
         field_ = engine::TextField::createWithTrueType("", info.fontName, info.size / 2);
     } else {
-        field_ = engine::TextField::createWithBitmapFont("", decoration_.font);
+        field_ = engine::TextField::createWithBitmapFont("", decoration_.fontFace);
     }
     if (!field_) return;
     textFrame_->addChild(field_, 0);

@@ -144,7 +144,7 @@ void GUITimePeriod::setPeriod(int seconds) {
         label_->setString(text);
         return;
     }
-    label_ = GUILabel::labelWithString(text, decoration_.font, 0, 0, false);
+    label_ = GUILabel::labelWithString(text, decoration_.fontFace, 0, 0, false);
     label_->setColor(decoration_.color);
     addWidget(label_, 0);
 }

@@ -1,48 +1,51 @@
 // TextDecoration: the text look. GL thread.
 #include "gui/controls/TextDecoration.h"
 
-#include "gui/core/Defaults.h"
+namespace {
+TextDecoration::TFont face(std::string const& name) {
+    std::string const base = "static/data/font/" + name;
+    return {base + ".fnt", base + "_bold.fnt", base + "_outlined.fnt"};
+}
+} // namespace
 
-TextDecoration::TextDecoration(bool bold_, std::string const& fontFile,
+std::vector<TextDecoration::TFont> const TextDecoration::m_fonts = {
+    face("small"), face("normal"), face("large"), face("huge")};
+
+TextDecoration::TextDecoration(bool bold_, std::string const& fontFace_,
                                engine::Color3B const& color_)
-    : bold(bold_), color(color_) {
-    setFontFace(fontFile);
+    : bold(bold_), color(color_), fontFace(fontFace_) {
+    checkFont();
 }
 
 void TextDecoration::setFontFace(std::string const& face) {
     fontFace = face;
-    pickFont_();
+    checkFont();
 }
 
 void TextDecoration::setBold(bool on) {
     bold = on;
-    pickFont_();
+    checkFont();
 }
 
 void TextDecoration::setOutlined(bool on) {
     outlined = on;
-    pickFont_();
+    checkFont();
 }
 
-// "<name>_bold.fnt" or "<name>_outlined.fnt" of the face's file when the font
-// table knows that file; the face itself otherwise.
-void TextDecoration::pickFont_() {
-    font = fontFace;
-    if (!bold && !outlined) return;
-    std::string const suffix = outlined ? "_outlined.fnt" : "_bold.fnt";
-    std::size_t const dot = fontFace.rfind(".fnt");
-    if (dot == std::string::npos) return;
-    std::string const candidate = fontFace.substr(0, dot) + suffix;
-    FontConfig const probe(candidate); // fills the table once
-    if (FontConfig::m_fonts.count(candidate) != 0) font = candidate;
+void TextDecoration::checkFont() {
+    for (TFont const& row : m_fonts) {
+        if (fontFace != row.plain && fontFace != row.bold && fontFace != row.outlined) continue;
+        fontFace = outlined ? row.outlined : bold ? row.bold : row.plain;
+        return;
+    }
 }
 
 int TextDecoration::alignAsLayoutAnchor() const {
-    int const h = horizontalAlignment == 1 ? 8 : horizontalAlignment == 2 ? 1 : 4;
-    int const v = verticalAlignment == 1 ? 16 : verticalAlignment == 2 ? 32 : 2;
+    int const h = align == 1 ? 8 : align == 2 ? 1 : 4;
+    int const v = valign == 1 ? 16 : valign == 2 ? 32 : 2;
     return h | v;
 }
 
 int TextDecoration::labelAlignment() const {
-    return horizontalAlignment == 1 ? 2 : horizontalAlignment == 2 ? 1 : 0;
+    return align == 1 ? 2 : align == 2 ? 1 : 0;
 }

@@ -49,7 +49,7 @@ GUIRichTextEdit::GUIRichTextEdit(std::string fontFile, int width, int height)
 GUIRichTextEdit::GUIRichTextEdit(engine::Size const& size, bool detachOnReturn,
                                  TextDecoration decoration, bool)
     : GUIFrame(size), singleLine_(true), detachOnReturn_(detachOnReturn),
-      decoration_(std::move(decoration)), fontFile_(decoration_.font) {}
+      decoration_(std::move(decoration)), fontFile_(decoration_.fontFace) {}
 
 GUIRichTextEdit::~GUIRichTextEdit() {
     // Leaving the dispatcher quietly: the delegate base forgets this one.
@@ -73,7 +73,7 @@ void GUIRichTextEdit::init_construct() {
 
     if (singleLine_) {
         cursorLabel_ =
-            GUILabelWithCurssor::curssorLabelWithString("", decoration_.font, 0, 0, false, 0.0f);
+            GUILabelWithCurssor::curssorLabelWithString("", decoration_.fontFace, 0, 0, false, 0.0f);
         cursorLabel_->setColor(decoration_.color);
     } else {
         cursorLabel_ = GUILabelWithCurssor::curssorLabelWithString(
@@ -340,10 +340,10 @@ void GUIRichTextEdit::checkFiledsPositions() {
         int const C = innerFrame_->getClientWidth();
         int const y = innerFrame_->getHeight() / 2;
         int x = L, flags = AnchorLeft | AnchorCenterY;
-        if (decoration_.horizontalAlignment == 2) {
+        if (decoration_.align == 2) {
             x = L + C / 2;
             flags = AnchorCenterX | AnchorCenterY;
-        } else if (decoration_.horizontalAlignment == 1) {
+        } else if (decoration_.align == 1) {
             x = L + C;
             flags = AnchorRight | AnchorCenterY;
         }

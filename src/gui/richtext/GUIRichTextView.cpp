@@ -71,7 +71,7 @@ void GUIRichTextView::setText(std::string const& text, int lineSpacing, bool for
     if (label_) removeWidget(label_);
     // A view of a fixed width wraps its text there; an automatic one is one line.
     int const wrap = getIsAutoWidth() ? 0 : std::max(getClientWidth(), 0);
-    label_ = GUILabel::labelWithString(RichText::plainText(text), look.font, wrap,
+    label_ = GUILabel::labelWithString(RichText::plainText(text), look.fontFace, wrap,
                                        look.labelAlignment(), false);
     label_->setLineSpacing(lineSpacing);
     label_->setColor(look.color);
@@ -85,7 +85,7 @@ void GUIRichTextView::setText(std::string const& text, int lineSpacing, bool for
     if (followHeight_)
         setWidthAndHeight(getWidth(), label_->getHeight() + getClientBottom() + getClientTop());
     int x = getClientLeft();
-    if (look.horizontalAlignment == 2) x += (getClientWidth() - label_->getWidth()) / 2;
-    if (look.horizontalAlignment == 1) x += getClientWidth() - label_->getWidth();
+    if (look.align == 2) x += (getClientWidth() - label_->getWidth()) / 2;
+    if (look.align == 1) x += getClientWidth() - label_->getWidth();
     label_->setPosition(x, getClientBottom());
 }

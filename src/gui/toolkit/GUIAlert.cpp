@@ -114,7 +114,7 @@ void GUIAlert::openAlertWindow(std::string const& title, std::string const& text
         auto view = GUICustomRichTextView::customRichText({float(textFrame_->getClientWidth()), 0});
         TextDecoration look = view->currentDecoration();
         look.color = Gui::Default::Color("title");
-        look.horizontalAlignment = 2;
+        look.align = 2;
         view->pushDecoration(look);
         view->setText(shownText, 0, false);
         textFrame_->addWidget(view);
@@ -146,7 +146,7 @@ std::shared_ptr<GUIWidget> GUIAlert::makeButton_(GUIAlertButtonWithTag const& de
     TextDecoration look;
     look.setFontFace(red ? "static/data/font/small_gradient.fnt" : "static/data/font/normal.fnt");
     if (!red) look.color = Gui::Default::Color("title");
-    look.horizontalAlignment = 2;
+    look.align = 2;
     auto caption = GUICustomRichTextView::customRichText({0, 0});
     caption->setIsAutoWidth(true);
     caption->pushDecoration(look);

@@ -16,7 +16,7 @@ constexpr float kLifetime = 60;
 // The text cards' large bold centred look.
 void showText(Gui::Notification::Item::Frame& card, std::string const& markup) {
     TextDecoration look(true, "static/data/font/large.fnt", Gui::Default::Color("standart"));
-    look.horizontalAlignment = 2;
+    look.align = 2;
     showCardText(card, markup, look);
 }
 

@@ -60,7 +60,7 @@ TEST_F(BadgeTest, ExperienceAndHonourShowTheirIconsAndAmounts) {
 
     auto honor = GUIHonor::createHonor(false, true);
     EXPECT_TRUE(honor->getDecoration().bold);
-    EXPECT_EQ(honor->getDecoration().fontFace, "static/data/font/normal.fnt");
+    EXPECT_EQ(honor->getDecoration().fontFace, "static/data/font/normal_bold.fnt");
     EXPECT_EQ(honor->getValueLabel()->getColor(), Gui::Default::Color("standart"));
     honor->setHonor(1234567);
     EXPECT_EQ(honor->getValueLabel()->getString(), "1234567");

@@ -84,7 +84,7 @@ TEST_F(ListViewTest, LabelCellsComeFromTheFactoryAndShowATypedItem) {
     } const cases[] = {{0, 6}, {1, 10}, {2, 3}};
     for (auto const& c : cases) {
         TextDecoration decoration;
-        decoration.horizontalAlignment = c.alignment;
+        decoration.align = c.alignment;
         auto label = Morvik::create<ListViewLabel>(view.get(), "x", decoration);
         EXPECT_EQ(label->getLayoutAnchor(), c.anchor) << c.alignment;
     }

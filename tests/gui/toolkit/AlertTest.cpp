@@ -119,9 +119,9 @@ TEST_F(AlertTest, CaptionsTakeTheGradientFontForRedAndTheTitleColourOtherwise) {
     gui->showAlert("T", "AB", {Button("R", "Red", 1), Button("G", "Green", 2)}, false, true, {});
     auto* red = caption(button(0).get());
     auto* green = caption(button(1).get());
-    EXPECT_EQ(red->currentDecoration().font, "static/data/font/small_gradient.fnt");
+    EXPECT_EQ(red->currentDecoration().fontFace, "static/data/font/small_gradient.fnt");
     EXPECT_EQ(red->currentDecoration().color, (engine::Color3B{255, 255, 255}));
-    EXPECT_EQ(green->currentDecoration().font, "static/data/font/normal.fnt");
+    EXPECT_EQ(green->currentDecoration().fontFace, "static/data/font/normal.fnt");
     EXPECT_EQ(green->currentDecoration().color, Gui::Default::Color("title"));
     EXPECT_GE(red->getWidth(), int(XY(200)));
 }
