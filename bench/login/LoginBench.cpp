@@ -1,10 +1,17 @@
-// The login screen's cost: one 1/30 s frame of a main GUI showing the idle
-// login screen (the form, nothing sent) against a bare main GUI frame, on
-// this machine's GL in a 960 × 640 frame; and one account-service refusal
-// (Evt 276 with a 50-character error) turned into its alert.
+// The login screen's cost, on this machine's GL in a 960 × 640 frame: one
+// 1/30 s frame of a main GUI showing the idle login screen (the form,
+// nothing sent) against a bare main GUI frame; one account-service refusal
+// (Evt 276 with a 50-character error) turned into its alert; the loading
+// page's progress of one file against a bare label's setString; and a
+// refill of the characters page with 60 characters on 6 shards.
 #include "app/bus/Model.h"
 #include "gui/main/MainGUI.h"
+#include "gui/controls/GUILabel.h"
+#include "modules/login/LoadingPage.h"
 #include "modules/login/LoginFrame.h"
+#include "modules/login/UsersPage.h"
+#include "network/shards/CrossShard.h"
+#include "network/shards/Shards.h"
 #include "modules/login/LoginScreen.h"
 #include "network/account/AccountRecords.h"
 #include "platform/base/FileUtils.h"
@@ -93,6 +100,60 @@ void BM_RefusalOf50Characters(benchmark::State& state) {
     stop(screen);
 }
 
+void BM_BareLabelSetString(benchmark::State& state) {
+    Screen screen;
+    if (!start(state, screen, false)) return;
+    auto label = GUILabel::labelWithString("0/17", "static/data/font/normal.fnt", 0, 0, false);
+    std::uint64_t i = 0;
+    for (auto _ : state) label->setString(std::to_string(++i % 1000) + "/1000");
+    stop(screen);
+}
+
+void BM_LoadProgressPerFile(benchmark::State& state) {
+    Screen screen;
+    if (!start(state, screen, true)) return;
+    auto view = screen.login->getProgressDisplayer();
+    view->onNextLoadItemInterface("DATA", 1000, std::nullopt, false, std::nullopt, std::nullopt);
+    std::uint64_t i = 0;
+    for (auto _ : state) view->setLoadProgress(++i % 1000, std::nullopt);
+    stop(screen);
+}
+
+void BM_RefillOf60CharactersOn6Shards(benchmark::State& state) {
+    Screen screen;
+    if (!start(state, screen, true)) return;
+    core::Amf::Map shards;
+    for (int s = 0; s < 6; ++s) {
+        std::string const code = "s" + std::to_string(s);
+        shards.emplace(code, core::Amf(core::Amf::Map{{"code", core::Amf(code)},
+                                                      {"nick", core::Amf("Shard" + code)},
+                                                      {"langs", core::Amf(3)}}));
+    }
+    Model::sharedInstance()->scheduleEvent(
+        EvtResourceAmf,
+        EventData{{"url", CrossShard::getNormalAddress()},
+                  {"success", true},
+                  {"amfData", std::make_shared<core::Amf>(core::Amf::Map{
+                                  {"shards", core::Amf(core::Amf::Map{
+                                                 {"en", core::Amf(shards)}})}})}});
+    World::sharedInstance().debugInfoUpdate(1.0f / 30);
+    Morvik::Shard::Default::resetDescriptions();
+    AmfLongMap<Morvik::Login::User> users;
+    for (int uid = 1; uid <= 60; ++uid)
+        users.emplace(uid, Morvik::Login::User(core::Amf(core::Amf::Map{
+                               {"uid", core::Amf(uid)},
+                               {"nick", core::Amf("Player" + std::to_string(uid))},
+                               {"shard", core::Amf("s" + std::to_string(uid % 6))},
+                               {"level", core::Amf(uid)},
+                               {"kind", core::Amf(1 + uid % 2)}})));
+    screen.login->setLoginAccount(Morvik::Login::Account("a@b.c", {}, users, boost::none));
+    for (auto _ : state) screen.login->setToUsersPage();
+    stop(screen);
+}
+
+BENCHMARK(BM_BareLabelSetString)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadProgressPerFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefillOf60CharactersOn6Shards)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareMainGuiFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleLoginFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefusalOf50Characters)->Unit(benchmark::kMicrosecond);

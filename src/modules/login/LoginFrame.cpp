@@ -29,8 +29,7 @@
 #include "world/Locale.h"
 #include "world/World.h"
 
-#include <boost/lexical_cast.hpp>
-
+#include <algorithm>
 #include <system_error>
 
 namespace Modules::Login {
@@ -67,10 +66,6 @@ std::string shortenedUrl(std::string const& url) {
     std::size_t const most = Frame::maxErrorUrlStringSize();
     if (url.size() <= most) return url;
     return "..." + url.substr(url.size() - most);
-}
-
-template <class T> std::string decimal(T value) {
-    return boost::lexical_cast<std::string>(value);
 }
 
 } // namespace

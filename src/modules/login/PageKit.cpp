@@ -73,7 +73,7 @@ std::shared_ptr<GUITextEdit> createTextEdit(int width, int keyboardKind,
                                             std::string const& placeholder) {
     TextDecoration decoration(false, Gui::Default::Font::largeFont(),
                               Gui::Default::Color("oliveDrab"));
-    decoration.horizontalAlignment = placeholder.empty() ? 0 : 2;
+    decoration.align = placeholder.empty() ? 0 : 2;
     auto edit = GUITextEdit::textEdit(engine::Size(float(width), float(int(XY(90)))), true,
                                       decoration, true);
     edit->setNormalTileset(::Tileset::tilesetWithPattern(
