@@ -7,6 +7,7 @@
 // are never rewritten here.
 
 #include "gl/GLTestSupport.h"
+#include "support/SwfWriter.h"
 
 #include "amf/Amf.h"
 #include "amf/Strap.h"
@@ -516,6 +517,56 @@ int main(int argc, char** argv) {
     put("frames", "tcp-negative",
         cat(Bytes{200, 0x85}, cat(Bytes{0xFF, 0xFF, 0xFF, 0xFB}, frame(amf(Amf(9))))));
     put("frames", "split", cat(Bytes{255, 1}, Bytes(stream.begin(), stream.end() - 3)));
+
+    // SWF movies: one stage under the three headers, a script block with a
+    // mini-game constructor, a sprite that places itself, and a cut file.
+    {
+        namespace w = swftest;
+        Bytes t;
+        w::append(t, w::backgroundColor({10, 20, 30}));
+        w::append(t, w::lossless(7, 2, 2, Bytes(16, 200), true));
+        w::append(t, w::rectShape(1, 0, 0, 2000, 1000, {255, 0, 0}));
+        w::ShapeBuilder ring;
+        int const fill = ring.addFill({0, 0, 255});
+        w::circle(ring, 0, 0, 800, fill, 0);
+        w::circle(ring, 0, 0, 300, 0, fill);
+        w::append(t, ring.build(2, -800, 800, -800, 800));
+        w::ShapeBuilder bitmap;
+        bitmap.rectangle(0, 0, 40, 40, bitmap.addBitmapFill(7, w::matrix(20, 0, 0, 20), false));
+        w::append(t, bitmap.build(3, 0, 40, 0, 40));
+        std::vector<Bytes> frames(4);
+        frames[0] = w::placeAt(1, 1, {}, "mask", 3);
+        w::append(frames[0], w::placeAt(2, 2, w::matrix(2, 0, 0, 2, 100, 100), "ring"));
+        w::append(frames[0], w::frameLabel("start"));
+        frames[2] = w::placeAt(3, 3, {}, "pic");
+        w::append(frames[2], w::frameLabel("end"));
+        frames[3] = w::removeObject2(2);
+        w::append(t, w::defineSprite(4, frames));
+        w::append(t, w::exportAssets({{4, "clip"}, {1, "box"}}));
+        w::append(t, w::placeAt(1, 4));
+        w::append(t, w::showFrame());
+        put("swf", "fws", w::movie(t, 'F'));
+        put("swf", "cws", w::movie(t, 'C'));
+        put("swf", "zws", w::movie(t, 'Z'));
+        Bytes cut = w::movie(t, 'C', 550, 400, 31, 1, 0xffffffffu);
+        cut.resize(cut.size() * 2 / 3);
+        put("swf", "cut", cut);
+
+        w::AbcWriter abc;
+        int const unit = abc.qname("MiniGameUnit_v1");
+        int const game = abc.qname("game");
+        int const call = abc.qname("addGlobal");
+        Bytes code = {0xd0, 0x30, 0x60, static_cast<std::uint8_t>(unit), 0x42, 0,
+                      0xd0, 0x68, static_cast<std::uint8_t>(game)};
+        Bytes const calls = {0xd0, 0x66, static_cast<std::uint8_t>(game), 0x24, 200, 0x2c,
+                             static_cast<std::uint8_t>(abc.string("x")), 0x26, 0x56, 2, 0x4f,
+                             static_cast<std::uint8_t>(call), 2, 0x47};
+        w::append(code, calls);
+        abc.body(abc.method(), code);
+        put("swf", "doabc", w::movie(abc.tag(), 'F'));
+        put("swf", "self-placing",
+            w::movie(cat(w::defineSprite(5, {w::placeAt(1, 5)}), w::placeAt(1, 5)), 'C'));
+    }
 
     // Addresses, query texts and cookies.
     put("uri", "static", std::string("static/images/a.png?12"));

@@ -14,7 +14,7 @@ packages=(
   libboost1.74-dev libboost-filesystem1.74-dev libcurl4-openssl-dev zlib1g-dev
   nlohmann-json3-dev libssl-dev libpugixml-dev
   # drawing: fonts, images, OpenGL ES 2 through Mesa's EGL (software renderer)
-  libfreetype-dev fonts-dejavu-core libpng-dev libjpeg-dev libegl-dev libgles-dev
+  libfreetype-dev fonts-dejavu-core libpng-dev libjpeg-dev libegl-dev libgles-dev liblzma-dev
   libegl-mesa0 libgl1-mesa-dri
   # the Java side: jni.h and an in-process JVM
   openjdk-17-jdk-headless

@@ -2,19 +2,113 @@
 // reply with a few pushed events, and a template table as data files hold them
 // (10,000 records of 20 mixed fields, strings repeated across records).
 // BM_ChecksumTable is the baseline: a plain pass over the table's bytes in the
-// same run, to which the codec's figures are compared.
+// same run. Each table benchmark also times that pass itself and reports
+// "ofChecksum", its speed as a share of the checksum's (1/3 reads 0.33; the
+// library prints the "/s" of a rate after it), both in CPU time.
+// Decodes count the heap blocks taken per record ("allocsPerRecord") and what
+// the decoded table holds per byte of input ("heldPerByte"); BM_FreeTable
+// times dropping a decoded table of 1k, 10k and 100k records alone.
 #include "amf/Amf.h"
+#include "amf/AmfArena.h"
 #include "amf/Strap.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <ctime>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
+
+// Every heap block of the process is counted while `counting` is set; a
+// block carries its size in front of it so that the live bytes are known.
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<std::int64_t> blocks{0};
+std::atomic<std::int64_t> liveBytes{0};
+
+void* countedNew(std::size_t size) {
+    auto* base = static_cast<std::size_t*>(std::malloc(size + 16));
+    if (!base) throw std::bad_alloc();
+    base[0] = size;
+    if (counting.load(std::memory_order_relaxed)) {
+        blocks.fetch_add(1, std::memory_order_relaxed);
+        liveBytes.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed);
+    }
+    return base + 2;
+}
+
+void countedDelete(void* at) noexcept {
+    if (!at) return;
+    auto* base = static_cast<std::size_t*>(at) - 2;
+    if (counting.load(std::memory_order_relaxed))
+        liveBytes.fetch_sub(static_cast<std::int64_t>(base[0]), std::memory_order_relaxed);
+    std::free(base);
+}
+} // namespace
+
+void* operator new(std::size_t size) {
+    return countedNew(size);
+}
+void* operator new[](std::size_t size) {
+    return countedNew(size);
+}
+void operator delete(void* at) noexcept {
+    countedDelete(at);
+}
+void operator delete[](void* at) noexcept {
+    countedDelete(at);
+}
+void operator delete(void* at, std::size_t) noexcept {
+    countedDelete(at);
+}
+void operator delete[](void* at, std::size_t) noexcept {
+    countedDelete(at);
+}
 
 namespace {
 
 using core::Amf;
+
+// Adler-32 over the bytes: what merely reading them costs.
+std::uint32_t checksum(char const* data, std::size_t size) {
+    std::uint32_t a = 1, b = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        a = (a + static_cast<unsigned char>(data[i])) % 65521u;
+        b = (b + a) % 65521u;
+    }
+    return (b << 16) | a;
+}
+
+// This thread's CPU seconds: the benchmarks report CPU time, which a busy
+// machine disturbs less than the clock on the wall.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// CPU seconds of one checksum pass over `size` bytes, the best of a few.
+double checksumSeconds(std::size_t size) {
+    std::vector<char> bytes(size, '\x5A');
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        double const start = threadSeconds();
+        benchmark::DoNotOptimize(checksum(bytes.data(), bytes.size()));
+        best = std::min(best, threadSeconds() - start);
+    }
+    return best;
+}
+
+// "ofChecksum": the benchmark's speed over `size` bytes per iteration as a
+// share of the checksum's over as many bytes.
+void reportOfChecksum(benchmark::State& state, std::size_t size) {
+    state.counters["ofChecksum"] =
+        benchmark::Counter(checksumSeconds(size), benchmark::Counter::kIsIterationInvariantRate);
+}
 
 Amf command() {
     Amf value;
@@ -44,12 +138,12 @@ Amf reply() {
     return value;
 }
 
-Amf table() {
+Amf table(int records = 10000) {
     std::vector<std::string> names, kinds;
     for (int i = 0; i < 60; ++i) names.push_back("item_name_" + std::to_string(i));
     for (int i = 0; i < 8; ++i) kinds.push_back("kind" + std::to_string(i));
     Amf value;
-    for (int r = 0; r < 10000; ++r) {
+    for (int r = 0; r < records; ++r) {
         Amf& record = value.add();
         record["id"] = r;
         record["tplId"] = 100000 + r;
@@ -86,19 +180,44 @@ std::string bytesOf(Amf const& value) {
     return bytes;
 }
 
-void encode(benchmark::State& state, Amf const& value) {
+void encode(benchmark::State& state, Amf const& value, bool ofChecksum = false) {
     std::int64_t bytes = 0;
+    int size = 0;
     for (auto _ : state) {
         core::Strap strap;
-        bytes += value.encode(strap);
+        size = value.encode(strap);
+        bytes += size;
         benchmark::DoNotOptimize(strap.size());
     }
     state.SetBytesProcessed(bytes);
+    if (ofChecksum) reportOfChecksum(state, static_cast<std::size_t>(size));
+}
+
+// Heap blocks and live bytes one decode of `bytes` leaves, per record and per
+// input byte.
+void reportHeld(benchmark::State& state, std::string const& bytes, std::size_t records) {
+    blocks = 0;
+    liveBytes = 0;
+    counting = true;
+    {
+        // Chunks the decode takes back from those kept by earlier ones count
+        // as held too.
+        std::size_t const keptBefore = core::Detail::AmfArena::keptBytes();
+        Amf target;
+        target.decode(bytes.data(), static_cast<int>(bytes.size()));
+        auto const reused =
+            static_cast<std::int64_t>(keptBefore - core::Detail::AmfArena::keptBytes());
+        state.counters["allocsPerRecord"] =
+            static_cast<double>(blocks.load()) / static_cast<double>(records);
+        state.counters["heldPerByte"] =
+            static_cast<double>(liveBytes.load() + reused) / static_cast<double>(bytes.size());
+    }
+    counting = false;
 }
 
 // Decoding into a fresh value; freeing the result is timed only when asked,
 // since a decoded message or table lives on and is dropped elsewhere.
-void decode(benchmark::State& state, Amf const& value, bool timeFree) {
+void decode(benchmark::State& state, Amf const& value, bool timeFree, std::size_t records = 0) {
     std::string const bytes = bytesOf(value);
     for (auto _ : state) {
         auto target = std::make_unique<Amf>();
@@ -115,6 +234,10 @@ void decode(benchmark::State& state, Amf const& value, bool timeFree) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
     state.counters["bytes"] = static_cast<double>(bytes.size());
+    if (records > 0) {
+        reportOfChecksum(state, bytes.size());
+        reportHeld(state, bytes, records);
+    }
 }
 
 void BM_EncodeCommand(benchmark::State& state) {
@@ -147,16 +270,6 @@ Amf const& decodedTable() {
     return value;
 }
 
-// Adler-32 over the bytes: what merely reading them costs.
-std::uint32_t checksum(char const* data, std::size_t size) {
-    std::uint32_t a = 1, b = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        a = (a + static_cast<unsigned char>(data[i])) % 65521u;
-        b = (b + a) % 65521u;
-    }
-    return (b << 16) | a;
-}
-
 void BM_ChecksumTable(benchmark::State& state) {
     static std::string const bytes = bytesOf(builtTable());
     for (auto _ : state) benchmark::DoNotOptimize(checksum(bytes.data(), bytes.size()));
@@ -164,16 +277,31 @@ void BM_ChecksumTable(benchmark::State& state) {
 }
 
 void BM_EncodeTable(benchmark::State& state) {
-    encode(state, builtTable());
+    encode(state, builtTable(), true);
 }
 void BM_EncodeDecodedTable(benchmark::State& state) {
-    encode(state, decodedTable());
+    encode(state, decodedTable(), true);
 }
 void BM_DecodeTable(benchmark::State& state) {
-    decode(state, builtTable(), false);
+    decode(state, builtTable(), false, 10000);
 }
 void BM_DecodeAndFreeTable(benchmark::State& state) {
-    decode(state, builtTable(), true);
+    decode(state, builtTable(), true, 10000);
+}
+
+// Dropping a decoded table alone, of range(0) records: the time per byte
+// should not grow with the table.
+void BM_FreeTable(benchmark::State& state) {
+    std::string const bytes = bytesOf(table(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto target = std::make_unique<Amf>();
+        target->decode(bytes.data(), static_cast<int>(bytes.size()));
+        state.ResumeTiming();
+        target.reset();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+    reportOfChecksum(state, bytes.size());
 }
 
 BENCHMARK(BM_EncodeCommand);
@@ -185,5 +313,6 @@ BENCHMARK(BM_EncodeTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeDecodedTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeAndFreeTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreeTable)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,7 +10,10 @@
 // captions and hint texts, a start condition) beside them. A whole login:
 // every loaded key of the key table (those files, 300 records of every other
 // table) parsed on two worker threads, in MB/s of the set, and each file's
-// apply step on the GL thread timed alone, the longest reported.
+// apply step on the GL thread timed alone, the longest reported. Each parse,
+// decode and build also times the checksum over its bytes and reports
+// "ofChecksum", its speed as a share of the checksum's; the login reports the
+// most heap its parse held at once ("peakHeapMB", inputs aside).
 #include "amf/Amf.h"
 #include "amf/Strap.h"
 #include "platform/base/FileUtils.h"
@@ -20,14 +23,68 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 #include <type_traits>
 #include <vector>
+
+// The heap's live bytes and their peak, followed while `counting` is set; a
+// block carries its size in front of it.
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<std::int64_t> liveBytes{0};
+std::atomic<std::int64_t> peakBytes{0};
+
+void* countedNew(std::size_t size) {
+    auto* base = static_cast<std::size_t*>(std::malloc(size + 16));
+    if (!base) throw std::bad_alloc();
+    base[0] = size;
+    base[1] = counting.load(std::memory_order_relaxed) ? 1 : 0;
+    if (base[1]) {
+        std::int64_t const now =
+            liveBytes.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed) +
+            static_cast<std::int64_t>(size);
+        std::int64_t peak = peakBytes.load(std::memory_order_relaxed);
+        while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
+        }
+    }
+    return base + 2;
+}
+
+void countedDelete(void* at) noexcept {
+    if (!at) return;
+    auto* base = static_cast<std::size_t*>(at) - 2;
+    if (base[1]) liveBytes.fetch_sub(static_cast<std::int64_t>(base[0]), std::memory_order_relaxed);
+    std::free(base);
+}
+} // namespace
+
+void* operator new(std::size_t size) {
+    return countedNew(size);
+}
+void* operator new[](std::size_t size) {
+    return countedNew(size);
+}
+void operator delete(void* at) noexcept {
+    countedDelete(at);
+}
+void operator delete[](void* at) noexcept {
+    countedDelete(at);
+}
+void operator delete(void* at, std::size_t) noexcept {
+    countedDelete(at);
+}
+void operator delete[](void* at, std::size_t) noexcept {
+    countedDelete(at);
+}
 
 namespace {
 
@@ -319,6 +376,33 @@ std::uint32_t checksum(char const* data, std::size_t size) {
     return (b << 16) | a;
 }
 
+// This thread's CPU seconds.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// "ofChecksum": the benchmark's speed over `size` bytes per iteration as a
+// share of the checksum's over as many bytes, timed in the same run: in CPU
+// time, as the benchmarks report theirs, or on the wall for one that runs on
+// two threads (`wall`). The library prints the "/s" of a rate after it.
+void reportOfChecksum(benchmark::State& state, std::size_t size, bool wall = false) {
+    std::vector<char> bytes(size, '\x5A');
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        auto const start = std::chrono::steady_clock::now();
+        double const cpuStart = threadSeconds();
+        benchmark::DoNotOptimize(checksum(bytes.data(), bytes.size()));
+        double const seconds =
+            wall ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
+                 : threadSeconds() - cpuStart;
+        best = std::min(best, seconds);
+    }
+    state.counters["ofChecksum"] =
+        benchmark::Counter(best, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void BM_ChecksumItemTpls(benchmark::State& state) {
     ItemFile const& file = itemFile();
     for (auto _ : state) benchmark::DoNotOptimize(checksum(file.bytes.data(), file.bytes.size()));
@@ -341,6 +425,7 @@ template <class Entry> void parseFile(benchmark::State& state, ItemFile const& f
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
     state.counters["records"] = static_cast<double>(file.records);
     state.counters["fileMB"] = static_cast<double>(file.bytes.size()) / 1e6;
+    reportOfChecksum(state, file.bytes.size());
 }
 
 void decodeOnly(benchmark::State& state, ItemFile const& file) {
@@ -353,6 +438,7 @@ void decodeOnly(benchmark::State& state, ItemFile const& file) {
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
+    reportOfChecksum(state, file.bytes.size());
 }
 
 template <class Record> void buildOnly(benchmark::State& state, ItemFile const& file) {
@@ -366,6 +452,7 @@ template <class Record> void buildOnly(benchmark::State& state, ItemFile const& 
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
+    reportOfChecksum(state, file.bytes.size());
 }
 
 void BM_ParseItemTpls(benchmark::State& state) {
@@ -581,6 +668,17 @@ void BM_LoginParseOnTwoThreads(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.totalBytes));
     state.counters["files"] = static_cast<double>(set.files.size());
     state.counters["loginMB"] = static_cast<double>(set.totalBytes) / 1e6;
+    // Wall time on two threads against one thread's checksum of the set.
+    reportOfChecksum(state, set.totalBytes, true);
+    liveBytes = 0;
+    peakBytes = 0;
+    counting = true;
+    {
+        std::vector<boost::any> parsed = parseLogin(needs);
+        benchmark::DoNotOptimize(parsed);
+    }
+    counting = false;
+    state.counters["peakHeapMB"] = static_cast<double>(peakBytes.load()) / 1e6;
 }
 
 // The GL thread's part of the login: every file's apply step timed alone,

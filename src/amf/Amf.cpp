@@ -1,4 +1,5 @@
 #include "amf/Amf.h"
+#include "amf/AmfArena.h"
 
 #include <cmath>
 #include <cstdio>
@@ -119,7 +120,10 @@ Amf& Amf::operator=(Amf&& other) noexcept {
 void Amf::freePayload() const {
     switch (type_) {
     case TypeString:
-        if (short_ == kLongString) delete val_.s;
+        if (short_ == kLongString)
+            delete val_.s;
+        else if (short_ == kChainString)
+            Detail::freePayload(reinterpret_cast<void*>(val_.bits));
         break;
     case TypeArray:
         delete val_.a;
@@ -160,6 +164,12 @@ char* Amf::shortText() const {
 
 std::string_view Amf::text() const {
     if (short_ == kLongString) return *val_.s;
+    if (short_ == kChainString) {
+        auto const* at = reinterpret_cast<char const*>(val_.bits);
+        std::uint32_t size;
+        std::memcpy(&size, at, sizeof size);
+        return std::string_view(at + sizeof size, size);
+    }
     return std::string_view(shortText(), short_);
 }
 
@@ -188,6 +198,22 @@ std::vector<char>& Amf::byteArray() {
 std::vector<char> const& Amf::byteArray() const {
     setType(TypeByteArray);
     return *val_.b;
+}
+
+void* Amf::Val::Array::operator new(std::size_t size) {
+    return Detail::allocPayload(size, nullptr);
+}
+
+void* Amf::Val::Array::operator new(std::size_t size, Detail::AmfArena* arena) {
+    return Detail::allocPayload(size, arena);
+}
+
+void Amf::Val::Array::operator delete(void* at) noexcept {
+    Detail::freePayload(at);
+}
+
+void Amf::Val::Array::operator delete(void* at, Detail::AmfArena*) noexcept {
+    Detail::freePayload(at);
 }
 
 Amf& Amf::Val::Array::undefined() {
@@ -593,9 +619,9 @@ Amf::Vec::const_iterator Amf::getDefaultVecIterator() {
 
 // ---- the keyed part ----
 
-void Amf::Keyed::startBlock(std::size_t count) {
+void Amf::Keyed::startBlock(std::size_t count, Detail::AmfArena* arena) {
     if (count == 0) return;
-    block_ = static_cast<Entry*>(::operator new(count * sizeof(Entry)));
+    block_ = static_cast<Entry*>(Detail::allocPayload(count * sizeof(Entry), arena));
 }
 
 void Amf::Keyed::growIndex() {
@@ -624,7 +650,7 @@ void Amf::Keyed::release() noexcept {
         ::operator delete(index_);
     }
     for (std::size_t i = blockSize_; i > 0; --i) block_[i - 1].~Entry();
-    ::operator delete(block_);
+    Detail::freePayload(block_);
     index_ = nullptr;
     block_ = nullptr;
     size_ = capacity_ = blockSize_ = 0;

@@ -6,6 +6,9 @@
 // 8-byte payload. A string of up to 14 bytes (keys, names, short texts) is
 // held in the value itself; longer strings, arrays and byte arrays live behind
 // one owned pointer, so moving a value never copies more than its two words.
+// A decode carves its arrays, their keyed blocks and its long strings from one
+// block chain (AmfArena.h) that goes with the last of them: a part moved out
+// of a decoded value keeps the chain alive, a copy is deep and on the heap.
 // An array has a keyed part (keys in byte-wise order) and an independent dense
 // part; an AMF3 object is read as an array with keys.
 //
@@ -43,6 +46,7 @@ namespace core {
 class Strap;
 
 namespace Detail {
+class AmfArena;
 struct AmfCodec;
 struct AmfPending;
 } // namespace Detail
@@ -80,7 +84,7 @@ public:
 
         std::int32_t i;       // integer
         double d;             // double; date: milliseconds since 1970-01-01 UTC
-        std::string* s;       // string longer than 14 bytes (a shorter one is held inline)
+        std::string* s;       // string longer than 14 bytes, unless decoded (see val())
         Array* a;             // array
         std::vector<char>* b; // byte array
         std::uint64_t bits;
@@ -192,7 +196,8 @@ public:
     // Empties a string, array or byte array; zeroes any other payload.
     void clear();
     int strLen() const;
-    // The payload; a string held inline has none (copy the value instead).
+    // The payload; a string held inline or decoded has none (copy the value
+    // instead).
     Val const& val() const { return val_; }
     // Deep-copies a payload of this value's current kind into it.
     void val(Val const& payload);
@@ -243,14 +248,17 @@ private:
     // Strings of up to kShortString bytes are held in the value: their bytes
     // fill text_ and then val_, and short_ holds their length; a longer one is
     // a std::string behind val_.s and short_ is kLongString.
+    // A decoded longer one is its size and bytes in its decode's chain
+    // (kChainString), val_ pointing at them.
     static constexpr std::size_t kShortString = 14;
+    static constexpr std::uint8_t kChainString = 0xFE;
     static constexpr std::uint8_t kLongString = 0xFF;
 
     bool ownsPayload() const {
         // One test for the plain kinds, the most frequent by far; kinds from
         // 16 on (left by a failed decode) may pass it and own nothing.
         constexpr unsigned kMayOwn = 1u << TypeString | 1u << TypeArray | 1u << TypeByteArray;
-        return (kMayOwn >> (type_ & 15u) & 1u) && (type_ != TypeString || short_ == kLongString);
+        return (kMayOwn >> (type_ & 15u) & 1u) && (type_ != TypeString || short_ >= kChainString);
     }
     void freePayload() const;
     Val::Array& arr() const;
@@ -380,9 +388,10 @@ private:
         return at >= first && at < first + blockSize_ * sizeof(Entry);
     }
     Entry* at(std::size_t i) const { return index_ ? index_[i] : block_ + i; }
-    // An empty part becomes one with room for `count` entries in one block;
-    // the caller then adds the entries in key order with emplaceBuilt.
-    void startBlock(std::size_t count);
+    // An empty part becomes one with room for `count` entries in one block,
+    // in `arena` when there is one; the caller then adds the entries in key
+    // order with emplaceBuilt.
+    void startBlock(std::size_t count, Detail::AmfArena* arena = nullptr);
     template <class... Args> void emplaceBuilt(Args&&... args) {
         new (block_ + blockSize_) Entry(std::forward<Args>(args)...);
         ++blockSize_;
@@ -412,6 +421,12 @@ struct Amf::Val::Array {
 
     // The spare value, reset to undefined.
     Amf& undefined();
+
+    // On the heap, or carved from a decode's chain; delete finds out which.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, Detail::AmfArena* arena);
+    static void operator delete(void* at) noexcept;
+    static void operator delete(void* at, Detail::AmfArena* arena) noexcept;
 };
 
 // The string table of one encoding. It keeps views of the strings it has seen,
@@ -448,6 +463,12 @@ public:
     // Arrays and objects nest at most this deep, references included.
     static constexpr int kMaxDepth = 256;
 
+    DecodeEnv() = default;
+    DecodeEnv(DecodeEnv const&) = delete;
+    DecodeEnv& operator=(DecodeEnv const&) = delete;
+    // The values decoded keep their chain; the table lets go of it.
+    ~DecodeEnv();
+
     bool getStr(int index, std::string_view& value) const;
     // A copy of the table's entry, undefined when there is none.
     Amf getObj(int index) const;
@@ -479,6 +500,9 @@ private:
     // The keyed members read and not yet in their arrays: the decoding
     // thread's own stack, looked up once per table rather than once per array.
     std::vector<Detail::AmfPending>* pendingStack_ = nullptr;
+    // The chain the values decoded with this table are carved from, made at
+    // their first payload.
+    Detail::AmfArena* arena_ = nullptr;
 };
 
 } // namespace core

@@ -32,12 +32,16 @@
 //
 // The keyed members of one array are read into a per-thread stack first and
 // put into one block in key order when the array ends, so an array's keyed
-// part costs one allocation, not one per key. Keys out of order (never written by
+// part is one block, not one per key. Arrays, keyed blocks and long strings are
+// carved from the decode's chain (AmfArena.h). Keys out of order (never written by
 // this encoder) go through an ordered map for that array instead.
 #include "amf/Amf.h"
+#include "amf/AmfArena.h"
 #include "amf/Strap.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -198,6 +202,7 @@ bool sameBytes(char const* a, char const* b, std::size_t size) {
 
 // A keyed member read and not yet in its array's block.
 struct __attribute__((visibility("hidden"))) AmfPending {
+    explicit AmfPending(std::string_view key) : key(key) {}
     std::string_view key;
     Amf value;
 };
@@ -283,7 +288,12 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             head[0] = Amf::TypeArray;
             int count = static_cast<int>(array.dense.size());
             out.append(head, 1 + putU29(count * 2 + 1, head + 1));
-            for (auto const& [key, member] : array.assoc) {
+            Amf::Keyed const& keyed = array.assoc;
+            for (std::size_t i = 0; i < keyed.size_; ++i) {
+                // A built value's entries lie apart on the heap, behind the
+                // index: ask for the next ones while this one is written.
+                if (keyed.index_ && i + 2 < keyed.size_) __builtin_prefetch(keyed.index_[i + 2]);
+                auto const& [key, member] = *keyed.at(i);
                 if (key.empty() || key.size() >= static_cast<std::size_t>(kU29Limit)) continue;
                 encodeStrBody(out, key, env);
                 encodeValue(member, out, env);
@@ -320,26 +330,54 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         return stack;
     }
 
-    // Gives a value that was just reached its new kind; a fresh (undefined)
-    // target, the usual case, skips the general kind change.
-    static void become(Amf& value, Amf::Type type) {
-        if (value.type_ != Amf::TypeUndefined) {
+    // The decode's chain, made at its first payload.
+    static AmfArena* arena(Env& env) {
+        if (!env.arena_) env.arena_ = new AmfArena;
+        return env.arena_;
+    }
+
+    // Gives a value without payload its kind, string length and payload as
+    // two whole words: the move that follows (onto the member stack) loads
+    // them as words, and a word load of bytes stored one by one must wait for
+    // those stores to complete.
+    static void put(Amf& value, std::uint64_t head, std::uint64_t payload) {
+        static_assert(offsetof(Amf, type_) == 0 && offsetof(Amf, short_) == 1 &&
+                          offsetof(Amf, text_) == 2 && offsetof(Amf, val_) == 8,
+                      "a value is its head word and its payload word");
+        auto* at = reinterpret_cast<char*>(&value);
+        std::memcpy(at, &head, 8);
+        std::memcpy(at + 8, &payload, 8);
+    }
+
+    // The target of a decode is usually fresh: undefined, without payload.
+    static bool fresh(Amf const& value) { return value.type_ == Amf::TypeUndefined; }
+
+    // Moves `from` into `to`, which has no payload; `from` is left undefined.
+    static void relocate(Amf& to, Amf& from) {
+        std::memcpy(reinterpret_cast<char*>(&to), reinterpret_cast<char const*>(&from), 16);
+        put(from, Amf::TypeUndefined, 0);
+    }
+
+    // Gives a value that was just reached its new kind; a fresh target, the
+    // usual case, skips the general kind change. A new array is carved from
+    // the chain.
+    static void become(Amf& value, Amf::Type type, Env& env) {
+        if (!fresh(value)) {
             value.setType(type);
             return;
         }
-        value.val_.bits = 0;
-        value.short_ = 0; // a string starts empty, inline
+        std::uint64_t payload = 0; // a string starts empty, inline
         switch (type) {
         case Amf::TypeArray:
-            value.val_.a = new Array;
+            payload = reinterpret_cast<std::uintptr_t>(new (arena(env)) Array);
             break;
         case Amf::TypeByteArray:
-            value.val_.b = new std::vector<char>;
+            payload = reinterpret_cast<std::uintptr_t>(new std::vector<char>);
             break;
         default:
             break;
         }
-        value.type_ = type;
+        put(value, static_cast<std::uint64_t>(type), payload);
     }
 
     // The kinds the object table may refer to.
@@ -431,9 +469,10 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     }
 
     // Puts the members read, in key order, into one block as the array's keyed part.
-    template <class Range> static void settle(Array& array, Range& members, std::size_t count) {
+    template <class Range>
+    static void settle(Array& array, Range& members, std::size_t count, Env& env) {
         Amf::Keyed built;
-        built.startBlock(count);
+        built.startBlock(count, count > 0 ? arena(env) : nullptr);
         for (auto& [key, value] : members)
             built.emplaceBuilt(std::piecewise_construct, std::forward_as_tuple(key),
                                std::forward_as_tuple(std::move(value)));
@@ -506,12 +545,12 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             else if (again)
                 stack.back().value = std::move(value);
             else
-                stack.push_back(Pending{key, std::move(value)});
+                relocate(stack.emplace_back(key).value, value);
             if (used < 0) break;
             at += used;
         }
         if (unordered) {
-            settle(array, *unordered, unordered->size());
+            settle(array, *unordered, unordered->size(), env);
         } else {
             // A plain pointer range: clang 14 cannot instantiate
             // std::ranges::subrange over libstdc++ 12's iterators.
@@ -521,9 +560,44 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
                 Pending* begin() const { return first; }
                 Pending* end() const { return last; }
             } members{stack.data() + base, stack.data() + stack.size()};
-            settle(array, members, stack.size() - base);
+            settle(array, members, stack.size() - base, env);
         }
         return result;
+    }
+
+    // A value without payload becomes a string holding `text`, which lies
+    // in the input before `end`: in the value when short, else carved from
+    // the chain as its size and bytes.
+    static void makeString(Amf& value, std::string_view text, char const* end, Env& env) {
+        std::size_t const size = text.size();
+        if (size > kShortString) {
+            auto const length = static_cast<std::uint32_t>(size);
+            auto* at = static_cast<char*>(arena(env)->take(sizeof length + size));
+            std::memcpy(at, &length, sizeof length);
+            std::memcpy(at + sizeof length, text.data(), size);
+            put(value, Amf::TypeString | std::uint64_t{Amf::kChainString} << 8,
+                reinterpret_cast<std::uintptr_t>(at));
+            return;
+        }
+        if (size == 0) {
+            put(value, Amf::TypeString, 0);
+            return;
+        }
+        if (end - text.data() < 16) {
+            value.type_ = Amf::TypeUndefined;
+            value.makeString(text);
+            return;
+        }
+        // The bytes read as two words straight from the input, those past
+        // the string masked off: 6 in the head word after kind and length,
+        // 8 in the payload word.
+        auto mask = [](std::size_t bytes) {
+            return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
+        };
+        static_assert(std::endian::native == std::endian::little, "words are read little-endian");
+        std::uint64_t const first = load64(text.data()) & mask(size < 6 ? size : 6);
+        std::uint64_t const second = size > 6 ? load64(text.data() + 6) & mask(size - 6) : 0;
+        put(value, Amf::TypeString | std::uint64_t{size} << 8 | first << 16, second);
     }
 
     static void copyArray(Amf& value, Array const& from) {
@@ -615,32 +689,44 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         case Amf::TypeNull:
         case Amf::TypeFalse:
         case Amf::TypeTrue:
-            become(value, static_cast<Amf::Type>(marker));
+            become(value, static_cast<Amf::Type>(marker), env);
             return 1;
         case Amf::TypeInteger: {
-            become(value, Amf::TypeInteger);
             int bits;
             used = getU29(bits, body, left);
-            if (used < 0) return -1;
-            value.val_.i = (bits & 0x10000000) ? bits - 0x20000000 : bits;
-            return 1 + used;
+            int const number = used < 0 ? 0 : (bits & 0x10000000) ? bits - 0x20000000 : bits;
+            if (fresh(value)) {
+                put(value, Amf::TypeInteger, static_cast<std::uint32_t>(number));
+            } else {
+                become(value, Amf::TypeInteger, env);
+                if (used >= 0) value.val_.i = number;
+            }
+            return used < 0 ? -1 : 1 + used;
         }
-        case Amf::TypeDouble:
-            become(value, Amf::TypeDouble);
-            if (getDouble(value.val_.d, body, left) < 0) return -1;
-            return 9;
+        case Amf::TypeDouble: {
+            double number = 0.0;
+            used = getDouble(number, body, left);
+            if (fresh(value)) {
+                std::uint64_t bits;
+                std::memcpy(&bits, &number, sizeof bits);
+                put(value, Amf::TypeDouble, bits);
+            } else {
+                become(value, Amf::TypeDouble, env);
+                if (used >= 0) value.val_.d = number;
+            }
+            return used < 0 ? -1 : 9;
+        }
         case Amf::TypeString: {
-            become(value, Amf::TypeString);
+            become(value, Amf::TypeString, env);
             std::string_view text;
             used = readStr(text, data, position + 1, length, env);
             if (used < 0 || !charge(env, stringWeight(text.size()))) return -1;
             value.freePayload();
-            value.type_ = Amf::TypeUndefined;
-            value.makeString(text);
+            makeString(value, text, data + length, env);
             return 1 + used;
         }
         case Amf::TypeDate: {
-            become(value, Amf::TypeDate);
+            become(value, Amf::TypeDate, env);
             int header;
             used = getU29(header, body, left);
             if (used < 0) return -1;
@@ -655,13 +741,13 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             return 1 + used;
         }
         case Amf::TypeArray:
-            become(value, Amf::TypeArray);
+            become(value, Amf::TypeArray, env);
             return decodeArray(value, data, position, length, env);
         case Amf::TypeObject:
-            become(value, Amf::TypeArray); // objects are held as arrays
+            become(value, Amf::TypeArray, env); // objects are held as arrays
             return decodeObject(value, data, position, length, env);
         case Amf::TypeByteArray: {
-            become(value, Amf::TypeByteArray);
+            become(value, Amf::TypeByteArray, env);
             int header;
             used = getU29(header, body, left);
             if (used < 0) return -1;
@@ -683,7 +769,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         default:
             // XML, vectors, dictionaries and unknown markers: the kind stays as
             // a trace of what stopped the decode.
-            become(value, static_cast<Amf::Type>(marker));
+            become(value, static_cast<Amf::Type>(marker), env);
             return -1;
         }
     }
@@ -783,6 +869,10 @@ void Amf::EncodeEnv::grow() {
         while (slots_[at].data) at = (at + 1) & mask;
         slots_[at] = slot;
     }
+}
+
+Amf::DecodeEnv::~DecodeEnv() {
+    if (arena_) arena_->finish();
 }
 
 bool Amf::DecodeEnv::getStr(int index, std::string_view& value) const {

@@ -1,0 +1,107 @@
+// SWF movies as they arrive from the content server: parsed (any of the
+// three headers), every export placed and played with and without looping,
+// labels jumped to, points hit-tested, the stage drawn to a handler that
+// checks what it is given (whole triangles, balanced masks, vertices within
+// 16 bits by construction), and the images re-read.
+
+#include "FuzzSupport.h"
+
+#include "platform/swf/Kit.h"
+#include "platform/swf/RenderHandler.h"
+#include "platform/swf/instance/Root.h"
+
+#include <cmath>
+
+namespace {
+
+class CheckingHandler : public swf::RenderHandler {
+public:
+    void begin_display(swf::Rgba, int, int, int, int, float, float, float, float) override {
+        MORVIK_FUZZ_CHECK(!displaying_);
+        displaying_ = true;
+    }
+    void end_display() override {
+        MORVIK_FUZZ_CHECK(displaying_ && !submitting_);
+        displaying_ = false;
+    }
+    void draw_triangle_list(std::int16_t const* coords, int count) override {
+        MORVIK_FUZZ_CHECK(displaying_ && count > 0 && count % 3 == 0 && coords);
+        vertices_ += count;
+    }
+    void draw_line_strip(std::int16_t const* coords, int count) override {
+        MORVIK_FUZZ_CHECK(displaying_ && !submitting_ && count >= 2 && coords);
+    }
+    void begin_submit_mask() override {
+        MORVIK_FUZZ_CHECK(displaying_ && !submitting_);
+        submitting_ = true;
+        ++level_;
+    }
+    void end_submit_mask() override {
+        MORVIK_FUZZ_CHECK(submitting_);
+        submitting_ = false;
+    }
+    void disable_mask() override {
+        MORVIK_FUZZ_CHECK(level_ > 0 && !submitting_);
+        level_ = 0;
+    }
+    void fill_style_bitmap(int, swf::BitmapInfo* bitmap, swf::Matrix const& m, swf::BitmapWrap,
+                           int) override {
+        MORVIK_FUZZ_CHECK(bitmap && std::isfinite(m.determinant()));
+    }
+
+    long long vertices_ = 0;
+
+private:
+    bool displaying_ = false;
+    bool submitting_ = false;
+    int level_ = 0;
+};
+
+void play(swf::Root& root, swf::SpriteInstance& clip) {
+    for (std::string const& label : clip.getLabels()) MORVIK_FUZZ_CHECK(clip.goToLabel(label));
+    clip.goToFrame(clip.getFrameCount() + 5);
+    MORVIK_FUZZ_CHECK(clip.getCurrentFrame() == clip.getFrameCount() - 1);
+    clip.goToFrame(0);
+    clip.play();
+    int calls = 0;
+    clip.setPastEndCallback([&calls] { ++calls; });
+    root.advance(0.5, false);
+    root.advance(std::nan(""), true);
+    root.advance(1e30, true);
+    MORVIK_FUZZ_CHECK(calls <= 1);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
+    CheckingHandler handler;
+    swf::setRenderHandler(&handler);
+    swf::Ref<swf::MovieDefinition> movie = swf::MovieDefinition::create(data, size, "f/fuzz.swf");
+    if (movie) {
+        MORVIK_FUZZ_CHECK(movie->getDataSize() <= swf::getInflateCap());
+        for (swf::AbcBlock const& block : movie->getAbcBlocks())
+            MORVIK_FUZZ_CHECK(block.tokens.empty() ||
+                              std::holds_alternative<std::string>(block.tokens.front()));
+        swf::Ref<swf::Root> root = movie->createInstance();
+        root->setFrameRate(31);
+        play(*root, *root->getRootMovie());
+        root->display();
+        for (swf::ExportEntry const& e : movie->getExports()) {
+            swf::DisplayObject* placed = root->getRootMovie()->placeObject(
+                e.characterId, e.name, 1, swf::Matrix::translation(100, 100), {}, 0, 0, 0, true);
+            if (!placed) continue;
+            if (swf::SpriteInstance* clip = placed->asSprite()) play(*root, *clip);
+            if (swf::ButtonInstance* button = placed->asButton()) button->setMouseState(1);
+            for (float x : {0.0f, 150.0f, 2000.0f}) placed->hitTest(x, x, placed->getMatrix());
+            placed->hitTest(1, 1, swf::Matrix::scale(0, 1));
+            placed->getBounds();
+            root->display();
+        }
+        std::size_t const bitmaps = movie->getBitmapCharacters().size();
+        movie->reloadAllImages(data, size);
+        MORVIK_FUZZ_CHECK(movie->isLoaded() && !movie->isPrepared());
+        MORVIK_FUZZ_CHECK(movie->getBitmapCharacters().size() == bitmaps);
+    }
+    swf::setRenderHandler(nullptr);
+    return 0;
+}

@@ -1,0 +1,85 @@
+// The block chain of one decode. The payloads a decode builds (arrays, their
+// keyed blocks, long strings) are carved from it one after the other instead
+// of taken from the heap one by one, and freeing them costs a count, not a
+// walk of the allocator's lists: a decoded table goes as fast per byte at
+// 100k records as at 1k.
+//
+// Every payload block, on the heap or in a chain, has a word in front naming
+// its chain (null: the heap), so the code that frees a payload need not know
+// where it came from. A chain goes when its decode is done and the last of its
+// payloads is released: a subtree moved out of a decoded value keeps the chain
+// alive, wherever it is moved (to another thread too); a copy goes to the heap.
+// Only the decoding thread carves; any thread may release.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+namespace core::Detail {
+
+class AmfArena {
+public:
+    static constexpr std::size_t kHeader = 8;
+
+    AmfArena() = default;
+    AmfArena(AmfArena const&) = delete;
+    AmfArena& operator=(AmfArena const&) = delete;
+
+    // Room for one payload of `bytes`, 8-aligned, its header naming this chain.
+    void* take(std::size_t bytes) {
+        std::size_t const need = (bytes + kHeader + 7) & ~std::size_t{7};
+        char* at;
+        if (static_cast<std::size_t>(end_ - next_) >= need) {
+            at = next_;
+            next_ += need;
+        } else {
+            at = takeFresh(need);
+        }
+        ++taken_;
+        *reinterpret_cast<AmfArena**>(at) = this;
+        return at + kHeader;
+    }
+    // The decode is done carving: from now on the chain lives as long as the
+    // payloads carved from it.
+    void finish() noexcept;
+    // Bytes of chunks kept for the next decodes (at most 8 MB).
+    static std::size_t keptBytes();
+    // One payload carved from the chain is released.
+    void drop() noexcept {
+        if (live_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    }
+
+private:
+    struct Chunk {
+        Chunk* next;
+        std::size_t size;
+    };
+    // While the decode carves, live_ stands this high above the payloads it
+    // has released, so that releases during the decode never reach zero.
+    static constexpr std::int64_t kOpen = std::int64_t{1} << 62;
+
+    ~AmfArena();
+    // `need` bytes from a new chunk.
+    char* takeFresh(std::size_t need);
+
+    // A message's few payloads fit the chain's own first room, so that a
+    // small decode takes one block from the heap, as before the chain.
+    static constexpr std::size_t kOwnRoom = 448;
+
+    std::atomic<std::int64_t> live_{kOpen};
+    std::int64_t taken_ = 0; // payloads carved; only the decoding thread counts
+    Chunk* chunks_ = nullptr;
+    char* next_ = own_;
+    char* end_ = own_ + kOwnRoom;
+    std::size_t chunkSize_ = 0;
+    alignas(8) char own_[kOwnRoom];
+};
+
+// A payload block of `bytes` with its header: in `arena`, or on the heap when
+// there is none.
+void* allocPayload(std::size_t bytes, AmfArena* arena);
+// Releases a block of allocPayload (null is ignored).
+void freePayload(void* at) noexcept;
+
+} // namespace core::Detail
