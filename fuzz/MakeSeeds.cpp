@@ -440,6 +440,18 @@ int main(int argc, char** argv) {
                                      {"forceBackgroundDownloadOn3g", false}})}})));
     put("settings", "old-version", amf(object({{"version", 3}, {"data", object({{"x", 1}})}})));
 
+    // The stored account: a guest on the test list, case twins among the
+    // cookies, another version, mistyped values.
+    put("authfile", "guest",
+        amf(object({{"version", 2},
+                    {"data", object({{"email", "a@b.c"},
+                                     {"cookies", object({{"sid", "1"}, {"SID", "2"}})}})},
+                    {"gustShardCode", "s1"},
+                    {"isShardTest", true}})));
+    put("authfile", "old-version", amf(object({{"version", 1}, {"data", object({})}})));
+    put("authfile", "mistyped",
+        amf(object({{"version", "2"}, {"data", object({{"email", 5}, {"cookies", 7}})}})));
+
     // The play record: the current layout, the older one, another version.
     // Chat mark-up: the tags of a message line, escaped outside text, a tag
     // without its closing brace; the clan chest's date text.

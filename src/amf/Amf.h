@@ -238,6 +238,9 @@ public:
     // Writes a temporary file next to `path` and renames it over the target, so
     // a failed save leaves the previous file as it was.
     bool save(std::string const& path) const;
+    // The same, the new file made with those permission bits (0600 for a
+    // file that holds credentials), never wider while it is written.
+    bool save(std::string const& path, unsigned permissions) const;
 
 private:
     friend struct Detail::AmfCodec;

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <limits>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace core {
@@ -19,15 +21,44 @@ bool Amf::load(std::string const& path) {
     return decode(data.bytes(), length) == length;
 }
 
+namespace {
+// With no permissions the file gets the process's usual ones (0666 less the
+// umask).
+bool saveFile(Amf const& value, std::string const& path, int permissions);
+} // namespace
+
 bool Amf::save(std::string const& path) const {
+    return saveFile(*this, path, -1);
+}
+
+bool Amf::save(std::string const& path, unsigned permissions) const {
+    return saveFile(*this, path, static_cast<int>(permissions & 07777));
+}
+
+namespace {
+bool saveFile(Amf const& value, std::string const& path, int permissions) {
     // Same resolution as load, so a relative path names the same file.
     std::string const target = engine::FileUtils::shared().fullPathForFilename(path);
     std::string const temporary = target + ".tmp";
     Strap bytes;
-    encode(bytes);
+    value.encode(bytes);
 
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return false;
+    int const descriptor =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+               static_cast<mode_t>(permissions < 0 ? 0666 : permissions));
+    if (descriptor < 0) return false;
+    // A temporary left by an earlier run keeps its bits: set them again.
+    if (permissions >= 0 && ::fchmod(descriptor, static_cast<mode_t>(permissions)) != 0) {
+        ::close(descriptor);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    std::FILE* file = ::fdopen(descriptor, "wb");
+    if (!file) {
+        ::close(descriptor);
+        std::remove(temporary.c_str());
+        return false;
+    }
     bool ok = true;
     for (Strap::Iterator it = bytes.begin(); ok && it != bytes.end(); ++it)
         ok = std::fwrite(it.data(), 1, static_cast<std::size_t>(it.size()), file) ==
@@ -40,5 +71,6 @@ bool Amf::save(std::string const& path) const {
     if (!ok) std::remove(temporary.c_str());
     return ok;
 }
+} // namespace
 
 } // namespace core

@@ -9,6 +9,7 @@
 #include "fight/gui/BattleScreens.h"
 #include "gui/controls/PlayerPurse.h"
 #include "gui/main/MainGUI.h"
+#include "modules/login/LoginScreen.h"
 #include "modules/notifications/InfoCards.h"
 #include "network/NetworkManager.h"
 #include "network/game/ConnectionKeeper.h"
@@ -54,6 +55,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The screens above the main GUI that its window registry makes.
     AreaPort::install(Morvik::Area::areaScreenMakers());
     BattleScreenPort::install(Morvik::Fight::battleScreenMakers());
+    // The login screen and the loading frames, which the main GUI makes in
+    // its login states.
+    Modules::Login::installLoginScreen();
     MainGUI::install(MainGUI::create());
     World::sharedInstance().setGuiMaker([] { MainGUI::install(MainGUI::create()); });
     // The keeper's way back to the login screen is the world's.

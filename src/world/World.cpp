@@ -171,6 +171,10 @@ void World::setGuiMaker(std::function<void()> make) {
     impl_->makeGui = std::move(make);
 }
 
+void World::setResetHook(std::function<void()> hook) {
+    impl_->resetHook = std::move(hook);
+}
+
 std::shared_ptr<ConnectionKeeper> const& World::getConnectionKeeper() const {
     return ConnectionKeeper::shared();
 }

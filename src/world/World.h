@@ -99,6 +99,9 @@ public:
     // Makes and installs a main GUI when the first login menu finds none
     // (the shell installs MainGUI::install(MainGUI::create())).
     void setGuiMaker(std::function<void()> make);
+    // Run by reset and onDestroy: the login module drops the web-view
+    // reports still queued for its screen (the shell sets it).
+    void setResetHook(std::function<void()> hook);
     // What the main GUI says is selected: the sea dock window's ship ("" without
     // one) and the mount page's mount (0 without one); none without a GUI.
     std::string getSelectedShipId() const;

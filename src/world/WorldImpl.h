@@ -51,6 +51,7 @@ struct WorldImpl {
     std::shared_ptr<MainGUI> gui;
     std::shared_ptr<WorldGui> guiFace;
     std::function<void()> makeGui;
+    std::function<void()> resetHook;
     engine::Point mousePosition;
     // Slot id, and enchant slot name, to the item templates that fit it.
     std::map<int, std::set<int>> itemTplIdsBySlotId;

@@ -187,6 +187,7 @@ void World::reset() {
     // switched in the settings).
     engine::FileUtils::shared().setWritablePath(engine::FileUtils::shared().getWritablePath());
     clearManagers_();
+    if (impl_->resetHook) impl_->resetHook();
     ConnectionKeeper::resetShared();
     MorvikServer::resetSharedInstance();
     // The battle animations, the skeletons, the sea battle and the SWF
@@ -218,6 +219,7 @@ void World::resetForLogin() {
 
 void World::onDestroy() {
     clearManagers_();
+    if (impl_->resetHook) impl_->resetHook();
     ConnectionKeeper::releaseShared();
     MorvikServer::resetSharedInstance();
     Morvik::Detail::removePlayerPorts();

@@ -203,4 +203,15 @@ void setWidgetWidthAndHeightToMax(GUIWidget* widget) {
     setWidgetHeightToMax(widget);
 }
 
+void setSizeWidthToMax(std::vector<GUIWidget*> const& widgets) {
+    int widest = 0;
+    for (GUIWidget* widget : widgets)
+        if (widget) widest = std::max(widest, widget->getWidth());
+    for (GUIWidget* widget : widgets) {
+        if (!widget) continue;
+        if (auto* frame = dynamic_cast<GUIFrame*>(widget)) frame->setIsAutoWidth(false);
+        widget->setWidth(widest);
+    }
+}
+
 } // namespace Gui::Layout

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class GUIWidget;
 
@@ -43,6 +44,26 @@ namespace TopPanel {
 int indicatorsOffsetPhone();
 }
 } // namespace Geometry
+
+// The interface's bitmap font files.
+namespace Font {
+inline char const* normalFont() { return "static/data/font/normal.fnt"; }
+inline char const* largeFont() { return "static/data/font/large.fnt"; }
+inline char const* largeBold() { return "static/data/font/large_bold.fnt"; }
+inline char const* normalBold() { return "static/data/font/normal_bold.fnt"; }
+inline char const* loginMedium() { return "static/data/font/login_normal.fnt"; }
+inline char const* loginSmall() { return "static/data/font/login_small.fnt"; }
+} // namespace Font
+
+// Skin name prefixes (nine-part tilesets) of the login screen.
+namespace Tileset::Login {
+inline char const* backWindow() { return "static/data/gui/login/back_window_"; }
+inline char const* buttonLeft() { return "static/data/gui/tilesets/login/button_bottom_left_"; }
+inline char const* buttonCenter() {
+    return "static/data/gui/tilesets/login/button_bottom_center_";
+}
+inline char const* buttonRight() { return "static/data/gui/tilesets/login/button_bottom_right_"; }
+} // namespace Tileset::Login
 
 } // namespace Gui::Default
 
@@ -84,4 +105,7 @@ int getWidgetMaxHeight(GUIWidget* widget);
 void setWidgetWidthToMax(GUIWidget* widget);
 void setWidgetHeightToMax(GUIWidget* widget);
 void setWidgetWidthAndHeightToMax(GUIWidget* widget);
+// Gives every widget the width of the widest, automatic width off; nulls
+// are skipped.
+void setSizeWidthToMax(std::vector<GUIWidget*> const& widgets);
 } // namespace Gui::Layout

@@ -1,28 +1,14 @@
 #include "modules/login/DelayAction.h"
 
+#include "gui/main/MainGUI.h"
+#include "gui/toolkit/GUIWebWindow.h"
+#include "modules/login/LoginFrame.h"
+#include "world/World.h"
+
 #include <utility>
 
 namespace Modules::Login {
 namespace Detail {
-namespace {
-
-struct Receiver {
-    std::mutex mutex;
-    LoadRequestCallBackFunction callback;
-};
-
-Receiver& receiver() {
-    static Receiver r;
-    return r;
-}
-
-LoadRequestCallBackFunction currentCallBack() {
-    Receiver& r = receiver();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    return r.callback;
-}
-
-} // namespace
 
 void DelayActionHolder::addFunction(std::function<void()> const& function) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -51,18 +37,16 @@ DelayActionHolder& Default::getDelayActionHolder() {
     return holder;
 }
 
-void setLoadRequestCallBackFunction(LoadRequestCallBackFunction callback) {
-    Receiver& r = receiver();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    r.callback = std::move(callback);
-}
-
 } // namespace Detail
 
 void DelayAction::loginFramedoLoadRequestCallBackFunction(std::string const& url) {
     Detail::Default::getDelayActionHolder().addFunction([url] {
+        std::shared_ptr<MainGUI> gui = World::sharedInstance().gui();
+        if (!gui) return;
+        auto frame = std::dynamic_pointer_cast<Frame>(gui->getLoginFrameIntrusivePtr());
+        if (!frame || !frame->getWebWindow()) return;
         // A copy: the callback may replace itself while it runs.
-        Detail::LoadRequestCallBackFunction callback = Detail::currentCallBack();
+        auto callback = frame->getWebWindow()->getLoadRequestCallBackFunction();
         if (callback) callback(url);
     });
 }

@@ -14,8 +14,10 @@ namespace Modules::Login {
 
 namespace DelayAction {
 
-// Queues the hand-over of `url` to the login screen's load-request callback.
-// Any thread.
+// Queues the hand-over of `url` to the load-request callback of the login
+// screen's web window (of the main GUI's login frame); when the closure runs
+// without a main GUI, login frame, web window or callback, the address is
+// dropped. Any thread.
 void loginFramedoLoadRequestCallBackFunction(std::string const& url);
 
 } // namespace DelayAction
@@ -42,12 +44,6 @@ namespace Default {
 // The one holder of the process, created on first use.
 DelayActionHolder& getDelayActionHolder();
 } // namespace Default
-
-// Receives, on the GL thread, the address a run closure hands over: the login
-// screen's web-window callback. With none set the address is dropped, as for
-// a web window without a load-request callback.
-using LoadRequestCallBackFunction = std::function<void(std::string const&)>;
-void setLoadRequestCallBackFunction(LoadRequestCallBackFunction callback);
 
 } // namespace Detail
 

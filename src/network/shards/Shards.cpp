@@ -53,8 +53,10 @@ Descriptions::Descriptions(bool isTest, boost::optional<std::string> const& lang
     }
     if (core::Amf const* deploy = findKey(*list, "deploy_url")) {
         std::string const gameDomain = static_cast<std::string>(*deploy);
+        // The web pages live on the same host without its "game." label;
+        // only a leading one is taken off, so "mygame.example.net" stays.
         std::string infoDomain = gameDomain;
-        if (auto at = infoDomain.find("game."); at != std::string::npos) infoDomain.erase(at, 5);
+        if (infoDomain.rfind("game.", 0) == 0) infoDomain.erase(0, 5);
         primaryShardCode_ = "this";
         Description description;
         description.set<Description::Code>(std::string("this"));
@@ -148,18 +150,32 @@ void Default::setDescriptionsLanguage(boost::optional<std::string> const& langua
     descriptionsSharedPtr() = std::make_unique<Descriptions>(isTest_, language);
 }
 
-std::string getGameDomainForShard(std::string const& code) {
+std::string Default::Detail::getSomeForShard(
+    std::string const& code, std::function<std::string(Description const&)> const& pick) {
     Description const* description = find(code);
-    if (description == nullptr) return "";
-    std::string const& domain = description->get<Description::GameDomain>();
-    return isGameHost(domain) ? domain : "";
+    return description == nullptr ? std::string() : pick(*description);
+}
+
+std::string Default::Detail::getGameDomainForShard(std::string const& code) {
+    return getSomeForShard(code, [](Description const& description) {
+        std::string const& domain = description.get<Description::GameDomain>();
+        return isGameHost(domain) ? domain : std::string();
+    });
+}
+
+std::string Default::Detail::getInfoDomainForShard(std::string const& code) {
+    return getSomeForShard(code, [](Description const& description) {
+        std::string const& domain = description.get<Description::InfoDomain>();
+        return isGameHost(domain) ? domain : std::string();
+    });
+}
+
+std::string getGameDomainForShard(std::string const& code) {
+    return Default::Detail::getGameDomainForShard(code);
 }
 
 std::string getInfoDomainForShard(std::string const& code) {
-    Description const* description = find(code);
-    if (description == nullptr) return "";
-    std::string const& domain = description->get<Description::InfoDomain>();
-    return isGameHost(domain) ? domain : "";
+    return Default::Detail::getInfoDomainForShard(code);
 }
 
 std::string getShardNickInLowerCase(std::string const& code) {

@@ -14,6 +14,7 @@
 
 #include <boost/optional.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -92,6 +93,16 @@ bool getIsDescriptionsTest();
 void setIsDescriptionsTest(bool isTest);
 // Builds the descriptions for that language now and keeps them.
 void setDescriptionsLanguage(boost::optional<std::string> const& language);
+
+namespace Detail {
+// pick(description) of that code in the descriptions in use; "" for an
+// unknown code, without calling pick.
+std::string getSomeForShard(std::string const& code,
+                            std::function<std::string(Description const&)> const& pick);
+// Its "game_domain" and "info_domain"; "" for a domain that is no game host.
+std::string getGameDomainForShard(std::string const& code);
+std::string getInfoDomainForShard(std::string const& code);
+} // namespace Detail
 } // namespace Default
 
 // Lookups of a shard code in the descriptions in use; "" for an unknown

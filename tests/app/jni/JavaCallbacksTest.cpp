@@ -1,7 +1,14 @@
 #include "JavaVmEnvironment.h"
 
 #include "app/jni/JavaCallbacks.h"
+#include "app/bus/Model.h"
+#include "gui/main/MainGUI.h"
+#include "gui/toolkit/GUIWebWindow.h"
 #include "modules/login/DelayAction.h"
+#include "modules/login/LoginFrame.h"
+#include "modules/login/LoginScreen.h"
+#include "network/shards/CrossShard.h"
+#include "world/World.h"
 #include "platform/base/AndroidLog.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +21,6 @@
 
 namespace {
 
-using Modules::Login::Detail::setLoadRequestCallBackFunction;
 using Modules::Login::Detail::Default::getDelayActionHolder;
 
 char const kEntry[] =
@@ -28,9 +34,27 @@ struct LogLine {
 
 class JavaCallbacksTest : public ::testing::Test {
 protected:
+    // The reports reach the web window of the main GUI's login screen.
     void SetUp() override {
         getDelayActionHolder().clearFunctions();
-        setLoadRequestCallBackFunction(
+        previousGui_ = World::sharedInstance().gui();
+        gui_ = MainGUI::create();
+        MainGUI::install(gui_);
+        if (!CrossShard::sharedInstance().getAmf()) {
+            Model::sharedInstance()->scheduleEvent(
+                EvtResourceAmf,
+                EventData{{"url", CrossShard::getNormalAddress()},
+                          {"success", true},
+                          {"amfData", std::make_shared<core::Amf>(core::Amf::Map{})}});
+            World::sharedInstance().debugInfoUpdate(1.0f / 30);
+        }
+        Modules::Login::installLoginScreen();
+        gui_->setGuiState(2);
+        auto frame =
+            std::dynamic_pointer_cast<Modules::Login::Frame>(gui_->getLoginFrameIntrusivePtr());
+        ASSERT_TRUE(frame && frame->getWebWindow());
+        frame->getWebWindow()->open();
+        frame->getWebWindow()->setLoadRequestCallBackFunction(
             [this](std::string const& url) { delivered.push_back(url); });
         android::setLogSink([this](int priority, std::string const& tag, std::string const& text) {
             log.push_back({priority, tag, text});
@@ -38,9 +62,15 @@ protected:
     }
     void TearDown() override {
         android::setLogSink({});
-        setLoadRequestCallBackFunction({});
+        gui_->setGuiState(0);
+        Modules::Login::uninstallLoginScreen();
+        gui_.reset();
+        if (previousGui_) MainGUI::install(previousGui_);
         getDelayActionHolder().clearFunctions();
+        Model::sharedInstance()->clear();
     }
+
+    std::shared_ptr<MainGUI> gui_, previousGui_;
 
     std::vector<std::string> delivered;
     std::vector<LogLine> log;
@@ -58,6 +88,14 @@ TEST_F(JavaCallbacksTest, LoadRequestFromAJavaThreadIsQueuedForTheGlThread) {
     EXPECT_EQ(delivered, (std::vector<std::string>{"https://login.test/ok?x=\xF0\x9F\x98\x80",
                                                    "https://login.test/second", ""}));
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(JavaCallbacksTest, AResetBeforeTheNextFrameDropsTheReports) {
+    EXPECT_TRUE(testjvm::reportLoadRequestFromJavaThread(u"https://login.test/a"));
+    EXPECT_TRUE(testjvm::reportLoadRequestFromJavaThread(u"https://login.test/b"));
+    World::sharedInstance().reset();
+    getDelayActionHolder().applyFunctions();
+    EXPECT_TRUE(delivered.empty());
 }
 
 TEST_F(JavaCallbacksTest, ExceptionsAreLoggedAndSwallowed) {

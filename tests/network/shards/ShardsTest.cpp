@@ -83,6 +83,34 @@ TEST_F(ShardsTest, ALoginUrlMakesTheOneShardThisWithoutADownload) {
     EXPECT_EQ(only.get<Shard::Description::Text>(), "auto generated from deploy_url");
 }
 
+TEST_F(ShardsTest, OnlyALeadingGameLabelLeavesTheInfoDomainAndUnknownCodesGiveNothing) {
+    Shard::Detail::setGameHosts({"example.net"});
+    struct Case {
+        char const* deploy;
+        char const* info;
+    } const cases[] = {
+        {"game.example.net", "example.net"},
+        {"mygame.example.net", "mygame.example.net"},
+        {"ru.game.example.net", "ru.game.example.net"},
+    };
+    for (Case const& c : cases) {
+        installShardList(object({{"deploy_url", c.deploy}}));
+        Shard::Default::resetDescriptions();
+        EXPECT_EQ(Shard::Default::Detail::getGameDomainForShard("this"), c.deploy);
+        EXPECT_EQ(Shard::Default::Detail::getInfoDomainForShard("this"), c.info) << c.deploy;
+    }
+    int picked = 0;
+    EXPECT_EQ(Shard::Default::Detail::getSomeForShard("nope",
+                                                       [&](Shard::Description const&) {
+                                                           ++picked;
+                                                           return std::string("x");
+                                                       }),
+              "");
+    EXPECT_EQ(picked, 0);
+    EXPECT_EQ(Shard::Default::Detail::getGameDomainForShard("nope"), "");
+    Shard::Detail::setGameHosts({"emberholt.net"});
+}
+
 TEST_F(ShardsTest, AFailedListIsEmptiedAndItsRetryButtonFetchesAgain) {
     MorvikPlatforms::setLoginData("game.example.net", "acc", "usr");
     installShardList(object({{"shardForLang", object({{"*", "T"}})}}), true);

@@ -1,0 +1,74 @@
+// The building blocks every login page is made of: the yellow and green text
+// buttons, the text fields and input rows, the separator, the agreement
+// block with its two web links, the two-button row and a shard's language
+// flags. Each call makes new widgets and keeps nothing. Lengths are
+// reference lengths passed through XY by the callers. GL thread.
+#pragma once
+
+#include "gui/controls/GUITextEdit.h"
+#include "gui/toolkit/DefaultButtons.h"
+#include "modules/login/FrameBase.h"
+#include "network/shards/Shards.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+
+namespace Modules::Login::Page::Detail {
+
+using TextButton = Gui::Default::Button::Detail::ButtonWithTextImplFrame;
+using Checkbox = Gui::Default::Button::Detail::CheckboxFrame;
+
+// Keyboard kinds of a text field.
+enum KeyboardKind { KeyboardText = 0, KeyboardEmail = 1, KeyboardPassword = 2 };
+
+std::shared_ptr<TextButton> createDefaultButton(int width, std::string const& title,
+                                                std::string const& font);
+std::shared_ptr<TextButton> createDefaultButton(std::string const& title,
+                                                std::string const& font);
+std::shared_ptr<TextButton> createDefaultActiveButton(int width, std::string const& title,
+                                                      std::string const& font);
+std::shared_ptr<TextButton> createDefaultActiveButton(std::string const& title,
+                                                      std::string const& font);
+std::shared_ptr<TextButton> createDefaultSelectableButton(int width, std::string const& title,
+                                                          std::string const& font);
+int buttonWidth();
+int getDefaultInputFrameWidth();
+
+std::shared_ptr<GUITextEdit> createTextEdit(int width, int keyboardKind,
+                                            std::string const& placeholder);
+std::shared_ptr<GUIFrame> setupInputFrame(std::shared_ptr<GUITextEdit>& edit, int rowWidth,
+                                          int fieldWidth, std::string const& caption,
+                                          std::string const& placeholder, int keyboardKind,
+                                          bool unused);
+std::shared_ptr<GUIFrame> setupLoginInputFrame(std::shared_ptr<GUITextEdit>& edit, int rowWidth,
+                                               int fieldWidth, std::string const& caption);
+std::shared_ptr<GUIFrame> setupNickInputFrame(std::shared_ptr<GUITextEdit>& edit, int rowWidth,
+                                              int fieldWidth);
+std::shared_ptr<GUIFrame> setupPasswordInputFrame(std::shared_ptr<GUITextEdit>& edit,
+                                                  int rowWidth, int fieldWidth,
+                                                  std::string const& caption);
+std::shared_ptr<GUIFrame> setupResetPasswordCodeInputFrame(std::shared_ptr<GUITextEdit>& edit,
+                                                           int rowWidth, int fieldWidth);
+
+std::shared_ptr<GUIWidget> createSeparator(int width);
+
+// The terms and privacy links above the agreement box (checked); the box
+// comes back through `checkbox`.
+std::shared_ptr<GUIFrame> setupAgreementFrame(std::shared_ptr<Checkbox>& checkbox, int width,
+                                              Modules::Login::Detail::FrameBase* frameBase);
+
+// A button of a row: title, action, green (true) or yellow.
+using ButtonDescription = std::optional<std::tuple<std::string, std::function<void()>, bool>>;
+// The row, its left button and its right button (null for an absent side).
+// With fit, a title too wide for the large font at 480 takes the normal font.
+std::tuple<std::shared_ptr<GUIFrame>, std::shared_ptr<TextButton>, std::shared_ptr<TextButton>>
+createButtonsFrame(int width, ButtonDescription const& left, ButtonDescription const& right,
+                   bool fit);
+
+// The flags of the languages in the shard's "langs" mask, in the fixed order.
+std::shared_ptr<GUIFrame> createLangsFrame(Morvik::Shard::Description const& description);
+
+} // namespace Modules::Login::Page::Detail

@@ -1,0 +1,137 @@
+// The characters page: groups by shard in nick order, rows in uid order,
+// one group open at a time, the enter button only with a selected row, Evt
+// 10 and the enter request, and the read-only list of the merge page.
+#include "login/LoginTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace login_test;
+using network_test::object;
+using Modules::Login::Page::Users::ItemFrame;
+using Modules::Login::Page::Users::ShardItemOrUserItemsFrame;
+
+class UsersPageTest : public LoginTest {
+protected:
+    void SetUp() override {
+        LoginTest::SetUp();
+        if (IsSkipped()) return;
+        std::string const domain = "localhost:" + std::to_string(peer->port());
+        auto shard = [&](char const* code, char const* nick) {
+            return object({{"code", code}, {"game_domain", domain}, {"nick", nick}, {"langs", 3}});
+        };
+        account_test::installShardList(
+            object({{"shardForLang", object({{"*", "b"}})},
+                    {"shards", object({{"en", object({{"b", shard("b", "Beta")},
+                                                      {"a", shard("a", "Alpha")}})}})}}));
+        Morvik::Shard::Default::resetDescriptions();
+        frame = makeFrame();
+        AmfLongMap<Morvik::Login::User> users;
+        for (auto [uid, code] : {std::pair{7, "b"}, {3, "b"}, {5, "a"}, {9, "gone"}})
+            users.emplace(uid, Morvik::Login::User(object(
+                                   {{"uid", uid}, {"nick", "N" + std::to_string(uid)},
+                                    {"shard", code}, {"kind", 1}, {"level", 4}})));
+        Morvik::Login::Account account("p@q.r", {}, users, boost::none);
+        frame->setLoginAccount(account);
+        frame->setToUsersPage();
+        page = std::dynamic_pointer_cast<Modules::Login::Page::Users::Frame>(frame->getTopPage());
+        ASSERT_TRUE(page);
+    }
+    void TearDown() override {
+        page.reset();
+        frame.reset();
+        LoginTest::TearDown();
+    }
+    ShardItemOrUserItemsFrame* group(int index) {
+        return dynamic_cast<ShardItemOrUserItemsFrame*>(
+            page->getList()->listPanel()->getListItem(index).get());
+    }
+    void push(GUIWidget* widget) { widget->onWidgetAction(widget, 0, EvtWidgetPush, {}); }
+
+    std::shared_ptr<Frame> frame;
+    std::shared_ptr<Modules::Login::Page::Users::Frame> page;
+};
+
+TEST_F(UsersPageTest, GroupsFollowTheShardNicksAndTheEnterButtonTheSelection) {
+    ASSERT_NE(group(0), nullptr);
+    ASSERT_NE(group(1), nullptr);
+    EXPECT_EQ(page->getList()->listPanel()->getListItem(2), nullptr);
+    // The list stacks from the bottom: the last group added is child 0.
+    auto* alpha = group(1);
+    auto* beta = group(0);
+    EXPECT_GT(alpha->getPosition().y, beta->getPosition().y);
+    ASSERT_EQ(alpha->getRows().size(), 1u);
+    EXPECT_EQ(alpha->getRows()[0]->getUid(), 5);
+    EXPECT_FALSE(page->getEnterButton()->getIsVisible());
+    // Closed groups show their headers, with right parts equally wide.
+    EXPECT_TRUE(alpha->getHeader()->getIsVisible());
+    EXPECT_FALSE(beta->getRowsFrame()->getIsVisible());
+    EXPECT_EQ(alpha->getLangWidgetWidth(), beta->getLangWidgetWidth());
+
+    push(beta->getHeader().get());
+    EXPECT_TRUE(beta->getRowsFrame()->getIsVisible());
+    EXPECT_FALSE(beta->getHeader()->getIsVisible());
+    // In the column: the caption on top, then uid 3, then uid 7.
+    auto const& rows = beta->getRowsFrame()->getWidgets();
+    ASSERT_EQ(rows.size(), 3u);
+    auto* three = dynamic_cast<ItemFrame*>(rows[1].get());
+    auto* seven = dynamic_cast<ItemFrame*>(rows[0].get());
+    ASSERT_TRUE(three && seven);
+    EXPECT_EQ(three->getUid(), 3);
+    EXPECT_EQ(seven->getUid(), 7);
+    EXPECT_GT(three->getPosition().y, seven->getPosition().y);
+    EXPECT_GT(rows[2]->getPosition().y, three->getPosition().y);
+
+    push(three);
+    EXPECT_TRUE(three->getIsSelected());
+    EXPECT_TRUE(page->getEnterButton()->getIsVisible());
+    answerWith(object({{"status", false}}));
+    Model::sharedInstance()->dispatchEvent(static_cast<Evt>(10), {});
+    ASSERT_TRUE(stepUntil([&] { return !frame->getGear()->getIsVisible(); }));
+    ASSERT_EQ(peer->requests().size(), 1u);
+    EXPECT_EQ(peer->requests()[0].target, "/auth.php?action=enter&output=amf");
+    auto const form = account_test::parseForm(peer->requests()[0].body);
+    EXPECT_EQ(form.at("uid"), "3");
+
+    // Opening the other group clears the selection.
+    frame->setToUsersPage();
+    push(group(0)->getHeader().get());
+    push(dynamic_cast<ItemFrame*>(group(0)->getRowsFrame()->getWidgets()[1].get()));
+    EXPECT_TRUE(page->getEnterButton()->getIsVisible());
+    push(group(1)->getHeader().get());
+    EXPECT_FALSE(page->getEnterButton()->getIsVisible());
+    EXPECT_FALSE(group(0)->getRowsFrame()->getIsVisible());
+    EXPECT_EQ(page->getList()->getSelectedItemFrame(), nullptr);
+}
+
+TEST_F(UsersPageTest, NoCharactersExplainsAndOnlyUnlistedShardsShowNothing) {
+    frame->setLoginAccount(Morvik::Login::Account("p@q.r", {}, {}, boost::none));
+    frame->setToUsersPage();
+    EXPECT_TRUE(page->getList()->getIsNoUsers());
+    EXPECT_TRUE(page->getNoUsersFrame()->getIsVisible());
+    EXPECT_FALSE(page->getList()->getIsVisible());
+    EXPECT_FALSE(page->getEnterButton()->getIsVisible());
+
+    AmfLongMap<Morvik::Login::User> lost;
+    lost.emplace(1, Morvik::Login::User(object({{"uid", 1}, {"shard", "gone"}})));
+    frame->setLoginAccount(Morvik::Login::Account("p@q.r", {}, lost, boost::none));
+    frame->setToUsersPage();
+    EXPECT_FALSE(page->getList()->getIsNoUsers());
+    EXPECT_FALSE(page->getNoUsersFrame()->getIsVisible());
+    EXPECT_EQ(page->getList()->listPanel()->getListItem(0), nullptr);
+}
+
+TEST_F(UsersPageTest, AReadOnlyListOpensEveryGroupWithDisabledRows) {
+    auto list = Morvik::create<Modules::Login::Page::Users::ListPanel>(nullptr, 500, 300);
+    list->updateUsers(frame->getLoginAccount().getUserAmfLongMap(), true);
+    for (int i = 0; i < 2; ++i) {
+        auto* g = dynamic_cast<ShardItemOrUserItemsFrame*>(list->listPanel()->getListItem(i).get());
+        ASSERT_NE(g, nullptr);
+        EXPECT_FALSE(g->getHeader()->getIsVisible());
+        EXPECT_TRUE(g->getRowsFrame()->getIsVisible());
+        for (auto const& row : g->getRows()) EXPECT_FALSE(row->getIsEnabled());
+    }
+}
+
+} // namespace
