@@ -5,6 +5,7 @@
 // run the network worker's hand-overs to the main thread.
 #pragma once
 
+#include "gui/controls/GUISmallFrames.h"
 #include "gui/main/MainGUI.h"
 #include "gui/toolkit/ToolkitTestSupport.h"
 #include "modules/login/LoginFrame.h"
