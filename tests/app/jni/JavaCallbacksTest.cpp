@@ -49,6 +49,10 @@ protected:
             World::sharedInstance().debugInfoUpdate(1.0f / 30);
         }
         Modules::Login::installLoginScreen();
+        // The login state makes its screen at once only on the first try
+        // of the process; later tries ask for the shard list again first.
+        loginTried_ = CrossShard::sharedInstance().getLoginTried();
+        CrossShard::sharedInstance().setLoginTried(false);
         gui_->setGuiState(2);
         auto frame =
             std::dynamic_pointer_cast<Modules::Login::Frame>(gui_->getLoginFrameIntrusivePtr());
@@ -68,9 +72,11 @@ protected:
         if (previousGui_) MainGUI::install(previousGui_);
         getDelayActionHolder().clearFunctions();
         Model::sharedInstance()->clear();
+        CrossShard::sharedInstance().setLoginTried(loginTried_);
     }
 
     std::shared_ptr<MainGUI> gui_, previousGui_;
+    bool loginTried_ = false;
 
     std::vector<std::string> delivered;
     std::vector<LogLine> log;
