@@ -11,6 +11,7 @@
 #include "amf/Amf.h"
 #include "amf/AmfArena.h"
 #include "amf/Strap.h"
+#include "support/CountingHeap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,73 +24,10 @@
 #include <string>
 #include <vector>
 
-// Every heap block of the process is counted while `counting` is set; a
-// block carries its size in front of it so that the live bytes are known.
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<std::int64_t> blocks{0};
-std::atomic<std::int64_t> liveBytes{0};
-
-void* countedNew(std::size_t size) {
-    auto* base = static_cast<std::size_t*>(std::malloc(size + 16));
-    if (!base) throw std::bad_alloc();
-    base[0] = size;
-    if (counting.load(std::memory_order_relaxed)) {
-        blocks.fetch_add(1, std::memory_order_relaxed);
-        liveBytes.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed);
-    }
-    return base + 2;
-}
-
-void countedDelete(void* at) noexcept {
-    if (!at) return;
-    auto* base = static_cast<std::size_t*>(at) - 2;
-    if (counting.load(std::memory_order_relaxed))
-        liveBytes.fetch_sub(static_cast<std::int64_t>(base[0]), std::memory_order_relaxed);
-    std::free(base);
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    return countedNew(size);
-}
-void* operator new[](std::size_t size) {
-    return countedNew(size);
-}
-void operator delete(void* at) noexcept {
-    countedDelete(at);
-}
-void operator delete[](void* at) noexcept {
-    countedDelete(at);
-}
-void operator delete(void* at, std::size_t) noexcept {
-    countedDelete(at);
-}
-void operator delete[](void* at, std::size_t) noexcept {
-    countedDelete(at);
-}
-
 namespace {
 
 using core::Amf;
-
-// Adler-32 over the bytes: what merely reading them costs.
-std::uint32_t checksum(char const* data, std::size_t size) {
-    std::uint32_t a = 1, b = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        a = (a + static_cast<unsigned char>(data[i])) % 65521u;
-        b = (b + a) % 65521u;
-    }
-    return (b << 16) | a;
-}
-
-// This thread's CPU seconds: the benchmarks report CPU time, which a busy
-// machine disturbs less than the clock on the wall.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using namespace bench_support;
 
 // CPU seconds of one checksum pass over `size` bytes, the best of a few.
 double checksumSeconds(std::size_t size) {

@@ -17,6 +17,7 @@
 #include "amf/Amf.h"
 #include "amf/Strap.h"
 #include "platform/base/FileUtils.h"
+#include "support/CountingHeap.h"
 #include "templates/TemplateRecords.h"
 #include "world/AmfLoader.h"
 #include "world/World.h"
@@ -36,59 +37,10 @@
 #include <type_traits>
 #include <vector>
 
-// The heap's live bytes and their peak, followed while `counting` is set; a
-// block carries its size in front of it.
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<std::int64_t> liveBytes{0};
-std::atomic<std::int64_t> peakBytes{0};
-
-void* countedNew(std::size_t size) {
-    auto* base = static_cast<std::size_t*>(std::malloc(size + 16));
-    if (!base) throw std::bad_alloc();
-    base[0] = size;
-    base[1] = counting.load(std::memory_order_relaxed) ? 1 : 0;
-    if (base[1]) {
-        std::int64_t const now =
-            liveBytes.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed) +
-            static_cast<std::int64_t>(size);
-        std::int64_t peak = peakBytes.load(std::memory_order_relaxed);
-        while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
-        }
-    }
-    return base + 2;
-}
-
-void countedDelete(void* at) noexcept {
-    if (!at) return;
-    auto* base = static_cast<std::size_t*>(at) - 2;
-    if (base[1]) liveBytes.fetch_sub(static_cast<std::int64_t>(base[0]), std::memory_order_relaxed);
-    std::free(base);
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    return countedNew(size);
-}
-void* operator new[](std::size_t size) {
-    return countedNew(size);
-}
-void operator delete(void* at) noexcept {
-    countedDelete(at);
-}
-void operator delete[](void* at) noexcept {
-    countedDelete(at);
-}
-void operator delete(void* at, std::size_t) noexcept {
-    countedDelete(at);
-}
-void operator delete[](void* at, std::size_t) noexcept {
-    countedDelete(at);
-}
-
 namespace {
 
 using core::Amf;
+using namespace bench_support;
 
 // One item template as the data has them: about forty of the seventy-four
 // fields present, texts partly repeated across records.
@@ -366,22 +318,6 @@ Amf decodeFile() {
     return value;
 }
 
-// Adler-32 over the bytes: what merely reading them costs.
-std::uint32_t checksum(char const* data, std::size_t size) {
-    std::uint32_t a = 1, b = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        a = (a + static_cast<unsigned char>(data[i])) % 65521u;
-        b = (b + a) % 65521u;
-    }
-    return (b << 16) | a;
-}
-
-// This thread's CPU seconds.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // "ofChecksum": the benchmark's speed over `size` bytes per iteration as a
 // share of the checksum's over as many bytes, timed in the same run: in CPU

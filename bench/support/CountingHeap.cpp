@@ -1,0 +1,79 @@
+#include "CountingHeap.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <new>
+
+namespace bench_support {
+
+std::atomic<bool> counting{false};
+std::atomic<std::int64_t> blocks{0};
+std::atomic<std::int64_t> liveBytes{0};
+std::atomic<std::int64_t> peakBytes{0};
+
+std::uint32_t checksum(char const* data, std::size_t size) {
+    std::uint32_t a = 1, b = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        a = (a + static_cast<unsigned char>(data[i])) % 65521u;
+        b = (b + a) % 65521u;
+    }
+    return (b << 16) | a;
+}
+
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+} // namespace bench_support
+
+namespace {
+
+using namespace bench_support;
+
+// A block carries its size and whether it was counted in front of it.
+void* countedNew(std::size_t size) {
+    auto* base = static_cast<std::size_t*>(std::malloc(size + 16));
+    if (!base) throw std::bad_alloc();
+    base[0] = size;
+    base[1] = counting.load(std::memory_order_relaxed) ? 1 : 0;
+    if (base[1]) {
+        blocks.fetch_add(1, std::memory_order_relaxed);
+        std::int64_t const now =
+            liveBytes.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed) +
+            static_cast<std::int64_t>(size);
+        std::int64_t peak = peakBytes.load(std::memory_order_relaxed);
+        while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
+        }
+    }
+    return base + 2;
+}
+
+void countedDelete(void* at) noexcept {
+    if (!at) return;
+    auto* base = static_cast<std::size_t*>(at) - 2;
+    if (base[1]) liveBytes.fetch_sub(static_cast<std::int64_t>(base[0]), std::memory_order_relaxed);
+    std::free(base);
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    return countedNew(size);
+}
+void* operator new[](std::size_t size) {
+    return countedNew(size);
+}
+void operator delete(void* at) noexcept {
+    countedDelete(at);
+}
+void operator delete[](void* at) noexcept {
+    countedDelete(at);
+}
+void operator delete(void* at, std::size_t) noexcept {
+    countedDelete(at);
+}
+void operator delete[](void* at, std::size_t) noexcept {
+    countedDelete(at);
+}

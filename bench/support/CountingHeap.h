@@ -1,0 +1,27 @@
+// What the table benchmarks share: a heap that counts its blocks, live bytes
+// and peak while `counting` is set (the replaced global operators new and
+// delete are in CountingHeap.cpp, so a program links it once), the checksum
+// pass that is their baseline, and this thread's CPU clock.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+namespace bench_support {
+
+// Set while the blocks taken are to be counted; a block remembers whether it
+// was, so that freeing it later takes back only what was counted.
+extern std::atomic<bool> counting;
+extern std::atomic<std::int64_t> blocks;
+extern std::atomic<std::int64_t> liveBytes;
+extern std::atomic<std::int64_t> peakBytes;
+
+// Adler-32 over the bytes: what merely reading them costs.
+std::uint32_t checksum(char const* data, std::size_t size);
+
+// This thread's CPU seconds: the benchmarks report CPU time, which a busy
+// machine disturbs less than the clock on the wall.
+double threadSeconds();
+
+} // namespace bench_support
