@@ -318,7 +318,6 @@ Amf decodeFile() {
     return value;
 }
 
-
 // "ofChecksum": the benchmark's speed over `size` bytes per iteration as a
 // share of the checksum's over as many bytes, timed in the same run: in CPU
 // time, as the benchmarks report theirs, or on the wall for one that runs on

@@ -1,15 +1,15 @@
 #include "JavaVmEnvironment.h"
 
-#include "app/jni/JavaCallbacks.h"
 #include "app/bus/Model.h"
+#include "app/jni/JavaCallbacks.h"
 #include "gui/main/MainGUI.h"
 #include "gui/toolkit/GUIWebWindow.h"
 #include "modules/login/DelayAction.h"
 #include "modules/login/LoginFrame.h"
 #include "modules/login/LoginScreen.h"
 #include "network/shards/CrossShard.h"
-#include "world/World.h"
 #include "platform/base/AndroidLog.h"
+#include "world/World.h"
 
 #include <gtest/gtest.h>
 
