@@ -192,7 +192,7 @@ createButtonsFrame(int width, ButtonDescription const& left, ButtonDescription c
     auto make = [&](ButtonDescription const& description) -> std::shared_ptr<TextButton> {
         if (!description) return nullptr;
         auto const& [title, action, active] = *description;
-        auto build = [&, active = active](int w, std::string const& font) {
+        auto build = [&title = title, active = active](int w, std::string const& font) {
             return w > 0 ? (active ? createDefaultActiveButton(w, title, font)
                                    : createDefaultButton(w, title, font))
                          : (active ? createDefaultActiveButton(title, font)
