@@ -21,6 +21,7 @@
 #include "platform/text/BitmapFont.h"
 #include "platform/text/IMEDispatcher.h"
 #include "platform/text/SoftKeyboard.h"
+#include "support/BenchFont.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,22 +43,7 @@ bool makeArt(std::filesystem::path const& package) {
     engine::RasterImage image;
     if (!image.initWithPixels(16, 16, 4, std::vector<std::uint8_t>(16 * 16 * 4, 255))) return false;
     if (!engine::TextureCache::shared().addImage(image, "static/data/atlas_gui.png")) return false;
-    auto const fonts = package / "assets/static/data/font";
-    std::filesystem::create_directories(fonts);
-    std::string fnt = "info face=\"Bench\" size=10\ncommon lineHeight=10 base=8 scaleW=8 "
-                      "scaleH=8 pages=1 packed=0\npage id=0 file=\"font.png\"\nchars count=27\n";
-    auto glyph = [&fnt](int c, int advance) {
-        fnt += "char id=" + std::to_string(c) + " x=0 y=0 width=6 height=8 xoffset=0 yoffset=0 " +
-               "xadvance=" + std::to_string(advance) + " page=0 chnl=15\n";
-    };
-    for (int c = 'A'; c <= 'Z'; ++c) glyph(c, 6);
-    glyph(' ', 4);
-    std::ofstream(fonts / "normal.fnt") << fnt;
-    engine::RasterImage page;
-    if (!page.initWithPixels(8, 8, 4, std::vector<std::uint8_t>(8 * 8 * 4, 255))) return false;
-    if (!page.saveToPNG((fonts / "font.png").string())) return false;
-    engine::FileUtils::shared().setPackagePath(package.string());
-    return true;
+    return bench_support::writeBenchFont(package, {{'A', 'Z'}});
 }
 
 struct Bench {

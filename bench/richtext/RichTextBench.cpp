@@ -16,6 +16,7 @@
 #include "platform/render/RasterImage.h"
 #include "platform/render/TextureCache.h"
 #include "platform/text/BitmapFont.h"
+#include "support/BenchFont.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,28 +29,6 @@
 namespace {
 
 constexpr char const* kFont = "static/data/font/normal.fnt";
-
-// "normal.fnt" and "normal_bold.fnt": ASCII and Cyrillic glyphs, 6 × 8
-// white blocks on one page.
-bool makeFonts(std::filesystem::path const& package) {
-    auto const fonts = package / "assets/static/data/font";
-    std::filesystem::create_directories(fonts);
-    std::string fnt = "info face=\"Bench\" size=10\ncommon lineHeight=10 base=8 scaleW=8 "
-                      "scaleH=8 pages=1 packed=0\npage id=0 file=\"font.png\"\n";
-    auto glyph = [&fnt](unsigned c, int advance) {
-        fnt += "char id=" + std::to_string(c) + " x=0 y=0 width=6 height=8 xoffset=0 yoffset=0 " +
-               "xadvance=" + std::to_string(advance) + " page=0 chnl=15\n";
-    };
-    for (unsigned c = 33; c < 127; ++c) glyph(c, 6);
-    for (unsigned c = 0x410; c < 0x450; ++c) glyph(c, 6);
-    glyph(' ', 4);
-    for (char const* name : {"normal.fnt", "normal_bold.fnt"}) std::ofstream(fonts / name) << fnt;
-    engine::RasterImage page;
-    if (!page.initWithPixels(8, 8, 4, std::vector<std::uint8_t>(8 * 8 * 4, 255))) return false;
-    if (!page.saveToPNG((fonts / "font.png").string())) return false;
-    engine::FileUtils::shared().setPackagePath(package.string());
-    return true;
-}
 
 struct Bench {
     std::filesystem::path package = std::filesystem::temp_directory_path() /
@@ -66,7 +45,9 @@ struct Bench {
         engine::GLView::shared().setDesignSize({1136, 704});
         MorvikPlatforms::initViewScale();
         engine::GLView::shared().setDesignSize({960, 640});
-        ok = makeFonts(package);
+        // ASCII and Cyrillic glyphs, regular and bold.
+        ok = bench_support::writeBenchFont(package, {{33, 126}, {0x410, 0x44F}},
+                                           {"normal.fnt", "normal_bold.fnt"});
         scene = engine::Scene::create();
         engine::Director::shared().runWithScene(scene);
     }

@@ -1,0 +1,43 @@
+// The bitmap font the GL benchmarks lay text out with: every glyph a 6 × 8
+// white block (the space 4 wide) on one white page, written under
+// "assets/static/data/font/" of a package folder that becomes the package
+// root. GL thread (the page goes through the engine's PNG writer).
+#pragma once
+
+#include "platform/base/FileUtils.h"
+#include "platform/render/RasterImage.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bench_support {
+
+// `ranges` are inclusive code point ranges; each of `names` gets the font.
+inline bool writeBenchFont(std::filesystem::path const& package,
+                           std::initializer_list<std::pair<unsigned, unsigned>> ranges,
+                           std::initializer_list<char const*> names = {"normal.fnt"}) {
+    auto const fonts = package / "assets/static/data/font";
+    std::filesystem::create_directories(fonts);
+    std::string fnt = "info face=\"Bench\" size=10\ncommon lineHeight=10 base=8 scaleW=8 "
+                      "scaleH=8 pages=1 packed=0\npage id=0 file=\"font.png\"\n";
+    auto glyph = [&fnt](unsigned c, int advance) {
+        fnt += "char id=" + std::to_string(c) + " x=0 y=0 width=6 height=8 xoffset=0 yoffset=0 " +
+               "xadvance=" + std::to_string(advance) + " page=0 chnl=15\n";
+    };
+    for (auto const& [first, last] : ranges)
+        for (unsigned c = first; c <= last; ++c) glyph(c, 6);
+    glyph(' ', 4);
+    for (char const* name : names) std::ofstream(fonts / name) << fnt;
+    engine::RasterImage page;
+    if (!page.initWithPixels(8, 8, 4, std::vector<std::uint8_t>(8 * 8 * 4, 255))) return false;
+    if (!page.saveToPNG((fonts / "font.png").string())) return false;
+    engine::FileUtils::shared().setPackagePath(package.string());
+    return true;
+}
+
+} // namespace bench_support
