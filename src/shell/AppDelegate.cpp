@@ -17,6 +17,7 @@
 #include "platform/engine/GLView.h"
 #include "resources/io/ResourceManager.h"
 #include "shell/GroupCards.h"
+#include "shell/ItemBattle.h"
 #include "shell/ItemMessageScreens.h"
 #include "shell/MainLayer.h"
 #include "shell/PlayerCards.h"
@@ -72,6 +73,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setAnimationInterval(1.0 / 30);
     // The bag asks the battles what they have used up.
     Morvik::Fight::installBagBattles();
+    // The item cells and the bag ask the battle model through their port.
+    Morvik::Shell::installItemBattle();
     Morvik::Fight::installFightResults();
     // The item messages ask the battle and the screens.
     Morvik::Fight::installItemMessageBattle();
