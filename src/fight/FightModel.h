@@ -1,8 +1,8 @@
 // FightModel: the current land battle, one for the process. So far it keeps
 // the state the player's items and the expressions ask of it: whether a
 // battle runs, whether its preparation has finished, the player's own
-// fighter, the spell groups' cooldowns and the player's pending cast. The battle engine drives it; the bag reads it through the hook
-// the fight area installs (fight/BagBattles.h). GL thread.
+// fighter, the spell groups' cooldowns and the player's pending cast. The battle engine drives it;
+// the bag reads it through the hook the fight area installs (fight/BagBattles.h). GL thread.
 #pragma once
 
 #include "amf/Amf.h"
@@ -42,7 +42,9 @@ public:
 
     // The round until which a spell group is on cooldown; 0 when it is not.
     int getSpellGroupRound(int spellGroupId) const;
-    void setSpellGroupRound(int spellGroupId, int round) { spellGroupRounds_[spellGroupId] = round; }
+    void setSpellGroupRound(int spellGroupId, int round) {
+        spellGroupRounds_[spellGroupId] = round;
+    }
     // The template of the player's pending cast; 0 when none.
     int getCastTpl() const { return castTpl_; }
     void setCastTpl(int itemTplId) { castTpl_ = itemTplId; }

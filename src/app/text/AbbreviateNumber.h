@@ -17,8 +17,8 @@ std::string abbreviateNumber(T value, int precision, bool wholeFromTen, bool rou
     static_assert(std::is_integral_v<T>);
     bool const negative = value < 0;
     // Unsigned, so the most negative value has a magnitude too.
-    std::uint64_t const magnitude = negative ? std::uint64_t(0) - std::uint64_t(value)
-                                             : std::uint64_t(value);
+    std::uint64_t const magnitude =
+        negative ? std::uint64_t(0) - std::uint64_t(value) : std::uint64_t(value);
     static char const* const suffixes[] = {"", "k", "M", "G", "T"};
     int step = 0;
     std::uint64_t scale = 1;

@@ -21,7 +21,8 @@ namespace {
 
 namespace Button = Gui::Default::Button;
 
-constexpr char const* kBoxSkin = "static/data/gui/tilesets/general/buttons/btn_light_yellow_shadow_h34_";
+constexpr char const* kBoxSkin =
+    "static/data/gui/tilesets/general/buttons/btn_light_yellow_shadow_h34_";
 constexpr char const* kBoxSkinPressed =
     "static/data/gui/tilesets/general/buttons/btn_light_yellow_pressed_h34_";
 constexpr char const* kCheckMark = "static/data/gui/buttons/check_box_check_green.png";
@@ -171,7 +172,8 @@ void GUIAllItemsTabSettingsPanel::createTypeFilterList() {
         ItemTpl const* tpl = item.getArticle();
         if (!tpl || item.getSlot() != 0) continue;
         ItemKind const* kind = world.getItemKindById(tpl->get<"kindId">());
-        ItemSubType const* sub = kind ? world.getItemSubTypeById(kind->get<"subtypeId">()) : nullptr;
+        ItemSubType const* sub =
+            kind ? world.getItemSubTypeById(kind->get<"subtypeId">()) : nullptr;
         if (sub && !contains(held, sub->getTypeId())) held.push_back(sub->getTypeId());
     }
     std::stable_sort(held.begin(), held.end(), sortFunc);
@@ -207,11 +209,11 @@ void GUIAllItemsTabSettingsPanel::createCheckBoxList() {
             row->setIsAutoWidth(true);
             row->setIsAutoHeight(true);
         }
-        auto box = Button::Detail::createThinCheckboxFrame(kBoxSkin, kBoxSkinPressed, kCheckMark, kBox,
-                                                           kBoxPressed, type->getTitle(), {});
+        auto box = Button::Detail::createThinCheckboxFrame(kBoxSkin, kBoxSkinPressed, kCheckMark,
+                                                           kBox, kBoxPressed, type->getTitle(), {});
         box->setId(id);
         box->setIsChecked(contains(selectedTypes_, id));
-        row->addWidget(box, 0, row->getWidgetCount());
+        row->addWidget(box);
         boxes.push_back(box);
         if (row->getWidgetCount() == 2) closeRow();
     }
@@ -301,8 +303,8 @@ void GUIAllItemsTabSettingsPanel::onWidgetAction(GUIWidget* sender, int eventId,
             if (!qualityButton_->getIsSelected()) {
                 qualityChooser_->close();
             } else {
-                engine::Point const world = qualityButton_->convertToWorldSpace(
-                    {qualityButton_->getWidth() / 2.0f, 0});
+                engine::Point const world =
+                    qualityButton_->convertToWorldSpace({qualityButton_->getWidth() / 2.0f, 0});
                 engine::Point const local = content_->convertToNodeSpace(world);
                 qualityChooser_->setPosition(int(local.x), int(local.y - XY(20)),
                                              AnchorCenterX | AnchorTop);

@@ -65,6 +65,7 @@ GUIBag::~GUIBag() {
 
 void GUIBag::init_construct() {
     GUIFrame::init_construct();
+    close(); // built closed; the character window opens it
     setWidthAndHeight(int(size_.width), int(size_.height));
     setLayoutAnchor(AnchorCenterX | AnchorTop);
     setLayout(LayoutColumn, 0);
@@ -103,14 +104,16 @@ void GUIBag::init_construct() {
     filterLabel_->setIsPined(true);
     captionRow_->addWidget(filterLabel_);
 
-    auto pers = makeFrameButton(Morvik::translate("Персонаж"), Gui::Default::Color("title"),
-                                "static/data/font/normal_bold.fnt",
-                                "static/data/gui/tilesets/general/buttons/btn_light_yellow_shadow_h34_");
+    auto pers =
+        makeFrameButton(Morvik::translate("Персонаж"), Gui::Default::Color("title"),
+                        "static/data/font/normal_bold.fnt",
+                        "static/data/gui/tilesets/general/buttons/btn_light_yellow_shadow_h34_");
     pers->setIsPined(true);
     pers->setPosition(captionRow_->getClientLeft(), captionRow_->getHeight() / 2,
                       AnchorLeft | AnchorCenterY);
     pers->setPushAction([] {
-        Model::sharedInstance()->scheduleEvent(EvtCharacterSwitch, {{"switch", std::string("pers")}});
+        Model::sharedInstance()->scheduleEvent(EvtCharacterSwitch,
+                                               {{"switch", std::string("pers")}});
     });
     captionRow_->addWidget(pers);
     persButton_ = pers;
@@ -319,7 +322,8 @@ void GUIBag::refreshFilterLabel() {
     if (gearButton_ && gearButton_->getIsVisible())
         width = width - int(XY(12)) - gearButton_->getWidth();
     width = std::max(width, 0);
-    filterLabel_->setPosition(width / 2, captionRow_->getHeight() / 2, AnchorCenterX | AnchorCenterY);
+    filterLabel_->setPosition(width / 2, captionRow_->getHeight() / 2,
+                              AnchorCenterX | AnchorCenterY);
     filterLabel_->setStringWithAlign(filterLabelText_, width, 1, true);
 }
 
@@ -381,9 +385,11 @@ void GUIBag::onClose() {
     if (settingsPanel_) settingsPanel_->close();
     if (gearButton_) gearButton_->setSprite(Modules::Bag::Detail::getGearIcon(), false);
     GUIFrame::onClose();
-    cells_->clearCells();
-    firstVisibleTab_ = tabs_->getFirstVisible();
-    tabs_->removeAllTabs();
+    if (cells_) cells_->clearCells();
+    if (tabs_) {
+        firstVisibleTab_ = tabs_->getFirstVisible();
+        tabs_->removeAllTabs();
+    }
     isUpToDate_ = false;
 }
 

@@ -70,8 +70,8 @@ bool GUIItemCell::setItemWithReq(int itemTplId, int required, std::string const&
                                  float delay) {
     required_ = required;
     int count = 0;
-    if (ItemData const* owned = World::sharedInstance().user().getBag().getItemByArticleId(
-            itemTplId, "")) {
+    if (ItemData const* owned =
+            World::sharedInstance().user().getBag().getItemByArticleId(itemTplId, "")) {
         itemData_ = *owned;
         count = owned->getPlaceCount(place);
     } else {
@@ -86,8 +86,8 @@ bool GUIItemCell::setItemWithReq(int itemTplId, int required, std::string const&
 
 bool GUIItemCell::setItemForCurse(int itemTplId, std::string const& curseId, float delay) {
     int count = 0;
-    if (ItemData const* owned = World::sharedInstance().user().getBag().getItemByArticleId(
-            itemTplId, "")) {
+    if (ItemData const* owned =
+            World::sharedInstance().user().getBag().getItemByArticleId(itemTplId, "")) {
         itemData_ = *owned;
         count = owned->getPlaceCount(getPlace());
     }

@@ -39,7 +39,8 @@ struct SortKey {
         ItemTpl const* tpl = item.getArticle();
         if (!tpl) return;
         ItemSubType const* sub = subTypeOf(*tpl);
-        ItemType const* type = sub ? World::sharedInstance().getItemTypeById(sub->getTypeId()) : nullptr;
+        ItemType const* type =
+            sub ? World::sharedInstance().getItemTypeById(sub->getTypeId()) : nullptr;
         if (!type) return;
         typed = true;
         order = type->getOrder();
@@ -53,7 +54,8 @@ struct SortKey {
         // Higher quality first; titles by their bytes.
         return std::tie(order, trend, other.quality) <
                    std::tie(other.order, other.trend, quality) ||
-               (std::tie(order, trend, quality) == std::tie(other.order, other.trend, other.quality) &&
+               (std::tie(order, trend, quality) ==
+                    std::tie(other.order, other.trend, other.quality) &&
                 *title < *other.title);
     }
 };
@@ -99,10 +101,11 @@ void GUIItemCells::resizeCells(int columns, int rows) {
     }
     for (int i = 0; i < rows_; ++i) {
         for (int j = 0; j < columns_; ++j) {
-            auto cell =
-                GUIItemCell::itemCell(cellBackground_, place_, GUICell::defaultOverlayImageFileName());
+            auto cell = GUIItemCell::itemCell(cellBackground_, place_,
+                                              GUICell::defaultOverlayImageFileName());
             cell->setPosition(getClientLeft() + j * cellWidth_,
-                              getHeight() - getClientTop() - i * cellHeight_, AnchorLeft | AnchorTop);
+                              getHeight() - getClientTop() - i * cellHeight_,
+                              AnchorLeft | AnchorTop);
             cell->setIsHideEmpty(isHideEmptyCells_);
             addWidget(cell, 0);
         }
@@ -176,7 +179,8 @@ void GUIItemCells::refreshWithBagFilter(int kindFilter, int filterFlags,
     EnchantSlotGroup const* targetGroup = nullptr;
     if (kindFilter_ == -3) {
         target = world.getItemTplById(filterFlags_);
-        if (target) targetGroup = world.getEnchantSlotGroupById(target->get<"enchantSlotGroupId">());
+        if (target)
+            targetGroup = world.getEnchantSlotGroupById(target->get<"enchantSlotGroupId">());
     }
 
     for (auto const& [id, stored] : user.getBag().getItems()) {
@@ -202,9 +206,8 @@ void GUIItemCells::refreshWithBagFilter(int kindFilter, int filterFlags,
             if ((filterFlags_ & 4) && isClanItem(stored)) continue;
         }
         if (kindFilter_ != -3 && kindFilter_ != -2 && isClanItem(stored)) {
-            if (clanIdForTrading_ >= 1 &&
-                !(myClan != 0 && myClan == clanIdForTrading_ &&
-                  stored.getClanItem() == clanIdForTrading_))
+            if (clanIdForTrading_ >= 1 && !(myClan != 0 && myClan == clanIdForTrading_ &&
+                                            stored.getClanItem() == clanIdForTrading_))
                 continue;
             if (clanIdForTrading_ == -1) continue;
         }

@@ -50,7 +50,8 @@ GUIQualityFiltersButton::GUIQualityFiltersButton() {
     addWidget(makeLabel(Morvik::translate("Качество предметов")));
 }
 
-GUIQualityFiltersFrame::GUIQualityFiltersFrame(GUIWidget* delegate, std::vector<int> const& preset) {
+GUIQualityFiltersFrame::GUIQualityFiltersFrame(GUIWidget* delegate,
+                                               std::vector<int> const& preset) {
     setDelegate(delegate, kChangedTag);
     setIsAutoWidth(true);
     setIsAutoHeight(true);
