@@ -396,11 +396,11 @@ void GUIBag::onClose() {
 void GUIBag::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
     if (evt == EvtWidgetOtherSelected && eventId == kTabsTag) {
         currentPage_ = 0;
-        currentTab_ = static_cast<int>(param.value);
+        currentTab_ = Utils::toIntClamped(param.value);
         refreshItems();
         closeSettingsPanel_();
     } else if (evt == kPageArrowsMoved && sender == pageArrows_.get()) {
-        currentPage_ = static_cast<int>(param.value);
+        currentPage_ = Utils::toIntClamped(param.value);
         refreshItems();
     } else if (evt == EvtWidgetPush && sender == gearButton_.get() && settingsPanel_) {
         if (settingsPanel_->isOpen()) {
