@@ -81,6 +81,31 @@ TEST_F(ItemCellsTest, TouchedIconDimsAndUnavailableOneTurnsGrey) {
     EXPECT_NE(cell->getSelectionFrame(), nullptr);
 }
 
+// The icon and the auction overlay as drawn: a tint multiplies the picture's
+// colour.
+TEST_F(ItemCellsTest, TouchedIconAndAuctionOverlayAreDrawnTinted) {
+    auto& frames = engine::SpriteFrameCache::shared();
+    frames.addSpriteFrame(frames.spriteFrameByName("skinBL.png"),
+                          GUICell::defaultOverlayImageFileName());
+    setTemplates({object({{"id", 7}, {"picture", kIcon}})});
+    auto cell = GUIItemCell::itemCell("", "bag", GUICell::defaultOverlayImageFileName());
+    cell->setWidthAndHeight(20, 20);
+    cell->setCell(7, 0);
+    cell->setPosition(0, 0, AnchorLeft | AnchorBottom);
+    scene->addChild(cell);
+    auto tinted = [](std::array<int, 3> c, int by) {
+        return gltest::Rgba{c[0] * by / 255, c[1] * by / 255, c[2] * by / 255, 255};
+    };
+    cell->setIsTouched(true);
+    EXPECT_TRUE(gltest::rgbIs(frame(), 10, 10, tinted(guitest::pieceColor(5), 196), 2));
+    cell->setIsTouched(false);
+    EXPECT_TRUE(gltest::rgbIs(frame(), 10, 10, tinted(guitest::pieceColor(5), 255), 2));
+    cell->showOverlay({166, 166, 166});
+    EXPECT_TRUE(gltest::rgbIs(frame(), 10, 10, tinted(guitest::pieceColor(1), 166), 2))
+        << "the overlay covers the icon";
+    scene->removeChild(cell);
+}
+
 TEST_F(ItemCellsTest, TapOpensTheItemWindowOutsideABattleAndUsesTheItemInOne) {
     setTemplates({object({{"id", 7}, {"picture", kIcon}, {"fightUsable", true}}),
                   object({{"id", 8}, {"picture", kIcon}})});
