@@ -27,6 +27,7 @@
 #include "world/World.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -226,13 +227,22 @@ void GUIBag::refreshTabs() {
     tabs_->removeAllTabs();
     addTab_(GUISprite::spriteWithName(kAllTabIcon), kAllTab, Morvik::translate("Все предметы"));
 
+    // One pass over the bag counts every type (getItemCountOfType per type
+    // would walk the bag once for each).
+    std::map<int, int> counts;
+    int damaged = 0;
+    for (auto const& [id, item] : World::sharedInstance().user().getBag().getItems()) {
+        if (item.getPlaceCount("bag") == 0) continue;
+        damaged += isDamaged(item) ? 1 : 0;
+        if (ItemSubType const* sub = subTypeOf(item)) ++counts[sub->getTypeId()];
+    }
     std::vector<ItemType const*> types;
     for (auto const& [id, type] : World::sharedInstance().getItemTypes()) types.push_back(&type);
     std::stable_sort(types.begin(), types.end(), [](ItemType const* a, ItemType const* b) {
         return a->getOrder() < b->getOrder();
     });
     for (ItemType const* type : types) {
-        if (getItemCountOfType(type->getId()) == 0) {
+        if (counts[type->getId()] == 0) {
             if (currentTab_ == type->getId()) {
                 currentTab_ = kAllTab;
                 firstVisibleTab_ = 0;
@@ -243,7 +253,7 @@ void GUIBag::refreshTabs() {
     }
 
     double const survival = World::sharedInstance().getSettings().get<"survival">();
-    if (survival <= 0 && getItemCountOfType(kRepairTab) != 0) {
+    if (survival <= 0 && damaged != 0) {
         addTab_(GUISprite::spriteWithName(kRepairTabIcon), kRepairTab, Morvik::translate("Ремонт"));
     } else if (currentTab_ == kRepairTab) {
         currentTab_ = kAllTab;
