@@ -13,7 +13,8 @@ namespace {
 class ModelItemBattle : public ItemBattlePort, public EventListener {
 public:
     ModelItemBattle() {
-        for (Evt evt : {EvtFightItemStatus, EvtFightState, EvtFightFinished})
+        for (Evt evt : {EvtFightItemStatus, EvtFightState, EvtFightFinished, EvtFightTeamChatAdd,
+                        EvtFightTeamChatRemove})
             FightModel::shared()->addEventListener(evt, this);
     }
     ~ModelItemBattle() override { unsubscribeAllDispatchers(); }

@@ -5,10 +5,11 @@
 // model at start-up, tests install their own; with none installed every
 // question answers "out of battle".
 //
-// The battle's item events reach the windows through events(), a dispatcher
-// that outlives any installed port: the installer forwards the battle
-// model's 51 (an item's status changed), 73 (the fight state changed) and 75
-// (the fight finished) to it. GL thread only.
+// The battle's events reach the windows through events(), a dispatcher that
+// outlives any installed port: the installer forwards the battle model's 51
+// (an item's status changed), 73 (the fight state changed), 75 (the fight
+// finished), 34 and 35 (the fight's team chat tab is to be made or removed)
+// to it. GL thread only.
 #pragma once
 
 #include "app/bus/EventDispatcher.h"
@@ -18,7 +19,9 @@
 
 class ItemTpl;
 
-// The battle events the bag follows.
+// The battle events forwarded.
+inline constexpr Evt EvtFightTeamChatAdd = static_cast<Evt>(34);
+inline constexpr Evt EvtFightTeamChatRemove = static_cast<Evt>(35);
 inline constexpr Evt EvtFightItemStatus = static_cast<Evt>(51);
 inline constexpr Evt EvtFightState = static_cast<Evt>(73);
 inline constexpr Evt EvtFightFinished = static_cast<Evt>(75);

@@ -1,7 +1,7 @@
 // The bag: its tabs by type order with the repair tab, the weight line, one
 // rebuild for a burst of item events, the "Персонаж" button, and the
 // all-items filter panel: first opening, saving, and edits kept across a
-// rebuild.
+// rebuild, and "Отменить" putting back the qualities and levels.
 #include "gui/inventory/InventoryTestSupport.h"
 
 #include "app/bus/EventRead.h"
@@ -147,11 +147,17 @@ TEST_F(BagTest, FilterPanelChecksHeldTypesAndSavesOnce) {
     ASSERT_EQ(boxes.size(), 2u);
     for (auto* box : boxes) EXPECT_TRUE(box->getIsChecked());
     boxes[1]->setIsChecked(false); // type 10
+    panel->getLevelFilter()->setMinLevel(3);
+    panel->getQualityChooser()->toggleQuality(4);
+    EXPECT_EQ(panel->getQualityButton()->getQuality(), (std::vector<int>{4}));
 
-    // A rebuild while the panel is open keeps the edit.
+    // An item event's rebuild while the panel is open keeps every edit.
     Model::sharedInstance()->dispatchEvent(static_cast<Evt>(144), {});
     bag->clientUpdate(1 / 30.0f);
     EXPECT_FALSE(boxes[1]->getIsChecked());
+    EXPECT_EQ(panel->getLevelFilter()->getMinLevel(), 3);
+    EXPECT_EQ(panel->getQualityChooser()->getQuality(), (std::vector<int>{4}));
+    panel->getQualityChooser()->toggleQuality(4); // back to any quality
 
     testing_support::HeardEvents heard({351});
     panel->applyFilter(true);
@@ -163,6 +169,24 @@ TEST_F(BagTest, FilterPanelChecksHeldTypesAndSavesOnce) {
     bag->clientUpdate(1 / 30.0f);
     for (auto const& item : bag->getCells()->getItems())
         EXPECT_NE(item.getId(), "i1") << "type 10 is filtered out";
+}
+
+TEST_F(BagTest, CancelPutsBackTheQualitiesAndLevelsOfTheOpening) {
+    World::sharedInstance().user().saveBagFilter({20, 10}, {20, 10}, {2}, 5, 40);
+    auto const& panel = bag->getSettingsPanel();
+    bag->open();
+    panel->open();
+    EXPECT_EQ(panel->getQualityChooser()->getQuality(), (std::vector<int>{2}));
+    EXPECT_EQ(panel->getLevelFilter()->getMinLevel(), 5);
+    panel->getQualityChooser()->toggleQuality(3);
+    panel->getLevelFilter()->setMaxLevel(9);
+    testing_support::HeardEvents heard({351});
+    panel->applyFilter(false);
+    EXPECT_TRUE(heard.drain().empty()) << "only saving tells the bag";
+    EXPECT_EQ(panel->getQualityChooser()->getQuality(), (std::vector<int>{2}));
+    EXPECT_EQ(panel->getQualityButton()->getQuality(), (std::vector<int>{2}));
+    EXPECT_EQ(panel->getLevelFilter()->getMaxLevel(), 40);
+    EXPECT_EQ(World::sharedInstance().user().getBagMaxLevel(), 40);
 }
 
 } // namespace

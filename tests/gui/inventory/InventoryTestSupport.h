@@ -2,7 +2,7 @@
 // installed, a battle port the test steers, and World tables of three item
 // types ("order" 1 and 2, and a kind whose subtype is unknown). The cell
 // tile and icons are 16 × 16 frames of the test atlas. The player's bag,
-// skills and the tables are put back in TearDown.
+// skills, bag filter and the tables are put back in TearDown.
 #pragma once
 
 #include "gui/main/MainScreenTestSupport.h"
@@ -77,9 +77,15 @@ protected:
         })));
         battle = std::make_shared<FakeBattle>();
         ItemBattlePort::install(battle);
+        UserVO const& user = world.user();
+        savedFilter_ = {user.getBagAllItemType(), user.getBagSelectItemType(),
+                        user.getFilterQualities(), user.getBagMinLevel(), user.getBagMaxLevel()};
     }
     void TearDown() override {
         ItemBattlePort::install(nullptr);
+        World::sharedInstance().user().saveBagFilter(savedFilter_.all, savedFilter_.selected,
+                                                     savedFilter_.qualities, savedFilter_.minLevel,
+                                                     savedFilter_.maxLevel);
         World::sharedInstance().user().getBag().clear();
         World::sharedInstance().user().setSkills({});
         templates_test::resetWorldTables();
@@ -98,6 +104,13 @@ protected:
     }
 
     std::shared_ptr<FakeBattle> battle;
+
+private:
+    // The player's bag filter, put back as it was (tests save theirs).
+    struct Filter {
+        std::vector<int> all, selected, qualities;
+        int minLevel = 0, maxLevel = 0;
+    } savedFilter_;
 };
 
 } // namespace inventorytest

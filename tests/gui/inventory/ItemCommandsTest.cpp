@@ -30,8 +30,8 @@ protected:
         Morvik::Thread::Dispatcher::getInstance().updateMainThread();
         engine::FileUtils::shared().setWritablePath(dir.str());
         MorvikPlatforms::setHttpEnabled(true);
-        MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(
-            object({{"http", peer.url()}, {"cid", "c-17"}, {"key", "k"}, {"lang", "ru"}, {"env", 3}})));
+        MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(object(
+            {{"http", peer.url()}, {"cid", "c-17"}, {"key", "k"}, {"lang", "ru"}, {"env", 3}})));
         MorvikServer::shared()->enter();
         ASSERT_TRUE(network_test::runUntil([&] { return !peer.commands().empty(); }));
     }
@@ -53,8 +53,10 @@ protected:
 };
 
 TEST_F(ItemCommandsTest, UsableItemIsUsedFromTheBagDirectlyInABattle) {
-    setTemplates({object({{"id", 7}, {"picture", kIcon}, {"fightUsable", true}, {"usable", true}})});
-    setBag({object({{"id", "a1"}, {"itemTplId", 7}, {"place", object({{"linked", 1}, {"bag", 1}})}})});
+    setTemplates(
+        {object({{"id", 7}, {"picture", kIcon}, {"fightUsable", true}, {"usable", true}})});
+    setBag(
+        {object({{"id", "a1"}, {"itemTplId", 7}, {"place", object({{"linked", 1}, {"bag", 1}})}})});
     auto cell = GUIItemCell::itemCell("", "linked", GUICell::defaultOverlayImageFileName());
     cell->setItem(*World::sharedInstance().user().getBag().getItem("a1"), 1, 0);
     battle->fighting = true;
@@ -81,7 +83,8 @@ TEST_F(ItemCommandsTest, SavedFilterGoesToTheServerWithTheUncheckedTypeFalse) {
     auto const& panel = bag->getSettingsPanel();
     panel->open();
     auto& row = dynamic_cast<GUIFrame&>(*panel->getTypeList()->getListItem(0));
-    auto* box = dynamic_cast<Gui::Default::Button::Detail::CheckboxFrame*>(row.getWidgets()[1].get());
+    auto* box =
+        dynamic_cast<Gui::Default::Button::Detail::CheckboxFrame*>(row.getWidgets()[1].get());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getId(), 10);
     box->setIsChecked(false);

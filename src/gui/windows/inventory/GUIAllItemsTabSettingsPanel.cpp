@@ -269,8 +269,10 @@ void GUIAllItemsTabSettingsPanel::applyFilter(bool save) {
 void GUIAllItemsTabSettingsPanel::onOpen() {
     isApplied_ = false;
     GUIFrame::onOpen();
-    if (qualityChooser_) qualityChooser_->backupQualities();
+    // The widgets show the stored filter first, so that "Отменить" puts back
+    // the selection the panel opened with.
     readStoredFilter_(true);
+    if (qualityChooser_) qualityChooser_->backupQualities();
     createTypeFilterList();
     createCheckBoxList();
     if (auto const& arrow = getArrow())
