@@ -8,12 +8,12 @@
 #include "gui/controls/GUISmallFrames.h"
 #include "gui/main/MainGUI.h"
 #include "gui/toolkit/ToolkitTestSupport.h"
-#include "modules/login/LoginFrame.h"
 #include "modules/login/AuthenticationPage.h"
 #include "modules/login/LoadingPage.h"
-#include "modules/login/UsersPage.h"
+#include "modules/login/LoginFrame.h"
 #include "modules/login/LoginScreen.h"
 #include "modules/login/Pages.h"
+#include "modules/login/UsersPage.h"
 #include "network/AccountTestSupport.h"
 #include "network/account/ScriptClient.h"
 #include "support/TempDir.h"
@@ -49,13 +49,12 @@ protected:
         Morvik::Shard::Detail::setGameHosts({"emberholt.net", "localhost"});
         std::string const domain = "localhost:" + std::to_string(peer->port());
         using network_test::object;
-        account_test::installShardList(object(
-            {{"shardForLang", object({{"*", "s1"}})},
-             {"shards",
-              object({{"en", object({{"s1", object({{"code", "s1"},
-                                                     {"game_domain", domain},
-                                                     {"info_domain", domain},
-                                                     {"nick", "First"}})}})}})}}));
+        account_test::installShardList(
+            object({{"shardForLang", object({{"*", "s1"}})},
+                    {"shards", object({{"en", object({{"s1", object({{"code", "s1"},
+                                                                     {"game_domain", domain},
+                                                                     {"info_domain", domain},
+                                                                     {"nick", "First"}})}})}})}}));
         Morvik::Shard::Default::resetDescriptions();
         Morvik::Network::Default::resetScriptClient();
         previousGui_ = World::sharedInstance().gui();
@@ -120,5 +119,34 @@ private:
     std::string oldWritable_;
     std::shared_ptr<MainGUI> previousGui_;
 };
+
+// A page's fallbacks for short heights. `stageAt(h)` lays the page out at
+// height h and says which stage of the page's table it shows (-1 for none);
+// `spacerAt` is the spacer's height then. Walking down from `tallest`, every
+// stage must come in order, each while the spacer still has room, and give
+// way one pixel below the lowest height where its spacer is positive: the
+// fallbacks stop at the first positive spacer. The lowest height of each
+// stage comes back.
+inline std::vector<int> checkFallbacksByHeight(int tallest, int stages,
+                                               std::function<int(int)> const& stageAt,
+                                               std::function<int()> const& spacerAt) {
+    std::vector<int> lowest(std::size_t(stages), 0);
+    int previous = 0;
+    for (int h = tallest; h >= 1; --h) {
+        int const stage = stageAt(h);
+        EXPECT_GE(stage, previous) << "at height " << h;
+        if (stage < previous || stage < 0) return lowest;
+        if (stage < stages - 1) EXPECT_GT(spacerAt(), 0) << "stage " << stage << " at " << h;
+        lowest[std::size_t(stage)] = h;
+        previous = stage;
+    }
+    for (int stage = 0; stage + 1 < stages; ++stage) {
+        EXPECT_GT(lowest[std::size_t(stage)], 0) << "stage " << stage << " never shown";
+        if (lowest[std::size_t(stage)] == 0) continue;
+        EXPECT_EQ(stageAt(lowest[std::size_t(stage)]), stage);
+        EXPECT_EQ(spacerAt(), 1) << "stage " << stage;
+    }
+    return lowest;
+}
 
 } // namespace login_test
