@@ -114,7 +114,7 @@ void Frame::updateWidgets() {
                         std::function<void()>([base] { base->setToPreviousPage(); }), false),
         std::make_tuple(Morvik::translate("Далее"), std::function<void()>([weakSelf] {
                             if (auto page = std::dynamic_pointer_cast<Frame>(weakSelf.lock()))
-                                page->next_();
+                                page->okButtonAction();
                         }),
                         false),
         false);
@@ -144,7 +144,7 @@ void Frame::selectItemFrame(std::shared_ptr<ItemFrame> const& row) {
     if (list_) list_->selectListItem(row);
 }
 
-void Frame::next_() {
+void Frame::okButtonAction() {
     auto row = selected_.lock();
     auto* base = getLoginFrameBase();
     if (!row || !base) return;

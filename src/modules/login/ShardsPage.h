@@ -44,14 +44,14 @@ public:
 
     void updateWidgets();
     void selectItemFrame(std::shared_ptr<ItemFrame> const& row);
+    // "Далее": nothing without a selected row.
+    void okButtonAction();
     void onResize() override;
 
     std::shared_ptr<GUIListPanel> const& getList() const { return list_; }
     std::shared_ptr<ItemFrame> getSelectedItemFrame() const { return selected_.lock(); }
 
 private:
-    void next_();
-
     std::shared_ptr<GUIListPanel> list_;
     std::weak_ptr<ItemFrame> selected_;
 };

@@ -4,12 +4,6 @@
 // of the merge page.
 #include "login/LoginTestSupport.h"
 
-#include "platform/engine/GLView.h"
-#include "platform/render/RasterImage.h"
-#include "platform/render/TextureCache.h"
-
-#include <array>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,46 +125,9 @@ TEST_F(UsersPageTest, NoCharactersExplainsAndOnlyUnlistedShardsShowNothing) {
     EXPECT_EQ(page->getList()->listPanel()->getListItem(0), nullptr);
 }
 
-// XY(1) becomes `scale` (the fixture's is 0.5).
-void setViewScale(float scale) {
-    auto& view = engine::GLView::shared();
-    view.setDesignSize({2272 * scale, 1408 * scale});
-    MorvikPlatforms::initViewScale();
-    view.setDesignSize({gltest::kFrame, gltest::kFrame});
-}
-
 TEST_F(UsersPageTest, OnScreenTheSelectedRowIsGreenAndTheOthersYellow) {
-    // The interface atlas made again 64 pixels wide: its pieces where they
-    // were, then a yellow and a green column, each row skin's nine pieces a
-    // 2 × 2 square of its colour.
-    gltest::Rgba const yellow{255, 255, 0, 255}, green{0, 200, 0, 255};
-    auto atlas = engine::TextureCache::shared().textureForKey("static/data/atlas_gui.png");
-    ASSERT_TRUE(atlas);
-    constexpr int kSide = 64;
-    std::vector<std::uint8_t> pixels(kSide * kSide * 4, 255);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            std::array<int, 3> c{255, 255, 255};
-            if (x < 48 && y < 48)
-                c = guitest::pieceColor(x / 16 + 1 + (2 - y / 16) * 3);
-            else if (x >= 48)
-                c = x < 56 ? std::array<int, 3>{yellow[0], yellow[1], yellow[2]}
-                           : std::array<int, 3>{green[0], green[1], green[2]};
-            for (int k = 0; k < 3; ++k)
-                pixels[(std::size_t(y) * kSide + std::size_t(x)) * 4 + std::size_t(k)] =
-                    std::uint8_t(c[std::size_t(k)]);
-        }
-    engine::RasterImage image;
-    ASSERT_TRUE(image.initWithPixels(kSide, kSide, 4, pixels));
-    ASSERT_TRUE(atlas->initWithImage(image));
-    auto& frames = engine::SpriteFrameCache::shared();
-    for (char const* s :
-         {"BL.png", "B.png", "BR.png", "L.png", "C.png", "R.png", "TL.png", "T.png", "TR.png"}) {
-        frames.addSpriteFrame(engine::SpriteFrame::create(atlas, {51, 30, 2, 2}),
-                              std::string(ItemFrame::getNormalTilesetPatternName()) + s);
-        frames.addSpriteFrame(engine::SpriteFrame::create(atlas, {59, 30, 2, 2}),
-                              std::string(ItemFrame::getPressedTilesetPatternName()) + s);
-    }
+    addFlatSkins(ItemFrame::getNormalTilesetPatternName(),
+                 ItemFrame::getPressedTilesetPatternName());
     // Small enough for both rows of Beta and its caption in the 64 × 64 frame.
     setViewScale(0.125f);
     auto list = Morvik::create<Modules::Login::Page::Users::ListPanel>(nullptr, gltest::kFrame,
@@ -190,12 +147,12 @@ TEST_F(UsersPageTest, OnScreenTheSelectedRowIsGreenAndTheOthersYellow) {
     auto const [x3, y3] = probe(*three);
     auto const [x7, y7] = probe(*seven);
     engine::FramePixels const before = gltest::GLTest::frame();
-    EXPECT_TRUE(gltest::rgbIs(before, x3, y3, yellow, 2));
-    EXPECT_TRUE(gltest::rgbIs(before, x7, y7, yellow, 2));
+    EXPECT_TRUE(gltest::rgbIs(before, x3, y3, kYellow, 2));
+    EXPECT_TRUE(gltest::rgbIs(before, x7, y7, kYellow, 2));
     list->selectItemFrame(three);
     engine::FramePixels const shot = gltest::GLTest::frame();
-    EXPECT_TRUE(gltest::rgbIs(shot, x3, y3, green, 2));
-    EXPECT_TRUE(gltest::rgbIs(shot, x7, y7, yellow, 2));
+    EXPECT_TRUE(gltest::rgbIs(shot, x3, y3, kGreen, 2));
+    EXPECT_TRUE(gltest::rgbIs(shot, x7, y7, kYellow, 2));
     scene->removeChild(list);
     setViewScale(0.5f);
 }
