@@ -200,6 +200,21 @@ TEST_F(CharacterPagesTest, AnotherShardRebuildsTheCharacterPageWhichSendsTheName
     frame->setToCreateUserPage();
     EXPECT_EQ(page->getShardNickText(), "");
 
+    // A faction or gender of 0 reads as nothing, in the labels' default colour.
+    frame->setRegistrationKind(static_cast<Kind>(0));
+    frame->setRegistrationGender(static_cast<Gender>(0));
+    auto const line = page->createKindAndGenderFrame(600);
+    std::vector<GUILabel*> labels;
+    for (auto const& child : line->getWidgets())
+        if (auto* label = dynamic_cast<GUILabel*>(child.get())) labels.push_back(label);
+    ASSERT_EQ(labels.size(), 4u);
+    EXPECT_EQ(labels[0]->getString(), "Вы выбрали расу: ");
+    EXPECT_EQ(labels[1]->getString(), "");
+    EXPECT_EQ(labels[1]->getColor(), (engine::Color3B{255, 255, 255}));
+    EXPECT_EQ(labels[3]->getString(), "");
+    frame->setRegistrationKind(Kind::Valor);
+    frame->setRegistrationGender(Gender::Female);
+
     frame->setRegistrationShardCode("a");
     frame->setToCreateUserPage();
     answerWith(object({{"status", false}}));
