@@ -27,8 +27,9 @@ struct Vertex {
 };
 static_assert(sizeof(Vertex) == 20);
 
-std::uint8_t mix(std::uint8_t from, std::uint8_t to, float t) {
-    return static_cast<std::uint8_t>(std::lround(from + (to - from) * t));
+// From `from` to `to` by t in 256ths.
+std::uint8_t mix(std::uint8_t from, std::uint8_t to, int t256) {
+    return static_cast<std::uint8_t>(from + (((to - from) * t256 + 128) >> 8));
 }
 
 } // namespace
@@ -132,32 +133,11 @@ void Emitter::fill(VertexBuffer& vertices, IndexBuffer& indices, bool rgba,
     Definition const& d = *definition_;
     int const count = static_cast<int>(particles_.size());
     vertices.resize(count * 4, VertexFormat{true, 1});
+    // Every emitter's quads take the same indices, so the ones there stay
+    // and only the missing ones are written.
+    std::size_t const indexed = indices.indices.size() / 6;
     indices.indices.resize(static_cast<std::size_t>(count) * 6);
-    float const life = static_cast<float>(d.life);
-    std::uint8_t* out = vertices.data();
-    std::uint16_t* index = indices.indices.data();
-    for (int i = 0; i < count; ++i) {
-        Particle const& p = particles_[i];
-        float const t = std::min(p.age / life, 1.0f);
-        float const half = scale_ * (d.sizeStart + (d.sizeEnd - d.sizeStart) * t) / 2;
-        float const x = position_.x + scale_ * p.vx * p.age;
-        float const y = position_.y + scale_ * p.vy * p.age;
-        std::uint8_t const r = mix(d.colorStart.r, d.colorEnd.r, t);
-        std::uint8_t const g = mix(d.colorStart.g, d.colorEnd.g, t);
-        std::uint8_t const b = mix(d.colorStart.b, d.colorEnd.b, t);
-        std::uint8_t const a = mix(d.colorStart.a, d.colorEnd.a, t);
-        Vertex quad[4] = {{x - half, y - half, {}, uv[0], uv[3]},
-                          {x + half, y - half, {}, uv[2], uv[3]},
-                          {x - half, y + half, {}, uv[0], uv[1]},
-                          {x + half, y + half, {}, uv[2], uv[1]}};
-        for (Vertex& v : quad) {
-            v.color[0] = rgba ? r : b;
-            v.color[1] = g;
-            v.color[2] = rgba ? b : r;
-            v.color[3] = a;
-        }
-        std::memcpy(out, quad, sizeof quad);
-        out += sizeof quad;
+    for (std::size_t i = indexed; i < static_cast<std::size_t>(count); ++i) {
         auto const first = static_cast<std::uint16_t>(i * 4);
         std::uint16_t const six[6] = {first,
                                       static_cast<std::uint16_t>(first + 1),
@@ -165,8 +145,30 @@ void Emitter::fill(VertexBuffer& vertices, IndexBuffer& indices, bool rgba,
                                       static_cast<std::uint16_t>(first + 2),
                                       static_cast<std::uint16_t>(first + 1),
                                       static_cast<std::uint16_t>(first + 3)};
-        std::memcpy(index, six, sizeof six);
-        index += 6;
+        std::memcpy(indices.indices.data() + i * 6, six, sizeof six);
+    }
+    float const toT = 1 / static_cast<float>(d.life);
+    float const halfStart = scale_ * d.sizeStart / 2;
+    float const halfGrowth = scale_ * (d.sizeEnd - d.sizeStart) / 2;
+    Rgba const from = d.colorStart, to = d.colorEnd;
+    std::uint8_t* out = vertices.data();
+    for (int i = 0; i < count; ++i) {
+        Particle const& p = particles_[i];
+        float const t = std::min(p.age * toT, 1.0f);
+        int const t256 = static_cast<int>(t * 256);
+        float const half = halfStart + halfGrowth * t;
+        float const x = position_.x + scale_ * p.vx * p.age;
+        float const y = position_.y + scale_ * p.vy * p.age;
+        std::uint8_t const r = mix(from.r, to.r, t256), b = mix(from.b, to.b, t256);
+        std::uint8_t const color[4] = {rgba ? r : b, mix(from.g, to.g, t256), rgba ? b : r,
+                                       mix(from.a, to.a, t256)};
+        Vertex quad[4] = {{x - half, y - half, {}, uv[0], uv[3]},
+                          {x + half, y - half, {}, uv[2], uv[3]},
+                          {x - half, y + half, {}, uv[0], uv[1]},
+                          {x + half, y + half, {}, uv[2], uv[1]}};
+        for (Vertex& v : quad) std::memcpy(v.color, color, 4);
+        std::memcpy(out, quad, sizeof quad);
+        out += sizeof quad;
     }
 }
 
