@@ -75,7 +75,8 @@ int Device::materialFor(Material const& wanted) {
     int const pixel = fitting(pixelShaders_, *material, *this, [this] { return NewPixelShader(); });
     if (vertex < 0 || pixel < 0) return -1;
     for (std::size_t i = 0; i < techniques_.size(); ++i)
-        if (techniques_[i]->getVertexShader() == vertex && techniques_[i]->getPixelShader() == pixel)
+        if (techniques_[i]->getVertexShader() == vertex &&
+            techniques_[i]->getPixelShader() == pixel)
             material->technique = static_cast<int>(i);
     if (material->technique < 0) {
         std::unique_ptr<Technique> technique = NewTechnique();

@@ -122,9 +122,7 @@ private:
 // Fits every material of the same vertex format.
 class VertexShader : public ShaderElement {
 public:
-    bool fits(Material const& material) const {
-        return getMaterial().format == material.format;
-    }
+    bool fits(Material const& material) const { return getMaterial().format == material.format; }
 };
 
 // Fits every material with the same stages, vertex colour and alpha test.

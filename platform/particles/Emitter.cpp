@@ -83,8 +83,8 @@ void Emitter::Update(double ms) {
         particles_.pop_back();
     }
     if (state_ == Running) giveBirth(step);
-    bool const birthsOver = state_ == Interrupted ||
-                            (definition_->duration > 0 && elapsed_ >= definition_->duration);
+    bool const birthsOver =
+        state_ == Interrupted || (definition_->duration > 0 && elapsed_ >= definition_->duration);
     if (birthsOver && particles_.empty()) state_ = Stopped;
 }
 

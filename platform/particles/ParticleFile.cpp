@@ -56,15 +56,23 @@ bool plainFileName(std::string_view name) {
 
 void apply(std::string_view key, std::string_view value, int atlasWidth, int atlasHeight,
            Definition& d) {
-    if (key == "rate") inRange(value, 0.0, 10000.0, d.rate);
+    if (key == "rate")
+        inRange(value, 0.0, 10000.0, d.rate);
     else if (key == "life") {
-        if (auto const life = number<double>(value); life && *life > 0 && *life <= 60) d.life = *life;
-    } else if (key == "duration") inRange(value, 0.0, 3600.0, d.duration);
-    else if (key == "max") inRange(value, 1, kMaxParticles, d.max);
-    else if (key == "speed") inRange(value, 0.0f, 10000.0f, d.speed);
-    else if (key == "angle") inRange(value, -3600.0f, 3600.0f, d.angle);
-    else if (key == "spread") inRange(value, 0.0f, 360.0f, d.spread);
-    else if (key == "blend") inRange(value, 0, 2, d.blend);
+        if (auto const life = number<double>(value); life && *life > 0 && *life <= 60)
+            d.life = *life;
+    } else if (key == "duration")
+        inRange(value, 0.0, 3600.0, d.duration);
+    else if (key == "max")
+        inRange(value, 1, kMaxParticles, d.max);
+    else if (key == "speed")
+        inRange(value, 0.0f, 10000.0f, d.speed);
+    else if (key == "angle")
+        inRange(value, -3600.0f, 3600.0f, d.angle);
+    else if (key == "spread")
+        inRange(value, 0.0f, 360.0f, d.spread);
+    else if (key == "blend")
+        inRange(value, 0, 2, d.blend);
     else if (key == "size") {
         std::vector<std::string_view> const sizes = parts(value, 2);
         std::optional<float> start, end;

@@ -166,7 +166,9 @@ void ParticleKit::processAtlasChanges() {
         case AtlasChange::Create:
             slot.atlas = device_->NewAtlas(change.rect.width, change.rect.height, change.fileName);
             break;
-        case AtlasChange::Delete: slot.atlas.reset(); break;
+        case AtlasChange::Delete:
+            slot.atlas.reset();
+            break;
         case AtlasChange::Load:
             if (slot.atlas) slot.atlas->loadTexture(change);
             break;
@@ -221,8 +223,7 @@ void ParticleKit::draw(particles::Emitter& emitter) {
             state.stage < kMaxStages && setup_.renderStates[state.kind])
             device_->SetRenderState(state);
     device_->SetRenderMaterial(material);
-    device_->DrawVertices(0, static_cast<int>(indices->indices.size()),
-                          vertices->getVertexCount());
+    device_->DrawVertices(0, static_cast<int>(indices->indices.size()), vertices->getVertexCount());
     device_->EndDrawEmitter(emitter);
     device_->RestoreAttributes(pass);
 }

@@ -47,9 +47,8 @@ struct WhiteAtlas : particles::Atlas {
 
 struct GLVertices : particles::VertexBuffer {
     void Set(particles::VertexFormat const&, int stride, particles::Device&) override {
-        engine::GLState::enableVertexAttribs(engine::kAttribFlagPosition |
-                                             engine::kAttribFlagColor |
-                                             engine::kAttribFlagTexCoord);
+        engine::GLState::enableVertexAttribs(
+            engine::kAttribFlagPosition | engine::kAttribFlagColor | engine::kAttribFlagTexCoord);
         glVertexAttribPointer(engine::kAttribPosition, 2, GL_FLOAT, GL_FALSE, stride, data());
         glVertexAttribPointer(engine::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               data() + 8);
@@ -85,8 +84,8 @@ public:
     void SetVertexFormat(particles::Pass const&) override {}
     void SetRenderState(particles::RenderState const& state) override {
         if (state.kind == particles::StateTexture)
-            if (auto* atlas = dynamic_cast<WhiteAtlas*>(engine::ParticleKit::shared().getAtlas(
-                    state.value)))
+            if (auto* atlas =
+                    dynamic_cast<WhiteAtlas*>(engine::ParticleKit::shared().getAtlas(state.value)))
                 atlas->texture.bind(state.stage);
     }
     void SetRenderMaterial(int) override {
@@ -140,8 +139,7 @@ TEST_F(ParticleDrawTest, AnEmitterLightsPixelsAtItsPositionOnly) {
     std::string const file = "dot rate=100 life=10 speed=0 size=12 color=ff2000\n";
     ASSERT_EQ(kit.loadEmittersFromMemory(engine::Data(std::vector<char>(file.begin(), file.end()))),
               1);
-    auto const emitter =
-        kit.getEmitter(kit.duplicateEmitter(kit.getLoadedEmitter("dot")->GetId()));
+    auto const emitter = kit.getEmitter(kit.duplicateEmitter(kit.getLoadedEmitter("dot")->GetId()));
     emitter->SetPosition({100, 100});
     emitter->SetState(particles::Emitter::Running);
     emitter->Update(100);

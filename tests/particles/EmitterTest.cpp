@@ -119,9 +119,9 @@ TEST_F(EmitterTest, ACopyRunsOnItsOwn) {
 TEST_F(EmitterTest, StepsItRefusesOrCutsAndBirthsNeverPastMax) {
     auto const e = copyOf("steps rate=10 life=5");
     e->SetState(Emitter::Running);
-    for (double bad : {-1.0, std::numeric_limits<double>::quiet_NaN(),
-                       std::numeric_limits<double>::infinity(),
-                       -std::numeric_limits<double>::infinity()})
+    for (double bad :
+         {-1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity()})
         e->Update(bad);
     EXPECT_EQ(e->GetLiveCount(), 0);
     e->Update(1e9);

@@ -47,11 +47,13 @@ TEST(ParticleFileTest, TypedValuesInRangeOrTheDefault) {
         {"rate=10001 life=0 duration=-1 max=16384 speed=1e9 angle=4000 spread=361 blend=3", same},
         {"rate=-1 life=61 max=0 blend=-1", same},
         {"rate=abc life=nan duration=inf max=1.5 speed=0x10 angle= spread=5deg", same},
-        {"size=4,12 color=ff8000", [](Definition& d) {
+        {"size=4,12 color=ff8000",
+         [](Definition& d) {
              d.sizeStart = 4, d.sizeEnd = 12;
              d.colorStart = d.colorEnd = {0xff, 0x80, 0x00, 0xff};
          }},
-        {"size=6 color=11223344,55667788", [](Definition& d) {
+        {"size=6 color=11223344,55667788",
+         [](Definition& d) {
              d.sizeStart = d.sizeEnd = 6;
              d.colorStart = {0x11, 0x22, 0x33, 0x44};
              d.colorEnd = {0x55, 0x66, 0x77, 0x88};
@@ -60,7 +62,9 @@ TEST(ParticleFileTest, TypedValuesInRangeOrTheDefault) {
         {"size=-1,2 color=ff8000,zz", same},
         {"size=4,1025 color=ff80001", same},
         {"atlas=other.png frame=0,0,512,256",
-         [](Definition& d) { d.atlas = "other.png", d.frame = {0, 0, 512, 256}; }},
+         [](Definition& d) {
+             d.atlas = "other.png", d.frame = {0, 0, 512, 256};
+         }},
         {"frame=1000,0,64,64", same},
         {"frame=0,0,0,5", same},
         {"frame=-1,0,5,5", same},

@@ -75,15 +75,16 @@ TEST_F(ParticleKitTest, EmittersByNameAndByIdAndCopiesUnderNewIds) {
     init();
     load("d");
     EXPECT_TRUE(dynamic_cast<DeviceEmitter*>(kit().getLoadedEmitter("d").get()));
-    EXPECT_TRUE(dynamic_cast<DeviceEmitter*>(kit().getEmitter(kit().duplicateEmitter(
-        kit().getLoadedEmitter("d")->GetId())).get()));
+    EXPECT_TRUE(dynamic_cast<DeviceEmitter*>(
+        kit().getEmitter(kit().duplicateEmitter(kit().getLoadedEmitter("d")->GetId())).get()));
 }
 
 TEST_F(ParticleKitTest, TheEndDestroysEveryAtlasAndDropsEveryEmitter) {
     init();
     load("a\nb atlas=other.png\n");
     kit().processAtlasChanges();
-    auto const held = kit().getEmitter(kit().duplicateEmitter(kit().getLoadedEmitter("a")->GetId()));
+    auto const held =
+        kit().getEmitter(kit().duplicateEmitter(kit().getLoadedEmitter("a")->GetId()));
     device.log.clear();
     kit().shutdown();
     EXPECT_EQ(device.log, (Log{"destroy emb_fx.png", "destroy other.png"}));
@@ -114,8 +115,7 @@ TEST_F(ParticleKitTest, OneEmitterDrawsInOrderWithTheStatesTheSetUpLetsThrough) 
     EXPECT_EQ(device.getMaterialCount(), 1);
     auto const* material = device.getMaterial(0);
     ASSERT_EQ(material->stages.size(), 1u);
-    EXPECT_TRUE(material->stages[0] ==
-                (engine::particles::StageRecord{2, 2, 3, 2, 1, 3, 2, 1}))
+    EXPECT_TRUE(material->stages[0] == (engine::particles::StageRecord{2, 2, 3, 2, 1, 3, 2, 1}))
         << "the texture times the vertex colour";
 
     device.log.clear();
@@ -159,8 +159,8 @@ TEST_F(ParticleKitTest, VerticesInTheDevicesLayout) {
                                vertexAt(device, 3)};
     struct {
         float x, y, u, v;
-    } const want[4] = {{90, 40, 0, 0.5f}, {110, 40, 0.5f, 0.5f}, {90, 60, 0, 0.25f},
-                       {110, 60, 0.5f, 0.25f}};
+    } const want[4] = {
+        {90, 40, 0, 0.5f}, {110, 40, 0.5f, 0.5f}, {90, 60, 0, 0.25f}, {110, 60, 0.5f, 0.25f}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_FLOAT_EQ(corners[i].x, want[i].x);
@@ -204,7 +204,8 @@ TEST_F(ParticleKitTest, AtlasChangesQueuedCheckedAndHandedOverInOrder) {
     kit().processAtlasChanges();
     EXPECT_TRUE(device.log.empty()) << "they wait for a device";
     init();
-    EXPECT_EQ(device.log, (Log{"NewAtlas 1024x1024 emb_fx.png", "load 64x64 3 bytes", "clean 8x8"}));
+    EXPECT_EQ(device.log,
+              (Log{"NewAtlas 1024x1024 emb_fx.png", "load 64x64 3 bytes", "clean 8x8"}));
 
     auto const e = kit().getEmitter(kit().duplicateEmitter(kit().getLoadedEmitter("fx")->GetId()));
     e->SetState(Emitter::Running);

@@ -13,8 +13,7 @@ namespace particletest {
 using Log = std::vector<std::string>;
 
 struct RecordingAtlas : engine::particles::Atlas {
-    RecordingAtlas(int w, int h, std::string const& name, Log& log)
-        : Atlas(w, h, name), log(log) {}
+    RecordingAtlas(int w, int h, std::string const& name, Log& log) : Atlas(w, h, name), log(log) {}
     void destroy() override { log.push_back("destroy " + getFileName()); }
     void loadTexture(engine::particles::AtlasChange const& c) override {
         log.push_back("load " + std::to_string(c.rect.width) + "x" + std::to_string(c.rect.height) +
@@ -31,9 +30,8 @@ struct RecordingVertexBuffer : engine::particles::VertexBuffer {
     explicit RecordingVertexBuffer(Log& log) : log(log) {}
     void Set(engine::particles::VertexFormat const& format, int stride,
              engine::particles::Device&) override {
-        log.push_back("SetVertices color=" + std::to_string(format.color) +
-                      " sets=" + std::to_string(format.textureSets) +
-                      " stride=" + std::to_string(stride));
+        log.push_back("SetVertices color=" + std::to_string(format.color) + " sets=" +
+                      std::to_string(format.textureSets) + " stride=" + std::to_string(stride));
     }
     Log& log;
 };
@@ -48,8 +46,8 @@ struct RecordingShader {
     Log& log;
     char const* kind;
     void generated(engine::particles::Material const& m) const {
-        log.push_back(std::string("Generate ") + kind + " textures=" +
-                      std::to_string(m.stages.size()));
+        log.push_back(std::string("Generate ") + kind +
+                      " textures=" + std::to_string(m.stages.size()));
     }
 };
 
@@ -89,12 +87,12 @@ public:
         log.push_back("EndDrawEmitter " + std::to_string(e.GetId()));
     }
     std::shared_ptr<engine::particles::Atlas> NewAtlas(int w, int h,
-                                                      std::string const& name) override {
+                                                       std::string const& name) override {
         log.push_back("NewAtlas " + std::to_string(w) + "x" + std::to_string(h) + " " + name);
         return std::make_shared<RecordingAtlas>(w, h, name, log);
     }
     std::shared_ptr<engine::particles::Emitter> NewEmitter(int id,
-                                                          engine::ParticleKit& kit) override {
+                                                           engine::ParticleKit& kit) override {
         return std::make_shared<DeviceEmitter>(id, kit);
     }
     std::unique_ptr<engine::particles::VertexBuffer> NewVertexBuffer() override {
