@@ -221,3 +221,32 @@ TEST_F(ParticleKitTest, AtlasChangesQueuedCheckedAndHandedOverInOrder) {
     kit().shutdown();
     EXPECT_TRUE(device.log.empty()) << "a deleted atlas is not destroyed again";
 }
+
+TEST_F(ParticleKitTest, AMaterialTakesTheShadersThatFitItAndMakesTheRest) {
+    ASSERT_TRUE(device.Create());
+    engine::particles::Material textured;
+    textured.stages = {{2, 2, 3, 2, 1, 3, 2, 1}};
+    textured.format = {true, 1};
+    engine::particles::Material tested = textured;
+    tested.alphaTest = true;
+    engine::particles::Material plain;
+    plain.format = {true, 0};
+    EXPECT_EQ(device.materialFor(textured), 0);
+    EXPECT_EQ(device.materialFor(textured), 0);
+    EXPECT_EQ(device.materialFor(tested), 1);
+    EXPECT_EQ(device.materialFor(plain), 2);
+    EXPECT_EQ(device.calls("Generate"),
+              (Log{"Generate vertex textures=1", "Generate pixel textures=1",
+                   "Generate technique textures=1", "Generate pixel textures=1",
+                   "Generate technique textures=1", "Generate vertex textures=0",
+                   "Generate pixel textures=0", "Generate technique textures=0"}))
+        << "the alpha test changes only the pixel shader";
+    auto const* technique = device.getTechnique(device.getMaterial(1)->technique);
+    EXPECT_EQ(technique->getVertexShader(), 0);
+    EXPECT_EQ(technique->getPixelShader(), 1);
+
+    engine::particles::Material tooMany;
+    tooMany.stages.resize(33);
+    EXPECT_EQ(device.materialFor(tooMany), -1) << "the device's tables hold 32 textures";
+    EXPECT_EQ(device.getMaterialCount(), 3);
+}
