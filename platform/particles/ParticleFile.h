@@ -1,30 +1,7 @@
-// The particle files (".ptc") the preloader hands to the kit, and one
-// emitter of them as the kit keeps it. The format is the team's own text:
-// one emitter a line, its name first, then "key=value" settings separated by
-// blanks. A line whose name opens with '#' is a comment; CR LF ends a line as
-// LF does; a line of more than 4096 bytes is passed over. Keys:
-//
-//   rate=N             particles born a second, 0 to 10000            (10)
-//   life=S             seconds a particle lives, above 0 up to 60     (1)
-//   duration=S         seconds of births, 0 for no end, up to 3600    (0)
-//   max=N              live particles at most, 1 to 16383, so that
-//                      four vertices each fit 16-bit indices          (100)
-//   speed=N            pixels a second, 0 to 10000                    (0)
-//   angle=D            direction of flight in degrees, anticlockwise
-//                      from +x, -3600 to 3600                         (90)
-//   spread=D           width of the cone of directions, 0 to 360      (0)
-//   size=A[,B]         edge in pixels at birth [and at death], 0 to
-//                      1024                                           (8)
-//   color=C[,C]        RRGGBB or RRGGBBAA in hex at birth [and at
-//                      death]                                         (ffffffff)
-//   blend=N            0 normal, 1 additive, 2 opaque                 (0)
-//   atlas=NAME         the atlas picture's file name, a plain name    (emb_fx.png)
-//   frame=X,Y,W,H      the atlas rectangle a particle shows, in
-//                      pixels, inside the atlas                       (all of it)
-//
-// A value that does not read as its type or lies out of range keeps the
-// default; every setting is also kept as written (unknown keys included).
-// Any thread: plain parsing.
+// One line of a particle file (".ptc") read into an emitter's definition:
+// the format and its keys are described in ParticleKit.h. A value that does
+// not read as its type or lies out of range keeps the default; every
+// setting is also kept as written. Any thread: plain parsing.
 #pragma once
 
 #include <cstdint>
