@@ -374,6 +374,40 @@ TEST_F(GameTagsTest, ATapOnANameReachesTheChatPanelThroughTheMainGui) {
         << "an arrow with no nicks does nothing";
 }
 
+TEST_F(GameTagsTest, TheMainGuiActsOnTheTappedTagWithDefaultsForMissingKeys) {
+    auto panel = chat_test::LeastChatPanel::install();
+    auto gui = MainGUI::create();
+    auto tapped = [&](EventData const& data) {
+        Model::sharedInstance()->scheduleEvent(EvtRichTextArea, data);
+        Model::sharedInstance()->update(0);
+        Model::sharedInstance()->update(0); // the module openings it scheduled
+    };
+    tapped({{"tag", std::string("bank")}});
+    tapped({{"tag", std::string("helpInfo")}});
+    ASSERT_EQ(heard->modules.size(), 2u);
+    EXPECT_EQ(getEventData<std::string>(heard->modules[0], "module", ""), "bank");
+    EXPECT_EQ(getEventData<std::string>(heard->modules[1], "module", ""), "helpInfo");
+
+    tapped({{"tag", std::string("iteminfo")}, {"itemTplId", 7}, {"itemId", std::string("i9")}});
+    tapped({{"tag", std::string("iteminfo")}, {"itemTplId", std::string("7")}});
+    ASSERT_EQ(gui->getOpenedItemInfos().size(), 2u);
+    EXPECT_EQ(getEventData<std::string>(gui->getOpenedItemInfos()[0], "place", ""), "chat");
+    EXPECT_EQ(getEventData<int>(gui->getOpenedItemInfos()[0], "itemTplId", -1), 7);
+    EXPECT_EQ(getEventData<int>(gui->getOpenedItemInfos()[1], "itemTplId", -1), 0)
+        << "a value of the wrong type reads as missing";
+
+    tapped({{"tag", std::string("user")}});
+    tapped({{"tag", std::string("users")}, {"nicks", std::string("Ann")}});
+    tapped({{"tag", std::string("users")},
+            {"nicks", std::set<std::string>{"Ann"}},
+            {"private", true}});
+    tapped({{"tag", std::string("smile")}, {"code", std::string("b")}});
+    tapped({{"tag", 5}});
+    tapped({});
+    EXPECT_EQ(panel->taps, (std::vector<std::string>{"nicks private Ann", "append (b)"}));
+    EXPECT_EQ(heard->modules.size(), 2u);
+}
+
 TEST_F(GameTagsTest, ReplyArrowsCarryTheirNicksAndTurnByKind) {
     engine::RasterImage image;
     ASSERT_TRUE(image.initWithPixels(4, 4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255)));
