@@ -41,8 +41,7 @@ std::string monsterLibrary() {
 
 } // namespace
 
-bool GUICustomRichTextView::processEventTag(GUIFrame* frame, RichTextWidgets,
-                                            TagArgs const& args) {
+bool GUICustomRichTextView::processEventTag(GUIFrame* frame, RichTextWidgets, TagArgs const& args) {
     if (args.size() < 2) return true;
     std::string text;
     std::string kind = RichText::argAt(args, 2);
@@ -57,8 +56,7 @@ bool GUICustomRichTextView::processEventTag(GUIFrame* frame, RichTextWidgets,
     return true;
 }
 
-bool GUICustomRichTextView::processFightTag(GUIFrame* frame, RichTextWidgets,
-                                            TagArgs const& args) {
+bool GUICustomRichTextView::processFightTag(GUIFrame* frame, RichTextWidgets, TagArgs const& args) {
     std::string const fightId = RichText::dataArg(RichText::argAt(args, 0));
     RichTextWidgets made =
         drawIn_(frame, RichText::argAt(args, 1), boldCopy_(Gui::Default::Color("standart")));
@@ -118,8 +116,9 @@ bool GUICustomRichTextView::processBotInfoTag(GUIFrame* frame, RichTextWidgets,
     std::string address = monsterLibrary();
     if (Url const* url = world.getUrlByName("botInfo"))
         if (url->get<"url">().find("%s") != std::string::npos)
-            address = Morvik::format(url->get<"url">(),
-                                     RichText::percentEncode(Utils::itoa(bot ? bot->get<"id">() : id)));
+            address =
+                Morvik::format(url->get<"url">(),
+                               RichText::percentEncode(Utils::itoa(bot ? bot->get<"id">() : id)));
     addAreas_(made, {{"tag", std::string("link")}, {"url", address}});
     return true;
 }
@@ -137,10 +136,10 @@ bool GUICustomRichTextView::processCollectionTag(GUIFrame* frame, RichTextWidget
     Quality const* quality = world.getQualityById(item->get<"quality">());
     engine::Color3B const color =
         quality ? engine::Color3B(quality->getColor()) : Gui::Default::Color("title");
-    title_(frame, text, fresh_(color),
-           {{"tag", std::string("collection")},
-            {"collectionId", collectionId},
-            {"altdata",
-             EventData{{"type", std::string("cell")}, {"itemTplId", item->get<"id">()}}}});
+    title_(
+        frame, text, fresh_(color),
+        {{"tag", std::string("collection")},
+         {"collectionId", collectionId},
+         {"altdata", EventData{{"type", std::string("cell")}, {"itemTplId", item->get<"id">()}}}});
     return true;
 }

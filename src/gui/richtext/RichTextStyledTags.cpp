@@ -2,8 +2,8 @@
 // module, a battle queue or the bank, the player's own nick, chat pictures
 // (optionally a link), badges, bold text in the standard or a given colour,
 // and the one tag with a side effect, "clear". GL thread only.
-#include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/richtext/ChatTags.h"
+#include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/richtext/TagArgs.h"
 
 #include "app/text/HtmlColor.h"
@@ -36,8 +36,7 @@ bool GUICustomRichTextView::processModuleTag(GUIFrame* frame, RichTextWidgets,
     std::string const colour = pairValue(source, "color:");
     engine::Color3B const color =
         colour.empty() ? getDecoration().color : engine::Color3B(HtmlColor(colour));
-    title_(frame, text, fresh_(color),
-           {{"tag", module}, {"subtypeId", subtype}, {"kindId", kind}});
+    title_(frame, text, fresh_(color), {{"tag", module}, {"subtypeId", subtype}, {"kindId", kind}});
     return true;
 }
 
@@ -76,11 +75,10 @@ bool GUICustomRichTextView::processImgTag(GUIFrame* frame, RichTextWidgets, TagA
     return true;
 }
 
-bool GUICustomRichTextView::processBadgeTag(GUIFrame* frame, RichTextWidgets,
-                                            TagArgs const& args) {
+bool GUICustomRichTextView::processBadgeTag(GUIFrame* frame, RichTextWidgets, TagArgs const& args) {
     if (RichText::argAt(args, 0).empty() || RichText::argAt(args, 1).empty()) return false;
-    addWidget(frame, GUIBadge::createBadge(RichText::readInt(args[0]),
-                                           RichText::readInt(args[1]), false));
+    addWidget(frame,
+              GUIBadge::createBadge(RichText::readInt(args[0]), RichText::readInt(args[1]), false));
     return true;
 }
 
@@ -102,8 +100,7 @@ bool GUICustomRichTextView::processSysTag(GUIFrame* frame, RichTextWidgets, TagA
 
 // Runs at every layout of a text holding it. Outside text reaches mark-up
 // escaped, so only the server's and the client's own texts can carry it.
-bool GUICustomRichTextView::processClearTag(GUIFrame* frame, RichTextWidgets,
-                                            TagArgs const& args) {
+bool GUICustomRichTextView::processClearTag(GUIFrame* frame, RichTextWidgets, TagArgs const& args) {
     if (RichText::argAt(args, 0) != "cd") return true;
     processBlocks(frame, "clear custom data");
     World::sharedInstance().user().clearCustomData();

@@ -18,6 +18,7 @@
 #include "user/UserVO.h"
 #include "world/World.h"
 
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -79,8 +80,7 @@ void GUICustomRichTextView::playerList_(GUIFrame* frame, TagArgs const& args, bo
         arrow, {{"tag", std::string("users")}, {"nicks", nicks}, {"private", isPrivate}}));
 }
 
-bool GUICustomRichTextView::processUsersTag(GUIFrame* frame, RichTextWidgets,
-                                            TagArgs const& args) {
+bool GUICustomRichTextView::processUsersTag(GUIFrame* frame, RichTextWidgets, TagArgs const& args) {
     playerList_(frame, args, false);
     return true;
 }
@@ -97,8 +97,7 @@ bool GUICustomRichTextView::processInvisTag(GUIFrame* frame, RichTextWidgets, Ta
 }
 
 // Every word of the line, "Группа" too, addresses the leader.
-bool GUICustomRichTextView::processPartyTag(GUIFrame* frame, RichTextWidgets,
-                                            TagArgs const& args) {
+bool GUICustomRichTextView::processPartyTag(GUIFrame* frame, RichTextWidgets, TagArgs const& args) {
     bool const hidden = args.empty();
     std::string const leader = hidden ? RichText::escape(Morvik::translate("Морок")) : args[0];
     RichTextWidgets made = drawIn_(frame, Morvik::format("Группа во главе с %s", leader),

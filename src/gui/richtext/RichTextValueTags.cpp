@@ -46,8 +46,7 @@ TextDecoration moneyLook() {
 
 } // namespace
 
-bool GUICustomRichTextView::processMoneyTag(GUIFrame* frame, RichTextWidgets,
-                                            TagArgs const& args) {
+bool GUICustomRichTextView::processMoneyTag(GUIFrame* frame, RichTextWidgets, TagArgs const& args) {
     auto money = GUIMoney::createMoneyWithDecoration(false, moneyLook());
     money->setMoney(amountOf(args), true);
     addWidget(frame, money);
@@ -85,13 +84,14 @@ bool GUICustomRichTextView::processExpTag(GUIFrame* frame, RichTextWidgets, TagA
 bool GUICustomRichTextView::processExpNormTag(GUIFrame* frame, RichTextWidgets,
                                               TagArgs const& args) {
     int value = 0;
-    if (!normed(args, [](Level const& l) { return l.get<"expNorm">(); }, value)) return false;
+    if (!normed(
+            args, [](Level const& l) { return l.get<"expNorm">(); }, value))
+        return false;
     addWidget(frame, expWidget(getDecoration(), value));
     return true;
 }
 
-bool GUICustomRichTextView::processHonorTag(GUIFrame* frame, RichTextWidgets,
-                                            TagArgs const& args) {
+bool GUICustomRichTextView::processHonorTag(GUIFrame* frame, RichTextWidgets, TagArgs const& args) {
     addWidget(frame, honorWidget(getDecoration(), false, amountOf(args)));
     return true;
 }
@@ -99,7 +99,9 @@ bool GUICustomRichTextView::processHonorTag(GUIFrame* frame, RichTextWidgets,
 bool GUICustomRichTextView::processHonorNormTag(GUIFrame* frame, RichTextWidgets,
                                                 TagArgs const& args) {
     int value = 0;
-    if (!normed(args, [](Level const& l) { return l.get<"honorNorm">(); }, value)) return false;
+    if (!normed(
+            args, [](Level const& l) { return l.get<"honorNorm">(); }, value))
+        return false;
     addWidget(frame, honorWidget(getDecoration(), false, value));
     return true;
 }
@@ -113,20 +115,20 @@ bool GUICustomRichTextView::processHonor2Tag(GUIFrame* frame, RichTextWidgets,
 bool GUICustomRichTextView::processHonor2NormTag(GUIFrame* frame, RichTextWidgets,
                                                  TagArgs const& args) {
     int value = 0;
-    if (!normed(args, [](Level const& l) { return l.get<"honor2Norm">(); }, value)) return false;
+    if (!normed(
+            args, [](Level const& l) { return l.get<"honor2Norm">(); }, value))
+        return false;
     addWidget(frame, honorWidget(getDecoration(), true, value));
     return true;
 }
 
-bool GUICustomRichTextView::processLevelTag(GUIFrame* frame, RichTextWidgets,
-                                            TagArgs const& args) {
+bool GUICustomRichTextView::processLevelTag(GUIFrame* frame, RichTextWidgets, TagArgs const& args) {
     int const n = amountOf(args);
     Level const* level = World::sharedInstance().getLevelByLevel(n);
     // A level without a record still shows; its tap opens no page.
     std::string const url = level ? level->get<"link">() : std::string();
     title_(frame, Morvik::format(Morvik::translate("%d уровень"), n),
-           fresh_(engine::Color3B{166, 166, 166}),
-           {{"tag", std::string("link")}, {"url", url}});
+           fresh_(engine::Color3B{166, 166, 166}), {{"tag", std::string("link")}, {"url", url}});
     return true;
 }
 
@@ -137,8 +139,7 @@ bool GUICustomRichTextView::processRankTag(GUIFrame* frame, RichTextWidgets, Tag
     return true;
 }
 
-bool GUICustomRichTextView::processRank2Tag(GUIFrame* frame, RichTextWidgets,
-                                            TagArgs const& args) {
+bool GUICustomRichTextView::processRank2Tag(GUIFrame* frame, RichTextWidgets, TagArgs const& args) {
     int const id = RichText::readIntStrict(RichText::argAt(args, 0));
     if (Rank2 const* rank = World::sharedInstance().getRank2ById(id))
         drawIn_(frame, rank->get<"title">(), fresh_(engine::Color3B{0, 0, 0}));
@@ -172,8 +173,8 @@ bool GUICustomRichTextView::processRepTag(GUIFrame* frame, RichTextWidgets, TagA
     return true;
 }
 
-bool GUICustomRichTextView::processIconMacros(GUIFrame* frame, RichTextWidgets,
-                                              TagArgs const& args, IconLookup lookup) {
+bool GUICustomRichTextView::processIconMacros(GUIFrame* frame, RichTextWidgets, TagArgs const& args,
+                                              IconLookup lookup) {
     std::string const name = lookup(amountOf(args));
     if (name.empty()) return false;
     addSprite(frame, name);

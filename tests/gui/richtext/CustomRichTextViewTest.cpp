@@ -86,9 +86,12 @@ TEST_F(CustomRichTextViewTest, DeclinedEmptyAndUnknownTagsShowLiterally) {
         char const* text;
         char const* shown;
     } const cases[] = {
-        {"{FOO bar}", "{ FOO bar }"},          {"{ money 5}", "{ money 5 }"},
-        {"{ITEM}", "{ ITEM }"},                {"{}", "{ }"},
-        {"{achiev <b>x</b>}", "{ achiev x }"}, {"{a{b}c}", "{ a { b } c}"},
+        {"{FOO bar}", "{ FOO bar }"},
+        {"{ money 5}", "{ money 5 }"},
+        {"{ITEM}", "{ ITEM }"},
+        {"{}", "{ }"},
+        {"{achiev <b>x</b>}", "{ achiev x }"},
+        {"{a{b}c}", "{ a { b } c}"},
     };
     for (Case const& c : cases) {
         view->setText(c.text, 0, false);

@@ -13,9 +13,9 @@
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
 #include "gui/controls/GUIBadge.h"
+#include "gui/controls/GUIInputNumber.h"
 #include "gui/controls/GUILazySprite.h"
 #include "gui/controls/GUIMoney.h"
-#include "gui/controls/GUIInputNumber.h"
 #include "gui/core/Defaults.h"
 #include "gui/core/GUIRoot.h"
 #include "gui/main/MainGUI.h"
@@ -84,19 +84,23 @@ protected:
         if (IsSkipped()) return;
         Model::sharedInstance()->clear();
         World& world = World::sharedInstance();
-        world.setQualities(AmfLongMap<Quality>(
-            object({{"3", object({{"id", 3}, {"color", "#FF8000"}})}})));
+        world.setQualities(
+            AmfLongMap<Quality>(object({{"3", object({{"id", 3}, {"color", "#FF8000"}})}})));
         world.setItemTpls(AmfLongMap<ItemTpl>(object({
             {"7", object({{"id", 7}, {"title", "Fire Sword"}, {"quality", 3}})},
             {"8", object({{"id", 8}, {"title", "{item 8}"}, {"quality", 9}})},
         })));
         world.setSmiles(AmfMap<Smile>(object({
-            {"(a)", object({{"id", 1}, {"title", "Smile A"}, {"code", "(a)"},
+            {"(a)", object({{"id", 1},
+                            {"title", "Smile A"},
+                            {"code", "(a)"},
                             {"pictureMobile", "static/data/smiles/a.png"}})},
         })));
         world.setEnums(AmfMap<AmfMap<int>>(object({{"kind", object({{"sadar", 1}})}})));
         world.setLevels(AmfLongMap<Level>(object({
-            {"1", object({{"id", 1}, {"level", 3}, {"link", "https://info.game.test/l3"},
+            {"1", object({{"id", 1},
+                          {"level", 3},
+                          {"link", "https://info.game.test/l3"},
                           {"expNorm", 1001.0}})},
         })));
         world.setRanks(AmfLongMap<Rank>(object({
@@ -113,7 +117,9 @@ protected:
             {"2", object({{"id", 2}, {"title", "Early"}, {"level", 2}})},
         })));
         world.setAchievements(AmfLongMap<Achievement>(object({
-            {"5", object({{"id", 5}, {"title", "Hero"}, {"description", "Be brave"},
+            {"5", object({{"id", 5},
+                          {"title", "Hero"},
+                          {"description", "Be brave"},
                           {"tasksIds", object({{"0", 1}, {"1", 2}, {"2", 77}})}})},
         })));
         world.user().setNick("Me");
@@ -321,10 +327,10 @@ TEST_F(GameTagsTest, PlayerNamesTakeTheirFactionColourAndAddressThePlayer) {
         int sadar;
         engine::Color3B color;
     } const cases[] = {
-        {"{user Ann,0,1}", 1, {164, 0, 1}},       {"{user Ann,0,1}", 2, {0x38, 0x5D, 0x83}},
-        {"{user Ann,0, 2 }", 2, {164, 0, 1}},     {"{usermenu Ann,0,1}", 1, {164, 0, 1}},
+        {"{user Ann,0,1}", 1, {164, 0, 1}},        {"{user Ann,0,1}", 2, {0x38, 0x5D, 0x83}},
+        {"{user Ann,0, 2 }", 2, {164, 0, 1}},      {"{usermenu Ann,0,1}", 1, {164, 0, 1}},
         {"{privateuser Ann,0,1}", 1, {164, 0, 1}}, {"{user Ann,0,#00ff00}", 1, {0, 255, 0}},
-        {"{user Ann,0,abc}", 1, {0, 0, 0}},       {"{user Ann}", 1, {0, 0, 0}},
+        {"{user Ann,0,abc}", 1, {0, 0, 0}},        {"{user Ann}", 1, {0, 0, 0}},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " sadar " << c.sadar);
@@ -357,8 +363,8 @@ TEST_F(GameTagsTest, ATapOnANameReachesTheChatPanelThroughTheMainGui) {
     auto panel = chat_test::LeastChatPanel::install();
     auto gui = MainGUI::create();
     view->setDispatchSmileEvent(true);
-    view->setText("{user Ann,0,1} {user Me} (a) {users Bob,Ann,Bob} {privateuser Cid} {users}",
-                  0, false);
+    view->setText("{user Ann,0,1} {user Me} (a) {users Bob,Ann,Bob} {privateuser Cid} {users}", 0,
+                  false);
     std::vector<GUILabel*> const words = labels(*view);
     ASSERT_EQ(words.size(), 3u);
     tap(*words[0]);
@@ -369,8 +375,8 @@ TEST_F(GameTagsTest, ATapOnANameReachesTheChatPanelThroughTheMainGui) {
     tap(*words[2]);
     for (PrivateMsgArrow* arrow : all<PrivateMsgArrow>(*view)) tap(*arrow);
     tap(*all<GUIFrame>(*view).at(0)); // the smile's frame
-    EXPECT_EQ(panel->taps, (std::vector<std::string>{"user Ann", "private Cid 1",
-                                                     "nicks Ann Bob", "append (a)"}))
+    EXPECT_EQ(panel->taps, (std::vector<std::string>{"user Ann", "private Cid 1", "nicks Ann Bob",
+                                                     "append (a)"}))
         << "an arrow with no nicks does nothing";
 }
 
@@ -483,8 +489,8 @@ private:
 };
 
 TEST_F(GameTagsTest, AListCellDrawsItsRowInItsStyleUntilARowPopsIt) {
-    ListViewRichTextViewFactory factory(TextDecoration(true, "static/data/font/normal.fnt",
-                                                       engine::Color3B{255, 0, 0}));
+    ListViewRichTextViewFactory factory(
+        TextDecoration(true, "static/data/font/normal.fnt", engine::Color3B{255, 0, 0}));
     auto item = factory.createNew(nullptr);
     auto* cell = dynamic_cast<ListViewRichTextView*>(item.get());
     ASSERT_TRUE(cell);
