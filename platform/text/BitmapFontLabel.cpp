@@ -81,8 +81,8 @@ void BitmapFontLabel::rebuildQuads(std::size_t first) {
     std::vector<std::size_t> kept(pages_.size());
     for (std::size_t page = 0; page < pages_.size(); ++page) {
         std::vector<std::uint32_t>& chars = quadChars_[page];
-        kept[page] = static_cast<std::size_t>(
-            std::lower_bound(chars.begin(), chars.end(), first) - chars.begin());
+        kept[page] = static_cast<std::size_t>(std::lower_bound(chars.begin(), chars.end(), first) -
+                                              chars.begin());
         chars.resize(kept[page]);
         pages_[page]->removeQuadsFrom(kept[page]);
         pages_[page]->setPosition({0, layout_.size.height});

@@ -61,6 +61,8 @@ public:
     std::uint8_t getOpacity() const { return opacity_; }
 
     std::shared_ptr<BitmapFont> const& getFont() const { return font_; }
+    // One glyph batch per font page, standing at the label's top.
+    std::vector<std::shared_ptr<SpriteBatch>> const& getPages() const { return pages_; }
 
 private:
     void relayout();

@@ -68,7 +68,9 @@ namespace {
 // `from` belongs to, its start and resume standing; the places and line
 // widths before `from` (and before that line) stand too. `mid`: `from`
 // continues that line after characters of it, else it starts the line.
-void layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size_t from, bool mid) {
+// Returns the first character whose place may have changed.
+std::size_t layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size_t from,
+                       bool mid) {
     std::u32string const& text = out.text;
     std::size_t const n = text.size();
     bool const wraps = out.wrapWidth >= 1;
@@ -86,6 +88,9 @@ void layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size_t fro
     // characters up to `resume`: the word carried over was placed already.
     std::ptrdiff_t lastSpace = -1;
     float x = 0;
+    // The first character whose line or place may change: a word carried
+    // over may begin before `from`.
+    std::size_t touched = from;
     if (mid) {
         x = places[from - 1].x + places[from - 1].advance;
         if (wraps)
@@ -116,6 +121,7 @@ void layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size_t fro
             out.lines.push_back({next, i, n});
             lineStart = next;
             resume = i;
+            touched = std::min(touched, next);
             lastSpace = -1;
             x = 0;
             for (std::size_t j = next; j < i; ++j) {
@@ -133,19 +139,17 @@ void layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size_t fro
     // Where each character stands on its line, and the lines' widths.
     int lines = n == 0 ? 0 : line + 1;
     out.lineWidths.resize(static_cast<std::size_t>(lines));
-    std::fill(out.lineWidths.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(
-                                           first, out.lineWidths.size())),
+    std::fill(out.lineWidths.begin() +
+                  static_cast<std::ptrdiff_t>(std::min<std::size_t>(first, out.lineWidths.size())),
               out.lineWidths.end(), 0.0f);
-    float pen = 0;
-    if (mid) {
-        pen = places[from - 1].x + places[from - 1].advance;
-        for (std::size_t j = from; j > out.lines[first].start; --j)
-            if (text[j - 1] != U' ') {
-                out.lineWidths[first] = places[j - 1].x + places[j - 1].advance;
-                break;
-            }
-    }
-    for (std::size_t i = from; i < n; ++i) {
+    // The characters of the first line before `touched` stand.
+    float pen = touched > 0 ? places[touched - 1].x + places[touched - 1].advance : 0;
+    for (std::size_t j = touched; j > out.lines[first].start; --j)
+        if (text[j - 1] != U' ') {
+            out.lineWidths[first] = places[j - 1].x + places[j - 1].advance;
+            break;
+        }
+    for (std::size_t i = touched; i < n; ++i) {
         bool starts = i == 0 || places[i].line != places[i - 1].line;
         if (starts) pen = 0;
         char32_t c = text[i];
@@ -154,8 +158,7 @@ void layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size_t fro
         places[i].advance = a;
         pen += a;
         // Spaces at a line's end take no room in it.
-        if (c != U' ' && c != U'\n')
-            out.lineWidths[static_cast<std::size_t>(places[i].line)] = pen;
+        if (c != U' ' && c != U'\n') out.lineWidths[static_cast<std::size_t>(places[i].line)] = pen;
     }
     float widest = 0;
     for (float w : out.lineWidths) widest = std::max(widest, w);
@@ -163,6 +166,7 @@ void layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size_t fro
     out.size.height = lines ? static_cast<float>(lines) * out.lineHeight +
                                   static_cast<float>(lines - 1) * out.lineSpacing
                             : 0;
+    return touched;
 }
 
 } // namespace
@@ -236,16 +240,15 @@ std::size_t relayoutText(TextLayout& layout, std::u32string const& text,
     auto const reached = std::lower_bound(
         layout.lines.begin(), layout.lines.end(), p,
         [](TextLayout::Line const& line, std::size_t at) { return line.end < at; });
-    std::size_t const k =
-        reached == layout.lines.end() ? layout.lines.size() - 1
-                                      : static_cast<std::size_t>(reached - layout.lines.begin());
+    std::size_t const k = reached == layout.lines.end()
+                              ? layout.lines.size() - 1
+                              : static_cast<std::size_t>(reached - layout.lines.begin());
     TextLayout::Line const line = layout.lines[k];
     bool const mid = p > line.start && layout.places[p - 1].line == static_cast<int>(k);
     std::size_t const from = mid ? p : line.start;
     layout.lines.resize(k + 1);
     layout.text = text;
-    layoutFrom(layout, advance, from, mid);
-    return from;
+    return layoutFrom(layout, advance, from, mid);
 }
 
 } // namespace engine
