@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -215,9 +216,9 @@ TextLayout layoutText(std::u32string const& input, AdvanceFunction const& advanc
     return out;
 }
 
-std::size_t relayoutText(TextLayout& layout, std::u32string const& text,
-                         AdvanceFunction const& advance, float lineHeight, float lineSpacing,
-                         float wrapWidth, int alignment, bool singleLine, float fixedWidth) {
+std::size_t relayoutText(TextLayout& layout, std::u32string text, AdvanceFunction const& advance,
+                         float lineHeight, float lineSpacing, float wrapWidth, int alignment,
+                         bool singleLine, float fixedWidth) {
     bool const reusable = !layout.lines.empty() && !(wrapWidth >= 1 && singleLine) &&
                           layout.lineHeight == lineHeight && layout.lineSpacing == lineSpacing &&
                           layout.wrapWidth == wrapWidth && layout.alignment == alignment &&
@@ -229,10 +230,14 @@ std::size_t relayoutText(TextLayout& layout, std::u32string const& text,
     }
     std::u32string const& old = layout.text;
     std::size_t const common = std::min(old.size(), text.size());
-    std::size_t const p = static_cast<std::size_t>(
-        std::mismatch(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(common), text.begin())
-            .first -
-        old.begin());
+    // The first difference, a block at a time: a keystroke compares the
+    // whole text.
+    constexpr std::size_t kBlock = 64;
+    std::size_t p = 0;
+    while (p + kBlock <= common &&
+           std::memcmp(old.data() + p, text.data() + p, kBlock * sizeof(char32_t)) == 0)
+        p += kBlock;
+    while (p < common && old[p] == text[p]) ++p;
     if (p == old.size() && p == text.size()) return p;
 
     // The first line whose breaks looked at the change; the lines before
@@ -247,7 +252,7 @@ std::size_t relayoutText(TextLayout& layout, std::u32string const& text,
     bool const mid = p > line.start && layout.places[p - 1].line == static_cast<int>(k);
     std::size_t const from = mid ? p : line.start;
     layout.lines.resize(k + 1);
-    layout.text = text;
+    layout.text = std::move(text);
     return layoutFrom(layout, advance, from, mid);
 }
 

@@ -80,8 +80,8 @@ TextLayout layoutText(std::u32string const& text, AdvanceFunction const& advance
 // was made with (and no single-line cut is asked). Returns the first
 // character whose place may differ from before; the text's length when
 // nothing changed.
-std::size_t relayoutText(TextLayout& layout, std::u32string const& text,
-                         AdvanceFunction const& advance, float lineHeight, float lineSpacing,
-                         float wrapWidth, int alignment, bool singleLine, float fixedWidth = 0);
+std::size_t relayoutText(TextLayout& layout, std::u32string text, AdvanceFunction const& advance,
+                         float lineHeight, float lineSpacing, float wrapWidth, int alignment,
+                         bool singleLine, float fixedWidth = 0);
 
 } // namespace engine
