@@ -176,39 +176,37 @@ std::u32string utf8ToUtf32Dropping(std::string const& in) {
 }
 
 std::string utf32ToUtf8Dropping(std::u32string const& in) {
-    // Sized first, then written through a pointer: the text inputs convert
-    // their whole text on every keystroke.
-    auto length = [](char32_t c) -> std::size_t {
-        if (c > 0x10FFFF || isSurrogate(c)) return 0;
-        return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-    };
+    // Sized first, then written through a pointer, runs of ASCII at a time:
+    // the text inputs convert their whole text on every keystroke.
     std::size_t bytes = 0;
-    for (char32_t c : in) bytes += length(c);
+    for (char32_t c : in)
+        bytes += c < 0x80                         ? 1
+                 : c > 0x10FFFF || isSurrogate(c) ? 0
+                 : c < 0x800                      ? 2
+                 : c < 0x10000                    ? 3
+                                                  : 4;
     std::string out(bytes, '\0');
     char* to = out.data();
-    for (char32_t c : in) {
-        switch (length(c)) {
-        case 1:
-            *to++ = static_cast<char>(c);
-            break;
-        case 2:
+    char32_t const* at = in.data();
+    char32_t const* const end = at + in.size();
+    while (at < end) {
+        char32_t const* run = at;
+        while (run < end && *run < 0x80) ++run;
+        for (; at < run; ++at) *to++ = static_cast<char>(*at);
+        if (at == end) break;
+        char32_t const c = *at++;
+        if (c > 0x10FFFF || isSurrogate(c)) continue;
+        if (c < 0x800) {
             *to++ = static_cast<char>(0xC0 | (c >> 6));
-            *to++ = static_cast<char>(0x80 | (c & 0x3F));
-            break;
-        case 3:
+        } else if (c < 0x10000) {
             *to++ = static_cast<char>(0xE0 | (c >> 12));
             *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            *to++ = static_cast<char>(0x80 | (c & 0x3F));
-            break;
-        case 4:
+        } else {
             *to++ = static_cast<char>(0xF0 | (c >> 18));
             *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
             *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            *to++ = static_cast<char>(0x80 | (c & 0x3F));
-            break;
-        default:
-            break;
         }
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
     }
     return out;
 }
