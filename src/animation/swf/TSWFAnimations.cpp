@@ -149,7 +149,8 @@ void TSWFPlayer::draw() {
     engine::GLState::blendFunc(blendSource_, blendDestination_);
     engine::DrawPrimitives::setDrawColor4F(c.r * multiply_.r, c.g * multiply_.g,
                                            c.b * multiply_.b, c.a * multiply_.a);
-    engine::DrawPrimitives::drawSolidRect({0, 0}, {size.width, size.height});
+    // As a movie lays out its frame: from the top left, y growing downwards.
+    engine::DrawPrimitives::drawSolidRect({0, -size.height}, {size.width, 0});
 }
 
 std::shared_ptr<TSWFButtonPlayer>

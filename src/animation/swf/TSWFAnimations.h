@@ -6,8 +6,9 @@
 //
 // These are stand-ins until the players run over the SWF kit: a definition
 // is held in memory (clips, their objects with a size, an origin, a flat
-// colour and frame labels) and a player draws its object as one flat quad
-// over its content box, tinted by its multiply colour. A definition made
+// colour and frame labels) and a player draws its object as one flat quad of
+// its size, from its position to the right and down (a movie's y grows
+// downwards), tinted by its multiply colour. A definition made
 // from file bytes holds the bytes and no objects. GL thread only.
 #pragma once
 
