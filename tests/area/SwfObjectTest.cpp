@@ -89,6 +89,32 @@ TEST_F(SwfObjectTest, PlaysItsMovieAndTouchesInsideItsSelector) {
     EXPECT_TRUE(o->getIsVisible());
 }
 
+TEST_F(SwfObjectTest, AMovieNotLoadedIsFetched) {
+    World::sharedInstance().setAreaObjects(testing_support_table<AreaObject>(
+        {{3, object({{"swf", "desk.swf"}, {"swfMobile", "static/test/late.swf"}})}}));
+    auto o = loaded("{type:swf,src:3}");
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->getMovieFileName(), "static/test/late.swf");
+    EXPECT_FALSE(o->getDefinition());
+    auto deliver = [&](std::string const& url, bool success) {
+        auto data = std::make_shared<engine::Data>(std::vector<char>{'F', 'W', 'S'});
+        o->onEvent(EvtResourceData, nullptr, {{"url", url}, {"success", success}, {"data", data}});
+    };
+    deliver("static/test/other.swf", true);
+    deliver("static/test/late.swf", false);
+    EXPECT_FALSE(o->getDefinition());
+    deliver("static/test/late.swf", true);
+    ASSERT_TRUE(o->getDefinition());
+    EXPECT_EQ(TAnimationsManager::GetSharedInstance().getDefinitionByName("static/test/late.swf"),
+              o->getDefinition());
+    EXPECT_EQ(o->getDefinition()->getBytes().size(), 3u);
+    tick(*map);
+    EXPECT_TRUE(o->getDefinition()->IsPrepared());
+    // A movie from bytes holds no objects yet: nothing to play or touch.
+    EXPECT_FALSE(o->getBodyPlayer());
+    EXPECT_FALSE(o->isIntersect({0, 0}));
+}
+
 TEST_F(SwfObjectTest, ALargeSelectorTestsItsPixels) {
     auto o = loaded("{type:swf,src:2}");
     ASSERT_TRUE(o && o->getSelectorPlayer());
