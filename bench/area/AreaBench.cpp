@@ -10,8 +10,8 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
 #include "platform/engine/Scene.h"
-#include "platform/gl/GLContext.h"
 #include "platform/gl/GL.h"
+#include "platform/gl/GLContext.h"
 #include "templates/AreaTemplates.h"
 #include "user/UserVO.h"
 #include "world/World.h"
@@ -68,8 +68,8 @@ void setUpWorld() {
         std::string const type = i <= kSwf ? "swf" : "bot";
         std::string const data = "{type:" + type + ",src:1,x:" + std::to_string(coordinate(i, 37)) +
                                  ",y:-" + std::to_string(coordinate(i, 53)) + "}";
-        links.emplace(i, AreaLink(object({{"id", i}, {"fromId", 1}, {"order", i % 7},
-                                          {"clientData", data}})));
+        links.emplace(i, AreaLink(object(
+                             {{"id", i}, {"fromId", 1}, {"order", i % 7}, {"clientData", data}})));
     }
     world.setAndReInitAreaLinks(std::move(links));
     world.user().setArea(1);
@@ -80,9 +80,9 @@ void setUpWorld() {
         monster->initWithAreaLink(linkId, spec);
         monster->setPosition({float(MapStrings::toInt(MapStrings::value(spec, "x:"))),
                               -float(MapStrings::toInt(MapStrings::value(spec, "y:")))});
-        auto player = TSWFPlayer::swfPlayer(TAnimationsManager::GetSharedInstance()
-                                                .getDefinitionByName(kMovie),
-                                            "object", "obj", "");
+        auto player = TSWFPlayer::swfPlayer(
+            TAnimationsManager::GetSharedInstance().getDefinitionByName(kMovie), "object", "obj",
+            "");
         player->Play("", true, true);
         monster->addChild(player);
         return monster;

@@ -81,15 +81,16 @@ TEST_F(AreaMapTest, AFrameDrawsInDepthPasses) {
               {5, 1, 0, 0, "{type:map,name:razmap}"},
               {6, 1, 0, 0, "{type:button,name:button}"}});
     map->refreshLinks({{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}});
-    map->createFarmObjects({{20, "{type:swf,name:farm}"}, {21, "{type:swf,name:farmUnder,underBots:1}"}});
+    map->createFarmObjects(
+        {{20, "{type:swf,name:farm}"}, {21, "{type:swf,name:farmUnder,underBots:1}"}});
     nameSwfObjects();
     // The markers are the map's own widgets, drawn after every object.
     auto marker = GUIFrame::frame();
     recordVisits(*marker, "markers");
     map->addWidget(marker);
     map->visit();
-    EXPECT_EQ(visits(), (List{"razmap", "underSwf", "farmUnder", "botY20", "botY10", "swf5",
-                              "swf2", "farm", "button", "markers"}));
+    EXPECT_EQ(visits(), (List{"razmap", "underSwf", "farmUnder", "botY20", "botY10", "swf5", "swf2",
+                              "farm", "button", "markers"}));
 }
 
 TEST_F(AreaMapTest, EqualHeightsKeepTheirOrder) {
@@ -135,7 +136,8 @@ TEST_F(AreaMapTest, TheLinksLeadingAwayFreezeForTheDelay) {
     EXPECT_FALSE(away->isIntersect({0, 0}));
     EXPECT_TRUE(here->isIntersect({100, 0}));
     // An object made while the freeze runs is frozen too.
-    setLinks({{1, 1, 2, 0, swf("away", 0, 0)}, {2, 1, 0, 0, swf("here", 100, 0)},
+    setLinks({{1, 1, 2, 0, swf("away", 0, 0)},
+              {2, 1, 0, 0, swf("here", 100, 0)},
               {3, 1, 4, 0, swf("late", 200, 0)}});
     map->refreshLinks({{1, 0}, {2, 0}, {3, 0}});
     auto late = map->getObjectByAreaLinkId(3);
@@ -161,7 +163,8 @@ TEST_F(AreaMapTest, UsingALinkFreezesThroughTheNetworkHook) {
 }
 
 TEST_F(AreaMapTest, ZonesFileArrives) {
-    World::sharedInstance().setAreas(testing_support_table<Area>({{1, object({{"zones", "z.amf"}})}}));
+    World::sharedInstance().setAreas(
+        testing_support_table<Area>({{1, object({{"zones", "z.amf"}})}}));
     map->initLayerWithAreaId(1);
     EXPECT_EQ(map->getZonesFile(), "z.amf");
     ASSERT_TRUE(map->getZones("z.amf"));
@@ -172,9 +175,10 @@ TEST_F(AreaMapTest, ZonesFileArrives) {
     };
     deliver("z.amf", "\x0a\x0b", true); // truncated
     EXPECT_TRUE(map->getZones("z.amf")->empty());
-    core::Amf zone = object({{"name", "z1"}, {"width", 10}, {"height", 10}, {"subdivs", 1},
-                              {"fills", "1"}});
-    core::Amf file = object({{"masks", testing_support::dense({testing_support::encodedAsBytes(zone)})}});
+    core::Amf zone =
+        object({{"name", "z1"}, {"width", 10}, {"height", 10}, {"subdivs", 1}, {"fills", "1"}});
+    core::Amf file =
+        object({{"masks", testing_support::dense({testing_support::encodedAsBytes(zone)})}});
     deliver("other.amf", testing_support::encoded(file), true);
     deliver("z.amf", testing_support::encoded(file), false);
     EXPECT_TRUE(map->getZones("z.amf")->empty());
@@ -200,8 +204,8 @@ TEST_F(AreaMapTest, TheLaterOfTwoOverlappingObjectsIsHit) {
 }
 
 TEST_F(AreaMapTest, AnAnimatingMarkerBeatsAPictureOverIt) {
-    setLinks({{1, 1, 0, 0, "{type:bot,name:marked,x:0,y:100}"},
-              {2, 1, 0, 0, swf("over", 0, -100)}});
+    setLinks(
+        {{1, 1, 0, 0, "{type:bot,name:marked,x:0,y:100}"}, {2, 1, 0, 0, swf("over", 0, -100)}});
     map->refreshLinks({{1, 0}, {2, 0}});
     tick(*map);
     auto marked = map->getObjectByAreaLinkId(1);
@@ -239,8 +243,10 @@ TEST_F(AreaMapTest, Lookups) {
     map->refreshLinks({{1, 0}, {2, 0}});
     EXPECT_FALSE(map->getObjectByAreaLinkId(0));
     EXPECT_EQ(map->getObjectByAreaLinkData("module:", "shop"), map->getObjectByAreaLinkId(2));
-    EXPECT_EQ(map->getObjectByAreaLinkData("module:", "bank_mobile"), map->getObjectByAreaLinkId(1));
-    EXPECT_EQ(map->getObjectByAreaLinkData("module:", "shop_mobile"), map->getObjectByAreaLinkId(2));
+    EXPECT_EQ(map->getObjectByAreaLinkData("module:", "bank_mobile"),
+              map->getObjectByAreaLinkId(1));
+    EXPECT_EQ(map->getObjectByAreaLinkData("module:", "shop_mobile"),
+              map->getObjectByAreaLinkId(2));
     EXPECT_FALSE(map->getObjectByAreaLinkData("module:", "bank"));
 }
 

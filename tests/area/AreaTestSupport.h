@@ -80,8 +80,8 @@ protected:
         visits().clear();
         StandIn::resumed.clear();
         World& world = World::sharedInstance();
-        world.setEnums(AmfMap<AmfMap<int>>(
-            object({{"questStatus", object({{"availableTalk", 3}, {"inFight", 7}, {"done", 9}})}})));
+        world.setEnums(AmfMap<AmfMap<int>>(object(
+            {{"questStatus", object({{"availableTalk", 3}, {"inFight", 7}, {"done", 9}})}})));
         world.setSettings(Settings(object({{"changeAreaDelay", 5}})));
         world.setAreaObjects(testing_support_table<AreaObject>(
             {{1, object({{"swf", kNpcMovie}})}, {2, object({{"swf", kBigMovie}})}}));
@@ -118,7 +118,8 @@ protected:
     }
 
     template <class T>
-    static AmfLongMap<T> testing_support_table(std::initializer_list<std::pair<int, core::Amf>> rows) {
+    static AmfLongMap<T>
+    testing_support_table(std::initializer_list<std::pair<int, core::Amf>> rows) {
         AmfLongMap<T> table;
         for (auto const& [id, row] : rows) table.emplace(id, T(row));
         return table;

@@ -2,10 +2,10 @@
 // object reads them, the saturating number readers, the keys of the object
 // base (ghost tint, icon offsets, sub-area, module), its hilight fall-back
 // and invisibility counter, and the monsters' walking zones.
+#include "area/map/MapStrings.h"
 #include "app/text/Utils.h"
 #include "area/map/BotZone.h"
 #include "area/map/MapObject.h"
-#include "area/map/MapStrings.h"
 #include "gui/toolkit/ActionPointer.h"
 #include "messages/records/AreaRecords.h"
 #include "support/AmfValues.h"
@@ -28,14 +28,14 @@ struct Lookup {
 
 TEST(MapStringsTest, ValueLookupRules) {
     Lookup const cases[] = {
-        {"{x:5,x:9}", "x:", "5"},                        // the first occurrence wins
-        {"{ x : 5 }", "x:", ""},                         // a space before the colon misses
-        {"{x:12px}", "x:", "12px"},                      // numbers are read later
-        {"{label:[(a,b)],x:1}", "label:", "a,b"},        // a bracketed value keeps its stops
+        {"{x:5,x:9}", "x:", "5"},                 // the first occurrence wins
+        {"{ x : 5 }", "x:", ""},                  // a space before the colon misses
+        {"{x:12px}", "x:", "12px"},               // numbers are read later
+        {"{label:[(a,b)],x:1}", "label:", "a,b"}, // a bracketed value keeps its stops
         {"{label:[(a,b)],x:1}", "x:", "1"},
-        {"{label:[(a,b}", "label:", "[(a"},              // no closing bracket: the cut value
-        {"{label:[(box:1)],x:5}", "x:", "1)]"},          // a key matches inside another
-        {"type:swf,src:3", "src:", "3"},                 // braces are not needed
+        {"{label:[(a,b}", "label:", "[(a"},     // no closing bracket: the cut value
+        {"{label:[(box:1)],x:5}", "x:", "1)]"}, // a key matches inside another
+        {"type:swf,src:3", "src:", "3"},        // braces are not needed
         {"{x:}", "x:", ""},
         {"x:", "x:", ""},
         {"{src:1}", "missing:", ""},

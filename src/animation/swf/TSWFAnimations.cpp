@@ -147,8 +147,8 @@ void TSWFPlayer::draw() {
     if (!(size.width > 0) || !(size.height > 0)) return;
     engine::Color4F const& c = animation_->getColor();
     engine::GLState::blendFunc(blendSource_, blendDestination_);
-    engine::DrawPrimitives::setDrawColor4F(c.r * multiply_.r, c.g * multiply_.g,
-                                           c.b * multiply_.b, c.a * multiply_.a);
+    engine::DrawPrimitives::setDrawColor4F(c.r * multiply_.r, c.g * multiply_.g, c.b * multiply_.b,
+                                           c.a * multiply_.a);
     // As a movie lays out its frame: from the top left, y growing downwards.
     engine::DrawPrimitives::drawSolidRect({0, -size.height}, {size.width, 0});
 }
@@ -167,7 +167,8 @@ TAnimationsManager& TAnimationsManager::GetSharedInstance() {
     return manager;
 }
 
-std::shared_ptr<TSWFDefinition> TAnimationsManager::getDefinitionByName(std::string const& file) const {
+std::shared_ptr<TSWFDefinition>
+TAnimationsManager::getDefinitionByName(std::string const& file) const {
     auto it = definitions_.find(file);
     return it == definitions_.end() ? nullptr : it->second;
 }

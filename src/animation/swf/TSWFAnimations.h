@@ -100,8 +100,7 @@ public:
     // Null when the definition, the clip, the object or a non-empty label is
     // missing.
     static std::shared_ptr<TSWFPlayer> swfPlayer(std::shared_ptr<TSWFDefinition> definition,
-                                                 std::string const& clip,
-                                                 std::string const& object,
+                                                 std::string const& clip, std::string const& object,
                                                  std::string const& label);
 
     // False when the label is missing; the player then keeps what it played.

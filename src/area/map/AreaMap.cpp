@@ -79,17 +79,25 @@ AreaMap::AreaMap() {
 }
 
 AreaMap::~AreaMap() {
+    // The markers leave first, so an object that outlives the map keeps no
+    // marker in it.
+    removeAllWidgets();
     for (ObjectList* list : {&monsters_, &swf_, &farms_, &razmaps_, &buttons_})
         for (auto const& object : *list) object->setArea(nullptr);
 }
 
 AreaMap::ObjectList& AreaMap::list_(ListKind kind) {
     switch (kind) {
-    case ListKind::Monsters: return monsters_;
-    case ListKind::Farms: return farms_;
-    case ListKind::Razmap: return razmaps_;
-    case ListKind::Buttons: return buttons_;
-    case ListKind::Swf: break;
+    case ListKind::Monsters:
+        return monsters_;
+    case ListKind::Farms:
+        return farms_;
+    case ListKind::Razmap:
+        return razmaps_;
+    case ListKind::Buttons:
+        return buttons_;
+    case ListKind::Swf:
+        break;
     }
     return swf_;
 }
@@ -118,12 +126,15 @@ void AreaMap::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
             makers.deadBots(*this, getEventData<int>(data, "areaId", 0),
                             getEventData<std::list<int>>(data, "ids", {}));
         break;
-    case 292: onZones_(data); break;
+    case 292:
+        onZones_(data);
+        break;
     case 216:
     case 217:
         if (inCaptureTheFlag()) ctfRefresh_ = true;
         break;
-    default: break;
+    default:
+        break;
     }
     GUIFrame::onEvent(evt, sender, data);
 }

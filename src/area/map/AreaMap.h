@@ -46,7 +46,8 @@ public:
     // the list it joins and whether it is queued for resuming. A null object
     // makes nothing.
     struct LinkObjectMaker {
-        std::function<ObjectPtr(AreaMap& map, int linkId, std::string const& spec, int status)> make;
+        std::function<ObjectPtr(AreaMap& map, int linkId, std::string const& spec, int status)>
+            make;
         // A new status of the link for an object this row made.
         std::function<void(MapObject& object, int status)> setStatus;
         ListKind list = ListKind::Swf;

@@ -1,8 +1,8 @@
 #include "area/map/BotZone.h"
 
 #include "messages/records/AreaRecords.h"
-#include "platform/gl/DrawPrimitives.h"
 #include "platform/engine/TransformStack.h"
+#include "platform/gl/DrawPrimitives.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,8 +85,8 @@ void BotZone::draw() const {
     for (int r = 0; r < rows_; ++r)
         for (int c = 0; c < columns_; ++c)
             if (getFieldID(c, r))
-                DrawPrimitives::drawSolidRect({corner.x + cw * float(c), corner.y + ch * float(r)},
-                                              {corner.x + cw * float(c + 1),
-                                               corner.y + ch * float(r + 1)});
+                DrawPrimitives::drawSolidRect(
+                    {corner.x + cw * float(c), corner.y + ch * float(r)},
+                    {corner.x + cw * float(c + 1), corner.y + ch * float(r + 1)});
     engine::TransformStack::pop();
 }

@@ -85,8 +85,7 @@ void MapObject::initWithAreaString(std::string const& text) {
     if (std::string v = value(text, "animSpeed:"); !v.empty())
         animSpeed_ = toFloat(v).value_or(float(animSpeed_));
     if (std::string v = trimmedValue(text, "iconX:"); !v.empty()) iconOffset_.x = float(toInt(v));
-    if (std::string v = trimmedValue(text, "iconY:"); !v.empty())
-        iconOffset_.y = -float(toInt(v));
+    if (std::string v = trimmedValue(text, "iconY:"); !v.empty()) iconOffset_.y = -float(toInt(v));
     if (std::string v = trimmedValue(text, "ghost:"); v.size() == 7 && v[0] == '#')
         tint_ = {hexChannel(v[1], v[2]), hexChannel(v[3], v[4]), hexChannel(v[5], v[6]), 0.7f};
     module_ = trimmedValue(text, "module:");

@@ -50,8 +50,8 @@ void SwfObject2::onEvent(Evt evt, EventDispatcher* sender, EventData const& data
         auto bytes = getEventData<std::shared_ptr<engine::Data>>(data, "data", nullptr);
         std::vector<char> copy;
         if (bytes) copy.assign(bytes->bytes(), bytes->bytes() + bytes->size());
-        definition_ = TAnimationsManager::GetSharedInstance().addDefinition(std::move(copy),
-                                                                            movieFile_);
+        definition_ =
+            TAnimationsManager::GetSharedInstance().addDefinition(std::move(copy), movieFile_);
         Model::sharedInstance()->removeEventListener(EvtResourceData, this);
         listening_ = false;
     }
