@@ -345,6 +345,24 @@ int main(int argc, char** argv) {
                        "id:4/ 5//x}{type:farmSeed,src:[(9)]}{type:farmTplId,src:99999999999}"));
     put("questtargets", "info", goalText('\1', "{action:open,caption:[(Bag, {one})],code:7}"));
 
+    // Map-object strings and zones files of the locations.
+    put("mapstrings", "link",
+        std::string("{type:swf,src:12,x:340,y:510,status:talk,label:[(Old mill, north)]}"
+                    "{type:bot,src:17,zone:z1,scale:2,mirror:-1,rotate:30}"));
+    put("mapstrings", "base",
+        std::string("{ghost:#FF8000,iconX: 4 ,iconY:30,sub:2,animSpeed:1e999,x:99999999999}"
+                    "{label:[(a,b},enabled:,noFog:1,focusPointX:1,focusPointY:2}"));
+    {
+        auto zone = [](int subdivs, std::string const& fills) {
+            return amf(object({{"name", "z1"}, {"x", 10}, {"y", 20}, {"width", 300},
+                               {"height", 200}, {"subdivs", subdivs}, {"fills", fills}}));
+        };
+        auto bytes = [](Bytes const& b) { return Amf(std::vector<char>(b.begin(), b.end())); };
+        put("areazones", "grid",
+            amf(object({{"masks", dense({bytes(zone(3, "001111111")), bytes(zone(0, ""))})}})));
+        put("areazones", "short", amf(object({{"masks", dense({bytes(zone(4, "11"))})}})));
+    }
+
     // Property lists.
     put("plist", "frames",
         std::string("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"

@@ -10,8 +10,12 @@
 #include "area/dialogs/GUITeleportItemBuyDialog.h"
 #include "area/dialogs/TAreaPreloaderWnd.h"
 #include "area/links/GUIAreaLinks.h"
+#include "area/scene/GUIMainArea.h"
 #include "area/scene/GUIMainAreaFrame.h"
 #include "area/scene/GUISubAreaWindow.h"
+#include "gui/main/MainGUI.h"
+#include "network/commands/GameCommands.h"
+#include "world/World.h"
 
 namespace Morvik::Area {
 
@@ -41,6 +45,14 @@ AreaPort::Makers areaScreenMakers() {
         if (auto* window = dynamic_cast<TAreaPreloaderWnd*>(&preloader)) window->openWithId(id);
     };
     return m;
+}
+
+void installNetworkHooks() {
+    Morvik::Network::Default::Request::setProcessLinkHook([] {
+        auto gui = World::sharedInstance().gui();
+        auto* scene = dynamic_cast<GUIMainArea*>(gui ? gui->getMainArea().get() : nullptr);
+        if (scene) scene->getAreaMap()->freezeArea();
+    });
 }
 
 } // namespace Morvik::Area

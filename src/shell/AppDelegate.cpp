@@ -57,6 +57,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // the same way should it have none then.
     // The screens above the main GUI that its window registry makes.
     AreaPort::install(Morvik::Area::areaScreenMakers());
+    Morvik::Area::installNetworkHooks();
     BattleScreenPort::install(Morvik::Fight::battleScreenMakers());
     // The login screen and the loading frames, which the main GUI makes in
     // its login states.

@@ -218,6 +218,8 @@ public:
     std::shared_ptr<ExpirableItemsManager> const& getExpirableItemsManager() const;
     // The location scene inside the main area frame; null without one.
     std::shared_ptr<GUIWidget> getMainArea() const;
+    // The sub-area window over the location scene; null before it is made.
+    std::shared_ptr<GUIWidget> getSubAreaWindow() const;
     bool isWebWindowOpen() const override;
     // Every alert asked for, in order, shown or not.
     std::vector<ShownAlert> const& getShownAlerts() const { return shownAlerts_; }

@@ -201,3 +201,7 @@ std::string MainGUI::getTopOpenModule() const {
 std::shared_ptr<GUIWidget> MainGUI::getMainArea() const {
     return slots_->mainAreaFrame ? AreaPort::mainAreaOf(*slots_->mainAreaFrame) : nullptr;
 }
+
+std::shared_ptr<GUIWidget> MainGUI::getSubAreaWindow() const {
+    return slots_->subAreaWindow;
+}

@@ -103,6 +103,25 @@ MORVIK_GAME_COMMANDS(MORVIK_GAME_COMMAND_DEFINE_, MORVIK_GAME_COMMAND_DEFINE_QUI
 #undef MORVIK_GAME_COMMAND_DEFINE_
 #undef MORVIK_GAME_COMMAND_DEFINE_QUIET_
 
+namespace {
+
+std::function<void()>& processLinkHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+void setProcessLinkHook(std::function<void()> hook) {
+    processLinkHook() = std::move(hook);
+}
+
+int processLink(int id, bool teleport) {
+    if (auto const& hook = processLinkHook()) hook();
+    return Detail::send("processLink", false,
+                        {Keys::integer("id", id), Keys::boolean("teleport", teleport)});
+}
+
 int storeSteps(AmfLongMap<std::string> const& steps) {
     if (steps.empty()) return 0;
     return Detail::send("storeSteps", false, {Keys::valueList("steps", steps)});

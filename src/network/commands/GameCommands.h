@@ -15,6 +15,7 @@
 
 #include "network/commands/Keys.h"
 
+#include <functional>
 #include <list>
 #include <string>
 #include <utility>
@@ -43,8 +44,6 @@ using Str = std::string const&;
 // C(builder, (parameters), "cmd", keys...) sends loudly; Q(...) sends quietly
 // (no error alert for a failed reply).
 #define MORVIK_GAME_COMMANDS(C, Q)                                                                 \
-    C(processLink, (int id, bool teleport), "processLink", integer("id", id),                      \
-      boolean("teleport", teleport))                                                               \
     C(attackUser, (Str nick), "attackUser", string("nick", nick))                                  \
     C(attackBot, (int id), "attackBot", integer("id", id))                                         \
     C(instantKill, (int botTplId), "instantKill", integer("botTplId", botTplId))                   \
@@ -371,6 +370,11 @@ int processStore(int npcId, std::string const& toBeltPlace, int toBeltItemTplId,
     }
     return Detail::sendAmf(command, false);
 }
+
+// Uses an area link. The location map freezes the links leading away first,
+// through the hook the location scene installs (none: nothing to freeze).
+int processLink(int id, bool teleport);
+void setProcessLinkHook(std::function<void()> hook);
 
 // Whether the settings' "condTeleport" lets the player teleport; when not,
 // error gets the condition's text. Without the player's expression object
