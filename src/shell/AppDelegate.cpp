@@ -4,6 +4,7 @@
 #include "app/thread/Dispatcher.h"
 #include "area/AreaScreens.h"
 #include "fight/BagBattles.h"
+#include "fight/commands/FightCommands.h"
 #include "fight/FightResultsBattle.h"
 #include "fight/ItemMessageBattle.h"
 #include "fight/gui/BattleScreens.h"
@@ -71,6 +72,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setHighResolution(true);
     director.setAnimationInterval(1.0 / 30);
     // The bag asks the battles what they have used up.
+    Morvik::Fight::install();
     Morvik::Fight::installBagBattles();
     Morvik::Fight::installFightResults();
     // The item messages ask the battle and the screens.

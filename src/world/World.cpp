@@ -8,6 +8,7 @@
 #include "world/loading/BackgroundDownloader.h"
 
 #include "amf/Amf.h"
+#include "battle/commands/CommandsManager.h"
 #include "app/audio/MusicPlayer.h"
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
@@ -208,7 +209,7 @@ void World::debugInfoUpdate(float dt) {
     BackgroundTasks::sharedInstance()->update(dt);
     Model::sharedInstance()->update(dt);
     Updater::sharedInstance()->update(dt);
-    // The battle command manager steps here once it exists.
+    CommandsManager::shared()->update(dt);
     MusicPlayer::sharedInstance().update(dt);
     // Then the SWF animations, once they exist, and the background downloader.
     Morvik::Network::BackgroundDownloader::getInstance().update(static_cast<double>(dt));

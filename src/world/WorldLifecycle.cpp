@@ -18,6 +18,7 @@
 #include "world/loading/Preloaders.h"
 
 #include "amf/Amf.h"
+#include "battle/commands/CommandsManager.h"
 #include "app/audio/MusicPlayer.h"
 #include "app/bus/Model.h"
 #include "app/files/FileUtils.h"
@@ -87,7 +88,7 @@ void World::initWithScene(std::shared_ptr<engine::Scene> mainLayer) {
                                 std::make_shared<LocaleAtlasPreloader>(language)};
     impl_->startupLoadController = std::make_unique<LoadController>();
     impl_->startupLoadController->startLoad({}, items);
-    // The battle command manager is made here once it exists.
+    CommandsManager::shared();
 }
 
 void World::showLoginMenu() {
@@ -176,8 +177,9 @@ void World::checkLoginMessage(std::shared_ptr<BaseEvent> const& event) {
 }
 
 void World::clearManagers_() {
-    // The battle commands, the battle model, the tutorial and the login
-    // module's delayed actions are cleared here once they exist.
+    CommandsManager::shared()->clear();
+    // The battle model, the tutorial and the login module's delayed actions
+    // are cleared here once they exist.
     Morvik::Network::Default::resetScriptClient();
     ResourceManager::sharedInstance().reset();
 }
