@@ -20,7 +20,7 @@ CommandsQueue::~CommandsQueue() = default;
 
 void CommandsQueue::addCommand(std::shared_ptr<BaseCmd> const& cmd) {
     if (!cmd) return;
-    if (std::find(waiting_.begin(), waiting_.end(), cmd) == waiting_.end()) {
+    if (members_.insert(cmd.get()).second) {
         if (cmd->getForemost()) {
             auto const at = std::find_if(waiting_.begin(), waiting_.end(),
                                          [](auto const& waiting) { return !waiting->getForemost(); });
@@ -43,6 +43,7 @@ void CommandsQueue::executeCommand() {
         // every queue and the live list.
         std::shared_ptr<BaseCmd> const cmd = waiting_.front();
         waiting_.pop_front();
+        members_.erase(cmd.get());
         current_ = cmd;
         if (!cmd->isActual()) {
             // Skipped: resulted without start, finish or events.
@@ -75,8 +76,8 @@ void CommandsQueue::nextCommand() {
 }
 
 void CommandsQueue::removeCommand(std::shared_ptr<BaseCmd> const& cmd, bool moveOn) {
-    auto const it = std::find(waiting_.begin(), waiting_.end(), cmd);
-    if (it != waiting_.end()) waiting_.erase(it);
+    if (members_.erase(cmd.get()) != 0)
+        waiting_.erase(std::find(waiting_.begin(), waiting_.end(), cmd));
     if (cmd && cmd == current_) {
         release_();
         if (moveOn) nextCommand();

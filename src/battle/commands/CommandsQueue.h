@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CommandsQueue : public EventListener, public std::enable_shared_from_this<CommandsQueue> {
@@ -53,6 +54,8 @@ private:
     void release_();
 
     std::deque<std::shared_ptr<BaseCmd>> waiting_;
+    // The waiting commands, for the once-per-object check.
+    std::unordered_set<BaseCmd const*> members_;
     std::shared_ptr<BaseCmd> current_;
     // Set while executeCommand hands over: a command that ends inside its own
     // execute lets this loop go on, so a run of them is not a recursion.
