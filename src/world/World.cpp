@@ -8,7 +8,6 @@
 #include "world/loading/BackgroundDownloader.h"
 
 #include "amf/Amf.h"
-#include "battle/commands/CommandsManager.h"
 #include "app/audio/MusicPlayer.h"
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
@@ -16,6 +15,7 @@
 #include "app/text/Translate.h"
 #include "app/thread/BackgroundTasks.h"
 #include "app/thread/Dispatcher.h"
+#include "battle/commands/CommandsManager.h"
 #include "messages/BaseEvent.h"
 #include "network/account/ScriptClient.h"
 #include "network/game/ConnectionKeeper.h"

@@ -18,12 +18,12 @@
 #include "world/loading/Preloaders.h"
 
 #include "amf/Amf.h"
-#include "battle/commands/CommandsManager.h"
 #include "app/audio/MusicPlayer.h"
 #include "app/bus/Model.h"
 #include "app/files/FileUtils.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/text/Translate.h"
+#include "battle/commands/CommandsManager.h"
 #include "messages/BaseEvent.h"
 #include "messages/PlainEvents.h"
 #include "messages/records/OtherReplies.h"

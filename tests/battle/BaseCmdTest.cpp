@@ -88,9 +88,8 @@ TEST(BaseCmd, TraceNamesTellUrgentSyncAndAsync) {
 // A screen that is in its battle state or not.
 class FightScreen : public ScreenPort {
 public:
-    void showAlert(std::string const&, std::string const&,
-                   std::list<GUIAlertButtonWithTag> const&, bool, bool,
-                   std::function<void()> const&) override {}
+    void showAlert(std::string const&, std::string const&, std::list<GUIAlertButtonWithTag> const&,
+                   bool, bool, std::function<void()> const&) override {}
     void showLoader(std::string const&) override {}
     void hideLoader() override {}
     void detachCurrentWithIME() override {}

@@ -73,8 +73,8 @@ TEST_F(CommandsQueueTest, ForemostGoesAfterTheForemostAndBeforeTheOthersOncePerO
     EXPECT_EQ(manager().getQueue("foremost")->getSize(), 4);
 
     hold->result();
-    EXPECT_EQ(log, (Log{"start hold", "finish hold", "start F1", "start F2", "start N1",
-                        "start N2"}));
+    EXPECT_EQ(log,
+              (Log{"start hold", "finish hold", "start F1", "start F2", "start N1", "start N2"}));
 }
 
 TEST_F(CommandsQueueTest, AnUrgentCommandStartsInsideItsAdderAheadOfBusyQueues) {

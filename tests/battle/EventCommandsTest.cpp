@@ -20,7 +20,8 @@ std::shared_ptr<BaseEvent> pushed(std::string const& name) {
 // Delivers one pushed event the way the session does: Evt 18 on Model.
 void deliver(std::shared_ptr<BaseEvent> const& event) {
     auto pack = std::make_shared<BaseEvent::Events>(BaseEvent::Events{event});
-    Model::sharedInstance()->scheduleEvent(EvtServerEvent, EventData{{"evt", event}, {"pack", pack}});
+    Model::sharedInstance()->scheduleEvent(EvtServerEvent,
+                                           EventData{{"evt", event}, {"pack", pack}});
     Model::sharedInstance()->update(0);
 }
 

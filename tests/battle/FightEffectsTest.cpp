@@ -30,8 +30,8 @@ protected:
 };
 
 TEST_F(FightEffectsTest, AMergeNeverMovesAnEffectsEndEarlierAndTheDropRecordTakesTheLatest) {
-    FightEffectVO effect(object({{"id", 4}, {"dropRound", 7}, {"expireTime", 100.5},
-                                 {"evtId", 1}, {"evtTime", 10}}));
+    FightEffectVO effect(object(
+        {{"id", 4}, {"dropRound", 7}, {"expireTime", 100.5}, {"evtId", 1}, {"evtTime", 10}}));
     effect.deserialize(object({{"dropRound", 5}, {"expireTime", 90.0}, {"evtId", 2}}));
     EXPECT_EQ(effect.getDropRound(), 7);
     EXPECT_DOUBLE_EQ(effect.getExpireTime(), 100.5);
@@ -73,8 +73,8 @@ TEST_F(FightEffectsTest, ImmunityNeedsTheDamageTypeTheCasterAndTheDirectnessToMa
          false, true},
         {"no keys, a bot's mass spell", object({{"id", 1}, {"immuns", 4}}), &massFire, true, true},
         {"other damage type", object({{"id", 1}, {"immuns", 4}}), &directIce, false, false},
-        {"indirect only, direct spell",
-         object({{"id", 1}, {"immuns", 4}, {"direct", false}}), &directFire, false, false},
+        {"indirect only, direct spell", object({{"id", 1}, {"immuns", 4}, {"direct", false}}),
+         &directFire, false, false},
         {"indirect only, mass spell", object({{"id", 1}, {"immuns", 4}, {"direct", false}}),
          &massFire, false, true},
         {"bots only, a player casts", object({{"id", 1}, {"immuns", 4}, {"botCast", true}}),
@@ -121,12 +121,11 @@ TEST_F(FightEffectsTest, StunsAndTheMountCountOncePerIdAndDropsKeepMasksUntilRec
 TEST_F(FightEffectsTest, AFullListReplacesTheEffectsAndHandsBackTheDropsOfThoseItLacks) {
     FightEffects effects;
     auto kept = effects.addEffect(object({{"id", 1}, {"targetId", 7}}));
-    effects.addEffect(object({{"id", 2}, {"targetId", 7}, {"evtId", 4}, {"evtTime", 30},
-                              {"mountDeath", true}}));
-    auto dropped = effects.updateEffects(
-        object({{"10", object({{"id", 1}, {"dropRound", 3}})},
-                {"11", object({{"id", 8}, {"type", "stuns"}})}}),
-        7);
+    effects.addEffect(
+        object({{"id", 2}, {"targetId", 7}, {"evtId", 4}, {"evtTime", 30}, {"mountDeath", true}}));
+    auto dropped = effects.updateEffects(object({{"10", object({{"id", 1}, {"dropRound", 3}})},
+                                                 {"11", object({{"id", 8}, {"type", "stuns"}})}}),
+                                         7);
     ASSERT_EQ(dropped.drops.size(), 1u);
     auto const& drop = *dropped.drops[0];
     EXPECT_EQ(drop.getType(), 61);
@@ -161,9 +160,12 @@ TEST_F(FightEffectsTest, EffectsAreCountedBySpellGroupOfTheirTemplates) {
 }
 
 TEST(DragonformVO, ARecordResetsAllButTheActionPointsAndRageItLacks) {
-    DragonformVO form(DragonformVO::ConstructorDummyTag{},
-                      object({{"rage", 40}, {"actionPoints", 3}, {"weaponTplId", 9},
-                              {"spellDmgType", 2}, {"summoned", true}, {"parts", object({{"a", 1}})}}));
+    DragonformVO form(DragonformVO::ConstructorDummyTag{}, object({{"rage", 40},
+                                                                   {"actionPoints", 3},
+                                                                   {"weaponTplId", 9},
+                                                                   {"spellDmgType", 2},
+                                                                   {"summoned", true},
+                                                                   {"parts", object({{"a", 1}})}}));
     form.deserialize(object({{"botTplId", 5}}));
     EXPECT_EQ(form.getBotTplId(), 5);
     EXPECT_EQ(form.getRage(), 40);

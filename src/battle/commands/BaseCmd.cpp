@@ -6,7 +6,9 @@
 
 BaseCmd::BaseCmd() : createTime_(Morvik::Network::Default::getTime()) {}
 
-BaseCmd::BaseCmd(std::string name) : BaseCmd() { name_ = std::move(name); }
+BaseCmd::BaseCmd(std::string name) : BaseCmd() {
+    name_ = std::move(name);
+}
 
 BaseCmd::BaseCmd(std::string name, std::shared_ptr<BaseEvent> event) : BaseCmd(std::move(name)) {
     setData(std::move(event));

@@ -22,8 +22,9 @@ void CommandsQueue::addCommand(std::shared_ptr<BaseCmd> const& cmd) {
     if (!cmd) return;
     if (members_.insert(cmd.get()).second) {
         if (cmd->getForemost()) {
-            auto const at = std::find_if(waiting_.begin(), waiting_.end(),
-                                         [](auto const& waiting) { return !waiting->getForemost(); });
+            auto const at = std::find_if(waiting_.begin(), waiting_.end(), [](auto const& waiting) {
+                return !waiting->getForemost();
+            });
             waiting_.insert(at, cmd);
         } else {
             waiting_.push_back(cmd);

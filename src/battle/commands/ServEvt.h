@@ -17,9 +17,9 @@
 
 class ServEvt : public BaseCmd {
 public:
-    using Maker = std::function<std::shared_ptr<BaseCmd>(
-        std::string const& name, std::shared_ptr<BaseEvent> const& event,
-        BaseEvent::EventsPtr const& package)>;
+    using Maker = std::function<std::shared_ptr<BaseCmd>(std::string const& name,
+                                                         std::shared_ptr<BaseEvent> const& event,
+                                                         BaseEvent::EventsPtr const& package)>;
 
     ServEvt(std::string name, std::shared_ptr<BaseEvent> event);
 

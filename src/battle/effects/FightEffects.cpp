@@ -40,7 +40,8 @@ void FightEffectVO::deserialize(core::Amf const& record) {
     if (auto const* immuns = record.find("immuns")) immuns_ = static_cast<int>(*immuns);
     if (auto const* type = record.find("type")) type_ = static_cast<std::string>(*type);
     if (auto const* death = record.find("mountDeath")) mountDeath_ = static_cast<bool>(*death);
-    if (auto const* direct = record.find("direct")) directValue_ = static_cast<bool>(*direct) ? 1 : 2;
+    if (auto const* direct = record.find("direct"))
+        directValue_ = static_cast<bool>(*direct) ? 1 : 2;
     if (auto const* bot = record.find("botCast")) botCastValue_ = static_cast<bool>(*bot) ? 1 : 2;
     core::Amf drop(core::Amf::Map{});
     for (char const* key : {"id", "targetId", "evtId", "evtTime"}) {

@@ -129,8 +129,7 @@ public:
 // "attackWait" and "attackNow", with every event of their server message.
 class FightModeCmd : public ServEvt {
 public:
-    FightModeCmd(std::string name, std::shared_ptr<BaseEvent> event,
-                 BaseEvent::EventsPtr package);
+    FightModeCmd(std::string name, std::shared_ptr<BaseEvent> event, BaseEvent::EventsPtr package);
     BaseEvent::EventsPtr const& getPackage() const { return package_; }
     void start() override { result(); }
 
