@@ -1,10 +1,14 @@
-// Typing into the text inputs: 1,000 keystrokes on the keyboard stand-in
-// into an empty multi-line rich edit of automatic height (words wrap at
-// 400 points, so the text grows to many lines) and into the rich chat line
-// (one line that scrolls to keep the cursor in sight, Evt 305 on every
-// key), each keystroke followed by the drain of the Model queue; the single-
-// line text field in chat mode (the engine's text field) is the baseline.
-// Reported per keystroke ("per_key", seconds); no frame is drawn.
+// Typing into the text inputs: keystrokes on the keyboard stand-in into a
+// multi-line rich edit of automatic height (words wrap at 400 points, so the
+// text runs to many lines), into the rich chat line (one line that scrolls
+// to keep the cursor in sight, Evt 305 on every key) and into the single-
+// line text field in chat mode (the engine's text field), each keystroke
+// followed by the drain of the Model queue. The argument is the number of
+// characters already in the input; an empty input is each one's baseline,
+// so the ratio at 500 and 4,000 characters shows whether a key costs more
+// as the text grows. The multi-line edit is also typed into at the middle
+// of its text. Reported per keystroke ("per_key", seconds); no frame is
+// drawn.
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "gui/controls/GUITextEdit.h"
@@ -34,7 +38,7 @@
 
 namespace {
 
-constexpr int kKeys = 1000;
+constexpr int kKeys = 200;
 constexpr char const* kFont = "static/data/font/normal.fnt";
 
 // A package with "normal.fnt": glyphs 'A' to 'Z' and the space, 6 × 8 white
@@ -83,17 +87,27 @@ std::string keyAt(int i) {
     return i % 6 == 5 ? std::string(" ") : std::string(1, char('A' + i % 26));
 }
 
-// Types kKeys keys per iteration into a field made empty (untimed) first.
+std::string textOf(int length) {
+    std::string text;
+    for (int i = 0; i < length; ++i) text += keyAt(i);
+    return text;
+}
+
+// Types kKeys keys per iteration into a field given its starting text
+// (untimed) first; `prepare` attaches the keyboard and places the cursor.
 void typeInto(benchmark::State& state, std::shared_ptr<engine::Node> const& node,
-              std::function<bool()> const& attach, std::function<void()> const& empty) {
+              std::function<bool()> const& prepare,
+              std::function<void(std::string const&)> const& fill) {
+    std::string const start = textOf(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        empty();
+        fill(start);
         Model::sharedInstance()->clear();
-        if (!attach()) {
+        if (!prepare()) {
             state.SkipWithError("the field took no keyboard");
             break;
         }
+        Model::sharedInstance()->update(0);
         state.ResumeTiming();
         for (int i = 0; i < kKeys; ++i) {
             engine::SoftKeyboard::type(keyAt(i));
@@ -106,7 +120,7 @@ void typeInto(benchmark::State& state, std::shared_ptr<engine::Node> const& node
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_KeystrokesIntoMultiLineRichEdit(benchmark::State& state) {
+void richEdit(benchmark::State& state, bool middle) {
     Bench bench;
     if (!bench.ok) {
         state.SkipWithError("no GL context or art");
@@ -115,10 +129,25 @@ void BM_KeystrokesIntoMultiLineRichEdit(benchmark::State& state) {
     auto edit = GUIRichTextEdit::textEdit(kFont, 400, 0);
     edit->setDefaults();
     bench.scene->addChild(edit);
-    typeInto(
-        state, edit, [&] { return edit->attachWithIME(); }, [&] { edit->setString(""); });
-    if (edit->getString().size() != std::size_t(kKeys)) state.SkipWithError("keys were lost");
+    auto prepare = [&] {
+        if (!edit->attachWithIME()) return false;
+        // The cursor keys walk it back to the middle.
+        if (middle)
+            for (std::size_t i = edit->getWString().size() / 2; i > 0; --i)
+                edit->onEvent(EvtKeyDown, nullptr, {{"keyCode", 80}});
+        return true;
+    };
+    typeInto(state, edit, prepare, [&](std::string const& text) { edit->setString(text); });
+    if (edit->getString().size() != std::size_t(kKeys + state.range(0)))
+        state.SkipWithError("keys were lost");
     state.counters["height"] = double(edit->getHeight());
+}
+
+void BM_KeystrokesIntoMultiLineRichEdit(benchmark::State& state) {
+    richEdit(state, false);
+}
+void BM_KeystrokesIntoMiddleOfMultiLineRichEdit(benchmark::State& state) {
+    richEdit(state, true);
 }
 
 void BM_KeystrokesIntoRichChatLine(benchmark::State& state) {
@@ -130,8 +159,10 @@ void BM_KeystrokesIntoRichChatLine(benchmark::State& state) {
     auto chat = GUIRichChatEdit::textEdit({600, 40}, false, TextDecoration(), false);
     bench.scene->addChild(chat);
     typeInto(
-        state, chat, [&] { return chat->attachWithIME(); }, [&] { chat->setString(""); });
-    if (chat->getString().size() != std::size_t(kKeys)) state.SkipWithError("keys were lost");
+        state, chat, [&] { return chat->attachWithIME(); },
+        [&](std::string const& text) { chat->setString(text); });
+    if (chat->getString().size() != std::size_t(kKeys + state.range(0)))
+        state.SkipWithError("keys were lost");
 }
 
 void BM_KeystrokesIntoTextFieldChatLine(benchmark::State& state) {
@@ -144,12 +175,18 @@ void BM_KeystrokesIntoTextFieldChatLine(benchmark::State& state) {
     field->setChatMode(true);
     bench.scene->addChild(field);
     typeInto(
-        state, field, [&] { return field->attachWithIME(); }, [&] { field->setString(""); });
-    if (field->getString().size() != std::size_t(kKeys)) state.SkipWithError("keys were lost");
+        state, field, [&] { return field->attachWithIME(); },
+        [&](std::string const& text) { field->setString(text); });
+    if (field->getString().size() != std::size_t(kKeys + state.range(0)))
+        state.SkipWithError("keys were lost");
 }
 
 } // namespace
 
-BENCHMARK(BM_KeystrokesIntoMultiLineRichEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_KeystrokesIntoRichChatLine)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_KeystrokesIntoTextFieldChatLine)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Characters already in the input: the empty one is the baseline.
+#define MORVIK_TYPING(bench)                                                                       \
+    BENCHMARK(bench)->Arg(0)->Arg(500)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime()
+MORVIK_TYPING(BM_KeystrokesIntoMultiLineRichEdit);
+MORVIK_TYPING(BM_KeystrokesIntoMiddleOfMultiLineRichEdit);
+MORVIK_TYPING(BM_KeystrokesIntoRichChatLine);
+MORVIK_TYPING(BM_KeystrokesIntoTextFieldChatLine);

@@ -80,6 +80,7 @@ bool utf8ToUtf32(std::string const& in, std::u32string& out) {
 
 bool utf32ToUtf8(std::u32string const& in, std::string& out) {
     out.clear();
+    out.reserve(in.size());
     for (char32_t cp : in) {
         if (cp > 0x10FFFF || isSurrogate(cp)) {
             out.clear();
@@ -127,11 +128,19 @@ bool utf16ToUtf8(std::u16string const& in, std::string& out) {
 }
 
 std::u32string utf8ToUtf32Dropping(std::string const& in) {
-    std::u32string out;
+    // Never more characters than bytes. Written through a pointer: a label
+    // converts its whole text on every keystroke.
     std::size_t i = 0, n = in.size();
+    std::u32string out(n, U'\0');
+    char32_t* to = out.data();
     auto byte = [&](std::size_t k) { return static_cast<unsigned char>(in[k]); };
     while (i < n) {
         unsigned char b = byte(i);
+        if (b < 0x80) {
+            *to++ = b;
+            ++i;
+            continue;
+        }
         int extra = b < 0x80           ? 0
                     : (b >> 5) == 0x6  ? 1
                     : (b >> 4) == 0xE  ? 2
@@ -159,19 +168,46 @@ std::u32string utf8ToUtf32Dropping(std::string const& in) {
             ++i;
             continue;
         }
-        out.push_back(cp);
+        *to++ = cp;
         i += static_cast<std::size_t>(extra) + 1;
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 
 std::string utf32ToUtf8Dropping(std::u32string const& in) {
-    std::u32string clean;
-    clean.reserve(in.size());
+    // Sized first, then written through a pointer, runs of ASCII at a time:
+    // the text inputs convert their whole text on every keystroke.
+    std::size_t bytes = 0;
     for (char32_t c : in)
-        if (c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF)) clean.push_back(c);
-    std::string out;
-    utf32ToUtf8(clean, out);
+        bytes += c < 0x80                         ? 1
+                 : c > 0x10FFFF || isSurrogate(c) ? 0
+                 : c < 0x800                      ? 2
+                 : c < 0x10000                    ? 3
+                                                  : 4;
+    std::string out(bytes, '\0');
+    char* to = out.data();
+    char32_t const* at = in.data();
+    char32_t const* const end = at + in.size();
+    while (at < end) {
+        char32_t const* run = at;
+        while (run < end && *run < 0x80) ++run;
+        for (; at < run; ++at) *to++ = static_cast<char>(*at);
+        if (at == end) break;
+        char32_t const c = *at++;
+        if (c > 0x10FFFF || isSurrogate(c)) continue;
+        if (c < 0x800) {
+            *to++ = static_cast<char>(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            *to++ = static_cast<char>(0xE0 | (c >> 12));
+            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            *to++ = static_cast<char>(0xF0 | (c >> 18));
+            *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
     return out;
 }
 

@@ -46,15 +46,16 @@ bool SpriteBatch::insertQuad(Quad const& quad, int index) {
     return true;
 }
 
-void SpriteBatch::updateColor(Color3B const& color, std::uint8_t opacity, bool keepColor) {
+void SpriteBatch::updateColor(Color3B const& color, std::uint8_t opacity, bool keepColor,
+                              std::size_t first) {
     std::uint8_t r = color.r, g = color.g, b = color.b;
     if (!keepColor && texture_ && texture_->hasPremultipliedAlpha()) {
         r = static_cast<std::uint8_t>(r * opacity / 255);
         g = static_cast<std::uint8_t>(g * opacity / 255);
         b = static_cast<std::uint8_t>(b * opacity / 255);
     }
-    for (Quad& q : quads_)
-        for (QuadVertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
+    for (std::size_t i = first; i < quads_.size(); ++i)
+        for (QuadVertex* v : {&quads_[i].bl, &quads_[i].br, &quads_[i].tl, &quads_[i].tr}) {
             v->rgba[0] = r;
             v->rgba[1] = g;
             v->rgba[2] = b;

@@ -42,14 +42,19 @@ public:
     // A quad made by its owner (the glyphs of a label), same indexes.
     bool insertQuad(Quad const& quad, int index = -1);
     void removeAllQuads() { quads_.clear(); }
+    // Drops the quads from index `first` on.
+    void removeQuadsFrom(std::size_t first) {
+        if (first < quads_.size()) quads_.resize(first);
+    }
     std::size_t getQuadCount() const { return quads_.size(); }
     std::size_t getCapacity() const { return quads_.capacity(); }
     std::vector<Quad> const& getQuads() const { return quads_; }
 
     // Every quad's colour becomes (colour, opacity); on a texture with
     // premultiplied alpha, unless `keepColor`, the colour is first scaled by
-    // opacity / 255.
-    void updateColor(Color3B const& color, std::uint8_t opacity, bool keepColor);
+    // opacity / 255. `first`: only the quads from that index on.
+    void updateColor(Color3B const& color, std::uint8_t opacity, bool keepColor,
+                     std::size_t first = 0);
 
     void setBlendFunc(BlendFunc const& blend);
     BlendFunc getBlendFunc() const { return blend_; }

@@ -145,6 +145,7 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view text) {
         }
     }
     if (font->lineHeight_ < 1) return nullptr;
+    font->indexGlyphs_();
     return font;
 }
 
@@ -195,14 +196,23 @@ void BitmapFont::setPageTexture(int page, std::shared_ptr<Texture> texture) {
                      !fits(it->second.rect, texture->getPixelsWide(), texture->getPixelsHigh())
                  ? glyphs_.erase(it)
                  : std::next(it);
+    indexGlyphs_();
+}
+
+void BitmapFont::indexGlyphs_() {
+    table_.assign(kTableSize, nullptr);
+    for (auto const& [c, g] : glyphs_)
+        if (c < kTableSize) table_[c] = &g;
 }
 
 BitmapFont::Glyph const* BitmapFont::glyph(char32_t c) const {
+    if (c < table_.size()) return table_[c];
     auto it = glyphs_.find(c);
     return it == glyphs_.end() ? nullptr : &it->second;
 }
 
 int BitmapFont::kerning(char32_t first, char32_t second) const {
+    if (kerning_.empty()) return 0;
     auto it = kerning_.find((static_cast<std::uint64_t>(first) << 32) | second);
     return it == kerning_.end() ? 0 : it->second;
 }

@@ -33,6 +33,11 @@ public:
         int page = 0;
     };
 
+    BitmapFont() = default;
+    // The glyph table points into the font's own glyphs.
+    BitmapFont(BitmapFont const&) = delete;
+    BitmapFont& operator=(BitmapFont const&) = delete;
+
     // Parses the text of a .fnt file; the page names are kept, no picture is
     // read. Null when it is no font.
     static std::shared_ptr<BitmapFont> parse(std::string_view text);
@@ -57,6 +62,11 @@ public:
     float advance(char32_t previous, char32_t c) const;
 
 private:
+    // Code points below this look their glyph up in a flat table: every
+    // label lays out and draws through glyph() once per character.
+    static constexpr char32_t kTableSize = 0x500;
+    void indexGlyphs_();
+
     int lineHeight_ = 0;
     int base_ = 0;
     int scaleW_ = 0, scaleH_ = 0;
@@ -64,6 +74,7 @@ private:
     std::vector<std::string> pageFiles_;
     std::vector<std::shared_ptr<Texture>> pages_;
     std::map<char32_t, Glyph> glyphs_;
+    std::vector<Glyph const*> table_; // into glyphs_, whose nodes stay put
     std::map<std::uint64_t, int> kerning_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/Utf.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -25,6 +26,7 @@ std::shared_ptr<BitmapFontLabel> BitmapFontLabel::createWithFont(std::string con
         label->pages_.push_back(batch);
         label->addChild(batch);
     }
+    label->quadChars_.resize(label->pages_.size());
     label->setString(text, width, alignment, singleLine);
     return label;
 }
@@ -63,25 +65,38 @@ int BitmapFontLabel::getStringHeight(std::string const& text, int width) const {
 
 void BitmapFontLabel::relayout() {
     BitmapFont const& font = *font_;
-    layout_ = layoutText(
-        utf8ToUtf32Dropping(text_), [&](char32_t p, char32_t c) { return font.advance(p, c); },
+    std::size_t first = relayoutText(
+        layout_, utf8ToUtf32Dropping(text_),
+        [&](char32_t p, char32_t c) { return font.advance(p, c); },
         static_cast<float>(font.getLineHeight()), static_cast<float>(lineSpacing_),
         static_cast<float>(width_), alignment_, singleLine_);
+    // Centred and right-aligned lines move with their own width and the
+    // widest one's.
+    if (alignment_ != 0) first = 0;
     setContentSize(layout_.size);
-    rebuildQuads();
+    rebuildQuads(first);
 }
 
-void BitmapFontLabel::rebuildQuads() {
-    for (auto& batch : pages_) batch->removeAllQuads();
+void BitmapFontLabel::rebuildQuads(std::size_t first) {
+    std::vector<std::size_t> kept(pages_.size());
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        std::vector<std::uint32_t>& chars = quadChars_[page];
+        kept[page] = static_cast<std::size_t>(std::lower_bound(chars.begin(), chars.end(), first) -
+                                              chars.begin());
+        chars.resize(kept[page]);
+        pages_[page]->removeQuadsFrom(kept[page]);
+        pages_[page]->setPosition({0, layout_.size.height});
+    }
     float lineHeight = static_cast<float>(font_->getLineHeight());
-    for (std::size_t i = 0; i < layout_.text.size(); ++i) {
+    for (std::size_t i = first; i < layout_.text.size(); ++i) {
         BitmapFont::Glyph const* g = font_->glyph(layout_.text[i]);
         if (!g || g->rect.size.width <= 0 || g->rect.size.height <= 0) continue;
         auto const& texture = font_->getPageTexture(g->page);
         if (!texture) continue;
         TextLayout::Place const& p = layout_.places[i];
         float x0 = layout_.lineStart(p.line) + p.x + g->xOffset;
-        float y1 = layout_.lineBottom(p.line) + lineHeight - g->yOffset;
+        // From the label's top, where the batches stand.
+        float y1 = -static_cast<float>(p.line) * (lineHeight + layout_.lineSpacing) - g->yOffset;
         float x1 = x0 + g->rect.size.width, y0 = y1 - g->rect.size.height;
         float tw = static_cast<float>(texture->getPixelsWide());
         float th = static_cast<float>(texture->getPixelsHigh());
@@ -93,11 +108,14 @@ void BitmapFontLabel::rebuildQuads() {
         q.tl = {x0, y1, u0, v0, {}};
         q.tr = {x1, y1, u1, v0, {}};
         pages_[static_cast<std::size_t>(g->page)]->insertQuad(q);
+        quadChars_[static_cast<std::size_t>(g->page)].push_back(static_cast<std::uint32_t>(i));
     }
-    for (auto& batch : pages_) batch->updateColor(color_, opacity_, false);
+    for (std::size_t page = 0; page < pages_.size(); ++page)
+        pages_[page]->updateColor(color_, opacity_, false, kept[page]);
 }
 
 void BitmapFontLabel::setColor(Color3B const& color) {
+    if (color == color_) return;
     color_ = color;
     for (auto& batch : pages_) batch->updateColor(color_, opacity_, false);
 }

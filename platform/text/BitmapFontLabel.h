@@ -3,7 +3,11 @@
 // alignment and single-line flag (TextLayout says how), drawn as one batch of
 // glyph quads per page. Its content size is the laid-out text's; colour and
 // opacity tint every glyph. Text is UTF-8; what is not valid UTF-8 is
-// dropped. GL thread only.
+// dropped. A new text is laid out and drawn again only from the line its
+// first change reaches (a keystroke costs the same in a long text as in a
+// short one): the glyph quads stand relative to the label's top, where the
+// page batches sit, so lines added or taken away below move none of them.
+// GL thread only.
 #pragma once
 
 #include "platform/base/Color.h"
@@ -57,10 +61,13 @@ public:
     std::uint8_t getOpacity() const { return opacity_; }
 
     std::shared_ptr<BitmapFont> const& getFont() const { return font_; }
+    // One glyph batch per font page, standing at the label's top.
+    std::vector<std::shared_ptr<SpriteBatch>> const& getPages() const { return pages_; }
 
 private:
     void relayout();
-    void rebuildQuads();
+    // The quads of the characters from `first` on.
+    void rebuildQuads(std::size_t first);
 
     std::shared_ptr<BitmapFont> font_;
     std::string text_;
@@ -72,6 +79,8 @@ private:
     std::uint8_t opacity_ = 255;
     TextLayout layout_;
     std::vector<std::shared_ptr<SpriteBatch>> pages_;
+    // Per page, the character each of its quads draws, ascending.
+    std::vector<std::vector<std::uint32_t>> quadChars_;
 };
 
 } // namespace engine

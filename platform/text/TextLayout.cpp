@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -43,7 +44,13 @@ int TextLayout::caretPlace(Point const& point) const {
         if (best < 0 || d < bestDistance) best = place, bestDistance = d;
     };
     int end = -1;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t first = 0, stop = text.size();
+    if (static_cast<std::size_t>(line) < lines.size()) {
+        first = lines[static_cast<std::size_t>(line)].start;
+        if (static_cast<std::size_t>(line) + 1 < lines.size())
+            stop = lines[static_cast<std::size_t>(line) + 1].start;
+    }
+    for (std::size_t i = first; i < stop; ++i) {
         Place const& p = places[i];
         if (p.line != line) continue;
         consider(static_cast<int>(i), lineStart(line) + p.x);
@@ -56,6 +63,115 @@ int TextLayout::caretPlace(Point const& point) const {
     return best;
 }
 
+namespace {
+
+// Lays out out.text from character `from` on. out.lines ends with the line
+// `from` belongs to, its start and resume standing; the places and line
+// widths before `from` (and before that line) stand too. `mid`: `from`
+// continues that line after characters of it, else it starts the line.
+// Returns the first character whose place may have changed.
+std::size_t layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size_t from,
+                       bool mid) {
+    std::u32string const& text = out.text;
+    std::size_t const n = text.size();
+    bool const wraps = out.wrapWidth >= 1;
+    float const wrapWidth = out.wrapWidth;
+    std::vector<TextLayout::Place>& places = out.places;
+    places.resize(n);
+    std::size_t const first = out.lines.size() - 1;
+    int line = static_cast<int>(first);
+    std::size_t lineStart = out.lines.back().start, resume = out.lines.back().resume;
+    auto advanceAt = [&](std::size_t i, std::size_t start) {
+        return advance(i > start ? text[i - 1] : 0, text[i]);
+    };
+
+    // Which line each character goes on. A width check never looks at the
+    // characters up to `resume`: the word carried over was placed already.
+    std::ptrdiff_t lastSpace = -1;
+    float x = 0;
+    // The first character whose line or place may change: a word carried
+    // over may begin before `from`.
+    std::size_t touched = from;
+    if (mid) {
+        x = places[from - 1].x + places[from - 1].advance;
+        if (wraps)
+            for (std::size_t j = from; j > lineStart; --j)
+                if (text[j - 1] == U' ') {
+                    lastSpace = static_cast<std::ptrdiff_t>(j - 1);
+                    break;
+                }
+    }
+    for (std::size_t i = from; i < n; ++i) {
+        char32_t c = text[i];
+        if (c == U'\n') {
+            places[i].line = line++;
+            out.lines.back().end = i;
+            out.lines.push_back({i + 1, i + 1, n});
+            lineStart = resume = i + 1;
+            lastSpace = -1;
+            x = 0;
+            continue;
+        }
+        float a = advanceAt(i, lineStart);
+        if (wraps && x + a > wrapWidth && i > resume && c != U' ') {
+            std::size_t next = lastSpace >= static_cast<std::ptrdiff_t>(lineStart)
+                                   ? static_cast<std::size_t>(lastSpace) + 1
+                                   : i;
+            ++line;
+            out.lines.back().end = i;
+            out.lines.push_back({next, i, n});
+            lineStart = next;
+            resume = i;
+            touched = std::min(touched, next);
+            lastSpace = -1;
+            x = 0;
+            for (std::size_t j = next; j < i; ++j) {
+                places[j].line = line;
+                x += advanceAt(j, next);
+            }
+            a = advanceAt(i, lineStart);
+        }
+        places[i].line = line;
+        x += a;
+        if (c == U' ') lastSpace = static_cast<std::ptrdiff_t>(i);
+    }
+    out.lines.back().end = n;
+
+    // Where each character stands on its line, and the lines' widths.
+    int lines = n == 0 ? 0 : line + 1;
+    out.lineWidths.resize(static_cast<std::size_t>(lines));
+    std::fill(out.lineWidths.begin() +
+                  static_cast<std::ptrdiff_t>(std::min<std::size_t>(first, out.lineWidths.size())),
+              out.lineWidths.end(), 0.0f);
+    // The characters of the first line before `touched` stand.
+    float pen = touched > 0 ? places[touched - 1].x + places[touched - 1].advance : 0;
+    for (std::size_t j = touched; j > out.lines[first].start; --j)
+        if (text[j - 1] != U' ') {
+            out.lineWidths[first] = places[j - 1].x + places[j - 1].advance;
+            break;
+        }
+    for (std::size_t i = touched; i < n; ++i) {
+        bool starts = i == 0 || places[i].line != places[i - 1].line;
+        if (starts) pen = 0;
+        char32_t c = text[i];
+        float a = c == U'\n' ? 0 : advance(starts ? 0 : text[i - 1], c);
+        places[i].x = pen;
+        places[i].advance = a;
+        pen += a;
+        // Spaces at a line's end take no room in it.
+        if (c != U' ' && c != U'\n') out.lineWidths[static_cast<std::size_t>(places[i].line)] = pen;
+    }
+    float widest = 0;
+    for (float w : out.lineWidths) widest = std::max(widest, w);
+    out.size.width = out.fixedWidth >= 1 ? out.fixedWidth : widest;
+    out.size.height = lines ? static_cast<float>(lines) * out.lineHeight +
+                                  static_cast<float>(lines - 1) * out.lineSpacing
+                            : 0;
+    return touched;
+}
+
+} // namespace
+
 TextLayout layoutText(std::u32string const& input, AdvanceFunction const& advance, float lineHeight,
                       float lineSpacing, float wrapWidth, int alignment, bool singleLine,
                       float fixedWidth) {
@@ -63,10 +179,13 @@ TextLayout layoutText(std::u32string const& input, AdvanceFunction const& advanc
     out.lineHeight = lineHeight;
     out.lineSpacing = lineSpacing;
     out.alignment = alignment;
-    bool wraps = wrapWidth >= 1;
-    std::u32string text = input;
+    out.wrapWidth = wrapWidth;
+    out.singleLine = singleLine;
+    out.fixedWidth = fixedWidth;
+    out.text = input;
 
-    if (wraps && singleLine) {
+    if (wrapWidth >= 1 && singleLine) {
+        std::u32string& text = out.text;
         float x = 0;
         std::size_t taken = 0;
         bool cut = false;
@@ -87,68 +206,54 @@ TextLayout layoutText(std::u32string const& input, AdvanceFunction const& advanc
             text.resize(taken);
             if (text.size() > 3) text.replace(text.size() - 3, 3, U"...");
         }
-        wraps = false;
+        // What is left is one line, never wrapped.
+        out.wrapWidth = 0;
     }
-
-    std::vector<int> lineOf(text.size(), 0);
-    int line = 0;
-    std::size_t lineStart = 0;
-    std::ptrdiff_t lastSpace = -1;
-    float x = 0;
-    auto advanceAt = [&](std::size_t i, std::size_t start) {
-        return advance(i > start ? text[i - 1] : 0, text[i]);
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c == U'\n') {
-            lineOf[i] = line++;
-            lineStart = i + 1;
-            lastSpace = -1;
-            x = 0;
-            continue;
-        }
-        float a = advanceAt(i, lineStart);
-        if (wraps && x + a > wrapWidth && i > lineStart && c != U' ') {
-            std::size_t next = lastSpace >= static_cast<std::ptrdiff_t>(lineStart)
-                                   ? static_cast<std::size_t>(lastSpace) + 1
-                                   : i;
-            ++line;
-            lineStart = next;
-            lastSpace = -1;
-            x = 0;
-            for (std::size_t j = next; j < i; ++j) {
-                lineOf[j] = line;
-                x += advanceAt(j, next);
-            }
-            a = advanceAt(i, lineStart);
-        }
-        lineOf[i] = line;
-        x += a;
-        if (c == U' ') lastSpace = static_cast<std::ptrdiff_t>(i);
-    }
-
-    int lines = text.empty() ? 0 : line + 1;
-    out.lineWidths.assign(static_cast<std::size_t>(lines), 0);
-    out.places.resize(text.size());
-    float pen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        bool starts = i == 0 || lineOf[i] != lineOf[i - 1];
-        if (starts) pen = 0;
-        char32_t c = text[i];
-        float a = c == U'\n' ? 0 : advance(starts ? 0 : text[i - 1], c);
-        out.places[i] = {lineOf[i], pen, a};
-        pen += a;
-        // Spaces at a line's end take no room in it.
-        if (c != U' ' && c != U'\n') out.lineWidths[static_cast<std::size_t>(lineOf[i])] = pen;
-    }
-    float widest = 0;
-    for (float w : out.lineWidths) widest = std::max(widest, w);
-    out.size.width = fixedWidth >= 1 ? fixedWidth : widest;
-    out.size.height =
-        lines ? static_cast<float>(lines) * lineHeight + static_cast<float>(lines - 1) * lineSpacing
-              : 0;
-    out.text = std::move(text);
+    out.lines.push_back({0, 0, 0});
+    layoutFrom(out, advance, 0, false);
+    // The settings as asked, so that a relayout compares like with like.
+    out.wrapWidth = wrapWidth;
     return out;
+}
+
+std::size_t relayoutText(TextLayout& layout, std::u32string text, AdvanceFunction const& advance,
+                         float lineHeight, float lineSpacing, float wrapWidth, int alignment,
+                         bool singleLine, float fixedWidth) {
+    bool const reusable = !layout.lines.empty() && !(wrapWidth >= 1 && singleLine) &&
+                          layout.lineHeight == lineHeight && layout.lineSpacing == lineSpacing &&
+                          layout.wrapWidth == wrapWidth && layout.alignment == alignment &&
+                          layout.singleLine == singleLine && layout.fixedWidth == fixedWidth;
+    if (!reusable) {
+        layout = layoutText(text, advance, lineHeight, lineSpacing, wrapWidth, alignment,
+                            singleLine, fixedWidth);
+        return 0;
+    }
+    std::u32string const& old = layout.text;
+    std::size_t const common = std::min(old.size(), text.size());
+    // The first difference, a block at a time: a keystroke compares the
+    // whole text.
+    constexpr std::size_t kBlock = 64;
+    std::size_t p = 0;
+    while (p + kBlock <= common &&
+           std::memcmp(old.data() + p, text.data() + p, kBlock * sizeof(char32_t)) == 0)
+        p += kBlock;
+    while (p < common && old[p] == text[p]) ++p;
+    if (p == old.size() && p == text.size()) return p;
+
+    // The first line whose breaks looked at the change; the lines before
+    // it stand as they are.
+    auto const reached = std::lower_bound(
+        layout.lines.begin(), layout.lines.end(), p,
+        [](TextLayout::Line const& line, std::size_t at) { return line.end < at; });
+    std::size_t const k = reached == layout.lines.end()
+                              ? layout.lines.size() - 1
+                              : static_cast<std::size_t>(reached - layout.lines.begin());
+    TextLayout::Line const line = layout.lines[k];
+    bool const mid = p > line.start && layout.places[p - 1].line == static_cast<int>(k);
+    std::size_t const from = mid ? p : line.start;
+    layout.lines.resize(k + 1);
+    layout.text = std::move(text);
+    return layoutFrom(layout, advance, from, mid);
 }
 
 } // namespace engine

@@ -10,7 +10,12 @@
 // turns its last 3 into "..."; otherwise the text wraps at spaces (a word
 // wider than the width is broken where it passes). Alignment 0 left, 1
 // centre, 2 right in the content width. Coordinates are the label's space:
-// origin at the bottom left, y up. Any thread; a plain value.
+// origin at the bottom left, y up.
+//
+// A layout keeps where each line starts and which character ended it, so
+// that after an edit (a keystroke in a text input) relayoutText lays out
+// again only from the line the edit reaches back to, with the same result
+// as laying the new text out whole. Any thread; a plain value.
 #pragma once
 
 #include "platform/engine/Geometry.h"
@@ -28,13 +33,28 @@ struct TextLayout {
         float advance = 0;
     };
 
+    // A line's first character, the first one its own width check looks
+    // at (a word carried over from the line before comes ahead of it), and
+    // the one that ended it: its '\n' or the first that did not fit (the
+    // text's length for the last line). The line's breaks depend on nothing
+    // past `end`.
+    struct Line {
+        std::size_t start = 0;
+        std::size_t resume = 0;
+        std::size_t end = 0;
+    };
+
     // What is shown: the text, cut when single-line asked for it.
     std::u32string text;
     std::vector<Place> places; // one per character of `text`
     std::vector<float> lineWidths;
+    std::vector<Line> lines; // one per line; one for the empty text too
     float lineHeight = 0;
     float lineSpacing = 0;
     int alignment = 0;
+    float wrapWidth = 0;
+    bool singleLine = false;
+    float fixedWidth = 0;
     Size size;
 
     int lineCount() const { return static_cast<int>(lineWidths.size()); }
@@ -54,5 +74,14 @@ using AdvanceFunction = std::function<float(char32_t previous, char32_t c)>;
 TextLayout layoutText(std::u32string const& text, AdvanceFunction const& advance, float lineHeight,
                       float lineSpacing, float wrapWidth, int alignment, bool singleLine,
                       float fixedWidth = 0);
+
+// Lays `text` out into `layout` as layoutText would, keeping what stands
+// before the text's first change when the settings are the ones `layout`
+// was made with (and no single-line cut is asked). Returns the first
+// character whose place may differ from before; the text's length when
+// nothing changed.
+std::size_t relayoutText(TextLayout& layout, std::u32string text, AdvanceFunction const& advance,
+                         float lineHeight, float lineSpacing, float wrapWidth, int alignment,
+                         bool singleLine, float fixedWidth = 0);
 
 } // namespace engine

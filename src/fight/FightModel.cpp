@@ -1,5 +1,7 @@
 #include "fight/FightModel.h"
 
+#include "messages/records/ItemTplRecords.h"
+
 #include <string>
 
 int FightUserVO::itemUsedCountByTplId(int tplId) const {
@@ -19,6 +21,8 @@ void FightModel::clear() {
     finished_ = false;
     prepareFinish_ = false;
     ownerInfo_.reset();
+    spellGroupRounds_.clear();
+    castTpl_ = 0;
     id_.clear();
     vars_.undef();
 }
@@ -29,4 +33,16 @@ bool FightModel::isTournament(bool any) const {
     if (any) return true;
     core::Amf const* round = vars_.find("round");
     return round == nullptr ? any : static_cast<int>(*round) > 0;
+}
+
+int FightModel::getSpellGroupRound(int spellGroupId) const {
+    auto it = spellGroupRounds_.find(spellGroupId);
+    return it == spellGroupRounds_.end() ? 0 : it->second;
+}
+
+bool FightModel::useItem(std::string const&, ItemTpl const* tpl, std::string const&,
+                         bool checkOnly) {
+    if (!tpl || !inFight() || !ownerInfo_) return false;
+    if (!checkOnly && !prepareFinish_) castTpl_ = tpl->get<"id">();
+    return true;
 }

@@ -1,8 +1,8 @@
 // FightModel: the current land battle, one for the process. So far it keeps
 // the state the player's items and the expressions ask of it: whether a
-// battle runs, whether its preparation has finished, and the player's own
-// fighter. The battle engine drives it; the bag reads it through the hook
-// the fight area installs (fight/BagBattles.h). GL thread.
+// battle runs, whether its preparation has finished, the player's own
+// fighter, the spell groups' cooldowns and the player's pending cast. The battle engine drives it;
+// the bag reads it through the hook the fight area installs (fight/BagBattles.h). GL thread.
 #pragma once
 
 #include "amf/Amf.h"
@@ -10,9 +10,11 @@
 #include "expressions/ExpressionSubjects.h"
 #include "fight/FightUserVO.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
-#include <memory>
+class ItemTpl;
 
 // As an EventDispatcher it delivers at once to the battle screens (67 with
 // {"type": "fightresults", "vo"} hands them a fight result).
@@ -40,6 +42,21 @@ public:
     void setOwnerInfo(std::shared_ptr<FightUserVO> owner) { ownerInfo_ = std::move(owner); }
     ExpressionFighter const* getSelfInfo() const override { return ownerInfo_.get(); }
 
+    // The round until which a spell group is on cooldown; 0 when it is not.
+    int getSpellGroupRound(int spellGroupId) const;
+    void setSpellGroupRound(int spellGroupId, int round) {
+        spellGroupRounds_[spellGroupId] = round;
+    }
+    // The template of the player's pending cast; 0 when none.
+    int getCastTpl() const { return castTpl_; }
+    void setCastTpl(int itemTplId) { castTpl_ = itemTplId; }
+    // Whether the player's fighter may use the template now: a battle runs,
+    // the fighter is there and the template exists. Unless checkOnly (and
+    // while the battle is not preparing to finish) a yes also queues the
+    // cast: it becomes the pending cast.
+    bool useItem(std::string const& itemId, ItemTpl const* tpl, std::string const& place,
+                 bool checkOnly);
+
     // Drops the battle state: no battle, no fighter.
     void clear();
 
@@ -58,6 +75,8 @@ private:
     bool finished_ = false;
     bool prepareFinish_ = false;
     std::shared_ptr<FightUserVO> ownerInfo_;
+    std::map<int, int> spellGroupRounds_;
+    int castTpl_ = 0;
     std::string id_;
     core::Amf vars_;
 };

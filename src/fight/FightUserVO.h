@@ -24,7 +24,12 @@ public:
     // The used count of that template; 0 when none.
     int itemUsedCountByTplId(int tplId) const;
 
+    // The fighter's current round.
+    int getRound() const { return round_; }
+    void setRound(int round) { round_ = round; }
+
 private:
     std::string nick_;
     AmfMap<int> usedItems_;
+    int round_ = 0;
 };

@@ -20,6 +20,7 @@
 #include "platform/engine/GLView.h"
 #include "resources/io/ResourceManager.h"
 #include "shell/GroupCards.h"
+#include "shell/ItemBattle.h"
 #include "shell/ItemMessageScreens.h"
 #include "shell/MainLayer.h"
 #include "shell/PlayerCards.h"
@@ -76,6 +77,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The bag asks the battles what they have used up.
     Morvik::Fight::install();
     Morvik::Fight::installBagBattles();
+    // The item cells and the bag ask the battle model through their port.
+    Morvik::Shell::installItemBattle();
     Morvik::Fight::installFightResults();
     // The item messages ask the battle and the screens.
     Morvik::Fight::installItemMessageBattle();

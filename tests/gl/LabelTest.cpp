@@ -117,6 +117,50 @@ TEST_F(LabelTest, LaysOutWrapsAndCuts) {
     EXPECT_EQ(l->getString(), "ABCDABCD");
 }
 
+// The glyph quads of a label in its own space, page by page.
+std::vector<std::vector<float>> drawnQuads(BitmapFontLabel const& l) {
+    std::vector<std::vector<float>> out;
+    for (auto const& page : l.getPages()) {
+        std::vector<float>& corners = out.emplace_back();
+        Point const at = page->getPosition();
+        for (engine::Quad const& q : page->getQuads())
+            for (auto const* v : {&q.bl, &q.br, &q.tl, &q.tr})
+                corners.insert(corners.end(), {v->x + at.x, v->y + at.y, v->u, v->v,
+                                               float(v->rgba[0]), float(v->rgba[3])});
+    }
+    return out;
+}
+
+TEST_F(LabelTest, TypingIntoALabelDrawsWhatTheWholeTextDraws) {
+    // Keystrokes: appended at the end, put in and taken out at the start,
+    // the middle and before a line break, a newline, words that move lines.
+    struct Step {
+        std::size_t at, erase;
+        char const* insert;
+    } const steps[] = {
+        {0, 0, "A"},  {1, 0, "B"}, {2, 0, " "}, {3, 0, "C"}, {4, 0, "D"},  {5, 0, " "},
+        {6, 0, "AB"}, {0, 0, "D"}, {4, 0, "C"}, {4, 1, ""},  {3, 0, "\n"}, {3, 1, ""},
+        {2, 1, ""},   {0, 1, ""},  {7, 0, "."}, {8, 1, ""},  {0, 99, ""},
+    };
+    for (int alignment : {0, 1}) {
+        SCOPED_TRACE(alignment);
+        auto typed = label("", 20, alignment);
+        typed->setColor({255, 0, 0});
+        std::string text;
+        for (Step const& s : steps) {
+            text.replace(std::min(s.at, text.size()), s.erase, s.insert);
+            SCOPED_TRACE(text);
+            typed->setString(text);
+            auto whole = label(text, 20, alignment);
+            whole->setColor({255, 0, 0});
+            EXPECT_EQ(typed->getContentSize(), whole->getContentSize());
+            EXPECT_EQ(drawnQuads(*typed), drawnQuads(*whole));
+            for (int place = 0; place <= int(text.size()); ++place)
+                EXPECT_EQ(typed->caretPlaceToPosition(place), whole->caretPlaceToPosition(place));
+        }
+    }
+}
+
 TEST_F(LabelTest, CaretPlacesAndPositionsMapBothWays) {
     auto l = label("AB\nCD");
     struct Case {

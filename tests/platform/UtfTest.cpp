@@ -68,6 +68,10 @@ TEST(UtfTest, DroppingKeepsTheValidCodePointsAroundBadBytes) {
     for (auto const& c : cases) EXPECT_EQ(engine::utf8ToUtf32Dropping(c.bytes), c.kept) << c.name;
     EXPECT_EQ(engine::utf32ToUtf8Dropping(std::u32string{U'a', 0xD800, U'b', 0x110000, 0x416}),
               "ab\xD0\x96");
+    // Every length, between and after runs of ASCII.
+    EXPECT_EQ(engine::utf32ToUtf8Dropping(U"ab\u0416cd\u20AC\U0001F600xy\u00E9"),
+              "ab\xD0\x96"
+              "cd\xE2\x82\xAC\xF0\x9F\x98\x80xy\xC3\xA9");
 }
 
 TEST(UtfTest, EmptyTextIsValid) {

@@ -41,6 +41,9 @@ public:
     // ("place", "itemTplId" and the place's own keys); nothing without a
     // main GUI.
     virtual void openItemInfo(EventData const& /*payload*/) {}
+    // Turns off the bottom panel's belt switcher (an item of the belt was
+    // used in a battle); nothing without a bottom panel.
+    virtual void disableBeltSwitcher() {}
 };
 
 // The tutorial manager as widgets reach it (it lives above the toolkit).

@@ -32,6 +32,7 @@
 
 class ExpirableItemsManager;
 class GUIAlert;
+class GUIItemCell;
 class GUILoader;
 class GUINumpad;
 class GUIPopupManager;
@@ -249,6 +250,8 @@ public:
     // The item information window is a placeholder: the requests are kept,
     // in order, for it and for tests.
     void openItemInfo(EventData const& payload) override { openedItemInfos_.push_back(payload); }
+    // The bottom panel's, when there is one.
+    void disableBeltSwitcher() override;
     std::vector<EventData> const& getOpenedItemInfos() const { return openedItemInfos_; }
     // The fight-results window is not built yet: every result asked for is
     // kept, with its delay in seconds, in order. install() makes this what
@@ -278,6 +281,7 @@ public:
 
 private:
     void leaveGame_();
+    void onItemCellAction_(GUIItemCell& cell, int evt);
     void initAlertWindow_();
     void showWebLink_(std::string const& code, std::string const& title);
 

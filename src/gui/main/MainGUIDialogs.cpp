@@ -6,6 +6,8 @@
 #include "gui/main/AreaPort.h"
 #include "gui/main/MainGuiSlots.h"
 #include "gui/main/WidgetsHolder.h"
+#include "gui/main/hud/GUIBottomPanel.h"
+#include "gui/windows/inventory/GUIItemCell.h"
 
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
@@ -208,6 +210,10 @@ void MainGUI::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetPara
         return;
     }
     if (!sender) return;
+    if (eventId == GUIItemCell::kEventTag) {
+        if (auto* cell = dynamic_cast<GUIItemCell*>(sender)) onItemCellAction_(*cell, evt);
+        return;
+    }
     if (fromAlert && evt == EvtWidgetAction) {
         if (eventId == MainGuiEventReconnect) ConnectionKeeper::shared()->reconnect();
         if (alert->getIsClossable()) alert->close();
@@ -221,6 +227,22 @@ void MainGUI::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetPara
     } else if (eventId == MainGuiEventHint) {
         showAltForWidget(sender, sender->getAltData());
     }
+}
+
+void MainGUI::onItemCellAction_(GUIItemCell& cell, int evt) {
+    if (evt == EvtWidgetPush) {
+        cell.defaultAction();
+    } else if (evt == EvtWidgetHold) {
+        openItemInfo({{"place", cell.getPlace()},
+                      {"itemTplId", cell.getItemTplId()},
+                      {"itemData", cell.getItemData()},
+                      {"npcItem", cell.getNpcItem()},
+                      {"maxLevel", cell.getMaxLevel()}});
+    }
+}
+
+void MainGUI::disableBeltSwitcher() {
+    if (slots_->bottomPanel) slots_->bottomPanel->disableBeltSwitcher();
 }
 
 // The slots' accessors.

@@ -2,10 +2,15 @@
 #include "gui/toolkit/GUICell.h"
 
 #include "app/platform/XY.h"
+#include "app/text/AbbreviateNumber.h"
 #include "gui/core/Defaults.h"
+#include "gui/core/GUIRoot.h"
+#include "gui/toolkit/ActionPointer.h"
 #include "gui/toolkit/GUIEnchantSlot.h"
+#include "gui/toolkit/ItemBattlePort.h"
 #include "messages/records/ItemTplRecords.h"
 #include "templates/EnchantSlotGroup.h"
+#include "templates/Settings.h"
 #include "templates/ShopTemplates.h"
 #include "world/World.h"
 
@@ -16,6 +21,10 @@ namespace {
 
 constexpr char const* kLabelFont = "static/data/font/small_outlined.fnt";
 constexpr char const* kCooldownFont = "static/data/font/normal_outlined.fnt";
+constexpr char const* kSelectionFrame = "static/data/gui/quests/cellSelectedFrame.png";
+constexpr char const* kPointerIcon = "static/data/gui/follow/mouseActionIcon.png";
+constexpr engine::Color3B kWhite{255, 255, 255};
+constexpr engine::Color3B kTouched{196, 196, 196};
 
 std::shared_ptr<GUILabel> makeLabel(char const* font, char const* colour) {
     auto label = GUILabel::labelWithString("", font, 0, 0, false);
@@ -87,6 +96,7 @@ bool GUICell::setCell(int itemTplId, float delay) {
         setIsAltEnabled(false);
     }
     setupEnchantSlots_();
+    setupNpcItemPtr();
     checkModuleName_();
     return shown;
 }
@@ -96,6 +106,50 @@ bool GUICell::setIcon(std::string const& name, float delay) {
     bool const shown = icon_->loadImage(name, delay);
     refreshContentSize();
     return shown;
+}
+
+void GUICell::clearCell(std::string const& place) {
+    place_ = place;
+    hideCooldown();
+    if (getItemTplId() != 0) {
+        icon_->loadImage("", 0);
+        itemTplId_ = 0;
+        quantity_ = 0;
+        quantityLabel_->setString("");
+        damageLabel_->setString("");
+        setIsEnabled(false);
+        setIsAvailable(true);
+        setupEnchantSlots_();
+        setAltData({});
+        setIsAltEnabled(false);
+        if (isHideEmpty_) setIsHidden(true);
+    }
+    checkModuleName_();
+}
+
+int GUICell::getPlaceId() const {
+    return World::sharedInstance().getFightConstValue("spellSrcType", place_);
+}
+
+void GUICell::setIsHideEmpty(bool hide) {
+    isHideEmpty_ = hide;
+    setIsHidden(hide && isEmptyCell());
+}
+
+void GUICell::setNpcItem(NpcItem const& npcItem, bool showNpcPrice) {
+    npcItem_ = npcItem;
+    showNpcPrice_ = showNpcPrice;
+    EventData alt = getAltData();
+    alt["npcItem"] = npcItem_;
+    alt["showNpcPrice"] = showNpcPrice_;
+    setAltData(alt);
+}
+
+void GUICell::setupNpcItemPtr() {
+    World const& world = World::sharedInstance();
+    int const npcId = world.getSettings().get<"globalStoreNpc">();
+    NpcItem const* offer = world.getNpcItemPtrByNpcIdAndItemTplId(npcId, getItemTplId());
+    setNpcItem(offer ? *offer : NpcItem(), false);
 }
 
 ItemTpl const* GUICell::getArticle() const {
@@ -154,13 +208,128 @@ void GUICell::refreshContentSize() {
         float const iw = icon_->getSpriteWidth(), ih = icon_->getSpriteHeight();
         if (iw > 0 && ih > 0) {
             // Plain pixels, not layout lengths.
-            icon_->setSpriteScale(std::min((w - 4) / iw, (h - 4) / ih));
+            float const scale = std::min((w - 4) / iw, (h - 4) / ih);
+            icon_->setSpriteScale(scale);
             icon_->setPosition(2, 2, AnchorLeft | AnchorBottom);
+            if (overlay_) {
+                overlay_->setSpriteScale(scale);
+                overlay_->setPosition(2, 2, AnchorLeft | AnchorBottom);
+            }
         }
+    }
+    if (selectionFrame_) {
+        float const fw = selectionFrame_->getSpriteWidth(), fh = selectionFrame_->getSpriteHeight();
+        if (fw > 0 && fh > 0) selectionFrame_->setSpriteScale(std::min(w / fw, h / fh));
+        selectionFrame_->setPosition(w / 2, h / 2, AnchorCenterX | AnchorCenterY);
     }
     quantityLabel_->setPosition(w - int(XY(16)), int(XY(8)), AnchorRight | AnchorBottom);
     damageLabel_->setPosition(w - int(XY(16)), h - int(XY(8)), AnchorRight | AnchorTop);
     cooldownLabel_->setPosition(w / 2, h / 2, AnchorCenterX | AnchorCenterY);
+}
+
+// ---- State ----
+
+void GUICell::setIsAvailable(bool available) {
+    isAvailable_ = available;
+    updateColor();
+}
+
+void GUICell::updateColor() {
+    if (!icon_) return;
+    icon_->setCustomShader(isAvailable_ ? "" : "blackandwhite");
+    icon_->setColor(getIsTouched() || getIsMouseOver() ? kTouched : kWhite);
+}
+
+void GUICell::setIsTouched(bool touched) {
+    GUIFrame::setIsTouched(touched);
+    updateColor();
+}
+
+void GUICell::setIsMouseOver(bool over) {
+    GUIFrame::setIsMouseOver(over);
+    updateColor();
+}
+
+void GUICell::showCooldown(int rounds) {
+    cooldownLabel_->setString(Morvik::abbreviateNumber(rounds, 1, true, false));
+}
+
+void GUICell::hideCooldown() {
+    cooldownLabel_->setString("");
+}
+
+int GUICell::getCooldownRound() const {
+    ItemTpl const* tpl = getArticle();
+    if (!tpl) return 0;
+    ItemBattlePort const& battle = ItemBattlePort::current();
+    int latest = 0;
+    for (auto const& [group, value] : tpl->get<"spellGroup">())
+        latest = std::max(latest, battle.getSpellGroupRound(static_cast<int>(group)));
+    return latest;
+}
+
+bool GUICell::checkIsCooldown(int round) const {
+    ItemTpl const* tpl = getArticle();
+    if (!tpl) return false;
+    ItemBattlePort const& battle = ItemBattlePort::current();
+    for (auto const& [group, value] : tpl->get<"spellGroup">())
+        if (battle.getSpellGroupRound(static_cast<int>(group)) > round) return true;
+    return false;
+}
+
+// ---- Decorations ----
+
+void GUICell::showOverlay(engine::Color3B const& color) {
+    if (!overlay_) {
+        overlay_ = GUISprite::spriteWithName(overlayImageFileName_);
+        addWidget(overlay_, 9);
+        refreshContentSize();
+    }
+    overlay_->setColor(color);
+}
+
+void GUICell::hideOverlay() {
+    if (!overlay_) return;
+    removeWidget(overlay_);
+    overlay_.reset();
+}
+
+void GUICell::showSelection() {
+    if (selectionFrame_) return;
+    selectionFrame_ = GUISprite::spriteWithName(kSelectionFrame);
+    selectionFrame_->setAnimHilight(true);
+    addWidget(selectionFrame_, 10);
+    refreshContentSize();
+}
+
+void GUICell::hideSelection() {
+    if (!selectionFrame_) return;
+    removeWidget(selectionFrame_);
+    selectionFrame_.reset();
+}
+
+void GUICell::showPointer(std::string const&) {
+    if (!pointer_) {
+        pointer_ = ActionPointer::actionPointer(2, XY(2));
+        pointer_->setIsPined(true);
+        pointer_->setPosition(getWidth() / 2, getHeight(), AnchorCenterX | AnchorBottom);
+        addWidget(pointer_, 10);
+    }
+    pointer_->setIcon(kPointerIcon);
+    pointer_->playAnim();
+}
+
+void GUICell::hidePointer() {
+    if (!pointer_) return;
+    removeWidget(pointer_);
+    pointer_.reset();
+}
+
+// ---- Actions ----
+
+void GUICell::showItemInfo() {
+    if (auto root = GUIRoot::current())
+        root->openItemInfo({{"place", place_}, {"itemTplId", itemTplId_}});
 }
 
 // ---- Identity ----

@@ -7,6 +7,7 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/core/Defaults.h"
 #include "gui/toolkit/DefaultButtons.h"
+#include "gui/windows/inventory/GUIItemCell.h"
 #include "messages/records/ItemTplRecords.h"
 #include "network/commands/GameCommands.h"
 #include "templates/SpellTemplates.h"
@@ -67,6 +68,11 @@ void OutForItem::ItemFrame::init_construct() {
     column->setLayout(GUIFrame::LayoutColumn, 0);
     column->setLayoutAnchor(AnchorTop | AnchorLeft);
     column->setIsAutoHeight(true);
+    // The row reads left to right: the item's cell, then the texts.
+    auto cell = GUIItemCell::itemCell("static/data/gui/icons/notification/iconbg.png", "repUp",
+                                      "static/data/gui/userInfo/item_info_overlay_41_41.png");
+    cell->setCell(item_.getItemTplId(), 0);
+    inner->addWidget(cell);
     int const width = inner->getClientWidth();
     // A column lays out its first child lowest.
     if (inStorage_)

@@ -157,6 +157,62 @@ TEST_F(RichTextEditTest, DeletingAtAndAroundTheCursor) {
     EXPECT_EQ(edit->getString(), "a");
 }
 
+TEST_F(RichTextEditTest, EachKeystrokeLaysOutAsTheWholeText) {
+    // A wrapping edit of automatic height; typed at the end, in the middle
+    // and at the start, with deletions either side of the cursor and across
+    // a line break.
+    auto grown = add(GUIRichTextEdit::textEdit(kFont, 120, 0));
+    grown->setDefaults();
+    grown->setString("AB CD EF GH IJ KL MN OP QR ST UV WX");
+    ASSERT_TRUE(grown->attachWithIME());
+    enum Kind { Type, Back, Forward, Left, Right };
+    struct Step {
+        Kind kind;
+        char const* text;
+    } const steps[] = {
+        {Type, " MN"}, {Type, "O"}, {Back, ""},      {Left, ""},    {Left, ""},  {Type, "XYZ"},
+        {Type, "\n"},  {Back, ""},  {Forward, ""},   {Type, " "},   {Left, ""},  {Left, ""},
+        {Left, ""},    {Left, ""},  {Type, "WIDE "}, {Forward, ""}, {Right, ""}, {Back, ""},
+    };
+    for (Step const& s : steps) {
+        switch (s.kind) {
+        case Type:
+            engine::SoftKeyboard::type(s.text);
+            break;
+        case Back:
+            engine::SoftKeyboard::backspace();
+            break;
+        case Forward:
+            engine::SoftKeyboard::deleteForward();
+            break;
+        case Left:
+            key(80);
+            break;
+        case Right:
+            key(79);
+            break;
+        }
+        auto const& label = grown->getCursorLabel();
+        SCOPED_TRACE(label->getString());
+        auto const whole = GUILabelWithCurssor::curssorLabelWithString(
+            label->getString(), kFont, grown->getInnerFrame()->getClientWidth(), 0, false, 0.0f);
+        whole->setDrawCurssor(grown->getCursorPos());
+        EXPECT_EQ(label->getString(), grown->getString());
+        EXPECT_EQ(label->getWidth(), whole->getWidth());
+        EXPECT_EQ(label->getHeight(), whole->getHeight());
+        EXPECT_EQ(label->getCurssorPos(), whole->getCurssorPos());
+        engine::TextLayout const& got = label->getBitmapLabel()->getLayout();
+        engine::TextLayout const& want = whole->getBitmapLabel()->getLayout();
+        ASSERT_EQ(got.places.size(), want.places.size());
+        for (std::size_t i = 0; i < want.places.size(); ++i) {
+            EXPECT_EQ(got.places[i].line, want.places[i].line) << i;
+            EXPECT_EQ(got.places[i].x, want.places[i].x) << i;
+        }
+        EXPECT_EQ(got.lineWidths, want.lineWidths);
+    }
+    EXPECT_GT(grown->getCursorLabel()->getBitmapLabel()->getLayout().lineCount(), 2);
+}
+
 TEST_F(RichTextEditTest, CursorKeysMoveOnlyWithACodeAndOutsidePasswordMode) {
     struct Case {
         bool password;

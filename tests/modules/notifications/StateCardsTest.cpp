@@ -1,11 +1,13 @@
 // The cards the player model decides on, in the main screen's strip: a
-// second used-up item card of a template replaces the first, the curse
+// used-up item card shows the item's cell, and a second one of a template
+// replaces the first, the curse
 // card's text from its injury, the alliance card's text; the quest card's
 // macros, icon and life time.
 #include "modules/notifications/StateCards.h"
 
 #include "gui/main/MainGUI.h"
 #include "gui/toolkit/ToolkitTestSupport.h"
+#include "gui/windows/inventory/GUIItemCell.h"
 #include "messages/records/ItemTplRecords.h"
 #include "modules/notifications/QuestCard.h"
 #include "support/AmfValues.h"
@@ -31,6 +33,13 @@ TEST_F(StateCardsTest, AUsedUpItemCardOfATemplateReplacesTheOlderOne) {
     ItemData const other(object({{"id", "b"}, {"itemTplId", 51}}));
     auto first = Morvik::create<Cards::OutForItem::ItemFrame>(item, true, false);
     EXPECT_EQ(first->getId(), 50);
+    // The row starts with the item's cell.
+    auto const& row = first->getNotificationItemInnerFrame()->getWidgets();
+    ASSERT_FALSE(row.empty());
+    auto const* cell = dynamic_cast<GUIItemCell const*>(row.front().get());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getItemTplId(), 50);
+    EXPECT_EQ(cell->getPlace(), "repUp");
     gui->addNotificationItem(first);
     gui->addNotificationItem(Morvik::create<Cards::OutForItem::ItemFrame>(other, false, true));
     auto second = Morvik::create<Cards::OutForItem::ItemFrame>(item, true, false);

@@ -1,0 +1,162 @@
+// The bag's rebuild (tabs, filtering, sorting, the page of cells, weight)
+// over 500 items of 20 types, against the least any rebuild does: copying
+// the 500 records and sorting them with a stable sort by template id, in
+// the same run. Reported per rebuild; "ratio" is the rebuild's time over the
+// baseline's. No frame is drawn.
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
+#include "app/platform/MorvikPlatforms.h"
+#include "gui/windows/inventory/GUIBag.h"
+#include "gui/windows/inventory/GUIItemCells.h"
+#include "messages/records/ItemTplRecords.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/GLView.h"
+#include "platform/engine/Scene.h"
+#include "platform/gl/GLContext.h"
+#include "platform/render/RasterImage.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+#include "platform/text/BitmapFont.h"
+#include "support/BenchFont.h"
+#include "templates/ItemClassRecords.h"
+#include "user/Bag.h"
+#include "user/UserVO.h"
+#include "world/World.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kItems = 500;
+constexpr int kTypes = 20;
+
+core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> keyed) {
+    core::Amf value;
+    for (auto const& [key, member] : keyed) value[key] = member;
+    return value;
+}
+
+struct Bench {
+    std::filesystem::path package =
+        std::filesystem::temp_directory_path() / ("morvik_bench_bag_" + std::to_string(getpid()));
+    std::shared_ptr<engine::Scene> scene;
+    bool ok = false;
+
+    Bench() {
+        engine::Director::shared().end();
+        engine::GLView::shared().reset();
+        engine::GLView::shared().setFrameSize(960, 640);
+        engine::Director::shared().setOpenGLView(&engine::GLView::shared());
+        if (!engine::GLContext::shared().create(960, 640)) return;
+        engine::GLView::shared().setDesignSize({1136, 704});
+        MorvikPlatforms::initViewScale();
+        engine::GLView::shared().setDesignSize({960, 640});
+        engine::RasterImage tile;
+        if (!tile.initWithPixels(64, 64, 4, std::vector<std::uint8_t>(64 * 64 * 4, 255))) return;
+        for (char const* name : {GUIBag::kTile, "static/data/gui/items/icon.png"})
+            if (!engine::TextureCache::shared().addImage(tile, name)) return;
+        ok = bench_support::writeBenchFont(package, {{'0', '9'}, {'A', 'Z'}});
+        scene = engine::Scene::create();
+        engine::Director::shared().runWithScene(scene);
+        fillWorld();
+    }
+    ~Bench() {
+        World::sharedInstance().user().getBag().clear();
+        engine::Director::shared().end();
+        engine::BitmapFont::purgeCache();
+        engine::SpriteFrameCache::shared().removeSpriteFrames();
+        engine::TextureCache::shared().removeAllTextures();
+        std::error_code ignored;
+        std::filesystem::remove_all(package, ignored);
+    }
+
+    // 20 types with their subtypes and kinds; 500 templates and items, a
+    // third of them stacked, some on the auction.
+    static void fillWorld() {
+        World& world = World::sharedInstance();
+        core::Amf types, subtypes, kinds, tpls, items;
+        for (int t = 1; t <= kTypes; ++t) {
+            std::string const id = std::to_string(t);
+            types[id] = object({{"id", t}, {"order", (t * 7) % kTypes}, {"title", "T" + id}});
+            subtypes[id] = object({{"id", t}, {"typeId", t}});
+            kinds[id] = object({{"id", t}, {"subtypeId", t}});
+        }
+        for (int i = 1; i <= kItems; ++i) {
+            std::string const id = std::to_string(i);
+            tpls[id] = object({{"id", i},
+                               {"kindId", 1 + i % kTypes},
+                               {"quality", i % 5},
+                               {"trend", i % 3},
+                               {"weight", 1 + i % 4},
+                               {"title", "ITEM " + std::to_string((i * 37) % kItems)},
+                               {"picture", "static/data/gui/items/icon.png"}});
+            core::Amf place;
+            place["bag"] = 1 + i % 3;
+            if (i % 10 == 0) place["auction"] = 1;
+            items["it" + id] = object({{"id", "it" + id}, {"itemTplId", i}, {"place", place}});
+        }
+        world.setItemTypes(AmfLongMap<ItemType>(types));
+        world.setItemSubTypes(AmfLongMap<ItemSubType>(subtypes));
+        world.setItemKinds(AmfLongMap<ItemKind>(kinds));
+        world.setItemTpls(AmfLongMap<ItemTpl>(tpls));
+        world.user().getBag().setItems(AmfMap<ItemData>(items));
+    }
+};
+
+double baselineSeconds = 0;
+
+void BM_StableSortOfCopiedRecords(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or art");
+        return;
+    }
+    auto const& stored = World::sharedInstance().user().getBag().getItems();
+    auto const start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        std::vector<ItemData> copies;
+        copies.reserve(stored.size());
+        for (auto const& [id, item] : stored) copies.push_back(item);
+        std::stable_sort(copies.begin(), copies.end(), [](ItemData const& a, ItemData const& b) {
+            return a.getItemTplId() < b.getItemTplId();
+        });
+        benchmark::DoNotOptimize(copies.data());
+    }
+    baselineSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        double(state.iterations());
+}
+
+void BM_BagRebuild(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or art");
+        return;
+    }
+    auto parent = GUIFrame::frame(960, 640);
+    bench.scene->addChild(parent);
+    auto bag = GUIBag::createBagWithSize({512, 600}, 0);
+    parent->addWidget(bag);
+    bag->open();
+    auto const start = std::chrono::steady_clock::now();
+    for (auto _ : state) bag->refresh(); // an open bag rebuilds at once
+    double const seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        double(state.iterations());
+    state.counters["cells"] = double(bag->getCells()->getTotalFillCells());
+    state.counters["items"] = double(bag->getCells()->getItems().size());
+    if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
+    bag->close();
+}
+
+} // namespace
+
+BENCHMARK(BM_StableSortOfCopiedRecords)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BagRebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
