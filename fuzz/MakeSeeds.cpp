@@ -209,6 +209,69 @@ int main(int argc, char** argv) {
                     {"events", dense({object({{"evt", "item"},
                                               {"events", dense({object({{"evt", "x"}})})}})})}})));
     put("events", "plain", amf(Amf("enter")));
+    // The battle's pushed events, one per command type, with the keys their
+    // commands and the fighters' effects read.
+    Amf const effect = object({{"id", 3},
+                               {"targetId", 7},
+                               {"itemTplId", 20},
+                               {"type", "stuns"},
+                               {"immuns", 4},
+                               {"direct", false},
+                               {"botCast", true},
+                               {"dropRound", 5},
+                               {"expireTime", 12.5},
+                               {"mountDeath", true},
+                               {"evtId", 2},
+                               {"evtTime", 40}});
+    for (char const* name : {"fightState",
+                             "dragonformChange",
+                             "dragonformActionPoints",
+                             "rage",
+                             "changeStand",
+                             "cast",
+                             "damage",
+                             "fightFinish",
+                             "attackWait",
+                             "attackNow",
+                             "mana",
+                             "oppNew",
+                             "pairChange",
+                             "obsNew",
+                             "trgNew",
+                             "viewChange",
+                             "bgInfo",
+                             "bgFinish",
+                             "bgPhaseStarted",
+                             "bgAddScore",
+                             "bgMemberUpdated",
+                             "bgAddAttr",
+                             "bgLeave",
+                             "addAnim",
+                             "persListChange",
+                             "persListState",
+                             "persList",
+                             "persListRemove",
+                             "resurrect",
+                             "fightResults",
+                             "heal",
+                             "effAdd",
+                             "effDrop",
+                             "fightInfo",
+                             "spellCost",
+                             "newRound",
+                             "spellCountChange",
+                             "persDragonInfo",
+                             "dragon",
+                             "seaFightState",
+                             "seaFightNewRound",
+                             "seaFightRepaired",
+                             "seaFightRecommendation"}) {
+        Amf event = effect;
+        event["evt"] = name;
+        event["effects"] = object({{"0", effect}, {"1", object({{"id", 9}, {"type", "mounts"}})}});
+        event["events"] = dense({object({{"evt", "mana"}, {"persId", 7}})});
+        put("events", std::string("battle-") + name, amf(event));
+    }
 
     // Template files: the first byte picks the table.
     Amf const records = object({{"1", object({{"id", 1},
@@ -610,11 +673,22 @@ int main(int argc, char** argv) {
         int const unit = abc.qname("MiniGameUnit_v1");
         int const game = abc.qname("game");
         int const call = abc.qname("addGlobal");
-        Bytes code = {0xd0, 0x30, 0x60, static_cast<std::uint8_t>(unit), 0x42, 0,
-                      0xd0, 0x68, static_cast<std::uint8_t>(game)};
-        Bytes const calls = {0xd0, 0x66, static_cast<std::uint8_t>(game), 0x24, 200, 0x2c,
-                             static_cast<std::uint8_t>(abc.string("x")), 0x26, 0x56, 2, 0x4f,
-                             static_cast<std::uint8_t>(call), 2, 0x47};
+        Bytes code = {0xd0, 0x30, 0x60, static_cast<std::uint8_t>(unit), 0x42,
+                      0,    0xd0, 0x68, static_cast<std::uint8_t>(game)};
+        Bytes const calls = {0xd0,
+                             0x66,
+                             static_cast<std::uint8_t>(game),
+                             0x24,
+                             200,
+                             0x2c,
+                             static_cast<std::uint8_t>(abc.string("x")),
+                             0x26,
+                             0x56,
+                             2,
+                             0x4f,
+                             static_cast<std::uint8_t>(call),
+                             2,
+                             0x47};
         w::append(code, calls);
         abc.body(abc.method(), code);
         put("swf", "doabc", w::movie(abc.tag(), 'F'));

@@ -2,12 +2,19 @@
 // which is then built as every event (its "evt" set to each registered name)
 // and as the reply to every command, and as an "events" collection; every
 // event built is read through the getters all events share, nested events
-// included.
+// included. Each pushed event also takes the battle's road: its command
+// (ServEvt::createEvent) is played through the command manager during a
+// battle, and its message is read as a fighter's effect and effect list.
 
 #include "FuzzSupport.h"
 
 #include "amf/Amf.h"
 #include "amf/FieldRecord.h"
+#include "battle/commands/CommandsManager.h"
+#include "battle/commands/ServEvt.h"
+#include "battle/effects/FightEffects.h"
+#include "fight/FightModel.h"
+#include "fight/commands/FightCommands.h"
 #include "messages/EventFactory.h"
 
 #include <climits>
@@ -33,6 +40,23 @@ void read(std::shared_ptr<BaseEvent> const& event, int depth) {
             for (auto const& nested : *events) read(nested, depth + 1);
 }
 
+void playInBattle(std::shared_ptr<BaseEvent> const& event, BaseEvent::EventsPtr const& pack) {
+    if (!event) return;
+    FightModel::shared()->setStarted(true);
+    auto const& manager = CommandsManager::shared();
+    manager->addSyncCmd(ServEvt::createEvent(event->getEvtName(), event, pack),
+                        core::Amf(core::Amf::Map{}), {});
+    manager->update(1.0f / 30);
+
+    FightEffects effects;
+    auto const added = effects.addEffect(event->getAmf());
+    MORVIK_FUZZ_CHECK(added != nullptr && effects.getEffectById(added->getId()) == added);
+    auto const dropped = effects.updateEffects(event->getFromAmf("effects"), added->getTargetId());
+    effects.dropEffects(dropped.drops);
+    MORVIK_FUZZ_CHECK(effects.getStuns() >= 0);
+    effects.dropEffect(*event);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
@@ -40,12 +64,17 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     core::Amf decoded;
     if (decoded.decode(reinterpret_cast<char const*>(data), static_cast<int>(size)) < 1) return 0;
 
+    static bool const installed = (Morvik::Fight::install(), true);
+    static_cast<void>(installed);
+    auto const pack = std::make_shared<BaseEvent::Events>();
     core::Amf message = decoded.isArray() ? decoded : core::Amf(core::Amf::Map{});
     for (std::string_view name : EventFactory::eventNames()) {
         message["evt"] = std::string(name);
         auto event = EventFactory::construct(message);
         MORVIK_FUZZ_CHECK(event != nullptr);
         read(event, 0);
+        pack->assign({event});
+        playInBattle(event, pack);
     }
     for (std::string_view name : EventFactory::replyNames()) {
         auto reply = EventFactory::constructReply(std::string(name), decoded);
@@ -55,7 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     // As the pushed events of a message, with the names the input carries.
     auto events = EventFactory::constructArray(decoded, 1.0);
     MORVIK_FUZZ_CHECK(events != nullptr);
-    for (auto const& event : *events) read(event, 0);
+    for (auto const& event : *events) {
+        read(event, 0);
+        playInBattle(event, events);
+    }
     read(EventFactory::construct(decoded), 0);
+    CommandsManager::shared()->clear();
+    FightModel::shared()->clear();
     return 0;
 }

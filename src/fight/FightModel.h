@@ -29,6 +29,8 @@ public:
 
     // A battle runs from its start until it has finished.
     bool inFight() const override { return started_ && !finished_; }
+    // A battle's state was loaded (and the model not cleared since).
+    bool getStarted() const { return started_; }
     void setStarted(bool started) { started_ = started; }
     void setFinished(bool finished) { finished_ = finished; }
 

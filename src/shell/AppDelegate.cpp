@@ -6,6 +6,7 @@
 #include "fight/BagBattles.h"
 #include "fight/FightResultsBattle.h"
 #include "fight/ItemMessageBattle.h"
+#include "fight/commands/FightCommands.h"
 #include "fight/gui/BattleScreens.h"
 #include "gui/controls/PlayerPurse.h"
 #include "gui/main/MainGUI.h"
@@ -75,6 +76,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setHighResolution(true);
     director.setAnimationInterval(1.0 / 30);
     // The bag asks the battles what they have used up.
+    Morvik::Fight::install();
     Morvik::Fight::installBagBattles();
     // The item cells and the bag ask the battle model through their port.
     Morvik::Shell::installItemBattle();

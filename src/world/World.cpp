@@ -15,6 +15,7 @@
 #include "app/text/Translate.h"
 #include "app/thread/BackgroundTasks.h"
 #include "app/thread/Dispatcher.h"
+#include "battle/commands/CommandsManager.h"
 #include "messages/BaseEvent.h"
 #include "network/account/ScriptClient.h"
 #include "network/game/ConnectionKeeper.h"
@@ -209,7 +210,7 @@ void World::debugInfoUpdate(float dt) {
     BackgroundTasks::sharedInstance()->update(dt);
     Model::sharedInstance()->update(dt);
     Updater::sharedInstance()->update(dt);
-    // The battle command manager steps here once it exists.
+    CommandsManager::shared()->update(dt);
     MusicPlayer::sharedInstance().update(dt);
     // Then the SWF animations, once they exist, and the background downloader.
     Morvik::Network::BackgroundDownloader::getInstance().update(static_cast<double>(dt));

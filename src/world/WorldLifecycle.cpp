@@ -23,6 +23,7 @@
 #include "app/files/FileUtils.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/text/Translate.h"
+#include "battle/commands/CommandsManager.h"
 #include "messages/BaseEvent.h"
 #include "messages/PlainEvents.h"
 #include "messages/records/OtherReplies.h"
@@ -88,7 +89,7 @@ void World::initWithScene(std::shared_ptr<engine::Scene> mainLayer) {
                                 std::make_shared<LocaleAtlasPreloader>(language)};
     impl_->startupLoadController = std::make_unique<LoadController>();
     impl_->startupLoadController->startLoad({}, items);
-    // The battle command manager is made here once it exists.
+    CommandsManager::shared();
 }
 
 void World::showLoginMenu() {
@@ -177,8 +178,9 @@ void World::checkLoginMessage(std::shared_ptr<BaseEvent> const& event) {
 }
 
 void World::clearManagers_() {
-    // The battle commands, the battle model, the tutorial and the login
-    // module's delayed actions are cleared here once they exist.
+    CommandsManager::shared()->clear();
+    // The battle model, the tutorial and the login module's delayed actions
+    // are cleared here once they exist.
     Morvik::Network::Default::resetScriptClient();
     ResourceManager::sharedInstance().reset();
 }

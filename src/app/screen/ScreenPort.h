@@ -53,6 +53,9 @@ public:
                                   bool /*userInterrupt*/) {
         showLoader(title);
     }
+    // Whether the main GUI is in its battle state (the battle commands that
+    // belong to the fight screen end once it is left).
+    virtual bool isFightMode() const { return false; }
     // Opens the area preloader window of that id; nothing while the screen
     // has no such window.
     virtual void showPreloaderById(int /*preloaderId*/) {}

@@ -11,6 +11,7 @@
 #include "app/text/Translate.h"
 #include "messages/EventFactory.h"
 #include "network/BackgroundPort.h"
+#include "network/BattleCommandsPort.h"
 #include "network/NetworkManager.h"
 #include "network/ResourcesPort.h"
 #include "network/account/ScriptClient.h"
@@ -221,8 +222,9 @@ void MorvikServer::reset(ResetMode mode) {
     // The old session's events not yet delivered answer commands that are
     // no longer pending; nothing of that session reaches the next one.
     Model::sharedInstance()->dropScheduled(EvtServerEvent);
-    // The battle commands and model, the tutorial and the sea-battle model
-    // are cleared here once they exist.
+    Morvik::Network::Detail::clearBattleCommands();
+    // The battle model, the tutorial and the sea-battle model are cleared
+    // here once they exist.
 
     char const* reason = nullptr;
     switch (mode) {

@@ -1,0 +1,55 @@
+#include "fight/commands/EventCommands.h"
+
+#include "app/bus/Model.h"
+#include "battle/commands/CommandsQueue.h"
+#include "fight/FightModel.h"
+
+SeaFightEventCmd::SeaFightEventCmd(std::string name, std::shared_ptr<BaseEvent> event)
+    : BaseCmd(std::move(name), std::move(event)) {
+    setQueues(CommandsQueue::SEAFIGHT);
+}
+
+void SeaFightStateCmd::start() {
+    Model::sharedInstance()->scheduleEvent(EvtSeaFightPrepareView, EventData{});
+    result();
+}
+
+FightStateCmd::FightStateCmd(std::string name, std::shared_ptr<BaseEvent> event)
+    : ServEvt(std::move(name), std::move(event)) {
+    setQueues(CommandsQueue::TRUNK);
+}
+
+void FightStateCmd::start() {
+    auto const& model = FightModel::shared();
+    model->dispatchEvent(EvtFightStateLoading, EventData{});
+    // Every state load starts from a cleared model; loading one is what
+    // makes the battle run.
+    model->clear();
+    model->setStarted(true);
+    model->dispatchEvent(EvtFightStateLoaded, EventData{});
+    result();
+}
+
+FightResultsCmd::FightResultsCmd(std::string name, std::shared_ptr<BaseEvent> event)
+    : ServEvt(std::move(name), std::move(event)) {
+    setQueues(CommandsQueue::TRUNK);
+}
+
+FightFinishCmd::FightFinishCmd(std::string name, std::shared_ptr<BaseEvent> event)
+    : ServEvt(std::move(name), std::move(event)) {
+    if (!isActual()) return;
+    addQueues(CommandsQueue::FPAIRS);
+    auto const& model = FightModel::shared();
+    model->dispatchEvent(EvtFightFinishing, EventData{});
+    model->setPrepareFinish(true);
+}
+
+DamageCmd::DamageCmd(std::string name, std::shared_ptr<BaseEvent> event, bool async)
+    : ServEvt(std::move(name), std::move(event)) {
+    // Played in "fight" until the fighters name the pair of its target.
+    setSynchro(!async);
+}
+
+FightModeCmd::FightModeCmd(std::string name, std::shared_ptr<BaseEvent> event,
+                           BaseEvent::EventsPtr package)
+    : ServEvt(std::move(name), std::move(event)), package_(std::move(package)) {}

@@ -1,0 +1,143 @@
+// The commands of the server's pushed fight, battleground and sea-battle
+// events, as ServEvt::createEvent builds them. Stand-ins so far: each takes
+// the queues and flags its event plays with and, when its turn comes, ends
+// at once; the fight state command loads the least of a battle (it runs),
+// the sea-battle state command asks for the sea battle's view first.
+// GL thread.
+#pragma once
+
+#include "battle/commands/ServEvt.h"
+
+// The fight events: queue "fight", actual while a battle runs.
+#define MORVIK_FIGHT_EVENT_CLASSES(C)                                                              \
+    C(DragonformChangeCmd)                                                                         \
+    C(DragonformActionPointsCmd)                                                                   \
+    C(RageCmd)                                                                                     \
+    C(ChangeStandCmd)                                                                              \
+    C(CastCmd)                                                                                     \
+    C(ManaCmd)                                                                                     \
+    C(OppNewCmd)                                                                                   \
+    C(PairChangeCmd)                                                                               \
+    C(ObsNewCmd)                                                                                   \
+    C(TrgNewCmd)                                                                                   \
+    C(ViewChangeCmd)                                                                               \
+    C(AddAnimCmd)                                                                                  \
+    C(PersListChangeCmd)                                                                           \
+    C(PersListStateCmd)                                                                            \
+    C(PersListCmd)                                                                                 \
+    C(PersUnboundCmd)                                                                              \
+    C(ResurrectCmd)                                                                                \
+    C(EffAddCmd)                                                                                   \
+    C(EffDropCmd)                                                                                  \
+    C(FightInfoCmd)                                                                                \
+    C(SpellCostCmd)                                                                                \
+    C(NewRoundCmd)                                                                                 \
+    C(SpellCountChangeCmd)                                                                         \
+    C(PersDragonInfoCmd)
+
+// The battleground events: urgent, so they play at once, in a fight or not.
+#define MORVIK_BG_EVENT_CLASSES(C)                                                                 \
+    C(BgInfoCmd)                                                                                   \
+    C(BgFinishCmd)                                                                                 \
+    C(BgPhaseStartedCmd)                                                                           \
+    C(BgAddScoreCmd)                                                                               \
+    C(BgMemberUpdatedCmd)                                                                          \
+    C(BgAddAttrCmd)                                                                                \
+    C(BgLeaveCmd)
+
+// The sea-battle events: queue "seafight".
+#define MORVIK_SEA_EVENT_CLASSES(C)                                                                \
+    C(SeaFightNewRoundCmd)                                                                         \
+    C(SeaFightRepairedCmd)                                                                         \
+    C(SeaFightRecommendationCmd)
+
+#define MORVIK_DECLARE_FIGHT_EVENT_(Class)                                                         \
+    class Class : public ServEvt {                                                                 \
+    public:                                                                                        \
+        using ServEvt::ServEvt;                                                                    \
+        void start() override { result(); }                                                        \
+    };
+MORVIK_FIGHT_EVENT_CLASSES(MORVIK_DECLARE_FIGHT_EVENT_)
+#undef MORVIK_DECLARE_FIGHT_EVENT_
+
+#define MORVIK_DECLARE_BG_EVENT_(Class)                                                            \
+    class Class : public BaseCmd {                                                                 \
+    public:                                                                                        \
+        Class(std::string name, std::shared_ptr<BaseEvent> event)                                  \
+            : BaseCmd(std::move(name), std::move(event)) {                                         \
+            setUrgent(true);                                                                       \
+        }                                                                                          \
+        void start() override { result(); }                                                        \
+    };
+MORVIK_BG_EVENT_CLASSES(MORVIK_DECLARE_BG_EVENT_)
+#undef MORVIK_DECLARE_BG_EVENT_
+
+class SeaFightEventCmd : public BaseCmd {
+public:
+    SeaFightEventCmd(std::string name, std::shared_ptr<BaseEvent> event);
+    void start() override { result(); }
+};
+
+#define MORVIK_DECLARE_SEA_EVENT_(Class)                                                           \
+    class Class : public SeaFightEventCmd {                                                        \
+    public:                                                                                        \
+        using SeaFightEventCmd::SeaFightEventCmd;                                                  \
+    };
+MORVIK_SEA_EVENT_CLASSES(MORVIK_DECLARE_SEA_EVENT_)
+#undef MORVIK_DECLARE_SEA_EVENT_
+
+// Raised on Model: the location screen prepares the sea battle's view ({}).
+inline constexpr Evt EvtSeaFightPrepareView = static_cast<Evt>(90);
+
+class SeaFightStateCmd : public SeaFightEventCmd {
+public:
+    using SeaFightEventCmd::SeaFightEventCmd;
+    void start() override;
+};
+
+// The whole state of a battle at entry or re-entry: played in every queue,
+// and even when no battle runs yet (it is what starts one).
+class FightStateCmd : public ServEvt {
+public:
+    FightStateCmd(std::string name, std::shared_ptr<BaseEvent> event);
+    bool isActual() override { return true; }
+    void start() override;
+};
+
+class FightResultsCmd : public ServEvt {
+public:
+    FightResultsCmd(std::string name, std::shared_ptr<BaseEvent> event);
+    bool isActual() override { return true; }
+    void start() override { result(); }
+};
+
+// The end of a battle: made while it runs, it also holds both pairs and
+// puts the battle in its finishing phase at once.
+class FightFinishCmd : public ServEvt {
+public:
+    FightFinishCmd(std::string name, std::shared_ptr<BaseEvent> event);
+    void start() override { result(); }
+};
+
+// "damage" and "heal": async, so the queues they run in wait for them.
+class DamageCmd : public ServEvt {
+public:
+    DamageCmd(std::string name, std::shared_ptr<BaseEvent> event, bool async);
+    void start() override { result(); }
+};
+
+// "attackWait" and "attackNow", with every event of their server message.
+class FightModeCmd : public ServEvt {
+public:
+    FightModeCmd(std::string name, std::shared_ptr<BaseEvent> event, BaseEvent::EventsPtr package);
+    BaseEvent::EventsPtr const& getPackage() const { return package_; }
+    void start() override { result(); }
+
+private:
+    BaseEvent::EventsPtr package_;
+};
+
+// Raised on the fight model.
+inline constexpr Evt EvtFightFinishing = static_cast<Evt>(59);
+inline constexpr Evt EvtFightStateLoading = static_cast<Evt>(68);
+inline constexpr Evt EvtFightStateLoaded = static_cast<Evt>(73);

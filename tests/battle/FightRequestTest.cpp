@@ -1,0 +1,178 @@
+#include "battle/BattleTestSupport.h"
+
+#include "battle/commands/ServCmd.h"
+#include "network/GameChannelFixture.h"
+
+namespace {
+
+using namespace battle_test;
+using namespace network_test;
+using peers::HttpGamePeer;
+
+// Counts what a command sends on its own dispatcher.
+struct Ends : EventListener {
+    explicit Ends(BaseCmd& cmd) {
+        cmd.addEventListener(EvtCmdResulted, this);
+        cmd.addEventListener(EvtCmdFinished, this);
+    }
+    void onEvent(Evt evt, EventDispatcher*, EventData const&) override {
+        (evt == EvtCmdResulted ? resulted : finished) += 1;
+    }
+    int resulted = 0;
+    int finished = 0;
+};
+
+class FightRequestTest : public GameChannelFixture {
+protected:
+    void SetUp() override {
+        GameChannelFixture::SetUp();
+        Morvik::Fight::install();
+        FightModel::shared()->setStarted(true);
+    }
+    void TearDown() override {
+        manager().clear();
+        FightModel::shared()->clear();
+        Morvik::Fight::uninstall();
+        GameChannelFixture::TearDown();
+    }
+
+    // The server's answer to a request, on the event stream.
+    void answer(int seq, int status) {
+        peer.pushStream(HttpGamePeer::Answer::body(
+            HttpGamePeer::frame(encode(object({{"seq", seq}, {"status", status}})))));
+    }
+
+    std::vector<core::Amf> casts() const {
+        std::vector<core::Amf> out;
+        for (auto const& sent : commandsSent())
+            if (static_cast<std::string>(sent["cmd"]) == "castSpell") out.push_back(sent);
+        return out;
+    }
+};
+
+TEST_F(FightRequestTest, ACastGoesOutInTurnAndEndsOnceOnItsRefusingReply) {
+    enterGame();
+    auto cast = ServCmd::createCastSpell(2, "abc", 7);
+    Ends ends(*cast);
+    Log log;
+    auto next = ProbeCmd::make("next", log);
+    manager().addAsyncCmd(cast, CommandsQueue::FOREMOST);
+    manager().addAsyncCmd(next, CommandsQueue::FOREMOST);
+    EXPECT_EQ(manager().awaitingCount(), 1u);
+    ASSERT_TRUE(runUntil([&] { return casts().size() == 1; }));
+    EXPECT_TRUE(log.empty()) << "\"foremost\" waits for the reply";
+
+    answer(cast->getSeq(), 0);
+    ASSERT_TRUE(runUntil([&] { return !log.empty(); }));
+    ASSERT_EQ(casts().size(), 1u);
+    core::Amf const sent = casts()[0];
+    EXPECT_EQ(sent["srcType"].type(), core::Amf::TypeInteger);
+    EXPECT_EQ(static_cast<int>(sent["srcType"]), 2);
+    EXPECT_EQ(sent["srcId"].type(), core::Amf::TypeString);
+    EXPECT_EQ(static_cast<std::string>(sent["srcId"]), "abc");
+    EXPECT_EQ(static_cast<int>(sent["targetId"]), 7);
+    EXPECT_EQ(static_cast<int>(sent["seq"]), cast->getSeq());
+    EXPECT_TRUE(sent.isset("xxx"));
+    EXPECT_FALSE(sent.isset("urgent"));
+    EXPECT_FALSE(sent.isset("async"));
+
+    EXPECT_EQ(ends.resulted, 1);
+    EXPECT_EQ(ends.finished, 1);
+    ASSERT_NE(cast->getData(), nullptr) << "the reply is kept";
+    EXPECT_FALSE(static_cast<bool>(cast->getData()->getAmf()["status"]));
+    EXPECT_EQ(log, (Log{"start next"}));
+    EXPECT_EQ(manager().awaitingCount(), 0u);
+    runFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(casts().size(), 1u) << "sent once";
+    EXPECT_EQ(ends.resulted, 1);
+}
+
+TEST_F(FightRequestTest, ARequestTheSessionRefusesEndsAtOnceAndHoldsNoNumber) {
+    // No session: sendAmf refuses with -1.
+    auto cast = ServCmd::createCastSpell(1, 5, 9);
+    Ends ends(*cast);
+    Log log;
+    auto next = ProbeCmd::make("next", log);
+    manager().addAsyncCmd(cast, CommandsQueue::FOREMOST);
+    manager().addAsyncCmd(next, CommandsQueue::FOREMOST);
+    EXPECT_EQ(ends.resulted, 1);
+    EXPECT_EQ(ends.finished, 1);
+    EXPECT_EQ(log, (Log{"start next"})) << "\"foremost\" is not held";
+    EXPECT_EQ(manager().awaitingCount(), 0u);
+}
+
+TEST_F(FightRequestTest, RepliesReachOnlyTheRequestAwaitingTheirNumber) {
+    enterGame();
+    auto ready = ServCmd::createFightReady();
+    Ends ends(*ready);
+    manager().addAsyncCmd(ready, CommandsQueue::FOREMOST);
+    int const seq = ready->getSeq();
+    ASSERT_GT(seq, 0);
+    auto reply = [](int number, bool status) {
+        auto event = BaseEvent::construct(object({{"status", status}}), BaseEvent::Type{188});
+        event->setSeq(number);
+        return event;
+    };
+    auto pack = std::make_shared<BaseEvent::Events>();
+    manager().onEventReceived(reply(seq + 100, true), pack);
+    EXPECT_EQ(ends.resulted, 0) << "an unknown number is ignored";
+    manager().onEventReceived(reply(seq, true), pack);
+    manager().onEventReceived(reply(seq, true), pack);
+    EXPECT_EQ(ends.resulted, 1);
+    EXPECT_TRUE(static_cast<bool>(ready->getData()->getAmf()["status"]));
+
+    // After a clear, a reply to an earlier request does nothing.
+    auto unbind = ServCmd::createFightUnbind();
+    Ends unbindEnds(*unbind);
+    manager().addAsyncCmd(unbind, CommandsQueue::FOREMOST);
+    manager().clear();
+    manager().onEventReceived(reply(unbind->getSeq(), true), pack);
+    EXPECT_EQ(unbindEnds.resulted, 0);
+}
+
+TEST_F(FightRequestTest, OutsideAFightALandRequestIsNeitherQueuedNorSent) {
+    enterGame();
+    FightModel::shared()->setStarted(false);
+    auto unbind = ServCmd::createFightUnbind();
+    manager().addAsyncCmd(unbind, CommandsQueue::FOREMOST);
+    EXPECT_FALSE(unbind->getStarted());
+    EXPECT_EQ(manager().awaitingCount(), 0u);
+}
+
+TEST(ServCmdCreators, BuildTheirMessagesWithIntegerArguments) {
+    struct Case {
+        std::shared_ptr<ServCmd> cmd;
+        core::Amf message;
+    } const cases[] = {
+        {ServCmd::createCastSpell(1, 42, 3),
+         object({{"cmd", "castSpell"}, {"srcType", 1}, {"srcId", 42}, {"targetId", 3}})},
+        {ServCmd::createDragonLevelUp(4), object({{"cmd", "dragonLevelUp"}, {"dragonLevelUp", 4}})},
+        {ServCmd::createFightSwitchToDragon(), object({{"cmd", "fightSwitchToDragon"}})},
+        {ServCmd::createFightUnbind(), object({{"cmd", "fightUnbind"}})},
+        {ServCmd::createCompleteTurn(), object({{"cmd", "completeTurn"}})},
+        {ServCmd::createFightChangePoint(8),
+         object({{"cmd", "fightChangePoint"}, {"fightGraphLinkId", 8}})},
+        {ServCmd::createFightReady(), object({{"cmd", "fightReady"}})},
+        {ServCmd::createFightSetObserve(5), object({{"cmd", "fightSetObserve"}, {"persId", 5}})},
+        {ServCmd::createFightSetTarget(5, 2),
+         object({{"cmd", "fightSetTarget"}, {"persId", 5}, {"team", 2}})},
+        {ServCmd::createSummonDragon(), object({{"cmd", "summonDragon"}})},
+        {ServCmd::createSeaFightSetFireCmd(1, 2),
+         object({{"cmd", "seaFightSetFire"}, {"part", 1}, {"ammo", 2}})},
+        {ServCmd::createSeaFightSetShieldCmd(3),
+         object({{"cmd", "seaFightSetShield"}, {"part", 3}})},
+        {ServCmd::createSeaFightSetTurnCmd(-1), object({{"cmd", "seaFightSetTurn"}, {"way", -1}})},
+        {ServCmd::createSeaFightRecommendCmd(5, 2, 0),
+         object({{"cmd", "seaFightRecommend"}, {"id", 5}, {"part", 2}})},
+        {ServCmd::createSeaFightRecommendCmd(5, 2, 3),
+         object({{"cmd", "seaFightRecommend"}, {"id", 5}, {"part", 2}, {"ammo", 3}})},
+        {ServCmd::createSeaFightRepairCmd(6), object({{"cmd", "seaFightRepair"}, {"hole", 6}})},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.message.dump());
+        EXPECT_EQ(c.cmd->getName(), static_cast<std::string>(c.message["cmd"]));
+        EXPECT_EQ(c.cmd->getSentData().dump(), c.message.dump());
+    }
+}
+
+} // namespace
