@@ -524,6 +524,16 @@ int main(int argc, char** argv) {
         std::string("fire rate=30 color=ff8000 life=1.5\n# comment line\n  smoke\tsize=4 =bad "
                     "noeq\r\nfire rate=1\n\nspark a=b=c\n"));
     put("particles", "edges", std::string("x\r\n\r\n#a b=c\n y=1 z= w"));
+    // Every typed key in range, then out of range or mistyped, a duration,
+    // a full emitter, an atlas of its own and a frame inside it.
+    put("particles", "typed",
+        std::string("sparks rate=200 life=0.5 duration=1 max=50 speed=120 angle=45 spread=90 "
+                    "size=4,16 color=ff8000,ffff0000 blend=1 atlas=emb_fx.png "
+                    "frame=0,0,64,64\n"
+                    "bad rate=1e9 life=-1 duration=inf max=65536 speed=nan angle=1e30 "
+                    "spread=720 size=2000 color=xyz blend=9 atlas=../../x frame=1000,0,64,64\n"
+                    "full rate=10000 life=60 max=16383 speed=10000 size=1024\n"
+                    "own atlas=other.png frame=512,512,512,512 color=00ff00\n"));
 
     // Stream bytes: limit byte, read size byte, then frames.
     Bytes stream = cat(frame(amf(message)), frame({}));

@@ -14,6 +14,7 @@
 #include "FuzzSupport.h"
 
 #include "amf/Amf.h"
+#include "amf/Strap.h"
 #include "app/bus/Model.h"
 #include "app/screen/ScreenPort.h"
 #include "app/thread/Dispatcher.h"
@@ -35,6 +36,19 @@ namespace {
 // Room for the longest alert text the client writes itself around what a
 // server sent (titles and messages of its own, translated).
 constexpr std::size_t kLongestOwnText = 4096;
+
+// A kilobyte of references may decode to a value a hundred times its size
+// (the decoder allows 16 MiB and more). The session copies a message's data
+// once per event of its pack; this harness copies it once per event class,
+// about 220 times, and 160 KB copied so took 7 s under the sanitizers. A
+// message whose value encodes past this size therefore goes only through the
+// session's handler.
+constexpr int kLargestMessagePerClass = 32 * 1024;
+
+bool smallEnoughPerClass(core::Amf const& decoded) {
+    core::Strap encoded;
+    return decoded.encode(encoded) >= 0 && encoded.size() <= kLargestMessagePerClass;
+}
 
 class RecordingScreen : public ScreenPort {
 public:
@@ -79,14 +93,16 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     door.screen->longest = 0;
     try {
         auto pack = std::make_shared<BaseEvent::Events>();
-        core::Amf message = decoded.isArray() ? decoded : core::Amf(core::Amf::Map{});
-        for (std::string_view name : EventFactory::eventNames()) {
-            message["evt"] = std::string(name);
-            if (auto event = EventFactory::construct(message)) pack->push_back(event);
+        if (smallEnoughPerClass(decoded)) {
+            core::Amf message = decoded.isArray() ? decoded : core::Amf(core::Amf::Map{});
+            for (std::string_view name : EventFactory::eventNames()) {
+                message["evt"] = std::string(name);
+                if (auto event = EventFactory::construct(message)) pack->push_back(event);
+            }
+            for (std::string_view name : EventFactory::replyNames())
+                if (auto reply = EventFactory::constructReply(std::string(name), decoded))
+                    pack->push_back(reply);
         }
-        for (std::string_view name : EventFactory::replyNames())
-            if (auto reply = EventFactory::constructReply(std::string(name), decoded))
-                pack->push_back(reply);
         MorvikServer* server = MorvikServer::shared();
         for (auto const& event : *pack) server->notifyListeners(event, pack);
         Morvik::Thread::Dispatcher::getInstance().postTask(

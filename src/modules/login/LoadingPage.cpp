@@ -89,7 +89,8 @@ void Frame::addItemFrame(std::string const& loadText, std::uint64_t totalFilesCo
     line->setLayoutAnchor(AnchorTop | AnchorLeft);
     line->setIsAutoHeight(true);
     engine::Color3B const& current = Gui::Default::Color("darkOrange");
-    captionLabel_ = GUILabel::labelWithString(loadText, Gui::Default::Font::normalFont(), 0, 0, false);
+    captionLabel_ =
+        GUILabel::labelWithString(loadText, Gui::Default::Font::normalFont(), 0, 0, false);
     captionLabel_->setColor(current);
     auto captionRow = GUIFrame::frameAuto();
     captionRow->setLayout(LayoutRow, 0);
@@ -107,7 +108,8 @@ void Frame::addItemFrame(std::string const& loadText, std::uint64_t totalFilesCo
         auto description = GUILabel::labelWithString(
             loadingDescription
                 ? *loadingDescription
-                : Morvik::translate("Рекомендуем загружать все обновления для более комфортной игры."),
+                : Morvik::translate(
+                      "Рекомендуем загружать все обновления для более комфортной игры."),
             Gui::Default::Font::largeFont(), offerFrame_->getClientWidth(), 1, false);
         description->setColor(Gui::Default::Color("standart"));
         auto button = Gui::Default::Button::createThinButtonFrame(
@@ -139,15 +141,11 @@ void Frame::setLoadProgress(std::uint64_t receivedFileCount,
 std::string Frame::getProgressLabelText(std::uint64_t received, std::uint64_t total,
                                         std::optional<std::uint64_t> receivedBytes,
                                         std::optional<std::uint64_t> totalBytes) {
+    if (!totalBytes) return std::to_string(received) + '/' + std::to_string(total);
     char text[96];
-    if (totalBytes) {
-        auto const [got, gotUnit] = scaled(receivedBytes.value_or(0));
-        auto const [all, allUnit] = scaled(*totalBytes);
-        std::snprintf(text, sizeof text, "%.2f %s/%.2f %s", got, gotUnit, all, allUnit);
-    } else {
-        std::snprintf(text, sizeof text, "%llu/%llu", static_cast<unsigned long long>(received),
-                      static_cast<unsigned long long>(total));
-    }
+    auto const [got, gotUnit] = scaled(receivedBytes.value_or(0));
+    auto const [all, allUnit] = scaled(*totalBytes);
+    std::snprintf(text, sizeof text, "%.2f %s/%.2f %s", got, gotUnit, all, allUnit);
     return text;
 }
 

@@ -25,8 +25,8 @@ std::shared_ptr<TextButton> createButtonImpl(int width, std::string const& title
                                              std::string const& font) {
     int const margin = int(XY(20));
     return Gui::Default::Button::Detail::createButtonWithText(
-        title, {}, font, Gui::Default::Color("title"), normal, pressed, false, false, width,
-        margin, 0, margin, 0);
+        title, {}, font, Gui::Default::Color("title"), normal, pressed, false, false, width, margin,
+        0, margin, 0);
 }
 
 std::shared_ptr<TextButton> autoWidth(std::shared_ptr<TextButton> button) {
@@ -41,8 +41,7 @@ std::shared_ptr<TextButton> createDefaultButton(int width, std::string const& ti
     return createButtonImpl(width, title, kYellow, kYellowPressed, font);
 }
 
-std::shared_ptr<TextButton> createDefaultButton(std::string const& title,
-                                                std::string const& font) {
+std::shared_ptr<TextButton> createDefaultButton(std::string const& title, std::string const& font) {
     return autoWidth(createButtonImpl(0, title, kYellow, kYellowPressed, font));
 }
 
@@ -87,8 +86,7 @@ std::shared_ptr<GUITextEdit> createTextEdit(int width, int keyboardKind,
 
 std::shared_ptr<GUIFrame> setupInputFrame(std::shared_ptr<GUITextEdit>& edit, int rowWidth,
                                           int fieldWidth, std::string const& caption,
-                                          std::string const& placeholder, int keyboardKind,
-                                          bool) {
+                                          std::string const& placeholder, int keyboardKind, bool) {
     auto row = GUIFrame::frame();
     row->setLayout(GUIFrame::LayoutRow, 0);
     row->setLayoutAnchor(AnchorCenterY | AnchorLeft);
@@ -122,9 +120,8 @@ std::shared_ptr<GUIFrame> setupNickInputFrame(std::shared_ptr<GUITextEdit>& edit
                            Morvik::translate("имя"), KeyboardText, false);
 }
 
-std::shared_ptr<GUIFrame> setupPasswordInputFrame(std::shared_ptr<GUITextEdit>& edit,
-                                                  int rowWidth, int fieldWidth,
-                                                  std::string const& caption) {
+std::shared_ptr<GUIFrame> setupPasswordInputFrame(std::shared_ptr<GUITextEdit>& edit, int rowWidth,
+                                                  int fieldWidth, std::string const& caption) {
     auto row = setupInputFrame(edit, rowWidth, fieldWidth, caption, Morvik::translate("пароль"),
                                KeyboardPassword, false);
     edit->setPasswordMode(true);
@@ -164,8 +161,8 @@ std::shared_ptr<GUIFrame> setupAgreementFrame(std::shared_ptr<Checkbox>& checkbo
             frameBase->showWebWindow("https://" + host + path, true, true, true);
         };
     };
-    auto terms = Gui::Default::Button::createThinButtonFrame(
-        Morvik::translate("Условия обслуживания"));
+    auto terms =
+        Gui::Default::Button::createThinButtonFrame(Morvik::translate("Условия обслуживания"));
     terms->setAction(link("/about/terms_mobile/"));
     auto privacy = Gui::Default::Button::createThinButtonFrame(
         Morvik::translate("Политика конфиденциальности"));
@@ -212,6 +209,16 @@ createButtonsFrame(int width, ButtonDescription const& left, ButtonDescription c
     if (rightButton) row->addWidget(rightButton);
     Gui::Layout::setWidgetWidthToMax(spacer.get());
     return {row, leftButton, rightButton};
+}
+
+void fitSpacerWithFallbacks(GUIWidget* spacer,
+                            std::initializer_list<std::function<void()>> fallbacks) {
+    Gui::Layout::setWidgetHeightToMax(spacer);
+    for (auto const& fallback : fallbacks) {
+        if (spacer->getHeight() > 0) return;
+        fallback();
+        Gui::Layout::setWidgetHeightToMax(spacer);
+    }
 }
 
 std::shared_ptr<GUIFrame> createLangsFrame(Morvik::Shard::Description const& description) {

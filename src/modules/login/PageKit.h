@@ -11,6 +11,7 @@
 #include "network/shards/Shards.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,8 +27,7 @@ enum KeyboardKind { KeyboardText = 0, KeyboardEmail = 1, KeyboardPassword = 2 };
 
 std::shared_ptr<TextButton> createDefaultButton(int width, std::string const& title,
                                                 std::string const& font);
-std::shared_ptr<TextButton> createDefaultButton(std::string const& title,
-                                                std::string const& font);
+std::shared_ptr<TextButton> createDefaultButton(std::string const& title, std::string const& font);
 std::shared_ptr<TextButton> createDefaultActiveButton(int width, std::string const& title,
                                                       std::string const& font);
 std::shared_ptr<TextButton> createDefaultActiveButton(std::string const& title,
@@ -47,9 +47,8 @@ std::shared_ptr<GUIFrame> setupLoginInputFrame(std::shared_ptr<GUITextEdit>& edi
                                                int fieldWidth, std::string const& caption);
 std::shared_ptr<GUIFrame> setupNickInputFrame(std::shared_ptr<GUITextEdit>& edit, int rowWidth,
                                               int fieldWidth);
-std::shared_ptr<GUIFrame> setupPasswordInputFrame(std::shared_ptr<GUITextEdit>& edit,
-                                                  int rowWidth, int fieldWidth,
-                                                  std::string const& caption);
+std::shared_ptr<GUIFrame> setupPasswordInputFrame(std::shared_ptr<GUITextEdit>& edit, int rowWidth,
+                                                  int fieldWidth, std::string const& caption);
 std::shared_ptr<GUIFrame> setupResetPasswordCodeInputFrame(std::shared_ptr<GUITextEdit>& edit,
                                                            int rowWidth, int fieldWidth);
 
@@ -67,6 +66,12 @@ using ButtonDescription = std::optional<std::tuple<std::string, std::function<vo
 std::tuple<std::shared_ptr<GUIFrame>, std::shared_ptr<TextButton>, std::shared_ptr<TextButton>>
 createButtonsFrame(int width, ButtonDescription const& left, ButtonDescription const& right,
                    bool fit);
+
+// Fits a short page: gives the spacer the height its column leaves, and
+// while that is 0 runs the next fallback and fits again. Stops at the first
+// fallback that leaves the spacer some height.
+void fitSpacerWithFallbacks(GUIWidget* spacer,
+                            std::initializer_list<std::function<void()>> fallbacks);
 
 // The flags of the languages in the shard's "langs" mask, in the fixed order.
 std::shared_ptr<GUIFrame> createLangsFrame(Morvik::Shard::Description const& description);

@@ -15,23 +15,19 @@ Detail::PlaceholderPage::PlaceholderPage(Modules::Login::Detail::FrameBase* fram
 
 void Detail::PlaceholderPage::init_construct() {
     PageBase::init_construct();
-    auto label = GUILabel::labelWithString(getTitleText(), Gui::Default::Font::largeFont(), 0, 1,
-                                           false);
+    auto label =
+        GUILabel::labelWithString(getTitleText(), Gui::Default::Font::largeFont(), 0, 1, false);
     label->setColor(Gui::Default::Color("title"));
     addWidget(label);
 }
 
 #define MORVIK_LOGIN_PAGE_TITLE(Name, title)                                                       \
-    std::string Name::Frame::getTitleText() { return Morvik::translate(title); }                   \
+    std::string Name::Frame::getTitleText() {                                                      \
+        return Morvik::translate(title);                                                           \
+    }                                                                                              \
     Name::Frame::Frame(Modules::Login::Frame* controller)                                          \
         : PlaceholderPage(controller, getTitleText()) {}
 
-MORVIK_LOGIN_PAGE_TITLE(KindSelect, "Выберите фракцию и пол")
-MORVIK_LOGIN_PAGE_TITLE(CreateUser, "Новый персонаж")
-MORVIK_LOGIN_PAGE_TITLE(CreateAccount, "Новый аккаунт")
-MORVIK_LOGIN_PAGE_TITLE(Guest, "Управление персонажем")
-MORVIK_LOGIN_PAGE_TITLE(GuestRegistration, "Новый аккаунт")
-MORVIK_LOGIN_PAGE_TITLE(Shards, "Выберите сервер")
 MORVIK_LOGIN_PAGE_TITLE(GetReset, "Восстановление пароля")
 MORVIK_LOGIN_PAGE_TITLE(ConfirmReset, "Смена пароля")
 MORVIK_LOGIN_PAGE_TITLE(Manage, "Управление аккаунтом")
@@ -39,24 +35,6 @@ MORVIK_LOGIN_PAGE_TITLE(GameSettings, "Настройки игры")
 MORVIK_LOGIN_PAGE_TITLE(Merge, "Объединение аккаунтов")
 
 #undef MORVIK_LOGIN_PAGE_TITLE
-
-void CreateUser::Frame::updateWidgets() {
-    record_("updateWidgets");
-}
-
-void Guest::Frame::updateWidgets() {
-    record_("updateWidgets");
-}
-
-// The passwords are not kept.
-void GuestRegistration::Frame::updateWidgets(std::string const& nick, std::string const& email,
-                                             std::string const&, std::string const&) {
-    record_("updateWidgets(" + nick + ", " + email + ")");
-}
-
-void Shards::Frame::updateWidgets() {
-    record_("updateWidgets");
-}
 
 void Merge::Frame::updateWidgets(std::string const& email, std::string const& otherEmail,
                                  std::string const&,

@@ -1,10 +1,10 @@
 // The fourteen pages of the login screen, made once by the controller
 // (Modules::Login::Frame) with Morvik::create(controller) and shown one at a
-// time in its page area. Placeholders for now, except the loading page
-// (LoadingPage.h), the authentication page (AuthenticationPage.h) and the
-// characters page (UsersPage.h): each shows its title, builds none of its widgets yet and records, in order,
-// every call the controller makes on it (getCalls), so the controller's
-// navigation can be followed. GL thread.
+// time in its page area. Placeholders for the pages still to come (the others
+// have headers of their own, named after the page): each shows its title,
+// builds none of its widgets yet and records, in order, every call the
+// controller makes on it (getCalls), so the controller's navigation can be
+// followed. GL thread.
 #pragma once
 
 #include "amf/AmfLongMap.h"
@@ -36,63 +36,6 @@ private:
     std::vector<std::string> calls_;
 };
 } // namespace Detail
-
-namespace KindSelect {
-class Frame : public Detail::PlaceholderPage {
-public:
-    static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-};
-} // namespace KindSelect
-
-namespace CreateUser {
-class Frame : public Detail::PlaceholderPage {
-public:
-    static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-
-    void updateWidgets();
-};
-} // namespace CreateUser
-
-namespace CreateAccount {
-class Frame : public Detail::PlaceholderPage {
-public:
-    static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-};
-} // namespace CreateAccount
-
-namespace Guest {
-class Frame : public Detail::PlaceholderPage {
-public:
-    static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-
-    void updateWidgets();
-};
-} // namespace Guest
-
-namespace GuestRegistration {
-class Frame : public Detail::PlaceholderPage {
-public:
-    static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-
-    void updateWidgets(std::string const& nick, std::string const& email,
-                       std::string const& password1, std::string const& password2);
-};
-} // namespace GuestRegistration
-
-namespace Shards {
-class Frame : public Detail::PlaceholderPage {
-public:
-    static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-
-    void updateWidgets();
-};
-} // namespace Shards
 
 namespace GetReset {
 class Frame : public Detail::PlaceholderPage {
@@ -143,6 +86,5 @@ public:
                        AmfLongMap<Morvik::Login::User> const& otherUsers);
 };
 } // namespace Merge
-
 
 } // namespace Modules::Login::Page

@@ -78,6 +78,34 @@ TEST_F(AuthenticationPageTest, TheFlagsChooseBetweenWaitingTheFormAndTheRetryPan
     EXPECT_FALSE(frame->getGear()->getIsVisible());
 }
 
+TEST_F(AuthenticationPageTest, EachHeightTakesTheFirstFallbackThatLeavesTheSpacerRoom) {
+    struct Stage {
+        bool separator;
+        int space;
+        bool spacer;
+    } const table[] = {
+        {true, int(XY(20)), true}, {false, int(XY(20)), true}, {false, int(XY(10)), true},
+        {false, int(XY(2)), true}, {false, int(XY(2)), false},
+    };
+    auto stageAt = [&](int height) {
+        page()->setWidthAndHeight(page()->getWidth(), height);
+        page()->setRetryLoginWidgetsVisible(false);
+        for (int i = 0; i < int(std::size(table)); ++i)
+            if (table[i].separator == page()->getSeparatorWidget()->getIsVisible() &&
+                table[i].space == page()->getLayoutSpace() &&
+                table[i].spacer == page()->getSpacerFrame()->getIsVisible())
+                return i;
+        return -1;
+    };
+    auto spacer = [&] { return page()->getSpacerFrame()->getHeight(); };
+    stageAt(4000);
+    int const content = 4000 - spacer();
+    auto const lowest = checkFallbacksByHeight(content + 3, int(std::size(table)), stageAt, spacer);
+    // Each fallback frees room: the lowest heights fall stage by stage.
+    for (std::size_t i = 1; i + 1 < lowest.size(); ++i) EXPECT_LT(lowest[i], lowest[i - 1]);
+    EXPECT_EQ(lowest[0], content + 1);
+}
+
 TEST_F(AuthenticationPageTest, ShortPagesDropTheSeparatorThenTightenThenDropTheSpacer) {
     // Tall enough: nothing dropped, the spacer takes the rest.
     page()->setWidthAndHeight(page()->getWidth(), 4000);

@@ -65,8 +65,8 @@ TEST_F(LoginTest, StoredCookiesAskForTheCharactersOnceAndAGuestGoesToTheGuestPag
     EXPECT_TRUE(frame->getIsEnabled());
     EXPECT_NE(dynamic_cast<Page::Guest::Frame*>(frame->getTopPage().get()), nullptr);
     EXPECT_EQ(rootKeys(), (std::vector<std::string>{"data", "gustShardCode", "version"}));
-    auto const mode = std::filesystem::status(Modules::Login::getAuthenticationFilePath())
-                          .permissions();
+    auto const mode =
+        std::filesystem::status(Modules::Login::getAuthenticationFilePath()).permissions();
     EXPECT_EQ(mode & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
@@ -93,8 +93,7 @@ TEST_F(LoginTest, AFileOfAnotherVersionOrAnUnlistedShardShowsTheForm) {
                   std::shared_ptr<Page::PageBase>(frame->getAuthenticationPage()));
         EXPECT_FALSE(frame->getAuthenticationPage()->getIsAutoLogin());
         EXPECT_FALSE(frame->getGear()->getIsVisible());
-        EXPECT_EQ(std::filesystem::exists(Modules::Login::getAuthenticationFilePath()),
-                  !c.deleted);
+        EXPECT_EQ(std::filesystem::exists(Modules::Login::getAuthenticationFilePath()), !c.deleted);
         gui->removeWidget(frame.get());
     }
     EXPECT_TRUE(peer->requests().empty());
@@ -137,16 +136,14 @@ TEST_F(LoginTest, FailedFilesListTheFiveNewestOldestFirstAndCancelRestarts) {
     for (auto const& url : urls) {
         Model::sharedInstance()->dispatchEvent(
             EvtLoadFileFailed,
-            {{"url", url},
-             {"error_condition", std::make_error_condition(std::errc::timed_out)}});
+            {{"url", url}, {"error_condition", std::make_error_condition(std::errc::timed_out)}});
         EXPECT_TRUE(frame->getIsEnabled());
     }
-    EXPECT_EQ(frame->getErrorUrls(),
-              (std::deque<std::string>{longUrl, "u5", "u4", "u3", "u2"}));
+    EXPECT_EQ(frame->getErrorUrls(), (std::deque<std::string>{longUrl, "u5", "u4", "u3", "u2"}));
     auto const& alert = gui->getShownAlerts().back();
     EXPECT_EQ(alert.title, "Ошибка загрузки");
-    std::string const tail = "Не удалось загрузить файлы:\nu2\nu3\nu4\nu5\n..." +
-                             longUrl.substr(longUrl.size() - 33);
+    std::string const tail =
+        "Не удалось загрузить файлы:\nu2\nu3\nu4\nu5\n..." + longUrl.substr(longUrl.size() - 33);
     EXPECT_EQ(alert.text.substr(alert.text.size() - tail.size()), tail) << alert.text;
     EXPECT_EQ(alert.text.rfind("\nОписание ошибки: ", 0), 0u) << alert.text;
     EXPECT_TRUE(alert.keep);
@@ -173,9 +170,9 @@ TEST_F(LoginTest, RepliesOfPasswordActionsAndNetworkErrorsEndEnabled) {
         EvtNetworkError, {{"error_condition", std::error_condition(5, std::generic_category())}});
     auto const& alert = gui->getShownAlerts().back();
     EXPECT_EQ(alert.title, "Ошибка соединения");
-    EXPECT_EQ(alert.text, "Описание ошибки: " +
-                              Utils::escapeMarkup(std::generic_category().message(5)) +
-                              "\nКод ошибки: (generic, 5)");
+    EXPECT_EQ(alert.text,
+              "Описание ошибки: " + Utils::escapeMarkup(std::generic_category().message(5)) +
+                  "\nКод ошибки: (generic, 5)");
 
     frame->setToGetResetPage();
     auto ok = std::make_shared<ActionNoAdditionalData>();

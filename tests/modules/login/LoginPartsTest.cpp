@@ -8,6 +8,7 @@
 #include "modules/login/LoadingPage.h"
 #include "modules/login/LoginKind.h"
 #include "modules/login/PageKit.h"
+#include "resources/loading/LoadController.h"
 
 #include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
@@ -36,7 +37,8 @@ TEST(AuthenticationFileTest, WritesOnlyTheKeysItHasAndReadsWhatItFinds) {
     EXPECT_EQ(keys, (std::vector<std::string>{"data", "version"}));
 
     account.setGuestShardCodeOptional(std::string("g1"));
-    auto const stored = Modules::Login::Detail::readAuthenticationFile(Modules::Login::Detail::writeAuthenticationFile(account, true));
+    auto const stored = Modules::Login::Detail::readAuthenticationFile(
+        Modules::Login::Detail::writeAuthenticationFile(account, true));
     EXPECT_EQ(stored.version, 2);
     EXPECT_EQ(stored.email, "a@b.c");
     ASSERT_EQ(stored.cookies.size(), 1u);
@@ -45,9 +47,8 @@ TEST(AuthenticationFileTest, WritesOnlyTheKeysItHasAndReadsWhatItFinds) {
     EXPECT_TRUE(stored.isShardTest && *stored.isShardTest);
 
     // Mistyped values give defaults; a string version reads its number.
-    core::Amf const odd(core::Amf::Map{{"version", core::Amf("2x")},
-                                       {"data", core::Amf(5)},
-                                       {"isShardTest", core::Amf(0)}});
+    core::Amf const odd(core::Amf::Map{
+        {"version", core::Amf("2x")}, {"data", core::Amf(5)}, {"isShardTest", core::Amf(0)}});
     auto const read = Modules::Login::Detail::readAuthenticationFile(odd);
     EXPECT_EQ(read.version, 2);
     EXPECT_TRUE(read.email.empty());
@@ -67,16 +68,20 @@ TEST_F(LoginPartsTest, AnEmptyAccountLeavesTheStoredFileAlone) {
 TEST_F(LoginPartsTest, AButtonRowPutsItsButtonsAgainstTheirEdges) {
     using Page::Detail::createButtonsFrame;
     int const width = 2 * Page::Detail::buttonWidth() + 40;
-    auto [row, left, right] =
-        createButtonsFrame(width, std::nullopt, std::make_tuple("OK", [] {}, true), false);
+    auto [row, left, right] = createButtonsFrame(width, std::nullopt,
+                                                 std::make_tuple(
+                                                     "OK", [] {}, true),
+                                                 false);
     EXPECT_EQ(left, nullptr);
     ASSERT_NE(right, nullptr);
     EXPECT_EQ(row->getWidth(), width);
     EXPECT_EQ(right->getWidth(), Page::Detail::buttonWidth());
     EXPECT_EQ(int(right->getPosition().x) + right->getWidth(), row->getClientWidth());
     int pushed = 0;
-    auto [row2, left2, right2] = createButtonsFrame(
-        width, std::make_tuple("A", [&] { ++pushed; }, false), std::nullopt, false);
+    auto [row2, left2, right2] = createButtonsFrame(width,
+                                                    std::make_tuple(
+                                                        "A", [&] { ++pushed; }, false),
+                                                    std::nullopt, false);
     ASSERT_NE(left2, nullptr);
     EXPECT_EQ(int(left2->getPosition().x), 0);
     left2->onWidgetAction(left2.get(), 0, EvtWidgetPush, {});
@@ -110,10 +115,8 @@ TEST(LoadingPageTest, ProgressReadsInFilesOrInTheUnitOfEachSize) {
         std::optional<std::uint64_t> receivedBytes, totalBytes;
         char const* text;
     } const cases[] = {
-        {0, 17, std::nullopt, std::nullopt, "0/17"},
-        {3, 17, 100, std::nullopt, "3/17"},
-        {0, 1, std::nullopt, 5000000, "0.00 b/4.77 mb"},
-        {0, 1, 1024, 1023, "1.00 kb/1023.00 b"},
+        {0, 17, std::nullopt, std::nullopt, "0/17"},        {3, 17, 100, std::nullopt, "3/17"},
+        {0, 1, std::nullopt, 5000000, "0.00 b/4.77 mb"},    {0, 1, 1024, 1023, "1.00 kb/1023.00 b"},
         {0, 1, 1u << 30, 3221225472ull, "1.00 gb/3.00 gb"},
     };
     for (Case const& c : cases)
@@ -121,7 +124,29 @@ TEST(LoadingPageTest, ProgressReadsInFilesOrInTheUnitOfEachSize) {
                   c.text);
 }
 
-TEST_F(LoginPartsTest, TheLoadingPageAddsALinePerItemAndOffersToSkipOnce) {
+// An item of numbered files, each of the given size (none: counted in files).
+class FilesItem : public LoadItemInterface {
+public:
+    FilesItem(std::string text, int files, std::optional<std::uint64_t> size, bool canSkip)
+        : LoadItemInterface(std::move(text), canSkip), files_(files), size_(size) {}
+    void initLoad() override {
+        for (int i = 0; i < files_; ++i)
+            addFileInfo(
+                LoadFileInfo(getLoadText() + std::to_string(i), ResourcesNeedData::No{}, size_),
+                false, CalculateTotalCount::Update);
+    }
+
+private:
+    int files_;
+    std::optional<std::uint64_t> size_;
+};
+
+void answer(std::string const& url) {
+    Model::sharedInstance()->scheduleEvent(EvtResourceRead, {{"url", url}, {"success", true}});
+    network_test::frame();
+}
+
+TEST_F(LoginPartsTest, TheLoadingPageFollowsALoadControllerAndSkipsOnce) {
     auto frame = makeFrame();
     auto page = frame->getLoadingPage();
     ASSERT_TRUE(page);
@@ -131,14 +156,19 @@ TEST_F(LoginPartsTest, TheLoadingPageAddsALinePerItemAndOffersToSkipOnce) {
     view->setLoadProgress(1, std::nullopt);
     EXPECT_EQ(page->getItemList()->getListItem(0), nullptr);
 
-    view->onNextLoadItemInterface("DATA", 17, std::nullopt, false, std::nullopt, std::nullopt);
+    std::vector<std::string> asked;
+    LoadController controller(
+        [&](std::string const& name, ResourcesNeedData const&) { asked.push_back(name); });
+    controller.startLoad(view, {std::make_shared<FilesItem>("DATA", 17, std::nullopt, false),
+                                std::make_shared<FilesItem>("MORE", 1, 5000000, true)});
+    EXPECT_EQ(asked.size(), 17u);
     EXPECT_EQ(page->getCurrentProgressLabel()->getString(), "0/17");
-    view->setLoadProgress(3, std::nullopt);
+    for (int i = 0; i < 3; ++i) answer("DATA" + std::to_string(i));
     EXPECT_EQ(page->getCurrentProgressLabel()->getString(), "3/17");
     auto const firstProgress = page->getCurrentProgressLabel();
     EXPECT_FALSE(page->getOfferFrame()->getIsVisible());
 
-    view->onNextLoadItemInterface("MORE", 1, 5000000, true, std::nullopt, std::nullopt);
+    for (int i = 3; i < 17; ++i) answer("DATA" + std::to_string(i));
     EXPECT_EQ(firstProgress->getColor(), Gui::Default::Color("oliveDrab"));
     EXPECT_EQ(page->getCurrentProgressLabel()->getColor(), Gui::Default::Color("darkOrange"));
     EXPECT_EQ(page->getCurrentProgressLabel()->getString(), "0.00 b/4.77 mb");
@@ -150,7 +180,9 @@ TEST_F(LoginPartsTest, TheLoadingPageAddsALinePerItemAndOffersToSkipOnce) {
     button->onWidgetAction(button.get(), 0, EvtWidgetPush, {});
     EXPECT_FALSE(page->getOfferFrame()->getIsVisible());
     network_test::frame();
+    network_test::frame();
     EXPECT_EQ(skips.of(EvtSkipLoadItem).size(), 1u);
+    EXPECT_TRUE(controller.isFinish());
 }
 
 } // namespace

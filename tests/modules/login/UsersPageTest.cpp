@@ -1,6 +1,7 @@
 // The characters page: groups by shard in nick order, rows in uid order,
 // one group open at a time, the enter button only with a selected row, Evt
-// 10 and the enter request, and the read-only list of the merge page.
+// 10 and the enter request, the rows' skins on screen, and the read-only list
+// of the merge page.
 #include "login/LoginTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,9 @@
 namespace {
 
 using namespace login_test;
-using network_test::object;
 using Modules::Login::Page::Users::ItemFrame;
 using Modules::Login::Page::Users::ShardItemOrUserItemsFrame;
+using network_test::object;
 
 class UsersPageTest : public LoginTest {
 protected:
@@ -21,17 +22,19 @@ protected:
         auto shard = [&](char const* code, char const* nick) {
             return object({{"code", code}, {"game_domain", domain}, {"nick", nick}, {"langs", 3}});
         };
-        account_test::installShardList(
-            object({{"shardForLang", object({{"*", "b"}})},
-                    {"shards", object({{"en", object({{"b", shard("b", "Beta")},
-                                                      {"a", shard("a", "Alpha")}})}})}}));
+        account_test::installShardList(object(
+            {{"shardForLang", object({{"*", "b"}})},
+             {"shards",
+              object({{"en", object({{"b", shard("b", "Beta")}, {"a", shard("a", "Alpha")}})}})}}));
         Morvik::Shard::Default::resetDescriptions();
         frame = makeFrame();
         AmfLongMap<Morvik::Login::User> users;
         for (auto [uid, code] : {std::pair{7, "b"}, {3, "b"}, {5, "a"}, {9, "gone"}})
-            users.emplace(uid, Morvik::Login::User(object(
-                                   {{"uid", uid}, {"nick", "N" + std::to_string(uid)},
-                                    {"shard", code}, {"kind", 1}, {"level", 4}})));
+            users.emplace(uid, Morvik::Login::User(object({{"uid", uid},
+                                                           {"nick", "N" + std::to_string(uid)},
+                                                           {"shard", code},
+                                                           {"kind", 1},
+                                                           {"level", 4}})));
         Morvik::Login::Account account("p@q.r", {}, users, boost::none);
         frame->setLoginAccount(account);
         frame->setToUsersPage();
@@ -120,6 +123,38 @@ TEST_F(UsersPageTest, NoCharactersExplainsAndOnlyUnlistedShardsShowNothing) {
     EXPECT_FALSE(page->getList()->getIsNoUsers());
     EXPECT_FALSE(page->getNoUsersFrame()->getIsVisible());
     EXPECT_EQ(page->getList()->listPanel()->getListItem(0), nullptr);
+}
+
+TEST_F(UsersPageTest, OnScreenTheSelectedRowIsGreenAndTheOthersYellow) {
+    addFlatSkins(ItemFrame::getNormalTilesetPatternName(),
+                 ItemFrame::getPressedTilesetPatternName());
+    // Small enough for both rows of Beta and its caption in the 64 × 64 frame.
+    setViewScale(0.125f);
+    auto list = Morvik::create<Modules::Login::Page::Users::ListPanel>(nullptr, gltest::kFrame,
+                                                                       gltest::kFrame);
+    list->updateUsers(frame->getLoginAccount().getUserAmfLongMap(), false);
+    scene->addChild(list, 100);
+    auto* beta = dynamic_cast<ShardItemOrUserItemsFrame*>(list->listPanel()->getListItem(0).get());
+    ASSERT_NE(beta, nullptr);
+    push(beta->getHeader().get());
+    ASSERT_EQ(beta->getRows().size(), 2u);
+    auto const seven = beta->getRows()[0], three = beta->getRows()[1];
+    // Inside each row, in its left margin where no text is drawn.
+    auto probe = [](ItemFrame const& row) {
+        engine::Point const p = row.convertToWorldSpace({1, float(row.getHeight() / 2)});
+        return std::pair{int(p.x), int(p.y)};
+    };
+    auto const [x3, y3] = probe(*three);
+    auto const [x7, y7] = probe(*seven);
+    engine::FramePixels const before = gltest::GLTest::frame();
+    EXPECT_TRUE(gltest::rgbIs(before, x3, y3, kYellow, 2));
+    EXPECT_TRUE(gltest::rgbIs(before, x7, y7, kYellow, 2));
+    list->selectItemFrame(three);
+    engine::FramePixels const shot = gltest::GLTest::frame();
+    EXPECT_TRUE(gltest::rgbIs(shot, x3, y3, kGreen, 2));
+    EXPECT_TRUE(gltest::rgbIs(shot, x7, y7, kYellow, 2));
+    scene->removeChild(list);
+    setViewScale(0.5f);
 }
 
 TEST_F(UsersPageTest, AReadOnlyListOpensEveryGroupWithDisabledRows) {
