@@ -462,14 +462,23 @@ int main(int argc, char** argv) {
     put("chatmarkup", "date", std::string("05-03-2021"));
 
     // Rich-text mark-up: blocks of every kind with lone openers and an
-    // unclosed tag, game tags with arguments, a lone site link and nested
-    // literal tags, escaped entities and colour words.
+    // unclosed tag, game tags with arguments, every handler over the
+    // target's tables, a lone site link and nested literal tags, escaped
+    // entities and colour words.
     put("richtext", "blocks",
         std::string("Ab <b>cd</b>\r\n\n*#ff0000red (smile) { x <font color=#00ff00>g</font>"
                     "</b><br /> Северо-запад ( <"));
     put("richtext", "tags",
         std::string("{money 5, 6,,7,}{ money 5}{ITEM<b>x</b>,y}{a{b}c}{repicon 3}"
                     "see https://info.example/a,b https://evil.example/?info.example"));
+    put("richtext", "handlers",
+        std::string("{item 7}{item 8,}{aucitem 7, auc }{useritem 7, x }{itemicon 7.9}{achiev 5}"
+                    "{money 2147483647}{real -5}{expnorm 1e30}{level 0}{rank 0}{rep 1,2}"
+                    "{module text:[(a,b)]<b>,moduleId:store,color:#ff0000}{selfnick}{obj tasks,1}"
+                    "{bank}{img alert,,https://x}{badge 1, 2}{ship a,b}{sys a, #bbdc1e}{clear x}"
+                    "{user Ann,0,1}{usermenu Me}{users a,b,a}{privateusers}{invis}{party}"
+                    "{clan c,0,1,5}{event k,War,clanwar}{fight 1,x}{link a, https://y,#fff,true}"
+                    "{info}{period 99}{bot 4}{botinfo 4,n}{collection 9}(a)(a)(a)(a)(b)"));
     put("richtext", "entities",
         std::string("&lt;b&gt;&#42;#ff0000&#123;user x&#44;0&#125;&amp;&#39;&quot;&#4"));
 

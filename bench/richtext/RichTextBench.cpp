@@ -4,7 +4,10 @@
 // and lines again, beside one wrapped GUILabel of the same text as the
 // baseline ("per_layout", seconds). Then hitTest over 200 active areas, a
 // point that misses them all, so every area is measured ("touches", per
-// second). No frame is drawn.
+// second). Then 40 chat rows, each its own view, with a player's tag, a
+// reply arrow and three smiles from the smile table, beside 40 rows of plain
+// words of the same length ("per_row", seconds). No frame is drawn.
+#include "amf/AmfMap.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/richtext/GUICustomRichTextView.h"
@@ -17,6 +20,8 @@
 #include "platform/render/TextureCache.h"
 #include "platform/text/BitmapFont.h"
 #include "support/BenchFont.h"
+#include "templates/ChatTemplates.h"
+#include "world/World.h"
 
 #include <benchmark/benchmark.h>
 
@@ -126,8 +131,50 @@ void BM_HitTestOver200Areas(benchmark::State& state) {
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+constexpr int kRows = 40;
+
+// Lays out the rows again, each forced, and counts seconds per row.
+void layOutRows(benchmark::State& state, std::string const& row) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or fonts");
+        return;
+    }
+    core::Amf::Map smiles;
+    for (char const* code : {"(a)", "(b)", "(c)"})
+        smiles[code] = core::Amf(core::Amf::Map{{"code", core::Amf(code)},
+                                                {"title", core::Amf("Smile")},
+                                                {"pictureMobile", core::Amf("smiles/a.png")}});
+    World::sharedInstance().setSmiles(AmfMap<Smile>(core::Amf(smiles)));
+    std::vector<std::shared_ptr<GUICustomRichTextView>> rows;
+    for (int i = 0; i < kRows; ++i) {
+        rows.push_back(GUICustomRichTextView::customRichText({400, 0}));
+        rows.back()->setDispatchSmileEvent(true);
+        bench.scene->addChild(rows.back());
+    }
+    for (auto _ : state)
+        for (auto const& view : rows) view->setText(row, 0, true);
+    state.counters["per_row"] =
+        benchmark::Counter(double(state.iterations()) * kRows,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["bytes"] = double(row.size());
+    World::sharedInstance().setSmiles(AmfMap<Smile>());
+}
+
+void BM_FortyChatRowsWithUserTagsAndSmiles(benchmark::State& state) {
+    layOutRows(state, "{users bob,eve}<b>{user bob,0,1}</b>: (a) Hello there (b) every one, "
+                      "Северо-запад (c) today");
+}
+
+void BM_FortyPlainRows(benchmark::State& state) {
+    layOutRows(state, "users bob eve bob: a Hello there b every one, Северо-запад c today "
+                      "at ten o'clock in the evening");
+}
+
 } // namespace
 
+BENCHMARK(BM_FortyChatRowsWithUserTagsAndSmiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FortyPlainRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RichTextSetTextOfAChatText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OneLabelOfTheChatText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HitTestOver200Areas)->Unit(benchmark::kMicrosecond)->UseRealTime();

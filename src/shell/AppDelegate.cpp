@@ -9,6 +9,8 @@
 #include "fight/gui/BattleScreens.h"
 #include "gui/controls/PlayerPurse.h"
 #include "gui/main/MainGUI.h"
+#include "gui/richtext/GUICustomRichTextView.h"
+#include "gui/toolkit/GUICell.h"
 #include "modules/login/LoginScreen.h"
 #include "modules/notifications/InfoCards.h"
 #include "network/NetworkManager.h"
@@ -80,6 +82,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Morvik::Shell::installPlayerCards();
     // Other players' requests and the clan's invitations show as cards.
     Morvik::Shell::installGroupCards();
+    // The item cells of the rich text's "itemicon" and "itempic".
+    GUICustomRichTextView::setItemCellMaker([](std::string const& background, int itemTplId) {
+        auto cell = GUICell::cell(background, "", GUICell::defaultOverlayImageFileName());
+        cell->setCell(itemTplId, 0);
+        return std::shared_ptr<GUIWidget>(std::move(cell));
+    });
     // Money entry and the money line read the player's purse.
     static auto const purse = std::make_shared<WorldPlayerPurse>();
     PlayerPurse::install(purse);

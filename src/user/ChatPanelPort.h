@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,4 +94,14 @@ public:
     // The users list of a users tab (1 friends, 2 raid, 3 party); null when
     // the panel has no such tab.
     virtual std::shared_ptr<ChatUsersListPort> getTabsView(int /*tab*/) const { return {}; }
+
+    // Taps on the rich text of chat lines (each does nothing unless the
+    // panel takes it): a smile's "(code)" appended to the edit; a name box
+    // for the nick among the edit's recipients unless one is there; every
+    // box set to the visual state (1: private) and one added for the nick;
+    // the recipients replaced by a box per nick.
+    virtual void appendToEdit(std::string const& /*text*/) {}
+    virtual void addMessageToUser(std::string const& /*nick*/) {}
+    virtual void addPrivateMessageNick(std::string const& /*nick*/, int /*visualState*/) {}
+    virtual void addMessageNicks(std::set<std::string> const& /*nicks*/, bool /*isPrivate*/) {}
 };

@@ -84,6 +84,11 @@ void UserVO::saveCustomData(core::Amf const& value, std::string const& key) {
     Morvik::Network::Default::Request::storeCustomData(key, Base64::encode(bytes));
 }
 
+void UserVO::clearCustomData() {
+    Morvik::Network::Default::Request::clearCustomData();
+    impl_->tutorials = core::Amf();
+}
+
 void UserVO::loadCustomData(std::string const& key, std::string const& text) {
     std::optional<std::string> const bytes = Base64::decode(text);
     if (!bytes) return;

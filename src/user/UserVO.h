@@ -264,6 +264,9 @@ public:
     // one AMF3 value changes nothing and raises nothing.
     void saveCustomData(core::Amf const& value, std::string const& key);
     void loadCustomData(std::string const& key, std::string const& text);
+    // Sends "clearCustomData" and empties the local tutorials record, the one
+    // record the server clears, whether the command went out or not.
+    void clearCustomData();
     // The cells of a belt or bar ("linked", "linked2", "belt", "belt2",
     // "moroksBelt"), template ids in cell order.
     std::vector<int> const& getCells(std::string const& belt) const;

@@ -125,6 +125,7 @@ void World::stop_() {
         impl_->mainLayer->removeAllChildren();
         impl_->mainLayer.reset();
     }
+    destroyParticles();
     // The image cache is not freed here: at process exit the engine's
     // texture cache may be gone before the world.
 }

@@ -52,6 +52,9 @@ struct WorldTemplates;
 
 class ConnectionKeeper;
 class LoadController;
+namespace engine::particles {
+class Device;
+}
 class MainGUI;
 class UserVO;
 class WorldGui;
@@ -189,9 +192,22 @@ public:
     void debugInfoUpdate(float dt);
 
     // The GL context was re-created: drops the login loaders, resets a
-    // running game to no screens, reloads the shader programs and restores
-    // the textures.
+    // running game to no screens, reloads the shader programs, restores the
+    // textures and sets the particle kit up again.
     void onGLContext();
+
+    // The particle kit. initParticles makes the kit's render device through
+    // the maker the drawing side installs (sized to the main layer) and sets
+    // the kit up; with no maker the kit runs plain emitters that draw
+    // nothing. destroyParticles ends the kit and its device, so the next
+    // login preloads the interface particles again. Each does nothing when
+    // the kit is already up or down.
+    using ParticleDeviceMaker =
+        std::function<std::unique_ptr<engine::particles::Device>(int width, int height)>;
+    void setParticleDeviceMaker(ParticleDeviceMaker maker);
+    void initParticles();
+    void destroyParticles();
+    bool areParticlesUp() const;
 
     // Touch input from the root scene: remembers the first touch's position
     // and announces the set at once on Model as Evt 348, 349 or 350 with the

@@ -7,6 +7,7 @@
 #include "amf/AmfMap.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Scene.h"
+#include "platform/particles/Device.h"
 #include "resources/loading/LoadController.h"
 #include "user/UserVO.h"
 
@@ -36,6 +37,9 @@ struct WorldImpl {
     bool isNeedPlayPromo = false;
     // The interface particles were preloaded in this process (and GL context).
     bool isParticlesPreloaded = false;
+    World::ParticleDeviceMaker particleDeviceMaker;
+    std::unique_ptr<engine::particles::Device> particleDevice;
+    bool particlesUp = false;
     // Loaded during a login, active from startGame.
     std::optional<AmfMap<std::string>> pendingTranslations;
     std::unique_ptr<UserVO> user;

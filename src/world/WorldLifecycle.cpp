@@ -34,6 +34,7 @@
 #include "platform/base/FileUtils.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
+#include "platform/particles/ParticleKit.h"
 #include "resources/cache/Image.h"
 #include "resources/io/ResourceManager.h"
 #include "templates/PresentationTemplates.h"
@@ -80,7 +81,7 @@ std::optional<CurrentPlayer> currentPlayer() {
 void World::initWithScene(std::shared_ptr<engine::Scene> mainLayer) {
     impl_->mainLayer = std::move(mainLayer);
     impl_->layer = dynamic_cast<WorldLayer*>(impl_->mainLayer.get());
-    // The particle kit's render device is made here once the kit has one.
+    initParticles();
     std::string const language = Morvik::Locale::getLocalizedResourceLanguage();
     impl_->localeAtlasLanguage = language;
     LoadController::Items items{std::make_shared<GuiAtlasPreloader>(),
@@ -237,8 +238,43 @@ void World::onGLContext() {
     Image::purge();
     // The particle kit goes with the old context: the next login preloads
     // the interface particles again.
+    destroyParticles();
     impl_->isParticlesPreloaded = false;
     Image::restoreGLTextures();
+    initParticles();
+}
+
+void World::setParticleDeviceMaker(ParticleDeviceMaker maker) {
+    impl_->particleDeviceMaker = std::move(maker);
+}
+
+void World::initParticles() {
+    if (impl_->particlesUp) return;
+    if (impl_->particleDeviceMaker) {
+        engine::Size const size =
+            impl_->mainLayer ? impl_->mainLayer->getContentSize() : engine::Size{};
+        impl_->particleDevice = impl_->particleDeviceMaker(static_cast<int>(size.width),
+                                                           static_cast<int>(size.height));
+        if (impl_->particleDevice) impl_->particleDevice->Create();
+    }
+    engine::ParticleKit::shared().init(impl_->particleDevice.get(), engine::particles::Setup{});
+    impl_->particlesUp = true;
+}
+
+void World::destroyParticles() {
+    if (!impl_->particlesUp) return;
+    // The kit lets go of the device's atlases before the device goes.
+    engine::ParticleKit::shared().shutdown();
+    if (impl_->particleDevice) {
+        impl_->particleDevice->Destroy();
+        impl_->particleDevice.reset();
+    }
+    impl_->particlesUp = false;
+    impl_->isParticlesPreloaded = false;
+}
+
+bool World::areParticlesUp() const {
+    return impl_->particlesUp;
 }
 
 bool World::tryPauseLoading() {

@@ -2,9 +2,9 @@
 // tabs with their settings and node identifier that keep every message they
 // are given, a text edit, the hint about messages addressed to the player,
 // the channel selected for sending, the bottom panel's chat exclamation
-// (with how often it was set), and users lists of the users tabs that write
-// down every call they get. It
-// installs itself as the chat panel while it lives. GL thread.
+// (with how often it was set), the rich text's taps, and users lists of the
+// users tabs that write down every call they get. It installs itself as the
+// chat panel while it lives. GL thread.
 #pragma once
 
 #include "messages/records/ChatRecords.h"
@@ -131,6 +131,19 @@ public:
     }
 
     int getSelectedChannelOfCurrentTab() const override { return selectedChannel; }
+
+    // The rich text's taps, one line each: the call and its arguments.
+    void appendToEdit(std::string const& text) override { taps.push_back("append " + text); }
+    void addMessageToUser(std::string const& nick) override { taps.push_back("user " + nick); }
+    void addPrivateMessageNick(std::string const& nick, int state) override {
+        taps.push_back("private " + nick + " " + std::to_string(state));
+    }
+    void addMessageNicks(std::set<std::string> const& nicks, bool isPrivate) override {
+        std::string line = isPrivate ? "nicks private" : "nicks";
+        for (std::string const& nick : nicks) line += " " + nick;
+        taps.push_back(line);
+    }
+    std::vector<std::string> taps;
 
     std::vector<std::shared_ptr<LeastChatTab>> tabs;
     int selectedChannel = 0;

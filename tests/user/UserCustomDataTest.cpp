@@ -153,6 +153,23 @@ TEST_F(UserCustomDataTest, SaversSendTheirRecordAsStoreCustomData) {
     EXPECT_FALSE(user->getShowDeads("my")); // until the next load
 }
 
+TEST_F(UserCustomDataTest, ClearingSendsTheCommandAndEmptiesTheTutorials) {
+    user->loadCustomData("tutorials", entry(object({{"intro", true}})));
+    ASSERT_TRUE(user->getTutorials().isset("intro"));
+    user->loadCustomData("chatState", entry(Amf(true)));
+    user->clearCustomData();
+    EXPECT_FALSE(user->getTutorials().isset("intro")) << "also when nothing could be sent";
+    EXPECT_TRUE(user->getChatState()) << "the other records stay";
+
+    enterGame();
+    user->loadCustomData("tutorials", entry(object({{"intro", true}})));
+    user->clearCustomData();
+    ASSERT_TRUE(network_test::runUntil([&] { return peer.commands().size() >= 2; }));
+    EXPECT_EQ(static_cast<std::string>(commandsSent()[1]["cmd"]), "clearCustomData");
+    EXPECT_FALSE(commandsSent()[1].isset("key"));
+    EXPECT_FALSE(user->getTutorials().isset("intro"));
+}
+
 TEST_F(UserCustomDataTest, WhatTheSaversSendLoadsBackIntoAFreshPlayer) {
     login(peer.url());
     server()->enter();

@@ -3,6 +3,7 @@
 // promotional video and the entry into the game; the configuration and the
 // event handlers. One scenario per test, each on a world built again.
 #include "WorldScenario.h"
+#include "particles/RecordingDevice.h"
 
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
@@ -181,6 +182,45 @@ TEST_F(WorldLifecycle, TheLoginListFollowsThePlayRecordAndTheSessionLanguage) {
     world().onLoginButton();
     ASSERT_FALSE(loginItems().empty());
     EXPECT_EQ(loginItems().front(), "GuiParticlesPreloader");
+}
+
+// The particle kit comes up with the first scene, on a device the drawing
+// side makes at the main layer's size; a new GL context makes it again, and
+// the world's end takes it down.
+TEST_F(WorldLifecycle, TheParticleKitComesUpWithTheSceneAndAgainWithANewContext) {
+    std::vector<std::pair<int, int>> made;
+    world().setParticleDeviceMaker([&made](int width, int height) {
+        made.emplace_back(width, height);
+        return std::make_unique<particletest::RecordingDevice>();
+    });
+    engine::ParticleKit const& kit = engine::ParticleKit::shared();
+    EXPECT_FALSE(world().areParticlesUp());
+
+    world().initWithScene(scene);
+    ASSERT_TRUE(world().areParticlesUp());
+    engine::Size const size = scene->getContentSize();
+    EXPECT_EQ(made, (std::vector<std::pair<int, int>>{
+                        {static_cast<int>(size.width), static_cast<int>(size.height)}}));
+    engine::particles::Device const* first = kit.getDevice();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(kit.getSetup().atlasWidth(), 1024);
+    EXPECT_EQ(kit.getSetup().axisKind, 4);
+    world().initParticles();
+    EXPECT_EQ(made.size(), 1u) << "a kit that is up is left as it is";
+
+    world().onGLContext();
+    EXPECT_EQ(made.size(), 2u);
+    EXPECT_TRUE(world().areParticlesUp());
+    EXPECT_NE(kit.getDevice(), nullptr);
+
+    world().destroyParticles();
+    EXPECT_FALSE(world().areParticlesUp());
+    EXPECT_EQ(kit.getDevice(), nullptr);
+    world().destroyParticles();
+    world().setParticleDeviceMaker(nullptr);
+    world().initParticles();
+    EXPECT_TRUE(world().areParticlesUp()) << "plain emitters without a device";
+    EXPECT_EQ(kit.getDevice(), nullptr);
 }
 
 TEST_F(WorldLifecycle, ACachedPromoPlaysBeforeTheGameAndItsEndEntersIt) {

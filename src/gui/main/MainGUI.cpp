@@ -2,6 +2,7 @@
 // the state hooks, the login routine, leaving the game, the placing of the
 // HUD, and the module reports it follows.
 #include "gui/main/MainGUI.h"
+#include "gui/richtext/GUICustomRichTextView.h"
 
 #include "gui/main/AreaPort.h"
 #include "gui/main/BattleScreenPort.h"
@@ -15,6 +16,7 @@
 #include "app/text/Format.h"
 #include "app/text/Translate.h"
 #include "gui/core/Defaults.h"
+#include "gui/richtext/GUICustomRichTextView.h"
 #include "network/game/MorvikServer.h"
 #include "network/shards/CrossShard.h"
 #include "network/shards/Shards.h"
@@ -75,7 +77,7 @@ void MainGUI::init_construct() {
     setPosition(int(left), int(bottom), AnchorLeft | AnchorBottom);
     setWidthAndHeight(int(win.width - left - right), int(win.height - top - bottom));
     // The rest of the game's events are handled as their windows come.
-    for (Evt evt : {kModuleOpened, kModuleClosed, kOpenModule, kCloseModule})
+    for (Evt evt : {kModuleOpened, kModuleClosed, kOpenModule, kCloseModule, EvtRichTextArea})
         Model::sharedInstance()->addEventListener(evt, this);
 }
 
@@ -412,6 +414,8 @@ void MainGUI::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
         openModule(module, data);
     } else if (evt == kCloseModule) {
         closeModule(module);
+    } else if (evt == EvtRichTextArea) {
+        processTag(data);
     }
     GUIFrame::onEvent(evt, sender, data);
 }

@@ -239,8 +239,12 @@ public:
     // to the login menu; −202 quits.
     static constexpr int kLeaveGameAction = MainGuiEventLeaveGame;
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
-    // 315 / 316 keep the open-module list; 318 / 317 open and close modules.
+    // 315 / 316 keep the open-module list; 318 / 317 open and close modules;
+    // 352 (a tap on a rich text's area) goes to processTag.
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
+
+    // Acts on the "tag" of a tapped rich-text area (MainGUITags.cpp).
+    void processTag(EventData const& data);
 
     // The item information window is a placeholder: the requests are kept,
     // in order, for it and for tests.

@@ -5,6 +5,7 @@
 #include "app/bus/Model.h"
 #include "app/text/Utils.h"
 #include "gui/controls/GUILazySprite.h"
+#include "gui/richtext/TagArgs.h"
 #include "templates/ProfessionTemplates.h"
 #include "templates/ProgressionTemplates.h"
 #include "templates/QueueTemplates.h"
@@ -66,6 +67,19 @@ GUICustomRichTextView::GUICustomRichTextView() {
 
 GUICustomRichTextView::~GUICustomRichTextView() = default;
 
+namespace {
+
+GUICustomRichTextView::ItemCellMaker& itemCellMaker() {
+    static GUICustomRichTextView::ItemCellMaker maker;
+    return maker;
+}
+
+} // namespace
+
+void GUICustomRichTextView::setItemCellMaker(ItemCellMaker maker) {
+    itemCellMaker() = std::move(maker);
+}
+
 std::shared_ptr<GUICustomRichTextView>
 GUICustomRichTextView::customRichText(engine::Size const& size) {
     return Morvik::create<GUICustomRichTextView>(size, engine::Point{0, 0});
@@ -109,6 +123,46 @@ RichTextWidgets GUICustomRichTextView::literal_(GUIFrame* frame, std::string con
     RichTextWidgets made = processText(frame, "{");
     made = concatArray(made, processBlocks(frame, inner));
     return concatArray(made, processText(frame, "}"));
+}
+
+TextDecoration GUICustomRichTextView::fresh_(engine::Color3B const& color) const {
+    return TextDecoration(true, getDecoration().fontFace, color);
+}
+
+TextDecoration GUICustomRichTextView::boldCopy_(engine::Color3B const& color) const {
+    TextDecoration copy = getDecoration();
+    copy.color = color;
+    copy.setBold(true);
+    return copy;
+}
+
+RichTextWidgets GUICustomRichTextView::drawIn_(GUIFrame* frame, std::string const& text,
+                                               TextDecoration const& decoration) {
+    pushDecoration(decoration);
+    RichTextWidgets made = processBlocks(frame, text);
+    popDecoration();
+    return made;
+}
+
+void GUICustomRichTextView::addAreas_(RichTextWidgets const& widgets, EventData const& data) {
+    if (!widgets) return;
+    for (auto const& widget : *widgets) addActiveArea(RichTextActiveArea(widget, data));
+}
+
+RichTextWidgets GUICustomRichTextView::title_(GUIFrame* frame, std::string const& text,
+                                              TextDecoration const& decoration,
+                                              EventData const& data) {
+    RichTextWidgets made = drawIn_(frame, text, decoration);
+    addAreas_(made, data);
+    return made;
+}
+
+bool GUICustomRichTextView::itemCell_(GUIFrame* frame, TagArgs const& args,
+                                      std::string const& background) {
+    int const id = args.empty() ? 0 : RichText::readIntOfReal(args[0]);
+    if (!World::sharedInstance().getItemTplById(id) || !itemCellMaker()) return true;
+    if (auto cell = itemCellMaker()(background, id)) addWidget(frame, cell);
+    return true;
 }
 
 RichTextWidgets GUICustomRichTextView::addWidget(GUIFrame* frame,

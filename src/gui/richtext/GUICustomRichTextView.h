@@ -9,12 +9,16 @@
 // action 309) becomes EvtRichTextArea on Model with the area's data and
 // "item", the widget under it.
 //
-// Every handler declines for now, so every tag shows literally. GL thread
-// only.
+// Tag arguments arrive as written: outside text placed into mark-up keeps
+// its entities (RichText::escape), so a nick drawn with processBlocks shows
+// as text, and only what a handler uses as data (a nick, an id, an address)
+// is decoded. GL thread only.
 #pragma once
 
 #include "gui/richtext/GUIRichTextView.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,6 +89,13 @@ public:
     using TagArgs = std::vector<std::string>;
     // The picture name of a record id; empty when there is no record.
     using IconLookup = std::string (*)(int id);
+    // The item cell of "itemicon" and "itempic": a cell on the background
+    // picture showing the template's picture, with its own touches and hint.
+    // Cells belong to a higher layer, which installs the maker; without one
+    // the tags draw nothing.
+    using ItemCellMaker =
+        std::function<std::shared_ptr<GUIWidget>(std::string const& background, int itemTplId)>;
+    static void setItemCellMaker(ItemCellMaker maker);
 
     // The view is its own delegate: its pushes reach onWidgetAction.
     GUICustomRichTextView(engine::Size const& size, engine::Point const& position);
@@ -102,6 +113,8 @@ public:
     bool getDispatchSmileEvent() const { return dispatchSmileEvent_; }
     int getSmileCount() const { return smileCount_; }
 
+    // A known smile's picture, up to the limit; an unknown one as text.
+    RichTextWidgets processSmile(GUIFrame* frame, std::string const& inner) override;
     // The dispatcher; handled tags add nothing to the returned list.
     RichTextWidgets processTag(GUIFrame* frame, std::string const& inner) override;
     // The tag's name (trimmed, A to Z lowered) and arguments.
@@ -128,6 +141,21 @@ public:
 
 private:
     RichTextWidgets literal_(GUIFrame* frame, std::string const& inner);
+    // Bold in the top decoration's font, in the colour, the rest default.
+    TextDecoration fresh_(engine::Color3B const& color) const;
+    // The top decoration made bold, in the colour.
+    TextDecoration boldCopy_(engine::Color3B const& color) const;
+    // The text laid out in the decoration, which is popped again.
+    RichTextWidgets drawIn_(GUIFrame* frame, std::string const& text,
+                            TextDecoration const& decoration);
+    // One area per widget, each with its own copy of the data.
+    void addAreas_(RichTextWidgets const& widgets, EventData const& data);
+    // drawIn_, then addAreas_.
+    RichTextWidgets title_(GUIFrame* frame, std::string const& text,
+                           TextDecoration const& decoration, EventData const& data);
+    bool itemCell_(GUIFrame* frame, TagArgs const& args, std::string const& background);
+    bool playerName_(GUIFrame* frame, TagArgs const& args, std::string const& tag, bool meToo);
+    void playerList_(GUIFrame* frame, TagArgs const& args, bool isPrivate);
 
     int smileCount_ = 0;
     int maxSmiles_ = 3;

@@ -1,5 +1,5 @@
 // The game mark-up view: reading a tag's name and arguments, tags shown
-// literally while their handlers decline, the view's anchor from its
+// literally when their handlers decline, the view's anchor from its
 // decoration, and taps on active areas reaching Model as EvtRichTextArea.
 // Headless on EGL, 1/30 s steps.
 #include "gui/richtext/GUICustomRichTextView.h"
@@ -86,9 +86,12 @@ TEST_F(CustomRichTextViewTest, DeclinedEmptyAndUnknownTagsShowLiterally) {
         char const* text;
         char const* shown;
     } const cases[] = {
-        {"{FOO bar}", "{ FOO bar }"},          {"{ money 5}", "{ money 5 }"},
-        {"{MONEY 5}", "{ MONEY 5 }"},          {"{}", "{ }"},
-        {"{user <b>Bob</b>}", "{ user Bob }"}, {"{a{b}c}", "{ a { b } c}"},
+        {"{FOO bar}", "{ FOO bar }"},
+        {"{ money 5}", "{ money 5 }"},
+        {"{ITEM}", "{ ITEM }"},
+        {"{}", "{ }"},
+        {"{achiev <b>x</b>}", "{ achiev x }"},
+        {"{a{b}c}", "{ a { b } c}"},
     };
     for (Case const& c : cases) {
         view->setText(c.text, 0, false);
@@ -183,7 +186,7 @@ TEST_F(CustomRichTextViewTest, SmilesAreCountedFromZeroAtEveryText) {
     view->setDispatchSmileEvent(true);
     view->setText("a (smile)", 0, false);
     EXPECT_EQ(view->getSmileCount(), 0);
-    EXPECT_EQ(shown(*view), "a") << "smiles are not drawn yet";
+    EXPECT_EQ(shown(*view), "a ( smile )") << "no such smile: text";
     EXPECT_EQ(view->getMaxSmiles(), 0);
     EXPECT_TRUE(view->getDispatchSmileEvent());
 }

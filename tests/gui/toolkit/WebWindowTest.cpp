@@ -2,16 +2,19 @@
 // a real JVM: the calls and their order when a page opens, the view following
 // a move or a resize one frame later, closing (view and keyboard off), the
 // back button, the callback's life, addresses that must load nothing, and the
-// main GUI's one web window.
+// main GUI's one web window, which tapped rich-text links open.
 #include "app/bus/Model.h"
 #include "app/jni/JavaVmEnvironment.h"
 #include "gui/controls/ControlsTestSupport.h"
 #include "gui/core/GUIRoot.h"
 #include "gui/main/MainGUI.h"
+#include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/GUIWebWindow.h"
 #include "network/game/MorvikServer.h"
 #include "network/shards/Shards.h"
 #include "support/AmfValues.h"
+#include "templates/Settings.h"
+#include "world/World.h"
 
 #include <boost/any.hpp>
 
@@ -268,6 +271,40 @@ TEST_F(WebWindowTest, MainGuiKeepsOneWebWindowOnTop) {
     step(3);
     EXPECT_FALSE(gui->isWebWindowOpen());
     EXPECT_EQ(taken(), (Calls{"closeWebView"}));
+}
+
+// The main GUI opens the web window for tapped rich-text areas: a link's
+// address, a fight's and an event's results with their value percent-encoded
+// into the settings' pattern; an address off the game's hosts loads nothing.
+TEST_F(WebWindowTest, TappedRichTextOpensOnlyGameHostPages) {
+    World::sharedInstance().setSettings(
+        Settings(testing_support::object({{"fightResultURI", "https://www.game.test/fight/%s"},
+                                          {"eventResultURI", "https://www.game.test/ev?k=%s"}})));
+    gui->setState(MainGUI::StateNormal);
+    auto view = GUICustomRichTextView::customRichText({200, 0});
+    auto loads = [&](std::string const& markup) {
+        view->setText(markup, 0, true);
+        taken();
+        if (view->getActiveAreas().empty()) return Calls{"no area"};
+        Model::sharedInstance()->scheduleEvent(EvtRichTextArea,
+                                               view->getActiveAreas()[0].getData());
+        drain();
+        Calls found;
+        for (std::string const& call : taken())
+            if (call.rfind("webViewLoadRequest", 0) == 0) found.push_back(call);
+        return found;
+    };
+    EXPECT_EQ(loads("{link x,https://evil.example/}"), Calls{});
+    EXPECT_EQ(loads("{link x, https://www.game.test/a}"),
+              Calls{"webViewLoadRequest https://www.game.test/a"});
+    EXPECT_EQ(gui->getWebWindow()->getTitle(), "ИНФОРМАЦИЯ");
+    EXPECT_EQ(loads("{fight a/b&c?d,Duel}"),
+              Calls{"webViewLoadRequest https://www.game.test/fight/a%2Fb%26c%3Fd"});
+    EXPECT_EQ(gui->getWebWindow()->getTitle(), "БОЙ");
+    EXPECT_EQ(loads("{event k&x=1,7}"),
+              Calls{"webViewLoadRequest https://www.game.test/ev?k=k%26x%3D1"});
+    gui->setState(MainGUI::StateNone);
+    World::sharedInstance().setSettings(Settings());
 }
 
 TEST_F(WebWindowTest, ItemInfoRequestsAreKeptInOrder) {
