@@ -1,6 +1,7 @@
 #include "amf/Amf.h"
 #include "amf/AmfArena.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -624,13 +625,61 @@ void Amf::Keyed::startBlock(std::size_t count, Detail::AmfArena* arena) {
     block_ = static_cast<Entry*>(Detail::allocPayload(count * sizeof(Entry), arena));
 }
 
+Amf::Entry** Amf::Keyed::allocIndex(std::size_t capacity, Chunk* chunks) {
+    auto** raw = static_cast<Chunk**>(::operator new(sizeof(Chunk*) + capacity * sizeof(Entry*)));
+    *raw = chunks;
+    return reinterpret_cast<Entry**>(raw + 1);
+}
+
+void Amf::Keyed::freeIndex(Entry** index) noexcept {
+    if (index) ::operator delete(&chunksOf(index));
+}
+
 void Amf::Keyed::growIndex() {
     std::uint32_t const capacity = size_ < 2 ? 4 : size_ * 2;
-    auto** grown = static_cast<Entry**>(::operator new(capacity * sizeof(Entry*)));
+    Entry** grown = allocIndex(capacity, index_ ? chunksOf(index_) : nullptr);
     for (std::size_t i = 0; i < size_; ++i) grown[i] = at(i);
-    ::operator delete(index_);
+    freeIndex(index_);
     index_ = grown;
     capacity_ = capacity;
+}
+
+template <class... Args> Amf::Entry* Amf::Keyed::emplaceChunked(Chunk*& chunks, Args&&... args) {
+    if (chunks && chunks->erased) {
+        void* room = chunks->erased;
+        void* next = *static_cast<void**>(room);
+        Entry* entry = new (room) Entry(std::forward<Args>(args)...);
+        chunks->erased = next;
+        return entry;
+    }
+    if (!chunks || chunks->used == chunks->capacity) {
+        // Small parts stay small; a large one takes few blocks.
+        std::uint32_t const capacity =
+            chunks ? std::min<std::uint32_t>(chunks->capacity * 2, 1024) : 4;
+        auto* chunk = static_cast<Chunk*>(::operator new(sizeof(Chunk) + capacity * sizeof(Entry)));
+        chunk->next = chunks;
+        chunk->erased = nullptr;
+        chunk->used = 0;
+        chunk->capacity = capacity;
+        chunks = chunk;
+    }
+    Entry* entry = new (chunks->entries() + chunks->used) Entry(std::forward<Args>(args)...);
+    ++chunks->used;
+    return entry;
+}
+
+void Amf::Keyed::eraseChunked(Chunk* chunks, Entry* entry) noexcept {
+    entry->~Entry();
+    *reinterpret_cast<void**>(entry) = chunks->erased;
+    chunks->erased = entry;
+}
+
+void Amf::Keyed::freeChunks(Chunk* chunks) noexcept {
+    while (chunks) {
+        Chunk* next = chunks->next;
+        ::operator delete(chunks);
+        chunks = next;
+    }
 }
 
 Amf::Keyed::Keyed(Map const& keyed) {
@@ -646,8 +695,9 @@ Amf::Keyed::Keyed(Keyed const& other) {
 void Amf::Keyed::release() noexcept {
     if (index_) {
         for (std::size_t i = 0; i < size_; ++i)
-            if (!inBlock(index_[i])) delete index_[i];
-        ::operator delete(index_);
+            if (!inBlock(index_[i])) index_[i]->~Entry();
+        freeChunks(chunksOf(index_));
+        freeIndex(index_);
     }
     for (std::size_t i = blockSize_; i > 0; --i) block_[i - 1].~Entry();
     Detail::freePayload(block_);
@@ -695,13 +745,15 @@ Amf& Amf::Keyed::operator[](std::string_view key) {
     std::size_t i =
         size_ == 0 || std::string_view(at(size_ - 1)->first) < key ? size_ : lowerBound(key);
     if (i < size_ && std::string_view(at(i)->first) == key) return at(i)->second;
-    auto entry = std::make_unique<Entry>(std::piecewise_construct, std::forward_as_tuple(key),
-                                         std::forward_as_tuple());
+    // Room in the index first, so that a failed allocation leaves no entry
+    // outside it.
     if (!index_ || size_ == capacity_) growIndex();
+    Entry* entry = emplaceChunked(chunksOf(index_), std::piecewise_construct,
+                                  std::forward_as_tuple(key), std::forward_as_tuple());
     std::memmove(index_ + i + 1, index_ + i, (size_ - i) * sizeof(Entry*));
-    index_[i] = entry.get();
+    index_[i] = entry;
     ++size_;
-    return entry.release()->second;
+    return entry->second;
 }
 
 bool Amf::Keyed::erase(std::string_view key) {
@@ -714,16 +766,16 @@ bool Amf::Keyed::erase(std::string_view key) {
     if (inBlock(entry))
         entry->second = Amf(); // the block keeps the key until it goes
     else
-        delete entry;
+        eraseChunked(chunksOf(index_), entry);
     return true;
 }
 
 void Amf::Keyed::mergeLacking(Keyed&& other) {
     if (other.size_ == 0) return;
     std::size_t const capacity = size_ + other.size_;
-    std::unique_ptr<Entry*[]> merged(new Entry*[capacity]);
+    Entry** merged = allocIndex(capacity, index_ ? chunksOf(index_) : nullptr);
+    Chunk*& chunks = chunksOf(merged);
     std::size_t count = 0;
-    std::vector<std::unique_ptr<Entry>> taken;
     std::size_t i = 0, j = 0;
     while (i < size_ || j < other.size_) {
         Entry* theirs = j < other.size_ ? other.at(j) : nullptr;
@@ -734,15 +786,29 @@ void Amf::Keyed::mergeLacking(Keyed&& other) {
             continue;
         }
         ++j;
-        taken.push_back(std::make_unique<Entry>(theirs->first, std::move(theirs->second)));
-        merged[count++] = taken.back().get();
+        try {
+            merged[count] = emplaceChunked(chunks, theirs->first, std::move(theirs->second));
+            ++count;
+        } catch (...) {
+            // The part keeps its old index and drops what was built here: its
+            // own entries keep their order in `merged`, the others are new.
+            std::size_t own = 0;
+            for (std::size_t k = 0; k < count; ++k) {
+                if (own < size_ && merged[k] == at(own))
+                    ++own;
+                else
+                    eraseChunked(chunks, merged[k]);
+            }
+            if (index_)
+                chunksOf(index_) = chunks;
+            else
+                freeChunks(chunks);
+            freeIndex(merged);
+            throw;
+        }
     }
-    for (auto& entry : taken) entry.release();
-    // Released as plain memory, like growIndex's.
-    auto** index = static_cast<Entry**>(::operator new(capacity * sizeof(Entry*)));
-    std::memcpy(index, merged.get(), count * sizeof(Entry*));
-    ::operator delete(index_);
-    index_ = index;
+    freeIndex(index_);
+    index_ = merged;
     size_ = static_cast<std::uint32_t>(count);
     capacity_ = static_cast<std::uint32_t>(capacity);
 }

@@ -15,8 +15,10 @@
 // A decode or a copy puts all keyed entries of one array in a single block, in
 // key order, and that is the keyed part. A key inserted or unset later gives
 // the part a sorted index of pointers to its entries, and the inserted key an
-// entry of its own. Entries never move, so a reference from operator[] stays
-// valid while other keys are inserted, as long as its own key is not unset.
+// entry in the part's chunks, each twice the size of the one before, so that
+// a value built key by key lies in a few runs of memory an encode reads in
+// order. Entries never move, so a reference from operator[] stays valid while
+// other keys are inserted, as long as its own key is not unset.
 //
 // Keyed access through operator[], in its const form too, turns the value into
 // an array and inserts a missing key as undefined: code that must not change a
@@ -397,8 +399,32 @@ private:
         ++blockSize_;
         ++size_;
     }
+    // Entries inserted after the block was built, in chunks: the newest
+    // first, each twice the size of the one before. Every entry built in a
+    // chunk is in the index until it is erased; its room then waits for the
+    // next insert, on a list the newest chunk holds.
+    struct Chunk {
+        Chunk* next;
+        void* erased; // the first free room, which holds the next one's address
+        std::uint32_t used;
+        std::uint32_t capacity;
+        Entry* entries() { return reinterpret_cast<Entry*>(this + 1); }
+    };
+    static_assert(sizeof(Chunk) % alignof(Entry) == 0);
+    // The index's allocation starts with the part's chunk list, so a part
+    // with no index (every decoded one) pays nothing for the chunks.
+    static Chunk*& chunksOf(Entry** index) { return reinterpret_cast<Chunk**>(index)[-1]; }
+    static Entry** allocIndex(std::size_t capacity, Chunk* chunks);
+    static void freeIndex(Entry** index) noexcept;
+
     // Room in the index for one more entry; the first call builds the index.
     void growIndex();
+    // A new entry in `chunks`, built from `args`, in the room of an erased
+    // one when there is some. The caller puts it in the index at once.
+    template <class... Args> static Entry* emplaceChunked(Chunk*& chunks, Args&&... args);
+    // Destroys an entry of `chunks` and keeps its room for the next.
+    static void eraseChunked(Chunk* chunks, Entry* entry) noexcept;
+    static void freeChunks(Chunk* chunks) noexcept;
     void release() noexcept;
 
     // Without an index the part is block_'s entries, all of them, in order.

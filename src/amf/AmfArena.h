@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace core::Detail {
 
@@ -40,6 +41,21 @@ public:
         *reinterpret_cast<AmfArena**>(at) = this;
         return at + kHeader;
     }
+    // A long string this decode already carved from the input bytes at
+    // `source`, or null. A message names a repeated string once and refers
+    // back to it (a table's every record may carry the same description), so
+    // one carved copy serves every value of that text: it is immutable, and
+    // each value holding it counts as one payload (share).
+    char* carvedFor(char const* source, std::uint32_t size) const {
+        Carved const& slot = carved_[slotOf(source)];
+        if (slot.source != source) return nullptr;
+        std::uint32_t stored;
+        std::memcpy(&stored, slot.at, sizeof stored);
+        return stored == size ? slot.at : nullptr;
+    }
+    void rememberCarved(char const* source, char* at) { carved_[slotOf(source)] = {source, at}; }
+    // One more value holds a payload already carved.
+    void share() { ++taken_; }
     // The decode is done carving: from now on the chain lives as long as the
     // payloads carved from it.
     void finish() noexcept;
@@ -67,12 +83,24 @@ private:
     // small decode takes one block from the heap, as before the chain.
     static constexpr std::size_t kOwnRoom = 448;
 
+    // The last long strings carved, by the address of their input bytes.
+    struct Carved {
+        char const* source;
+        char* at;
+    };
+    static constexpr int kCarvedBits = 4;
+    static std::size_t slotOf(char const* source) {
+        return (reinterpret_cast<std::uintptr_t>(source) * 0x9E3779B97F4A7C15u) >>
+               (64 - kCarvedBits);
+    }
+
     std::atomic<std::int64_t> live_{kOpen};
     std::int64_t taken_ = 0; // payloads carved; only the decoding thread counts
     Chunk* chunks_ = nullptr;
     char* next_ = own_;
     char* end_ = own_ + kOwnRoom;
     std::size_t chunkSize_ = 0;
+    Carved carved_[1 << kCarvedBits] = {};
     alignas(8) char own_[kOwnRoom];
 };
 

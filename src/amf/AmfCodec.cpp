@@ -572,9 +572,16 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         std::size_t const size = text.size();
         if (size > kShortString) {
             auto const length = static_cast<std::uint32_t>(size);
-            auto* at = static_cast<char*>(arena(env)->take(sizeof length + size));
-            std::memcpy(at, &length, sizeof length);
-            std::memcpy(at + sizeof length, text.data(), size);
+            AmfArena* chain = arena(env);
+            char* at = chain->carvedFor(text.data(), length);
+            if (at) {
+                chain->share();
+            } else {
+                at = static_cast<char*>(chain->take(sizeof length + size));
+                std::memcpy(at, &length, sizeof length);
+                std::memcpy(at + sizeof length, text.data(), size);
+                chain->rememberCarved(text.data(), at);
+            }
             put(value, Amf::TypeString | std::uint64_t{Amf::kChainString} << 8,
                 reinterpret_cast<std::uintptr_t>(at));
             return;

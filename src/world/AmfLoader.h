@@ -12,8 +12,8 @@
 //
 // A file that fails keeps its registration: World keeps the key's old table
 // until a retry (tryReinitErrorFiles) brings the file in. A table replaced by
-// a newly applied one is freed on the background worker, not on the GL
-// thread.
+// a newly applied one is freed at once, on the background worker rather than
+// on the GL thread, even while its file's result is still held elsewhere.
 #pragma once
 
 #include "resources/io/URI.h"
@@ -167,6 +167,11 @@ void AmfLoaderBase::addAmfFromFileName_NEW_1(boost::optional<std::string> const&
             auto const* shared = boost::any_cast<std::shared_ptr<T>>(&value);
             if (shared == nullptr || !*shared) return false;
             apply(std::move(**shared), name);
+            // The setter swapped the old table into the result, which the
+            // resource layer's event and operation still hold: it leaves them
+            // now and is freed on the worker, so a second login never keeps
+            // two whole sets of tables.
+            Detail::releaseOnWorker(std::make_shared<T>(std::move(**shared)));
             return true;
         });
 }

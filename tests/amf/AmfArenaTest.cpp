@@ -54,6 +54,26 @@ TEST(AmfArenaTest, SubtreeMovedOutOutlivesItsSource) {
     EXPECT_EQ(std::string(from["title"]), kLong + kLong);
 }
 
+// A text the message repeats is read once and held by every value that
+// carries it: each stays its own value, and the last one keeps the text.
+TEST(AmfArenaTest, RepeatedLongTextIsSharedYetEachValueIsItsOwn) {
+    Amf table;
+    for (int i = 0; i < 50; ++i) table.add(object({{"id", Amf(i)}, {"descr", Amf(kLong)}}));
+    Amf decoded;
+    ASSERT_GT(decodeAll(decoded, encoded(table)), 0);
+    decoded[3]["descr"] = "changed";
+    decoded[4]["descr"] = kLong + "!";
+    EXPECT_EQ(std::string(decoded[2]["descr"]), kLong);
+    EXPECT_EQ(std::string(decoded[5]["descr"]), kLong);
+    Amf last = std::move(decoded[49]["descr"]);
+    Amf record = std::move(decoded[10]);
+    decoded = Amf();
+    EXPECT_EQ(std::string(last), kLong);
+    EXPECT_EQ(std::string(record["descr"]), kLong);
+    record = Amf();
+    EXPECT_EQ(std::string(last), kLong);
+}
+
 TEST(AmfArenaTest, CopyIsDeep) {
     Amf copy;
     {

@@ -347,6 +347,37 @@ TEST(AmfValueTest, KeysInsertedIntoABuiltPartKeepOrderAndReferences) {
     }
 }
 
+// A long-lived value used as a table of pending things: keys come and go many
+// times. A new key never sees an old one's value, the keys that stay keep
+// theirs and their references, and a merge moves in what was built this way.
+TEST(AmfValueTest, KeysThatComeAndGoKeepValuesApart) {
+    Amf value;
+    Amf& kept = value["kept"];
+    kept = std::string("a value too long to be held inline");
+    for (int round = 0; round < 300; ++round) {
+        std::string const key = "pending" + std::to_string(round % 7) + "-" + std::to_string(round);
+        ASSERT_TRUE(value[key].isUndef()) << key;
+        value[key] = std::string(40, static_cast<char>('a' + round % 26));
+        if (round % 3 != 2) value.unset(key);
+    }
+    EXPECT_EQ(value.assocSize(), 1 + 100);
+    EXPECT_EQ(&value["kept"], &kept);
+    EXPECT_EQ(std::string(kept), "a value too long to be held inline");
+    EXPECT_EQ(std::string(value["pending2-2"]), std::string(40, 'c'));
+    EXPECT_FALSE(value.isset("pending0-0"));
+
+    Amf other;
+    other["kept"] = 1;
+    other["more"] = std::string(30, 'm');
+    other.merge(value);
+    EXPECT_EQ(int(other["kept"]), 1) << "the first stored value wins";
+    EXPECT_EQ(other.assocSize(), 2 + 100);
+    EXPECT_EQ(std::string(other["pending5-299"]),
+              std::string(40, static_cast<char>('a' + 299 % 26)));
+    Amf copy = other;
+    EXPECT_EQ(encoded(copy), encoded(other));
+}
+
 // Strings up to 14 bytes are held in the value, longer ones behind a pointer:
 // both behave alike on each side of the boundary.
 TEST(AmfValueTest, StringsOnBothSidesOfTheInlineLengthBehaveAlike) {

@@ -446,6 +446,27 @@ TEST_F(TemplateLoaderTest, AFailureSkippedOnDebugIsNotCountedAsReceived) {
     EXPECT_EQ(world.getItemKindById(1)->get<1>(), "old");
 }
 
+// A second login: each new table replaces the old one as it is applied, and
+// the old records leave the file's result at once, though the resource
+// layer still holds that result, so the two logins' tables never stand whole
+// together.
+TEST_F(TemplateLoaderTest, AnAppliedTableLetsGoOfTheOneItReplaced) {
+    world.setConfig(object({{"templates", object({{"itemKinds", object({{"mtime", 3}})}})}}));
+    world.setItemKinds(AmfLongMap<ItemKind>(object({{"1", object({{"title", "old"}})}})));
+    AmfLoader loader;
+    loader.initLoad();
+    auto const result = std::make_shared<AmfLongMap<ItemKind>>(
+        object({{"2", object({{"title", "new"}})}, {"3", object({{"title", "newer"}})}}));
+    boost::any const held(result);
+    loader.onFileReceived("itemKinds.amf?ux=3", held, std::nullopt);
+    EXPECT_EQ(world.getItemKindById(1), nullptr);
+    ASSERT_NE(world.getItemKindById(2), nullptr);
+    EXPECT_EQ(world.getItemKindById(2)->get<1>(), "new");
+    EXPECT_EQ(world.getItemKinds().size(), 2u);
+    EXPECT_TRUE(result->empty()) << "the result still holds the replaced table";
+    templates_test::drainBackgroundWorker();
+}
+
 TEST_F(TemplateLoaderTest, RegistrationAndResultsThatDoNotFit) {
     auto item = std::make_shared<AmfLoaderBase>("load");
     AmfLoaderBase& loader = *item;
