@@ -53,6 +53,8 @@ endfunction()
 function(morvik_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
+  # The shared helpers of bench/support/.
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
   target_link_libraries(${name} PRIVATE morvik benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
 endfunction()
 

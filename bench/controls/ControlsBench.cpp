@@ -21,6 +21,7 @@
 #include "platform/render/TextureCache.h"
 #include "platform/text/BitmapFont.h"
 #include "support/BenchFont.h"
+#include "support/BenchView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,15 +60,7 @@ struct Bench {
     bool ok = false;
 
     Bench() {
-        engine::Director::shared().end();
-        engine::GLView::shared().reset();
-        engine::GLView::shared().setFrameSize(kWidth, kHeight);
-        engine::Director::shared().setOpenGLView(&engine::GLView::shared());
-        if (!engine::GLContext::shared().create(kWidth, kHeight)) return;
-        // XY(2) is 1: atlas pixels drawn one to one.
-        engine::GLView::shared().setDesignSize({1136, 704});
-        MorvikPlatforms::initViewScale();
-        engine::GLView::shared().setDesignSize({kWidth, kHeight});
+        if (!bench_support::startBenchView(kWidth, kHeight)) return;
         ok = makeArt(package);
     }
     ~Bench() {

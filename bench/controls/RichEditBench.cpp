@@ -26,6 +26,7 @@
 #include "platform/text/IMEDispatcher.h"
 #include "platform/text/SoftKeyboard.h"
 #include "support/BenchFont.h"
+#include "support/BenchView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,15 +58,7 @@ struct Bench {
     bool ok = false;
 
     Bench() {
-        engine::Director::shared().end();
-        engine::GLView::shared().reset();
-        engine::GLView::shared().setFrameSize(960, 640);
-        engine::Director::shared().setOpenGLView(&engine::GLView::shared());
-        if (!engine::GLContext::shared().create(960, 640)) return;
-        // XY(2) is 1, as on the half-size reference screen.
-        engine::GLView::shared().setDesignSize({1136, 704});
-        MorvikPlatforms::initViewScale();
-        engine::GLView::shared().setDesignSize({960, 640});
+        if (!bench_support::startBenchView(960, 640)) return;
         ok = makeArt(package);
         scene = engine::Scene::create();
         engine::Director::shared().runWithScene(scene);

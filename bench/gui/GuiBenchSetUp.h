@@ -6,6 +6,7 @@
 // benchmark, on its one (GL) thread.
 #pragma once
 
+#include "support/BenchView.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
@@ -49,15 +50,7 @@ inline bool makeAtlas() {
 // drawn one to one (the view scale of a 1136 × 704 screen); false when no GL
 // context can be made (the benchmark then skips).
 inline bool setUp() {
-    engine::Director::shared().end();
-    engine::GLView::shared().reset();
-    engine::GLView::shared().setFrameSize(kWidth, kHeight);
-    engine::Director::shared().setOpenGLView(&engine::GLView::shared());
-    if (!engine::GLContext::shared().create(kWidth, kHeight)) return false;
-    engine::GLView::shared().setDesignSize({1136, 704});
-    MorvikPlatforms::initViewScale();
-    engine::GLView::shared().setDesignSize({kWidth, kHeight});
-    return makeAtlas();
+    return bench_support::startBenchView(kWidth, kHeight) && makeAtlas();
 }
 
 inline void tearDown() {

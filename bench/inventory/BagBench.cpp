@@ -18,6 +18,7 @@
 #include "platform/render/TextureCache.h"
 #include "platform/text/BitmapFont.h"
 #include "support/BenchFont.h"
+#include "support/BenchView.h"
 #include "templates/ItemClassRecords.h"
 #include "user/Bag.h"
 #include "user/UserVO.h"
@@ -50,14 +51,7 @@ struct Bench {
     bool ok = false;
 
     Bench() {
-        engine::Director::shared().end();
-        engine::GLView::shared().reset();
-        engine::GLView::shared().setFrameSize(960, 640);
-        engine::Director::shared().setOpenGLView(&engine::GLView::shared());
-        if (!engine::GLContext::shared().create(960, 640)) return;
-        engine::GLView::shared().setDesignSize({1136, 704});
-        MorvikPlatforms::initViewScale();
-        engine::GLView::shared().setDesignSize({960, 640});
+        if (!bench_support::startBenchView(960, 640)) return;
         engine::RasterImage tile;
         if (!tile.initWithPixels(64, 64, 4, std::vector<std::uint8_t>(64 * 64 * 4, 255))) return;
         for (char const* name : {GUIBag::kTile, "static/data/gui/items/icon.png"})

@@ -20,6 +20,7 @@
 #include "platform/render/TextureCache.h"
 #include "platform/text/BitmapFont.h"
 #include "support/BenchFont.h"
+#include "support/BenchView.h"
 #include "templates/ChatTemplates.h"
 #include "world/World.h"
 
@@ -42,14 +43,7 @@ struct Bench {
     bool ok = false;
 
     Bench() {
-        engine::Director::shared().end();
-        engine::GLView::shared().reset();
-        engine::GLView::shared().setFrameSize(960, 640);
-        engine::Director::shared().setOpenGLView(&engine::GLView::shared());
-        if (!engine::GLContext::shared().create(960, 640)) return;
-        engine::GLView::shared().setDesignSize({1136, 704});
-        MorvikPlatforms::initViewScale();
-        engine::GLView::shared().setDesignSize({960, 640});
+        if (!bench_support::startBenchView(960, 640)) return;
         // ASCII and Cyrillic glyphs, regular and bold.
         ok = bench_support::writeBenchFont(package, {{33, 126}, {0x410, 0x44F}},
                                            {"normal.fnt", "normal_bold.fnt"});

@@ -77,11 +77,7 @@ void Frame::setupWidgets() {
     int const width = getClientWidth();
     std::weak_ptr<GUIWidget> weakSelf = this_widget();
     // Runs `step` on the page while it exists.
-    auto onPage = [weakSelf](auto step) {
-        return [weakSelf, step] {
-            if (auto page = std::dynamic_pointer_cast<Frame>(weakSelf.lock())) step(*page);
-        };
-    };
+    auto onPage = [weakSelf](auto step) { return Detail::onPage<Frame>(weakSelf, step); };
     auto controller = [](Frame& page) { return page.getLoginFrameBase(); };
 
     auto emailRow = Detail::setupLoginInputFrame(emailTextEdit_, width,

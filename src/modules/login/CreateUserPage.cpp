@@ -87,11 +87,8 @@ void Frame::updateWidgets() {
         width,
         std::make_tuple(Morvik::translate("Назад"),
                         std::function<void()>([base] { base->setToPreviousPage(); }), false),
-        std::make_tuple(Morvik::translate("Далее"), std::function<void()>([weakSelf] {
-                            if (auto page = std::dynamic_pointer_cast<Frame>(weakSelf.lock()))
-                                page->okButtonAction();
-                        }),
-                        false),
+        std::make_tuple(Morvik::translate("Далее"),
+                        Page::Detail::onPage<Frame>(weakSelf, &Frame::okButtonAction), false),
         false);
     // The column stacks from the bottom: the lowest first.
     for (std::shared_ptr<GUIWidget> const& child :

@@ -60,11 +60,7 @@ void Frame::updateWidgets() {
     int const width = getClientWidth();
     engine::Color3B const standart = Gui::Default::Color("standart");
     std::weak_ptr<GUIWidget> weakSelf = this_widget();
-    auto onPage = [weakSelf](auto step) {
-        return std::function<void()>([weakSelf, step] {
-            if (auto page = std::dynamic_pointer_cast<Frame>(weakSelf.lock())) step(*page);
-        });
-    };
+    auto onPage = [weakSelf](auto step) { return Page::Detail::onPage<Frame>(weakSelf, step); };
 
     auto top = GUIFrame::frame();
     top->setLayout(LayoutRow, xy(20));

@@ -93,9 +93,7 @@ void Frame::updateWidgets(std::string const&, std::string const&, std::string co
     spacerFrame_ = GUIFrame::frame();
     std::weak_ptr<GUIWidget> weakSelf = this_widget();
     auto onPage = [weakSelf](void (Frame::*action)()) {
-        return std::function<void()>([weakSelf, action] {
-            if (auto page = std::dynamic_pointer_cast<Frame>(weakSelf.lock())) ((*page).*action)();
-        });
+        return Page::Detail::onPage<Frame>(weakSelf, action);
     };
     auto [bar, back, next] = Page::Detail::createButtonsFrame(
         width, std::make_tuple(Morvik::translate("Назад"), onPage(&Frame::back), false),
@@ -152,11 +150,7 @@ void Frame::next() {
             Morvik::Shard::Default::getDescriptions().getPrimaryShardCode());
         return;
     }
-    if (auto gui = World::sharedInstance().gui())
-        gui->showAlert(Morvik::translate("Информация"),
-                       Morvik::translate("Вы должны согласиться с Политикой конфиденциальности и "
-                                         "Условиями обслуживания для регистрации."),
-                       {}, false, true, {});
+    Page::Detail::showAgreementAlert();
 }
 
 void Frame::onResize() {

@@ -209,11 +209,7 @@ void Frame::setupWidgets() {
     genderSection_->addWidget(genderRow_);
 
     spacerFrame_ = GUIFrame::frame();
-    auto onPage = [weakSelf](auto step) {
-        return std::function<void()>([weakSelf, step] {
-            if (auto page = std::dynamic_pointer_cast<Frame>(weakSelf.lock())) step(*page);
-        });
-    };
+    auto onPage = [weakSelf](auto step) { return Page::Detail::onPage<Frame>(weakSelf, step); };
     auto [bar, back, next] = Page::Detail::createButtonsFrame(
         width,
         std::make_tuple(Morvik::translate("Назад"), onPage([](Frame& page) {

@@ -6,6 +6,8 @@
 #include "gui/controls/GUILazySprite.h"
 #include "gui/controls/GUISeparator.h"
 #include "gui/core/Defaults.h"
+#include "gui/main/MainGUI.h"
+#include "world/World.h"
 
 #include <utility>
 
@@ -233,6 +235,14 @@ std::shared_ptr<GUIFrame> createLangsFrame(Morvik::Shard::Description const& des
             row->addWidget(
                 GUILazySprite::lazySprite("static/data/gui/flags/flag_" + language + ".png", 0));
     return row;
+}
+
+void showAgreementAlert() {
+    if (auto gui = World::sharedInstance().gui())
+        gui->showAlert(Morvik::translate("Информация"),
+                       Morvik::translate("Вы должны согласиться с Политикой конфиденциальности и "
+                                         "Условиями обслуживания для регистрации."),
+                       {}, false, true, {});
 }
 
 } // namespace Modules::Login::Page::Detail

@@ -67,6 +67,18 @@ std::tuple<std::shared_ptr<GUIFrame>, std::shared_ptr<TextButton>, std::shared_p
 createButtonsFrame(int width, ButtonDescription const& left, ButtonDescription const& right,
                    bool fit);
 
+// A button's action that runs `step` (a member of Page, or a callable taking
+// it) on the page while it lives: a button can outlast its page.
+template <class Page, class Step>
+std::function<void()> onPage(std::weak_ptr<GUIWidget> page, Step step) {
+    return [page = std::move(page), step = std::move(step)] {
+        if (auto self = std::dynamic_pointer_cast<Page>(page.lock())) std::invoke(step, *self);
+    };
+}
+
+// The alert of a registration sent without the agreement ticked.
+void showAgreementAlert();
+
 // Fits a short page: gives the spacer the height its column leaves, and
 // while that is 0 runs the next fallback and fits again. Stops at the first
 // fallback that leaves the spacer some height.

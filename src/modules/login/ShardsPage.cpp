@@ -112,11 +112,8 @@ void Frame::updateWidgets() {
         width,
         std::make_tuple(Morvik::translate("Назад"),
                         std::function<void()>([base] { base->setToPreviousPage(); }), false),
-        std::make_tuple(Morvik::translate("Далее"), std::function<void()>([weakSelf] {
-                            if (auto page = std::dynamic_pointer_cast<Frame>(weakSelf.lock()))
-                                page->okButtonAction();
-                        }),
-                        false),
+        std::make_tuple(Morvik::translate("Далее"),
+                        Page::Detail::onPage<Frame>(weakSelf, &Frame::okButtonAction), false),
         false);
     addWidget(bar);
     addWidget(Page::Detail::createSeparator(width));
