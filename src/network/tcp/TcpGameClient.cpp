@@ -280,9 +280,12 @@ TcpGameClient::~TcpGameClient() {
 void TcpGameClient::onSessionStarted(std::shared_ptr<Session> const&,
                                      std::error_condition const& condition) {
     if (condition) return;
-    auto self = std::static_pointer_cast<TcpGameClient>(shared_from_this());
-    postWhileWorking_([self] {
-        if (self->onStarted_) self->onStarted_();
+    // The report runs only while the client lives (postWhileWorking_ holds
+    // it then), so it keeps no hold of its own: a report still queued on the
+    // main thread at exit would otherwise end the client after the network
+    // worker's timers are gone.
+    postWhileWorking_([this] {
+        if (onStarted_) onStarted_();
     });
 }
 
