@@ -1,6 +1,6 @@
 // The map-object strings of the game data (area links, farm points, statue
-// views, monster templates): the text is cut into specs at "}" as the
-// location map does, and each spec configures an SWF map object. Reading
+// views, monster templates): the text is cut into entries at "}" as the
+// location map does, and each entry configures an SWF map object. Reading
 // never throws, every number it places or scales the object with is finite,
 // the tint stays within [0, 1], and cutting ends with every byte consumed.
 
@@ -16,16 +16,16 @@
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
     std::string text(reinterpret_cast<char const*>(data), size);
     std::size_t consumed = 0;
-    int specs = 0;
+    int entries = 0;
     while (!text.empty()) {
         std::size_t const before = text.size();
-        std::string const spec = Utils::cutLine(text, '}');
+        std::string const entry = Utils::cutLine(text, '}');
         MORVIK_FUZZ_CHECK(text.size() < before);
         consumed += before - text.size();
         // A few objects are enough to cover the readers; the rest are cut.
-        if (++specs > 4) continue;
+        if (++entries > 4) continue;
         auto object = SwfObject2::swfObject2(nullptr);
-        object->initWithAreaString(spec);
+        object->initWithAreaString(entry);
         engine::Point const p = object->getPosition();
         MORVIK_FUZZ_CHECK(std::isfinite(p.x) && std::isfinite(p.y));
         auto const& view = *object->getViewNode();
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
             MORVIK_FUZZ_CHECK(channel >= 0 && channel <= 1);
         MORVIK_FUZZ_CHECK(std::isfinite(object->getIconOffset().x) &&
                           std::isfinite(object->getIconOffset().y));
-        std::string const label = MapStrings::value(spec, "label:");
-        MORVIK_FUZZ_CHECK(label.size() <= spec.size());
+        std::string const label = MapStrings::value(entry, "label:");
+        MORVIK_FUZZ_CHECK(label.size() <= entry.size());
     }
     MORVIK_FUZZ_CHECK(consumed == size);
     return 0;

@@ -75,11 +75,11 @@ void setUpWorld() {
     world.user().setArea(1);
     TAnimationsManager::GetSharedInstance().putDefinition(movie());
     AreaMap::LinkObjectMaker row;
-    row.make = [](AreaMap& map, int linkId, std::string const& spec, int) {
+    row.make = [](AreaMap& map, int linkId, std::string const& entry, int) {
         auto monster = std::make_shared<MonsterStandIn>(&map);
-        monster->initWithAreaLink(linkId, spec);
-        monster->setPosition({float(MapStrings::toInt(MapStrings::value(spec, "x:"))),
-                              -float(MapStrings::toInt(MapStrings::value(spec, "y:")))});
+        monster->initWithAreaLink(linkId, entry);
+        monster->setPosition({float(MapStrings::toInt(MapStrings::value(entry, "x:"))),
+                              -float(MapStrings::toInt(MapStrings::value(entry, "y:")))});
         auto player = TSWFPlayer::swfPlayer(
             TAnimationsManager::GetSharedInstance().getDefinitionByName(kMovie), "object", "obj",
             "");

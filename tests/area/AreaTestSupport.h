@@ -140,16 +140,16 @@ protected:
         World::sharedInstance().setAndReInitAreaLinks(std::move(table));
     }
 
-    // A row of the maker table making stand-ins of one type, at the spec's
-    // x and y, named by the spec's "name:".
+    // A row of the maker table making stand-ins of one type, at the entry's
+    // x and y, named by the entry's "name:".
     static void standInRow(std::string const& type, MapObjectsType kind, AreaMap::ListKind list,
                            bool queued) {
         AreaMap::LinkObjectMaker row;
-        row.make = [kind](AreaMap& map, int linkId, std::string const& spec, int) {
-            auto o = std::make_shared<StandIn>(kind, &map, MapStrings::value(spec, "name:"));
-            o->initWithAreaLink(linkId, spec);
-            o->setPosition({float(MapStrings::toInt(MapStrings::value(spec, "x:"))),
-                            -float(MapStrings::toInt(MapStrings::value(spec, "y:")))});
+        row.make = [kind](AreaMap& map, int linkId, std::string const& entry, int) {
+            auto o = std::make_shared<StandIn>(kind, &map, MapStrings::value(entry, "name:"));
+            o->initWithAreaLink(linkId, entry);
+            o->setPosition({float(MapStrings::toInt(MapStrings::value(entry, "x:"))),
+                            -float(MapStrings::toInt(MapStrings::value(entry, "y:")))});
             return o;
         };
         row.list = list;

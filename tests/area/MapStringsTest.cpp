@@ -1,4 +1,4 @@
-// The map-object strings: value lookup and spec cutting as every location
+// The map-object strings: value lookup and entry cutting as every location
 // object reads them, the saturating number readers, the keys of the object
 // base (ghost tint, icon offsets, sub-area, module), its hilight fall-back
 // and invisibility counter, and the monsters' walking zones.
@@ -21,7 +21,7 @@ using testing_support::object;
 namespace {
 
 struct Lookup {
-    char const* spec;
+    char const* entry;
     char const* key;
     char const* value;
 };
@@ -41,11 +41,11 @@ TEST(MapStringsTest, ValueLookupRules) {
         {"{src:1}", "missing:", ""},
     };
     for (Lookup const& c : cases)
-        EXPECT_EQ(MapStrings::value(c.spec, c.key), c.value) << c.spec << " " << c.key;
+        EXPECT_EQ(MapStrings::value(c.entry, c.key), c.value) << c.entry << " " << c.key;
     EXPECT_EQ(MapStrings::toInt(MapStrings::value("{label:[(box:1)],x:5}", "x:")), 1);
 }
 
-TEST(MapStringsTest, SpecsAreCutAtTheClosingBrace) {
+TEST(MapStringsTest, EntriesAreCutAtTheClosingBrace) {
     std::string text = "{a:1}{b:2}";
     EXPECT_EQ(Utils::cutLine(text, '}'), "{a:1");
     EXPECT_EQ(Utils::cutLine(text, '}'), "{b:2");

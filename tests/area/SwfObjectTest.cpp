@@ -33,7 +33,7 @@ protected:
 
 TEST_F(SwfObjectTest, StringKeys) {
     struct Case {
-        char const* spec;
+        char const* entry;
         float x, y, scaleX, scaleY;
         bool enabled;
     };
@@ -45,9 +45,9 @@ TEST_F(SwfObjectTest, StringKeys) {
         {"{x:99999999999,scale:nan,enabled:1}", float(INT_MAX), 0, 1, 1, true},
     };
     for (Case const& c : cases) {
-        SCOPED_TRACE(c.spec);
+        SCOPED_TRACE(c.entry);
         auto o = SwfObject2::swfObject2(nullptr);
-        o->initWithAreaString(c.spec);
+        o->initWithAreaString(c.entry);
         EXPECT_EQ(o->getPosition().x, c.x);
         EXPECT_EQ(o->getPosition().y, c.y);
         EXPECT_EQ(o->getViewNode()->getScaleX(), c.scaleX);

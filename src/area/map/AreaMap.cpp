@@ -27,15 +27,15 @@ constexpr Evt kDeadBots = Evt(281);
 constexpr Evt kChatUsers = Evt(216);
 constexpr Evt kChatUsersDiff = Evt(217);
 
-std::string specType(std::string const& spec) {
-    return MapStrings::trimmedValue(spec, "type:");
+std::string entryType(std::string const& entry) {
+    return MapStrings::trimmedValue(entry, "type:");
 }
 
-// The specs of a link's client data, cut at "}".
-std::vector<std::string> specsOf(std::string text) {
-    std::vector<std::string> specs;
-    while (!text.empty()) specs.push_back(Utils::cutLine(text, '}'));
-    return specs;
+// The entries of a link's client data, cut at "}".
+std::vector<std::string> entriesOf(std::string text) {
+    std::vector<std::string> entries;
+    while (!text.empty()) entries.push_back(Utils::cutLine(text, '}'));
+    return entries;
 }
 
 bool inCaptureTheFlag() {
@@ -44,10 +44,10 @@ bool inCaptureTheFlag() {
 
 AreaMap::LinkObjectMaker swfRow() {
     AreaMap::LinkObjectMaker row;
-    row.make = [](AreaMap& map, int linkId, std::string const& spec,
+    row.make = [](AreaMap& map, int linkId, std::string const& entry,
                   int status) -> AreaMap::ObjectPtr {
         auto object = SwfObject2::swfObject2(&map);
-        if (!object->initWithAreaLink(linkId, spec)) return nullptr;
+        if (!object->initWithAreaLink(linkId, entry)) return nullptr;
         if (map.isFreezing()) object->SetFreeze(true);
         if (status != 0) object->setStatus(status);
         return object;
@@ -242,12 +242,12 @@ void AreaMap::createAreaLink(int linkId, int status) {
     AreaLink const* link = World::sharedInstance().getAreaLinkById(linkId);
     if (!link) return;
     auto const& makers = objectMakers();
-    for (std::string const& spec : specsOf(link->getClientData())) {
-        auto row = makers.find(specType(spec));
+    for (std::string const& entry : entriesOf(link->getClientData())) {
+        auto row = makers.find(entryType(entry));
         if (row == makers.end() || !row->second.make) continue;
         // The row may be replaced while it runs; keep a copy.
         LinkObjectMaker const maker = row->second;
-        if (ObjectPtr object = maker.make(*this, linkId, spec, status)) {
+        if (ObjectPtr object = maker.make(*this, linkId, entry, status)) {
             if (maker.list == ListKind::Swf) {
                 if (auto swf = std::dynamic_pointer_cast<SwfObject2>(object)) {
                     addSwfObject(swf);
@@ -270,8 +270,8 @@ void AreaMap::updateAreaLinkStatus(int linkId, int status) {
     AreaLink const* link = World::sharedInstance().getAreaLinkById(linkId);
     if (!link) return;
     auto const& makers = objectMakers();
-    for (std::string const& spec : specsOf(link->getClientData())) {
-        auto row = makers.find(specType(spec));
+    for (std::string const& entry : entriesOf(link->getClientData())) {
+        auto row = makers.find(entryType(entry));
         if (row == makers.end() || !row->second.setStatus) continue;
         for (auto const& object : list_(row->second.list))
             if (object->getAreaLinkId() == linkId) row->second.setStatus(*object, status);

@@ -2,7 +2,7 @@
 // of the main area and of its sub-areas. The location screen owns one and
 // drives it; the sub-area window draws, updates and hit-tests the same map
 // with its own sub-area id. The map builds its objects from the area's links
-// (each link's client data holds one or more specs, {type:swf,...}), its farm
+// (each link's client data holds one or more entries, {type:swf,...}), its farm
 // points, and the server's statues and monsters; keeps them in five lists;
 // resumes new objects together in the next frame; runs them every frame,
 // drawing them in depth passes (they are not its children: only their
@@ -10,7 +10,7 @@
 // leading away for a moment after the player used one; and finds the object
 // under a finger and marks the current quest goal (AreaMapSelection.cpp).
 //
-// Which object a spec type makes is a table (objectMakers): "swf" is built
+// Which object a entry type makes is a table (objectMakers): "swf" is built
 // here; the other kinds of objects fill their rows when they are built.
 // GL thread only.
 #pragma once
@@ -41,12 +41,12 @@ public:
     using ObjectList = std::vector<ObjectPtr>;
     enum class ListKind { Monsters, Swf, Farms, Razmap, Buttons };
 
-    // One row per spec type of a link's client data: the object made of one
-    // spec (initialised and given the link's status, which is 0 for none),
+    // One row per entry type of a link's client data: the object made of one
+    // entry (initialised and given the link's status, which is 0 for none),
     // the list it joins and whether it is queued for resuming. A null object
     // makes nothing.
     struct LinkObjectMaker {
-        std::function<ObjectPtr(AreaMap& map, int linkId, std::string const& spec, int status)>
+        std::function<ObjectPtr(AreaMap& map, int linkId, std::string const& entry, int status)>
             make;
         // A new status of the link for an object this row made.
         std::function<void(MapObject& object, int status)> setStatus;
