@@ -120,29 +120,37 @@ std::error_condition HttpErrorCategory::default_error_condition(int value) const
     return {value < 400 ? 0 : value, *this};
 }
 
+namespace {
+
+// Never destroyed, like the standard library's own categories: the network
+// worker can still report an error while the process exits, after function
+// statics are gone.
+template <class Category>
+std::error_category const& immortal() {
+    static Category const* const category = new Category;
+    return *category;
+}
+
+} // namespace
+
 std::error_category const& getDefaultResourceErrorCategory() {
-    static ResourceErrorCategory const category;
-    return category;
+    return immortal<ResourceErrorCategory>();
 }
 
 std::error_category const& getDefaultNetworkErrorCategory() {
-    static NetworkErrorCategory const category;
-    return category;
+    return immortal<NetworkErrorCategory>();
 }
 
 std::error_category const& getDefaultCurlEasyErrorCategory() {
-    static CurlEasyErrorCategory const category;
-    return category;
+    return immortal<CurlEasyErrorCategory>();
 }
 
 std::error_category const& getDefaultCurlMultiErrorCategory() {
-    static CurlMultiErrorCategory const category;
-    return category;
+    return immortal<CurlMultiErrorCategory>();
 }
 
 std::error_category const& getDefaultHttpErrorCategory() {
-    static HttpErrorCategory const category;
-    return category;
+    return immortal<HttpErrorCategory>();
 }
 
 namespace Error {
