@@ -22,6 +22,7 @@
 #include "network/game/MorvikServer.h"
 #include "platform/base/FileUtils.h"
 #include "platform/engine/Director.h"
+#include "platform/particles/ParticleKit.h"
 #include "platform/text/IMEDispatcher.h"
 #include "resources/cache/Image.h"
 #include "resources/io/ResourceManager.h"
@@ -78,6 +79,8 @@ void World::start_() {
     // The login controller's data-file comparison hands its files to the
     // background downloader when it goes, with the world at the latest.
     Morvik::Network::BackgroundDownloader::getInstance();
+    // The world's end takes the particle kit down.
+    engine::ParticleKit::shared();
     ResourceManager& resources = ResourceManager::sharedInstance();
     // The keeper listens on the bus from the start.
     ConnectionKeeper::shared();
