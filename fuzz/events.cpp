@@ -13,7 +13,7 @@
 #include "battle/commands/CommandsManager.h"
 #include "battle/commands/ServEvt.h"
 #include "battle/effects/FightEffects.h"
-#include "fight/FightModel.h"
+#include "battle/FightModel.h"
 #include "fight/commands/FightCommands.h"
 #include "messages/EventFactory.h"
 

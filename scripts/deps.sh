@@ -3,19 +3,29 @@
 # Installs only what is missing, so a second run costs a few dpkg queries.
 # `scripts/deps.sh fuzz` adds what `make fuzz` needs besides: clang and its
 # libFuzzer and sanitizer runtimes (the tests never need them).
+# `scripts/deps.sh arm` adds what `make test-arm` needs: the arm64 and armhf
+# cross compilers, user-mode emulation, and the same development libraries
+# for both architectures.
 set -euo pipefail
+
+# Libraries the core and its tests link against; `arm` installs these again
+# for each foreign architecture.
+dev_libs=(
+  libgtest-dev libgmock-dev
+  libboost1.74-dev libboost-filesystem1.74-dev libcurl4-openssl-dev zlib1g-dev
+  libssl-dev libpugixml-dev
+  libfreetype-dev libpng-dev libjpeg-dev libegl-dev libgles-dev liblzma-dev
+)
 
 packages=(
   # build tools
   build-essential cmake ninja-build ccache pkg-config git
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev openssl
+  libbenchmark-dev openssl
   # libraries the core links against
-  libboost1.74-dev libboost-filesystem1.74-dev libcurl4-openssl-dev zlib1g-dev
-  nlohmann-json3-dev libssl-dev libpugixml-dev
-  # drawing: fonts, images, OpenGL ES 2 through Mesa's EGL (software renderer)
-  libfreetype-dev fonts-dejavu-core libpng-dev libjpeg-dev libegl-dev libgles-dev liblzma-dev
-  libegl-mesa0 libgl1-mesa-dri
+  "${dev_libs[@]}" nlohmann-json3-dev
+  # drawing: fonts and OpenGL ES 2 through Mesa's EGL (software renderer)
+  fonts-dejavu-core libegl-mesa0 libgl1-mesa-dri
   # the Java side: jni.h and an in-process JVM
   openjdk-17-jdk-headless
 )
@@ -27,7 +37,13 @@ fuzz_packages=(
 case "${1:-}" in
   "") ;;
   fuzz) packages+=("${fuzz_packages[@]}") ;;
-  *) echo "usage: scripts/deps.sh [fuzz]" >&2; exit 2 ;;
+  arm)
+    packages+=(crossbuild-essential-arm64 crossbuild-essential-armhf qemu-user)
+    for arch in arm64 armhf; do
+      packages+=("${dev_libs[@]/%/:$arch}")
+    done
+    ;;
+  *) echo "usage: scripts/deps.sh [fuzz|arm]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -42,6 +58,11 @@ done
 echo "deps: installing ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+if [ "${1:-}" = arm ]; then
+  for arch in arm64 armhf; do
+    dpkg --print-foreign-architectures | grep -qx "$arch" || "${sudo_cmd[@]}" dpkg --add-architecture "$arch"
+  done
+fi
 "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
 "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive \
   apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -5,7 +5,7 @@
 // per second; the ratio is the manager's share).
 #include "app/bus/Model.h"
 #include "battle/commands/CommandsManager.h"
-#include "fight/FightModel.h"
+#include "battle/FightModel.h"
 #include "fight/commands/FightCommands.h"
 #include "messages/EventFactory.h"
 

@@ -5,7 +5,7 @@
 // used-item correction), against building the item alone.
 #include "amf/Amf.h"
 #include "fight/BagBattles.h"
-#include "fight/FightModel.h"
+#include "battle/FightModel.h"
 #include "messages/records/ItemInfoRecords.h"
 #include "templates/TemplateRecords.h"
 #include "user/Bag.h"

@@ -1,6 +1,6 @@
 #include "fight/BagBattles.h"
 
-#include "fight/FightModel.h"
+#include "battle/FightModel.h"
 #include "fight/sea/SeaFightModel.h"
 #include "user/Bag.h"
 

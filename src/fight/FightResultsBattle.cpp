@@ -1,6 +1,6 @@
 #include "fight/FightResultsBattle.h"
 
-#include "fight/FightModel.h"
+#include "battle/FightModel.h"
 #include "user/FightResultsCL.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "fight/ItemMessageBattle.h"
 
-#include "fight/FightModel.h"
+#include "battle/FightModel.h"
 #include "user/ItemMessagePorts.h"
 
 #include <memory>

@@ -1,4 +1,5 @@
 #include "shell/AppDelegate.h"
+#include "shell/Animation.h"
 
 #include "app/platform/MorvikPlatforms.h"
 #include "app/thread/Dispatcher.h"
@@ -65,6 +66,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Modules::Login::installLoginScreen();
     MainGUI::install(MainGUI::create());
     World::sharedInstance().setGuiMaker([] { MainGUI::install(MainGUI::create()); });
+    Morvik::Shell::installAnimation();
     // The keeper's way back to the login screen is the world's.
     ConnectionKeeper::setHooks([] { World::sharedInstance().resetForLogin(); },
                                [] { World::sharedInstance().detachCurrentWithIME(); });

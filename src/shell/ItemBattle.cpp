@@ -1,6 +1,6 @@
 #include "shell/ItemBattle.h"
 
-#include "fight/FightModel.h"
+#include "battle/FightModel.h"
 #include "gui/toolkit/ItemBattlePort.h"
 
 #include <memory>

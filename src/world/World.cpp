@@ -176,6 +176,10 @@ void World::setGuiMaker(std::function<void()> make) {
     impl_->makeGui = std::move(make);
 }
 
+void World::setAnimationPort(std::shared_ptr<AnimationPort> port) {
+    impl_->animation = std::move(port);
+}
+
 void World::setResetHook(std::function<void()> hook) {
     impl_->resetHook = std::move(hook);
 }
@@ -215,7 +219,8 @@ void World::debugInfoUpdate(float dt) {
     Updater::sharedInstance()->update(dt);
     CommandsManager::shared()->update(dt);
     MusicPlayer::sharedInstance().update(dt);
-    // Then the SWF animations, once they exist, and the background downloader.
+    // Then the shared movies and the background downloader.
+    if (impl_->animation) impl_->animation->updateMovies(dt);
     Morvik::Network::BackgroundDownloader::getInstance().update(static_cast<double>(dt));
 }
 

@@ -28,6 +28,8 @@
 #include <unordered_set>
 #include <vector>
 
+class AnimationPort;
+
 namespace core {
 class Amf;
 } // namespace core
@@ -105,6 +107,8 @@ public:
     // Run by reset and onDestroy: the login module drops the web-view
     // reports still queued for its screen (the shell sets it).
     void setResetHook(std::function<void()> hook);
+    // The animation side's steps (world/AnimationPort.h); null uninstalls.
+    void setAnimationPort(std::shared_ptr<AnimationPort> port);
     // What the main GUI says is selected: the sea dock window's ship ("" without
     // one) and the mount page's mount (0 without one); none without a GUI.
     std::string getSelectedShipId() const;

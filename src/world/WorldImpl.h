@@ -4,6 +4,8 @@
 // GL thread only.
 #pragma once
 
+#include "world/AnimationPort.h"
+
 #include "amf/AmfMap.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Scene.h"
@@ -56,6 +58,7 @@ struct WorldImpl {
     std::shared_ptr<WorldGui> guiFace;
     std::function<void()> makeGui;
     std::function<void()> resetHook;
+    std::shared_ptr<AnimationPort> animation;
     engine::Point mousePosition;
     // Slot id, and enchant slot name, to the item templates that fit it.
     std::map<int, std::set<int>> itemTplIdsBySlotId;

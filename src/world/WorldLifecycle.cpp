@@ -193,8 +193,12 @@ void World::reset() {
     if (impl_->resetHook) impl_->resetHook();
     ConnectionKeeper::resetShared();
     MorvikServer::resetSharedInstance();
-    // The battle animations, the skeletons, the sea battle and the SWF
-    // animations are cleared here once they exist.
+    // The skeletons and the shared movies; the battle animations and the sea
+    // battle are cleared here once they exist.
+    if (impl_->animation) {
+        impl_->animation->resetSkeletons();
+        impl_->animation->resetMovies();
+    }
     templates_().timeZoneOffset = 0;
     impl_->logoTime = 0;
     setIsNeedDelayStartGame(false);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "battle/commands/CommandsManager.h"
-#include "fight/FightModel.h"
+#include "battle/FightModel.h"
 #include "fight/commands/FightCommands.h"
 
 #include <gtest/gtest.h>

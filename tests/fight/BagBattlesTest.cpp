@@ -8,7 +8,7 @@
 
 #include "app/bus/EventRead.h"
 #include "fight/BagBattles.h"
-#include "fight/FightModel.h"
+#include "battle/FightModel.h"
 #include "fight/sea/SeaFightModel.h"
 #include "messages/records/ItemInfoRecords.h"
 #include "templates/TemplateRecords.h"

@@ -9,7 +9,7 @@
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
-#include "fight/FightModel.h"
+#include "battle/FightModel.h"
 #include "fight/FightResultsBattle.h"
 #include "user/FightResultsCL.h"
 #include "user/UserVO.h"

@@ -4,7 +4,7 @@
 // port's dispatcher.
 #include "shell/ItemBattle.h"
 
-#include "fight/FightModel.h"
+#include "battle/FightModel.h"
 #include "gui/toolkit/ItemBattlePort.h"
 #include "messages/records/ItemTplRecords.h"
 #include "support/AmfValues.h"

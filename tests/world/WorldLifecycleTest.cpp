@@ -14,6 +14,7 @@
 #include "templates/PresentationTemplates.h"
 #include "templates/TemplateValues.h"
 #include "user/UserVO.h"
+#include "world/AnimationPort.h"
 #include "world/PlayRecord.h"
 #include "world/loading/LoginLoaders.h"
 #include "world/loading/Preloaders.h"
@@ -81,6 +82,14 @@ int billingCalls(char const* method) {
 }
 
 class WorldLifecycle : public world_test::WorldScenario {};
+
+// The animation side's steps as the world calls them.
+struct RecordingAnimation : AnimationPort {
+    void updateMovies(float dt) override { calls.push_back("movies " + std::to_string(dt)); }
+    void resetSkeletons() override { calls.push_back("skeletons"); }
+    void resetMovies() override { calls.push_back("reset movies"); }
+    Names calls;
+};
 
 TEST_F(WorldLifecycle, StartUpRunsTheLogoAndTheIntroIntoTheLoginScreen) {
     GuiStates announced;
@@ -301,6 +310,17 @@ TEST_F(WorldLifecycle, TheGameKeepsThePlayersKindAndResetForLoginReturnsToTheMen
     EXPECT_EQ(guiState(), MainGUI::StateLogin);
     EXPECT_EQ(world().user().getKind(), 0) << "the player went with the reset";
     EXPECT_EQ(engine::GLView::shared().calls().back(), "playIntro 1 1");
+}
+
+TEST_F(WorldLifecycle, TheAnimationSideStepsEachFrameAndForgetsItsPacksOnReset) {
+    auto const animation = std::make_shared<RecordingAnimation>();
+    world().setAnimationPort(animation);
+    world().debugInfoUpdate(0.5f);
+    world().reset();
+    world().setAnimationPort(nullptr);
+    world().debugInfoUpdate(0.5f);
+    world().reset();
+    EXPECT_EQ(animation->calls, (Names{"movies " + std::to_string(0.5f), "skeletons", "reset movies"}));
 }
 
 TEST_F(WorldLifecycle, TheIntroVideosAreListedForTheNextStartInIdOrder) {

@@ -2,7 +2,7 @@
 
 #include "app/bus/Model.h"
 #include "battle/commands/CommandsQueue.h"
-#include "fight/FightModel.h"
+#include "battle/FightModel.h"
 
 SeaFightEventCmd::SeaFightEventCmd(std::string name, std::shared_ptr<BaseEvent> event)
     : BaseCmd(std::move(name), std::move(event)) {

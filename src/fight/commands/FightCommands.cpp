@@ -1,7 +1,7 @@
 #include "fight/commands/FightCommands.h"
 
 #include "battle/BattleModelPort.h"
-#include "fight/FightModel.h"
+#include "battle/FightModel.h"
 #include "fight/commands/EventCommands.h"
 #include "messages/PlainEvents.h"
 #include "messages/records/FightRecords.h"

@@ -1,4 +1,4 @@
-#include "fight/FightModel.h"
+#include "battle/FightModel.h"
 
 #include "messages/records/ItemTplRecords.h"
 

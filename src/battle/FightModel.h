@@ -5,10 +5,11 @@
 // the bag reads it through the hook the fight area installs (fight/BagBattles.h). GL thread.
 #pragma once
 
+#include "battle/FightUserVO.h"
+
 #include "amf/Amf.h"
 #include "app/bus/EventDispatcher.h"
 #include "expressions/ExpressionSubjects.h"
-#include "fight/FightUserVO.h"
 
 #include <map>
 #include <memory>
