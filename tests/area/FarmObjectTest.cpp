@@ -4,7 +4,10 @@
 // peer on loopback).
 #include "app/bus/EventRead.h"
 #include "area/AreaTestSupport.h"
+#include "area/objects/FarmGroups.h"
 #include "area/objects/FarmObjects.h"
+#include "messages/records/ReputationRecords.h"
+#include "templates/ProfessionTemplates.h"
 #include "gui/main/MainGUI.h"
 #include "gui/toolkit/ActionPointer.h"
 #include "messages/records/FarmRecords.h"
@@ -320,6 +323,135 @@ TEST_F(ClanWarAttackTest, ADefendingTeamIsAttackedAtOnceElseThroughTheDialog) {
     completion(8);
     network_test::runFor(std::chrono::milliseconds(50));
     EXPECT_EQ(peer.commands().size(), count);
+}
+
+} // namespace
+
+namespace {
+
+// Beds of ridges and mines: the farm points 40 to 43 of groups 1 (a mine)
+// and 2 (a bed); group 3 has none. Mastery: the points of quality 1 and 2
+// miss 40 and 15 (ranks at 40 and 15, the player at 0), quality 3 nothing.
+class FarmGroupTest : public FarmObjectTest {
+protected:
+    void SetUp() override {
+        FarmObjectTest::SetUp();
+        if (IsSkipped()) return;
+        World& world = World::sharedInstance();
+        world.setFarms(testing_support_table<Farm>(
+            {{3, object({{"id", 3}, {"code", 1}, {"profId", 1}, {"seedStatusIcon", "seed"},
+                         {"readyStatusIcon", "ready"}})}}));
+        world.setProfs(
+            testing_support_table<Prof>({{1, object({{"id", 1}, {"reputationId", 1}, {"title", "Ore<b>"}})}}));
+        world.setReputations(testing_support_table<Reputation>({{1, object({{"id", 1}, {"attr", "oreRep"}})}}));
+        world.setReputationRanks(ReputationRanks(object(
+            {{"1", object({{"id", 1}, {"reputationId", 1}, {"quality", 1}, {"attrValue", 40}})},
+             {"2", object({{"id", 2}, {"reputationId", 1}, {"quality", 2}, {"attrValue", 15}})},
+             {"3", object({{"id", 3}, {"reputationId", 1}, {"quality", 3}, {"attrValue", 0}})}})));
+        world.setFarmPointTypes(testing_support_table<FarmPointType>(
+            {{1, object({{"id", 1}, {"quality", 1}})}, {2, object({{"id", 2}, {"quality", 2}})},
+             {3, object({{"id", 3}, {"quality", 3}})}}));
+        world.setFarmPointGroups(testing_support_table<FarmPointGroup>(
+            {{1, object({{"id", 1}, {"farmId", 3}})}, {2, object({{"id", 2}, {"farmId", 3}})},
+             {3, object({{"id", 3}, {"farmId", 3}})}}));
+        auto point = [](int id, int group, int type, int place) {
+            return std::pair<int, core::Amf>{
+                id, object({{"id", id}, {"farmId", 3}, {"farmPointGroupId", group},
+                            {"farmPointTypeId", type}, {"place", place}})};
+        };
+        world.setFarmPoints(testing_support_table<FarmPoint>(
+            {point(40, 1, 1, 1), point(41, 1, 2, 2), point(42, 2, 3, 1), point(43, 2, 1, 2)}));
+        world.setAreaObjects(testing_support_table<AreaObject>({{7, object({{"swf", kBedMovie}})}}));
+        // Two ridges overlapping on x 20 to 30.
+        auto bed = std::make_shared<TSWFDefinition>(kBedMovie);
+        bed->addObject("object", "obj", {{60, 20}, {0, 0}, {1, 1, 1, 1}, {}});
+        bed->addObject("object", "selector", {{60, 20}, {0, 0}, {1, 1, 1, 1}, {}});
+        bed->addObject("object", "ridge1", {{30, 20}, {0, 0}, {1, 1, 1, 1}, {}});
+        bed->addObject("object", "ridge2", {{30, 20}, {20, 0}, {1, 1, 1, 1}, {}});
+        bed->PrepareTextures();
+        TAnimationsManager::GetSharedInstance().putDefinition(bed);
+    }
+    void TearDown() override {
+        if (!IsSkipped())
+            for (int id : {40, 41, 42, 43}) World::sharedInstance().user().removeUserFarmPoint(id);
+        FarmObjectTest::TearDown();
+    }
+    static constexpr char kBedMovie[] = "static/test/bed.swf";
+};
+
+TEST_F(FarmGroupTest, AMineTellsTheSmallestMasteryMissing) {
+    auto mine = MinerFarmObject::minerFarmObject(map.get(), 1);
+    mine->updateStatus();
+    EXPECT_FALSE(mine->getIsAvailable());
+    EXPECT_EQ(mine->getMissingMastery(), 15);
+    EXPECT_FALSE(mine->getMarker()->getIsVisible());
+    mine->selectObject({0, 0});
+    ASSERT_FALSE(gui->getShownAlerts().empty());
+    auto const& alert = gui->getShownAlerts().back();
+    EXPECT_EQ(alert.title, "Внимание");
+    EXPECT_EQ(alert.text.rfind("Не хватает 15 мастерства\nпрофессии \"", 0), 0u) << alert.text;
+    EXPECT_EQ(alert.text.find("<b>"), std::string::npos); // the title is text
+    EXPECT_TRUE(alert.buttons.empty());
+
+    // One usable point is enough; a ready point of the player lights it.
+    UserVO& user = World::sharedInstance().user();
+    user.addUserFarmPoint(43, "");
+    user.getUserFarmPointById(43)->setNeedAction(true);
+    auto open = MinerFarmObject::minerFarmObject(map.get(), 2);
+    open->updateStatus();
+    EXPECT_TRUE(open->getIsAvailable());
+    EXPECT_EQ(open->getDefaultHilight(), "ready");
+    open->selectObject({0, 0});
+    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "showMinerWindow");
+    EXPECT_EQ(gui->getAreaWindowCalls().back().id, 2);
+
+    // An empty group: nothing available, nothing missing.
+    auto empty = MinerFarmObject::minerFarmObject(map.get(), 3);
+    empty->updateStatus();
+    EXPECT_FALSE(empty->getIsAvailable());
+    EXPECT_EQ(empty->getMissingMastery(), 0);
+    auto const ids = getEventData<std::list<int>>(mine->getAltData(), "farmPointIds", {});
+    EXPECT_EQ(ids, (std::list<int>{40, 41}));
+}
+
+TEST_F(FarmGroupTest, ABedsRidges) {
+    map->createFarmObjects({{2, "{type:swf,src:7}"}, {1, "{type:map,src:3}"}, {3, "{type:x}"}});
+    tick(*map);
+    ASSERT_EQ(map->getFarmObjects().size(), 2u);
+    auto bed = std::dynamic_pointer_cast<FarmGroupObject>(map->getFarmObjects()[1]);
+    ASSERT_TRUE(bed);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MinerFarmObject>(map->getFarmObjects()[0]));
+    ASSERT_EQ(bed->getPoints().size(), 2u);
+    // Overlapping ridges: the first of the group's order is taken.
+    EXPECT_TRUE(bed->isIntersect({25, -10}));
+    EXPECT_EQ(bed->getSelectedPoint(), bed->getPoints()[0]);
+    EXPECT_TRUE(bed->isIntersect({45, -10}));
+    EXPECT_EQ(bed->getSelectedPoint(), bed->getPoints()[1]);
+    EXPECT_FALSE(bed->isIntersect({55, -30}));
+    EXPECT_FALSE(bed->getSelectedPoint());
+
+    // A net without a crop is in use: no marker, no crop object.
+    UserVO& user = World::sharedInstance().user();
+    user.addUserFarmPoint(42, "net-1");
+    bed->getPoints()[0]->onEvent(Evt(141), nullptr, {{"id", 42}});
+    EXPECT_FALSE(bed->getPoints()[0]->getMarker()->isAnimating());
+    EXPECT_FALSE(bed->getPoints()[0]->getInnerPoint());
+    user.getUserFarmPointById(42)->setState(Grow);
+    bed->getPoints()[0]->onEvent(Evt(141), nullptr, {{"id", 42}});
+    EXPECT_TRUE(bed->getPoints()[0]->getInnerPoint());
+    EXPECT_FALSE(bed->getPoints()[0]->getIsAltEnabled());
+    // A free ridge the player may not start opens the profession hint.
+    bed->isIntersect({45, -10});
+    bed->selectObject({0, 0});
+    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "showProfAlt");
+    EXPECT_EQ(gui->getAreaWindowCalls().back().id, 43);
+
+    // Suspended, the ridges go; resumed, they come back.
+    map->suspend(0);
+    EXPECT_TRUE(bed->getPoints().empty());
+    map->resume(0);
+    tick(*map);
+    EXPECT_EQ(bed->getPoints().size(), 2u);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "app/text/Utils.h"
 #include "area/map/MapStrings.h"
+#include "area/objects/FarmGroups.h"
 #include "area/scene/GUISubAreaWindow.h"
 #include "gui/toolkit/ActionPointer.h"
 #include "templates/TaskTemplates.h"
@@ -61,12 +62,13 @@ AreaMap::ObjectPtr AreaMap::selectMarkerFromArray(engine::Point const& point,
 }
 
 AreaMap::ObjectPtr AreaMap::selectMarkerFromFarms(engine::Point const& point, int) {
-    // The farm groups' own markers join here once those objects are built.
-    for (auto it = farms_.rbegin(); it != farms_.rend(); ++it)
-        if (markerHit(**it, point)) {
+    for (auto it = farms_.rbegin(); it != farms_.rend(); ++it) {
+        auto* group = dynamic_cast<FarmGroupObject*>(it->get());
+        if ((group && group->isIntersectMarker(point)) || markerHit(**it, point)) {
             (*it)->setIsSelected(true);
             return *it;
         }
+    }
     return nullptr;
 }
 

@@ -1,9 +1,12 @@
 #include "area/objects/ObjectMakers.h"
 
 #include "area/objects/BotObject2.h"
+#include "area/objects/FarmGroups.h"
 #include "area/objects/FarmObjects.h"
 #include "area/objects/RazmapObject2.h"
 #include "area/objects/StatueObject.h"
+#include "app/text/Utils.h"
+#include "area/map/MapStrings.h"
 #include "messages/records/AreaRecords.h"
 #include "messages/records/FarmRecords.h"
 #include "templates/AreaTemplates.h"
@@ -97,6 +100,24 @@ std::pair<AreaMap::ObjectPtr, bool> farmObject(AreaMap& map, std::string const& 
         object->setArea(&map);
         object->initWithAreaString(data);
         return {object, true};
+    }
+    if (!world.getFarmPointGroupById(id)) return {nullptr, false};
+    // The kind is the one of the last entry.
+    std::string kind;
+    for (std::string rest = data; !rest.empty();)
+        if (std::string t = MapStrings::trimmedValue(Utils::cutLine(rest, '}'), "type:"); !t.empty())
+            kind = t;
+    if (kind == "swf") {
+        auto group = FarmGroupObject::farmGroupObject(&map, id);
+        group->setArea(&map);
+        group->initWithAreaString(data);
+        return {group, true};
+    }
+    if (kind == "map") {
+        auto mine = MinerFarmObject::minerFarmObject(&map, id);
+        mine->setArea(&map);
+        mine->initWithAreaString(data);
+        return {mine, false};
     }
     return {nullptr, false};
 }
