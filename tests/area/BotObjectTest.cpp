@@ -137,6 +137,26 @@ TEST_F(BotObjectTest, WalksItsZoneOneCellAStep) {
     EXPECT_GT(steps, 20);
 }
 
+TEST_F(BotObjectTest, TheServersListsAddUpdateAndRemoveMonsters) {
+    auto bot = serverBot(1, 10);
+    ASSERT_TRUE(bot);
+    EXPECT_EQ(map->getBot(1, 1), bot);
+    EXPECT_FALSE(map->getBot(1, 2));
+    // Known again: updated in place.
+    map->onEvent(Evt(280), nullptr,
+                 {{"bots", AmfLongMap<AreaBotInfo>{{1, AreaBotInfo(object({{"id", 1},
+                                                                          {"areaBotId", 10},
+                                                                          {"fightId", "f2"}}))}}}});
+    EXPECT_EQ(map->getBots().size(), 1u);
+    EXPECT_EQ(bot->getFightId(), "f2");
+    // Area 2 shares the zones file: its monster stays.
+    EXPECT_TRUE(serverBot(3, 12));
+    map->onEvent(Evt(281), nullptr, {{"areaId", 1}, {"ids", std::list<int>{1, 5}}});
+    tick(*map);
+    EXPECT_FALSE(map->getBot(1, 1));
+    EXPECT_EQ(map->getBots().size(), 1u);
+}
+
 TEST_F(BotObjectTest, ALoneCellIdlesForever) {
     auto bot = serverBot(2, 11);
     ASSERT_TRUE(bot);

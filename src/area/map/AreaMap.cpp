@@ -417,8 +417,7 @@ void AreaMap::drawWithSubId(int subId) {
             if (object->getSubAreaId() == subId && take(*object)) object->visit();
     };
     auto all = [](MapObject const&) { return true; };
-    // Until the farm objects are built, an SWF object of the farm list
-    // stands for a farm object.
+    // The farm list's farm objects are SWF objects; its mines are not.
     auto underBots = [](MapObject const& o) {
         auto const* swf = dynamic_cast<SwfObject2 const*>(&o);
         return swf && swf->isUnderBots();
