@@ -147,11 +147,13 @@ void FarmPointsHearOneChange(benchmark::State& state) {
         objects.push_back(point);
     }
     auto const& model = Model::sharedInstance();
-    EventData const change{{"id", 1}};
+    // Arg 1: the change names point 1, which works out its state again;
+    // arg 0: it names none of them.
+    EventData const change{{"id", int(state.range(0))}};
     for (auto _ : state) model->dispatchEvent(kPointChanged, change);
     world.user().removeUserFarmPoint(1);
 }
-BENCHMARK(FarmPointsHearOneChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FarmPointsHearOneChange)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void IdleListenersHearOneChange(benchmark::State& state) {
     std::vector<std::unique_ptr<Idle>> listeners;
