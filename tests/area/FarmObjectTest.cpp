@@ -11,6 +11,9 @@
 #include "gui/main/MainGUI.h"
 #include "gui/toolkit/ActionPointer.h"
 #include "messages/records/FarmRecords.h"
+#include "messages/records/NoticeEvents.h"
+#include "templates/AchievementTemplates.h"
+#include "user/ActiveEvents.h"
 #include "network/NetworkTestSupport.h"
 #include "network/game/MorvikServer.h"
 #include "peers/HttpGamePeer.h"
@@ -251,6 +254,33 @@ TEST_F(FarmObjectTest, ClanWarTable) {
     object->selectObject({0, 0});
     EXPECT_EQ(gui->getAreaWindowCalls().back().name, "showFarmSeedWindow");
     EXPECT_EQ(gui->getAreaWindowCalls().back().id, 31);
+}
+
+TEST_F(FarmObjectTest, ARunningLighthouseEventKeepsThePointDead) {
+    World& world = World::sharedInstance();
+    world.setEnums(AmfMap<AmfMap<int>>(object(
+        {{"farmPointState", object({{"grow", Grow}, {"occupied", Occupied}})},
+         {"farm", object({{"clanWar", 2}, {"lighthouse", 5}})}})));
+    world.setFarms(testing_support_table<Farm>({{5, object({{"id", 5}, {"code", 5}})}}));
+    world.setFarmPoints(testing_support_table<FarmPoint>(
+        {{32, object({{"id", 32}, {"farmId", 5}, {"eventId", 60}})}}));
+    UserVO& user = World::sharedInstance().user();
+    auto own = std::make_shared<UserFarmPointVO>();
+    own->setState(Grow);
+    user.getClan().getFarmPoints()[32] = own;
+    // An event with counters is one the player's events keep.
+    world.setEventCounters(testing_support_table<EventCounter>(
+        {{1, object({{"id", 1}, {"eventId", 60}})}}));
+    ActiveEvents& events = user.getEvents();
+    events.updateEvent(EventInfo(object(
+        {{"id", 60}, {"active", true}, {"finishTime", now + 30}, {"attrs", object({{"n", 1}})}})));
+    auto object = made<ClanWarObject>(32, "{type:swf,src:5}");
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->getShownLabel(), "dead");
+    now += 31; // the event is over: the next update shows the crop
+    object->onEvent(Evt(220), nullptr, {});
+    EXPECT_EQ(object->getShownLabel(), "grow");
+    events.clear();
 }
 
 // The attack goes to the game peer: at once for a point with a defending
