@@ -76,7 +76,8 @@ void MagicEmitter::scheduleEvent() {
     EventData data;
     // A node not held by a shared owner has no sender to give.
     std::weak_ptr<engine::Node> const self = weak_from_this();
-    if (auto const node = self.lock()) data["sender"] = std::static_pointer_cast<MagicEmitter>(node);
+    if (auto const node = self.lock())
+        data["sender"] = std::static_pointer_cast<MagicEmitter>(node);
     data["state"] = state_;
     Model::sharedInstance()->scheduleEvent(EvtEmitterState, data);
 }

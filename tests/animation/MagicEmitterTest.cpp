@@ -29,8 +29,9 @@ protected:
         kit().init(&device, {});
         // "burst" gives births for 0.1 s, each living 0.1 s.
         std::string const file = "burst rate=100 life=0.1 duration=0.1\nglow rate=10 life=1\n";
-        ASSERT_EQ(kit().loadEmittersFromMemory(engine::Data(std::vector<char>(file.begin(), file.end()))),
-                  2);
+        ASSERT_EQ(
+            kit().loadEmittersFromMemory(engine::Data(std::vector<char>(file.begin(), file.end()))),
+            2);
     }
     void TearDown() override {
         kit().reset();

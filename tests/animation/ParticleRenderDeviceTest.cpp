@@ -3,8 +3,8 @@
 // it, the blending modes, wrap modes cached per atlas texture, atlas
 // rectangles loaded (scaled by nearest neighbour) and cleaned, and the
 // world making the device anew with a new context.
-#include "animation/MagicEmitter.h"
 #include "animation/particles/ParticleRenderDevice.h"
+#include "animation/MagicEmitter.h"
 #include "app/bus/Model.h"
 #include "gl/GLTestSupport.h"
 #include "platform/particles/ParticleKit.h"
@@ -72,11 +72,13 @@ protected:
     static void whitePicture() {
         engine::RasterImage image;
         ASSERT_TRUE(image.initWithPixels(4, 4, 4, std::vector<std::uint8_t>(64, 255)));
-        ASSERT_TRUE(engine::TextureCache::shared().addImage(image, "static/data/particles/emb_fx.png"));
+        ASSERT_TRUE(
+            engine::TextureCache::shared().addImage(image, "static/data/particles/emb_fx.png"));
     }
     void load(std::string const& file) {
-        ASSERT_GT(kit().loadEmittersFromMemory(engine::Data(std::vector<char>(file.begin(), file.end()))),
-                  0);
+        ASSERT_GT(
+            kit().loadEmittersFromMemory(engine::Data(std::vector<char>(file.begin(), file.end()))),
+            0);
     }
 
     ParticleRenderDevice device{kFrame, kFrame};
@@ -152,7 +154,8 @@ TEST_F(ParticleRenderDeviceTest, BlendingModesMapToGL) {
         bool on;
         GLint dst;
     };
-    for (Case const c : {Case{1, true, GL_ONE}, Case{0, true, GL_ONE_MINUS_SRC_ALPHA}, Case{2, false, 0}}) {
+    for (Case const c :
+         {Case{1, true, GL_ONE}, Case{0, true, GL_ONE_MINUS_SRC_ALPHA}, Case{2, false, 0}}) {
         SCOPED_TRACE(c.mode);
         device.SetRenderState({particles::StateBlending, c.mode, 0});
         EXPECT_EQ(glIsEnabled(GL_BLEND) == GL_TRUE, c.on);
@@ -225,8 +228,8 @@ TEST_F(ParticleRenderDeviceTest, AtlasRectanglesLoadScaledAndClean) {
             p[3] = 255;
         }
     atlas.wrapS = 2;
-    particles::AtlasChange change{particles::AtlasChange::Load, 0, {0, 0, 32, 32}, "",
-                                  gltest::encodePng(64, 64, 4, pixels)};
+    particles::AtlasChange change{
+        particles::AtlasChange::Load, 0, {0, 0, 32, 32}, "", gltest::encodePng(64, 64, 4, pixels)};
     atlas.loadTexture(change);
     EXPECT_EQ(atlas.wrapS, -1);
     Bytes got = readTexture(atlas.getTexture(), 32, 32);

@@ -1,8 +1,8 @@
 // The particle shaders' sources to the byte, for the material shapes the kit
 // describes, and that every one of them compiles and links on the GL of this
 // machine with the attribute slots the device's vertex layout uses.
-#include "animation/particles/ParticleRenderDevice.h"
 #include "animation/particles/ParticleShaders.h"
+#include "animation/particles/ParticleRenderDevice.h"
 #include "gl/GLTestSupport.h"
 
 #include <string>
@@ -32,26 +32,26 @@ particles::Material material(std::vector<particles::StageRecord> stages, bool co
 particles::StageRecord const kTextureTimesColour{2, 2, 3, 2, 1, 3, 2, 1};
 
 TEST(ParticleShaderSource, TheVertexShaderFollowsTheVertexFormat) {
-    EXPECT_EQ(ParticleShaderSource::vertex({true, 2}),
-              lines({"attribute vec2 position;", "attribute vec4 color;",
-                     "attribute vec2 inputTextureCoordinate0;",
-                     "attribute vec2 inputTextureCoordinate1;",
-                     "uniform mat4 ModelViewProjectionMatrix;", "varying vec4 colorVarying;",
-                     "varying vec2 textureCoordinate0;", "varying vec2 textureCoordinate1;",
-                     "void main()", "{",
-                     "gl_Position = ModelViewProjectionMatrix * vec4(position, 0.0, 1.0);",
-                     "colorVarying = color;", "textureCoordinate0 = inputTextureCoordinate0;",
-                     "textureCoordinate1 = inputTextureCoordinate1;", "}"}));
-    EXPECT_EQ(ParticleShaderSource::vertex({false, 0}),
-              lines({"attribute vec2 position;", "uniform mat4 ModelViewProjectionMatrix;",
-                     "void main()", "{",
-                     "gl_Position = ModelViewProjectionMatrix * vec4(position, 0.0, 1.0);", "}"}));
+    EXPECT_EQ(
+        ParticleShaderSource::vertex({true, 2}),
+        lines({"attribute vec2 position;", "attribute vec4 color;",
+               "attribute vec2 inputTextureCoordinate0;", "attribute vec2 inputTextureCoordinate1;",
+               "uniform mat4 ModelViewProjectionMatrix;", "varying vec4 colorVarying;",
+               "varying vec2 textureCoordinate0;", "varying vec2 textureCoordinate1;",
+               "void main()", "{",
+               "gl_Position = ModelViewProjectionMatrix * vec4(position, 0.0, 1.0);",
+               "colorVarying = color;", "textureCoordinate0 = inputTextureCoordinate0;",
+               "textureCoordinate1 = inputTextureCoordinate1;", "}"}));
+    EXPECT_EQ(
+        ParticleShaderSource::vertex({false, 0}),
+        lines({"attribute vec2 position;", "uniform mat4 ModelViewProjectionMatrix;", "void main()",
+               "{", "gl_Position = ModelViewProjectionMatrix * vec4(position, 0.0, 1.0);", "}"}));
 }
 
 TEST(ParticleShaderSource, APixelShaderCombinesItsStagesInOrder) {
-    std::vector<std::string> const head = {
-        "#ifdef GL_ES", "// define default precision for float, vec, mat.", "precision lowp float;",
-        "#endif"};
+    std::vector<std::string> const head = {"#ifdef GL_ES",
+                                           "// define default precision for float, vec, mat.",
+                                           "precision lowp float;", "#endif"};
     auto with = [&](std::vector<std::string> rest) {
         std::vector<std::string> all = head;
         all.insert(all.end(), rest.begin(), rest.end());
@@ -64,32 +64,68 @@ TEST(ParticleShaderSource, APixelShaderCombinesItsStagesInOrder) {
         << "no texture: the vertex colour and no sampler";
 
     EXPECT_EQ(ParticleShaderSource::pixel(material({kTextureTimesColour}, true, true)),
-              with({"varying vec4 colorVarying;", "#ifdef GL_ES",
-                    "varying lowp vec2 textureCoordinate0;", "#else",
-                    "varying vec2 textureCoordinate0;", "#endif", "uniform sampler2D texture0;",
-                    "void main()", "{", "vec4 color;", "vec4 arg1;", "vec4 arg2;", "vec4 colorTex;",
-                    "", "colorTex = texture2D(texture0, textureCoordinate0);", "arg1 = colorTex;",
-                    "arg2 = colorVarying;", "color = arg1 * arg2;", "gl_FragColor = color;",
-                    "#ifndef GL_ES", "if (gl_FragColor.w==0.0)", "discard;", "#endif", "}"}));
+              with({"varying vec4 colorVarying;",
+                    "#ifdef GL_ES",
+                    "varying lowp vec2 textureCoordinate0;",
+                    "#else",
+                    "varying vec2 textureCoordinate0;",
+                    "#endif",
+                    "uniform sampler2D texture0;",
+                    "void main()",
+                    "{",
+                    "vec4 color;",
+                    "vec4 arg1;",
+                    "vec4 arg2;",
+                    "vec4 colorTex;",
+                    "",
+                    "colorTex = texture2D(texture0, textureCoordinate0);",
+                    "arg1 = colorTex;",
+                    "arg2 = colorVarying;",
+                    "color = arg1 * arg2;",
+                    "gl_FragColor = color;",
+                    "#ifndef GL_ES",
+                    "if (gl_FragColor.w==0.0)",
+                    "discard;",
+                    "#endif",
+                    "}"}));
 
     // Stage 0 selects the texture's colour and the vertex alpha; stage 1
     // adds the vertex colour twice over in RGB and quadruples alpha.
     particles::StageRecord const split{0, 0, 0, 2, 0, 0, 1, 0};
     particles::StageRecord const mixed{0, 0, 4, 0, 1, 5, 0, 2};
     EXPECT_EQ(ParticleShaderSource::pixel(material({split, mixed}, true)),
-              with({"varying vec4 colorVarying;", "#ifdef GL_ES",
+              with({"varying vec4 colorVarying;",
+                    "#ifdef GL_ES",
                     "varying lowp vec2 textureCoordinate0;",
-                    "varying lowp vec2 textureCoordinate1;", "#else",
-                    "varying vec2 textureCoordinate0;", "varying vec2 textureCoordinate1;",
-                    "#endif", "uniform sampler2D texture0;", "uniform sampler2D texture1;",
-                    "void main()", "{", "vec4 color;", "vec4 arg1;", "vec4 arg2;", "vec4 colorTex;",
-                    "", "colorTex = texture2D(texture0, textureCoordinate0);",
-                    "arg1.xyz = colorTex.xyz;", "arg1.w = colorVarying.w;", "color = arg1;", "",
-                    "colorTex = texture2D(texture1, textureCoordinate1);", "arg1 = color;",
-                    "arg2.xyz = colorVarying.xyz;", "arg2.w = colorTex.w;",
-                    "color.xyz = arg1.xyz * arg2.xyz;", "color.xyz = color.xyz + color.xyz;",
-                    "color.w = arg1.w * arg2.w;", "color.w = color.w * 4.0;",
-                    "gl_FragColor = color;", "}"}));
+                    "varying lowp vec2 textureCoordinate1;",
+                    "#else",
+                    "varying vec2 textureCoordinate0;",
+                    "varying vec2 textureCoordinate1;",
+                    "#endif",
+                    "uniform sampler2D texture0;",
+                    "uniform sampler2D texture1;",
+                    "void main()",
+                    "{",
+                    "vec4 color;",
+                    "vec4 arg1;",
+                    "vec4 arg2;",
+                    "vec4 colorTex;",
+                    "",
+                    "colorTex = texture2D(texture0, textureCoordinate0);",
+                    "arg1.xyz = colorTex.xyz;",
+                    "arg1.w = colorVarying.w;",
+                    "color = arg1;",
+                    "",
+                    "colorTex = texture2D(texture1, textureCoordinate1);",
+                    "arg1 = color;",
+                    "arg2.xyz = colorVarying.xyz;",
+                    "arg2.w = colorTex.w;",
+                    "color.xyz = arg1.xyz * arg2.xyz;",
+                    "color.xyz = color.xyz + color.xyz;",
+                    "color.w = arg1.w * arg2.w;",
+                    "color.w = color.w * 4.0;",
+                    "gl_FragColor = color;",
+                    "}"}));
 }
 
 TEST(ParticleShaderSource, EachOperationCodeWritesItsLines) {
@@ -127,8 +163,8 @@ TEST_F(ParticleShaderLinkTest, EveryShapeCompilesAndLinksWithTheDeviceSlots) {
         ParticleRenderDevice device(64, 64);
         int const index = device.materialFor(materials[i]);
         ASSERT_GE(index, 0);
-        auto* technique =
-            dynamic_cast<ParticleTechnique*>(device.getTechnique(device.getMaterial(index)->technique));
+        auto* technique = dynamic_cast<ParticleTechnique*>(
+            device.getTechnique(device.getMaterial(index)->technique));
         ASSERT_TRUE(technique);
         ASSERT_NE(technique->program, 0u);
         GLint ok = GL_FALSE;

@@ -83,7 +83,8 @@ TEST_F(SwfRenderHandlerTest, ColourFillsLandWhereTheStagePutsThem) {
     append(t, swftest::rectShape(1, 0, 0, px(32), px(16), {255, 0, 0, 255})); // top left
     append(t, swftest::placeAt(1, 1));
     int depthBefore = -1, depthAfter = -2;
-    addDrawNode([&] { depthBefore = engine::MatrixStack::depth(engine::MatrixMode::ModelView); }, -1);
+    addDrawNode([&] { depthBefore = engine::MatrixStack::depth(engine::MatrixMode::ModelView); },
+                -1);
     show(t);
     addDrawNode([&] { depthAfter = engine::MatrixStack::depth(engine::MatrixMode::ModelView); }, 1);
     auto const f = frame();
@@ -232,7 +233,8 @@ TEST_F(SwfRenderHandlerTest, VisibilityAndImageKinds) {
     std::vector<std::shared_ptr<engine::Texture>> textures;
     handler.PrepareTextures(*movie_, textures);
     ASSERT_EQ(textures.size(), 1u);
-    auto* const made = dynamic_cast<bitmap_info_texture*>(movie_->getBitmapCharacters()[1]->bitmap.get());
+    auto* const made =
+        dynamic_cast<bitmap_info_texture*>(movie_->getBitmapCharacters()[1]->bitmap.get());
     ASSERT_TRUE(made);
     EXPECT_EQ(made->GetName(), "draw_6");
     EXPECT_EQ(made->m_texture, textures[0]);

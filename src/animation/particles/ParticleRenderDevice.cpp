@@ -226,7 +226,8 @@ std::array<ParticleRenderDevice::Handler, particles::kKinds> const
         nullptr,
 };
 
-std::array<ParticleRenderDevice::Stage, ParticleRenderDevice::kStages>& ParticleRenderDevice::stages() {
+std::array<ParticleRenderDevice::Stage, ParticleRenderDevice::kStages>&
+ParticleRenderDevice::stages() {
     static std::array<Stage, kStages> table;
     return table;
 }
@@ -339,9 +340,8 @@ void ParticleRenderDevice::setAddress(particles::RenderState const& state, bool 
     if (state.stage < 0 || state.stage >= kStages) return;
     Stage& stage = stages()[static_cast<std::size_t>(state.stage)];
     ParticleAtlas* const a = stage.atlas >= 0 ? atlas(stage.atlas) : nullptr;
-    int& cached = u ? (a ? a->wrapS : stage.addressU) : (a ? a->wrapT : stage.addressV);
-    if (a && cached != state.value && live()) {
-        cached = state.value;
+    if (a && (u ? a->wrapS : a->wrapT) != state.value && live()) {
+        (u ? a->wrapS : a->wrapT) = state.value;
         GLState::bindTexture2DN(state.stage, a->getTexture());
         GLState::activeTexture(state.stage);
         glTexParameteri(GL_TEXTURE_2D, u ? GL_TEXTURE_WRAP_S : GL_TEXTURE_WRAP_T,

@@ -71,8 +71,8 @@ void operation(Lines& out, int op, std::string_view part) {
 }
 
 void stage(Lines& out, particles::StageRecord const& s, int i) {
-    if (isTexture(s.colorArg1) || isTexture(s.alphaArg1) || (s.colorOp != 0 && isTexture(s.colorArg2)) ||
-        (s.alphaOp != 0 && isTexture(s.alphaArg2)))
+    if (isTexture(s.colorArg1) || isTexture(s.alphaArg1) ||
+        (s.colorOp != 0 && isTexture(s.colorArg2)) || (s.alphaOp != 0 && isTexture(s.alphaArg2)))
         out << indexed("colorTex = texture2D(texture", i, indexed(", textureCoordinate", i, ");"));
 
     char const* const rgb1 = sourceName(s.colorArg1);
@@ -80,7 +80,8 @@ void stage(Lines& out, particles::StageRecord const& s, int i) {
     if (std::string_view(rgb1) == alpha1)
         out << std::string("arg1 = ") + rgb1 + ";";
     else
-        out << std::string("arg1.xyz = ") + rgb1 + ".xyz;" << std::string("arg1.w = ") + alpha1 + ".w;";
+        out << std::string("arg1.xyz = ") + rgb1 + ".xyz;"
+            << std::string("arg1.w = ") + alpha1 + ".w;";
 
     char const* const rgb2 = sourceName(s.colorArg2);
     char const* const alpha2 = sourceName(s.alphaArg2);
@@ -131,11 +132,14 @@ std::string ParticleShaderSource::vertex(particles::VertexFormat const& format) 
     Lines out;
     out << "attribute vec2 position;";
     if (format.color) out << "attribute vec4 color;";
-    for (int i = 0; i < format.textureSets; ++i) out << indexed("attribute vec2 inputTextureCoordinate", i);
+    for (int i = 0; i < format.textureSets; ++i)
+        out << indexed("attribute vec2 inputTextureCoordinate", i);
     out << "uniform mat4 ModelViewProjectionMatrix;";
     if (format.color) out << "varying vec4 colorVarying;";
-    for (int i = 0; i < format.textureSets; ++i) out << indexed("varying vec2 textureCoordinate", i);
-    out << "void main()" << "{";
+    for (int i = 0; i < format.textureSets; ++i)
+        out << indexed("varying vec2 textureCoordinate", i);
+    out << "void main()"
+        << "{";
     out << "gl_Position = ModelViewProjectionMatrix * vec4(position, 0.0, 1.0);";
     if (format.color) out << "colorVarying = color;";
     for (int i = 0; i < format.textureSets; ++i)
@@ -147,8 +151,10 @@ std::string ParticleShaderSource::vertex(particles::VertexFormat const& format) 
 std::string ParticleShaderSource::pixel(particles::Material const& material) {
     int const textures = static_cast<int>(material.stages.size());
     Lines out;
-    out << "#ifdef GL_ES" << "// define default precision for float, vec, mat."
-        << "precision lowp float;" << "#endif";
+    out << "#ifdef GL_ES"
+        << "// define default precision for float, vec, mat."
+        << "precision lowp float;"
+        << "#endif";
     if (material.format.color) out << "varying vec4 colorVarying;";
     out << "#ifdef GL_ES";
     for (int i = 0; i < textures; ++i) out << indexed("varying lowp vec2 textureCoordinate", i);
@@ -156,18 +162,26 @@ std::string ParticleShaderSource::pixel(particles::Material const& material) {
     for (int i = 0; i < textures; ++i) out << indexed("varying vec2 textureCoordinate", i);
     out << "#endif";
     for (int i = 0; i < textures; ++i) out << indexed("uniform sampler2D texture", i);
-    out << "void main()" << "{";
+    out << "void main()"
+        << "{";
     if (textures == 0) {
         out << "gl_FragColor = colorVarying;";
     } else {
-        out << "vec4 color;" << "vec4 arg1;" << "vec4 arg2;" << "vec4 colorTex;";
+        out << "vec4 color;"
+            << "vec4 arg1;"
+            << "vec4 arg2;"
+            << "vec4 colorTex;";
         for (int i = 0; i < textures; ++i) {
             out << "";
             stage(out, material.stages[i], i);
         }
         out << "gl_FragColor = color;";
     }
-    if (material.alphaTest) out << "#ifndef GL_ES" << "if (gl_FragColor.w==0.0)" << "discard;" << "#endif";
+    if (material.alphaTest)
+        out << "#ifndef GL_ES"
+            << "if (gl_FragColor.w==0.0)"
+            << "discard;"
+            << "#endif";
     out << "}";
     return std::move(out.text);
 }
@@ -190,7 +204,8 @@ void ParticleTechnique::Generate(particles::Material const& material, particles:
     if (!live()) return;
     program = glCreateProgram();
     if (program == 0) return;
-    auto const* vertex = dynamic_cast<ParticleVertexShader*>(device.getVertexShader(getVertexShader()));
+    auto const* vertex =
+        dynamic_cast<ParticleVertexShader*>(device.getVertexShader(getVertexShader()));
     auto const* pixel = dynamic_cast<ParticlePixelShader*>(device.getPixelShader(getPixelShader()));
     if (vertex && vertex->shader) glAttachShader(program, vertex->shader);
     if (pixel && pixel->shader) glAttachShader(program, pixel->shader);
@@ -205,7 +220,8 @@ void ParticleTechnique::Generate(particles::Material const& material, particles:
     mvpLocation = glGetUniformLocation(program, "ModelViewProjectionMatrix");
     if (material.format.textureSets > 0) {
         textureLocationCount = material.format.textureSets;
-        textureLocations = std::make_unique<GLint[]>(static_cast<std::size_t>(textureLocationCount));
+        textureLocations =
+            std::make_unique<GLint[]>(static_cast<std::size_t>(textureLocationCount));
         for (int i = 0; i < textureLocationCount; ++i)
             textureLocations[i] = glGetUniformLocation(program, indexed("texture", i, "").c_str());
     }

@@ -123,8 +123,8 @@ int bitmap_info_texture::get_height() const {
     return m_texture ? m_texture->getPixelsHigh() : 0;
 }
 
-void render_handler_ogles::PrepareTextures(swf::MovieDefinition& movie,
-                                           std::vector<std::shared_ptr<engine::Texture>>& textures) {
+void render_handler_ogles::PrepareTextures(
+    swf::MovieDefinition& movie, std::vector<std::shared_ptr<engine::Texture>>& textures) {
     for (swf::Ref<swf::BitmapCharacter> const& character : movie.getBitmapCharacters()) {
         bitmap_info_texture* const bitmap = character ? engineBitmap(*character) : nullptr;
         if (!bitmap) continue;
@@ -169,7 +169,7 @@ void video_handler_ogles::display(std::uint8_t const* pixels, int width, int hei
         m_textureId = newClampedTexture();
     else
         GLState::bindTexture2DN(0, m_textureId);
-    if (pixels && width > 0 && height > 0 && width <= 4096 && height <= 4096) {
+    if (pixels && width > 0 && height > 0) {
         int const w2 = nextPowerOfTwo(width), h2 = nextPowerOfTwo(height);
         m_uMax = static_cast<float>(width) / static_cast<float>(w2);
         m_vMax = static_cast<float>(height) / static_cast<float>(h2);

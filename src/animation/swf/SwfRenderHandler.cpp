@@ -78,7 +78,8 @@ void render_handler_ogles::line_style_width(float width) {
 void render_handler_ogles::set_cxform(swf::CxForm const& cxform) {
     m_cxform = cxform;
     if (!m_hasMultiplyColor) return;
-    float const by[4] = {m_multiplyColor.r, m_multiplyColor.g, m_multiplyColor.b, m_multiplyColor.a};
+    float const by[4] = {m_multiplyColor.r, m_multiplyColor.g, m_multiplyColor.b,
+                         m_multiplyColor.a};
     for (int i = 0; i < 4; ++i) {
         float const product = m_cxform.mult[i] * by[i];
         m_cxform.mult[i] = std::isfinite(product) ? product : 0;
@@ -91,8 +92,8 @@ swf::Ref<swf::BitmapInfo> render_handler_ogles::create_bitmap_info_empty() {
     return swf::Ref<swf::BitmapInfo>(new bitmap_info_ogl());
 }
 
-swf::Ref<swf::BitmapInfo> render_handler_ogles::create_bitmap_info_alpha(int width, int height,
-                                                                         std::uint8_t const* bytes) {
+swf::Ref<swf::BitmapInfo>
+render_handler_ogles::create_bitmap_info_alpha(int width, int height, std::uint8_t const* bytes) {
     swf::Image image;
     image.kind = swf::Image::Alpha;
     if (width > 0 && height > 0 && bytes) {
@@ -112,8 +113,9 @@ swf::Ref<swf::BitmapInfo> render_handler_ogles::create_bitmap_info_rgba(swf::Ima
     return swf::Ref<swf::BitmapInfo>(new bitmap_info_ogl(image));
 }
 
-swf::Ref<swf::BitmapInfo> render_handler_ogles::create_bitmap_info_texture(
-    std::string const& name, std::shared_ptr<engine::RasterImage> image) {
+swf::Ref<swf::BitmapInfo>
+render_handler_ogles::create_bitmap_info_texture(std::string const& name,
+                                                 std::shared_ptr<engine::RasterImage> image) {
     return swf::Ref<swf::BitmapInfo>(new bitmap_info_texture(name, std::move(image)));
 }
 
@@ -164,7 +166,8 @@ void render_handler_ogles::apply_matrix(swf::Matrix const& matrix) {
 // --- styles -----------------------------------------------------------------
 
 void render_handler_ogles::fill_style_disable(int index) {
-    if (index >= 0 && index < Line) m_styles[static_cast<std::size_t>(index)].m_mode = fill_style::None;
+    if (index >= 0 && index < Line)
+        m_styles[static_cast<std::size_t>(index)].m_mode = fill_style::None;
 }
 
 void render_handler_ogles::line_style_disable() {
@@ -195,13 +198,16 @@ void render_handler_ogles::fill_style_bitmap(int index, swf::BitmapInfo* bitmap,
                                              swf::Matrix const& matrix, swf::BitmapWrap wrap, int) {
     if (index < 0 || index >= Line) return;
     fill_style& style = m_styles[static_cast<std::size_t>(index)];
-    style.m_mode = wrap == swf::BitmapWrap::Repeat ? fill_style::BitmapRepeat : fill_style::BitmapClamp;
+    style.m_mode =
+        wrap == swf::BitmapWrap::Repeat ? fill_style::BitmapRepeat : fill_style::BitmapClamp;
     style.m_bitmap = bitmap;
     style.m_bitmapMatrix = matrix;
     style.m_bitmapCxform = m_cxform;
     style.m_bitmapCxform.clamp();
     swf::CxForm const& c = style.m_bitmapCxform;
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v * 255.0f, 0.0f, 255.0f)); };
+    auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::clamp(v * 255.0f, 0.0f, 255.0f));
+    };
     style.m_color = {byte(c.mult[0]), byte(c.mult[1]), byte(c.mult[2]), byte(c.mult[3])};
     style.m_hasColorAdd = c.add[0] > 1.0f || c.add[1] > 1.0f || c.add[2] > 1.0f || c.add[3] > 1.0f;
 }
@@ -283,8 +289,10 @@ void render_handler_ogles::drawMesh(GLenum primitive, std::int16_t const* coords
             generated.resize(std::size_t(count) * 2);
             for (int i = 0; i < count; ++i) {
                 float const x = coords[2 * i], y = coords[2 * i + 1];
-                generated[2 * i] = style.m_texGenS[0] * x + style.m_texGenS[1] * y + style.m_texGenS[3];
-                generated[2 * i + 1] = style.m_texGenT[0] * x + style.m_texGenT[1] * y + style.m_texGenT[3];
+                generated[2 * i] =
+                    style.m_texGenS[0] * x + style.m_texGenS[1] * y + style.m_texGenS[3];
+                generated[2 * i + 1] =
+                    style.m_texGenT[0] * x + style.m_texGenT[1] * y + style.m_texGenT[3];
             }
             texCoords = generated.data();
         }
@@ -338,7 +346,8 @@ void render_handler_ogles::draw_bitmap(swf::Matrix const& matrix, swf::BitmapInf
     swf::Point const b = matrix.apply(swf::Point{coords.xMax, coords.yMin});
     swf::Point const c = matrix.apply(swf::Point{coords.xMin, coords.yMax});
     float const positions[8] = {a.x, a.y, b.x, b.y, c.x, c.y, b.x + c.x - a.x, b.y + c.y - a.y};
-    float const texCoords[8] = {uv.xMin, uv.yMin, uv.xMax, uv.yMin, uv.xMin, uv.yMax, uv.xMax, uv.yMax};
+    float const texCoords[8] = {uv.xMin, uv.yMin, uv.xMax, uv.yMin,
+                                uv.xMin, uv.yMax, uv.xMax, uv.yMax};
     if (engine::DrawPrimitives::bindProgram(engine::ShaderCache::kTexture))
         drawArrays(GL_TRIANGLE_STRIP, GL_FLOAT, positions, texCoords, 4);
 }

@@ -58,7 +58,9 @@ public:
     void layout() override;
     int get_width() const override;
     int get_height() const override;
-    void setImage(std::shared_ptr<engine::RasterImage> image) override { m_image = std::move(image); }
+    void setImage(std::shared_ptr<engine::RasterImage> image) override {
+        m_image = std::move(image);
+    }
     void removeImage() { m_image.reset(); }
 
     std::shared_ptr<engine::RasterImage> m_image;
@@ -109,8 +111,9 @@ public:
                                                        std::uint8_t const* bytes) override;
     swf::Ref<swf::BitmapInfo> create_bitmap_info_rgb(swf::Image const& image) override;
     swf::Ref<swf::BitmapInfo> create_bitmap_info_rgba(swf::Image const& image) override;
-    swf::Ref<swf::BitmapInfo> create_bitmap_info_texture(
-        std::string const& name, std::shared_ptr<engine::RasterImage> image) override;
+    swf::Ref<swf::BitmapInfo>
+    create_bitmap_info_texture(std::string const& name,
+                               std::shared_ptr<engine::RasterImage> image) override;
     swf::Ref<swf::VideoHandler> create_video_handler() override;
 
     void PrepareTextures(swf::MovieDefinition& movie,
