@@ -117,6 +117,40 @@ TEST_F(SwfRenderHandlerTest, NestedMasksDrawOnlyTheirIntersection) {
     EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
 }
 
+TEST_F(SwfRenderHandlerTest, ABitmapFillAddingColourDrawsASecondAdditivePass) {
+    swf::Image white;
+    white.kind = swf::Image::RGB;
+    white.width = white.height = 2;
+    white.pitch = 6;
+    white.data.assign(12, 255);
+    swf::Ref<swf::BitmapInfo> const bitmap = handler.create_bitmap_info_rgb(white);
+    std::int16_t const stage[12] = {0,      0, px(64), 0,      0, px(64),
+                                    px(64), 0, px(64), px(64), 0, px(64)};
+    auto const node = addDrawNode([&] {
+        handler.begin_display({0, 0, 0, 0}, 0, 0, kFrame, kFrame, 0, px(64), 0, px(64));
+        for (float add : {0.0f, 100.0f}) {
+            swf::CxForm grey;
+            grey.mult[0] = grey.mult[1] = grey.mult[2] = 0.5f;
+            grey.add[0] = add;
+            handler.set_cxform(grey);
+            handler.fill_style_bitmap(0, bitmap.get(), {}, swf::BitmapWrap::Clamp, 0);
+            // The left half without an addend, the right half with one.
+            swf::Matrix const half =
+                swf::Matrix::translation(add > 0 ? px(32) : 0, 0) * swf::Matrix::scale(0.5f, 1);
+            handler.set_matrix(half);
+            handler.draw_triangle_list(stage, 6);
+        }
+        handler.end_display();
+    });
+    node->setPosition({kFrame / 2.0f, kFrame / 2.0f});
+    node->setScaleX(kFrame / 2.0f);
+    node->setScaleY(kFrame / 2.0f);
+    auto const f = frame();
+    EXPECT_TRUE(gltest::rgbIs(f, 16, 32, {127, 127, 127, 255}, 2)) << "one pass";
+    EXPECT_TRUE(gltest::rgbIs(f, 48, 32, {227, 127, 127, 255}, 2)) << "the addend added on top";
+    EXPECT_EQ(engine::GLState::getBlendFunc(), engine::kBlendAlpha);
+}
+
 TEST_F(SwfRenderHandlerTest, AMultiplyColourScalesFillsTwiceAndTheRestOnce) {
     handler.set_multiply_color({0.5f, 0.5f, 0.5f, 1});
     handler.set_cxform({});
