@@ -119,15 +119,23 @@ TEST_F(BotObjectTest, WalksItsZoneOneCellAStep) {
     auto const target = bot->getTargetCell();
     EXPECT_EQ(std::abs(target.first - start.first) + std::abs(target.second - start.second), 1);
 
-    // A step of 0.5 s moves over 15 frames; the frame after them lands on
-    // the cell and picks the next step (or a rest) at fraction 0.
+    // A step of 0.5 s lasts 15 frames at 1/30 s, the frame that lands on
+    // the cell and picks the next step (or a rest) being the next one's
+    // first; no frame stands still between two steps.
     int steps = 0, frames = 0;
     auto last = bot->getCurrentCell();
-    for (int i = 0; i < 16 * 40; ++i) {
+    engine::Point previous = bot->getPosition();
+    bool moving = true;
+    for (int i = 0; i < 15 * 40; ++i) {
         tick(*map);
         ++frames;
+        // From one moving frame to the next the monster never stands.
+        bool const nowMoving = bot->getTargetCell() != bot->getCurrentCell();
+        if (moving && nowMoving) EXPECT_NE(bot->getPosition(), previous) << "frame " << frames;
+        moving = nowMoving;
+        previous = bot->getPosition();
         if (bot->getCurrentCell() != last) {
-            EXPECT_EQ(frames % 16, 0) << "step " << steps;
+            EXPECT_EQ(frames % 15, 0) << "step " << steps;
             ++steps;
             last = bot->getCurrentCell();
         }

@@ -385,7 +385,7 @@ void BotObject2::placeAt_(float fraction) {
     updateMarkerPosition();
 }
 
-void BotObject2::chooseStep_() {
+void BotObject2::chooseStep_(float dt) {
     column_ = targetColumn_;
     row_ = targetRow_;
     // An idle (or no) kind always moves on; a moving one rests one step in ten.
@@ -408,8 +408,10 @@ void BotObject2::chooseStep_() {
     } else {
         playAnim(kind_ + 4);
     }
-    stepTime_ = 0;
     placeAt_(0);
+    // The frame that turns is the new step's first: a step of d seconds
+    // takes d seconds of frames, with no frame standing at its start.
+    stepTime_ = dt;
 }
 
 void BotObject2::clientUpdate(float dt) {
@@ -427,7 +429,7 @@ void BotObject2::clientUpdate(float dt) {
             placeAt_(stepTime_ / stepDuration_);
             stepTime_ += dt;
         } else {
-            chooseStep_();
+            chooseStep_(dt);
         }
     }
     body_->setTimeScale(float(animSpeed_));

@@ -107,7 +107,7 @@ private:
     void listenSpells_(bool on);
     void listenFiles_(bool on);
     void placeAt_(float fraction);
-    void chooseStep_();
+    void chooseStep_(float dt);
 
     std::shared_ptr<GUISprite> fightIcon_;
     std::shared_ptr<GUISprite> selector_;
