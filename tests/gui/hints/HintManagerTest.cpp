@@ -8,14 +8,19 @@
 #include "app/text/Utils.h"
 #include "battle/FightModel.h"
 #include "gui/controls/GUIProgressBar.h"
+#include "gui/core/Defaults.h"
 #include "gui/main/hud/GUIPersPanel.h"
 #include "gui/toolkit/hints/GUICellAlt.h"
 #include "gui/toolkit/hints/GUIExpAlt.h"
 #include "gui/toolkit/hints/GUITextAlts.h"
 #include "gui/toolkit/hints/GUIValueAlts.h"
+#include "messages/records/NpcDialogRecords.h"
 #include "templates/ProgressionTemplates.h"
+#include "templates/TaskTemplates.h"
 #include "user/UserVO.h"
 
+#include <algorithm>
+#include <tuple>
 #include <typeinfo>
 
 namespace {
@@ -225,6 +230,53 @@ TEST_F(HintsTest, TextHintGrowsWithItsTextThenWraps) {
     view = dynamic_cast<GUIFrame*>(shown()->getWidgets().front().get());
     EXPECT_EQ(view->getWidth(), GUITextAlt::kWrapWidth);
     EXPECT_EQ(shown()->getWidth(), GUITextAlt::kWrapWidth + 32);
+}
+
+TEST_F(HintsTest, TaskHintListsMandatoryGoalsFirstAndStandsBesideItsRow) {
+    World& world = World::sharedInstance();
+    world.setTasks(AmfLongMap<Task>(object({{"1", object({{"id", 1}, {"title", "HUNT"}})}})));
+    world.setTaskGoals(AmfLongMap<TaskGoal>(object({
+        {"11", object({{"id", 11}, {"order", 2}, {"description", "SECOND"}})},
+        {"12", object({{"id", 12}, {"order", 1}, {"optional", true}, {"description", "EXTRA"}})},
+        {"13", object({{"id", 13}, {"order", 1}, {"description", "WOLVES"}, {"goalHint", "KILLED"},
+                       {"goalCounterHint", 10}})},
+    })));
+    core::Amf goals = object({});
+    for (auto const& [id, count, reached] :
+         {std::tuple{11, 0, true}, std::tuple{12, 0, false}, std::tuple{13, 3, false}})
+        goals[std::to_string(id)] =
+            object({{"taskGoalId", id}, {"count", count}, {"reached", reached}});
+    UserVO& user = world.user();
+    user.updateTask(TaskData(object({{"taskId", 1}, {"goals", goals}})));
+
+    makeHints(64, 64);
+    auto row = GUIFrame::frame(20, 10);
+    row->setPosition(10, 30, AnchorLeft | AnchorBottom);
+    gui->addWidget(row);
+    show({{"type", std::string("task")}, {"taskId", 1}}, row.get());
+    GUIBaseAlt& hint = *shown();
+    std::vector<GUILabel const*> found;
+    labels(hint, found);
+    std::vector<GUILabel const*> goalsShown;
+    for (auto const* label : found)
+        if (label->getString() != "HUNT") goalsShown.push_back(label);
+    ASSERT_EQ(goalsShown.size(), 3u);
+    std::sort(goalsShown.begin(), goalsShown.end(),
+              [](auto* a, auto* b) { return a->getTop() > b->getTop(); });
+    EXPECT_EQ(goalsShown[0]->getString(), "WOLVES (KILLED: 3/10)");
+    EXPECT_EQ(goalsShown[0]->getColor(), Gui::Default::Color("brown"));
+    EXPECT_EQ(goalsShown[1]->getString(), "SECOND");
+    EXPECT_EQ(goalsShown[1]->getColor(), Gui::Default::Color("green"));
+    EXPECT_EQ(goalsShown[2]->getString(), "EXTRA");
+    EXPECT_EQ(goalsShown[2]->getColor(), (engine::Color3B{51, 51, 51}));
+    // Once, beside the row: its left edge 8 right of the row, on its middle.
+    EXPECT_EQ(hint.getLeft(), 30 + 8);
+    EXPECT_NEAR((hint.getTop() + hint.getBottom()) / 2.0, 35, 1); // an odd height rounds
+    point(5, 5);
+    step();
+    EXPECT_EQ(hint.getLeft(), 38);
+
+    user.reset("test"); // the quests go with the rest, as at start
 }
 
 // A portrait panel with values of its own.
