@@ -7,6 +7,7 @@
 #include "app/bus/Model.h"
 #include "app/text/Utils.h"
 #include "battle/FightModel.h"
+#include "gui/controls/GUILazySprite.h"
 #include "gui/controls/GUIProgressBar.h"
 #include "gui/core/Defaults.h"
 #include "gui/main/hud/GUIPersPanel.h"
@@ -192,6 +193,48 @@ TEST_F(ExpHint, ProgressIsCutExactly) {
         EXPECT_EQ(hint().getBar()->getProgress(), c.progress) << c.exp;
         EXPECT_EQ(hint().getBar()->getTextLabel()->getString(), c.caption) << c.exp;
     }
+}
+
+TEST_F(HintsTest, HonourHintsShowTheirLadderAndItsPlaceholderPicture) {
+    World& world = World::sharedInstance();
+    world.setRanks(AmfLongMap<Rank>(object({
+        {"1", object({{"id", 1}, {"honor", 0}, {"title", "SCOUT"}})},
+        {"2", object({{"id", 2}, {"honor", 400}, {"title", "GUARD"}})},
+    })));
+    world.setRanks2(AmfLongMap<Rank2>(object({
+        {"1", object({{"id", 1}, {"honor", 0}, {"title", "HERO"}, {"bigIcon", "static/h.png"}})},
+    })));
+    UserVO& user = world.user();
+    std::pair<int, int> const saved{user.getRank(), user.getHonor()};
+    std::pair<int, int> const saved2{user.getRank2(), user.getHonor2()};
+    user.setRank(1);
+    user.setHonor(116);
+    user.setRank2(1);
+    makeHints(64, 64);
+    drain();
+
+    show({{"type", std::string("rank")}});
+    auto& rank = dynamic_cast<GUIExpAlt&>(*shown());
+    EXPECT_EQ(rank.getTitleLabel()->getString(), "SCOUT");
+    EXPECT_EQ(rank.getBar()->getProgress(), 29);
+    EXPECT_EQ(rank.getBar()->getTextLabel()->getString(), "116/400");
+    EXPECT_EQ(rank.getDescriptionLabel()->getString(),
+              "До получения следующего звания \"GUARD\" необходимо заработать 284 очков доблести");
+    EXPECT_EQ(rank.getLeftIcon()->getImageName(), "static/data/gui/toppanel/questionPurple.png");
+    EXPECT_EQ(rank.getRightIcon()->getImageName(), "static/data/gui/toppanel/questionPurple.png");
+
+    // The top of the second ladder: its own picture, the placeholder beside.
+    show({{"type", std::string("rank2")}});
+    auto& rank2 = dynamic_cast<GUIExpAlt&>(*shown());
+    EXPECT_EQ(rank2.getLeftIcon()->getImageName(), "static/h.png");
+    EXPECT_EQ(rank2.getRightIcon()->getImageName(), "static/data/gui/toppanel/questionOrange.png");
+    EXPECT_EQ(rank2.getDescriptionLabel()->getString(), "");
+
+    user.setRank(saved.first);
+    user.setHonor(saved.second);
+    user.setRank2(saved2.first);
+    user.setHonor2(saved2.second);
+    drain();
 }
 
 TEST_F(HintsTest, TimerCountsDownThenShowsItsEnd) {
