@@ -70,15 +70,6 @@ std::string abbreviateDigits(bool negative, std::string digits, int exponent, in
     return text + general;
 }
 
-std::string abbreviateInt(long long value, int decimals, bool wholeFromTen, bool roundUp) {
-    // Unsigned, so the most negative value has a magnitude too.
-    unsigned long long const magnitude =
-        value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                  : static_cast<unsigned long long>(value);
-    return abbreviateDigits(value < 0, std::to_string(magnitude), 0, decimals, wholeFromTen,
-                            roundUp);
-}
-
 std::string abbreviateDouble(double value, int decimals, bool wholeFromTen, bool roundUp) {
     if (!std::isfinite(value)) {
         char text[16];

@@ -22,18 +22,23 @@ namespace Detail {
 // one (value = digits × 10^exponent).
 std::string abbreviateDigits(bool negative, std::string digits, int exponent, int decimals,
                              bool wholeFromTen, bool roundUp);
-std::string abbreviateInt(long long value, int decimals, bool wholeFromTen, bool roundUp);
 std::string abbreviateDouble(double value, int decimals, bool wholeFromTen, bool roundUp);
 } // namespace Detail
 
 template <class T>
 std::string abbreviateNumber(T value, int decimals, bool wholeFromTen, bool roundUp) {
-    if constexpr (std::is_floating_point_v<T>)
+    static_assert(std::is_arithmetic_v<T>);
+    if constexpr (std::is_floating_point_v<T>) {
         return Detail::abbreviateDouble(static_cast<double>(value), decimals, wholeFromTen,
                                         roundUp);
-    else
-        return Detail::abbreviateInt(static_cast<long long>(value), decimals, wholeFromTen,
-                                     roundUp);
+    } else {
+        bool const negative = value < T(0);
+        // Unsigned, so the most negative value has a magnitude too.
+        auto const wide = static_cast<unsigned long long>(value);
+        unsigned long long const magnitude = negative ? 0ULL - wide : wide;
+        return Detail::abbreviateDigits(negative, std::to_string(magnitude), 0, decimals,
+                                        wholeFromTen, roundUp);
+    }
 }
 
 } // namespace Morvik

@@ -1,10 +1,14 @@
 // Morvik::abbreviateNumber: suffixes, the cut (never rounding to nearest),
-// the fixed and general notations, the sign, and both number forms.
+// the fixed and general notations, the sign, both number forms, and the
+// ends of the 64-bit range (the same text on every processor, 32-bit ARM
+// included).
 #include "app/text/AbbreviateNumber.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -57,6 +61,19 @@ TEST(AbbreviateNumber, DoublesKeepTheGeneralNotationBelowAThousand) {
         EXPECT_EQ(Morvik::abbreviateNumber<double>(c.value, c.decimals, c.wholeFromTen, c.roundUp),
                   c.text)
             << c.value;
+}
+
+TEST(AbbreviateNumber, CutsExactlyAcrossTheWhole64BitRange) {
+    std::int64_t const max = std::numeric_limits<std::int64_t>::max();
+    std::int64_t const min = std::numeric_limits<std::int64_t>::min();
+    // Past T there is no suffix: the whole part grows, the decimal stays.
+    EXPECT_EQ(Morvik::abbreviateNumber(max, 1, false, false), "9223372.0T");
+    EXPECT_EQ(Morvik::abbreviateNumber(min, 1, false, false), "-9223372.0T");
+    EXPECT_EQ(Morvik::abbreviateNumber(std::numeric_limits<std::uint64_t>::max(), 2, false, true),
+              "18446744.08T");
+    EXPECT_EQ(Morvik::abbreviateNumber(std::int64_t{1130}, 2, false, false), "1.13k");
+    EXPECT_EQ(Morvik::abbreviateNumber(std::int64_t{1299}, 1, false, true), "1.3k");
+    EXPECT_EQ(Morvik::abbreviateNumber(std::int64_t{2000000000000000}, 1, true, false), "2000T");
 }
 
 } // namespace
