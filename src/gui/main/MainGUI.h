@@ -178,6 +178,7 @@ public:
     bool openPopup(Gui::PopupParams const& params);
     int showAltForWidget(GUIWidget* widget, EventData const& altData) override;
     void hideAltForWidget(int id) override;
+    Health getPortraitHealth(std::string const& kind) const override;
     void showMsgWindow(Gui::Message::MessageDef const& def);
     void showInfoWindow(std::string const& title, std::string const& text);
     void showGUIEditTextWnd(Gui::Message::GUIEditTextWndDef const& def);
