@@ -71,6 +71,10 @@ public:
     // (without "round", `any` decides).
     bool isTournament(bool any) const;
 
+    // The time a character sprite's last step advance left unused (seconds).
+    float getAnimLag() const { return animLag_; }
+    void setAnimLag(float seconds) { animLag_ = seconds; }
+
 private:
     bool started_ = false;
     bool finished_ = false;
@@ -80,4 +84,5 @@ private:
     int castTpl_ = 0;
     std::string id_;
     core::Amf vars_;
+    float animLag_ = 0;
 };
