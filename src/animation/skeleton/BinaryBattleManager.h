@@ -17,9 +17,11 @@
 #include <utility>
 #include <vector>
 
+template <class T> class AmfLongMap;
 class Skeleton;
 class SkeletonAnimation;
 class SkeletonDecoration;
+class UserLooks;
 
 class BinaryBattleManager : public EventListener {
 public:
@@ -54,10 +56,33 @@ public:
     void masSetError(std::string const& name);
     void checkDone();
 
+    // Composing a skeleton (BinaryBattleComposition.cpp). Each clears the
+    // skeleton first, takes what the caches hold and requests the rest; true
+    // when nothing had to be requested (the dressing has begun), false when
+    // the skeleton completes later or is empty. From one pack name:
+    bool initSkelet(std::shared_ptr<Skeleton> const& skeleton, std::string const& name);
+    // A dressed figure: gender, worn looks, equipped items (template id to
+    // slot mask) and, when not empty, the skeleton pack.
+    bool initSkelet(std::shared_ptr<Skeleton> const& skeleton, int gender, UserLooks const& looks,
+                    AmfLongMap<int> const& parts, std::string const& name);
+    // A bot template with its items. Without the template, or (above) with
+    // no skeleton pack to play, the skeleton is cleared with Evt 291 false.
+    bool initSkelet(std::shared_ptr<Skeleton> const& skeleton, int botTplId,
+                    AmfLongMap<int> const& parts);
+    // The layers a decoration of a pack (file name without folder and
+    // extension) fills; mask is the slot mask, -1 for looks.
+    static structDecor generateDecoration(std::string const& base, int mask, int type, int value);
+    static structDecor generateDragonformDecoration(std::string const& base, int mask, int type);
+
     std::vector<SkeletonWait> const& getWaits() const { return m_waits; }
     std::map<std::string, structDecor> const& getDecors() const { return m_decors; }
 
 private:
+    // The animation of pack `name` (and its skin) for the skeleton; false
+    // when something was requested.
+    bool takeAnimation(std::shared_ptr<Skeleton> const& skeleton, std::string const& name);
+    bool takeDecoration(std::shared_ptr<Skeleton> const& skeleton, std::string const& name,
+                        structDecor decor);
     void onPackRead(EventData const& data);
     void onHalfDone(Evt evt, EventData const& data);
 
