@@ -15,7 +15,10 @@ bool isReadablePackName(std::string const& name) {
             !Morvik::Shard::isGameHost(path.substr(scheme + 3, slash - scheme - 3)))
             return false;
         path.erase(0, slash + 1);
+    } else if (!path.empty() && path.front() == '/') {
+        path.erase(0, 1); // an address on the game's web server
     }
+    path = path.substr(0, path.find('?')); // the version
     return Utils::isSafeRelativePath(path) && path.find(':') == std::string::npos;
 }
 
