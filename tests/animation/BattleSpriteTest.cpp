@@ -21,6 +21,7 @@
 #include "support/TarWriter.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 using namespace testing_support;
@@ -170,6 +171,15 @@ TEST_F(BattleSpriteTest, SlotNodesCarryTheirRecords) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->getOpacity(), 128);
     EXPECT_EQ(picture->getBlendFunc(), (engine::BlendFunc{GL_ONE, GL_ONE_MINUS_SRC_ALPHA}));
+}
+
+TEST_F(BattleSpriteTest, ARecordsDefaultSkewLeansItsSlotByOneDegree) {
+    cacheFigure({{1, {{1, {record(0)}}}}});
+    auto const sprite = loaded();
+    ASSERT_TRUE(sprite->playAnim("idle", 0, 0));
+    engine::AffineTransform const t = sprite->getSlots().at(0)->nodeToParentTransform();
+    float const lean = std::tan(1.0f * 3.14159265f / 180);
+    EXPECT_NEAR(std::max(std::abs(t.b), std::abs(t.c)), lean, 1e-5) << "skew is in degrees";
 }
 
 TEST_F(BattleSpriteTest, DrawsAtItsOffsetOrIntoItsSurface) {
