@@ -1,7 +1,7 @@
 // The character sprite against a baseline in the same run:
 // - 20 BattleSprites of three layers stepping one rebuilt step a frame,
 //   beside 20 plain sprites of three pictures changing their frame and
-//   placement as often (ms per frame in both);
+//   placement as often (the time of one iteration is one frame of all 20);
 // - the time ticks a figure needs from its pack's arrival (the animation
 //   made from its bytes) to ready, for a figure of 12 actions, 8 layers and
 //   four decorations (a counter, "ticks").
@@ -97,15 +97,12 @@ void BM_BattleSprites(benchmark::State& state) {
             sprite->clientUpdate(1.0f / 26);
         }
     }
-    state.counters["ms_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     sprites.clear();
     SkeletonAnimationManager::sharedInstance()->clear();
     SkeletonDecorationManager::sharedInstance()->clear();
     Model::sharedInstance()->clear();
 }
-BENCHMARK(BM_BattleSprites);
+BENCHMARK(BM_BattleSprites)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainSprites(benchmark::State& state) {
     auto frame = engine::SpriteFrame::create(nullptr, {{0, 0}, {8, 8}});
@@ -128,11 +125,8 @@ void BM_PlainSprites(benchmark::State& state) {
             node->update(1.0f / 26);
         }
     }
-    state.counters["ms_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PlainSprites);
+BENCHMARK(BM_PlainSprites)->Unit(benchmark::kMicrosecond);
 
 void BM_TicksFromArrivalToReady(benchmark::State& state) {
     std::string const file = figure(12, 8);
