@@ -187,3 +187,17 @@ TEST_F(CompositionTest, ArrivalsInEitherOrderAndFailuresReachEveryWaitingSkeleto
     EXPECT_TRUE(manager.getWaits().empty());
     EXPECT_TRUE(manager.getDecors().empty());
 }
+
+TEST_F(CompositionTest, LooksFindTheirSkinTintByColour) {
+    World& w = World::sharedInstance();
+    w.setSkinTints(AmfLongMap<SkinTint>(
+        object({{"3", object({{"id", 3}, {"color", "#C08060"}})}})));
+    UserLooks looks;
+    looks.setSkinTint(0xC08060);
+    ASSERT_NE(looks.getSkinTintVO(), nullptr);
+    EXPECT_EQ(looks.getSkinTintVO()->get<0>(), 3);
+    looks.setSkinTint(0x123456);
+    EXPECT_EQ(looks.getSkinTintVO(), nullptr);
+    w.setSkinTints({});
+}
+

@@ -12,7 +12,6 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
 #include "templates/LookTemplates.h"
-#include "world/World.h"
 
 #include <algorithm>
 
@@ -63,7 +62,7 @@ int BattleSprite::initFromSkeletonName(int gender, UserLooks const& looks,
     } else {
         hairColor_ = kDefaultHair;
     }
-    SkinTint const* tint = World::sharedInstance().getSkinTintByColor(looks.getSkinTint());
+    SkinTint const* tint = looks.getSkinTintVO();
     skinColor_ = tint ? engine::Color3B(tint->get<1>()) : kWhite;
     if (gender == gender_ && isEqualLooks(looks, looks_) && isEqualParts(parts, parts_) &&
         skeletonName == skeletonName_) {
