@@ -1,152 +1,132 @@
-// The character sprite against a baseline in the same run:
-// - 20 BattleSprites of three layers stepping one rebuilt step a frame,
-//   beside 20 plain sprites of three pictures changing their frame and
-//   placement as often (the time of one iteration is one frame of all 20);
-// - the time ticks a figure needs from its pack's arrival (the animation
-//   made from its bytes) to ready, for a figure of 12 actions, 8 layers and
-//   four decorations (a counter, "ticks").
-#include "animation/skeleton/BattleSprite.h"
-#include "animation/skeleton/Skeleton.h"
-#include "animation/skeleton/SkeletonDecoration.h"
-#include "app/bus/Model.h"
+// The animation side's GL back ends against baselines in the same run, on a
+// headless 1280 × 720 view (each frame finished, so the driver's work counts):
+// - a movie of 200 shapes drawn through the SWF back end, beside 200 plain
+//   sprites of the engine;
+// - one effect of 100 particles drawn through the particle device, and the
+//   device's save and restore of the GL state alone.
+#include "animation/MagicEmitter.h"
+#include "animation/particles/ParticleRenderDevice.h"
+#include "animation/swf/SwfRenderHandler.h"
+#include "support/BenchView.h"
+#include "support/SwfWriter.h"
+
+#include "platform/engine/Scene.h"
+#include "platform/particles/ParticleKit.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "support/BafWriter.h"
+#include "platform/render/Texture.h"
+#include "platform/swf/Kit.h"
+#include "platform/swf/instance/Root.h"
+#include "platform/swf/parse/MovieDefinition.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
-#include <vector>
-
-using namespace testing_support;
-
 namespace {
 
-constexpr int kSprites = 20;
-constexpr int kLayers = 3;
-constexpr int kSteps = 60;
+constexpr int kWidth = 1280, kHeight = 720, kShapes = 200;
 
-std::shared_ptr<engine::Data const> dataOf(std::string const& bytes) {
-    return std::make_shared<engine::Data>(std::vector<char>(bytes.begin(), bytes.end()));
+struct DrawNode : engine::Node {
+    std::function<void()> onDraw;
+    void draw() override { onDraw(); }
+};
+
+std::shared_ptr<engine::Scene> freshScene() {
+    auto scene = engine::Scene::create();
+    engine::Director::shared().runWithScene(scene);
+    return scene;
 }
 
-void tick(int n = 1) {
-    for (int i = 0; i < n; ++i) dispatchTimeTick(*Updater::sharedInstance(), 1.0f / 30);
+void frame() {
+    engine::Director::shared().mainLoop(1.0f / 30);
+    glFinish();
 }
 
-// A figure of `actions` actions of kSteps steps over `layers` layers whose
-// records are dressed by a weapon decoration's pictures (frames without a
-// texture: nothing is drawn, everything else runs).
-std::string figure(int actions, int layers) {
-    BafTable actionNames, layerNames;
-    std::vector<BafAction> body;
-    for (int a = 0; a < actions; ++a) {
-        actionNames.push_back({static_cast<std::int16_t>(a + 1), a == 0 ? "idle" : "a" + std::to_string(a)});
-        BafAction action{static_cast<std::int16_t>(a + 1), {}};
-        for (int l = 0; l < layers; ++l) {
-            BafLayer layer{static_cast<std::int16_t>(l + 1), {}};
-            for (int s = 0; s < kSteps; ++s) {
-                BafRecord r;
-                r.frameNumber = static_cast<std::int16_t>(s);
-                r.x = static_cast<float>(s), r.decorNumber = 1;
-                layer.records.push_back(r);
-            }
-            action.layers.push_back(std::move(layer));
-        }
-        body.push_back(std::move(action));
+void BM_MovieOf200ShapesThroughTheSwfBackEnd(benchmark::State& state) {
+    if (!bench_support::startBenchView(kWidth, kHeight)) return state.SkipWithError("no GL");
+    render_handler_ogles handler;
+    swf::setRenderHandler(&handler);
+    swftest::Bytes tags;
+    for (int i = 0; i < kShapes; ++i) {
+        int const x = (i % 20) * 60 * 20, y = (i / 20) * 60 * 20;
+        swftest::append(tags, swftest::rectShape(i + 1, x, y, x + 50 * 20, y + 50 * 20,
+                                                 {static_cast<std::uint8_t>(i), 120, 60, 255}));
+        swftest::append(tags, swftest::placeAt(i + 1, i + 1));
     }
-    for (int l = 0; l < layers; ++l)
-        layerNames.push_back({static_cast<std::int16_t>(l + 1), "weapon_" + std::to_string(l)});
-    return bafFile(actionNames, layerNames, {}, body);
+    swftest::Bytes const bytes = swftest::movie(tags, 'F', kWidth, kHeight);
+    auto movie = swf::MovieDefinition::create(bytes.data(), bytes.size(), "bench.swf");
+    auto root = movie->createInstance();
+    root->setBackgroundAlpha(0);
+    auto const scene = freshScene();
+    auto node = std::make_shared<DrawNode>();
+    node->onDraw = [&] { root->display(); };
+    node->setPosition({kWidth / 2.0f, kHeight / 2.0f});
+    node->setScaleX(kWidth / 2.0f);
+    node->setScaleY(kHeight / 2.0f);
+    scene->addChild(node);
+    for (auto _ : state) frame();
+    scene->removeAllChildren();
+    root.reset();
+    movie.reset();
+    swf::setRenderHandler(nullptr);
 }
+BENCHMARK(BM_MovieOf200ShapesThroughTheSwfBackEnd)->Unit(benchmark::kMillisecond);
 
-std::shared_ptr<SkeletonDecoration> weapon() {
-    for (int i = 0; i < 2; ++i)
-        engine::SpriteFrameCache::shared().addSpriteFrame(
-            engine::SpriteFrame::create(nullptr, {{0, 0}, {8, 8}}), "w_weapon_0" + std::to_string(i) + ".png");
-    structDecor decor;
-    decor.type = SkeletonDecoration::decorWeapon;
-    decor.name = "bench/w.tar";
-    decor.layers = {{"weapon", "w", false, false, false}};
-    return SkeletonDecoration::skeletonDecoration(decor);
+void BM_200PlainSprites(benchmark::State& state) {
+    if (!bench_support::startBenchView(kWidth, kHeight)) return state.SkipWithError("no GL");
+    std::vector<std::uint8_t> const pixels(50 * 50 * 4, 200);
+    auto texture = std::make_shared<engine::Texture>();
+    texture->initWithData(pixels.data(), engine::PixelFormat::RGBA8888, 50, 50);
+    auto const scene = freshScene();
+    for (int i = 0; i < kShapes; ++i) {
+        auto sprite = engine::Sprite::createWithTexture(texture);
+        sprite->setPosition({(i % 20) * 60.0f + 25, (i / 20) * 60.0f + 25});
+        scene->addChild(sprite);
+    }
+    for (auto _ : state) frame();
+    scene->removeAllChildren();
 }
+BENCHMARK(BM_200PlainSprites)->Unit(benchmark::kMillisecond);
 
-void BM_BattleSprites(benchmark::State& state) {
-    auto animation = SkeletonAnimation::skeletonAnimation(dataOf(figure(1, kLayers)));
-    tick(2);
-    SkeletonAnimationManager::sharedInstance()->addSkeletonAnimation("bench/figure", animation);
-    SkeletonDecorationManager::sharedInstance()->addDecoration("bench/w.tar", weapon());
-    std::vector<std::shared_ptr<BattleSprite>> sprites;
-    for (int i = 0; i < kSprites; ++i) {
-        auto sprite = BattleSprite::battleSprite();
-        sprite->initFromSkeletonName("bench/figure", nullptr);
-        sprite->getSkeleton()->addDecoration(
-            SkeletonDecorationManager::sharedInstance()->getDecoration("bench/w.tar"));
-        sprite->getSkeleton()->startDecorate();
-        sprites.push_back(sprite);
+// The kit on the particle device with one effect of 100 live particles.
+struct Effect {
+    Effect() {
+        device.Create();
+        kit.init(&device, {});
+        std::string const line = "dots rate=100 life=60 max=100 speed=20 spread=360 size=8\n";
+        kit.loadEmittersFromMemory(engine::Data(std::vector<char>(line.begin(), line.end())));
+        node = MagicEmitter::magicEmitter("dots", 0, 0);
+        node->setState(MagicEmitter::Playing, false);
+        node->update(1.5f);
     }
-    for (int i = 0; i < 5; ++i) {
-        tick();
-        Model::sharedInstance()->update(0);
+    ~Effect() {
+        node.reset();
+        kit.reset();
+        device.Destroy();
     }
-    for (auto& sprite : sprites) sprite->playAnim("idle", 0, 0);
+    ParticleRenderDevice device{kWidth, kHeight};
+    engine::ParticleKit& kit = engine::ParticleKit::shared();
+    std::shared_ptr<MagicEmitter> node;
+};
+
+void BM_EffectThroughTheParticleDevice(benchmark::State& state) {
+    if (!bench_support::startBenchView(kWidth, kHeight)) return state.SkipWithError("no GL");
+    Effect effect;
     for (auto _ : state) {
-        for (auto& sprite : sprites) {
-            if (sprite->isAnimationEnded()) sprite->playAnim("idle", 0, 0);
-            sprite->clientUpdate(1.0f / 26);
-        }
+        effect.node->draw();
+        glFinish();
     }
-    sprites.clear();
-    SkeletonAnimationManager::sharedInstance()->clear();
-    SkeletonDecorationManager::sharedInstance()->clear();
-    Model::sharedInstance()->clear();
+    state.counters["live"] = effect.node->getEmitter()->GetLiveCount();
 }
-BENCHMARK(BM_BattleSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EffectThroughTheParticleDevice)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainSprites(benchmark::State& state) {
-    auto frame = engine::SpriteFrame::create(nullptr, {{0, 0}, {8, 8}});
-    std::vector<std::shared_ptr<engine::Node>> sprites;
-    for (int i = 0; i < kSprites; ++i) {
-        auto node = engine::Node::create();
-        for (int l = 0; l < kLayers; ++l) node->addChild(engine::Sprite::createWithSpriteFrame(frame));
-        sprites.push_back(node);
-    }
-    int step = 0;
+void BM_StateSaveAndRestoreAlone(benchmark::State& state) {
+    if (!bench_support::startBenchView(kWidth, kHeight)) return state.SkipWithError("no GL");
+    SAVED_ATTRIBUTES saved;
     for (auto _ : state) {
-        step = (step + 1) % kSteps;
-        for (auto& node : sprites) {
-            for (auto const& child : node->getChildren()) {
-                auto* sprite = static_cast<engine::Sprite*>(child.get());
-                sprite->setDisplayFrame(frame);
-                sprite->setPosition({static_cast<float>(step), 0});
-                sprite->setOpacity(255);
-            }
-            node->update(1.0f / 26);
-        }
+        saved.Save({true, 1}, 1);
+        saved.Restore();
     }
+    glFinish();
 }
-BENCHMARK(BM_PlainSprites)->Unit(benchmark::kMicrosecond);
-
-void BM_TicksFromArrivalToReady(benchmark::State& state) {
-    std::string const file = figure(12, 8);
-    auto const decoration = weapon();
-    int ticks = 0;
-    for (auto _ : state) {
-        auto animation = SkeletonAnimation::skeletonAnimation(dataOf(file));
-        auto skeleton = Skeleton::skeleton();
-        skeleton->setupAnimation(animation);
-        for (int d = 0; d < 4; ++d) skeleton->addDecoration(decoration);
-        skeleton->startDecorate();
-        ticks = 0;
-        while (!skeleton->isSkeletonReady()) {
-            tick();
-            ++ticks;
-        }
-        Model::sharedInstance()->clear();
-    }
-    state.counters["ticks"] = ticks;
-}
-BENCHMARK(BM_TicksFromArrivalToReady)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StateSaveAndRestoreAlone)->Unit(benchmark::kMicrosecond);
 
 } // namespace
