@@ -74,6 +74,9 @@ public:
     // The battle's fighters by their id; none outside a battle.
     FightUsers const& getUsers() const { return users_; }
     FightUsers& getUsers() { return users_; }
+    // The time a character sprite's last step advance left unused (seconds).
+    float getAnimLag() const { return animLag_; }
+    void setAnimLag(float seconds) { animLag_ = seconds; }
 
 private:
     bool started_ = false;
@@ -85,4 +88,5 @@ private:
     FightUsers users_;
     std::string id_;
     core::Amf vars_;
+    float animLag_ = 0;
 };
