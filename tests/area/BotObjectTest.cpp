@@ -1,6 +1,6 @@
 // Map monsters: the walk over the zone's grid, standing monsters, levels and
 // rings, fights, the fictive respawn, touches, the selector and the fog.
-#include "animation/VideoSprite.h"
+#include "animation/video/VideoSprite.h"
 #include "app/bus/EventRead.h"
 #include "area/AreaTestSupport.h"
 #include "area/objects/BotObject2.h"
@@ -288,7 +288,9 @@ TEST_F(BotObjectTest, FictiveRespawn) {
     bot->onEvent(Evt(285), nullptr, {{"botId", 1}, {"areaId", 1}, {"spellItemTplId", 50}});
     ASSERT_TRUE(bot->getVideoSprite());
     EXPECT_TRUE(bot->getIsVisible());
-    bot->getVideoSprite()->finishPlaying();
+    // A pack of no frames: the next step is past its last frame, its end.
+    bot->getVideoSprite()->onLoadComplette(true);
+    bot->getVideoSprite()->clientUpdate(1.0f);
     EXPECT_FALSE(bot->getIsVisible());
 
     // No respawn: a template's "noRespawn", equal bounds of a link bot.

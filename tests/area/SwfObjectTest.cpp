@@ -2,6 +2,7 @@
 // animation delay, the link status marks, and the fog drawn off the
 // player's area.
 #include "area/AreaTestSupport.h"
+#include "app/bus/EventRead.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/toolkit/ActionPointer.h"
 #include "gui/toolkit/AlphaTestNode.h"
@@ -61,6 +62,10 @@ TEST_F(SwfObjectTest, StringKeys) {
     EXPECT_EQ(ctf->getKind(), 2);
     EXPECT_EQ(ctf->getFocusPoint(), std::make_pair(5, 7));
     EXPECT_EQ(ctf->getViewNode()->getRotation(), 30);
+
+    // The flag holder's nick shows in a hint laid out as mark-up: as written.
+    ctf->setCtfFightUser(BaseUser(testing_support::object({{"nick", "<b>Вася</b>"}})));
+    EXPECT_EQ(getEventData<std::string>(ctf->getAltData(), "text", ""), "&lt;b&gt;Вася&lt;/b&gt;");
 }
 
 TEST_F(SwfObjectTest, PlaysItsMovieAndTouchesInsideItsSelector) {
