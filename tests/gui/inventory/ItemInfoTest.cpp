@@ -9,6 +9,7 @@
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUIInputNumber.h"
 #include "gui/controls/GUILabel.h"
+#include "gui/controls/GUIMoney.h"
 #include "gui/controls/GUIProgressBar.h"
 #include "gui/controls/GUISpriteButton.h"
 #include "gui/windows/inventory/GUIItemCount.h"
@@ -264,6 +265,63 @@ TEST_F(ItemInfoTest, RefusalsAlertAndSendNothing) {
     World::sharedInstance().user().setSkills(AmfMap<double>(object({{"beltSize", 20.0}})));
     press(-25);
     EXPECT_TRUE(window->isOpen()) << "a refused send is no success";
+}
+
+} // namespace
+
+namespace {
+
+using namespace inventorytest;
+
+class ItemInfoRowsTest : public ItemInfoTest {
+protected:
+    // The money amounts of the info frame, top to bottom (a column's
+    // children run from the lowest up).
+    std::vector<int> moneyShown() const {
+        std::vector<int> out;
+        for (auto const& row : window->getInfoFrame()->getWidgets())
+            if (auto const* frame = dynamic_cast<GUIFrame const*>(row.get()))
+                for (auto const& child : frame->getWidgets())
+                    if (auto const* money = dynamic_cast<GUIMoney const*>(child.get()))
+                        out.insert(out.begin(), money->getMoney());
+        return out;
+    }
+};
+
+TEST_F(ItemInfoRowsTest, AuctionStackShowsPerPiecePricesAndTheTargetNick) {
+    setTemplates({object({{"id", 7}, {"title", "Кольцо"}})});
+    setBag({object({{"id", "a1"}, {"itemTplId", 7}, {"place", object({{"auction", 3}})},
+                    {"target", object({{"nick", "Вася"}})}})});
+    Lot const lot(object({{"price", 100}, {"buyout", 250}, {"user", object({{"nick", "Петя"}})}}));
+    open({{"place", std::string("auction")}, {"itemTplId", 7}, {"itemData", bagItem("a1")},
+          {"lot", lot}});
+    auto const texts = infoTexts();
+    for (char const* expected :
+         {"Предмет выставлен на аукцион", "Продавец", "Петя", "Количество", "3",
+          "Цена за шт. (ставка)", "Цена за шт. (выкуп)", "Для игрока: Вася"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+    EXPECT_EQ(moneyShown(), (std::vector<int>{33, 83}));
+}
+
+TEST_F(ItemInfoRowsTest, LevelRowTurnsRedOnlyBelowTheRequiredLevel) {
+    UserVO& user = World::sharedInstance().user();
+    int const saved = user.getLevel();
+    int const level = 5;
+    user.setLevel(level);
+    for (int const required : {level, level + 1}) {
+        setTemplates({object({{"id", 7}, {"level", required}})});
+        open({{"place", std::string("store")}, {"itemTplId", 7}});
+        // The only row; the untradable notice beside it is a plain label.
+        GUIFrame const* row = nullptr;
+        for (auto const& widget : window->getInfoFrame()->getWidgets())
+            if (auto const* frame = dynamic_cast<GUIFrame const*>(widget.get())) row = frame;
+        ASSERT_NE(row, nullptr);
+        auto const* name = dynamic_cast<GUILabel const*>(row->getWidget(0).get());
+        ASSERT_NE(name, nullptr);
+        bool const red = name->getColor() == engine::Color3B{255, 0, 0};
+        EXPECT_EQ(red, required > level) << required;
+    }
+    user.setLevel(saved);
 }
 
 } // namespace

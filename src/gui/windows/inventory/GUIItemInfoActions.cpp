@@ -166,8 +166,11 @@ void GUIItemInfo::actOnButton_(int actionId) {
                                   nullptr);
             return;
         }
-        if (buff_.getExternal() && !buff_.getTargetNick().empty())
-            userDataSeq_ = Request::getUserPubData(buff_.getTargetNick());
+        if (buff_.getExternal() && !buff_.getTargetNick().empty()) {
+            // A refused request is not pending: no reply can match it.
+            int const seq = Request::getUserPubData(buff_.getTargetNick());
+            if (seq != kRefused) userDataSeq_ = seq;
+        }
         break;
     case -181:
         user.removeFromBelt(itemTplId_, place_);
