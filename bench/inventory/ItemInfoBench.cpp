@@ -1,5 +1,5 @@
 // Opening the item information window (openWithData: every section and the
-// buttons rebuilt) for a bag item of 20 skills and about 12 buttons, against
+// buttons rebuilt) for a bag item of 20 skills and 12 buttons, against
 // adding 30 labels to one column frame (and emptying it), in the same run.
 // Reported per opening in ms; "ratio" is the opening's time over the
 // baseline's. No frame is drawn.
@@ -8,6 +8,9 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/windows/inventory/GUIItemInfo.h"
 #include "messages/records/ItemTplRecords.h"
+#include "messages/records/NpcStoreRecords.h"
+#include "templates/AchievementTemplates.h"
+#include "templates/Npc.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -51,11 +54,20 @@ struct Bench {
         for (int i = 0; i < 20; ++i) skills["skill" + std::to_string(i)] = 1.5 * i;
         core::Amf tpls;
         tpls["7"] = object({{"id", 7},          {"title", "SWORD"},   {"price", 10},
-                            {"weight", 2},      {"level", 1},         {"toBelt", true},
+                            {"weight", 2},      {"slotId", 1},        {"toBelt", true},
                             {"usable", true},   {"tradable", true},   {"autoUseGroupId", 1},
                             {"skills", skills}, {"maxDurability", 10}, {"repairCost", 5},
-                            {"description", "A SWORD"}, {"maxCharge", 4}});
-        World::sharedInstance().setItemTpls(AmfLongMap<ItemTpl>(tpls));
+                            {"description", "A SWORD"}, {"maxCharge", 4},
+                            {"enchantSlotGroupId", 1}});
+        World& world = World::sharedInstance();
+        world.setItemTpls(AmfLongMap<ItemTpl>(tpls));
+        // A slot to put it on, a seller and a collection that holds it.
+        world.setSlots(AmfLongMap<Slot>(object({{"1", object({{"id", 1}, {"mask", 1}})}})));
+        world.setNpcs(AmfLongMap<Npc>(object({{"3", object({{"id", 3}, {"shopDescr", "SHOP"}})}})));
+        world.setNpcItems(AmfLongMap<NpcItem>(
+            object({{"1", object({{"id", 1}, {"npcId", 3}, {"itemTplId", 7}})}})));
+        world.setCollections(AmfLongMap<Template::Collection>(
+            object({{"1", object({{"id", 1}, {"items", object({{"7", 1}})}})}})));
         core::Amf items;
         items["a1"] = object({{"id", "a1"},     {"itemTplId", 7},
                               {"durability", 3}, {"charge", 2},
@@ -64,7 +76,12 @@ struct Bench {
     }
     ~Bench() {
         World::sharedInstance().user().getBag().clear();
-        World::sharedInstance().setItemTpls({});
+        World& world = World::sharedInstance();
+        world.setItemTpls({});
+        world.setSlots({});
+        world.setNpcs({});
+        world.setNpcItems({});
+        world.setCollections({});
         engine::Director::shared().end();
         engine::BitmapFont::purgeCache();
         engine::SpriteFrameCache::shared().removeSpriteFrames();

@@ -348,12 +348,13 @@ void GUIItemInfo::initChargeFrame() {
     int const maxCharge = tpl ? tpl->get<"maxCharge">() : 0;
     if (maxCharge != 0) {
         char const* const pattern = "static/data/gui/tilesets/progressbars/progressBarPanel";
+        // Without the bar's art (none loaded) the bars are drawn without skins.
         auto chargeSkin = Tileset::tilesetWithPattern(0, pattern, 8);
-        chargeSkin->setColor({255, 165, 0});
+        if (chargeSkin) chargeSkin->setColor({255, 165, 0});
         auto backSkin = Tileset::tilesetWithPattern(0, pattern, 8);
-        backSkin->setColor({206, 178, 96});
+        if (backSkin) backSkin->setColor({206, 178, 96});
         engine::Size const size{float(chargeFrame_->getClientWidth()),
-                                float(chargeSkin->getTilesetHeight())};
+                                float(chargeSkin ? chargeSkin->getTilesetHeight() : 0)};
         int const charge = itemData_.isEmpty() ? 0 : itemData_.getCharge();
         auto bar = GUIProgressBar::progressBar(size);
         bar->setIsPined(true);
