@@ -20,30 +20,42 @@ constexpr Evt EvtAutochargeChanged = static_cast<Evt>(159);
 constexpr int kClanChestTag = -132;
 
 // The main GUI as the item window's host. The windows it has no real
-// counterpart for yet keep the calls (the base's record).
+// counterpart for yet keep the calls (the base's record). The window may
+// outlive the main GUI (a holder keeps it): the host then finds nothing.
 class MainGuiItemInfoHost : public ItemInfoHost, public EventListener {
 public:
-    explicit MainGuiItemInfoHost(MainGUI& gui) : gui_(gui) {
+    explicit MainGuiItemInfoHost(std::weak_ptr<MainGUI> gui) : gui_(std::move(gui)) {
         for (Evt evt : {EvtItemChanged, EvtItemRemoved, EvtItemsChanged, EvtAutochargeChanged})
             Model::sharedInstance()->addEventListener(evt, this);
     }
     void showMsgWindow(Gui::Message::MessageDef const& def) override {
         ItemInfoHost::showMsgWindow(def);
-        gui_.showMsgWindow(def);
+        if (auto gui = gui_.lock()) gui->showMsgWindow(def);
     }
-    GUIHealerDialog* getHealerDialog() override { return gui_.getSlots().healerDialog.get(); }
+    GUIHealerDialog* getHealerDialog() override {
+        auto gui = gui_.lock();
+        return gui ? gui->getSlots().healerDialog.get() : nullptr;
+    }
     GUIUniqueItemBuyWindow* getUniqueItemBuyWindow() override {
-        return gui_.getSlots().uniqueItemBuyWindow.get();
+        auto gui = gui_.lock();
+        return gui ? gui->getSlots().uniqueItemBuyWindow.get() : nullptr;
     }
-    GUITradeDialog* getTradeDialog() override { return gui_.getSlots().tradeDialog.get(); }
-    std::string getSelectedShipId() override { return gui_.getSelectedShipId(); }
+    GUITradeDialog* getTradeDialog() override {
+        auto gui = gui_.lock();
+        return gui ? gui->getSlots().tradeDialog.get() : nullptr;
+    }
+    std::string getSelectedShipId() override {
+        auto gui = gui_.lock();
+        return gui ? gui->getSelectedShipId() : std::string();
+    }
     void onEvent(Evt, EventDispatcher*, EventData const&) override {
-        auto const& window = gui_.getSlots().itemInfo;
+        auto gui = gui_.lock();
+        std::shared_ptr<GUIItemInfo> const window = gui ? gui->getSlots().itemInfo : nullptr;
         if (window && window->isOpen()) window->refreshItemInfo();
     }
 
 private:
-    MainGUI& gui_;
+    std::weak_ptr<MainGUI> gui_;
 };
 
 } // namespace
@@ -56,7 +68,9 @@ void MainGUI::openItemInfo(EventData const& payload) {
         slots_->popupManager->hasOpenPopups())
         Model::sharedInstance()->scheduleEvent(static_cast<Evt>(Gui::kEvtClosePopups),
                                                {{"type", Gui::PopupType(0)}});
-    if (!itemInfoHost_) itemInfoHost_ = std::make_shared<MainGuiItemInfoHost>(*this);
+    if (!itemInfoHost_)
+        itemInfoHost_ = std::make_shared<MainGuiItemInfoHost>(
+            std::static_pointer_cast<MainGUI>(this_frame()));
     window->setHost(itemInfoHost_);
     window->openWithData(payload);
     moveWidgetOnTop(window.get());
