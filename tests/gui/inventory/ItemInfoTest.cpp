@@ -193,11 +193,14 @@ TEST_F(ItemInfoTest, BeltItemsGetTheMoveFrameAndMovesAreStoredOnClose) {
     } spy;
     spy.out = &raised;
     Model::sharedInstance()->addEventListener(static_cast<Evt>(113), &spy);
+    Model::sharedInstance()->addEventListener(static_cast<Evt>(101), &spy);
 
     open({{"place", std::string("bag")}, {"itemTplId", 7}});
     EXPECT_FALSE(window->getMoveItem()->isOpen()) << "a bag item has no move frame";
+    EXPECT_TRUE(raised.empty());
     open({{"place", std::string("linked")}, {"itemTplId", 7}});
     ASSERT_TRUE(window->getMoveItem()->isOpen());
+    EXPECT_EQ(raised, (std::vector<Evt>{static_cast<Evt>(101)})) << "at once, from a quick bar";
     Model::sharedInstance()->update(0);
     raised.clear();
     auto const& move = window->getMoveItem();
