@@ -17,6 +17,7 @@
 #include "gui/windows/inventory/GUIMoveItem.h"
 #include "gui/windows/inventory/ItemInfoHost.h"
 #include "network/game/MorvikServer.h"
+#include "templates/House.h"
 #include "templates/Settings.h"
 
 namespace {
@@ -325,6 +326,30 @@ TEST_F(ItemInfoRowsTest, LevelRowTurnsRedOnlyBelowTheRequiredLevel) {
         EXPECT_EQ(red, required > level) << required;
     }
     user.setLevel(saved);
+}
+
+
+TEST_F(ItemInfoRowsTest, ClanChestAsksBeforeTheItemBecomesTheClans) {
+    setTemplates({object({{"id", 7}})});
+    // A single (not stackable) item arrives with its bare place name.
+    setBag({object({{"id", "a1"}, {"itemTplId", 7}, {"place", "bag"}})});
+    World::sharedInstance().setHouses(
+        AmfLongMap<House>(object({{"4", object({{"id", 4}, {"clan", true}})}})));
+    open({{"place", std::string("bag")}, {"itemTplId", 7}, {"itemData", bagItem("a1")},
+          {"houseId", 4}});
+    auto const shown = buttons();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "item_tohouse/-124/Y"), shown.end());
+    std::size_t const alerts = gui->getShownAlerts().size();
+    press(-124);
+    ASSERT_EQ(gui->getShownAlerts().size(), alerts + 1);
+    auto const& alert = gui->getShownAlerts().back();
+    EXPECT_EQ(alert.title, "Клановый сундук");
+    std::vector<std::string> tags;
+    for (auto const& b : alert.buttons)
+        tags.push_back(b.getTitle() + "/" + b.getColor() + "/" + std::to_string(b.getTag()));
+    EXPECT_EQ(tags, (std::vector<std::string>{"Согласен/Green/-132", "Отмена/Red/0"}));
+    EXPECT_TRUE(window->isOpen()) << "nothing sent before the consent";
+    World::sharedInstance().setHouses({});
 }
 
 } // namespace
