@@ -1,5 +1,6 @@
 #include "shell/Animation.h"
 
+#include "animation/swf/TSWFAnimations.h"
 #include "world/AnimationPort.h"
 #include "world/World.h"
 
@@ -8,7 +9,14 @@
 namespace Morvik::Shell {
 namespace {
 
-class ShellAnimation final : public AnimationPort {};
+class ShellAnimation final : public AnimationPort {
+public:
+    void updateMovies(float) override { TAnimationsManager::GetSharedInstance().update(); }
+    void resetMovies() override {
+        TAnimationsManager::GetSharedInstance().reset();
+        TAnimationsManager::ResetSharedInstance();
+    }
+};
 
 }  // namespace
 

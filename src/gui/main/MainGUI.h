@@ -296,4 +296,8 @@ private:
     std::vector<EventData> openedItemInfos_;
     std::vector<ShownFightResult> shownFightResults_;
     std::vector<ExpiringItemCard> expiringCards_;
+    // Evt 14 (the GL context came back): the shared movies' textures are
+    // made again. In MainGUIMovies.cpp.
+    static std::shared_ptr<EventListener> makeMoviesTexturesListener_();
+    std::shared_ptr<EventListener> moviesTextures_ = makeMoviesTexturesListener_();
 };
