@@ -1,5 +1,8 @@
 #include "shell/Animation.h"
 
+#include "animation/skeleton/BinaryBattleManager.h"
+#include "animation/skeleton/SkeletonAnimation.h"
+#include "animation/skeleton/SkeletonDecoration.h"
 #include "animation/swf/TSWFAnimations.h"
 #include "world/AnimationPort.h"
 #include "world/World.h"
@@ -11,6 +14,11 @@ namespace {
 
 class ShellAnimation final : public AnimationPort {
 public:
+    void resetSkeletons() override {
+        BinaryBattleManager::sharedInstance()->clear();
+        SkeletonAnimationManager::sharedInstance()->clear();
+        SkeletonDecorationManager::sharedInstance()->clear();
+    }
     void updateMovies(float) override { TAnimationsManager::GetSharedInstance().update(); }
     void resetMovies() override {
         TAnimationsManager::GetSharedInstance().reset();

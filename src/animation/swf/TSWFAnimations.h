@@ -16,6 +16,7 @@
 #include "app/bus/EventDispatcher.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Node.h"
+#include "platform/gl/DrawPrimitives.h"
 #include "platform/swf/Kit.h"
 #include "platform/swf/instance/Root.h"
 
@@ -179,10 +180,16 @@ public:
 
     std::shared_ptr<TSWFAnimation> const& GetAnimation() const { return m_animation; }
     void GetSize(engine::Size& size) const { m_animation->GetSize(size); }
+    engine::Size GetSize() const { return m_animation->GetSize(); }
     int GetState() const { return m_state; }
     bool GetLoop() const { return m_loop; }
     std::string const& GetLabel() const { return m_label; }
     std::string const& GetObjectName() const { return m_objectName; }
+    std::string const& getObjectName() const { return m_objectName; }
+    // The multiply colour set last (1, 1, 1, 1 when off).
+    engine::Color4F getColorForMultiplication() const {
+        return {m_multiplyColor[0], m_multiplyColor[1], m_multiplyColor[2], m_multiplyColor[3]};
+    }
 
     bool Play(std::string const& label, bool loop, bool randomFrame);
     void SetPlayState() { m_state = 2; }
