@@ -337,4 +337,8 @@ private:
     std::vector<ExpiringItemCard> expiringCards_;
     std::vector<AreaWindowCall> areaWindowCalls_;
     ProfAlt profAlt_;
+    // Evt 14 (the GL context came back): the shared movies' textures are
+    // made again. In MainGUIMovies.cpp.
+    static std::shared_ptr<EventListener> makeMoviesTexturesListener_();
+    std::shared_ptr<EventListener> moviesTextures_ = makeMoviesTexturesListener_();
 };
