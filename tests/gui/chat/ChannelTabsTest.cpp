@@ -4,6 +4,9 @@
 #include "gui/chat/ChatTestSupport.h"
 
 #include "app/bus/Model.h"
+#include "battle/FightModel.h"
+#include "templates/FeatureSettings.h"
+#include "templates/Settings.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/windows/chat/GUIChatChannelTab.h"
@@ -139,6 +142,46 @@ TEST_F(ChannelTabsTest, ThePlusTabMakesANewTabWithItsSettingsAndComesBackWhenOne
     for (auto const& tab : strip->getChatChannelTabs())
         if (tab->getId() != plusId && tab->getData().getId() != "a") panel().removeChannelTab(tab);
     EXPECT_FALSE(panel().canRemoveChannelTab("a"));
+}
+
+TEST_F(ChannelTabsTest, TheGameAddsTheDefaultGroupAndBattleTabsAndTakesThemAway) {
+    // Below the trade and party-search levels, in no group.
+    World& world = World::sharedInstance();
+    world.setSettings(Settings(object({{"tradeMinLevel", 5}})));
+    world.setPartySettings(PartySettings(object({{"minLevel", 5}})));
+    world.user().setLevel(1);
+    panel().onUserInfo();
+    auto tabs = strip->getChatChannelTabs();
+    ASSERT_EQ(tabs.size(), 2u) << "a new player: the common tab and the plus tab";
+    EXPECT_EQ(tabs[0]->getData().getId(), "chatTab#common");
+    EXPECT_EQ(tabs[0]->getData().getMask(), 1 | 2) << "private messages and the area";
+    EXPECT_EQ(tabs[1]->getId(), GUIChatChannelTab::kPlusTabId);
+    EXPECT_EQ(panel().getCurrentTabId(), tabs[0]->getId());
+    panel().onUserInfo();
+    EXPECT_EQ(strip->getTabCount(), 2) << "only an empty strip";
+
+    auto const& model = Model::sharedInstance();
+    for (int i = 0; i < 2; ++i) model->dispatchEvent(EvtGroupInOut, {{"party", true}});
+    tabs = strip->getChatChannelTabs();
+    ASSERT_EQ(tabs.size(), 3u) << "joined twice, one tab";
+    EXPECT_EQ(tabs[1]->getData().getId(), "chatTab#party");
+    EXPECT_EQ(tabs[1]->getData().getTitle(), "Групповой");
+    EXPECT_TRUE(tabs[1]->getData().getShowUnreadMessages());
+    EXPECT_EQ(tabs[2]->getId(), GUIChatChannelTab::kPlusTabId) << "the plus tab stays last";
+    EXPECT_EQ(panel().getCurrentTabId(), tabs[1]->getId());
+    model->dispatchEvent(EvtGroupInOut, {{"party", false}});
+    EXPECT_FALSE(strip->tabByDataId("chatTab#party"));
+
+    FightModel::shared()->dispatchEvent(Evt(34), {});
+    auto team = strip->tabByDataId("team");
+    ASSERT_TRUE(team);
+    EXPECT_TRUE(team->getData().getVitualMode());
+    EXPECT_EQ(panel().getCurrentTabId(), team->getId());
+    EXPECT_TRUE(strip->savedTabs().isset("chatTab#common"));
+    EXPECT_FALSE(strip->savedTabs().isset("team"));
+    FightModel::shared()->dispatchEvent(Evt(35), {});
+    EXPECT_FALSE(strip->tabByDataId("team"));
+    EXPECT_EQ(panel().getCurrentTabId(), strip->getChatChannelTabs().front()->getId());
 }
 
 TEST_F(ChannelTabsTest, TheSavedFormKeepsTheConfigurableTabsAndTheirPlaces) {

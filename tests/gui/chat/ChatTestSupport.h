@@ -94,6 +94,7 @@ protected:
         if (gui) gui->setState(MainGUI::StateNone);
         UserVO& user = World::sharedInstance().user();
         user.setNick("");
+        user.setLevel(0);
         user.setChatState(false);
         templates_test::resetWorldTables();
         GUIChatPanel::inputRowWidth = 665;

@@ -29,6 +29,7 @@
 #include <utility>
 
 class ChatMessage;
+class ChatTabData;
 class GUIChannelTabPanel;
 class GUIChatChannelTab;
 class GUIChatUsersList;
@@ -151,8 +152,16 @@ public:
     // the default set when it holds none), the plus tab last.
     void setChannelTabsSettings();
     void setDefaultChannelTabsSettings();
+    // The tab of the player's clan, party or raid comes (selected, saved) or
+    // goes; leaving resets every tab's channel.
+    void onGroupInOut(std::string const& group, bool joined);
+    // The team battle's tab (never saved); null when one exists or, unless
+    // `select`, when the player does not want it selected.
+    std::shared_ptr<GUIChatChannelTab> createTeamTab(bool select);
+    void removeTeamTab();
     void addPrivateMessageNick(std::string const& nick, int visualState) override;
-    void onUserInfo() {}
+    // The player's information came: an empty strip gets the default tabs.
+    void onUserInfo();
     void onLevelChange() {}
 
     // ---- ChatPanelPort ----
@@ -188,6 +197,8 @@ public:
     std::list<float> const& getSentMessageAges() const { return sentMessageAges_; }
 
 private:
+    void addPlusTabIfRoom_();
+    std::shared_ptr<GUIChatChannelTab> addTabBeforePlus_(ChatTabData& data);
     void onMinimize_();
     void onNewTab_();
     void openUsersFilter_();

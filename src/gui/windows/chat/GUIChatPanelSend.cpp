@@ -292,11 +292,7 @@ void GUIChatPanel::removeChannelTab(std::shared_ptr<GUIChatChannelTab> const& ta
     if (!tab) return;
     int const removedId = tab->getId();
     channelTabPanel_->removeTab(tab);
-    if (!channelTabPanel_->getTabById(GUIChatChannelTab::kPlusTabId) &&
-        channelTabPanel_->getTabCount() <= 4) {
-        ChatTabData plus;
-        channelTabPanel_->addTab(plus, true);
-    }
+    addPlusTabIfRoom_();
     if (currentTabId_ == removedId) {
         channelTabPanel_->selectFirstTab();
         onSwitchToTab(selectedChannelTab_());
@@ -327,67 +323,6 @@ void GUIChatPanel::onNewTab_() {
     onSwitchToTab(tab);
     channelTabPanel_->setGearPressed(tab, true);
     tab->showSettingsPanel(true, !removable);
-}
-
-void GUIChatPanel::setChannelTabsSettings() {
-    auto const saved = readSavedChatTabs(World::sharedInstance().user().getChatTabs());
-    if (saved.empty()) return;
-    for (auto const& tab : channelTabPanel_->getChatChannelTabs()) channelTabPanel_->removeTab(tab);
-    currentTabId_ = -1;
-    std::shared_ptr<GUIChatChannelTab> first;
-    for (auto const& entry : saved) {
-        ChatTabData data = entry.data;
-        auto tab = channelTabPanel_->addTab(data, false);
-        if (!first) first = tab;
-    }
-    if (!channelTabPanel_->getTabById(GUIChatChannelTab::kPlusTabId) &&
-        channelTabPanel_->getTabCount() <= 4) {
-        ChatTabData plus;
-        channelTabPanel_->addTab(plus, true);
-    }
-    if (first) {
-        channelTabPanel_->selectTabById(first->getId(), false);
-        onSwitchToTab(first);
-    }
-}
-
-void GUIChatPanel::setDefaultChannelTabsSettings() {
-    UserVO const& user = World::sharedInstance().user();
-    World const& world = World::sharedInstance();
-    auto bitOf = [&world](char const* code) {
-        ChatChannel const* channel = world.getChannelByCode(code);
-        return channel ? channel->get<"bit">() : 0;
-    };
-    struct Default {
-        char const* id;
-        char const* title;
-        char const* code;
-        bool unread;
-        bool on;
-    };
-    Default const rows[] = {
-        {"chatTab#common", "Основной", "area", false, true},
-        {"chatTab#trade", "Торговый", "trade", false, user.checkTrade(false)},
-        {"chatTab#partysearch", "Поиск группы", "partySearch", false,
-         user.checkPartySearch(false)},
-        {"chatTab#clan", "Клановый", "clan", true, user.checkClan()},
-        {"chatTab#party", "Групповой", "party", true, user.checkParty()},
-        {"chatTab#raid", "Рейд", "raid", true, user.checkRaid()},
-    };
-    std::shared_ptr<GUIChatChannelTab> common;
-    for (Default const& row : rows) {
-        if (!row.on) continue;
-        ChatTabData data(row.id, tr(row.title), bitOf("user") | bitOf(row.code), {"log"}, {},
-                         false, row.unread);
-        auto tab = channelTabPanel_->addTab(data, false);
-        if (!common) common = tab;
-    }
-    if (channelTabPanel_->getTabCount() <= 4) {
-        ChatTabData plus;
-        channelTabPanel_->addTab(plus, true);
-    }
-    channelTabPanel_->selectTabById(common->getId(), false);
-    onSwitchToTab(common);
 }
 
 // ---- Smiles, languages, filter ------------------------------------------------
@@ -659,6 +594,15 @@ void GUIChatPanel::onEvent(Evt evt, EventDispatcher* sender, EventData const& da
         }
         break;
     case 297: scheduleClosePopups_({10}); break;
+    case 34: createTeamTab(true); break;
+    case 35: removeTeamTab(); break;
+    case 382:
+        for (char const* group : {"clan", "raid", "party"})
+            if (data.count(group)) {
+                onGroupInOut(group, getEventData<bool>(data, group, false));
+                break;
+            }
+        break;
     case 190:
     case 191: checkClanWarTab(); break;
     default: break;
