@@ -6,6 +6,10 @@
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
 #include "app/bus/Model.h"
+#include "gui/controls/GUIListPanel.h"
+#include "gui/windows/chat/ChatScreenPort.h"
+#include "gui/windows/chat/GUIChatChannelTab.h"
+#include "gui/windows/chat/GUIChatPanel.h"
 #include "messages/records/ChatRecords.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
@@ -19,10 +23,6 @@
 #include "user/ChatTabData.h"
 #include "user/ChatVO.h"
 #include "user/UserVO.h"
-#include "gui/windows/chat/ChatScreenPort.h"
-#include "gui/windows/chat/GUIChatChannelTab.h"
-#include "gui/windows/chat/GUIChatPanel.h"
-#include "gui/controls/GUIListPanel.h"
 #include "world/World.h"
 
 #include <benchmark/benchmark.h>
@@ -94,25 +94,25 @@ public:
 };
 
 struct Bench {
-    std::filesystem::path package = std::filesystem::temp_directory_path() /
-                                    ("morvik_bench_chat_" + std::to_string(getpid()));
+    std::filesystem::path package =
+        std::filesystem::temp_directory_path() / ("morvik_bench_chat_" + std::to_string(getpid()));
     std::shared_ptr<engine::Scene> scene;
     std::vector<Amf> sources;
     bool ok = false;
 
     Bench() {
         if (!bench_support::startBenchView(1024, 768)) return;
-        ok = bench_support::writeBenchFont(package, {{'0', '9'}, {'A', 'z'}, {':', ':'}},
-                                           {"normal.fnt", "large.fnt", "large_bold.fnt",
-                                            "normal_bold.fnt"});
+        ok = bench_support::writeBenchFont(
+            package, {{'0', '9'}, {'A', 'z'}, {':', ':'}},
+            {"normal.fnt", "large.fnt", "large_bold.fnt", "normal_bold.fnt"});
         scene = engine::Scene::create();
         engine::Director::shared().runWithScene(scene);
         World& world = World::sharedInstance();
         world.setEnums(AmfMap<AmfMap<int>>(object({{"chatChannel", object({{"user", 1}})}})));
         Amf channels(Amf::TypeArray);
         for (int c = 1; c <= 20; ++c)
-            channels[std::to_string(c)] =
-                object({{"channel", c}, {"bit", c == 1 ? 1 : 1 << (c % 12)}, {"textColor", "#123456"}});
+            channels[std::to_string(c)] = object(
+                {{"channel", c}, {"bit", c == 1 ? 1 : 1 << (c % 12)}, {"textColor", "#123456"}});
         world.setChatChannels(AmfLongMap<ChatChannel>(channels));
         for (int i = 0; i < 64; ++i) {
             Amf to(Amf::TypeArray);

@@ -38,10 +38,10 @@ std::vector<SavedChatTab> readSavedChatTabs(core::Amf const& saved) {
         auto const* order = field(entry, "order");
         std::string id = text(entry, "id", key);
         if (id.empty()) id = key;
-        out.push_back({ChatTabData(std::move(id), text(entry, "title"),
-                                   mask ? static_cast<int>(*mask) : 0, texts(entry, "sysOff"), {},
-                                   false, unread && static_cast<bool>(*unread)),
-                       order ? static_cast<int>(*order) : 0});
+        out.push_back(
+            {ChatTabData(std::move(id), text(entry, "title"), mask ? static_cast<int>(*mask) : 0,
+                         texts(entry, "sysOff"), {}, false, unread && static_cast<bool>(*unread)),
+             order ? static_cast<int>(*order) : 0});
     }
     // One tab per place: of two entries with the same "order" the later in
     // key order stays.

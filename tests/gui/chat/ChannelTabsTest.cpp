@@ -5,12 +5,12 @@
 
 #include "app/bus/Model.h"
 #include "battle/FightModel.h"
-#include "templates/FeatureSettings.h"
-#include "templates/Settings.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/windows/chat/GUIChatChannelTab.h"
 #include "network/NetworkTestSupport.h"
+#include "templates/FeatureSettings.h"
+#include "templates/Settings.h"
 #include "user/ChatTabData.h"
 #include "user/ChatVO.h"
 
@@ -94,12 +94,13 @@ TEST_F(ChannelTabsTest, HundredMessagesToThePlayerKeepNinetyNineAndCountThemUnti
     EXPECT_TRUE(other->getUnreadFrame()->getIsVisible());
     EXPECT_EQ(other->getUnreadLabel()->getString(), "99");
     EXPECT_EQ(current->getUnreadCount(), 0u) << "the current tab counts nothing";
-    EXPECT_EQ(panel().getMessageList()->getListSize(), 99) << "the current tab drops its first line";
+    EXPECT_EQ(panel().getMessageList()->getListSize(), 99)
+        << "the current tab drops its first line";
 
     // Equal times count once; private messages and messages to others never.
-    for (auto const& m : {Msg{"same", kArea, "bob", {"me"}, 100}, Msg{"same", kArea, "bob", {"me"}, 100},
-                          Msg{"private", kUser, "bob", {"me"}, 101},
-                          Msg{"others", kArea, "bob", {"ann"}, 102}})
+    for (auto const& m :
+         {Msg{"same", kArea, "bob", {"me"}, 100}, Msg{"same", kArea, "bob", {"me"}, 100},
+          Msg{"private", kUser, "bob", {"me"}, 101}, Msg{"others", kArea, "bob", {"ann"}, 102}})
         deliver(m);
     EXPECT_EQ(other->getUnreadCount(), 96u) << "four dropped, one new time";
 

@@ -81,7 +81,8 @@ TEST_F(ChatCompanionsTest, OnlyPicturedSmilesThePlayerMayUseAreOfferedAndAPickIs
         {"(b)", object({{"id", 2}, {"code", "(b)"}, {"order", 2}, {"pictureMobile", "b.png"}})},
         {"(a)", object({{"id", 1}, {"code", "(a)"}, {"order", 1}, {"pictureMobile", "a.png"}})},
         {"(n)", object({{"id", 3}, {"code", "(n)"}, {"order", 0}})},
-        {"(p)", object({{"id", 4}, {"code", "(p)"}, {"personal", true}, {"pictureMobile", "p.png"}})},
+        {"(p)",
+         object({{"id", 4}, {"code", "(p)"}, {"personal", true}, {"pictureMobile", "p.png"}})},
     })));
     auto frame = panel().createSmilesFrame();
     std::vector<GUILazySprite*> found;
@@ -120,8 +121,8 @@ TEST_F(ChatCompanionsTest, ComplaintsAboutLogLinesOrWithoutASenderOpenNothing) {
     // Offline the session refuses the command: no number to wait for.
     panel().sendReport(message({"x", kArea, "bob"}));
     ASSERT_TRUE(gui->getMsgWindow()->isOpen());
-    auto const answers = std::dynamic_pointer_cast<GUIFrame>(
-        gui->getMsgWindow()->getInnerFrame()->getWidget(0));
+    auto const answers =
+        std::dynamic_pointer_cast<GUIFrame>(gui->getMsgWindow()->getInnerFrame()->getWidget(0));
     ASSERT_TRUE(answers);
     answers->getWidget(0)->dispatchAction(EvtWidgetPush, {});
     step(2);
@@ -133,8 +134,8 @@ TEST_F(ChatCompanionsTest, AMessageToThePlayerWhileTheChatIsClosedRaisesTheExcla
     panel().getChannelTabPanel()->addTab(data, false);
     panel().close();
     drain();
-    Model::sharedInstance()->scheduleEvent(
-        EvtChatMessage, {{"chatMessage", message({"x", kArea, "bob", {"me"}})}});
+    Model::sharedInstance()->scheduleEvent(EvtChatMessage,
+                                           {{"chatMessage", message({"x", kArea, "bob", {"me"}})}});
     drain();
     auto const& calls = slots().bottomPanel->getCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "setExclamationChatValue(1)"), calls.end());

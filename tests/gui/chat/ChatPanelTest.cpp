@@ -5,12 +5,16 @@
 #include "gui/chat/ChatTestSupport.h"
 
 #include "app/bus/Model.h"
+#include "app/text/Markup.h"
+#include "app/text/Utils.h"
 #include "app/thread/Dispatcher.h"
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUITextEdit.h"
 #include "gui/richtext/GUIRichTextEdit.h"
+#include "gui/richtext/GUIRichTextView.h"
 #include "gui/toolkit/GUIPopup.h"
+#include "gui/toolkit/MessageWindows.h"
 #include "gui/windows/chat/GUIChatChannelTab.h"
 #include "gui/windows/chat/GUIChatMessageWindow.h"
 #include "gui/windows/chat/GUIChatWidgets.h"
@@ -18,10 +22,6 @@
 #include "network/game/MorvikServer.h"
 #include "peers/HttpGamePeer.h"
 #include "support/TempDir.h"
-#include "app/text/Markup.h"
-#include "app/text/Utils.h"
-#include "gui/richtext/GUIRichTextView.h"
-#include "gui/toolkit/MessageWindows.h"
 #include "user/ChatTabData.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +83,8 @@ protected:
     std::vector<std::string> systemLines(Recorder const& heard) {
         std::vector<std::string> out;
         for (auto const& data : heard.of(EvtChatMessage))
-            if (auto line = getEventData<std::shared_ptr<ChatMessage>>(data, "chatMessage", nullptr))
+            if (auto line =
+                    getEventData<std::shared_ptr<ChatMessage>>(data, "chatMessage", nullptr))
                 out.push_back(line->getMsg());
         return out;
     }

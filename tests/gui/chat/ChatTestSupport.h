@@ -67,13 +67,13 @@ protected:
         }
         templates_test::resetWorldTables();
         World& world = World::sharedInstance();
-        world.setEnums(AmfMap<AmfMap<int>>(object(
-            {{"chatChannel", object({{"area", kArea},
-                                     {"clan", kClan},
-                                     {"trade", kTrade},
-                                     {"user", kUser},
-                                     {"fightTeam", kFightTeam}})},
-             {"langs", object({{"ru", 1}, {"en", 2}, {"de", 4}})}})));
+        world.setEnums(
+            AmfMap<AmfMap<int>>(object({{"chatChannel", object({{"area", kArea},
+                                                                {"clan", kClan},
+                                                                {"trade", kTrade},
+                                                                {"user", kUser},
+                                                                {"fightTeam", kFightTeam}})},
+                                        {"langs", object({{"ru", 1}, {"en", 2}, {"de", 4}})}})));
         auto channel = [](int number, int bit, core::Amf extra) {
             extra["channel"] = number;
             extra["bit"] = bit;

@@ -240,9 +240,9 @@ std::shared_ptr<GUIChatChannelTab> GUIChannelTabPanel::addTab(ChatTabData& data,
         auto normal = GUISprite::spriteWithName(kGearNormal);
         auto pressed = GUISprite::spriteWithName(kGearPressed);
         int const width = int(float(tabWidth_) - normal->getSpriteWidth() - XY(10));
-        auto caption = GUILabel::labelWithString(Morvik::translate(data.getTitle()),
-                                                 "static/data/font/normal.fnt", width, 0,
-                                                 width != 0);
+        auto caption =
+            GUILabel::labelWithString(Morvik::translate(data.getTitle()),
+                                      "static/data/font/normal.fnt", width, 0, width != 0);
         caption->setColor(kCaptionColor);
         if (!data.getVitualMode()) {
             body->addWidget(normal);

@@ -86,11 +86,9 @@ private:
 
 class GUIChannelTabPanel : public GUITabPanel {
 public:
-    static std::shared_ptr<GUIChannelTabPanel> channelTabPanel(std::string const& unselected,
-                                                               std::string const& selected,
-                                                               int width, Button left, Button right,
-                                                               Button leftActive,
-                                                               Button rightActive);
+    static std::shared_ptr<GUIChannelTabPanel>
+    channelTabPanel(std::string const& unselected, std::string const& selected, int width,
+                    Button left, Button right, Button leftActive, Button rightActive);
     // The chat panel's small strip.
     static std::shared_ptr<GUIChannelTabPanel> channelTabPanelSmall(int width);
     static std::shared_ptr<GUIChatChannelTab> tabToChannelTab(std::shared_ptr<GUITab> const& tab);

@@ -35,8 +35,8 @@ void GUIChatMessageWindow::init_construct() {
     int const margin = int(XY(16));
     buttons->setClientMargin(margin, margin, margin, margin);
     buttons->setIsAutoHeight(true);
-    copyToClipboardButton_ = makeFrameButton(Morvik::translate(std::string("Копировать в буффер")),
-                                             "Yellow");
+    copyToClipboardButton_ =
+        makeFrameButton(Morvik::translate(std::string("Копировать в буффер")), "Yellow");
     copyToChatButton_ =
         makeFrameButton(Morvik::translate(std::string("Копировать в чат")), "Yellow");
     mentorsButton_ =
@@ -52,13 +52,13 @@ void GUIChatMessageWindow::init_construct() {
     auto separator =
         GUISeparator::createWithImage("static/data/gui/separators/horizontal_yellow.png", 0, false);
 
-    auto textFrame = GUIFrame::frame(
-        getClientWidth(), getClientHeight() - getLayoutSpace() - buttons->getHeight());
+    auto textFrame = GUIFrame::frame(getClientWidth(),
+                                     getClientHeight() - getLayoutSpace() - buttons->getHeight());
     textFrame->setClientMargin(int(XY(16)), int(XY(4)), int(XY(16)), int(XY(16)));
     textFrame->setLayout(LayoutColumn, 0);
     textFrame->setLayoutAnchor(20);
-    textEdit_ = GUIRichTextEdit::textEdit("static/data/font/normal.fnt", textFrame->getClientWidth(),
-                                          textFrame->getClientHeight());
+    textEdit_ = GUIRichTextEdit::textEdit(
+        "static/data/font/normal.fnt", textFrame->getClientWidth(), textFrame->getClientHeight());
     textEdit_->setDefaults();
     textEdit_->setDetachWhenLooseFocuse(true);
     textEdit_->setKeyboardType(3);
@@ -83,9 +83,9 @@ void GUIChatMessageWindow::openWithMessage(std::shared_ptr<ChatMessage> const& m
         setPosition(screen->getGuiWidth() / 2, screen->getGuiHeight(), AnchorCenterX | AnchorTop);
     UserVO const& user = World::sharedInstance().user();
     AccessType const* access = user.getAccess();
-    bool const staff = access && (access->get<"gameModerator">() ||
-                                  access->get<"gameSuperModerator">() || access->get<"guard">() ||
-                                  access->get<"superGuard">());
+    bool const staff =
+        access && (access->get<"gameModerator">() || access->get<"gameSuperModerator">() ||
+                   access->get<"guard">() || access->get<"superGuard">());
     mentorsButton_->setIsVisible(!user.getMentors().empty() || staff);
     open();
 }
@@ -101,9 +101,9 @@ void GUIChatMessageWindow::onClose() {
 
 void GUIChatMessageWindow::onWidgetAction(GUIWidget* sender, int eventId, int evt,
                                           WidgetParam param) {
-    bool const ours = sender && (sender == copyToClipboardButton_.get() ||
-                                 sender == copyToChatButton_.get() ||
-                                 sender == mentorsButton_.get() || sender == complainButton_.get());
+    bool const ours =
+        sender && (sender == copyToClipboardButton_.get() || sender == copyToChatButton_.get() ||
+                   sender == mentorsButton_.get() || sender == complainButton_.get());
     if (evt != EvtWidgetPush || !ours || !message_) {
         GUIWindow2::onWidgetAction(sender, eventId, evt, param);
         return;

@@ -34,9 +34,7 @@ public:
     std::shared_ptr<GUIFrameButton> const& getCopyToClipboardButton() const {
         return copyToClipboardButton_;
     }
-    std::shared_ptr<GUIFrameButton> const& getCopyToChatButton() const {
-        return copyToChatButton_;
-    }
+    std::shared_ptr<GUIFrameButton> const& getCopyToChatButton() const { return copyToChatButton_; }
     std::shared_ptr<GUIFrameButton> const& getMentorsButton() const { return mentorsButton_; }
     std::shared_ptr<GUIFrameButton> const& getComplainButton() const { return complainButton_; }
 

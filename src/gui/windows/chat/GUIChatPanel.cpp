@@ -159,9 +159,8 @@ void GUIChatPanel::createChatInputPanel() {
     channelIconsFrame_->setLayout(LayoutRow, 0);
     channelIconsFrame_->setLayoutAnchor(3);
     for (auto const& [id, channel] : Morvik::Templates::getLoadedChatChannels()) {
-        std::string const base =
-            "static/data/gui/chat/channels/chatChannelIcon" +
-            std::to_string(channel.get<"iconType">());
+        std::string const base = "static/data/gui/chat/channels/chatChannelIcon" +
+                                 std::to_string(channel.get<"iconType">());
         auto icon = [&](std::string const& picture) {
             auto frame = GUIFrame::frame();
             frame->setLayout(LayoutRow, 0);
@@ -359,7 +358,7 @@ bool GUIChatPanel::isNotFullscreenChat() const {
 // ---- Players tabs -----------------------------------------------------------
 
 std::shared_ptr<GUIChatUsersList> GUIChatPanel::addUsersTab(std::string const& title, int type,
-                                                           bool select) {
+                                                            bool select) {
     if (auto it = usersLists_.find(type); it != usersLists_.end() && it->second) return it->second;
     auto list = GUIChatUsersList::usersListView(type);
     list->setLayout(LayoutNone);
@@ -427,7 +426,8 @@ void GUIChatPanel::checkOtherTabs(bool force) {
     if (!force && user.isHideNicks() == hideNicks_) return;
     hideNicks_ = user.isHideNicks();
     if (hideNicks_) {
-        for (int type : {GUIChatUsersList::Friends, GUIChatUsersList::Raid, GUIChatUsersList::Party})
+        for (int type :
+             {GUIChatUsersList::Friends, GUIChatUsersList::Raid, GUIChatUsersList::Party})
             removeUsersTab(type);
         return;
     }
@@ -586,7 +586,9 @@ void GUIChatPanel::clientUpdate(float dt) {
     if (clockTimer_ < 0 && clockLabel_) {
         double const seconds = Morvik::Network::Default::getTime() +
                                double(World::sharedInstance().getTimeZoneOffset());
-        std::time_t const whole = std::isfinite(seconds) ? std::time_t(seconds) : 0;
+        // A server time that is no usable number shows as midnight.
+        std::time_t const whole =
+            std::isfinite(seconds) && std::fabs(seconds) < 1e15 ? std::time_t(seconds) : 0;
         std::tm parts{};
         gmtime_r(&whole, &parts);
         clockLabel_->setString(Morvik::format("%02i:%02i", parts.tm_hour, parts.tm_min));

@@ -42,11 +42,11 @@ class GUITabPanel;
 class GUITextEdit;
 
 // What the chat panel raises (the other codes are shared ones).
-inline constexpr Evt EvtChatHeight = static_cast<Evt>(301);      // {"height": int}
+inline constexpr Evt EvtChatHeight = static_cast<Evt>(301);        // {"height": int}
 inline constexpr Evt EvtChatKeyboardOpen = static_cast<Evt>(302);  // {}
 inline constexpr Evt EvtChatKeyboardClose = static_cast<Evt>(303); // {}
-inline constexpr Evt EvtGroupInOut = static_cast<Evt>(382); // {"clan"|"raid"|"party": bool}
-inline constexpr Evt EvtServerReply = static_cast<Evt>(212); // {"seq", ...}
+inline constexpr Evt EvtGroupInOut = static_cast<Evt>(382);        // {"clan"|"raid"|"party": bool}
+inline constexpr Evt EvtServerReply = static_cast<Evt>(212);       // {"seq", ...}
 
 class GUIChatPanel : public GUIFrame, public ChatPanelPort {
 public:

@@ -18,10 +18,10 @@
 #include "gui/core/Defaults.h"
 #include "gui/core/Tileset.h"
 #include "gui/richtext/GUICustomRichTextView.h"
+#include "gui/windows/Placeholder.h"
 #include "gui/windows/chat/ChatScreenPort.h"
 #include "gui/windows/chat/GUIChatChannelTab.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
-#include "gui/windows/Placeholder.h"
 #include "gui/windows/chat/GUIChatWidgets.h"
 #include "messages/records/ChatRecords.h"
 #include "messages/records/PartyRecords.h"
@@ -81,8 +81,8 @@ std::shared_ptr<GUICustomRichTextView> complaintText(std::string const& nick,
                                                      std::string const& text) {
     auto view = GUICustomRichTextView::customRichText({XY(800), 0});
     view->setIsAutoHeight(true);
-    view->pushDecoration(TextDecoration(true, "static/data/font/normal.fnt",
-                                        Gui::Default::Color("standart")));
+    view->pushDecoration(
+        TextDecoration(true, "static/data/font/normal.fnt", Gui::Default::Color("standart")));
     // The nick and the message are the players' own text: escaped, so they
     // can open no tag of the dialog.
     view->setText(tr("Вы уверены, что хотите пожаловаться на сообщение?\n") +
@@ -141,7 +141,8 @@ bool GUIChatPanel::canSendMsg(std::wstring const& text, int channel) {
     }
     GagSet const& gag = user.getGagSet();
     if (gag.get<"period">() != 0 && channel != channelOf("clan")) {
-        int const left = Utils::toIntClamped(gag.get<"time">() - Morvik::Network::Default::getTime());
+        int const left =
+            Utils::toIntClamped(gag.get<"time">() - Morvik::Network::Default::getTime());
         std::string line = Morvik::format(
             tr("На Вас наложено Заклинание тишины. Вы не можете писать в чат еще %s"),
             Utils::secondsToStr(left, false, 2));
@@ -204,8 +205,9 @@ void GUIChatPanel::clearMessagesText() {
 // ---- Tabs -------------------------------------------------------------------
 
 std::shared_ptr<GUIChatChannelTab> GUIChatPanel::selectedChannelTab_() const {
-    return channelTabPanel_ ? GUIChannelTabPanel::tabToChannelTab(channelTabPanel_->getSelectedTab())
-                            : nullptr;
+    return channelTabPanel_
+               ? GUIChannelTabPanel::tabToChannelTab(channelTabPanel_->getSelectedTab())
+               : nullptr;
 }
 
 int GUIChatPanel::getSelectedChannelOfCurrentTab() const {
@@ -378,7 +380,7 @@ void GUIChatPanel::openSmiles_() {
     auto const screen = ChatScreenPort::current();
     auto const& button = chatEdit_->getSmilesButton();
     auto content = createSmilesFrame();
-    if (!screen || !content) return;
+    if (!screen || !content || !button) return;
     Gui::PopupParams params(Gui::kPopupSmiles, content, button);
     params.sides = {Gui::SideBottom};
     std::weak_ptr<GUIPushButton> weak = button;
@@ -515,12 +517,22 @@ void GUIChatPanel::onMinimize_() {
 void GUIChatPanel::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
     if (sender && sender == chatEdit_.get()) {
         switch (evt) {
-        case EvtTextEditAttach: onTextEditKeyboardOpen(chatEdit_.get(), false); return;
-        case EvtTextEditDetach: onTextEditKeyboardClose(chatEdit_.get()); return;
-        case EvtTextEditReturn: onTextEditKeyboardEnter(chatEdit_.get()); return;
-        case EvtTextEditShowing: onTextEditKeyboardResized(chatEdit_.get()); return;
-        case EvtWidgetPush: break;
-        default: return;
+        case EvtTextEditAttach:
+            onTextEditKeyboardOpen(chatEdit_.get(), false);
+            return;
+        case EvtTextEditDetach:
+            onTextEditKeyboardClose(chatEdit_.get());
+            return;
+        case EvtTextEditReturn:
+            onTextEditKeyboardEnter(chatEdit_.get());
+            return;
+        case EvtTextEditShowing:
+            onTextEditKeyboardResized(chatEdit_.get());
+            return;
+        case EvtWidgetPush:
+            break;
+        default:
+            return;
         }
     }
     int const id = int(param.value);
@@ -593,9 +605,15 @@ void GUIChatPanel::onEvent(Evt evt, EventDispatcher* sender, EventData const& da
             complaintSeq_ = 0;
         }
         break;
-    case 297: scheduleClosePopups_({10}); break;
-    case 34: createTeamTab(true); break;
-    case 35: removeTeamTab(); break;
+    case 297:
+        scheduleClosePopups_({10});
+        break;
+    case 34:
+        createTeamTab(true);
+        break;
+    case 35:
+        removeTeamTab();
+        break;
     case 382:
         for (char const* group : {"clan", "raid", "party"})
             if (data.count(group)) {
@@ -604,8 +622,11 @@ void GUIChatPanel::onEvent(Evt evt, EventDispatcher* sender, EventData const& da
             }
         break;
     case 190:
-    case 191: checkClanWarTab(); break;
-    default: break;
+    case 191:
+        checkClanWarTab();
+        break;
+    default:
+        break;
     }
     GUIWidget::onEvent(evt, sender, data);
 }
@@ -659,7 +680,8 @@ void GUIChatPanel::addPrivateMessageNick(std::string const& nick, int visualStat
 void GUIChatPanel::addMessageToUser(std::string const& nick) {
     if (!chatEdit_ || nick.empty()) return;
     for (auto const& item : chatEdit_->getPromptItems())
-        if (auto box = std::dynamic_pointer_cast<GUIChatUserBox>(item); box && box->getNick() == nick)
+        if (auto box = std::dynamic_pointer_cast<GUIChatUserBox>(item);
+            box && box->getNick() == nick)
             return;
     chatEdit_->addToPrompt(GUIChatUserBox::userBox(chatEdit_, nick, GUIChatUserBox::Open), true);
 }

@@ -82,8 +82,7 @@ void GUIChatPanel::setDefaultChannelTabsSettings() {
     Default const rows[] = {
         {"chatTab#common", "Основной", "area", false, true},
         {"chatTab#trade", "Торговый", "trade", false, user.checkTrade(false)},
-        {"chatTab#partysearch", "Поиск группы", "partySearch", false,
-         user.checkPartySearch(false)},
+        {"chatTab#partysearch", "Поиск группы", "partySearch", false, user.checkPartySearch(false)},
         {"chatTab#clan", "Клановый", "clan", true, user.checkClan()},
         {"chatTab#party", "Групповой", "party", true, user.checkParty()},
         {"chatTab#raid", "Рейд", "raid", true, user.checkRaid()},
@@ -91,8 +90,8 @@ void GUIChatPanel::setDefaultChannelTabsSettings() {
     std::shared_ptr<GUIChatChannelTab> common;
     for (Default const& row : rows) {
         if (!row.on) continue;
-        ChatTabData data(row.id, tr(row.title), bitOf("user") | bitOf(row.code), {"log"}, {},
-                         false, row.unread);
+        ChatTabData data(row.id, tr(row.title), bitOf("user") | bitOf(row.code), {"log"}, {}, false,
+                         row.unread);
         auto tab = channelTabPanel_->addTab(data, false);
         if (!common) common = tab;
     }
@@ -113,8 +112,7 @@ void GUIChatPanel::onGroupInOut(std::string const& group, bool joined) {
     std::string const id = "chatTab#" + group;
     if (joined) {
         if (channelTabPanel_->tabByDataId(id)) return;
-        ChatTabData data(id, title, bitOf("user") | bitOf(group.c_str()), {"log"}, {}, false,
-                         true);
+        ChatTabData data(id, title, bitOf("user") | bitOf(group.c_str()), {"log"}, {}, false, true);
         auto tab = addTabBeforePlus_(data);
         channelTabPanel_->selectTabById(tab->getId(), false);
         onSwitchToTab(tab);

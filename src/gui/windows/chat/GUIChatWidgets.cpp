@@ -88,9 +88,9 @@ void GUIChatUserBox::init_construct() {
     addWidget(innerFrame_);
     addWidget(infoButton_);
     setVisualState(initialState_);
-    for (GUIWidget* widget : {static_cast<GUIWidget*>(cancelButton_.get()),
-                              static_cast<GUIWidget*>(nickLabel_.get()),
-                              static_cast<GUIWidget*>(infoButton_.get())})
+    for (GUIWidget* widget :
+         {static_cast<GUIWidget*>(cancelButton_.get()), static_cast<GUIWidget*>(nickLabel_.get()),
+          static_cast<GUIWidget*>(infoButton_.get())})
         widget->setDelegate(this, 0);
     nickLabel_->setIsTransparent(false);
     nickLabel_->setIsHoldEnabled(true);
