@@ -23,6 +23,7 @@ void FightModel::clear() {
     ownerInfo_.reset();
     spellGroupRounds_.clear();
     castTpl_ = 0;
+    users_.clear();
     id_.clear();
     vars_.undef();
 }

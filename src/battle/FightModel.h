@@ -71,6 +71,13 @@ public:
     // (without "round", `any` decides).
     bool isTournament(bool any) const;
 
+    // The battle's fighters by their id; none outside a battle.
+    FightUsers const& getUsers() const { return users_; }
+    FightUsers& getUsers() { return users_; }
+    // The time a character sprite's last step advance left unused (seconds).
+    float getAnimLag() const { return animLag_; }
+    void setAnimLag(float seconds) { animLag_ = seconds; }
+
 private:
     bool started_ = false;
     bool finished_ = false;
@@ -78,6 +85,8 @@ private:
     std::shared_ptr<FightUserVO> ownerInfo_;
     std::map<int, int> spellGroupRounds_;
     int castTpl_ = 0;
+    FightUsers users_;
     std::string id_;
     core::Amf vars_;
+    float animLag_ = 0;
 };
