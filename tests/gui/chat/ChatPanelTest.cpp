@@ -250,7 +250,8 @@ TEST_F(ChatPanelTest, ATimeLabelOpensTheMessageWindowWhichCopiesAndComplains) {
     auto const& window = slots().chatMessageWindow;
     ASSERT_TRUE(window->isOpen());
     EXPECT_EQ(window->getTitle(), "BOB:") << "titles show in capitals";
-    EXPECT_EQ(window->getTextEdit()->getString(), "<b>text</b>");
+    EXPECT_EQ(window->getTextEdit()->getString(), Utils::escapeMarkup("<b>text</b>"))
+        << "the player's text shows as written, no tag opens";
     EXPECT_FALSE(window->getMentorsButton()->getIsVisible()) << "no mentor, no right";
 
     window->onWidgetAction(window->getCopyToClipboardButton().get(), 0, EvtWidgetPush, {});

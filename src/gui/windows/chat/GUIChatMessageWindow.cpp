@@ -2,10 +2,13 @@
 
 #include "app/platform/MorvikPlatforms.h"
 #include "app/platform/XY.h"
+#include "app/text/Markup.h"
 #include "app/text/Translate.h"
+#include "app/text/Utils.h"
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUISeparator.h"
 #include "gui/controls/GUITextEdit.h"
+#include "gui/richtext/ChatTags.h"
 #include "gui/richtext/GUIRichTextEdit.h"
 #include "gui/windows/chat/ChatScreenPort.h"
 #include "gui/windows/chat/GUIChatPanel.h"
@@ -77,8 +80,9 @@ void GUIChatMessageWindow::openWithMessage(std::shared_ptr<ChatMessage> const& m
                                    ? Morvik::translate(std::string("Глас Небесный"))
                                    : message->getFrom();
     setTitle(sender + ":", 0);
-    // The field shows text as it stands: no mark-up of the sender is read.
-    textEdit_->setString(message->getMsg());
+    // The field shows its text as mark-up while not edited: the sender's
+    // text goes in escaped, so it can open no tag; copies decode it again.
+    textEdit_->setString(Utils::escapeMarkup(message->getMsg()));
     if (auto const screen = ChatScreenPort::current())
         setPosition(screen->getGuiWidth() / 2, screen->getGuiHeight(), AnchorCenterX | AnchorTop);
     UserVO const& user = World::sharedInstance().user();
@@ -111,12 +115,12 @@ void GUIChatMessageWindow::onWidgetAction(GUIWidget* sender, int eventId, int ev
     auto const message = message_;
     if (sender == copyToClipboardButton_.get()) {
         MorvikPlatforms::setClipboardText(
-            ChatVO::getCopyMessageText(*message, textEdit_->getString()));
+            ChatVO::getCopyMessageText(*message, RichText::decodeEntities(textEdit_->getString())));
     } else if (sender == copyToChatButton_.get()) {
         if (auto panel = ChatScreenPort::chatPanel(); panel && panel->getChatEdit()) {
             auto const& edit = panel->getChatEdit();
             edit->attachWithIME();
-            edit->setWString(textEdit_->getWString());
+            edit->setWString(Utils::utf8ToUtf16(RichText::decodeEntities(textEdit_->getString())));
             edit->setCleanTextFlag(false);
         }
     } else if (sender == mentorsButton_.get()) {
