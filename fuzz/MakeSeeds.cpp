@@ -543,6 +543,30 @@ int main(int argc, char** argv) {
     put("chatmarkup", "open", std::string("{sys Глас,0x7E3B30 {users a,b} <i"));
     put("chatmarkup", "date", std::string("05-03-2021"));
 
+    // Saved channel tabs: the record the strip writes, a bare "tabs" object
+    // with a shared place and mistyped fields, and ids that would clash.
+    put("chattabs", "saved",
+        amf(object({{"tabs", object({{"chatTab#common",
+                                      object({{"id", "chatTab#common"},
+                                              {"title", "Основной"},
+                                              {"mask", 3},
+                                              {"sysOff", dense({"log"})},
+                                              {"showUnread", false},
+                                              {"order", 0}})},
+                                     {"own", object({{"id", "own"},
+                                                     {"title", "Мой"},
+                                                     {"mask", 2147483647},
+                                                     {"sysOff", dense({})},
+                                                     {"showUnread", true},
+                                                     {"order", 3}})}})}})));
+    put("chattabs", "mistyped",
+        amf(object({{"a", object({{"order", 1}, {"mask", "x"}, {"sysOff", 5}})},
+                    {"b", object({{"order", 1}, {"id", ""}, {"title", object({})}})},
+                    {"c", Amf(4)}})));
+    put("chattabs", "clash",
+        amf(object({{"tabs", object({{"x", object({{"id", "same"}, {"order", 1}})},
+                                     {"y", object({{"id", "same"}, {"order", 2}})}})}})));
+
     // Rich-text mark-up: blocks of every kind with lone openers and an
     // unclosed tag, game tags with arguments, every handler over the
     // target's tables, a lone site link and nested literal tags, escaped

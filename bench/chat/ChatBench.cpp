@@ -38,7 +38,7 @@ public:
         data_->setSysOff({"trade"});
     }
     int getTabId() const override { return id_; }
-    std::shared_ptr<ChatTabData> getData() const override { return data_; }
+    ChatTabData const* getTabData() const override { return data_.get(); }
     void addMessage(std::shared_ptr<ChatMessage> const&) override { ++received; }
     long received = 0;
 

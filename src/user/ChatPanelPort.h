@@ -29,7 +29,7 @@ public:
     // routed messages, −100 the tab of log messages.
     virtual int getTabId() const = 0;
     // The tab's settings; null when it has none.
-    virtual std::shared_ptr<ChatTabData> getData() const = 0;
+    virtual ChatTabData const* getTabData() const = 0;
     // Stores and shows the message in the tab.
     virtual void addMessage(std::shared_ptr<ChatMessage> const& message) = 0;
 };

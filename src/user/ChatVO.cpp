@@ -118,7 +118,7 @@ void ChatVO::addMessage(std::shared_ptr<ChatMessage> const& message) {
 bool ChatVO::canAddMessageToChat(std::shared_ptr<ChatChannelTabPort> const& tab,
                                  std::shared_ptr<ChatMessage> const& message) const {
     if (!tab || !message) return false;
-    auto const data = tab->getData();
+    auto const* data = tab->getTabData();
     if (!data) return false;
     if (tab->getTabId() == kLogTabId && message->getLog()) return true;
     int const mask = data->getMask();
@@ -129,7 +129,7 @@ bool ChatVO::canAddMessageToChat(std::shared_ptr<ChatChannelTabPort> const& tab,
         allowed = row.get<"channel">() == channel && (row.get<"bit">() & ~mask) == 0;
     }
     if (!allowed) return false;
-    auto const hidden = data->getSysOff();
+    auto const& hidden = data->getSysOff();
     return std::find(hidden.begin(), hidden.end(), message->getSystem()) == hidden.end();
 }
 

@@ -384,6 +384,13 @@ void UserVO::setHideFightHints(bool hide) {
     saveGlobalSettings();
 }
 
+void UserVO::setLockChat(bool lock) {
+    core::Amf& record = impl_->globalSettings;
+    if (!record.isArray()) record = core::Amf(core::Amf::TypeArray);
+    record["lockChat"] = lock;
+    saveGlobalSettings();
+}
+
 bool UserVO::getHideFightHints() const {
     core::Amf const* hide = impl_->globalSettings.find("hideFightHintsMobile");
     return hide && static_cast<bool>(*hide);

@@ -310,6 +310,8 @@ public:
     // Drops, locally, the event-task marks not after the server time.
     void checkEventTasksWasShown();
     void setHideFightHints(bool hide);
+    // The chat keeps its recipients after sending ("lockChat"); saved at once.
+    void setLockChat(bool lock);
     bool getHideFightHints() const;
     void saveGlobalSettings();
     // Brings the device's intro-music flag in line with "soundEnabled".

@@ -26,7 +26,7 @@ public:
     LeastChatTab(int id, std::shared_ptr<ChatTabData> data) : id_(id), data_(std::move(data)) {}
 
     int getTabId() const override { return id_; }
-    std::shared_ptr<ChatTabData> getData() const override { return data_; }
+    ChatTabData const* getTabData() const override { return data_.get(); }
     void addMessage(std::shared_ptr<ChatMessage> const& message) override {
         messages.push_back(message);
     }

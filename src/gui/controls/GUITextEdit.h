@@ -102,6 +102,15 @@ public:
         return chatParts_.getPromptList();
     }
     std::shared_ptr<GUIFrame> const& getFlagsFrame() const { return chatParts_.getFlagsFrame(); }
+    std::shared_ptr<GUIPushButton> const& getLockButton() const {
+        return chatParts_.getLockButton();
+    }
+    std::shared_ptr<GUIPushButton> const& getOnlyMyButton() const {
+        return chatParts_.getOnlyMyButton();
+    }
+    std::shared_ptr<GUIPushButton> const& getSmilesButton() const {
+        return chatParts_.getSmilesButton();
+    }
     std::shared_ptr<GUIFrame> const& getChatButtonsFrame() const {
         return chatParts_.getChatButtonsFrame();
     }

@@ -64,6 +64,7 @@ void MainGUI::install(std::shared_ptr<MainGUI> gui) {
     std::shared_ptr<WorldGui> face = gui;
     installFightResultsScreen(gui);
     installExpirableItemsPort(gui);
+    installChatScreen(gui);
     World::sharedInstance().setGui(std::move(gui), std::move(face));
 }
 

@@ -32,9 +32,11 @@
 
 template <class T> class AmfLongMap;
 class BaseUser;
+class ChatMessage;
 class ExpirableItemsManager;
 class FarmPoint;
 class GUIAlert;
+class GUIChatPanel;
 class GUIItemCell;
 class ItemInfoHost;
 class GUILoader;
@@ -185,6 +187,9 @@ public:
     void showGUIEditTextWnd(Gui::Message::GUIEditTextWndDef const& def);
     void showWebWindow(std::string const& title, std::string const& address, bool needCookies,
                        bool correctUrl);
+    // The chat panel and the window of one chat message (MainGUIChat.cpp).
+    std::shared_ptr<GUIChatPanel> getChatPanel() const;
+    void showChatMessageDialog(std::shared_ptr<ChatMessage> const& message);
 
     // GUIRoot.
     GUIFrame* rootFrame() override { return this; }
@@ -277,6 +282,7 @@ public:
     std::string getSelectedShipId() const override { return {}; }
     static void installFightResultsScreen(std::shared_ptr<MainGUI> const& gui);
     static void installExpirableItemsPort(std::shared_ptr<MainGUI> const& gui);
+    static void installChatScreen(std::shared_ptr<MainGUI> const& gui);
     // The expiring-item card is not built yet: the cards are kept, in order,
     // for it and for tests. A card of the template with time left above 0
     // takes the larger time instead of a second card, one with a negative

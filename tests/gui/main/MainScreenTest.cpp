@@ -4,6 +4,7 @@
 // the windows that wait for the end of a battle, the alert that needs a
 // holder, and the login states.
 #include "gui/main/MainScreenTestSupport.h"
+#include "user/UserVO.h"
 
 #include "app/platform/MorvikPlatforms.h"
 #include "app/platform/XY.h"
@@ -153,6 +154,7 @@ TEST_F(MainScreenTest, TheChestIconStandsLeftOfTheRightEdgeOnTheBottomPanel) {
 }
 
 TEST_F(MainScreenTest, ABattleClosesEveryWindowAndItsEndKeepsTheDelayedOnes) {
+    World::sharedInstance().user().setChatState(true);
     makeGui();
     gui->setState(MainGUI::StateNormal);
     MainGUI::Slots& s = slots();
@@ -169,9 +171,10 @@ TEST_F(MainScreenTest, ABattleClosesEveryWindowAndItsEndKeepsTheDelayedOnes) {
     drain();
     EXPECT_TRUE(s.levelUp->isOpen()) << "waits to open after the battle";
     EXPECT_FALSE(s.store->isOpen());
-    auto const& calls = s.chatPanel->getCalls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "setState(true)"), 1);
-    EXPECT_EQ(calls.back(), "setState(false)");
+    // The chat the player left open is back at half the window.
+    EXPECT_TRUE(s.chatPanel->isOpen());
+    EXPECT_EQ(s.chatPanel->getHeight(), 32);
+    World::sharedInstance().user().setChatState(false);
 }
 
 TEST_F(MainScreenTest, AnAlertNeedsAHolder) {
