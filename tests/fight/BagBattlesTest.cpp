@@ -52,11 +52,14 @@ protected:
     // fighter has used `used` items of each template.
     static void startBattle(int used) {
         auto owner = std::make_shared<FightUserVO>();
-        owner->setUsedItems(AmfMap<int>{{std::to_string(kPotion), used},
-                                        {std::to_string(kMorokPotion), used},
-                                        {std::to_string(kUnknown), used}});
+        core::Amf counts(core::Amf::Map{});
+        for (int tpl : {kPotion, kMorokPotion, kUnknown}) counts[std::to_string(tpl)] = used;
+        core::Amf record(core::Amf::Map{});
+        record["spellUsedCnt"] = counts;
+        owner->setUser(BaseEvent::construct(record, BaseEvent::Type{49}));
         FightModel& fight = *FightModel::shared();
         fight.setOwnerInfo(owner);
+        fight.setSelfInfo(owner);
         fight.setStarted(true);
     }
 
