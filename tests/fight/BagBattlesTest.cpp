@@ -12,7 +12,9 @@
 #include "fight/sea/SeaFightModel.h"
 #include "messages/records/ItemInfoRecords.h"
 #include "templates/TemplateRecords.h"
+#include "network/game/CommandDenial.h"
 #include "user/Bag.h"
+#include "user/UserVO.h"
 #include "world/World.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +209,22 @@ TEST_F(BagBattlesTest, ASeaBattleThatCountsAmmunitionSubtractsItsUse) {
     EXPECT_EQ(sea.getAmmoItemUsedCnt(kMorokPotion), 0);
     sea.clear();
     EXPECT_FALSE(sea.getTrueAmmo());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BagBattlesTest, ARunningBattleHoldsTheInFightRefusals) {
+    namespace Denial = Morvik::Network::Detail;
+    auto player = std::make_unique<UserVO>();
+    ASSERT_TRUE(Denial::getPlayerStateView());
+    EXPECT_FALSE(Denial::getPlayerStateView()->inFight());
+    startBattle(0);
+    EXPECT_TRUE(Denial::getPlayerStateView()->inFight());
+    EXPECT_TRUE(Denial::refuseDeniedCommand("attackBot"));
+    FightModel::shared()->setFinished(true);
+    EXPECT_FALSE(Denial::refuseDeniedCommand("attackBot"));
 }
 
 } // namespace
