@@ -4,11 +4,15 @@
 #include "battle/BattleModelSupport.h"
 
 #include "app/bus/Model.h"
+#include "app/screen/ScreenPort.h"
 #include "battle/BattleEvents.h"
 #include "fight/commands/EventCommands.h"
 #include "fight/commands/FightCommands.h"
 #include "messages/EventFactory.h"
 #include "network/commands/GameCommands.h"
+#include "user/Bag.h"
+#include "user/UserVO.h"
+#include "world/World.h"
 
 namespace {
 
@@ -96,6 +100,45 @@ TEST_F(FightModelTest, AFightStateLoadsTheBattleWithItsEventsInOrder) {
     EXPECT_DOUBLE_EQ(fight.getUsers().getUser(3)->getData()->getEvtTime(), 100.0)
         << "the list's fighters keep the message's stamp";
     EXPECT_EQ(fight.getUsers().getUser(3)->getData()->getEvtId(), 2);
+}
+
+// Counts the spell bar's refreshes; every other request is dropped.
+class SpellBarScreen : public ScreenPort {
+public:
+    void showAlert(std::string const&, std::string const&, std::list<GUIAlertButtonWithTag> const&,
+                   bool, bool, std::function<void()> const&) override {}
+    void showLoader(std::string const&) override {}
+    void hideLoader() override {}
+    void detachCurrentWithIME() override {}
+    void resetForLogin() override {}
+    void addMainGuiAction(int, Evt) override {}
+    void refreshPersSelfSpells() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+TEST_F(FightModelTest, TheOwnRecordBringsTheBagsCountsToItsSpellSourcesAndRefreshesOnce) {
+    auto screen = std::make_shared<SpellBarScreen>();
+    auto const previous = ScreenPort::current();
+    ScreenPort::install(screen);
+    Bag& bag = World::sharedInstance().user().getBag();
+    bag.getItems()["a"] = ItemData(object({{"id", "a"}, {"place", object({{"bag", 1}, {"moroksBelt", 9}})}}));
+    bag.getItems()["b"] = ItemData(object({{"id", "b"}, {"place", object({{"bag", 2}})}}));
+    auto src = [](int type, int cnt) { return object({{"srcType", type}, {"cnt", cnt}}); };
+    model().selfInfoData(object(
+        {{"id", 1},
+         {"team", 1},
+         {"spells", object({{std::to_string(kBagSrc), object({{"a", src(kBagSrc, 4)}})},
+                            {std::to_string(kMoroksSrc), object({{"a", src(kMoroksSrc, 0)}})},
+                            {std::to_string(kPersonalSrc),
+                             object({{"7", object({{"itemTplId", 70}})}})}})}}));
+    EXPECT_EQ(bag.getItems()["a"].getPlaceCount("bag"), 4);
+    EXPECT_EQ(bag.getItems()["a"].getPlaceCount("moroksBelt"), 0);
+    EXPECT_EQ(bag.getItems()["b"].getPlaceCount("bag"), 2) << "not among the sources";
+    EXPECT_EQ(screen->refreshes, 1);
+    EXPECT_EQ(model().getSpellMap().count("a"), 1u);
+    EXPECT_EQ(model().getSelfInfoShared()->getResurrectItemTplId(), 70);
+    bag.getItems().clear();
+    ScreenPort::install(previous);
 }
 
 TEST_F(FightModelTest, ClosedIsMinusOneForTrueOrACountElseZero) {
