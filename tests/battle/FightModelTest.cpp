@@ -10,6 +10,7 @@
 #include "fight/commands/FightCommands.h"
 #include "messages/EventFactory.h"
 #include "network/commands/GameCommands.h"
+#include "expressions/ExpressionSubjects.h"
 #include "user/Bag.h"
 #include "user/UserVO.h"
 #include "world/World.h"
@@ -280,6 +281,24 @@ TEST_F(FightModelTest, TournamentNeedsARoundUnlessAnyWillDo) {
         model().setVars(c.vars);
         EXPECT_EQ(model().isTournament(c.always), c.expected);
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace battle_model_test;
+
+class FightHostTest : public BattleModelFixture {};
+
+TEST_F(FightHostTest, TheExpressionsReachTheFightersRoundThroughTheHost) {
+    World::sharedInstance().user(); // the player's host comes with him
+    fighter(object({{"id", 5}, {"round", 3}}));
+    ExpressionFight const* fight = ExpressionHost::shared().getFightModel();
+    ASSERT_EQ(fight, static_cast<ExpressionFight const*>(&model()));
+    ASSERT_TRUE(fight->getUser(5));
+    EXPECT_EQ(fight->getUser(5)->getRound(), 3);
+    EXPECT_FALSE(fight->getUser(6));
 }
 
 } // namespace
