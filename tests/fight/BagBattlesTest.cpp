@@ -8,6 +8,9 @@
 
 #include "app/bus/EventRead.h"
 #include "fight/BagBattles.h"
+#include "fight/ItemMessageBattle.h"
+#include "messages/EventFactory.h"
+#include "user/ItemMessagePorts.h"
 #include "battle/FightModel.h"
 #include "fight/sea/SeaFightModel.h"
 #include "messages/records/ItemInfoRecords.h"
@@ -225,6 +228,34 @@ TEST_F(BagBattlesTest, ARunningBattleHoldsTheInFightRefusals) {
     EXPECT_TRUE(Denial::refuseDeniedCommand("attackBot"));
     FightModel::shared()->setFinished(true);
     EXPECT_FALSE(Denial::refuseDeniedCommand("attackBot"));
+}
+
+} // namespace
+
+namespace {
+
+class FightScreens : public Morvik::User::ItemMessageScreens {
+public:
+    bool isFightMode() const override { return fightMode; }
+    void updateDice(DiceInfo const&) override {}
+    void showAchievement(int, std::string const&) override {}
+    void expirableItemChange(ItemData const&, bool) override {}
+    bool fightMode = true;
+};
+
+TEST_F(BagBattlesTest, AStateResetOnTheBattleScreenLeavesItOnceTheBattleFinishes) {
+    auto screens = std::make_shared<FightScreens>();
+    Morvik::User::setItemMessageScreens(screens);
+    Morvik::Fight::installItemMessageBattle();
+    auto player = std::make_unique<UserVO>();
+    auto const reset = object({{"evt", "userInfo"}, {"userState", true}});
+    for (bool fightMode : {false, true}) {
+        screens->fightMode = fightMode;
+        player->onMessage(EventFactory::construct(reset));
+        EXPECT_EQ(FightModel::shared()->getAutoExitAfterFinish(), fightMode);
+    }
+    Morvik::User::setItemMessageBattle(nullptr);
+    Morvik::User::setItemMessageScreens(nullptr);
 }
 
 } // namespace
