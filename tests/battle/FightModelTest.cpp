@@ -1,19 +1,22 @@
 // The fight model fed from server data: a whole battle state delivered as a
 // pushed event, the header flags, targets, the observed fighter, pair
-// modes, rounds, the reset, and a duel let go by the reset.
+// modes, rounds, the reset, a duel let go by the reset, the belt counts of
+// the own record, and the expressions' way to the fighters.
 #include "battle/BattleModelSupport.h"
 
 #include "app/bus/Model.h"
 #include "app/screen/ScreenPort.h"
 #include "battle/BattleEvents.h"
+#include "expressions/ExpressionSubjects.h"
 #include "fight/commands/EventCommands.h"
 #include "fight/commands/FightCommands.h"
 #include "messages/EventFactory.h"
 #include "network/commands/GameCommands.h"
-#include "expressions/ExpressionSubjects.h"
 #include "user/Bag.h"
 #include "user/UserVO.h"
 #include "world/World.h"
+
+#include <climits>
 
 namespace {
 
@@ -138,6 +141,12 @@ TEST_F(FightModelTest, TheOwnRecordBringsTheBagsCountsToItsSpellSourcesAndRefres
     EXPECT_EQ(screen->refreshes, 1);
     EXPECT_EQ(model().getSpellMap().count("a"), 1u);
     EXPECT_EQ(model().getSelfInfoShared()->getResurrectItemTplId(), 70);
+
+    // A count far below the bag's saturates instead of wrapping into a rise.
+    model().selfInfoData(object(
+        {{"id", 1}, {"spells", object({{std::to_string(kBagSrc), object({{"a", src(kBagSrc, INT_MIN)}})}})}}));
+    EXPECT_LT(bag.getItems()["a"].getPlaceCount("bag"), 0);
+    EXPECT_EQ(screen->refreshes, 2);
     bag.getItems().clear();
     ScreenPort::install(previous);
 }
