@@ -13,6 +13,7 @@
 #include "user/UserVO.h"
 #include "user/ValueObjectPorts.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 

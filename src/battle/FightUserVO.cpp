@@ -10,7 +10,6 @@
 #include "battle/GUIFightEffects.h"
 #include "battle/StampedRecord.h"
 #include "messages/BaseEvent.h"
-#include "messages/records/MountRecords.h"
 #include "templates/BotTpl.h"
 #include "user/EquipPorts.h"
 #include "user/ValueObjectPorts.h"

@@ -270,7 +270,7 @@ public:
     static FightModel& getFightMod();
 
 private:
-    // Stamps as the Part keeps them: {"time", "id"}.
+    // The batch time and position of the last accepted value.
     struct Stamp {
         double time = -1.0;
         int id = -1;
