@@ -1,7 +1,7 @@
 // What the battle model reads of the world's template tables beyond the
 // player's ports (user/ValueObjectPorts.h, user/EquipPorts.h): the fight
-// constants, the spell groups, the sea-battle boarding point and the fight
-// stands. World links this area, so it answers these
+// constants, the spell groups, the sea-battle boarding point and templates,
+// and the fight stands. World links this area, so it answers these
 // (world/BattlePorts.cpp). Lookups give 0, null or nothing before the first
 // load. GL thread.
 #pragma once
@@ -10,6 +10,7 @@
 #include <vector>
 
 class FightStand;
+class SeaFightTpl;
 
 namespace Morvik::Battle {
 
@@ -20,5 +21,7 @@ std::vector<int> getSpellGroupIds();
 // "boardingFightGraphId" of the sea-battle settings.
 int getBoardingFightGraphId();
 FightStand const* findFightStand(int id);
+// World::getSeaFightTplById: null when unknown.
+SeaFightTpl const* findSeaFightTpl(int id);
 
 } // namespace Morvik::Battle

@@ -3,6 +3,7 @@
 #include "battle/BattleWorldPorts.h"
 
 #include "templates/FeatureSettings.h"
+#include "templates/ShipTemplates.h"
 #include "templates/SpellTemplates.h"
 #include "world/World.h"
 
@@ -24,6 +25,10 @@ int getBoardingFightGraphId() {
 
 FightStand const* findFightStand(int id) {
     return World::sharedInstance().getFightStandById(id);
+}
+
+SeaFightTpl const* findSeaFightTpl(int id) {
+    return World::sharedInstance().getSeaFightTplById(id);
 }
 
 } // namespace Morvik::Battle

@@ -12,7 +12,7 @@
 #include "messages/EventFactory.h"
 #include "user/ItemMessagePorts.h"
 #include "battle/FightModel.h"
-#include "fight/sea/SeaFightModel.h"
+#include "battle/sea/SeaFightModel.h"
 #include "messages/records/ItemInfoRecords.h"
 #include "templates/TemplateRecords.h"
 #include "network/game/CommandDenial.h"
