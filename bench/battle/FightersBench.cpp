@@ -17,27 +17,39 @@ core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> 
 core::Amf fullFighter(int id) {
     core::Amf effects(core::Amf::Map{});
     for (int e = 0; e < 4; ++e)
-        effects[std::to_string(e)] = object({{"id", id * 10 + e}, {"itemTplId", 20 + e},
+        effects[std::to_string(e)] = object({{"id", id * 10 + e},
+                                             {"itemTplId", 20 + e},
                                              {"type", e == 0 ? "stuns" : "buff"},
-                                             {"dropRound", 5}, {"immuns", e}});
+                                             {"dropRound", 5},
+                                             {"immuns", e}});
     core::Amf spells(core::Amf::Map{});
     for (int s = 0; s < 8; ++s)
         spells["1"][std::to_string(100 + s)] =
             object({{"srcType", 1}, {"srcId", s}, {"itemTplId", 30 + s}, {"cnt", 2}});
-    return object({{"id", id},           {"nick", "Fighter " + std::to_string(id)},
-                   {"team", 1 + id % 2}, {"level", 20},
-                   {"kind", 1},          {"gender", 1},
-                   {"hp", 900},          {"maxHp", 1000},
-                   {"mp", 40},           {"maxMp", 100},
-                   {"rank", 3},          {"honor2", 7},
-                   {"round", 4},         {"clan", object({{"id", 12}, {"name", "Clan"}})},
-                   {"sounds", object({{"body", "steel"}})},
-                   {"spellUsedCnt", object({{"30", 1}, {"31", 2}})},
-                   {"spellCosts", object({{"1", 1.5}})},
-                   {"spells", spells},   {"effects", effects},
-                   {"outward", object({{"looks", object({{"1", 3}, {"2", 4}})}, {"hairColor", "ff0000"}})},
-                   {"mount", object({{"id", 3}, {"weapon", true}})},
-                   {"invis", false},     {"ready", true}});
+    return object(
+        {{"id", id},
+         {"nick", "Fighter " + std::to_string(id)},
+         {"team", 1 + id % 2},
+         {"level", 20},
+         {"kind", 1},
+         {"gender", 1},
+         {"hp", 900},
+         {"maxHp", 1000},
+         {"mp", 40},
+         {"maxMp", 100},
+         {"rank", 3},
+         {"honor2", 7},
+         {"round", 4},
+         {"clan", object({{"id", 12}, {"name", "Clan"}})},
+         {"sounds", object({{"body", "steel"}})},
+         {"spellUsedCnt", object({{"30", 1}, {"31", 2}})},
+         {"spellCosts", object({{"1", 1.5}})},
+         {"spells", spells},
+         {"effects", effects},
+         {"outward", object({{"looks", object({{"1", 3}, {"2", 4}})}, {"hairColor", "ff0000"}})},
+         {"mount", object({{"id", 3}, {"weapon", true}})},
+         {"invis", false},
+         {"ready", true}});
 }
 
 void BM_SetUserFullRecord(benchmark::State& state) {

@@ -96,10 +96,12 @@ void FightModel::deserialize(core::Amf const& fight) {
     withKey(fight, "areaId", [&](core::Amf const& v) { AreaId_ = static_cast<int>(v); });
     withKey(fight, "arenaAreaId", [&](core::Amf const& v) { ArenaAreaId_ = static_cast<int>(v); });
     withKey(fight, "level", [&](core::Amf const& v) { Level_ = static_cast<int>(v); });
-    for (auto const& [key, field] :
-         {std::pair<char const*, bool*>{"noUnbind", &NoUnbind_}, {"pvp", &Pvp_},
-          {"freeAssault", &FreeAssault_}, {"notClosable", &NotClosable_},
-          {"noDragonSwitch", &NoDragonSwitch_}, {"epic", &Epic_}})
+    for (auto const& [key, field] : {std::pair<char const*, bool*>{"noUnbind", &NoUnbind_},
+                                     {"pvp", &Pvp_},
+                                     {"freeAssault", &FreeAssault_},
+                                     {"notClosable", &NotClosable_},
+                                     {"noDragonSwitch", &NoDragonSwitch_},
+                                     {"epic", &Epic_}})
         withKey(fight, key, [&](core::Amf const& v) { *field = static_cast<bool>(v); });
 }
 
@@ -209,7 +211,6 @@ void FightModel::applyBelts() {
         if (it != spells.end()) group = &it->second;
     }
     Bag& bag = player->getBag();
-    std::vector<std::pair<std::string, int>> ids;
     bool changed = false;
     // Ids first: a count change may touch the bag's map.
     std::vector<std::string> itemIds;
@@ -221,8 +222,8 @@ void FightModel::applyBelts() {
             if (src == group->end()) continue;
             auto item = bag.getItems().find(id);
             if (item == bag.getItems().end()) continue;
-            int const delta = saturatedDifference(src->second.getCnt(),
-                                                  item->second.getPlaceCount(place));
+            int const delta =
+                saturatedDifference(src->second.getCnt(), item->second.getPlaceCount(place));
             bag.changeItemCount(id, place, delta);
             changed = true;
         }

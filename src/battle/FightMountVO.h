@@ -9,7 +9,8 @@ class MountTpl;
 
 class FightMountVO : public FightUserVO {
 public:
-    static std::shared_ptr<FightMountVO> createFightMountVO(std::shared_ptr<BaseEvent> const& event);
+    static std::shared_ptr<FightMountVO>
+    createFightMountVO(std::shared_ptr<BaseEvent> const& event);
     FightMountVO() = default;
 
     virtual bool getWeapon() const { return weapon_; }

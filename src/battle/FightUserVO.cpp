@@ -67,7 +67,8 @@ SpellSrcMap::SpellSrcMap(core::Amf const& value) {
     for (auto const& [key, entry] : value) emplace(key, SpellSrc(entry));
 }
 
-std::shared_ptr<FightUserVO> FightUserVO::createFightUserVO(std::shared_ptr<BaseEvent> const& record) {
+std::shared_ptr<FightUserVO>
+FightUserVO::createFightUserVO(std::shared_ptr<BaseEvent> const& record) {
     auto user = std::make_shared<FightUserVO>();
     if (record) user->setUser(record);
     return user;
@@ -183,10 +184,14 @@ void FightUserVO::mergePlainKeys(core::Amf const& amf) {
     whole("sounds", Sounds_);
     whole("pairState", PairState_);
     whole("spellUsedCnt", SpellUsedCnt_);
-    for (auto const& [key, field] :
-         {std::pair<char const*, int*>{"id", &Id_}, {"kind", &Kind_}, {"level", &Level_},
-          {"rank", &Rank_}, {"rank2", &Rank2_}, {"honor2", &Honor2_}, {"trend", &Trend_},
-          {"team", &Team_}})
+    for (auto const& [key, field] : {std::pair<char const*, int*>{"id", &Id_},
+                                     {"kind", &Kind_},
+                                     {"level", &Level_},
+                                     {"rank", &Rank_},
+                                     {"rank2", &Rank2_},
+                                     {"honor2", &Honor2_},
+                                     {"trend", &Trend_},
+                                     {"team", &Team_}})
         number(key, *field);
     withKey(amf, "round", [&](core::Amf const& v) { setRound(static_cast<int>(v)); });
     number("summonedDragonId", SummonedDragonId_);
@@ -222,8 +227,7 @@ void FightUserVO::mergePairState(core::Amf const& amf, BaseEvent const& record) 
     core::Amf const* opp = p.find("opp");
     if (opp != nullptr) {
         core::Amf const* oppId = opp->find("id");
-        if (model.getSelfInfo() != nullptr &&
-            model.isMyId(oppId ? static_cast<int>(*oppId) : 0))
+        if (model.getSelfInfo() != nullptr && model.isMyId(oppId ? static_cast<int>(*oppId) : 0))
             return;
         StateOppData_ = stampedPart(*opp, record.getAmf(), kStateOpp);
     }
@@ -234,7 +238,8 @@ void FightUserVO::mergeMount(core::Amf const& amf, BaseEvent const& record) {
     core::Amf const* value = amf.find("mount");
     if (value != nullptr) {
         if (!MountVO_ || Id_ != getFightMod().getSelfUserId())
-            MountVO_ = FightMountVO::createFightMountVO(stampedPart(*value, record.getAmf(), kMount));
+            MountVO_ =
+                FightMountVO::createFightMountVO(stampedPart(*value, record.getAmf(), kMount));
         else
             MountVO_->setGender(Gender_);
         return;
@@ -361,7 +366,8 @@ std::string FightUserVO::getRightHandSound() const {
     return hand ? static_cast<std::string>(*hand) : std::string("body");
 }
 
-std::shared_ptr<FightMountVO> FightMountVO::createFightMountVO(std::shared_ptr<BaseEvent> const& event) {
+std::shared_ptr<FightMountVO>
+FightMountVO::createFightMountVO(std::shared_ptr<BaseEvent> const& event) {
     auto mount = std::make_shared<FightMountVO>();
     if (!event) return mount;
     mount->setUser(event);

@@ -251,8 +251,7 @@ bool FightUserVO::fromDistantPair() const {
 }
 
 bool FightUserVO::persWithRealHp() const {
-    return isMe() || isMyDragon() || isCurEnemy() || isObserved() || isObsOpponent() ||
-           inTarget();
+    return isMe() || isMyDragon() || isCurEnemy() || isObserved() || isObsOpponent() || inTarget();
 }
 
 bool FightUserVO::isMyClan() const {

@@ -74,12 +74,12 @@ protected:
         World& world = World::sharedInstance();
         world.setSpellGroups(AmfLongMap<SpellGroup>(
             object({{"1", object({})}, {"2", object({})}, {"3", object({})}})));
-        world.setFightConsts(AmfMap<AmfMap<int>>(object(
-            {{"spellSrcType", object({{"belt1", kBeltSrc},
-                                      {"moroksBelt", kMoroksSrc},
-                                      {"bag", kBagSrc},
-                                      {"personal", kPersonalSrc}})},
-             {"spellPersonalId", object({{"resurrect", 7}, {"dragonform", 8}})}})));
+        world.setFightConsts(AmfMap<AmfMap<int>>(
+            object({{"spellSrcType", object({{"belt1", kBeltSrc},
+                                             {"moroksBelt", kMoroksSrc},
+                                             {"bag", kBagSrc},
+                                             {"personal", kPersonalSrc}})},
+                    {"spellPersonalId", object({{"resurrect", 7}, {"dragonform", 8}})}})));
         model().initSpellGroup();
     }
     void TearDown() override {

@@ -25,7 +25,8 @@ using namespace battle_model_test;
 // Delivers one pushed event the way the session does: Evt 18 on Model.
 void deliver(std::shared_ptr<BaseEvent> const& event) {
     auto pack = std::make_shared<BaseEvent::Events>(BaseEvent::Events{event});
-    Model::sharedInstance()->scheduleEvent(EvtServerEvent, EventData{{"evt", event}, {"pack", pack}});
+    Model::sharedInstance()->scheduleEvent(EvtServerEvent,
+                                           EventData{{"evt", event}, {"pack", pack}});
     Model::sharedInstance()->update(0);
 }
 
@@ -52,14 +53,16 @@ protected:
             {"id", "f-1"},
             {"title", "Arena"},
             {"areaId", 12},
-            {"persList", dense({object({{"id", 1}, {"team", 1}, {"hp", 10}}),
-                                object({{"id", 2}, {"team", 2}, {"bot", 1}}),
-                                object({{"id", 3}, {"team", 1}}),
-                                object({{"id", 4}, {"team", 1}, {"bot", 1}})})},
+            {"persList",
+             dense({object({{"id", 1}, {"team", 1}, {"hp", 10}}),
+                    object({{"id", 2}, {"team", 2}, {"bot", 1}}), object({{"id", 3}, {"team", 1}}),
+                    object({{"id", 4}, {"team", 1}, {"bot", 1}})})},
             {"dragon", object({{"id", 4}, {"team", 1}, {"hp", 30}})},
-            {"persDragon", object({{"id", 4}, {"team", 1}, {"dmg", 7},
+            {"persDragon", object({{"id", 4},
+                                   {"team", 1},
+                                   {"dmg", 7},
                                    {"pairState", object({{"opp", object({{"id", 2}, {"team", 2}})},
-                                                         {"remained", 20.0}}) }})},
+                                                         {"remained", 20.0}})}})},
             {"persSelf", object({{"id", 1},
                                  {"team", 1},
                                  {"hp", 20},
@@ -125,7 +128,8 @@ TEST_F(FightModelTest, TheOwnRecordBringsTheBagsCountsToItsSpellSourcesAndRefres
     auto const previous = ScreenPort::current();
     ScreenPort::install(screen);
     Bag& bag = World::sharedInstance().user().getBag();
-    bag.getItems()["a"] = ItemData(object({{"id", "a"}, {"place", object({{"bag", 1}, {"moroksBelt", 9}})}}));
+    bag.getItems()["a"] =
+        ItemData(object({{"id", "a"}, {"place", object({{"bag", 1}, {"moroksBelt", 9}})}}));
     bag.getItems()["b"] = ItemData(object({{"id", "b"}, {"place", object({{"bag", 2}})}}));
     auto src = [](int type, int cnt) { return object({{"srcType", type}, {"cnt", cnt}}); };
     model().selfInfoData(object(
@@ -144,7 +148,8 @@ TEST_F(FightModelTest, TheOwnRecordBringsTheBagsCountsToItsSpellSourcesAndRefres
 
     // A count far below the bag's saturates instead of wrapping into a rise.
     model().selfInfoData(object(
-        {{"id", 1}, {"spells", object({{std::to_string(kBagSrc), object({{"a", src(kBagSrc, INT_MIN)}})}})}}));
+        {{"id", 1},
+         {"spells", object({{std::to_string(kBagSrc), object({{"a", src(kBagSrc, INT_MIN)}})}})}}));
     EXPECT_LT(bag.getItems()["a"].getPlaceCount("bag"), 0);
     EXPECT_EQ(screen->refreshes, 2);
     bag.getItems().clear();
@@ -212,8 +217,9 @@ TEST_F(FightModelTest, PairModesOfTheOwnAndOfTheObservedPair) {
     EXPECT_DOUBLE_EQ(model().getRoundTime(), before) << "the other pair's round is not ours";
 
     heard.reset();
-    model().modeData(record(object({{"persId", 1}, {"remained", 30.0}, {"nextStands", dense({4})}}), 27),
-                     2.5, true);
+    model().modeData(
+        record(object({{"persId", 1}, {"remained", 30.0}, {"nextStands", dense({4})}}), 27), 2.5,
+        true);
     EXPECT_EQ(heard.codes, (std::vector<int>{51})) << "quiet: no 36, the items still refresh";
     EXPECT_EQ(model().getNearPairMode(), BaseEvent::Type{27});
     EXPECT_EQ(self->getActive(), 1);
@@ -280,7 +286,8 @@ TEST_F(FightModelTest, TournamentNeedsARoundUnlessAnyWillDo) {
         bool always;
         bool expected;
     } const cases[] = {
-        {object({{"tournament", 1}}), false, false}, {object({{"tournament", 1}}), true, true},
+        {object({{"tournament", 1}}), false, false},
+        {object({{"tournament", 1}}), true, true},
         {object({{"tournament", 1}, {"round", 2}}), false, true},
         {object({{"tournament", 1}, {"round", 0}}), false, false},
         {object({{"tournament", 2}, {"round", 2}}), true, false},

@@ -17,7 +17,8 @@ TEST_F(FightUsersTest, AHeldIdReAddedIsRemovedFirstAndTheCountsFollow) {
     EXPECT_EQ(users().getUserCntByTeam(1), 1);
     EXPECT_EQ(users().getUserDeadCntByTeam(1), 1);
     heard.reset();
-    auto second = users().addUser(FightUserVO::createFightUserVO(record(object({{"id", 5}, {"team", 2}}))));
+    auto second =
+        users().addUser(FightUserVO::createFightUserVO(record(object({{"id", 5}, {"team", 2}}))));
     EXPECT_EQ(heard.codes, (std::vector<int>{57, 63}));
     EXPECT_EQ(heard.intAt(0, "persId"), 5);
     EXPECT_EQ(users().getUser(5), second);
@@ -56,7 +57,8 @@ TEST_F(FightUsersTest, AListChangeRecordIsAFullChange) {
 TEST_F(FightUsersTest, InitRestatesTheFightersWithoutRemovalEvents) {
     fighter(object({{"id", 5}, {"team", 1}}));
     Recorder heard(model(), {57, 63});
-    users().init(dense({object({{"id", 6}, {"team", 1}}), object({{"id", 7}, {"team", 2}, {"dead", 1}})}));
+    users().init(
+        dense({object({{"id", 6}, {"team", 1}}), object({{"id", 7}, {"team", 2}, {"dead", 1}})}));
     EXPECT_EQ(heard.codes, (std::vector<int>{63, 63}));
     EXPECT_FALSE(users().getUser(5));
     EXPECT_EQ(users().getUserCntByTeam(1), 1);

@@ -93,7 +93,8 @@ TEST_F(FighterEffectsTest, ADropWithoutTheMountEffectKillsTheMount) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        auto user = fighter(object({{"id", 5}, {"invis", c.invis}, {"mount", object({{"id", 3}})}}));
+        auto user =
+            fighter(object({{"id", 5}, {"invis", c.invis}, {"mount", object({{"id", 3}})}}));
         auto figure = std::make_shared<FakeChar>();
         user->setChar(figure);
         user->addEffect(effAdd(1));
@@ -146,7 +147,8 @@ TEST_F(FighterEffectsTest, RelationsToThePlayer) {
     Recorder heard(*dragon, {39});
     dragon->addRage(3);
     EXPECT_TRUE(heard.codes.empty()) << "not in dragon form";
-    dragon->setUser(record(object({{"id", 4}, {"dragonform", object({{"botTplId", 9}, {"rage", 1}})}})));
+    dragon->setUser(
+        record(object({{"id", 4}, {"dragonform", object({{"botTplId", 9}, {"rage", 1}})}})));
     heard.reset();
     dragon->addRage(3);
     EXPECT_EQ(dragon->getDragonformVO()->getRage(), 4);

@@ -64,7 +64,11 @@ TEST_F(FighterRecordTest, RatesOfFightersKnownForRealStayPositiveAndDoNotOverflo
         int maxHp;
         int rate;
     } const cases[] = {
-        {1, 1000, 1}, {0, 1000, 0}, {500, 1000, 50}, {30000000, 40000000, 75}, {INT_MAX, INT_MAX, 100},
+        {1, 1000, 1},
+        {0, 1000, 0},
+        {500, 1000, 50},
+        {30000000, 40000000, 75},
+        {INT_MAX, INT_MAX, 100},
     };
     auto self = fighter(object({{"id", 5}, {"team", 1}}));
     controlled(self);
@@ -152,7 +156,8 @@ TEST_F(FighterRecordTest, ThePairStatesOpponentBecomesTheOpponentUnlessItIsThePl
     EXPECT_EQ(self->getHp(), -1);
 
     self->setUser(record(object(
-        {{"id", 5}, {"pairState", object({{"active", 1}, {"opp", object({{"id", 6}, {"team", 2}})}})}})));
+        {{"id", 5},
+         {"pairState", object({{"active", 1}, {"opp", object({{"id", 6}, {"team", 2}})}})}})));
     EXPECT_EQ(self->getOppUser(), other);
     EXPECT_EQ(self->getActive(), 1);
     EXPECT_FALSE(other->getNeedEnter());

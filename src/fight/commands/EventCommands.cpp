@@ -1,9 +1,9 @@
 #include "fight/commands/EventCommands.h"
 
 #include "app/bus/Model.h"
-#include "battle/commands/CommandsQueue.h"
 #include "battle/FightModel.h"
 #include "battle/StampedRecord.h"
+#include "battle/commands/CommandsQueue.h"
 
 SeaFightEventCmd::SeaFightEventCmd(std::string name, std::shared_ptr<BaseEvent> event)
     : BaseCmd(std::move(name), std::move(event)) {
