@@ -1,5 +1,6 @@
 #include "battle/FightUsers.h"
 
+#include "amf/AmfLongMap.h"
 #include "battle/BattleEvents.h"
 #include "battle/FightModel.h"
 #include "battle/FightUserVO.h"
@@ -44,10 +45,23 @@ void FightUsers::init(core::Amf const& list) {
     // restates who fights; their opponent links go, so they do not keep
     // each other alive.
     releaseAll();
-    // The list's stamp goes to each fighter: it is the batch they came in.
-    for (auto const& [key, record] : AmfLongMap<core::Amf>(list))
+    // Ordered by id without copying the entries: each fighter's event copies
+    // its record anyway. The list's stamp goes to each fighter: it is the
+    // batch they came in.
+    std::map<int, core::Amf const*> entries;
+    if (list.isArray() && list.size() > 0) {
+        int index = 0;
+        for (auto it = list.beginDense(); it != list.endDense(); ++it, ++index)
+            entries.emplace_hint(entries.end(), index, &*it);
+    } else if (list.isArray()) {
+        for (auto const& [key, record] : list) {
+            int id = 0;
+            if (Morvik::Templates::Detail::parseLongKey(key, id)) entries[id] = &record;
+        }
+    }
+    for (auto const& [id, record] : entries)
         addUser(FightUserVO::createFightUserVO(
-            Morvik::Battle::stampedRecord(record, kPersList, &list)));
+            Morvik::Battle::stampedRecord(*record, kPersList, &list)));
 }
 
 std::shared_ptr<FightUserVO> FightUsers::addUser(std::shared_ptr<FightUserVO> const& user) {
