@@ -30,7 +30,10 @@
 #include <string>
 #include <vector>
 
+template <class T> class AmfLongMap;
+class BaseUser;
 class ExpirableItemsManager;
+class FarmPoint;
 class GUIAlert;
 class GUIItemCell;
 class GUILoader;
@@ -38,6 +41,7 @@ class GUINumpad;
 class GUIPopupManager;
 class GUIWebWindow;
 class LoginScreenPort;
+class StatueData;
 namespace Gui::Message {
 class Window;
 class InfoWindow;
@@ -174,6 +178,7 @@ public:
     bool openPopup(Gui::PopupParams const& params);
     int showAltForWidget(GUIWidget* widget, EventData const& altData) override;
     void hideAltForWidget(int id) override;
+    Health getPortraitHealth(std::string const& kind) const override;
     void showMsgWindow(Gui::Message::MessageDef const& def);
     void showInfoWindow(std::string const& title, std::string const& text);
     void showGUIEditTextWnd(Gui::Message::GUIEditTextWndDef const& def);
@@ -281,6 +286,33 @@ public:
     void removeExpiringItemNotif(int itemTplId);
     std::vector<ExpiringItemCard> const& getExpiringItemCards() const { return expiringCards_; }
 
+    // ---- The location's windows (MainGUIArea.cpp) ----
+    // The id of the location shown: the player's area.
+    int getMainAreaId() const;
+    // The profession hint, the statue, sowing, miner and attack windows are
+    // placeholders: each call is kept, in order, with what it was given.
+    struct AreaWindowCall {
+        std::string name; // the operation's name
+        int id = 0;       // farm point, group or first statue record id
+        engine::Point point;
+        std::function<void(int assaultId)> completion;
+    };
+    // The profession hint of a farm point at a point; it stays open on that
+    // point until another is shown.
+    struct ProfAlt {
+        bool open = false;
+        int farmPointId = 0;
+        engine::Point point;
+    };
+    void showProfAlt(int farmPointId, engine::Point const& point);
+    ProfAlt const& getProfAlt() const;
+    void openStatueWindowWithStatueDatas(AmfLongMap<StatueData> const& records);
+    void showFarmSeedWindow(FarmPoint const* point);
+    void showMinerWindow(int groupId);
+    // The completion gets the assault the player chose (0 for none).
+    void openAttackUserDialog(BaseUser const* user, std::function<void(int assaultId)> completion);
+    std::vector<AreaWindowCall> const& getAreaWindowCalls() const;
+
 private:
     void leaveGame_();
     void onItemCellAction_(GUIItemCell& cell, int evt);
@@ -296,4 +328,6 @@ private:
     std::vector<EventData> openedItemInfos_;
     std::vector<ShownFightResult> shownFightResults_;
     std::vector<ExpiringItemCard> expiringCards_;
+    std::vector<AreaWindowCall> areaWindowCalls_;
+    ProfAlt profAlt_;
 };
