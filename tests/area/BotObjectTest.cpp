@@ -1,6 +1,6 @@
 // Map monsters: the walk over the zone's grid, standing monsters, levels and
 // rings, fights, the fictive respawn, touches, the selector and the fog.
-#include "animation/VideoSprite.h"
+#include "animation/video/VideoSprite.h"
 #include "app/bus/EventRead.h"
 #include "area/AreaTestSupport.h"
 #include "area/objects/BotObject2.h"
