@@ -36,6 +36,7 @@ class ExpirableItemsManager;
 class FarmPoint;
 class GUIAlert;
 class GUIItemCell;
+class ItemInfoHost;
 class GUILoader;
 class GUINumpad;
 class GUIPopupManager;
@@ -254,9 +255,12 @@ public:
     // Acts on the "tag" of a tapped rich-text area (MainGUITags.cpp).
     void processTag(EventData const& data);
 
-    // The item information window is a placeholder: the requests are kept,
-    // in order, for it and for tests.
-    void openItemInfo(EventData const& payload) override { openedItemInfos_.push_back(payload); }
+    // Opens the item information window with the parameters (and keeps
+    // them, in order, for tests); the window refreshes on the player's item
+    // events while open (MainGUIItemInfo.cpp).
+    void openItemInfo(EventData const& payload) override;
+    // What the item window asks of the main GUI; null before its first opening.
+    ItemInfoHost* getItemInfoHost() const;
     // The bottom panel's, when there is one.
     void disableBeltSwitcher() override;
     std::vector<EventData> const& getOpenedItemInfos() const { return openedItemInfos_; }
@@ -326,8 +330,15 @@ private:
     std::unique_ptr<Modules::MainWindow::WidgetsHolder> holder_;
     std::vector<ShownAlert> shownAlerts_;
     std::vector<EventData> openedItemInfos_;
+    std::shared_ptr<ItemInfoHost> itemInfoHost_;
+    // An alert's tag for the item window (−132: the clan chest's consent).
+    void onItemInfoDialogTag_(int tag);
     std::vector<ShownFightResult> shownFightResults_;
     std::vector<ExpiringItemCard> expiringCards_;
     std::vector<AreaWindowCall> areaWindowCalls_;
     ProfAlt profAlt_;
+    // Evt 14 (the GL context came back): the shared movies' textures are
+    // made again. In MainGUIMovies.cpp.
+    static std::shared_ptr<EventListener> makeMoviesTexturesListener_();
+    std::shared_ptr<EventListener> moviesTextures_ = makeMoviesTexturesListener_();
 };

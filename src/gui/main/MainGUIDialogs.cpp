@@ -205,6 +205,7 @@ void MainGUI::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetPara
     }
     if (fromAlert && evt == EvtWidgetAction) {
         if (eventId == MainGuiEventReconnect) ConnectionKeeper::shared()->reconnect();
+        onItemInfoDialogTag_(eventId);
         if (alert->getIsClossable()) alert->close();
         return;
     }
