@@ -274,6 +274,40 @@ int main(int argc, char** argv) {
         put("events", std::string("battle-") + name, amf(event));
     }
 
+    // Fighters: a battle state with its list, the player, his dragon and a
+    // duel; a dragon record; a pair state naming targets and the observed.
+    Amf const fighter = object({{"id", 7},
+                                {"team", 1},
+                                {"hp", 30000000},
+                                {"maxHp", 40000000},
+                                {"state", 5 + 40 * 128},
+                                {"mount", object({{"id", 2}, {"weapon", true}})},
+                                {"spellUsedCnt", object({{"20", 2}})},
+                                {"effects", object({{"0", effect}})},
+                                {"pairState", object({{"opp", object({{"id", 8}, {"team", 2}})},
+                                                      {"active", true},
+                                                      {"remained", 12.5}})}});
+    put("fighters", "state",
+        amf(object({{"id", "f-1"},
+                    {"closed", true},
+                    {"evtId", 2},
+                    {"evtTime", 40.0},
+                    {"persList", dense({fighter, object({{"id", 8}, {"team", 2}, {"dead", 1}})})},
+                    {"persSelf", fighter},
+                    {"spellCd", object({{"1", 3}})}})));
+    put("fighters", "dragon",
+        amf(object({{"id", 9},
+                    {"team", 1},
+                    {"dragon", object({{"id", 9}, {"team", 1}, {"hp", 5}})},
+                    {"persDragon", object({{"id", 9}, {"team", 1}, {"dmg", 4}})},
+                    {"dragonform", object({{"botTplId", 3}, {"rage", 2}})}})));
+    put("fighters", "targets",
+        amf(object({{"id", 7},
+                    {"persId", 0},
+                    {"team", 2},
+                    {"pairState", object({{"trg", dense({object({{"persId", 8}, {"team", 2}})})},
+                                          {"obs", object({{"id", 8}})}})}})));
+
     // Template files: the first byte picks the table.
     Amf const records = object({{"1", object({{"id", 1},
                                               {"name", "Sword"},

@@ -97,9 +97,11 @@ void runOnItemInfo(benchmark::State& state, bool inBattle) {
     fight.clear();
     if (inBattle) {
         auto owner = std::make_shared<FightUserVO>();
-        AmfMap<int> used;
+        core::Amf used(core::Amf::Map{});
         for (int id = 1; id <= kRecords; id += 37) used[std::to_string(id)] = 1;
-        owner->setUsedItems(used);
+        core::Amf record(core::Amf::Map{});
+        record["spellUsedCnt"] = used;
+        owner->setUser(BaseEvent::construct(record, BaseEvent::Type{49}));
         fight.setOwnerInfo(owner);
         fight.setStarted(true);
     }

@@ -1,15 +1,23 @@
-// FightModel: the current land battle, one for the process. So far it keeps
-// the state the player's items and the expressions ask of it: whether a
-// battle runs, whether its preparation has finished, the player's own
-// fighter, the spell groups' cooldowns and the player's pending cast. The battle engine drives it;
-// the bag reads it through the hook the fight area installs (fight/BagBattles.h). GL thread.
+// FightModel: the one land battle the player takes part in or watches: its
+// header (id, title, area, flags), the fighter he controls and his own
+// character, the observed fighter, his targets, the modes of his pair and
+// of the observed pair, the round deadline, the spell groups' cooldowns and
+// costs, his damage statistics and every fighter (FightUsers). The battle
+// commands feed it from server events (setState at entry or re-entry,
+// deserialize, the self, dragon, target and observed records, pair modes,
+// new rounds); the battle screens listen on it (battle/BattleEvents.h); the
+// fighters, the player's bag and the expressions read it. GL thread.
 #pragma once
 
+#include "battle/FightMountVO.h"
+#include "battle/FightUsers.h"
 #include "battle/FightUserVO.h"
 
 #include "amf/Amf.h"
+#include "amf/AmfLongMap.h"
 #include "app/bus/EventDispatcher.h"
 #include "expressions/ExpressionSubjects.h"
+#include "messages/BaseEvent.h"
 
 #include <map>
 #include <memory>
@@ -17,40 +25,148 @@
 
 class ItemTpl;
 
-// As an EventDispatcher it delivers at once to the battle screens (67 with
-// {"type": "fightresults", "vo"} hands them a fight result).
-class FightModel : public ExpressionFight, public EventDispatcher {
-public:
-    // Made on first use.
-    static std::shared_ptr<FightModel> const& shared();
+// The fields with a plain getter and setter: type, name, whether the
+// expression interface declares the getter. The first list returns by
+// value, the second by const reference.
+#define MORVIK_FIGHT_MODEL_VALUE_FIELDS(F)                                                         \
+    F(BaseEvent::Type, NearPairMode, )                                                             \
+    F(BaseEvent::Type, DistantPairMode, )                                                          \
+    F(int, AreaId, )                                                                               \
+    F(int, ArenaAreaId, )                                                                          \
+    F(int, AssaultId, )                                                                            \
+    F(int, Level, override)                                                                        \
+    F(int, SelfUserId, )                                                                           \
+    F(int, SelfUserTeam, )                                                                         \
+    F(int, PairChangeProcessCnt, )                                                                 \
+    F(int, NearPairChangeInProgress, )                                                             \
+    F(int, Closed, )                                                                               \
+    F(int, Wave, )                                                                                 \
+    F(bool, NoUnbind, )                                                                            \
+    F(bool, Finished, )                                                                            \
+    F(bool, Started, )                                                                             \
+    F(bool, Pvp, )                                                                                 \
+    F(bool, FreeAssault, override)                                                                 \
+    F(bool, NotClosable, )                                                                         \
+    F(bool, NoDragonSwitch, )                                                                      \
+    F(bool, Epic, )                                                                                \
+    F(bool, TeamBattle, )                                                                          \
+    F(bool, WaitingSwitchedToDragon, )                                                             \
+    F(bool, PrepareFinish, )                                                                       \
+    F(int, CastTpl, )                                                                              \
+    F(bool, AutoExitAfterFinish, )                                                                 \
+    F(float, AnimLag, )
 
-    FightModel() = default;
+#define MORVIK_FIGHT_MODEL_REF_FIELDS(F)                                                           \
+    F(std::string, Id, )                                                                           \
+    F(std::string, Title, )                                                                        \
+    F(core::Amf, Vars, )                                                                           \
+    F(core::Amf, BgInfo, )                                                                         \
+    F(std::shared_ptr<FightUserVO>, OwnerInfo, )                                                   \
+    F(std::shared_ptr<FightUserVO>, ObsInfo, )                                                     \
+    F(std::shared_ptr<FightUserVO>, TrgAllyInfo, )                                                 \
+    F(std::shared_ptr<FightUserVO>, TrgEnemyInfo, )                                                \
+    F(AmfLongMap<int>, NextStands, )                                                               \
+    F(AmfLongMap<int>, SpellCD, )
+
+class FightModel : public EventDispatcher, public ExpressionFight {
+public:
+    // The cooldown and cost of one spell group: on cooldown while the
+    // fighter's round is below `round`; `cost` scales its spells' mana.
+    struct FightSpellGroup {
+        int round = 0;
+        double cost = 1.0;
+    };
+
+    // Made on first use; never null.
+    static std::shared_ptr<FightModel> const& shared();
+    // Drops the model; the next shared() makes a fresh one.
+    static void resetSharedInstance();
+
+    FightModel();
     // Out of line, so the model's type is emitted once, in the library.
     ~FightModel() override;
 
-    // A battle runs from its start until it has finished.
-    bool inFight() const override { return started_ && !finished_; }
-    // A battle's state was loaded (and the model not cleared since).
-    bool getStarted() const { return started_; }
-    void setStarted(bool started) { started_ = started; }
-    void setFinished(bool finished) { finished_ = finished; }
+#define MORVIK_FIGHT_MODEL_VALUE_(Type, Name, Over)                                                \
+    virtual Type get##Name() const Over { return Name##_; }                                        \
+    virtual void set##Name(Type value) { Name##_ = value; }
+#define MORVIK_FIGHT_MODEL_REF_(Type, Name, Over)                                                  \
+    virtual Type const& get##Name() const Over { return Name##_; }                                 \
+    virtual void set##Name(Type const& value) { Name##_ = value; }
+    MORVIK_FIGHT_MODEL_VALUE_FIELDS(MORVIK_FIGHT_MODEL_VALUE_)
+    MORVIK_FIGHT_MODEL_REF_FIELDS(MORVIK_FIGHT_MODEL_REF_)
+#undef MORVIK_FIGHT_MODEL_VALUE_
+#undef MORVIK_FIGHT_MODEL_REF_
 
-    bool getPrepareFinish() const { return prepareFinish_; }
-    void setPrepareFinish(bool finished) { prepareFinish_ = finished; }
+    // The fighter the player controls: his character, or his dragon while
+    // he fights as the dragon. The expressions see it as a plain fighter.
+    FightUserVO const* getSelfInfo() const override { return selfInfo_.get(); }
+    std::shared_ptr<FightUserVO> const& getSelfInfoShared() const { return selfInfo_; }
+    virtual void setSelfInfo(std::shared_ptr<FightUserVO> const& info) { selfInfo_ = info; }
+    double getRoundTime() const { return roundTime_; }
+    // The round ends `remaining` seconds after the server time last received.
+    void setRoundTime(double remaining);
+    FightFinishVO const& getFightFinishVO() const { return fightFinishVO_; }
+    // Takes the winning team; the battle has finished.
+    void setFightFinishVO(FightFinishVO const& finish);
 
-    // The player's own fighter; empty when the model holds none.
-    std::shared_ptr<FightUserVO> const& getOwnerInfo() const { return ownerInfo_; }
-    void setOwnerInfo(std::shared_ptr<FightUserVO> owner) { ownerInfo_ = std::move(owner); }
-    ExpressionFighter const* getSelfInfo() const override { return ownerInfo_.get(); }
+    // ---- Server data ----
+    void setState(core::Amf const& state);
+    void deserialize(core::Amf const& fight);
+    void setPersList(core::Amf const& list) { users_.init(list); }
+    void selfInfoData(core::Amf const& pers);
+    void dragonInfoData(core::Amf const& dragon);
+    void parseSelfPairStateTargets();
+    void trgInfoData(core::Amf const& target, bool notify);
+    void obsInfoData(core::Amf const& obs, bool byIdOnly);
+    void checkPairState();
+    // A pair-mode event ("attackWait" 26, "attackNow" 27) that waited
+    // `elapsed` seconds in its queue.
+    void modeData(std::shared_ptr<BaseEvent> const& event, double elapsed, bool quiet);
+    void newRound(core::Amf const& record);
+    void revertSelfInfo();
 
-    // The round until which a spell group is on cooldown; 0 when it is not.
-    int getSpellGroupRound(int spellGroupId) const;
-    void setSpellGroupRound(int spellGroupId, int round) {
-        spellGroupRounds_[spellGroupId] = round;
-    }
-    // The template of the player's pending cast; 0 when none.
-    int getCastTpl() const { return castTpl_; }
-    void setCastTpl(int itemTplId) { castTpl_ = itemTplId; }
+    // Statistics; each raises Evt 38.
+    int getFullDamage() const { return fullDamage_; }
+    int getKilledUsers() const { return killedUsers_; }
+    void setStats(int damage, int killed);
+    void setFullDamage(int damage);
+    void setKilledUsers(int killed);
+
+    // Resets after a battle: the header, the fighter references and the
+    // fighters go; the ids, the round deadline, the statistics, the result
+    // and `wave` stay for the next state to replace.
+    void clear();
+    void initSpellGroup();
+
+    // ---- Spell groups ----
+    // Only groups the templates list; the round only grows.
+    void setSpellGroupRound(int group, int round);
+    int getSpellGroupRound(int group) const;
+    void setSpellGroupCost(int group, double cost);
+    double getSpellGroupCost(int group) const;
+    std::map<int, FightSpellGroup> const& getSpellGroups() const { return spellGroups_; }
+    std::map<std::string, bool> const& getSpellMap() const { return spellMap_; }
+    std::map<int, std::string> const& getSpellItemByTpl() const { return spellItemByTpl_; }
+
+    // ---- Queries ----
+    bool inFight() const override { return Started_ && !Finished_; }
+    bool isContest() const;
+    // "tournament" is 1; with `always` false, also a round above 0 has begun.
+    bool isTournament(bool always) const;
+    bool canSkipAnim() const { return AnimLag_ > 500.0f; }
+    // The opponents of the controlled and of the observed fighter; null when
+    // either is missing.
+    std::shared_ptr<FightUserVO> getEnemyInfo() const;
+    std::shared_ptr<FightUserVO> getObsOppInfo() const;
+    bool isMyId(int id) const { return id == SelfUserId_; }
+    bool isCurEnemyId(int id) const;
+    bool isObsId(int id) const;
+    bool isObsOppId(int id) const;
+    FightUsers& getUsers() { return users_; }
+    FightUsers const& getUsers() const { return users_; }
+    FightUserVO const* getUser(int fighterId) const override;
+    double checkVar(std::string const& name) const;
+
     // Whether the player's fighter may use the template now: a battle runs,
     // the fighter is there and the template exists. Unless checkOnly (and
     // while the battle is not preparing to finish) a yes also queues the
@@ -58,35 +174,23 @@ public:
     bool useItem(std::string const& itemId, ItemTpl const* tpl, std::string const& place,
                  bool checkOnly);
 
-    // Drops the battle state: no battle, no fighter.
-    void clear();
-
-    // The battle's id and its variables ("round" and "tournament" among them;
-    // undefined while unknown).
-    std::string const& getId() const { return id_; }
-    void setId(std::string id) { id_ = std::move(id); }
-    core::Amf const& getVars() const { return vars_; }
-    void setVars(core::Amf vars) { vars_ = std::move(vars); }
-    // "tournament" is 1; with `any` false, also a round above 0 has begun
-    // (without "round", `any` decides).
-    bool isTournament(bool any) const;
-
-    // The battle's fighters by their id; none outside a battle.
-    FightUsers const& getUsers() const { return users_; }
-    FightUsers& getUsers() { return users_; }
-    // The time a character sprite's last step advance left unused (seconds).
-    float getAnimLag() const { return animLag_; }
-    void setAnimLag(float seconds) { animLag_ = seconds; }
+    // Queues the command that makes the battle items refresh (Evt 51).
+    static void queueItemStatus();
 
 private:
-    bool started_ = false;
-    bool finished_ = false;
-    bool prepareFinish_ = false;
-    std::shared_ptr<FightUserVO> ownerInfo_;
-    std::map<int, int> spellGroupRounds_;
-    int castTpl_ = 0;
+    void applyBelts();
+
+    int fullDamage_ = 0;
+    int killedUsers_ = 0;
+#define MORVIK_FIGHT_MODEL_MEMBER_(Type, Name, Over) Type Name##_{};
+    MORVIK_FIGHT_MODEL_VALUE_FIELDS(MORVIK_FIGHT_MODEL_MEMBER_)
+    MORVIK_FIGHT_MODEL_REF_FIELDS(MORVIK_FIGHT_MODEL_MEMBER_)
+#undef MORVIK_FIGHT_MODEL_MEMBER_
+    double roundTime_ = 0.0;
+    std::shared_ptr<FightUserVO> selfInfo_;
+    FightFinishVO fightFinishVO_;
+    std::map<int, FightSpellGroup> spellGroups_;
     FightUsers users_;
-    std::string id_;
-    core::Amf vars_;
-    float animLag_ = 0;
+    std::map<std::string, bool> spellMap_;
+    std::map<int, std::string> spellItemByTpl_;
 };

@@ -1,7 +1,7 @@
 #include "fight/BagBattles.h"
 
 #include "battle/FightModel.h"
-#include "fight/sea/SeaFightModel.h"
+#include "battle/sea/SeaFightModel.h"
 #include "user/Bag.h"
 
 #include <memory>

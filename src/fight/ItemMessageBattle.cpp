@@ -18,6 +18,9 @@ public:
         auto const& owner = FightModel::shared()->getOwnerInfo();
         return owner ? owner->itemUsedCountByTplId(tplId) : 0;
     }
+    void setAutoExitAfterFinish(bool autoExit) override {
+        FightModel::shared()->setAutoExitAfterFinish(autoExit);
+    }
 };
 
 } // namespace

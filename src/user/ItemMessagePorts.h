@@ -36,6 +36,8 @@ public:
     virtual bool hasOwnFighter() const = 0;
     // Items of that template the own fighter has used; 0 without one.
     virtual int itemUsedCountByTplId(int tplId) const = 0;
+    // The battle screen leaves by itself once the battle has finished.
+    virtual void setAutoExitAfterFinish(bool /*autoExit*/) {}
 };
 
 // Null uninstalls.

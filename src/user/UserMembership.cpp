@@ -15,6 +15,7 @@
 #include "templates/FeatureSettings.h"
 #include "templates/LoadedTemplates.h"
 #include "templates/Settings.h"
+#include "user/Bag.h"
 #include "user/ChatPanelPort.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ void schedule(int code) {
 
 // The player as the command refusals see him; once the player is gone (a
 // newer one registers its own view), nobody: every command passes. A fight
-// is not known here yet, so the fight's refusals never hold.
+// runs when the battles the bag asks say so (the fight area installs them).
 class StateView : public Morvik::Network::PlayerStateView {
 public:
     explicit StateView(std::shared_ptr<UserVO*> user) : user_(std::move(user)) {}
@@ -63,7 +64,10 @@ public:
     bool isInAction() const override { return *user_ != nullptr && (*user_)->isInAction(); }
     bool isImprisoned() const override { return *user_ != nullptr && (*user_)->isImprisoned(); }
     bool isPunished() const override { return *user_ != nullptr && (*user_)->isPunished(); }
-    bool inFight() const override { return false; }
+    bool inFight() const override {
+        Bag::Battles const* battles = Bag::getBattles();
+        return battles != nullptr && battles->inFight();
+    }
     ExpressionObject* getExpressionObject() const override { return *user_; }
     AmfLongMap<BuffData> getBuffs() const override {
         AmfLongMap<BuffData> buffs;

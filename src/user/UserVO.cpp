@@ -22,6 +22,7 @@
 #include "user/Bag.h"
 #include "user/ExpirableItemsPort.h"
 #include "user/UserVOImpl.h"
+#include "user/ItemMessagePorts.h"
 
 #include <algorithm>
 #include <utility>
@@ -332,6 +333,11 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
     if (u.get<"userState">()) {
         reset("userState");
         s.reinitProcess = true;
+        // A state reset during a battle: its screen leaves once it finishes.
+        auto* screens = Morvik::User::getItemMessageScreens();
+        auto* battle = Morvik::User::getItemMessageBattle();
+        if (screens != nullptr && battle != nullptr && screens->isFightMode())
+            battle->setAutoExitAfterFinish(true);
     } else {
         s.reinitProcess = false;
     }

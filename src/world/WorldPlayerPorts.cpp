@@ -3,6 +3,7 @@
 // has one.
 #include "world/WorldPlayerPorts.h"
 
+#include "battle/FightModel.h"
 #include "expressions/ExpressionSubjects.h"
 #include "messages/records/FarmRecords.h"
 #include "messages/records/ItemRecords.h"
@@ -16,11 +17,11 @@
 
 namespace {
 
-// The template functions' player. No fight model exists yet: every fight
-// function answers 0.
+// The template functions' player and the land battle's model.
 class PlayerHost : public ExpressionHost {
 public:
     ExpressionPlayer* getUser() const override { return user; }
+    ExpressionFight const* getFightModel() const override { return FightModel::shared().get(); }
 
     UserVO* user = nullptr;
 };

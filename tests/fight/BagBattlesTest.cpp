@@ -7,12 +7,17 @@
 #include "templates/TemplateValues.h"
 
 #include "app/bus/EventRead.h"
-#include "fight/BagBattles.h"
 #include "battle/FightModel.h"
-#include "fight/sea/SeaFightModel.h"
+#include "battle/sea/SeaFightModel.h"
+#include "fight/BagBattles.h"
+#include "fight/ItemMessageBattle.h"
+#include "messages/EventFactory.h"
 #include "messages/records/ItemInfoRecords.h"
+#include "network/game/CommandDenial.h"
 #include "templates/TemplateRecords.h"
 #include "user/Bag.h"
+#include "user/ItemMessagePorts.h"
+#include "user/UserVO.h"
 #include "world/World.h"
 
 #include <gtest/gtest.h>
@@ -52,11 +57,14 @@ protected:
     // fighter has used `used` items of each template.
     static void startBattle(int used) {
         auto owner = std::make_shared<FightUserVO>();
-        owner->setUsedItems(AmfMap<int>{{std::to_string(kPotion), used},
-                                        {std::to_string(kMorokPotion), used},
-                                        {std::to_string(kUnknown), used}});
+        core::Amf counts(core::Amf::Map{});
+        for (int tpl : {kPotion, kMorokPotion, kUnknown}) counts[std::to_string(tpl)] = used;
+        core::Amf record(core::Amf::Map{});
+        record["spellUsedCnt"] = counts;
+        owner->setUser(BaseEvent::construct(record, BaseEvent::Type{49}));
         FightModel& fight = *FightModel::shared();
         fight.setOwnerInfo(owner);
+        fight.setSelfInfo(owner);
         fight.setStarted(true);
     }
 
@@ -204,6 +212,50 @@ TEST_F(BagBattlesTest, ASeaBattleThatCountsAmmunitionSubtractsItsUse) {
     EXPECT_EQ(sea.getAmmoItemUsedCnt(kMorokPotion), 0);
     sea.clear();
     EXPECT_FALSE(sea.getTrueAmmo());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BagBattlesTest, ARunningBattleHoldsTheInFightRefusals) {
+    namespace Denial = Morvik::Network::Detail;
+    auto player = std::make_unique<UserVO>();
+    ASSERT_TRUE(Denial::getPlayerStateView());
+    EXPECT_FALSE(Denial::getPlayerStateView()->inFight());
+    startBattle(0);
+    EXPECT_TRUE(Denial::getPlayerStateView()->inFight());
+    EXPECT_TRUE(Denial::refuseDeniedCommand("attackBot"));
+    FightModel::shared()->setFinished(true);
+    EXPECT_FALSE(Denial::refuseDeniedCommand("attackBot"));
+}
+
+} // namespace
+
+namespace {
+
+class FightScreens : public Morvik::User::ItemMessageScreens {
+public:
+    bool isFightMode() const override { return fightMode; }
+    void updateDice(DiceInfo const&) override {}
+    void showAchievement(int, std::string const&) override {}
+    void expirableItemChange(ItemData const&, bool) override {}
+    bool fightMode = true;
+};
+
+TEST_F(BagBattlesTest, AStateResetOnTheBattleScreenLeavesItOnceTheBattleFinishes) {
+    auto screens = std::make_shared<FightScreens>();
+    Morvik::User::setItemMessageScreens(screens);
+    Morvik::Fight::installItemMessageBattle();
+    auto player = std::make_unique<UserVO>();
+    auto const reset = object({{"evt", "userInfo"}, {"userState", true}});
+    for (bool fightMode : {false, true}) {
+        screens->fightMode = fightMode;
+        player->onMessage(EventFactory::construct(reset));
+        EXPECT_EQ(FightModel::shared()->getAutoExitAfterFinish(), fightMode);
+    }
+    Morvik::User::setItemMessageBattle(nullptr);
+    Morvik::User::setItemMessageScreens(nullptr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "gui/toolkit/ItemBattlePort.h"
 #include "messages/records/ItemTplRecords.h"
 #include "support/AmfValues.h"
+#include "templates/TemplateValues.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ protected:
     }
     void TearDown() override {
         ItemBattlePort::install(nullptr);
+        templates_test::resetWorldTables();
         FightModel::shared()->clear();
     }
 };
@@ -45,6 +47,9 @@ TEST_F(ItemBattleTest, PortAnswersFromTheBattleModel) {
     owner->setRound(4);
     fight.setOwnerInfo(owner);
     fight.setStarted(true);
+    World::sharedInstance().setSpellGroups(
+        AmfLongMap<SpellGroup>(testing_support::object({{"2", testing_support::object({})}})));
+    fight.initSpellGroup();
     fight.setSpellGroupRound(2, 7);
     EXPECT_TRUE(port.inFight());
     EXPECT_EQ(port.getOwnRound(), 4);

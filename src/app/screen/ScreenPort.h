@@ -56,6 +56,9 @@ public:
     // Whether the main GUI is in its battle state (the battle commands that
     // belong to the fight screen end once it is left).
     virtual bool isFightMode() const { return false; }
+    // The battle's spell bar shows the player's fighter's spells again (its
+    // belt counts changed); nothing while the screen has no spell bar.
+    virtual void refreshPersSelfSpells() {}
     // Opens the area preloader window of that id; nothing while the screen
     // has no such window.
     virtual void showPreloaderById(int /*preloaderId*/) {}

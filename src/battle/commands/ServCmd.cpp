@@ -1,6 +1,6 @@
 #include "battle/commands/ServCmd.h"
 
-#include "battle/BattleModelPort.h"
+#include "battle/FightModel.h"
 #include "battle/commands/CommandsManager.h"
 #include "messages/BaseEvent.h"
 #include "network/commands/GameCommands.h"
@@ -40,7 +40,7 @@ void ServCmd::setReply(std::shared_ptr<BaseEvent> const& reply) {
 }
 
 bool FightServCmd::isActual() {
-    return Morvik::Battle::fightStarted();
+    return FightModel::shared()->getStarted();
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "battle/commands/ServEvt.h"
 
-#include "battle/BattleModelPort.h"
+#include "battle/FightModel.h"
 #include "battle/commands/CommandsQueue.h"
 
 #include <unordered_map>
@@ -20,7 +20,7 @@ ServEvt::ServEvt(std::string name, std::shared_ptr<BaseEvent> event)
 }
 
 bool ServEvt::isActual() {
-    return Morvik::Battle::fightStarted();
+    return FightModel::shared()->getStarted();
 }
 
 std::shared_ptr<BaseCmd> ServEvt::createEvent(std::string const& name,

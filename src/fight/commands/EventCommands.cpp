@@ -1,8 +1,9 @@
 #include "fight/commands/EventCommands.h"
 
 #include "app/bus/Model.h"
-#include "battle/commands/CommandsQueue.h"
 #include "battle/FightModel.h"
+#include "battle/StampedRecord.h"
+#include "battle/commands/CommandsQueue.h"
 
 SeaFightEventCmd::SeaFightEventCmd(std::string name, std::shared_ptr<BaseEvent> event)
     : BaseCmd(std::move(name), std::move(event)) {
@@ -25,7 +26,11 @@ void FightStateCmd::start() {
     // Every state load starts from a cleared model; loading one is what
     // makes the battle run.
     model->clear();
-    model->setStarted(true);
+    // The state's parts keep the stamp of the message they came in.
+    if (auto const& event = getData())
+        model->setState(Morvik::Battle::withStamp(event->getAmf(), *event));
+    else
+        model->setStarted(true);
     model->dispatchEvent(EvtFightStateLoaded, EventData{});
     result();
 }
@@ -53,3 +58,18 @@ DamageCmd::DamageCmd(std::string name, std::shared_ptr<BaseEvent> event, bool as
 FightModeCmd::FightModeCmd(std::string name, std::shared_ptr<BaseEvent> event,
                            BaseEvent::EventsPtr package)
     : ServEvt(std::move(name), std::move(event)), package_(std::move(package)) {}
+
+void FightInfoCmd::start() {
+    if (auto const& event = getData()) FightModel::shared()->deserialize(event->getAmf());
+    result();
+}
+
+void PersListCmd::start() {
+    auto const& model = FightModel::shared();
+    model->getUsers().clear();
+    if (auto const& event = getData()) {
+        core::Amf const* list = event->getAmf().find("persList");
+        model->setPersList(list ? *list : core::Amf());
+    }
+    result();
+}

@@ -1,8 +1,9 @@
 // The commands of the server's pushed fight, battleground and sea-battle
 // events, as ServEvt::createEvent builds them. Stand-ins so far: each takes
 // the queues and flags its event plays with and, when its turn comes, ends
-// at once; the fight state command loads the least of a battle (it runs),
-// the sea-battle state command asks for the sea battle's view first.
+// at once. The fight state, fight info and fighters-list commands load the
+// battle model; the sea-battle state command asks for the sea battle's view
+// first.
 // GL thread.
 #pragma once
 
@@ -24,12 +25,10 @@
     C(AddAnimCmd)                                                                                  \
     C(PersListChangeCmd)                                                                           \
     C(PersListStateCmd)                                                                            \
-    C(PersListCmd)                                                                                 \
     C(PersUnboundCmd)                                                                              \
     C(ResurrectCmd)                                                                                \
     C(EffAddCmd)                                                                                   \
     C(EffDropCmd)                                                                                  \
-    C(FightInfoCmd)                                                                                \
     C(SpellCostCmd)                                                                                \
     C(NewRoundCmd)                                                                                 \
     C(SpellCountChangeCmd)                                                                         \
@@ -92,6 +91,21 @@ inline constexpr Evt EvtSeaFightPrepareView = static_cast<Evt>(90);
 class SeaFightStateCmd : public SeaFightEventCmd {
 public:
     using SeaFightEventCmd::SeaFightEventCmd;
+    void start() override;
+};
+
+// The battle's header changed ("fightInfo").
+class FightInfoCmd : public ServEvt {
+public:
+    using ServEvt::ServEvt;
+    void start() override;
+};
+
+// The battle's fighters restated: the collection is rebuilt from the
+// record's "persList".
+class PersListCmd : public ServEvt {
+public:
+    using ServEvt::ServEvt;
     void start() override;
 };
 

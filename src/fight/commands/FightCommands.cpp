@@ -1,7 +1,5 @@
 #include "fight/commands/FightCommands.h"
 
-#include "battle/BattleModelPort.h"
-#include "battle/FightModel.h"
 #include "fight/commands/EventCommands.h"
 #include "messages/PlainEvents.h"
 #include "messages/records/FightRecords.h"
@@ -91,12 +89,10 @@ std::vector<Route> routes() {
 } // namespace
 
 void install() {
-    Morvik::Battle::installFightStarted([] { return FightModel::shared()->getStarted(); });
     for (auto& route : routes()) ServEvt::setMaker(route.type, std::move(route.maker));
 }
 
 void uninstall() {
-    Morvik::Battle::installFightStarted({});
     for (auto const& route : routes()) ServEvt::setMaker(route.type, {});
 }
 

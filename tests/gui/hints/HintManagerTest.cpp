@@ -347,14 +347,19 @@ TEST_F(HintsTest, HealthHintsReadTheirSourceEveryFrame) {
     slots().persPanel.reset();
 
     auto fighter = std::make_shared<FightUserVO>();
-    fighter->setHealth(120, 200, 0, 0);
-    FightModel::shared()->getUsers().setUser(7, fighter);
+    fighter->setId(7);
+    fighter->setHp(120);
+    fighter->setMaxHp(200);
+    fighter->setMp(0);
+    fighter->setMaxMp(0);
+    FightModel::shared()->getUsers().addUser(fighter);
     show({{"type", std::string("fightUser")}, {"persId", 7}, {"nick", std::string("ORC")}});
     heal = dynamic_cast<GUIHealAlt*>(shown());
     EXPECT_EQ(heal->getCaptionLabel()->getString(), "ORC");
     EXPECT_EQ(heal->getHealthLabel()->getString(), "Здоровье: 120/200");
     EXPECT_FALSE(heal->getManaLabel()->getIsVisible());
-    fighter->setHealth(120, 200, 5, 30);
+    fighter->setMp(5);
+    fighter->setMaxMp(30);
     step();
     EXPECT_TRUE(heal->getManaLabel()->getIsVisible());
     EXPECT_EQ(heal->getManaLabel()->getString(), "Мана: 5/30");

@@ -1,7 +1,7 @@
-#include "fight/sea/SeaFightModel.h"
+#include "battle/sea/SeaFightModel.h"
 
-#include "templates/TemplateRecords.h"
-#include "world/World.h"
+#include "battle/BattleWorldPorts.h"
+#include "templates/ShipTemplates.h"
 
 std::shared_ptr<SeaFightModel> const& SeaFightModel::shared() {
     static std::shared_ptr<SeaFightModel> const model = std::make_shared<SeaFightModel>();
@@ -9,7 +9,7 @@ std::shared_ptr<SeaFightModel> const& SeaFightModel::shared() {
 }
 
 bool SeaFightModel::getTrueAmmo() const {
-    SeaFightTpl const* tpl = World::sharedInstance().getSeaFightTplById(tplId_);
+    SeaFightTpl const* tpl = Morvik::Battle::findSeaFightTpl(tplId_);
     return tpl != nullptr && tpl->get<"trueAmmo">();
 }
 

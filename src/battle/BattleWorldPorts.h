@@ -1,0 +1,27 @@
+// What the battle model reads of the world's template tables beyond the
+// player's ports (user/ValueObjectPorts.h, user/EquipPorts.h): the fight
+// constants, the spell groups, the sea-battle boarding point and templates,
+// and the fight stands. World links this area, so it answers these
+// (world/BattlePorts.cpp). Lookups give 0, null or nothing before the first
+// load. GL thread.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class FightStand;
+class SeaFightTpl;
+
+namespace Morvik::Battle {
+
+// World::getFightConstValue: 0 when the group or the name is unknown.
+int getFightConstValue(std::string const& group, std::string const& name);
+// The ids of World::getSpellGroups, ascending.
+std::vector<int> getSpellGroupIds();
+// "boardingFightGraphId" of the sea-battle settings.
+int getBoardingFightGraphId();
+FightStand const* findFightStand(int id);
+// World::getSeaFightTplById: null when unknown.
+SeaFightTpl const* findSeaFightTpl(int id);
+
+} // namespace Morvik::Battle
