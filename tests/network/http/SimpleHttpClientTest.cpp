@@ -83,8 +83,13 @@ TEST_F(SimpleHttp, ASilentServerTimesOutWhileOtherRequestsGoOn) {
     // Both silent requests are at the peer, the quick one answered.
     ASSERT_TRUE(runUntil([&] { return quick && peer.commands().size() == 3; }));
     EXPECT_FALSE(silent || upload);
-    clock.advance(std::chrono::seconds(1));
-    ASSERT_TRUE(runUntil([&] { return silent && upload; }));
+    // The upload's last progress report may come after the peer saw its
+    // body and restart its timer: the clock keeps going, a second a frame.
+    ASSERT_TRUE(runUntil([&] {
+        if (silent && upload) return true;
+        clock.advance(std::chrono::seconds(1));
+        return false;
+    }));
     EXPECT_EQ(silent->condition, std::make_error_condition(std::errc::timed_out));
     EXPECT_EQ(upload->condition, std::make_error_condition(std::errc::timed_out));
     EXPECT_FALSE(quick->condition);
