@@ -25,6 +25,8 @@ void FightModel::clear() {
     castTpl_ = 0;
     id_.clear();
     vars_.undef();
+    users_.clear();
+    targetCommands_.clear();
 }
 
 bool FightModel::isTournament(bool any) const {

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ItemTpl;
 
@@ -71,6 +72,17 @@ public:
     // (without "round", `any` decides).
     bool isTournament(bool any) const;
 
+    // The fighters by id; null when the battle has none of that id.
+    FightUserVO const* getUser(int id) const {
+        auto found = users_.find(id);
+        return found == users_.end() ? nullptr : found->second.get();
+    }
+    void setUser(int id, std::shared_ptr<FightUserVO> user) { users_[id] = std::move(user); }
+    // Asks for the fighter as the player's target; the battle screens send
+    // the command. Kept in order until then.
+    void setTargetCommand(FightUserVO const& user) { targetCommands_.push_back(user.getNick()); }
+    std::vector<std::string> const& getTargetCommands() const { return targetCommands_; }
+
 private:
     bool started_ = false;
     bool finished_ = false;
@@ -80,4 +92,6 @@ private:
     int castTpl_ = 0;
     std::string id_;
     core::Amf vars_;
+    std::map<int, std::shared_ptr<FightUserVO>> users_;
+    std::vector<std::string> targetCommands_;
 };

@@ -28,8 +28,17 @@ public:
     int getRound() const { return round_; }
     void setRound(int round) { round_ = round; }
 
+    // The dragon the fighter summoned (0 for none), and whether it is the
+    // player's current target.
+    int getSummonedDragonId() const override { return summonedDragonId_; }
+    void setSummonedDragonId(int id) { summonedDragonId_ = id; }
+    bool inTarget() const { return inTarget_; }
+    void setInTarget(bool on) { inTarget_ = on; }
+
 private:
     std::string nick_;
     AmfMap<int> usedItems_;
     int round_ = 0;
+    int summonedDragonId_ = 0;
+    bool inTarget_ = false;
 };
