@@ -331,6 +331,9 @@ public:
     // The character window on a page of its user information (1 character,
     // 2 dragon, 4 mount), opened on the next drain.
     void onUserInfoClick(int mode);
+    // Another player's page on the game's information site (its host from
+    // the session's "info_domain"), the nick percent-encoded.
+    static std::string userPageAddress(std::string infoDomain, std::string const& nick);
 
     // Shortcuts: one call opens a long-lived window with data
     // (MainGUIShortcuts.cpp).

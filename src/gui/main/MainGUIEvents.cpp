@@ -314,15 +314,10 @@ void MainGUI::onAnotherUserInfo_(EventData const& data) {
     if (s.userInfoExt) s.userInfoExt->close();
     if (s.userCompare) s.userCompare->close();
     if (nick.empty()) return;
-    std::string base;
+    std::string domain;
     if (SessionDescriptor const* session = MorvikServer::shared()->getSession())
-        base = session->get<"info_domain">();
-    // A scheme counts only at the start of the host's value, and exactly one
-    // "/" separates it from the page.
-    if (base.rfind("https://", 0) != 0 && base.rfind("http://", 0) != 0) base = "https://" + base;
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    std::string const address = base + "/game/user.php?nick=" +
-                                Morvik::Network::Detail::encodeUriComponent(nick);
+        domain = session->get<"info_domain">();
+    std::string const address = userPageAddress(domain, nick);
     showWebWindow(Morvik::translate("Пользователь"), address, false, true);
 }
 
@@ -354,6 +349,14 @@ void MainGUI::onShipNews_(int code, EventData const& data) {
     } else if (auto const* nick = need<std::string>(data, "inviteDeclinedNick")) {
         if (s.notifications) addNotificationItem(ToastCardsPort::make(&M::shipDead, *nick, true));
     }
+}
+
+std::string MainGUI::userPageAddress(std::string base, std::string const& nick) {
+    // A scheme counts only at the start of the host's value, and exactly one
+    // "/" separates it from the page.
+    if (base.rfind("https://", 0) != 0 && base.rfind("http://", 0) != 0) base = "https://" + base;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + "/game/user.php?nick=" + Morvik::Network::Detail::encodeUriComponent(nick);
 }
 
 // ---- The refresh handlers ----
