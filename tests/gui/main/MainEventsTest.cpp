@@ -5,6 +5,9 @@
 // or of another type, which drop the event.
 #include "gui/main/MainScreenTestSupport.h"
 
+#include "amf/Strap.h"
+#include "app/platform/XY.h"
+#include "app/text/Base64.h"
 #include "app/text/Markup.h"
 #include "battle/FightModel.h"
 #include "gui/main/ToastCardsPort.h"
@@ -40,6 +43,13 @@ protected:
         ToastCardsPort::install({});
         World::sharedInstance().user().getBag().clear();
         MainScreenTest::TearDown();
+    }
+    static std::string base64Of(core::Amf const& value) {
+        core::Strap strap;
+        value.encode(strap);
+        std::string bytes(static_cast<std::size_t>(strap.size()), '\0');
+        if (!bytes.empty()) strap.output(bytes.data());
+        return Base64::encode(bytes);
     }
     void send(int code, EventData const& data = {}) {
         gui->onEvent(static_cast<Evt>(code), Model::sharedInstance().get(), data);
@@ -225,6 +235,29 @@ TEST_F(MainEventsTest, ASecondBrokenItemCardOrphansTheFirst) {
     EXPECT_EQ(left[0], both[0]) << "only the newer card is withdrawn";
     send(144, broken);
     EXPECT_EQ(cards<Broken>().size(), 1u);
+}
+
+TEST_F(MainEventsTest, SavedBottomPanelSettingsComeBackSaturated) {
+    UserVO& user = World::sharedInstance().user();
+    auto& bottom = *slots().bottomPanel;
+    bottom.clearCalls();
+    user.loadCustomData("bottomPanelSettingsMobile",
+                        base64Of(object({{"sliderLeftX", 1e12}, {"sliderRightX", 10},
+                                         {"belt", "belt"}, {"linked", "linked"}})));
+    drain();
+    ASSERT_FALSE(bottom.getCalls().empty());
+    // The stored value saturates at the int range before scaling.
+    auto scaled = [](double value) { return std::to_string(int(value * XY(1))); };
+    EXPECT_EQ(bottom.getCalls().front(),
+              "refreshSliders(" + scaled(2147483647.0) + ", " + scaled(10) + ")");
+    // Without both sliders only the belt and the bar are applied.
+    bottom.clearCalls();
+    user.loadCustomData("bottomPanelSettingsMobile", base64Of(object({{"sliderLeftX", 3}})));
+    drain();
+    for (std::string const& call : bottom.getCalls())
+        EXPECT_EQ(call.rfind("refreshSliders", 0), std::string::npos) << call;
+    user.loadCustomData("bottomPanelSettingsMobile", base64Of(object({})));
+    drain();
 }
 
 } // namespace
