@@ -34,6 +34,8 @@
 class BaseUser;
 class DiceInfo;
 class ExpirableItemsManager;
+class FarmPoint;
+class ItemData;
 class PartyItem;
 class GUIAlert;
 class GUIItemCell;
@@ -361,6 +363,38 @@ public:
     void showMapClanAlt(int areaId);
     void showMapSidianAlt(int areaId);
     void closeMapProfAltByAreaId(int areaId);
+    // Plain forwards to one window's opening (MainGUIForwards.cpp); the
+    // repair, message, rename, ship, seed, net and miner windows close first,
+    // the role and clan-list windows are centred.
+    void showProfAlt(int farmPointId, engine::Point const& point);
+    void openLootDistribution(std::string const& text, PartyItem const& item, int number);
+    void showSendGiftWindow(std::string const& nick, bool flag);
+    void showHealRequestedDialog(EventData const& request);
+    void openMiniGame(int id);
+    void openSeaDock(int mode, std::string const& shipId);
+    void openRecommendedItemsWindow(std::vector<int> const& slotIds);
+    void openRecommendedEnchantsWindow(std::vector<int> const& enchants, int id);
+    void openNpcAction(int actionId);
+    void showSeaFightDamage(EventData const& data);
+    void showSeaFightMessage(EventData const& data);
+    // Only while the enchant window is open.
+    void addEnchant(int id);
+    void removeEnchant(int id, bool flag, int count);
+    void showItemRepairWindow(ItemData const& item, bool flag);
+    void showShipRepairWindow(std::string const& shipId);
+    void showChatMessageDialog(EventData const& message);
+    void showPresetRenameWindow(int presetId, std::string const& name);
+    void showShipRenameWindow(std::string const& shipId);
+    void showShipBuildWindow(int shipTplId);
+    void showShipInfo(int shipTplId, std::string const& shipId);
+    void showFarmSeedWindow(FarmPoint const& farmPoint);
+    void showNetWindow(FarmPoint const& farmPoint);
+    void showMinerWindow(int farmGroupId);
+    void showChangeRoleDialog(EventData const& user, bool flag);
+    void showClanRolesChangeWindow(EventData const& chatUser, std::string const& first,
+                                   std::string const& second);
+    void showClanVotingWindow(std::string const& nick,
+                              std::function<void(std::string const&)> const& callback);
     // The battle button's queue timer, through the top panel.
     void showArenaTimer();
     void hideArenaTimer();
