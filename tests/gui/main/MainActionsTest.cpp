@@ -13,6 +13,7 @@
 #include "modules/notifications/MainScreenCards.h"
 #include "network/NetworkTestSupport.h"
 #include "support/AmfValues.h"
+#include "templates/AchievementTemplates.h"
 #include "templates/ItemClassRecords.h"
 #include "templates/TemplateValues.h"
 
@@ -222,9 +223,17 @@ TEST_F(MainActionsTest, AWindowOnScreenIsClosedBeforeItTakesNewContent) {
     EXPECT_EQ(s.enchants->getCalls(), (Calls{"addEnchant(4)", "removeEnchant(4, true, 2)"}));
 }
 
-TEST_F(MainActionsTest, AnItemOfNoCollectionOpensCollectionZero) {
+TEST_F(MainActionsTest, AnItemOpensItsCollectionOfTheSmallestIdOrZero) {
+    // The id set has no order of its own: the smallest id is always shown.
+    World::sharedInstance().setCollections(AmfLongMap<Template::Collection>(object({
+        {"40", object({{"id", 40}, {"items", object({{"0", 5}})}})},
+        {"7", object({{"id", 7}, {"items", object({{"0", 6}, {"1", 5}})}})},
+        {"23", object({{"id", 23}, {"items", object({{"0", 5}})}})},
+    })));
+    gui->showCollectionWindowUsingItemTplId(5);
     gui->showCollectionWindowUsingItemTplId(999);
-    EXPECT_EQ(slots().collections->getCalls(), Calls{"showUsingCollectionId(0, false)"});
+    EXPECT_EQ(slots().collections->getCalls(),
+              (Calls{"showUsingCollectionId(7, false)", "showUsingCollectionId(0, false)"}));
 }
 
 } // namespace
