@@ -9,6 +9,7 @@
 #include "battle/FightModel.h"
 #include "gui/main/ToastCardsPort.h"
 #include "messages/BaseUser.h"
+#include "messages/records/FarmRecords.h"
 #include "modules/notifications/InfoCards.h"
 #include "modules/notifications/MainScreenCards.h"
 #include "network/NetworkTestSupport.h"
@@ -149,6 +150,16 @@ TEST_F(MainActionsTest, AttacksOnFarmPointsAndExpiringItemsComeAndGoByKey) {
     EXPECT_NE(stack->getMinerAttackItemFrame(99), first) << "the first match goes";
     gui->removeMinerAttackNotif(99);
     EXPECT_FALSE(stack->getMinerAttackItemFrame(99));
+
+    // No card for an attack on a clan-war point.
+    World& world = World::sharedInstance();
+    world.setEnums(AmfMap<AmfMap<int>>(object({{"farm", object({{"clanWar", 3}})}})));
+    world.setFarms(AmfLongMap<Farm>(object({{"3", object({{"id", 3}, {"code", 3}})}})));
+    world.setFarmPoints(
+        AmfLongMap<FarmPoint>(object({{"8", object({{"id", 8}, {"farmId", 3}})}})));
+    ASSERT_TRUE(world.getFarmPointById(8) && world.getFarmPointById(8)->isClanWar());
+    gui->onFarmPointAttacked(8, attacker);
+    EXPECT_FALSE(stack->getMinerAttackItemFrame(8));
 
     // Expiry 100, 50, 150: one card, at 150.
     for (double time : {100.0, 50.0, 150.0}) gui->addExpiringItemNotif(4, time);
