@@ -704,16 +704,15 @@ int main(int argc, char** argv) {
     // One tap per link tag: [tag][key, type, length, bytes]... (fuzz/linktags.cpp).
     {
         std::vector<std::string> const keys = {
-            "tplId",  "elementId", "itemTplId", "itemId",       "fightId",  "url",  "code", "nick",
-            "nicks",  "private",   "subtypeId", "kindId",       "collectionId", "achievId", "item",
-            "tag"};
+            "tplId", "elementId", "itemTplId", "itemId", "fightId",      "url",      "code", "nick",
+            "nicks", "private",   "subtypeId", "kindId", "collectionId", "achievId", "item", "tag"};
         std::vector<std::string> const tags = {
-            "obj",   "auction",  "iteminfo", "fight",       "link",  "smile",      "bank",
-            "helpInfo", "user",  "usermenu", "userinfo",    "users", "privateuser", "event",
-            "store", "collection", "achievement"};
+            "obj",         "auction",  "iteminfo", "fight",      "link",       "smile",
+            "bank",        "helpInfo", "user",     "usermenu",   "userinfo",   "users",
+            "privateuser", "event",    "store",    "collection", "achievement"};
         auto index = [](std::vector<std::string> const& names, std::string const& name) {
-            return static_cast<std::uint8_t>(
-                std::find(names.begin(), names.end(), name) - names.begin());
+            return static_cast<std::uint8_t>(std::find(names.begin(), names.end(), name) -
+                                             names.begin());
         };
         auto rec = [&](std::string const& key, int type, std::string const& value) {
             Bytes out{index(keys, key), static_cast<std::uint8_t>(type),

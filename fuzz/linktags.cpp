@@ -22,14 +22,13 @@
 
 namespace {
 
-char const* const kTags[] = {"obj",   "auction",  "iteminfo",    "fight",    "link",  "smile",
-                             "bank",  "helpInfo", "user",        "usermenu", "userinfo",
-                             "users", "privateuser", "event",    "store",    "collection",
-                             "achievement", "tag"};
-char const* const kKeys[] = {"tplId",    "elementId",  "itemTplId", "itemId",   "fightId",
-                             "url",      "code",       "nick",      "nicks",    "private",
-                             "subtypeId", "kindId",    "collectionId", "achievId", "item",
-                             "tag"};
+char const* const kTags[] = {"obj",        "auction",     "iteminfo",    "fight", "link",
+                             "smile",      "bank",        "helpInfo",    "user",  "usermenu",
+                             "userinfo",   "users",       "privateuser", "event", "store",
+                             "collection", "achievement", "tag"};
+char const* const kKeys[] = {
+    "tplId", "elementId", "itemTplId", "itemId", "fightId",      "url",      "code", "nick",
+    "nicks", "private",   "subtypeId", "kindId", "collectionId", "achievId", "item", "tag"};
 
 } // namespace
 
@@ -53,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         std::string const bytes(reinterpret_cast<char const*>(data + at + 3), length);
         at += 3 + length;
         if (std::strcmp(key, "item") == 0) {
-            tap[key] = !bytes.empty() && (bytes[0] & 1) ? std::shared_ptr<GUIWidget>(GUIFrame::frame(4, 4))
-                                                       : std::shared_ptr<GUIWidget>();
+            tap[key] = !bytes.empty() && (bytes[0] & 1)
+                           ? std::shared_ptr<GUIWidget>(GUIFrame::frame(4, 4))
+                           : std::shared_ptr<GUIWidget>();
         } else if (type == 0) {
             std::uint32_t value = 0;
             std::memcpy(&value, bytes.data(), std::min<std::size_t>(bytes.size(), 4));
@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         } else {
             std::set<std::string> texts;
             std::size_t from = 0;
-            for (std::size_t comma; (comma = bytes.find(',', from)) != std::string::npos; from = comma + 1)
+            for (std::size_t comma; (comma = bytes.find(',', from)) != std::string::npos;
+                 from = comma + 1)
                 texts.insert(bytes.substr(from, comma - from));
             texts.insert(bytes.substr(from));
             tap[key] = texts;

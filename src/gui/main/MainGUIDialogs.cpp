@@ -12,9 +12,9 @@
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/platform/XY.h"
-#include "network/game/ConnectionKeeper.h"
-#include "network/commands/GameCommands.h"
 #include "battle/FightModel.h"
+#include "network/commands/GameCommands.h"
+#include "network/game/ConnectionKeeper.h"
 #include "user/UserVO.h"
 #include "world/World.h"
 
@@ -250,7 +250,8 @@ void MainGUI::onWidgetActionPush_(GUIWidget* sender, int eventId) {
         user.switchLinked();
         break;
     case GUIItemCell::kEventTag:
-        if (auto* cell = dynamic_cast<GUIItemCell*>(sender)) onItemCellAction_(*cell, EvtWidgetPush);
+        if (auto* cell = dynamic_cast<GUIItemCell*>(sender))
+            onItemCellAction_(*cell, EvtWidgetPush);
         break;
     case MainGuiEventUserInfo:
         onUserInfoClick(1);

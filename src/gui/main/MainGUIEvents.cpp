@@ -14,7 +14,9 @@
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
+#include "app/text/Markup.h"
 #include "app/text/Translate.h"
+#include "app/text/Utils.h"
 #include "battle/FightModel.h"
 #include "messages/BaseUser.h"
 #include "messages/records/ItemTplRecords.h"
@@ -27,8 +29,6 @@
 #include "templates/Settings.h"
 #include "user/Bag.h"
 #include "user/UserVO.h"
-#include "app/text/Markup.h"
-#include "app/text/Utils.h"
 #include "world/World.h"
 
 #include <initializer_list>
@@ -41,12 +41,12 @@ template <class T> T const* need(EventData const& data, char const* key) {
 
 // The codes the main GUI listens for on Model; 67 comes from the battle
 // model instead.
-constexpr int kCodes[] = {1,   4,   14,  77,  79,  90,  98,  100, 102, 103, 106, 109, 110, 113,
-                          115, 118, 119, 120, 121, 122, 124, 125, 127, 128, 129, 130, 131, 132,
-                          133, 134, 135, 136, 140, 141, 142, 143, 144, 145, 148, 149, 151, 152,
-                          153, 155, 156, 157, 159, 160, 161, 162, 163, 166, 167, 168, 180, 188,
-                          189, 190, 191, 213, 215, 220, 235, 241, 249, 273, 301, 302, 303, 315,
-                          316, 317, 318, 352, 365, 385, 387};
+constexpr int kCodes[] = {1,   4,   14,  77,  79,  90,  98,  100, 102, 103, 106, 109, 110,
+                          113, 115, 118, 119, 120, 121, 122, 124, 125, 127, 128, 129, 130,
+                          131, 132, 133, 134, 135, 136, 140, 141, 142, 143, 144, 145, 148,
+                          149, 151, 152, 153, 155, 156, 157, 159, 160, 161, 162, 163, 166,
+                          167, 168, 180, 188, 189, 190, 191, 213, 215, 220, 235, 241, 249,
+                          273, 301, 302, 303, 315, 316, 317, 318, 352, 365, 385, 387};
 constexpr Evt kFightResults = static_cast<Evt>(67);
 
 template <class T> bool shownNow(std::shared_ptr<T> const& window) {
@@ -390,7 +390,8 @@ void MainGUI::onUserItemInfo(std::string const& itemId, int oldCountInBag,
     if (s.notifications && s.collections)
         if (ItemData const* item = user.getBag().getItem(itemId)) {
             if (oldCountInBag < item->getPlaceCount("bag") && !isRemovedFromAuctionHint) {
-                if (!s.collections->isOpen()) ToastCardsPort::addCollectionCards(*s.notifications, itemId);
+                if (!s.collections->isOpen())
+                    ToastCardsPort::addCollectionCards(*s.notifications, itemId);
                 ItemTpl const* tpl = World::sharedInstance().getItemTplById(item->getItemTplId());
                 if (tpl && tpl->get<"uniqueItem">())
                     addNotificationItem(

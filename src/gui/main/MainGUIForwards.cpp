@@ -87,7 +87,8 @@ void MainGUI::showShipRenameWindow(std::string const& shipId) {
     reopen(slots_->shipRenameWindow, [&](GUIShipRenameWindow& w) { w.openWithShipId(shipId); });
 }
 void MainGUI::showShipBuildWindow(int shipTplId) {
-    reopen(slots_->shipRenameWindow, [&](GUIShipRenameWindow& w) { w.openWithShipTplId(shipTplId); });
+    reopen(slots_->shipRenameWindow,
+           [&](GUIShipRenameWindow& w) { w.openWithShipTplId(shipTplId); });
 }
 void MainGUI::showShipInfo(int shipTplId, std::string const& shipId) {
     reopen(slots_->shipInfo, [&](GUIShipInfo& w) { w.openWithData(shipTplId, shipId); });

@@ -179,8 +179,7 @@ void MainGUI::openDelayedProcessResults() {
 
 void MainGUI::checkMinLevelForDailyBonus() {
     World& world = World::sharedInstance();
-    if (world.user().getLevel() == world.getSettings().get<"minDailyBonusLevel">())
-        onDailyBonus();
+    if (world.user().getLevel() == world.getSettings().get<"minDailyBonusLevel">()) onDailyBonus();
 }
 
 void MainGUI::showMapAlt_(int areaId, int kind) {

@@ -48,12 +48,14 @@ public:
     static Makers const& makers() { return makers_(); }
 
     // The card of that maker, or null when none is installed.
-    template <class Maker, class... Args> static Card make(Maker Makers::*maker, Args const&... args) {
+    template <class Maker, class... Args>
+    static Card make(Maker Makers::*maker, Args const&... args) {
         auto const& call = makers_().*maker;
         return call ? call(args...) : nullptr;
     }
 
-    static void addCollectionCards(Gui::Notification::ItemsFrame& stack, std::string const& itemId) {
+    static void addCollectionCards(Gui::Notification::ItemsFrame& stack,
+                                   std::string const& itemId) {
         if (makers_().collections) makers_().collections(stack, itemId);
     }
 

@@ -55,23 +55,23 @@ void LineCard::init_construct() {
 
 FightResults::ItemFrame::ItemFrame(FightResultVO const& result)
     : LineCard(icon("i_fight.png"),
-               Morvik::translate(result.getWinnerTeam() == result.getTeam() ? "Бой выигран" : "Бой проигран")),
+               Morvik::translate(result.getWinnerTeam() == result.getTeam() ? "Бой выигран"
+                                                                            : "Бой проигран")),
       result_(result) {}
 
 Ship::Arrival::ItemFrame::ItemFrame()
     : LineCard(icon("i_ship.png"), Morvik::translate("Ваш корабль прибыл в порт")) {}
 
 Ship::Invite::ItemFrame::ItemFrame(ShipInviteData const& invite)
-    : LineCard(icon("i_ship.png"), withName("Приглашение на корабль",
-                                            Utils::escapeMarkup(invite.get<"title">()))) {
+    : LineCard(icon("i_ship.png"),
+               withName("Приглашение на корабль", Utils::escapeMarkup(invite.get<"title">()))) {
     setKey(Gui::Notification::Kind::ShipInvite, invite.get<"shipId">());
 }
 
 Ship::Dead::ItemFrame::ItemFrame(std::string const& text, bool declined)
-    : LineCard(icon("i_ship.png"),
-               withName(declined ? "Приглашение на корабль отклонено"
-                                 : "Приглашение на корабль больше не действует",
-                        Utils::escapeMarkup(text))) {}
+    : LineCard(icon("i_ship.png"), withName(declined ? "Приглашение на корабль отклонено"
+                                                     : "Приглашение на корабль больше не действует",
+                                            Utils::escapeMarkup(text))) {}
 
 UniqueItem::ItemFrame::ItemFrame(std::string const& itemId)
     : LineCard(icon("i_bag.png"), withName("Получен уникальный предмет", itemTitle(itemId))) {}
@@ -97,9 +97,13 @@ ExpiredItem::ItemFrame::ItemFrame(int itemTplId, double time)
 
 void installToastCards() {
     ToastCardsPort::Makers m;
-    m.fightResults = [](FightResultVO const& r) { return Morvik::create<FightResults::ItemFrame>(r); };
+    m.fightResults = [](FightResultVO const& r) {
+        return Morvik::create<FightResults::ItemFrame>(r);
+    };
     m.shipArrival = [] { return Morvik::create<Ship::Arrival::ItemFrame>(); };
-    m.shipInvite = [](ShipInviteData const& d) { return Morvik::create<Ship::Invite::ItemFrame>(d); };
+    m.shipInvite = [](ShipInviteData const& d) {
+        return Morvik::create<Ship::Invite::ItemFrame>(d);
+    };
     m.shipDead = [](std::string const& text, bool declined) {
         return Morvik::create<Ship::Dead::ItemFrame>(text, declined);
     };

@@ -183,8 +183,7 @@ TEST_F(ExpirableItemsTest, ItemsThatExpiredOfflineShowOnceTheHoldIsOverOneCardAT
     EXPECT_TRUE(expiringCards(*gui).empty());
     step(1);
     std::vector<std::pair<int, double>> shown;
-    for (Card const& card : expiringCards(*gui))
-        shown.emplace_back(card.itemTplId, card.timeLeft);
+    for (Card const& card : expiringCards(*gui)) shown.emplace_back(card.itemTplId, card.timeLeft);
     EXPECT_EQ(shown, (std::vector<std::pair<int, double>>{{1, 0.0}, {2, 0.0}}));
     EXPECT_EQ(gui->getExpirableItemsManager()->getWatched().count("a"), 1u);
     scene->removeChild(gui);

@@ -155,8 +155,7 @@ TEST_F(MainActionsTest, AttacksOnFarmPointsAndExpiringItemsComeAndGoByKey) {
     World& world = World::sharedInstance();
     world.setEnums(AmfMap<AmfMap<int>>(object({{"farm", object({{"clanWar", 3}})}})));
     world.setFarms(AmfLongMap<Farm>(object({{"3", object({{"id", 3}, {"code", 3}})}})));
-    world.setFarmPoints(
-        AmfLongMap<FarmPoint>(object({{"8", object({{"id", 8}, {"farmId", 3}})}})));
+    world.setFarmPoints(AmfLongMap<FarmPoint>(object({{"8", object({{"id", 8}, {"farmId", 3}})}})));
     ASSERT_TRUE(world.getFarmPointById(8) && world.getFarmPointById(8)->isClanWar());
     gui->onFarmPointAttacked(8, attacker);
     EXPECT_FALSE(stack->getMinerAttackItemFrame(8));
@@ -165,7 +164,8 @@ TEST_F(MainActionsTest, AttacksOnFarmPointsAndExpiringItemsComeAndGoByKey) {
     for (double time : {100.0, 50.0, 150.0}) gui->addExpiringItemNotif(4, time);
     int count = 0;
     for (auto const& child : stack->getWidgets())
-        if (auto* card = dynamic_cast<Modules::Notifications::ExpiredItem::ItemFrame*>(child.get())) {
+        if (auto* card =
+                dynamic_cast<Modules::Notifications::ExpiredItem::ItemFrame*>(child.get())) {
             ++count;
             EXPECT_EQ(card->getTime(), 150);
         }
@@ -201,7 +201,8 @@ TEST_F(MainActionsTest, TheStoreOfAnNpcAlwaysClosesTheAuction) {
 }
 
 TEST_F(MainActionsTest, ItemInformationClosesOpenPopupsUnlessTheAlertIsUp) {
-    network_test::Recorder closes{*Model::sharedInstance(), {static_cast<Evt>(Gui::kEvtClosePopups)}};
+    network_test::Recorder closes{*Model::sharedInstance(),
+                                  {static_cast<Evt>(Gui::kEvtClosePopups)}};
     auto owner = GUIFrame::frame(5, 5);
     gui->addWidget(owner);
     ASSERT_TRUE(gui->openPopup(Gui::PopupParams(1, GUIFrame::frame(6, 6), owner)));

@@ -34,7 +34,9 @@ protected:
         Modules::Notifications::installToastCards();
         auto makers = Morvik::Area::areaScreenMakers();
         makers.mainArea = [this](GUIWidget&) { return mainArea; };
-        makers.initFarmProfObjects = [this](GUIWidget&) { areaCalls.push_back("initFarmProfObjects"); };
+        makers.initFarmProfObjects = [this](GUIWidget&) {
+            areaCalls.push_back("initFarmProfObjects");
+        };
         AreaPort::install(makers);
         makeGui();
         gui->setState(MainGUI::StateNormal);
@@ -197,7 +199,8 @@ TEST_F(MainEventsTest, AnotherPlayersDataReopensItsWindowOrFallsBackToTheWebPage
     Case const cases[] = {
         {"example.org", "https://example.org/game/user.php?nick=%D0%92%D0%B0%D1%81%D1%8F%261"},
         {"example.org/", "https://example.org/game/user.php?nick=%D0%92%D0%B0%D1%81%D1%8F%261"},
-        {"http://example.org", "http://example.org/game/user.php?nick=%D0%92%D0%B0%D1%81%D1%8F%261"},
+        {"http://example.org",
+         "http://example.org/game/user.php?nick=%D0%92%D0%B0%D1%81%D1%8F%261"},
         // A scheme elsewhere in the value is no scheme.
         {"example.org/?u=https://x",
          "https://example.org/?u=https://x/game/user.php?nick=%D0%92%D0%B0%D1%81%D1%8F%261"},
@@ -208,11 +211,13 @@ TEST_F(MainEventsTest, AnotherPlayersDataReopensItsWindowOrFallsBackToTheWebPage
 
 TEST_F(MainEventsTest, AFightResultOnTheBattleModelBecomesACard) {
     auto const& fight = FightModel::shared();
-    fight->dispatchEvent(static_cast<Evt>(67), {{"type", std::string("other")}, {"vo", FightResultVO()}});
+    fight->dispatchEvent(static_cast<Evt>(67),
+                         {{"type", std::string("other")}, {"vo", FightResultVO()}});
     fight->dispatchEvent(static_cast<Evt>(67), {{"type", std::string("fightresults")}});
     EXPECT_TRUE(cards<Modules::Notifications::FightResults::ItemFrame>().empty());
     FightResultVO result(object({{"fightId", "f1"}}));
-    fight->dispatchEvent(static_cast<Evt>(67), {{"type", std::string("fightresults")}, {"vo", result}});
+    fight->dispatchEvent(static_cast<Evt>(67),
+                         {{"type", std::string("fightresults")}, {"vo", result}});
     auto const shown = cards<Modules::Notifications::FightResults::ItemFrame>();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->getResult().getFightId(), "f1");
@@ -241,9 +246,10 @@ TEST_F(MainEventsTest, SavedBottomPanelSettingsComeBackSaturated) {
     UserVO& user = World::sharedInstance().user();
     auto& bottom = *slots().bottomPanel;
     bottom.clearCalls();
-    user.loadCustomData("bottomPanelSettingsMobile",
-                        base64Of(object({{"sliderLeftX", 1e12}, {"sliderRightX", 10},
-                                         {"belt", "belt"}, {"linked", "linked"}})));
+    user.loadCustomData("bottomPanelSettingsMobile", base64Of(object({{"sliderLeftX", 1e12},
+                                                                      {"sliderRightX", 10},
+                                                                      {"belt", "belt"},
+                                                                      {"linked", "linked"}})));
     drain();
     ASSERT_FALSE(bottom.getCalls().empty());
     // The stored value saturates at the int range before scaling.
