@@ -1,5 +1,7 @@
 # The two commands of the README: `make test` and `make run`.
 # `make bench` builds optimised and runs the benchmarks.
+# `make test-arm` cross-builds for 64-bit and 32-bit ARM and runs the tests
+# that need neither GL nor a Java VM under qemu (ARM_TRIPLES picks one).
 # `make fuzz` builds the fuzz targets with clang and runs each for FUZZ_S
 # seconds, FUZZ_PARALLEL at once (FUZZ_TARGETS="amf jpeg" runs only those).
 
@@ -10,8 +12,9 @@ FUZZ_S      ?= 60
 FUZZ_PARALLEL ?= 4
 FUZZ_TARGETS ?=
 JOBS        ?= $(shell nproc)
+ARM_TRIPLES ?= aarch64-linux-gnu arm-linux-gnueabihf
 
-.PHONY: test run bench fuzz deps format clean
+.PHONY: test test-arm run bench fuzz deps format clean
 
 deps:
 	@scripts/deps.sh
@@ -20,6 +23,18 @@ test: deps
 	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVIK_SANITIZE=ON
 	cmake --build $(BUILD_TEST) -j $(JOBS)
 	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
+
+# Release with assertions kept, no sanitizers; the programs that host a JVM
+# are not built there, the GL tests (label gl) are built and left out.
+test-arm:
+	@scripts/deps.sh arm
+	@set -e; for t in $(ARM_TRIPLES); do \
+	  cmake -S . -B build/$$t -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/$$t.cmake \
+	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE=-O2 -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
+	    -DMORVIK_BENCH=OFF; \
+	  cmake --build build/$$t -j $(JOBS); \
+	  (cd build/$$t && ctest --output-on-failure -j $(JOBS) -LE gl); \
+	done
 
 # Runs until interrupted; options go in RUN_ARGS, e.g. RUN_ARGS="--size 2272x1408".
 run: deps

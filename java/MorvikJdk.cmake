@@ -15,4 +15,10 @@ if(NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
   set(JAVA_HOME "${_morvik_jdk}" CACHE PATH "JDK used for the Java side and the JNI headers")
 endif()
 
-find_package(JNI REQUIRED COMPONENTS JVM)
+if(MORVIK_JVM)
+  find_package(JNI REQUIRED COMPONENTS JVM)
+else()
+  # jni.h describes the target's VM as well: the JDK's headers serve any
+  # architecture, its libjvm only the build machine's.
+  set(JNI_INCLUDE_DIRS ${JAVA_HOME}/include ${JAVA_HOME}/include/linux)
+endif()

@@ -60,6 +60,15 @@ void GLState::bindTexture2DN(int unit, GLuint name) {
     s.textures[unit].set(name);
 }
 
+void GLState::activeTexture(int unit) {
+    if (unit < 0 || unit >= kMaxTextureUnits || !live()) return;
+    activeUnit(unit);
+}
+
+int GLState::getActiveTexture() {
+    return state().activeUnit.value;
+}
+
 GLuint GLState::getBoundTexture2D(int unit) {
     if (unit < 0 || unit >= kMaxTextureUnits) return 0;
     return state().textures[unit].value;

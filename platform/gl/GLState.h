@@ -42,6 +42,10 @@ public:
     static void bindTexture2D(GLuint name) { bindTexture2DN(0, name); }
     static void bindTexture2DN(int unit, GLuint name);
     static GLuint getBoundTexture2D(int unit = 0);
+    // Makes a unit below kMaxTextureUnits the active one, for code that sets
+    // the parameters of the texture bound there.
+    static void activeTexture(int unit);
+    static int getActiveTexture();
     // Deletes a texture of the current context and forgets where it was bound.
     static void deleteTexture(GLuint name);
 

@@ -1,6 +1,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/Animation.h"
 
+#include "animation/particles/ParticleRenderDevice.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/thread/Dispatcher.h"
 #include "area/AreaScreens.h"
@@ -71,6 +72,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     MainGUI::install(MainGUI::create());
     World::sharedInstance().setGuiMaker([] { MainGUI::install(MainGUI::create()); });
     Morvik::Shell::installAnimation();
+    // The particle kit draws through the GL device the world makes with
+    // each context.
+    World::sharedInstance().setParticleDeviceMaker(makeParticleRenderDevice);
     // The keeper's way back to the login screen is the world's.
     ConnectionKeeper::setHooks([] { World::sharedInstance().resetForLogin(); },
                                [] { World::sharedInstance().detachCurrentWithIME(); });

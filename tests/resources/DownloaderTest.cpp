@@ -4,6 +4,9 @@
 #include "network/core/NetworkErrors.h"
 #include "support/DrivenNetworkClock.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using Morvik::Network::Downloader;
@@ -122,6 +125,22 @@ TEST_F(DownloaderTest, CancelReportsRunningTransfersAndDropsQueuedOnes) {
     EXPECT_FALSE(done_->back().condition);
     for (int i = 0; i < 20; ++i) Morvik::Thread::Dispatcher::getInstance().update();
     EXPECT_EQ(done_->size(), 6u);
+}
+
+TEST_F(DownloaderTest, CancelEndsATransferThatHasGoneQuiet) {
+    // Once the request is out and the server says nothing, libcurl has no
+    // reason to call the transfer back: the cancellation must not wait for one.
+    testing_support::DrivenNetworkClock clock;
+    server_->setStall(true);
+    get("/quiet");
+    ASSERT_TRUE(resources_test::pumpUntil([&] { return server_->requests().size() == 1; }, [] {}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Downloader::sharedInstance()->cancelAllDownloads();
+    ASSERT_TRUE(resources_test::pumpUntil(
+        [&] { return !done_->empty(); }, [] { Morvik::Thread::Dispatcher::getInstance().update(); },
+        std::chrono::seconds(5)));
+    EXPECT_EQ((*done_)[0].condition,
+              Morvik::Network::Error::make_error_condition(CURLE_ABORTED_BY_CALLBACK));
 }
 
 TEST_F(DownloaderTest, PutWithoutParametersIsAGet) {

@@ -33,11 +33,12 @@ std::string abbreviateNumber(T value, int precision, bool wholeFromTen, bool rou
     if (wholeFromTen && magnitude / scale >= 10) digits = 0;
     std::uint64_t unit = 1;
     for (int i = 0; i < digits; ++i) unit *= 10;
-    // magnitude × unit / scale in whole units of the last decimal; 128 bits
-    // keep the product of the largest counts.
-    unsigned __int128 const product = static_cast<unsigned __int128>(magnitude) * unit;
-    std::uint64_t units = static_cast<std::uint64_t>(product / scale);
-    if (roundUp && product % scale != 0) ++units;
+    // magnitude × unit / scale in whole units of the last decimal, taken in
+    // two halves so no product leaves 64 bits (the remainder is below
+    // scale ≤ 10^12, unit ≤ 10^6), on every processor.
+    std::uint64_t const rest = magnitude % scale * unit;
+    std::uint64_t units = magnitude / scale * unit + rest / scale;
+    if (roundUp && rest % scale != 0) ++units;
 
     text += std::to_string(units / unit);
     std::string decimals = digits ? std::to_string(units % unit + unit).substr(1) : "";

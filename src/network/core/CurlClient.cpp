@@ -222,6 +222,21 @@ void CurlClient::removeEasyHandle_(CURL* easy) {
     });
 }
 
+void CurlClient::wakeEasyHandle_(CURL* easy) {
+    std::weak_ptr<CurlClient> weak = weak_from_this();
+    boost::asio::post(*loop_, [weak, easy] {
+        std::shared_ptr<CurlClient> self = weak.lock();
+        // Only a handle still in the multi handle (held, so not freed); a
+        // transfer already over has nothing to call back.
+        if (!self || self->transfers_.count(easy) == 0) return;
+        // libcurl has no call for "run this handle now"; taking a pause back
+        // does that (a no-op unpause is ignored, so pause first). Nothing
+        // else here pauses a transfer.
+        curl_easy_pause(easy, CURLPAUSE_ALL);
+        curl_easy_pause(easy, CURLPAUSE_CONT);
+    });
+}
+
 void CurlClient::cleanupEasyHandle_(ConnectionInfo& info) {
     if (info.handle != nullptr) curl_easy_cleanup(info.handle);
     info.handle = nullptr;

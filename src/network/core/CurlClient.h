@@ -88,6 +88,9 @@ public:
     // added is held until libcurl has let go of the handle again.
     void addEasyHandle_(std::shared_ptr<CurlSession> const& session);
     void removeEasyHandle_(CURL* easy);
+    // Has libcurl look at a running transfer at once, as if it had news, so
+    // its progress function runs even while the server sends nothing.
+    void wakeEasyHandle_(CURL* easy);
     // Frees the handle at once, on the calling thread: a session holds its
     // handle outside the multi handle whenever it can be destroyed.
     static void cleanupEasyHandle_(ConnectionInfo& info);

@@ -242,6 +242,10 @@ int CurlSession::routeProgress_(void* self, curl_off_t downloadTotal, curl_off_t
         static_cast<double>(uploadTotal), static_cast<double>(uploadNow));
 }
 
+void CurlSession::wake_() {
+    client_.wakeEasyHandle_(info_.handle);
+}
+
 HandledCurlSession::HandledCurlSession(SessionManager& manager, CurlSessionHandler& handler,
                                        CurlClient& client, std::int64_t userData,
                                        ConnectionInfo const& info,
@@ -251,6 +255,7 @@ HandledCurlSession::HandledCurlSession(SessionManager& manager, CurlSessionHandl
 
 void HandledCurlSession::onAbort_() {
     aborted_.store(true);
+    wake_();
 }
 
 std::size_t HandledCurlSession::onReadSocket_(void* data, std::size_t size) {

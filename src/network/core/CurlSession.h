@@ -91,6 +91,8 @@ public:
 protected:
     // Switches the handle back to GET.
     void prepare_();
+    // Runs the handle's callbacks soon on the worker (CurlClient::wakeEasyHandle_).
+    void wake_();
     // A cookie taken from a response (worker thread).
     void setCookie_(std::string const& name, std::string const& value);
 
@@ -131,7 +133,8 @@ public:
 
 protected:
     // Takes effect at libcurl's next progress call, which ends the transfer
-    // with CURLE_ABORTED_BY_CALLBACK.
+    // with CURLE_ABORTED_BY_CALLBACK; the handle is woken for it at once, or
+    // a transfer whose server has gone quiet would never make that call.
     void onAbort_() override;
     std::size_t onReadSocket_(void* data, std::size_t size) override;
     std::size_t onWriteSocket_(void* buffer, std::size_t size) override;

@@ -3,6 +3,8 @@
 // reports it finished (Evt 300 through Model), and payloads without keys.
 #include "gui/toolkit/MoneyFrame.h"
 #include "amf/AmfLongMap.h"
+#include "animation/particles/ParticleRenderDevice.h"
+#include "platform/particles/ParticleKit.h"
 #include "app/bus/Model.h"
 #include "gui/toolkit/ToolkitTestSupport.h"
 #include "support/AmfValues.h"
@@ -67,6 +69,9 @@ class ParticlesEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::ParticleKit::shared().reset();
+        // Effect nodes play the emitters the render device makes.
+        ASSERT_TRUE(device.Create());
+        engine::ParticleKit::shared().init(&device, {});
         std::string const file = "sparks life=1\nstars\n";
         engine::ParticleKit::shared().loadEmittersFromMemory(
             engine::Data(std::vector<char>(file.begin(), file.end())));
@@ -74,9 +79,12 @@ protected:
     }
     void TearDown() override {
         engine::ParticleKit::shared().reset();
+        device.Destroy();
         Model::sharedInstance()->clear();
     }
     static void drain() { Model::sharedInstance()->update(0); }
+
+    ParticleRenderDevice device{64, 64};
 };
 
 TEST_F(ParticlesEffectsTest, PlaysLoadedEffectsAndStopsByName) {
