@@ -7,12 +7,15 @@
 #include "gui/main/MainScreenTestSupport.h"
 
 #include "battle/FightModel.h"
+#include "fight/gui/BattleScreens.h"
+#include "fight/gui/GUIFightResults.h"
 #include "gui/main/ToastCardsPort.h"
 #include "messages/BaseUser.h"
 #include "messages/records/FarmRecords.h"
 #include "modules/notifications/InfoCards.h"
 #include "modules/notifications/MainScreenCards.h"
 #include "network/NetworkTestSupport.h"
+#include "shell/MainScreenHooks.h"
 #include "support/AmfValues.h"
 #include "templates/AchievementTemplates.h"
 #include "templates/ItemClassRecords.h"
@@ -233,6 +236,18 @@ TEST_F(MainActionsTest, AWindowOnScreenIsClosedBeforeItTakesNewContent) {
     gui->addEnchant(4);
     gui->removeEnchant(4, true, 2);
     EXPECT_EQ(s.enchants->getCalls(), (Calls{"addEnchant(4)", "removeEnchant(4, true, 2)"}));
+}
+
+TEST_F(MainActionsTest, AFightResultOpensTheResultsWindowTheShellJoins) {
+    gui->setState(MainGUI::StateNone);
+    BattleScreenPort::install(
+        Morvik::Shell::completeBattleScreens(Morvik::Fight::battleScreenMakers()));
+    gui->setState(MainGUI::StateNormal);
+    auto* results = dynamic_cast<GUIFightResults*>(slots().fightResults.get());
+    ASSERT_TRUE(results);
+    gui->showFightResult(FightResultVO(object({{"fightId", "f2"}})), 1.5f);
+    EXPECT_EQ(results->getCalls(), Calls{"openWithResults(_, 1)"});
+    EXPECT_FALSE(gui->isItemInDamagedListInFightResultsWindow("i1"));
 }
 
 TEST_F(MainActionsTest, AnItemOpensItsCollectionOfTheSmallestIdOrZero) {
