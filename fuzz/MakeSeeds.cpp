@@ -7,6 +7,7 @@
 // are never rewritten here.
 
 #include "gl/GLTestSupport.h"
+#include "support/BafWriter.h"
 #include "support/SwfWriter.h"
 
 #include "amf/Amf.h"
@@ -694,6 +695,25 @@ int main(int argc, char** argv) {
         put("swf", "doabc", w::movie(abc.tag(), 'F'));
         put("swf", "self-placing",
             w::movie(cat(w::defineSprite(5, {w::placeAt(1, 5)}), w::placeAt(1, 5)), 'C'));
+    }
+
+    // Skeleton animation files: a whole one, one cut inside a record, and one
+    // whose counts claim far more than its bytes.
+    {
+        using namespace testing_support;
+        BafRecord r;
+        r.x = 3, r.flags = 0x2a, r.decorNumber = 7, r.pictureId = 9;
+        BafRecord late = r;
+        late.frameNumber = 3;
+        std::string const whole =
+            bafFile({{1, "idle"}, {2, "attack_1"}}, {{3, "body"}, {4, "weapon1"}},
+                    {{9, "torso.png"}}, {{1, {{3, {r, late}}, {4, {r}}}}, {2, {{3, {r}}}}});
+        put("baf", "two-actions", whole);
+        put("baf", "cut", whole.substr(0, whole.size() - 12));
+        BafWriter liar;
+        for (int i = 0; i < 3; ++i) liar.i16(0);
+        for (int i = 0; i < 4; ++i) liar.i16(32767);
+        put("baf", "claims", liar.bytes);
     }
 
     // Addresses, query texts and cookies.

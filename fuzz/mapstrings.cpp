@@ -1,6 +1,7 @@
 // The map-object strings of the game data (area links, farm points, statue
 // views, monster templates): the text is cut into entries at "}" as the
-// location map does, and each entry configures an SWF map object. Reading
+// location map does, and each entry configures an SWF map object, a farm
+// point's state movies and a monster's standing direction. Reading
 // never throws, every number it places or scales the object with is finite,
 // the tint stays within [0, 1], and cutting ends with every byte consumed.
 
@@ -9,6 +10,8 @@
 #include "app/text/Utils.h"
 #include "area/map/MapStrings.h"
 #include "area/map/SwfObject2.h"
+#include "area/objects/BotObject2.h"
+#include "area/objects/FarmObjects.h"
 
 #include <cmath>
 #include <string>
@@ -38,6 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
                           std::isfinite(object->getIconOffset().y));
         std::string const label = MapStrings::value(entry, "label:");
         MORVIK_FUZZ_CHECK(label.size() <= entry.size());
+        // The same entry as a seed's client data (its states' movies) and as
+        // a monster's (the way it stands).
+        auto farm = FarmPointObject::farmPointObject(nullptr, nullptr);
+        farm->parseClientData(entry);
+        for (auto const& [state, id] : farm->getStateObjects()) MORVIK_FUZZ_CHECK(id > 0);
+        auto bot = BotObject2::botObject2(nullptr);
+        bot->parseClientData(entry);
+        MORVIK_FUZZ_CHECK(bot->getFrozenDirection() >= 4 && bot->getFrozenDirection() <= 7);
     }
     MORVIK_FUZZ_CHECK(consumed == size);
     return 0;

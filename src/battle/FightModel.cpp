@@ -23,9 +23,9 @@ void FightModel::clear() {
     ownerInfo_.reset();
     spellGroupRounds_.clear();
     castTpl_ = 0;
+    users_.clear();
     id_.clear();
     vars_.undef();
-    users_.clear();
     targetCommands_.clear();
 }
 

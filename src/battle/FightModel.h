@@ -72,12 +72,12 @@ public:
     // (without "round", `any` decides).
     bool isTournament(bool any) const;
 
-    // The fighters by id; null when the battle has none of that id.
-    FightUserVO const* getUser(int id) const {
-        auto found = users_.find(id);
-        return found == users_.end() ? nullptr : found->second.get();
-    }
-    void setUser(int id, std::shared_ptr<FightUserVO> user) { users_[id] = std::move(user); }
+    // The battle's fighters by their id; none outside a battle.
+    FightUsers const& getUsers() const { return users_; }
+    FightUsers& getUsers() { return users_; }
+    // The time a character sprite's last step advance left unused (seconds).
+    float getAnimLag() const { return animLag_; }
+    void setAnimLag(float seconds) { animLag_ = seconds; }
     // Asks for the fighter as the player's target; the battle screens send
     // the command. Kept in order until then.
     void setTargetCommand(FightUserVO const& user) { targetCommands_.push_back(user.getNick()); }
@@ -90,8 +90,9 @@ private:
     std::shared_ptr<FightUserVO> ownerInfo_;
     std::map<int, int> spellGroupRounds_;
     int castTpl_ = 0;
+    FightUsers users_;
     std::string id_;
     core::Amf vars_;
-    std::map<int, std::shared_ptr<FightUserVO>> users_;
+    float animLag_ = 0;
     std::vector<std::string> targetCommands_;
 };

@@ -7,6 +7,8 @@
 #include "amf/AmfMap.h"
 #include "expressions/ExpressionSubjects.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 class FightUserVO : public ExpressionFighter {
@@ -35,10 +37,41 @@ public:
     bool inTarget() const { return inTarget_; }
     void setInTarget(bool on) { inTarget_ = on; }
 
+    // Health and mana as the battle last reported them.
+    int getHp() const { return hp_; }
+    int getMaxHp() const { return maxHp_; }
+    int getMp() const { return mp_; }
+    int getMaxMp() const { return maxMp_; }
+    void setHealth(int hp, int maxHp, int mp, int maxMp) {
+        hp_ = hp;
+        maxHp_ = maxHp;
+        mp_ = mp;
+        maxMp_ = maxMp;
+    }
+
 private:
     std::string nick_;
     AmfMap<int> usedItems_;
     int round_ = 0;
     int summonedDragonId_ = 0;
     bool inTarget_ = false;
+    int hp_ = 0;
+    int maxHp_ = 0;
+    int mp_ = 0;
+    int maxMp_ = 0;
+};
+
+// The fighters of one battle by their id.
+class FightUsers {
+public:
+    // Null for an id not in the battle.
+    std::shared_ptr<FightUserVO> getUser(int id) const {
+        auto it = users_.find(id);
+        return it == users_.end() ? nullptr : it->second;
+    }
+    void setUser(int id, std::shared_ptr<FightUserVO> user) { users_[id] = std::move(user); }
+    void clear() { users_.clear(); }
+
+private:
+    std::map<int, std::shared_ptr<FightUserVO>> users_;
 };

@@ -26,6 +26,7 @@ class Look;
 class LookGroup;
 class Npc;
 class PartyRole;
+class SkinTint;
 
 namespace Morvik::Messages::Detail {
 
@@ -33,6 +34,8 @@ namespace Morvik::Messages::Detail {
 // "partyRoles"; null when the table has none.
 Look const* findLook(int id);
 LookGroup const* findLookGroup(int id);
+// The "skinTints" record of that colour; null when none has it.
+SkinTint const* findSkinTintByColor(int color);
 ItemTpl const* findItemTpl(int id);
 PartyRole const* findPartyRole(int id);
 // The whole "partyRoles" table, in id order.

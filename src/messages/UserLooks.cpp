@@ -138,3 +138,7 @@ core::Amf UserLooks::getDataDiff(core::Amf const& wanted) const {
         diff["skinTint"] = static_cast<int>(wanted["skinTint"]);
     return diff;
 }
+
+SkinTint const* UserLooks::getSkinTintVO() const {
+    return Morvik::Messages::Detail::findSkinTintByColor(getSkinTint());
+}

@@ -13,6 +13,8 @@
 #include <list>
 #include <map>
 
+class SkinTint;
+
 #define MORVIK_USER_LOOKS_PROPS(P)                                                                 \
     P(int, HairColor, nullptr)                                                                     \
     P(int, SkinTint, nullptr)                                                                      \
@@ -45,6 +47,8 @@ public:
     // Nothing when no skin tint has that colour.
     void changeSkinTint(int color);
     bool isLookExist(int lookId) const;
+    // The "skinTints" record of the skin tint; null when none has its colour.
+    SkinTint const* getSkinTintVO() const;
     // The price of going from these looks to `wanted`: money type ("game"
     // and "real" always present) to amount; looks taken off cost nothing.
     std::map<int, int> getPriceDiff(UserLooks const& wanted) const;

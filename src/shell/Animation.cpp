@@ -1,5 +1,8 @@
 #include "shell/Animation.h"
 
+#include "animation/skeleton/BinaryBattleManager.h"
+#include "animation/skeleton/SkeletonAnimation.h"
+#include "animation/skeleton/SkeletonDecoration.h"
 #include "world/AnimationPort.h"
 #include "world/World.h"
 
@@ -8,7 +11,14 @@
 namespace Morvik::Shell {
 namespace {
 
-class ShellAnimation final : public AnimationPort {};
+class ShellAnimation final : public AnimationPort {
+public:
+    void resetSkeletons() override {
+        BinaryBattleManager::sharedInstance()->clear();
+        SkeletonAnimationManager::sharedInstance()->clear();
+        SkeletonDecorationManager::sharedInstance()->clear();
+    }
+};
 
 }  // namespace
 

@@ -91,6 +91,10 @@ LookGroup const* findLookGroup(int id) {
     return World::sharedInstance().getLookGroupById(id);
 }
 
+SkinTint const* findSkinTintByColor(int color) {
+    return World::sharedInstance().getSkinTintByColor(color);
+}
+
 ItemTpl const* findItemTpl(int id) {
     return World::sharedInstance().getItemTplById(id);
 }

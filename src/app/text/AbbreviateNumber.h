@@ -1,50 +1,44 @@
-// Morvik::abbreviateNumber: a count made short for a small label ("15k",
-// "1.2M"): the value divided by 1000 while it is 1000 or more, with the
-// suffix k, M, G or T, written with `precision` decimals (none from 10 up
-// when `wholeFromTen`), rounded down, or up with `roundUp`; trailing zero
-// decimals are dropped and a negative value keeps its minus sign. Counts
-// below 1000 are written whole. Any thread.
+// Morvik::abbreviateNumber: a number made short for a small label ("15k",
+// "1.2M"): the magnitude divided by 1000 while it is 1000 or more, up to the
+// suffix T (so 2 × 10¹⁵ is "2000T"), then cut (or, with `roundUp`, raised)
+// to `decimals` digits after the point — none from 10 up when
+// `wholeFromTen` and a suffix was taken. With a suffix the digits are kept
+// as fixed ("1.0k"); without one the number is written in the general way
+// (at most six significant digits, no trailing zeros). A negative value
+// keeps its minus sign, also when it cuts to zero ("-0").
+//
+// The cut works on the decimal digits of the number (an int's own, a
+// double's shortest round-trip form), so 1130 at two decimals is "1.13k" and
+// not the "1.12k" that scaling in binary gives. Any thread.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <type_traits>
 
 namespace Morvik {
 
+namespace Detail {
+// The shared core: the magnitude's digits with the power of ten of the last
+// one (value = digits × 10^exponent).
+std::string abbreviateDigits(bool negative, std::string digits, int exponent, int decimals,
+                             bool wholeFromTen, bool roundUp);
+std::string abbreviateDouble(double value, int decimals, bool wholeFromTen, bool roundUp);
+} // namespace Detail
+
 template <class T>
-std::string abbreviateNumber(T value, int precision, bool wholeFromTen, bool roundUp) {
-    static_assert(std::is_integral_v<T>);
-    bool const negative = value < 0;
-    // Unsigned, so the most negative value has a magnitude too.
-    std::uint64_t const magnitude =
-        negative ? std::uint64_t(0) - std::uint64_t(value) : std::uint64_t(value);
-    static char const* const suffixes[] = {"", "k", "M", "G", "T"};
-    int step = 0;
-    std::uint64_t scale = 1;
-    while (step < 4 && magnitude / scale >= 1000) {
-        scale *= 1000;
-        ++step;
+std::string abbreviateNumber(T value, int decimals, bool wholeFromTen, bool roundUp) {
+    static_assert(std::is_arithmetic_v<T>);
+    if constexpr (std::is_floating_point_v<T>) {
+        return Detail::abbreviateDouble(static_cast<double>(value), decimals, wholeFromTen,
+                                        roundUp);
+    } else {
+        bool const negative = value < T(0);
+        // Unsigned, so the most negative value has a magnitude too.
+        auto const wide = static_cast<unsigned long long>(value);
+        unsigned long long const magnitude = negative ? 0ULL - wide : wide;
+        return Detail::abbreviateDigits(negative, std::to_string(magnitude), 0, decimals,
+                                        wholeFromTen, roundUp);
     }
-    std::string text = negative ? "-" : "";
-    if (step == 0) return text + std::to_string(magnitude);
-
-    int digits = precision < 0 ? 0 : precision > 6 ? 6 : precision;
-    if (wholeFromTen && magnitude / scale >= 10) digits = 0;
-    std::uint64_t unit = 1;
-    for (int i = 0; i < digits; ++i) unit *= 10;
-    // magnitude × unit / scale in whole units of the last decimal, taken in
-    // two halves so no product leaves 64 bits (the remainder is below
-    // scale ≤ 10^12, unit ≤ 10^6), on every processor.
-    std::uint64_t const rest = magnitude % scale * unit;
-    std::uint64_t units = magnitude / scale * unit + rest / scale;
-    if (roundUp && rest % scale != 0) ++units;
-
-    text += std::to_string(units / unit);
-    std::string decimals = digits ? std::to_string(units % unit + unit).substr(1) : "";
-    while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
-    if (!decimals.empty()) text += "." + decimals;
-    return text + suffixes[step];
 }
 
 } // namespace Morvik

@@ -1,11 +1,15 @@
 #include "area/map/AreaMap.h"
 
+#include "animation/swf/TSWFAnimations.h"
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
 #include "app/text/Utils.h"
 #include "app/timer/ServerTime.h"
 #include "area/map/MapStrings.h"
 #include "area/map/SwfObject2.h"
+#include "area/objects/BotObject2.h"
+#include "area/objects/ObjectMakers.h"
+#include "area/objects/RazmapObject2.h"
 #include "area/scene/GUISubAreaWindow.h"
 #include "messages/records/StatueRecords.h"
 #include "platform/base/FileUtils.h"
@@ -63,12 +67,20 @@ AreaMap::LinkObjectMaker swfRow() {
 } // namespace
 
 std::map<std::string, AreaMap::LinkObjectMaker>& AreaMap::objectMakers() {
-    static std::map<std::string, LinkObjectMaker> makers{{"swf", swfRow()}};
+    static std::map<std::string, LinkObjectMaker> makers = [] {
+        std::map<std::string, LinkObjectMaker> rows{{"swf", swfRow()}};
+        Morvik::Area::addObjectRows(rows);
+        return rows;
+    }();
     return makers;
 }
 
 AreaMap::ServerObjectMakers& AreaMap::serverObjectMakers() {
-    static ServerObjectMakers makers;
+    static ServerObjectMakers makers = [] {
+        ServerObjectMakers m;
+        Morvik::Area::addServerObjectMakers(m);
+        return m;
+    }();
     return makers;
 }
 
@@ -192,6 +204,9 @@ void AreaMap::onZones_(EventData const& data) {
 
 void AreaMap::setupZones(std::string const& file, AreaZones const& zones) {
     zonesCache_[file] = zones;
+    for (auto const& monster : monsters_)
+        if (auto* bot = dynamic_cast<BotObject2*>(monster.get()); bot && bot->getZonesFile() == file)
+            bot->updateZones(zones);
 }
 
 void AreaMap::refreshLinks(AmfLongMap<int> const& links) {
@@ -402,8 +417,7 @@ void AreaMap::drawWithSubId(int subId) {
             if (object->getSubAreaId() == subId && take(*object)) object->visit();
     };
     auto all = [](MapObject const&) { return true; };
-    // Until the farm objects are built, an SWF object of the farm list
-    // stands for a farm object.
+    // The farm list's farm objects are SWF objects; its mines are not.
     auto underBots = [](MapObject const& o) {
         auto const* swf = dynamic_cast<SwfObject2 const*>(&o);
         return swf && swf->isUnderBots();
@@ -522,8 +536,11 @@ void AreaMap::refreshLevelColor() {
     for (auto const& object : monsters_) object->refreshLevelColor();
 }
 
-void AreaMap::refreshRazmapData(std::shared_ptr<TSWFDefinition> const&) {
-    // The razmap and miner objects take the definition once they are built.
+void AreaMap::refreshRazmapData(std::shared_ptr<TSWFDefinition> const& definition) {
+    if (!definition || !definition->IsPrepared()) return;
+    for (ObjectList* list : {&razmaps_, &farms_})
+        for (auto const& object : *list)
+            if (auto* part = dynamic_cast<RazmapObject2*>(object.get())) part->applyData(definition);
 }
 
 void AreaMap::freezeArea() {

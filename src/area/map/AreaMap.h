@@ -10,8 +10,9 @@
 // leading away for a moment after the player used one; and finds the object
 // under a finger and marks the current quest goal (AreaMapSelection.cpp).
 //
-// Which object a entry type makes is a table (objectMakers): "swf" is built
-// here; the other kinds of objects fill their rows when they are built.
+// Which object an entry type makes is a table (objectMakers): "swf" is built
+// here, the other kinds of objects fill their rows in
+// area/objects/ObjectMakers.cpp.
 // GL thread only.
 #pragma once
 
@@ -30,6 +31,7 @@
 #include <vector>
 
 class BaseUser;
+class BotObject2;
 class FarmPoint;
 class StatueData;
 class SwfObject2;
@@ -155,6 +157,9 @@ public:
     static ObjectPtr getObjectFromArrayByAreaLinkData(ObjectList const& list,
                                                       std::string const& key,
                                                       std::string const& value);
+    // The monster of that instance id (of that link) on that area; null.
+    std::shared_ptr<BotObject2> getBot(int id, int areaId) const;
+    std::shared_ptr<BotObject2> getBotByAreaLinkId(int linkId, int areaId) const;
     static bool inList(int id, std::list<int> const& list);
     void setTaskGoalVO(GoalVO goal);
     GoalVO const& getTaskGoalVO() const { return taskGoal_; }

@@ -4,6 +4,8 @@
 
 #include "app/text/Utils.h"
 #include "area/map/MapStrings.h"
+#include "area/objects/BotObject2.h"
+#include "area/objects/FarmGroups.h"
 #include "area/scene/GUISubAreaWindow.h"
 #include "gui/toolkit/ActionPointer.h"
 #include "templates/TaskTemplates.h"
@@ -61,12 +63,13 @@ AreaMap::ObjectPtr AreaMap::selectMarkerFromArray(engine::Point const& point,
 }
 
 AreaMap::ObjectPtr AreaMap::selectMarkerFromFarms(engine::Point const& point, int) {
-    // The farm groups' own markers join here once those objects are built.
-    for (auto it = farms_.rbegin(); it != farms_.rend(); ++it)
-        if (markerHit(**it, point)) {
+    for (auto it = farms_.rbegin(); it != farms_.rend(); ++it) {
+        auto* group = dynamic_cast<FarmGroupObject*>(it->get());
+        if ((group && group->isIntersectMarker(point)) || markerHit(**it, point)) {
             (*it)->setIsSelected(true);
             return *it;
         }
+    }
     return nullptr;
 }
 
@@ -115,6 +118,22 @@ AreaMap::ObjectPtr AreaMap::getObjectByAreaLinkId(int linkId) const {
     if (linkId == 0) return nullptr;
     if (ObjectPtr found = getChildByAreaLinkId(monsters_, linkId)) return found;
     return getChildByAreaLinkId(swf_, linkId);
+}
+
+std::shared_ptr<BotObject2> AreaMap::getBot(int id, int areaId) const {
+    for (auto const& object : monsters_)
+        if (auto bot = std::dynamic_pointer_cast<BotObject2>(object);
+            bot && bot->getBotId() == id && bot->getAreaId() == areaId)
+            return bot;
+    return nullptr;
+}
+
+std::shared_ptr<BotObject2> AreaMap::getBotByAreaLinkId(int linkId, int areaId) const {
+    for (auto const& object : monsters_)
+        if (auto bot = std::dynamic_pointer_cast<BotObject2>(object);
+            bot && bot->getAreaLinkId() == linkId && bot->getAreaId() == areaId)
+            return bot;
+    return nullptr;
 }
 
 AreaMap::ObjectPtr AreaMap::getObjectFromArrayByAreaLinkData(ObjectList const& list,

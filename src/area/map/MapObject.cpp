@@ -1,6 +1,6 @@
 #include "area/map/MapObject.h"
 
-#include "animation/VideoSprite.h"
+#include "animation/video/VideoSprite.h"
 #include "app/text/Utils.h"
 #include "area/map/AreaMap.h"
 #include "area/map/MapStrings.h"

@@ -1,6 +1,6 @@
 #include "area/map/SwfObject2.h"
 
-#include "animation/VideoSprite.h"
+#include "animation/video/VideoSprite.h"
 #include "animation/swf/TSWFAnimations.h"
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"

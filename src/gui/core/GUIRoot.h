@@ -44,6 +44,13 @@ public:
     // Turns off the bottom panel's belt switcher (an item of the belt was
     // used in a battle); nothing without a bottom panel.
     virtual void disableBeltSwitcher() {}
+    // The health and maximum the portrait panel shows for "userIcon",
+    // "dragonIcon" or "mountIcon"; 0/0 without a panel.
+    struct Health {
+        int current = 0;
+        int maximum = 0;
+    };
+    virtual Health getPortraitHealth(std::string const& /*kind*/) const { return {}; }
 };
 
 // The tutorial manager as widgets reach it (it lives above the toolkit).

@@ -46,11 +46,10 @@ public:
         // GUIActionDialog::openWithData.
         std::function<void(GUIWidget& dialog, EventData const& data)> openActionDialog;
         // The location scene's GUIMainArea::initFarmProfObjects,
-        // updateBotLevelColor, DoMonitoringRoutine and getAreaId.
+        // updateBotLevelColor and DoMonitoringRoutine.
         std::function<void(GUIWidget& mainArea)> initFarmProfObjects;
         std::function<void(GUIWidget& mainArea)> updateBotLevelColor;
         std::function<void(GUIWidget& mainArea)> doMonitoringRoutine;
-        std::function<int(GUIWidget& mainArea)> areaId;
         // GUIAreaLinks::refreshTask and refreshGoal.
         std::function<void(GUIWidget& links, int taskId)> refreshTask;
         std::function<void(GUIWidget& links, int goalId)> refreshGoal;
@@ -97,7 +96,6 @@ public:
     static void doMonitoringRoutine(GUIWidget& area) {
         if (makers_().doMonitoringRoutine) makers_().doMonitoringRoutine(area);
     }
-    static int areaIdOf(GUIWidget& area) { return makers_().areaId ? makers_().areaId(area) : 0; }
     static void refreshTask(GUIWidget& links, int taskId) {
         if (makers_().refreshTask) makers_().refreshTask(links, taskId);
     }

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+template <class T> class AmfLongMap;
 class BaseUser;
 class DiceInfo;
 class ExpirableItemsManager;
@@ -44,6 +45,7 @@ class GUINumpad;
 class GUIPopupManager;
 class GUIWebWindow;
 class LoginScreenPort;
+class StatueData;
 namespace Gui::Message {
 class Window;
 class InfoWindow;
@@ -197,6 +199,7 @@ public:
     bool openPopup(Gui::PopupParams const& params);
     int showAltForWidget(GUIWidget* widget, EventData const& altData) override;
     void hideAltForWidget(int id) override;
+    Health getPortraitHealth(std::string const& kind) const override;
     void showMsgWindow(Gui::Message::MessageDef const& def);
     void showInfoWindow(std::string const& title, std::string const& text);
     void showGUIEditTextWnd(Gui::Message::GUIEditTextWndDef const& def);
@@ -355,7 +358,6 @@ public:
     void updateDice(DiceInfo const& info);
     bool isDiceActive() const;
     bool isItemInDamagedListInFightResultsWindow(std::string const& itemId) const;
-    int getMainAreaId() const;
     void openDelayedProcessResults();
     void checkMinLevelForDailyBonus();
     // The farm-point hints of the map (0 professions, 1 clan, 2 sidian).
@@ -366,7 +368,6 @@ public:
     // Plain forwards to one window's opening (MainGUIForwards.cpp); the
     // repair, message, rename, ship, seed, net and miner windows close first,
     // the role and clan-list windows are centred.
-    void showProfAlt(int farmPointId, engine::Point const& point);
     void openLootDistribution(std::string const& text, PartyItem const& item, int number);
     void showSendGiftWindow(std::string const& nick, bool flag);
     void showHealRequestedDialog(EventData const& request);
@@ -387,9 +388,7 @@ public:
     void showShipRenameWindow(std::string const& shipId);
     void showShipBuildWindow(int shipTplId);
     void showShipInfo(int shipTplId, std::string const& shipId);
-    void showFarmSeedWindow(FarmPoint const& farmPoint);
     void showNetWindow(FarmPoint const& farmPoint);
-    void showMinerWindow(int farmGroupId);
     void showChangeRoleDialog(EventData const& user, bool flag);
     void showClanRolesChangeWindow(EventData const& chatUser, std::string const& first,
                                    std::string const& second);
@@ -411,6 +410,33 @@ public:
     void removeMinerAttackNotif(int farmPointId);
     void removeShipInviteNotificationItem(std::string const& shipId);
     void onFarmPointAttacked(int farmPointId, BaseUser const& attacker);
+
+    // ---- The location's windows (MainGUIArea.cpp) ----
+    // The id of the location shown: the player's area.
+    int getMainAreaId() const;
+    // The profession hint, the statue, sowing, miner and attack windows are
+    // placeholders: each call is kept, in order, with what it was given.
+    struct AreaWindowCall {
+        std::string name; // the operation's name
+        int id = 0;       // farm point, group or first statue record id
+        engine::Point point;
+        std::function<void(int assaultId)> completion;
+    };
+    // The profession hint of a farm point at a point; it stays open on that
+    // point until another is shown.
+    struct ProfAlt {
+        bool open = false;
+        int farmPointId = 0;
+        engine::Point point;
+    };
+    void showProfAlt(int farmPointId, engine::Point const& point);
+    ProfAlt const& getProfAlt() const;
+    void openStatueWindowWithStatueDatas(AmfLongMap<StatueData> const& records);
+    void showFarmSeedWindow(FarmPoint const* point);
+    void showMinerWindow(int groupId);
+    // The completion gets the assault the player chose (0 for none).
+    void openAttackUserDialog(BaseUser const* user, std::function<void(int assaultId)> completion);
+    std::vector<AreaWindowCall> const& getAreaWindowCalls() const;
 
 private:
     void leaveGame_();
@@ -436,4 +462,6 @@ private:
     std::vector<EventData> openedItemInfos_;
     // The BrokenItem card shown for each item id.
     std::map<std::string, std::weak_ptr<Gui::Notification::Item::Frame>> brokenCards_;
+    std::vector<AreaWindowCall> areaWindowCalls_;
+    ProfAlt profAlt_;
 };

@@ -134,17 +134,6 @@ bool MainGUI::openPopup(Gui::PopupParams const& params) {
     return true;
 }
 
-int MainGUI::showAltForWidget(GUIWidget* widget, EventData const& altData) {
-    auto const& alts = slots_->altManager;
-    if (!alts) return 0;
-    moveWidgetOnTop(alts.get());
-    return alts->showAltForWidget(widget, altData) ? 1 : 0;
-}
-
-void MainGUI::hideAltForWidget(int id) {
-    if (slots_->altManager) slots_->altManager->hideAltForWidget(id);
-}
-
 void MainGUI::showMsgWindow(Gui::Message::MessageDef const& def) {
     auto const& window = slots_->msgWindow;
     if (!window) return;
@@ -272,7 +261,7 @@ void MainGUI::onDragonPush_() {
             return;
         }
         // The player's summoned dragon becomes the target, once.
-        if (FightUserVO const* dragon = fight->getUser(dragonId); dragon && !dragon->inTarget())
+        if (auto const dragon = fight->getUsers().getUser(dragonId); dragon && !dragon->inTarget())
             fight->setTargetCommand(*dragon);
         return;
     }

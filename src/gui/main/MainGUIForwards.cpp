@@ -28,9 +28,6 @@ template <class Window, class Open> void centred(std::shared_ptr<Window> const& 
 
 } // namespace
 
-void MainGUI::showProfAlt(int farmPointId, engine::Point const& point) {
-    if (slots_->profAlt) slots_->profAlt->openWithFarmPointId(farmPointId, point);
-}
 void MainGUI::openLootDistribution(std::string const& text, PartyItem const& item, int number) {
     if (slots_->lootDistribution) slots_->lootDistribution->openWithData(text, item, number);
 }
@@ -93,14 +90,8 @@ void MainGUI::showShipBuildWindow(int shipTplId) {
 void MainGUI::showShipInfo(int shipTplId, std::string const& shipId) {
     reopen(slots_->shipInfo, [&](GUIShipInfo& w) { w.openWithData(shipTplId, shipId); });
 }
-void MainGUI::showFarmSeedWindow(FarmPoint const& farmPoint) {
-    reopen(slots_->farmSeedWindow, [&](GUIFarmSeedWindow& w) { w.openFarmSeedWindow(farmPoint); });
-}
 void MainGUI::showNetWindow(FarmPoint const& farmPoint) {
     reopen(slots_->netWindow, [&](GUINetWindow& w) { w.openWithFarmPoint(farmPoint); });
-}
-void MainGUI::showMinerWindow(int farmGroupId) {
-    reopen(slots_->minerWindow, [&](GUIMinerWindow& w) { w.openWithFarmGroupId(farmGroupId); });
 }
 
 void MainGUI::showChangeRoleDialog(EventData const& user, bool flag) {

@@ -167,11 +167,6 @@ std::string MainGUI::getSelectedShipId() const {
     return shownNow(slots_->seaDock) ? slots_->seaDock->getSelectedShipId() : std::string();
 }
 
-int MainGUI::getMainAreaId() const {
-    auto area = getMainArea();
-    return area ? AreaPort::areaIdOf(*area) : 0;
-}
-
 void MainGUI::openDelayedProcessResults() {
     auto const& results = slots_->processResults;
     if (results && results->hasPendingResults()) results->openDelayed();

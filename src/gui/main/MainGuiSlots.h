@@ -16,7 +16,7 @@
 #include "gui/main/hud/GUIButtonPanel.h"
 #include "gui/main/hud/GUIRenameWindow.h"
 #include "gui/main/hud/GUITopPanel.h"
-#include "gui/richtext/GUIAltManager.h"
+#include "gui/toolkit/hints/GUIAltManager.h"
 #include "gui/toolkit/GUIAlert.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/toolkit/GUIWebWindow.h"

@@ -20,7 +20,7 @@ TEST(AbbreviateNumberTest, ShortensCountsWithTheirSuffix) {
         char const* text;
     } const cases[] = {
         {5, false, "5"},         {999, false, "999"},      {1240, false, "1.2k"},
-        {1250, true, "1.3k"},    {1000, false, "1k"},      {15300, false, "15k"},
+        {1250, true, "1.3k"},    {1000, false, "1.0k"},      {15300, false, "15k"},
         {-1240, false, "-1.2k"}, {2500000, false, "2.5M"}, {1001, true, "1.1k"},
     };
     for (auto const& c : cases)

@@ -61,7 +61,7 @@ TEST_F(MainActionsTest, TheDragonPortraitTargetsTheSummonedDragonOnlyInARunningF
     fight->setOwnerInfo(self);
     auto dragon = std::make_shared<FightUserVO>();
     dragon->setNick("Дракон");
-    fight->setUser(12, dragon);
+    fight->getUsers().setUser(12, dragon);
     // Outside a fight: the character window on the dragon page.
     act(nullptr, MainGuiEventDragon, EvtWidgetPush);
     EXPECT_TRUE(fight->getTargetCommands().empty()) << "a push needs a sender";

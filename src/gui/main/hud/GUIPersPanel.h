@@ -11,4 +11,11 @@ class GUIPersPanel : public Gui::Windows::PlaceholderPanel {
 public:
     static std::shared_ptr<GUIPersPanel> persPanel() { return Morvik::create<GUIPersPanel>(); }
     GUIPersPanel() : PlaceholderPanel("persPanel", "GUIPersPanel") {}
+    // The health values the panel shows (none yet: 0).
+    virtual int getHP() const { return 0; }
+    virtual int getMaxHP() const { return 0; }
+    virtual int getDragonHP() const { return 0; }
+    virtual int getDragonMaxHP() const { return 0; }
+    virtual int getMountHP() const { return 0; }
+    virtual int getMountMaxHP() const { return 0; }
 };
