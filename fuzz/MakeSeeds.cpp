@@ -693,6 +693,21 @@ int main(int argc, char** argv) {
         w::append(code, calls);
         abc.body(abc.method(), code);
         put("swf", "doabc", w::movie(abc.tag(), 'F'));
+        // The instance table: labelled sprites inside labelled sprites, one
+        // of them placing its own parent, and an unnamed child.
+        Bytes table;
+        w::append(table, w::rectShape(1, -200, -100, 200, 100, {255, 0, 0}));
+        Bytes inner0 = w::frameLabel("a");
+        w::append(inner0, w::placeAt(1, 1, {}, "leaf"));
+        w::append(inner0, w::placeAt(2, 7, {}, "back"));
+        Bytes inner1 = w::frameLabel("b");
+        w::append(inner1, w::placeAt(3, 1));
+        w::append(table, w::defineSprite(6, {inner0, inner1}));
+        Bytes outer = w::frameLabel("idle");
+        w::append(outer, w::placeAt(1, 6, w::matrix(1, 0, 0, 1, 400, 200), "bg"));
+        w::append(table, w::defineSprite(7, {outer, w::frameLabel("walk")}));
+        w::append(table, w::exportAssets({{7, "object"}, {6, "part"}}));
+        put("swf", "instance-table", w::movie(table, 'F'));
         put("swf", "self-placing",
             w::movie(cat(w::defineSprite(5, {w::placeAt(1, 5)}), w::placeAt(1, 5)), 'C'));
     }

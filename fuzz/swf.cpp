@@ -6,11 +6,14 @@
 
 #include "FuzzSupport.h"
 
+#include "animation/swf/TSWFAnimations.h"
+#include "platform/base/FileUtils.h"
 #include "platform/swf/Kit.h"
 #include "platform/swf/RenderHandler.h"
 #include "platform/swf/instance/Root.h"
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -57,6 +60,38 @@ private:
     int level_ = 0;
 };
 
+// The client's side of a movie: the definition with its instance table, each
+// key shown, each export's objects listed and placed.
+void showAsDefinition(std::uint8_t const* data, std::size_t size) {
+    auto bytes = std::make_shared<engine::Data>(
+        std::vector<char>(reinterpret_cast<char const*>(data), reinterpret_cast<char const*>(data) + size));
+    auto definition = std::make_shared<TSWFDefinition>(bytes, "f/fuzz.swf");
+    definition->PrepareTextures();
+    if (!definition->GetMovie()) {
+        MORVIK_FUZZ_CHECK(!definition->IsLoaded() && !definition->IsPrepared());
+        return;
+    }
+    TSWFAnimation animation(definition);
+    for (auto const& [key, info] : definition->GetInstances()) {
+        MORVIK_FUZZ_CHECK(definition->GetObjectInfo(key) == &info);
+        if (animation.SetCharacter(key)) {
+            engine::Size size;
+            animation.GetSize(size);
+            MORVIK_FUZZ_CHECK(!(size.width < 0) && !(size.height < 0));
+        }
+        animation.SetRandomFrame();
+        MORVIK_FUZZ_CHECK(animation.GetBlendMode() >= 0 && animation.GetBlendMode() <= 13);
+    }
+    for (swf::ExportEntry const& e : definition->GetMovie()->getExports()) {
+        std::set<std::string> objects;
+        definition->GetObjectsSet(e.name, objects);
+        for (std::string const& object : objects) {
+            auto player = TSWFPlayer::swfPlayer(definition, e.name, object, "");
+            if (player) player->Play("", false, true);
+        }
+    }
+}
+
 void play(swf::Root& root, swf::SpriteInstance& clip) {
     for (std::string const& label : clip.getLabels()) MORVIK_FUZZ_CHECK(clip.goToLabel(label));
     clip.goToFrame(clip.getFrameCount() + 5);
@@ -101,6 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         movie->reloadAllImages(data, size);
         MORVIK_FUZZ_CHECK(movie->isLoaded() && !movie->isPrepared());
         MORVIK_FUZZ_CHECK(movie->getBitmapCharacters().size() == bitmaps);
+        showAsDefinition(data, size);
     }
     swf::setRenderHandler(nullptr);
     return 0;

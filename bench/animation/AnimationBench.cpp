@@ -7,6 +7,7 @@
 #include "animation/MagicEmitter.h"
 #include "animation/particles/ParticleRenderDevice.h"
 #include "animation/swf/SwfRenderHandler.h"
+#include "animation/swf/TSWFAnimations.h"
 #include "support/BenchView.h"
 #include "support/SwfWriter.h"
 
@@ -69,6 +70,38 @@ void BM_MovieOf200ShapesThroughTheSwfBackEnd(benchmark::State& state) {
     swf::setRenderHandler(nullptr);
 }
 BENCHMARK(BM_MovieOf200ShapesThroughTheSwfBackEnd)->Unit(benchmark::kMillisecond);
+
+// The same 200 shapes as one exported clip, shown by a player node through
+// the registry, as screens show movies.
+void BM_PlayerOf200Shapes(benchmark::State& state) {
+    if (!bench_support::startBenchView(kWidth, kHeight)) return state.SkipWithError("no GL");
+    swftest::Bytes tags, place;
+    for (int i = 0; i < kShapes; ++i) {
+        int const x = (i % 20) * 60 * 20, y = (i / 20) * 60 * 20;
+        swftest::append(tags, swftest::rectShape(i + 1, x, y, x + 50 * 20, y + 50 * 20,
+                                                 {static_cast<std::uint8_t>(i), 120, 60, 255}));
+        swftest::append(place, swftest::placeAt(i + 1, i + 1));
+    }
+    swftest::append(tags, swftest::defineSprite(kShapes + 1, {place}));
+    swftest::append(tags, swftest::exportAssets({{kShapes + 1, "scene"}}));
+    swftest::Bytes const bytes = swftest::movie(tags, 'F', kWidth, kHeight);
+    auto& movies = TAnimationsManager::GetSharedInstance();
+    auto definition =
+        movies.addDefinition(std::vector<char>(bytes.begin(), bytes.end()), "bench/player.swf");
+    definition->PrepareTextures();
+    auto player = TSWFPlayer::swfPlayer(definition, "scene", "", "");
+    if (!player) return state.SkipWithError("no player");
+    player->Play("", true, false);
+    player->setPosition({kWidth / 2.0f, kHeight / 2.0f});
+    auto const scene = freshScene();
+    scene->addChild(player);
+    for (auto _ : state) frame();
+    scene->removeAllChildren();
+    player.reset();
+    definition.reset();
+    TAnimationsManager::ResetSharedInstance();
+}
+BENCHMARK(BM_PlayerOf200Shapes)->Unit(benchmark::kMillisecond);
 
 void BM_200PlainSprites(benchmark::State& state) {
     if (!bench_support::startBenchView(kWidth, kHeight)) return state.SkipWithError("no GL");

@@ -12,6 +12,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/gl/GL.h"
 #include "platform/gl/GLContext.h"
+#include "support/SwfMovies.h"
 #include "templates/AreaTemplates.h"
 #include "user/UserVO.h"
 #include "world/World.h"
@@ -45,13 +46,13 @@ bool setUpGl() {
     return engine::GLContext::shared().create(kSide, kSide);
 }
 
-std::shared_ptr<TSWFDefinition> movie() {
-    auto definition = std::make_shared<TSWFDefinition>(kMovie);
-    TSWFObjectDesc body{{24, 24}, {-12, -12}, {1, 1, 1, 1}, {{"idle", 30}}};
-    definition->addObject("object", "obj", body);
-    definition->addObject("object", "selector", body);
-    definition->PrepareTextures();
-    return definition;
+void addMovie() {
+    swftest::RectObject body{"obj", -12, -12, 24, 24};
+    swftest::RectObject selector{"selector", -12, -12, 24, 24};
+    TAnimationsManager::GetSharedInstance()
+        .addDefinition(swftest::asChars(swftest::clipMovie({body, selector}, {{"idle", 30}})),
+                       kMovie)
+        ->PrepareTextures();
 }
 
 int coordinate(int i, int step) {
@@ -73,7 +74,7 @@ void setUpWorld() {
     }
     world.setAndReInitAreaLinks(std::move(links));
     world.user().setArea(1);
-    TAnimationsManager::GetSharedInstance().putDefinition(movie());
+    addMovie();
     AreaMap::LinkObjectMaker row;
     row.make = [](AreaMap& map, int linkId, std::string const& entry, int) {
         auto monster = std::make_shared<MonsterStandIn>(&map);
@@ -124,7 +125,8 @@ void PlainChildrenFrame(benchmark::State& state) {
         state.SkipWithError("no GL context");
         return;
     }
-    auto definition = movie();
+    addMovie();
+    auto definition = TAnimationsManager::GetSharedInstance().getDefinitionByName(kMovie);
     auto scene = engine::Scene::create();
     engine::Director::shared().runWithScene(scene);
     auto layer = engine::Node::create();

@@ -7,6 +7,7 @@
 #include "animation/swf/TSWFAnimations.h"
 #include "app/bus/Model.h"
 #include "area/map/AreaMap.h"
+#include "support/SwfMovies.h"
 #include "area/objects/BotObject2.h"
 #include "area/objects/FarmObjects.h"
 #include "messages/records/AreaRecords.h"
@@ -53,13 +54,14 @@ bool setUpGl() {
     return engine::GLContext::shared().create(64, 64);
 }
 
-std::shared_ptr<TSWFDefinition> botMovie() {
-    auto movie = std::make_shared<TSWFDefinition>(kBotMovie);
-    TSWFObjectDesc const body{{30, 40}, {-15, -40}, {1, 1, 1, 1}, {{"loop", 10}}};
+void addBotMovie() {
+    std::vector<swftest::RectObject> objects;
     for (char const* name : {"idledown", "idleup", "moveup", "movedown", "selector"})
-        movie->addObject("Bot", name, body);
-    movie->PrepareTextures();
-    return movie;
+        objects.push_back({name, -15, -40, 30, 40});
+    TAnimationsManager::GetSharedInstance()
+        .addDefinition(swftest::asChars(swftest::clipMovie(objects, {{"loop", 10}}, "Bot")),
+                       kBotMovie)
+        ->PrepareTextures();
 }
 
 AreaZones zones() {
@@ -83,7 +85,7 @@ void WalkingMonsters(benchmark::State& state) {
     World& world = World::sharedInstance();
     world.setBotTpls(table<BotTpl>({{1, object({{"areaSwf", kBotMovie}, {"speed", 2}})}}));
     world.initAreaBots(table<AreaBot>({{1, object({{"areaId", 1}, {"botTplId", 1}, {"zone", "field"}})}}));
-    TAnimationsManager::GetSharedInstance().putDefinition(botMovie());
+    addBotMovie();
     AreaZones const all = zones();
     std::vector<std::shared_ptr<BotObject2>> bots;
     for (int i = 0; i < kCount; ++i) {
@@ -96,7 +98,7 @@ void WalkingMonsters(benchmark::State& state) {
     for (auto _ : state)
         for (auto const& bot : bots) bot->update(1.0f / 30);
     state.counters["walking"] = double(bots.size());
-    TAnimationsManager::GetSharedInstance().clear();
+    TAnimationsManager::GetSharedInstance().reset();
 }
 BENCHMARK(WalkingMonsters)->Unit(benchmark::kMicrosecond);
 
@@ -105,7 +107,8 @@ void PlainNodesMoved(benchmark::State& state) {
         state.SkipWithError("no GL context");
         return;
     }
-    auto movie = botMovie();
+    addBotMovie();
+    auto movie = TAnimationsManager::GetSharedInstance().getDefinitionByName(kBotMovie);
     std::vector<std::shared_ptr<engine::Node>> nodes;
     for (int i = 0; i < kCount; ++i) {
         auto node = engine::Node::create();

@@ -34,8 +34,10 @@ template <class Parse> auto terminated(std::string_view text, Parse parse) {
     return parse(copy.c_str());
 }
 
-long parseLong(std::string_view text) {
-    return terminated(text, [](char const* digits) { return std::strtol(digits, nullptr, 10); });
+// In 64 bits on every processor: an int taken from text keeps the low 32
+// bits of the number, which a 32-bit long would have saturated instead.
+long long parseLong(std::string_view text) {
+    return terminated(text, [](char const* digits) { return std::strtoll(digits, nullptr, 10); });
 }
 
 } // namespace

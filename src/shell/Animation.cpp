@@ -3,6 +3,7 @@
 #include "animation/skeleton/BinaryBattleManager.h"
 #include "animation/skeleton/SkeletonAnimation.h"
 #include "animation/skeleton/SkeletonDecoration.h"
+#include "animation/swf/TSWFAnimations.h"
 #include "world/AnimationPort.h"
 #include "world/World.h"
 
@@ -17,6 +18,11 @@ public:
         BinaryBattleManager::sharedInstance()->clear();
         SkeletonAnimationManager::sharedInstance()->clear();
         SkeletonDecorationManager::sharedInstance()->clear();
+    }
+    void updateMovies(float) override { TAnimationsManager::GetSharedInstance().update(); }
+    void resetMovies() override {
+        TAnimationsManager::GetSharedInstance().reset();
+        TAnimationsManager::ResetSharedInstance();
     }
 };
 

@@ -15,6 +15,7 @@
 #include "area/map/SwfObject2.h"
 #include "gui/GuiTestSupport.h"
 #include "support/AmfValues.h"
+#include "support/SwfMovies.h"
 #include "templates/AreaTemplates.h"
 #include "templates/Settings.h"
 #include "templates/TemplateValues.h"
@@ -91,24 +92,25 @@ protected:
         frames.addSpriteFrame(frames.spriteFrameByName("skinC.png"),
                               "static/data/gui/follow/actionBottom.png");
 
-        auto npc = std::make_shared<TSWFDefinition>(kNpcMovie);
-        TSWFObjectDesc body{{40, 40}, {-20, -20}, {1, 1, 1, 1}, {{"idle", 10}, {"walk", 20}}};
-        npc->addObject("object", "obj", body);
-        npc->addObject("object", "selector", body);
-        npc->PrepareTextures();
-        auto big = std::make_shared<TSWFDefinition>(kBigMovie);
-        big->addObject("object", "obj", {{80, 20}, {0, 0}, {1, 1, 1, 1}, {}});
-        big->addObject("object", "selector", {{80, 20}, {0, 0}, {1, 1, 1, 1}, {}});
-        big->PrepareTextures();
-        TAnimationsManager::GetSharedInstance().putDefinition(npc);
-        TAnimationsManager::GetSharedInstance().putDefinition(big);
+        // Movies as the content server sends them, registered as if read.
+        auto& movies = TAnimationsManager::GetSharedInstance();
+        swftest::RectObject npcBody{"obj", -20, -20, 40, 40};
+        swftest::RectObject npcSelector{"selector", -20, -20, 40, 40};
+        movies.addDefinition(swftest::asChars(swftest::clipMovie(
+                                 {npcBody, npcSelector}, {{"idle", 10}, {"walk", 20}})),
+                             kNpcMovie)
+            ->PrepareTextures();
+        movies.addDefinition(swftest::asChars(swftest::clipMovie(
+                                 {{"obj", 0, 0, 80, 20}, {"selector", 0, 0, 80, 20}})),
+                             kBigMovie)
+            ->PrepareTextures();
     }
 
     void TearDown() override {
         if (!IsSkipped()) {
             AreaMap::objectMakers() = savedMakers_;
             AreaMap::serverObjectMakers() = savedServer_;
-            TAnimationsManager::GetSharedInstance().clear();
+            TAnimationsManager::GetSharedInstance().reset();
             Morvik::ServerTime::setSource({});
             World::sharedInstance().user().setArea(0);
             templates_test::resetWorldTables();

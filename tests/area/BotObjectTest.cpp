@@ -42,17 +42,21 @@ protected:
             {12, object({{"areaId", 2}, {"botTplId", 1}, {"clientData", "{freezeDirection:BOTTOM}"}})},
         }));
         // Body objects are clear: only the selector shows in a frame.
-        auto bot = std::make_shared<TSWFDefinition>(kBotMovie);
+        auto& movies = TAnimationsManager::GetSharedInstance();
+        swftest::Color const clear{255, 255, 255, 0};
+        std::vector<swftest::RectObject> bot;
         for (char const* name : {"idledown", "idleup", "moveup", "movedown"})
-            bot->addObject("Bot", name, {{30, 40}, {-15, -40}, {1, 1, 1, 0}, {{"loop", 10}}});
-        bot->addObject("Bot", "selector", {{60, 60}, {-30, -30}, {1, 1, 1, 0}, {}});
-        bot->PrepareTextures();
-        TAnimationsManager::GetSharedInstance().putDefinition(bot);
-        auto big = std::make_shared<TSWFDefinition>(kBigBotMovie);
-        big->addObject("Bot", "idledown", {{30, 40}, {-15, -40}, {1, 1, 1, 0}, {}});
-        big->addObject("Bot", "selector", {{100, 60}, {-50, -30}, {1, 1, 1, 0}, {}});
-        big->PrepareTextures();
-        TAnimationsManager::GetSharedInstance().putDefinition(big);
+            bot.push_back({name, -15, -40, 30, 40, clear});
+        bot.push_back({"selector", -30, -30, 60, 60, clear});
+        movies.addDefinition(swftest::asChars(swftest::clipMovie(bot, {{"loop", 10}}, "Bot")),
+                             kBotMovie)
+            ->PrepareTextures();
+        movies.addDefinition(swftest::asChars(swftest::clipMovie(
+                                 {{"idledown", -15, -40, 30, 40, clear},
+                                  {"selector", -50, -30, 100, 60, clear}},
+                                 {}, "Bot")),
+                             kBigBotMovie)
+            ->PrepareTextures();
         auto& frames = engine::SpriteFrameCache::shared();
         frames.addSpriteFrame(frames.spriteFrameByName("skinC.png"), BotObject2::kSelector);
         map = AreaMap::areaMap();
@@ -288,7 +292,9 @@ TEST_F(BotObjectTest, FictiveRespawn) {
     bot->onEvent(Evt(285), nullptr, {{"botId", 1}, {"areaId", 1}, {"spellItemTplId", 50}});
     ASSERT_TRUE(bot->getVideoSprite());
     EXPECT_TRUE(bot->getIsVisible());
-    bot->getVideoSprite()->finishPlaying();
+    // A pack of no frames: the next step is past its last frame, its end.
+    bot->getVideoSprite()->onLoadComplette(true);
+    bot->getVideoSprite()->clientUpdate(1.0f);
     EXPECT_FALSE(bot->getIsVisible());
 
     // No respawn: a template's "noRespawn", equal bounds of a link bot.

@@ -77,12 +77,13 @@ protected:
         AreaTest::TearDown();
     }
     static void addMovie(std::string const& file, std::vector<std::pair<std::string, int>> labels) {
-        auto movie = std::make_shared<TSWFDefinition>(file);
-        TSWFObjectDesc const body{{40, 40}, {-20, -20}, {1, 1, 1, 1}, std::move(labels)};
-        movie->addObject("object", "obj", body);
-        movie->addObject("object", "selector", body);
-        movie->PrepareTextures();
-        TAnimationsManager::GetSharedInstance().putDefinition(movie);
+        // The registry keeps the first movie of a name: a new one replaces it.
+        auto& movies = TAnimationsManager::GetSharedInstance();
+        movies.removeDefinition(movies.getDefinitionByName(file));
+        swftest::RectObject body{"obj", -20, -20, 40, 40};
+        swftest::RectObject selector{"selector", -20, -20, 40, 40};
+        movies.addDefinition(swftest::asChars(swftest::clipMovie({body, selector}, labels)), file)
+            ->PrepareTextures();
     }
     // The player's point, in a state.
     static UserFarmPointVO& userPoint(int id, int state, int seed = 0, int processTime = 0) {
@@ -393,13 +394,13 @@ protected:
             {point(40, 1, 1, 1), point(41, 1, 2, 2), point(42, 2, 3, 1), point(43, 2, 1, 2)}));
         world.setAreaObjects(testing_support_table<AreaObject>({{7, object({{"swf", kBedMovie}})}}));
         // Two ridges overlapping on x 20 to 30.
-        auto bed = std::make_shared<TSWFDefinition>(kBedMovie);
-        bed->addObject("object", "obj", {{60, 20}, {0, 0}, {1, 1, 1, 1}, {}});
-        bed->addObject("object", "selector", {{60, 20}, {0, 0}, {1, 1, 1, 1}, {}});
-        bed->addObject("object", "ridge1", {{30, 20}, {0, 0}, {1, 1, 1, 1}, {}});
-        bed->addObject("object", "ridge2", {{30, 20}, {20, 0}, {1, 1, 1, 1}, {}});
-        bed->PrepareTextures();
-        TAnimationsManager::GetSharedInstance().putDefinition(bed);
+        TAnimationsManager::GetSharedInstance()
+            .addDefinition(swftest::asChars(swftest::clipMovie({{"obj", 0, 0, 60, 20},
+                                                                {"selector", 0, 0, 60, 20},
+                                                                {"ridge1", 0, 0, 30, 20},
+                                                                {"ridge2", 20, 0, 30, 20}})),
+                           kBedMovie)
+            ->PrepareTextures();
     }
     void TearDown() override {
         if (!IsSkipped())

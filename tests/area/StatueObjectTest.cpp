@@ -141,9 +141,15 @@ TEST_F(StatueObjectTest, AreaButtons) {
 }
 
 TEST_F(StatueObjectTest, PartsOfTheLocationMovie) {
-    auto movie = std::make_shared<TSWFDefinition>("static/test/loc.swf");
-    movie->addObject("Loc", "objects", {{30, 20}, {40, -50}, {1, 1, 1, 1}, {}});
-    movie->addObject("Loc", "object2", {{30, 20}, {40, -50}, {1, 1, 1, 1}, {}});
+    // "Loc" holds "objects", which holds the part "object2".
+    namespace w = swftest;
+    w::Bytes tags = w::rectShape(1, 0, 0, 30 * 20, 20 * 20, {255, 255, 255, 255});
+    w::append(tags, w::defineSprite(
+                        2, {w::placeAt(1, 1, w::matrix(1, 0, 0, 1, 40 * 20, -50 * 20), "object2")}));
+    w::append(tags, w::defineSprite(3, {w::placeAt(1, 2, {}, "objects")}));
+    w::append(tags, w::exportAssets({{3, "Loc"}}));
+    auto movie = std::make_shared<TSWFDefinition>(
+        std::make_shared<engine::Data>(w::asChars(w::movie(tags))), "static/test/loc.swf");
     setLinks({{1, 1, 0, 0, "{type:map,src:2}"}, {2, 1, 0, 0, "{type:map,src:0}"},
               {3, 1, 0, 0, "{type:map,src:5}"}});
     map->refreshLinks({{1, 0}, {2, 0}, {3, 0}});

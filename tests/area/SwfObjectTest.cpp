@@ -2,6 +2,7 @@
 // animation delay, the link status marks, and the fog drawn off the
 // player's area.
 #include "area/AreaTestSupport.h"
+#include "app/bus/EventRead.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/toolkit/ActionPointer.h"
 #include "gui/toolkit/AlphaTestNode.h"
@@ -61,13 +62,18 @@ TEST_F(SwfObjectTest, StringKeys) {
     EXPECT_EQ(ctf->getKind(), 2);
     EXPECT_EQ(ctf->getFocusPoint(), std::make_pair(5, 7));
     EXPECT_EQ(ctf->getViewNode()->getRotation(), 30);
+
+    // The flag holder's nick shows in a hint laid out as mark-up: as written.
+    ctf->setCtfFightUser(BaseUser(testing_support::object({{"nick", "<b>Вася</b>"}})));
+    EXPECT_EQ(getEventData<std::string>(ctf->getAltData(), "text", ""), "&lt;b&gt;Вася&lt;/b&gt;");
 }
 
 TEST_F(SwfObjectTest, PlaysItsMovieAndTouchesInsideItsSelector) {
     auto o = loaded("{type:swf,src:1,x:100,y:-100,label:walk}");
     ASSERT_TRUE(o && o->getBodyPlayer() && o->getSelectorPlayer());
-    EXPECT_TRUE(o->getBodyPlayer()->GetAnimation()->isLooped());
-    EXPECT_EQ(o->getBodyPlayer()->GetAnimation()->getFirstFrame(), 10); // "walk" follows "idle"
+    EXPECT_TRUE(o->getBodyPlayer()->GetLoop());
+    // "walk" follows "idle"
+    EXPECT_EQ(o->getBodyPlayer()->GetAnimation()->GetMovieClip()->getCurrentFrame(), 10);
     EXPECT_FALSE(o->getSelectorPlayer()->getIsVisible());
     EXPECT_TRUE(o->isCircleHit());
     EXPECT_TRUE(o->isIntersect({100 + 39, 100}));
@@ -97,7 +103,9 @@ TEST_F(SwfObjectTest, AMovieNotLoadedIsFetched) {
     EXPECT_EQ(o->getMovieFileName(), "static/test/late.swf");
     EXPECT_FALSE(o->getDefinition());
     auto deliver = [&](std::string const& url, bool success) {
-        auto data = std::make_shared<engine::Data>(std::vector<char>{'F', 'W', 'S'});
+        // A movie without the clip the object plays.
+        auto data = std::make_shared<engine::Data>(
+            swftest::asChars(swftest::clipMovie({{"obj", 0, 0, 8, 8}}, {}, "other")));
         o->onEvent(EvtResourceData, nullptr, {{"url", url}, {"success", success}, {"data", data}});
     };
     deliver("static/test/other.swf", true);
@@ -107,10 +115,9 @@ TEST_F(SwfObjectTest, AMovieNotLoadedIsFetched) {
     ASSERT_TRUE(o->getDefinition());
     EXPECT_EQ(TAnimationsManager::GetSharedInstance().getDefinitionByName("static/test/late.swf"),
               o->getDefinition());
-    EXPECT_EQ(o->getDefinition()->getBytes().size(), 3u);
     tick(*map);
     EXPECT_TRUE(o->getDefinition()->IsPrepared());
-    // A movie from bytes holds no objects yet: nothing to play or touch.
+    // Nothing in it to play or touch.
     EXPECT_FALSE(o->getBodyPlayer());
     EXPECT_FALSE(o->isIntersect({0, 0}));
 }
@@ -132,7 +139,7 @@ TEST_F(SwfObjectTest, AnAnimationDelayKeepsItUntouchable) {
     fresh->initWithAreaString("{src:1,animDelay:1500,label:walk}");
     fresh->resume();
     ASSERT_TRUE(fresh->getBodyPlayer());
-    EXPECT_EQ(fresh->getBodyPlayer()->GetAnimation()->getFrame(), 10);
+    EXPECT_EQ(fresh->getBodyPlayer()->GetAnimation()->GetMovieClip()->getCurrentFrame(), 10);
 
     // "y:" first: a key matches anywhere, and "animDelay:" holds one.
     auto o = loaded("{type:swf,src:1,x:0,y:0,animDelay:1500}");
@@ -167,10 +174,12 @@ TEST_F(SwfObjectTest, ObjectsOffTheAreaAreFogged) {
     map->refreshFogOnObjects();
     scene->addChild(map);
     engine::FramePixels const f = frame();
-    // White at 0.4, 1 and the tint over the black clear colour.
-    EXPECT_TRUE(gltest::rgbIs(f, 10, 10, {102, 102, 102, 255}, 2));
-    EXPECT_TRUE(gltest::rgbIs(f, 50, 30, {255, 255, 255, 255}, 2));
-    EXPECT_TRUE(gltest::rgbIs(f, 10, 50, {179, 90, 0, 255}, 2));
+    // Each object centred on its place. A colour fill takes the multiply
+    // colour twice, as the art expects: white at 0.4 twice, white unfogged,
+    // and the tint's square at its alpha over the black clear colour.
+    EXPECT_TRUE(gltest::rgbIs(f, 10, 30, {40, 40, 40, 255}, 2));
+    EXPECT_TRUE(gltest::rgbIs(f, 40, 50, {255, 255, 255, 255}, 2));
+    EXPECT_TRUE(gltest::rgbIs(f, 10, 60, {124, 31, 0, 255}, 2));
     scene->removeChild(map);
 }
 

@@ -4,6 +4,7 @@
 #include "animation/swf/TSWFAnimations.h"
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
+#include "app/text/Markup.h"
 #include "area/map/AreaMap.h"
 #include "area/map/MapStrings.h"
 #include "area/scene/GUIMainArea.h"
@@ -298,5 +299,6 @@ void SwfObject2::setIsHidden(bool hidden) {
 
 void SwfObject2::setCtfFightUser(BaseUser const& user) {
     ctfUser_ = user;
-    setTextAlt(user.getNick());
+    // The hint lays its text out as mark-up: a nick is the player's own text.
+    setTextAlt(Utils::escapeMarkup(user.getNick()));
 }

@@ -76,6 +76,7 @@ public:
     bool getIsColored() const { return colored_; }
     void setCustomShader(std::string const& name);
     void setAnimHilight(bool on);
+    bool getAnimHilight() const { return hilight_; }
 
     // Colour, shader, opacity and blend of the skin from the state.
     void updateColorAndOpacity();

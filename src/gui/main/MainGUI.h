@@ -40,6 +40,7 @@ class ItemData;
 class PartyItem;
 class GUIAlert;
 class GUIItemCell;
+class ItemInfoHost;
 class GUILoader;
 class GUINumpad;
 class GUIPopupManager;
@@ -279,10 +280,14 @@ public:
     // Acts on the "tag" of a tapped rich-text area (MainGUITags.cpp).
     void processTag(EventData const& data);
 
-    // Item information: closes an open popup first (unless the alert is
-    // up), then opens the window with the payload on top.
+    // Opens the item information window with the parameters (and keeps
+    // them, in order, for tests), once open popups are closed unless the
+    // alert is up; the window refreshes on the player's item events while
+    // open (MainGUIItemInfo.cpp).
     void openItemInfo(EventData const& payload) override;
     void closeItemInfo();
+    // What the item window asks of the main GUI; null before its first opening.
+    ItemInfoHost* getItemInfoHost() const;
     // The bottom panel's, when there is one.
     void disableBeltSwitcher() override;
     // Every item information asked for, in order, shown or not.
@@ -462,6 +467,13 @@ private:
     std::vector<EventData> openedItemInfos_;
     // The BrokenItem card shown for each item id.
     std::map<std::string, std::weak_ptr<Gui::Notification::Item::Frame>> brokenCards_;
+    std::shared_ptr<ItemInfoHost> itemInfoHost_;
+    // An alert's tag for the item window (−132: the clan chest's consent).
+    void onItemInfoDialogTag_(int tag);
     std::vector<AreaWindowCall> areaWindowCalls_;
     ProfAlt profAlt_;
+    // Evt 14 (the GL context came back): the shared movies' textures are
+    // made again. In MainGUIMovies.cpp.
+    static std::shared_ptr<EventListener> makeMoviesTexturesListener_();
+    std::shared_ptr<EventListener> moviesTextures_ = makeMoviesTexturesListener_();
 };

@@ -285,6 +285,7 @@ void MainGUI::onWidgetActionDialog_(int eventId) {
             MorvikPlatforms::exitFromGame();
         return;
     }
+    onItemInfoDialogTag_(eventId);
     switch (eventId) {
     case MainGuiEventUndressDragon:
         send("dragon");
@@ -300,9 +301,6 @@ void MainGUI::onWidgetActionDialog_(int eventId) {
         break;
     case MainGuiEventCloseFightResults:
         if (s.fightResults) s.fightResults->close();
-        break;
-    case MainGuiEventToClanChest:
-        if (s.itemInfo && s.itemInfo->isOpen()) s.itemInfo->confirmToClanChest();
         break;
     case MainGuiEventRemoveEnchant:
         if (s.enchants && s.enchants->isOpen()) s.enchants->confirmRemove();

@@ -60,17 +60,6 @@ bool MainGUI::isItemInDamagedListInFightResultsWindow(std::string const& itemId)
            BattleScreenPort::isItemInDamagedList(*slots_->fightResults, itemId);
 }
 
-void MainGUI::openItemInfo(EventData const& payload) {
-    Slots& s = *slots_;
-    openedItemInfos_.push_back(payload);
-    if (s.popupManager && !shownNow(s.alert) && s.popupManager->hasOpenPopups())
-        Model::sharedInstance()->scheduleEvent(static_cast<Evt>(Gui::kEvtClosePopups),
-                                               {{"type", Gui::PopupType(0)}});
-    if (!s.itemInfo) return;
-    s.itemInfo->openWithData(payload);
-    moveWidgetOnTop(s.itemInfo.get());
-}
-
 void MainGUI::closeItemInfo() {
     if (slots_->itemInfo) slots_->itemInfo->close();
 }

@@ -11,6 +11,12 @@
 #include "gui/windows/inventory/GUIAllItemsTabSettingsPanel.h"
 #include "gui/windows/inventory/GUIBag.h"
 #include "gui/windows/inventory/GUIItemCell.h"
+#include "gui/windows/inventory/GUIItemCount.h"
+#include "gui/windows/inventory/GUIItemInfo.h"
+#include "gui/windows/inventory/ItemInfoHost.h"
+#include "app/bus/Model.h"
+#include "gui/controls/GUISpriteButton.h"
+#include "messages/records/NpcStoreRecords.h"
 #include "network/NetworkTestSupport.h"
 #include "network/game/MorvikServer.h"
 #include "peers/HttpGamePeer.h"
@@ -106,3 +112,97 @@ TEST_F(ItemCommandsTest, SavedFilterGoesToTheServerWithTheUncheckedTypeFalse) {
 }
 
 } // namespace
+
+// The item information window's commands as the peer receives them.
+class ItemInfoCommandsTest : public ItemCommandsTest {
+protected:
+    void SetUp() override {
+        ItemCommandsTest::SetUp();
+        if (IsSkipped()) return;
+        window = GUIItemInfo::itemInfo();
+        gui->addWidget(window);
+        slots().itemInfo = window;
+    }
+    void TearDown() override {
+        window.reset();
+        ItemCommandsTest::TearDown();
+    }
+    void press(int actionId) { window->onWidgetAction(window.get(), actionId, EvtWidgetPush, {}); }
+
+    // Keeps the message windows the item window asks for.
+    struct CapturingHost : ItemInfoHost {
+        std::vector<Gui::Message::MessageDef> shown;
+        void showMsgWindow(Gui::Message::MessageDef const& def) override { shown.push_back(def); }
+    };
+
+    std::shared_ptr<GUIItemInfo> window;
+};
+
+TEST_F(ItemInfoCommandsTest, SellingThreeSendsThemAndClosesAndTheBagRebuildsOnTheEvent) {
+    setTemplates({object({{"id", 7}, {"picture", kIcon}, {"price", 10}})});
+    setBag({object({{"id", "a1"}, {"itemTplId", 7}, {"place", object({{"bag", 5}})}})});
+    gui->openItemInfo({{"place", std::string("bag")},
+                       {"itemTplId", 7},
+                       {"itemData", *World::sharedInstance().user().getBag().getItem("a1")}});
+    ASSERT_TRUE(window->isOpen());
+    press(-82);
+    ASSERT_EQ(window->getState(), GUIItemInfoState::Sell);
+    window->getItemCount()->setCount(3);
+    press(-83);
+    EXPECT_FALSE(window->isOpen());
+    auto const commands = awaitCommands(1);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(static_cast<std::string>(commands[0]["cmd"]), "dropItem");
+    EXPECT_EQ(static_cast<std::string>(commands[0]["id"]), "a1");
+    EXPECT_EQ(static_cast<std::string>(commands[0]["place"]), "bag");
+    EXPECT_EQ(static_cast<int>(commands[0]["cnt"]), 3);
+    EXPECT_EQ(commands[0].find("destruct"), nullptr);
+
+    // The bag listens to the removal itself and rebuilds in its next frame.
+    auto bag = GUIBag::createBagWithSize({64, 120}, 0);
+    gui->addWidget(bag);
+    bag->open();
+    bag->clientUpdate(0);
+    ASSERT_TRUE(bag->getIsUpToDate());
+    Model::sharedInstance()->dispatchEvent(static_cast<Evt>(145), {});
+    EXPECT_FALSE(bag->getIsUpToDate());
+    bag->clientUpdate(0);
+    EXPECT_TRUE(bag->getIsUpToDate());
+}
+
+TEST_F(ItemInfoCommandsTest, StoreAsksAboveThePlayersLevelAndBuysTheLimitOnYes) {
+    int const globalNpc = World::sharedInstance().getSettings().get<"globalStoreNpc">();
+    setTemplates({object({{"id", 7}, {"picture", kIcon}, {"level", 99}})});
+    World::sharedInstance().setNpcItemGroups(
+        AmfLongMap<NpcItemGroup>(object({{"9", object({{"id", 9}, {"maxCnt", 4}})}})));
+    NpcItem offer(object({{"id", 5}, {"npcId", globalNpc}, {"itemTplId", 7}, {"price", 0},
+                          {"npcItemGroupId", 9}}));
+    gui->openItemInfo({{"place", std::string("store")}, {"itemTplId", 7}, {"npcItem", offer},
+                       {"state", 2}});
+    ASSERT_EQ(window->getState(), GUIItemInfoState::Buy);
+    EXPECT_EQ(window->getItemCount()->getAmount(), 4) << "no count: the limit";
+    auto host = std::make_shared<CapturingHost>();
+    window->setHost(host);
+    press(-83);
+    ASSERT_EQ(host->shown.size(), 1u);
+    EXPECT_EQ(host->shown[0].title, "Магазин");
+    EXPECT_TRUE(window->isOpen()) << "nothing bought before the answer";
+    host->shown[0].onYes();
+    EXPECT_FALSE(window->isOpen());
+    auto const commands = awaitCommands(1);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(static_cast<std::string>(commands[0]["cmd"]), "processStore");
+    core::Amf const& line = commands[0]["npcItems"][0];
+    EXPECT_EQ(static_cast<int>(line["npcItemId"]), 5);
+    EXPECT_EQ(static_cast<int>(line["cnt"]), 4);
+
+    // A "single" offer is limited to 1: its arrows are off.
+    NpcItem single(object({{"id", 6}, {"npcId", globalNpc}, {"itemTplId", 7}, {"single", true},
+                           {"npcItemGroupId", 9}}));
+    gui->openItemInfo({{"place", std::string("store")}, {"itemTplId", 7}, {"npcItem", single},
+                       {"state", 2}});
+    EXPECT_EQ(window->getItemCount()->getMaxAmount(), 1);
+    EXPECT_FALSE(window->getItemCount()->getLessButton()->getIsEnabled());
+    EXPECT_FALSE(window->getItemCount()->getMoreButton()->getIsEnabled());
+    World::sharedInstance().setNpcItemGroups({});
+}

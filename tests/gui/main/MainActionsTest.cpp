@@ -219,7 +219,7 @@ TEST_F(MainActionsTest, ItemInformationClosesOpenPopupsUnlessTheAlertIsUp) {
     auto const queued = closes.of(static_cast<Evt>(Gui::kEvtClosePopups));
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(getEventData<Gui::PopupType>(queued[0], "type", -1), 0);
-    EXPECT_EQ(slots().itemInfo->getCalls().size(), 2u);
+    EXPECT_TRUE(slots().itemInfo->isOpen());
     gui->removeWidget(owner);
 }
 

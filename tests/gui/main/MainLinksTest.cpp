@@ -70,7 +70,7 @@ TEST_F(MainLinksTest, ItemInfoComesFromTheChatUnlessTheBagHoldsTheItem) {
     EXPECT_EQ(asked[0].size(), 2u) << "just the place and the template";
     EXPECT_EQ(getEventData<std::string>(asked[2], "place", {}), "bag");
     EXPECT_EQ(asked[2].count("itemData"), 1u);
-    EXPECT_EQ(slots().itemInfo->getCalls().size(), 3u);
+    EXPECT_TRUE(slots().itemInfo->isOpen());
 }
 
 TEST_F(MainLinksTest, TheStoreTagFiltersTheGlobalStoreByLeadingDigits) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui/windows/Placeholder.h"
+#include "messages/BaseUser.h"
 
 #include <memory>
 
@@ -13,4 +14,6 @@ public:
         return Morvik::create<GUIHealerDialog>();
     }
     GUIHealerDialog() : PlaceholderWindow("healerDialog", "GUIHealerDialog", WithTitle) {}
+    // Opens for the injured player.
+    void openWithUser(BaseUser const& user) { record_("openWithUser", user.get<"nick">()); }
 };

@@ -5,6 +5,8 @@
 
 #include "gui/windows/Placeholder.h"
 
+#include <set>
+
 #include <memory>
 
 class GUIUniqueItemBuyWindow : public Gui::Windows::PlaceholderWindow {
@@ -14,4 +16,8 @@ public:
     }
     GUIUniqueItemBuyWindow()
         : PlaceholderWindow("uniqueItemBuyWindow", "GUIUniqueItemBuyWindow", WithTitle) {}
+    // The sellers of the template.
+    void openWithData(std::set<int> const& npcIds, int itemTplId) {
+        record_("openWithData", int(npcIds.size()), itemTplId);
+    }
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui/windows/Placeholder.h"
+#include "messages/records/ItemRecords.h"
 
 #include <memory>
 
@@ -12,4 +13,8 @@ public:
     static std::shared_ptr<GUITradeDialog> create() { return Morvik::create<GUITradeDialog>(); }
     GUITradeDialog() : PlaceholderWindow("tradeDialog", "GUITradeDialog", WithTitle) {}
     void onUserInfo() { record_("onUserInfo"); }
+    // Puts the item into the player's side of the trade.
+    void addItemToList(ItemData const& item, int count) {
+        record_("addItemToList", item.getId(), count);
+    }
 };
