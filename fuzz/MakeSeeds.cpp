@@ -794,6 +794,60 @@ int main(int argc, char** argv) {
     put("uri", "shared", std::string("/shared/images/u/clan/7.png?ux=5"));
     put("uri", "query", std::string("https://game.test/p.php?name=Мир и мы&x=1&&=&y"));
     put("uri", "cookie", std::string("account=abc123"));
+    // One tap per link tag: [tag][key, type, length, bytes]... (fuzz/linktags.cpp).
+    {
+        std::vector<std::string> const keys = {
+            "tplId", "elementId", "itemTplId", "itemId", "fightId",      "url",      "code", "nick",
+            "nicks", "private",   "subtypeId", "kindId", "collectionId", "achievId", "item", "tag"};
+        std::vector<std::string> const tags = {
+            "obj",         "auction",  "iteminfo", "fight",      "link",       "smile",
+            "bank",        "helpInfo", "user",     "usermenu",   "userinfo",   "users",
+            "privateuser", "event",    "store",    "collection", "achievement"};
+        auto index = [](std::vector<std::string> const& names, std::string const& name) {
+            return static_cast<std::uint8_t>(std::find(names.begin(), names.end(), name) -
+                                             names.begin());
+        };
+        auto rec = [&](std::string const& key, int type, std::string const& value) {
+            Bytes out{index(keys, key), static_cast<std::uint8_t>(type),
+                      static_cast<std::uint8_t>(value.size())};
+            out.insert(out.end(), value.begin(), value.end());
+            return out;
+        };
+        auto i32 = [](int v) {
+            std::string out(4, '\0');
+            for (int b = 0; b < 4; ++b) out[b] = static_cast<char>((unsigned(v) >> (8 * b)) & 0xFF);
+            return out;
+        };
+        using Recs = std::vector<Bytes>;
+        std::vector<std::pair<std::string, Recs>> const taps = {
+            {"obj", {rec("tplId", 1, "queueTpls"), rec("elementId", 0, i32(4))}},
+            {"auction", {rec("itemTplId", 0, i32(7))}},
+            {"iteminfo", {rec("itemTplId", 0, i32(7)), rec("itemId", 1, "i1")}},
+            {"fight", {rec("fightId", 1, "f 1&x")}},
+            {"link", {rec("url", 1, "https://info.example/news")}},
+            {"smile", {rec("code", 1, "a")}},
+            {"bank", {}},
+            {"helpInfo", {}},
+            {"user", {rec("nick", 1, "Вася")}},
+            {"usermenu", {rec("item", 0, "\x01"), rec("nick", 1, "Вася")}},
+            {"userinfo", {rec("nick", 1, "Вася")}},
+            {"users", {rec("nicks", 4, "a,b"), rec("private", 2, "\x01")}},
+            {"privateuser", {rec("nick", 1, "Вася")}},
+            {"event", {rec("url", 1, "e/1?x=2")}},
+            {"store", {rec("subtypeId", 1, "12"), rec("kindId", 1, "-3x")}},
+            {"collection", {rec("collectionId", 0, i32(9))}},
+            {"achievement", {rec("achievId", 0, i32(5))}},
+        };
+        for (auto const& [tag, recs] : taps) {
+            Bytes seed{index(tags, tag)};
+            for (Bytes const& r : recs) seed.insert(seed.end(), r.begin(), r.end());
+            put("linktags", tag, seed);
+        }
+        Bytes bad{index(tags, "obj")};
+        for (Bytes const& r : {rec("tplId", 0, i32(1)), rec("elementId", 1, "4")})
+            bad.insert(bad.end(), r.begin(), r.end());
+        put("linktags", "badtypes", bad);
+    }
     std::cout << "seeds written under " << root << "\n";
     return 0;
 }

@@ -381,6 +381,7 @@ void FightModel::clear() {
     TrgAllyInfo_.reset();
     TrgEnemyInfo_.reset();
     users_.clear();
+    targetCommands_.clear();
 }
 
 void FightModel::setSpellGroupRound(int group, int round) {

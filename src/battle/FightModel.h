@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ItemTpl;
 
@@ -176,6 +177,10 @@ public:
 
     // Queues the command that makes the battle items refresh (Evt 51).
     static void queueItemStatus();
+    // Asks for the fighter as the player's target; the battle screens send
+    // the command. Kept in order until then.
+    void setTargetCommand(FightUserVO const& user) { targetCommands_.push_back(user.getNick()); }
+    std::vector<std::string> const& getTargetCommands() const { return targetCommands_; }
 
 private:
     void applyBelts();
@@ -193,4 +198,5 @@ private:
     FightUsers users_;
     std::map<std::string, bool> spellMap_;
     std::map<int, std::string> spellItemByTpl_;
+    std::vector<std::string> targetCommands_;
 };

@@ -25,6 +25,7 @@
 #include "shell/ItemBattle.h"
 #include "shell/ItemMessageScreens.h"
 #include "shell/MainLayer.h"
+#include "shell/MainScreenHooks.h"
 #include "shell/PlayerCards.h"
 #include "user/UserVO.h"
 #include "world/World.h"
@@ -61,7 +62,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The screens above the main GUI that its window registry makes.
     AreaPort::install(Morvik::Area::areaScreenMakers());
     Morvik::Area::installNetworkHooks();
-    BattleScreenPort::install(Morvik::Fight::battleScreenMakers());
+    BattleScreenPort::install(
+        Morvik::Shell::completeBattleScreens(Morvik::Fight::battleScreenMakers()));
+    // The toast cards and the notices the main GUI shows.
+    Morvik::Shell::installMainScreenHooks();
     // The login screen and the loading frames, which the main GUI makes in
     // its login states.
     Modules::Login::installLoginScreen();

@@ -11,15 +11,17 @@ namespace Morvik::Shell {
 namespace {
 
 // Asks World for the GUI at each call: the GUI is replaced at every entry
-// into the game. The dice window, the achievement card, the expiring-items
-// announcer have no screen part yet, so those calls show nothing.
+// into the game. The achievement card and the expiring-items announcer have
+// no screen part yet, so those calls show nothing.
 class MainGuiItemScreens : public Morvik::User::ItemMessageScreens {
 public:
     bool isFightMode() const override {
         auto gui = World::sharedInstance().gui();
         return gui && gui->isFightMode();
     }
-    void updateDice(DiceInfo const&) override {}
+    void updateDice(DiceInfo const& info) override {
+        if (auto gui = World::sharedInstance().gui()) gui->updateDice(info);
+    }
     void showAchievement(int, std::string const&) override {}
     void expirableItemChange(ItemData const&, bool) override {}
 };

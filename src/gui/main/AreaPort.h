@@ -6,6 +6,8 @@
 // question has its empty answer. GL thread.
 #pragma once
 
+#include "app/bus/Evt.h"
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -41,6 +43,16 @@ public:
         std::function<void(GUIWidget& links, bool clearPending)> closeLinks;
         // TAreaPreloaderWnd::openWithId.
         std::function<void(GUIWidget& preloader, int id)> openPreloaderWithId;
+        // GUIActionDialog::openWithData.
+        std::function<void(GUIWidget& dialog, EventData const& data)> openActionDialog;
+        // The location scene's GUIMainArea::initFarmProfObjects,
+        // updateBotLevelColor and DoMonitoringRoutine.
+        std::function<void(GUIWidget& mainArea)> initFarmProfObjects;
+        std::function<void(GUIWidget& mainArea)> updateBotLevelColor;
+        std::function<void(GUIWidget& mainArea)> doMonitoringRoutine;
+        // GUIAreaLinks::refreshTask and refreshGoal.
+        std::function<void(GUIWidget& links, int taskId)> refreshTask;
+        std::function<void(GUIWidget& links, int goalId)> refreshGoal;
     };
     // Replaces the makers; empty makers uninstall.
     static void install(Makers makers) { makers_() = std::move(makers); }
@@ -70,6 +82,25 @@ public:
 
     static void openPreloaderWithId(GUIWidget& preloader, int id) {
         if (makers_().openPreloaderWithId) makers_().openPreloaderWithId(preloader, id);
+    }
+
+    static void openActionDialog(GUIWidget& dialog, EventData const& data) {
+        if (makers_().openActionDialog) makers_().openActionDialog(dialog, data);
+    }
+    static void initFarmProfObjects(GUIWidget& area) {
+        if (makers_().initFarmProfObjects) makers_().initFarmProfObjects(area);
+    }
+    static void updateBotLevelColor(GUIWidget& area) {
+        if (makers_().updateBotLevelColor) makers_().updateBotLevelColor(area);
+    }
+    static void doMonitoringRoutine(GUIWidget& area) {
+        if (makers_().doMonitoringRoutine) makers_().doMonitoringRoutine(area);
+    }
+    static void refreshTask(GUIWidget& links, int taskId) {
+        if (makers_().refreshTask) makers_().refreshTask(links, taskId);
+    }
+    static void refreshGoal(GUIWidget& links, int goalId) {
+        if (makers_().refreshGoal) makers_().refreshGoal(links, goalId);
     }
 
 private:

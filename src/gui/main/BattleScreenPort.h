@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
+class FightResultVO;
 class GUIWidget;
 
 class BattleScreenPort {
@@ -26,6 +28,12 @@ public:
         Maker buffsList;
         // GUIFightWidgets::stopFight.
         std::function<void(GUIWidget& fightWidgets)> stopFight;
+        // GUIAttackUserDialog::refresh, GUICurseUserDialog::refresh.
+        std::function<void(GUIWidget& dialog)> refreshUserDialog;
+        // GUIFightResults::openWithResults and isItemInDamagedList.
+        std::function<void(GUIWidget& window, FightResultVO const& result, float delay)>
+            openFightResults;
+        std::function<bool(GUIWidget& window, std::string const& itemId)> isItemInDamagedList;
     };
     // Replaces the makers; empty makers uninstall.
     static void install(Makers makers) { makers_() = std::move(makers); }
@@ -36,6 +44,16 @@ public:
     }
     static void stopFight(GUIWidget& fightWidgets) {
         if (makers_().stopFight) makers_().stopFight(fightWidgets);
+    }
+
+    static void refreshUserDialog(GUIWidget& dialog) {
+        if (makers_().refreshUserDialog) makers_().refreshUserDialog(dialog);
+    }
+    static void openFightResults(GUIWidget& window, FightResultVO const& result, float delay) {
+        if (makers_().openFightResults) makers_().openFightResults(window, result, delay);
+    }
+    static bool isItemInDamagedList(GUIWidget& window, std::string const& itemId) {
+        return makers_().isItemInDamagedList && makers_().isItemInDamagedList(window, itemId);
     }
 
 private:

@@ -34,12 +34,6 @@
 #include <utility>
 
 namespace {
-// The module reports and requests the main GUI follows.
-constexpr Evt kModuleOpened = static_cast<Evt>(315);
-constexpr Evt kModuleClosed = static_cast<Evt>(316);
-constexpr Evt kCloseModule = static_cast<Evt>(317);
-constexpr Evt kOpenModule = static_cast<Evt>(318);
-
 template <class T> void closeIf(std::shared_ptr<T> const& widget) {
     if (widget) widget->close();
 }
@@ -77,9 +71,7 @@ void MainGUI::init_construct() {
     float const top = director.getSafeZoneTop(), bottom = director.getSafeZoneBottom();
     setPosition(int(left), int(bottom), AnchorLeft | AnchorBottom);
     setWidthAndHeight(int(win.width - left - right), int(win.height - top - bottom));
-    // The rest of the game's events are handled as their windows come.
-    for (Evt evt : {kModuleOpened, kModuleClosed, kOpenModule, kCloseModule, EvtRichTextArea})
-        Model::sharedInstance()->addEventListener(evt, this);
+    subscribeEvents_();
 }
 
 void MainGUI::setState(State state) {
@@ -403,22 +395,6 @@ void MainGUI::playGUIIntro(bool first, bool second) {
 std::weak_ptr<LoadViewInterface> MainGUI::getLoginFrameProgressDisplayer() {
     if (!slots_->loginScreen) return {};
     return slots_->loginScreen->getProgressDisplayer();
-}
-
-void MainGUI::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
-    std::string const module = getEventData<std::string>(data, "module", {});
-    if (evt == kModuleOpened && !module.empty()) {
-        openModules_.push_back(module);
-    } else if (evt == kModuleClosed) {
-        openModules_.remove(module);
-    } else if (evt == kOpenModule) {
-        openModule(module, data);
-    } else if (evt == kCloseModule) {
-        closeModule(module);
-    } else if (evt == EvtRichTextArea) {
-        processTag(data);
-    }
-    GUIFrame::onEvent(evt, sender, data);
 }
 
 void MainGUI::detachCurrentWithIME() {

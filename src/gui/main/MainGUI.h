@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +34,11 @@
 template <class T> class AmfLongMap;
 class BaseUser;
 class ChatMessage;
+class DiceInfo;
 class ExpirableItemsManager;
 class FarmPoint;
+class ItemData;
+class PartyItem;
 class GUIAlert;
 class GUIChatPanel;
 class GUIItemCell;
@@ -64,10 +68,27 @@ class WidgetsHolder;
 
 // The action ids and alert tags the main GUI handles as a delegate.
 enum MainGuiEventId : int {
+    MainGuiEventUserInfo = -5,
+    MainGuiEventItemCell = -17,
+    MainGuiEventSwitchLinked = -32,
+    MainGuiEventDragon = -39,
+    MainGuiEventSwitchBelt = -47,
+    MainGuiEventCancelTask = -56,
+    MainGuiEventFinishTask = -57,
+    MainGuiEventBank = -63,
     MainGuiEventReconnect = -66,
     MainGuiEventHint = -119,
+    MainGuiEventRemoveEnchant = -122,
+    MainGuiEventToClanChest = -132,
+    MainGuiEventMountInfo = -140,
     MainGuiEventLeaveGame = -151,
+    MainGuiEventCloseFightResults = -159,
+    MainGuiEventDropGift = -195,
+    MainGuiEventQuickBuyEffect = -201,
     MainGuiEventQuit = -202,
+    MainGuiEventUndressSlots = -203,
+    MainGuiEventUndressDragonForm = -219,
+    MainGuiEventUndressDragon = -220,
     MainGuiEventClose = -255,
 };
 
@@ -244,57 +265,162 @@ public:
     // A touch that begins outside every open popup raises Evt 373
     // {"type": 0} on Model's queue, which closes them all.
     bool touchesBegan(engine::TouchSet const& touches) override;
-    // A push (309) with −255 (a window's close button) closes the sender's
-    // parent frame (the message box's runs its on-close function first); one
-    // with −119 shows the sender's hint. The message box's 322 with tag −66
-    // reconnects; after any tag a closable box closes. −151 (322, from the
-    // box or queued without sender) leaves the game: the application ends
-    // when the platform handed over the login data, else the world returns
-    // to the login menu; −202 quits.
+    // Widget actions by code: a push (309) with −255 (a window's close
+    // button) closes the sender's parent frame (the message box's runs its
+    // on-close function first), the others open a window or switch the belt;
+    // a hold (312) of an item cell opens its information; a dialog tag (322)
+    // confirms what its box asked (−66 ends a battle screen and reconnects),
+    // and after any tag a closable box closes. −151 (322, from the box or
+    // queued without sender) leaves the game: the application ends when the
+    // platform handed over the login data, else the world returns to the
+    // login menu; −202 quits. 342 from the loader keeps an open chat above it.
     static constexpr int kLeaveGameAction = MainGuiEventLeaveGame;
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
-    // 315 / 316 keep the open-module list; 318 / 317 open and close modules;
-    // 352 (a tap on a rich text's area) goes to processTag.
+    // Every code it hears turns into calls on the windows it holds
+    // (MainGUIEvents.cpp), then reaches GUIWidget::onEvent: 315 / 316 keep
+    // the open-module list; 318 / 317 open and close modules; 352 (a tap on
+    // a rich text's area) goes to processTag; 67 comes from the battle model.
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
 
     // Acts on the "tag" of a tapped rich-text area (MainGUITags.cpp).
     void processTag(EventData const& data);
 
     // Opens the item information window with the parameters (and keeps
-    // them, in order, for tests); the window refreshes on the player's item
-    // events while open (MainGUIItemInfo.cpp).
+    // them, in order, for tests), once open popups are closed unless the
+    // alert is up; the window refreshes on the player's item events while
+    // open (MainGUIItemInfo.cpp).
     void openItemInfo(EventData const& payload) override;
+    void closeItemInfo();
     // What the item window asks of the main GUI; null before its first opening.
     ItemInfoHost* getItemInfoHost() const;
     // The bottom panel's, when there is one.
     void disableBeltSwitcher() override;
+    // Every item information asked for, in order, shown or not.
     std::vector<EventData> const& getOpenedItemInfos() const { return openedItemInfos_; }
-    // The fight-results window is not built yet: every result asked for is
-    // kept, with its delay in seconds, in order. install() makes this what
-    // the player's fight-results list shows its results through.
-    struct ShownFightResult {
-        FightResultVO result;
-        float delay;
-    };
+    // A fight's results in the fight-results window, after `delay` seconds.
     void showFightResult(FightResultVO const& result, float delay);
-    std::vector<ShownFightResult> const& getShownFightResults() const { return shownFightResults_; }
-    // The sea dock window is a placeholder: no ship is selected.
-    std::string getSelectedShipId() const override { return {}; }
+    // The sea dock's selected ship while the dock is open, else "".
+    std::string getSelectedShipId() const override;
     static void installFightResultsScreen(std::shared_ptr<MainGUI> const& gui);
     static void installExpirableItemsPort(std::shared_ptr<MainGUI> const& gui);
     static void installChatScreen(std::shared_ptr<MainGUI> const& gui);
-    // The expiring-item card is not built yet: the cards are kept, in order,
-    // for it and for tests. A card of the template with time left above 0
+    // An expiring-item card: a card of the template with time left above 0
     // takes the larger time instead of a second card, one with a negative
     // time takes nothing; otherwise (none, or one at 0) a card is added.
-    struct ExpiringItemCard {
-        int itemTplId;
-        double timeLeft;
-    };
     void addExpiringItemNotif(int itemTplId, double timeLeft);
-    // Withdraws the first kept card of the template, if any.
+    // Withdraws the first card of the template, if any.
     void removeExpiringItemNotif(int itemTplId);
-    std::vector<ExpiringItemCard> const& getExpiringItemCards() const { return expiringCards_; }
+
+    // Event handling: the refresh handlers and the forwards to held windows
+    // (MainGUIEvents.cpp). Each step is skipped while its window is missing.
+    void onUserInfo();
+    void onUserItemsInfo();
+    void onUserItemInfo(std::string const& itemId, int oldCountInBag, bool showBrokenNotification,
+                        bool isRemovedFromAuctionHint);
+    void onUserLevel(int level, bool levelUp);
+    void onUserCustomData(std::string const& key);
+    void onUserTasksInfo();
+    void onUserTaskInfo(int taskId);
+    void onUserGoalInfo(int goalId);
+    void onUserItemAutoCharge();
+    void onUserAttrs();
+    void onUserFinishRecipe(int recipeId);
+    void onUserEventsRefresh();
+    void refreshButtonsColors();
+    void refreshPersSelfSpells();
+    void onUserCalendar();
+    void onUserShortcuts();
+    void onUserLinkedSwitch(std::string const& place);
+    void onUserBeltSwitch(std::string const& belt);
+    void onUserProcessQuest();
+    void onUserFavorites();
+    void onDailyBonus();
+    void onUserRepRank(int repRankId);
+    void onUserHonorRank(int rank, bool up);
+    void onUserHonorRank2(int rank2, bool up);
+    void onPartyBagInfo();
+    void onPartyBagItemInfo(PartyItem const& item);
+    void onPartyBagItemDrop(std::string const& itemId);
+    void onPartyDropModeChanged();
+    void onCollectionReady(int collectionId);
+    void openChest(int houseId, bool flag);
+    // The character window on a page of its user information (1 character,
+    // 2 dragon, 4 mount), opened on the next drain.
+    void onUserInfoClick(int mode);
+    // Another player's page on the game's information site (its host from
+    // the session's "info_domain"), the nick percent-encoded.
+    static std::string userPageAddress(std::string infoDomain, std::string const& nick);
+
+    // Shortcuts: one call opens a long-lived window with data
+    // (MainGUIShortcuts.cpp).
+    void openCustomInfo(EventData const& payload);
+    void refreshPrisonWindow();
+    void showCollectionWindowOnCollectionTypePage(int typeId);
+    void showCollectionWindowUsingItemTplId(int itemTplId);
+    void showCollectionWindowUsingCollectionId(int collectionId);
+    // Always closes the auction; opens the store of the NPC (filtered on the
+    // template's kind when itemTplId is not 0) when the player may.
+    void openStoreWithNpcId(int npcId, int itemTplId);
+    void openStoreForBuyMore(std::vector<int> const& itemTplIds);
+    void createAuctionLot(std::string const& itemId);
+    void auctionWithItemTplFinding(int itemTplId);
+    void showCraftRecipeByItemTplId(int itemTplId);
+    void openReputationWindowOnCurrentReputationRank(int id);
+    void updateDice(DiceInfo const& info);
+    bool isDiceActive() const;
+    bool isItemInDamagedListInFightResultsWindow(std::string const& itemId) const;
+    void openDelayedProcessResults();
+    void checkMinLevelForDailyBonus();
+    // The farm-point hints of the map (0 professions, 1 clan, 2 sidian).
+    void showMapProfAlt(int areaId);
+    void showMapClanAlt(int areaId);
+    void showMapSidianAlt(int areaId);
+    void closeMapProfAltByAreaId(int areaId);
+    // Plain forwards to one window's opening (MainGUIForwards.cpp); the
+    // repair, message, rename, ship, seed, net and miner windows close first,
+    // the role and clan-list windows are centred.
+    void openLootDistribution(std::string const& text, PartyItem const& item, int number);
+    void showSendGiftWindow(std::string const& nick, bool flag);
+    void showHealRequestedDialog(EventData const& request);
+    void openMiniGame(int id);
+    void openSeaDock(int mode, std::string const& shipId);
+    void openRecommendedItemsWindow(std::vector<int> const& slotIds);
+    void openRecommendedEnchantsWindow(std::vector<int> const& enchants, int id);
+    void openNpcAction(int actionId);
+    void showSeaFightDamage(EventData const& data);
+    void showSeaFightMessage(EventData const& data);
+    // Only while the enchant window is open.
+    void addEnchant(int id);
+    void removeEnchant(int id, bool flag, int count);
+    void showItemRepairWindow(ItemData const& item, bool flag);
+    void showShipRepairWindow(std::string const& shipId);
+    void showChatMessageDialog(EventData const& message);
+    void showPresetRenameWindow(int presetId, std::string const& name);
+    void showShipRenameWindow(std::string const& shipId);
+    void showShipBuildWindow(int shipTplId);
+    void showShipInfo(int shipTplId, std::string const& shipId);
+    void showNetWindow(FarmPoint const& farmPoint);
+    void showChangeRoleDialog(EventData const& user, bool flag);
+    void showClanRolesChangeWindow(EventData const& chatUser, std::string const& first,
+                                   std::string const& second);
+    void showClanVotingWindow(std::string const& nick,
+                              std::function<void(std::string const&)> const& callback);
+    // The battle button's queue timer, through the top panel.
+    void showArenaTimer();
+    void hideArenaTimer();
+    void setArenaTimer(std::string const& text);
+    void setQueueLabel(std::string const& text);
+
+    // Toasts (MainGUIToasts.cpp): the cards the main GUI builds itself,
+    // through the cards' port, and the removals by key (first match).
+    void removeMentorsInviteNotificationItem();
+    void removePartyInviteNotificationItem(std::string const& nick);
+    void removeClanInviteNotificationItem(int clanId);
+    void removeFriendInviteNotificationItem(std::string const& nick);
+    void removeRaidInviteNotificationItem(std::string const& nick);
+    void removeMinerAttackNotif(int farmPointId);
+    void removeShipInviteNotificationItem(std::string const& shipId);
+    void onFarmPointAttacked(int farmPointId, BaseUser const& attacker);
 
     // ---- The location's windows (MainGUIArea.cpp) ----
     // The id of the location shown: the player's area.
@@ -328,6 +454,15 @@ private:
     void onItemCellAction_(GUIItemCell& cell, int evt);
     void initAlertWindow_();
     void showWebLink_(std::string const& code, std::string const& title);
+    void onAnotherUserInfo_(EventData const& data);
+    void onShipNews_(int code, EventData const& data);
+    void subscribeEvents_();
+    void handleEvent_(int code, EventData const& data);
+    void onWidgetActionPush_(GUIWidget* sender, int eventId);
+    void onWidgetActionDialog_(int eventId);
+    void onDragonPush_();
+    void showMapAlt_(int areaId, int kind);
+    void removeCard_(Gui::Notification::Item::Frame* card);
 
     State state_ = StateNone;
     std::list<std::string> openModules_;
@@ -336,11 +471,11 @@ private:
     std::unique_ptr<Modules::MainWindow::WidgetsHolder> holder_;
     std::vector<ShownAlert> shownAlerts_;
     std::vector<EventData> openedItemInfos_;
+    // The BrokenItem card shown for each item id.
+    std::map<std::string, std::weak_ptr<Gui::Notification::Item::Frame>> brokenCards_;
     std::shared_ptr<ItemInfoHost> itemInfoHost_;
     // An alert's tag for the item window (−132: the clan chest's consent).
     void onItemInfoDialogTag_(int tag);
-    std::vector<ShownFightResult> shownFightResults_;
-    std::vector<ExpiringItemCard> expiringCards_;
     std::vector<AreaWindowCall> areaWindowCalls_;
     ProfAlt profAlt_;
     // Evt 14 (the GL context came back): the shared movies' textures are

@@ -12,7 +12,11 @@
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/platform/XY.h"
+#include "battle/FightModel.h"
+#include "network/commands/GameCommands.h"
 #include "network/game/ConnectionKeeper.h"
+#include "user/UserVO.h"
+#include "world/World.h"
 
 #include <algorithm>
 
@@ -161,7 +165,7 @@ bool MainGUI::isWebWindowOpen() const {
 }
 
 void MainGUI::addNotificationItem(std::shared_ptr<Gui::Notification::Item::Frame> const& card) {
-    if (slots_->notifications) slots_->notifications->addNotificationItem(card);
+    if (card && slots_->notifications) slots_->notifications->addNotificationItem(card);
 }
 
 void MainGUI::removeOutForNotificationItem(int itemTplId) {
@@ -184,39 +188,140 @@ bool MainGUI::touchesBegan(engine::TouchSet const& touches) {
 
 void MainGUI::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
     GUIFrame::onWidgetAction(sender, eventId, evt, param);
-    // Leaving the game drops the holder, and with it the alert that sent
-    // this: it is kept alive until its dispatch has returned.
-    std::shared_ptr<GUIAlert> const alert = slots_->alert;
-    bool const fromAlert = alert && sender && sender == alert.get();
-    if (evt == EvtWidgetAction && eventId == MainGuiEventLeaveGame) {
-        if (fromAlert && alert->getIsClossable()) alert->close();
-        leaveGame_();
-        return;
+    if (evt == EvtWidgetAction) {
+        onWidgetActionDialog_(eventId);
+    } else if (evt == EvtWidgetPush) {
+        if (sender) onWidgetActionPush_(sender, eventId);
+    } else if (evt == EvtWidgetHold) {
+        if (eventId == GUIItemCell::kEventTag)
+            if (auto* cell = dynamic_cast<GUIItemCell*>(sender)) onItemCellAction_(*cell, evt);
+    } else if (evt == EvtWidgetOnTop) {
+        auto const& chat = slots_->chatPanel;
+        auto const& loader = slots_->loader;
+        if (sender && loader && sender == loader.get() && chat && chat->isOpen() &&
+            loader->isOpen()) {
+            chat->setIsForeground(true);
+            chat->setIsModal(true);
+            moveWidgetOnTop(chat.get());
+        }
     }
-    if (evt == EvtWidgetAction && eventId == MainGuiEventQuit) {
-        if (fromAlert && alert->getIsClossable()) alert->close();
-        MorvikPlatforms::exitFromGame();
-        return;
-    }
-    if (!sender) return;
-    if (eventId == GUIItemCell::kEventTag) {
-        if (auto* cell = dynamic_cast<GUIItemCell*>(sender)) onItemCellAction_(*cell, evt);
-        return;
-    }
-    if (fromAlert && evt == EvtWidgetAction) {
-        if (eventId == MainGuiEventReconnect) ConnectionKeeper::shared()->reconnect();
-        onItemInfoDialogTag_(eventId);
-        if (alert->getIsClossable()) alert->close();
-        return;
-    }
-    if (evt != EvtWidgetPush) return;
-    if (eventId == MainGuiEventClose) {
+}
+
+void MainGUI::onWidgetActionPush_(GUIWidget* sender, int eventId) {
+    UserVO& user = World::sharedInstance().user();
+    switch (eventId) {
+    case MainGuiEventClose: {
+        std::shared_ptr<GUIAlert> const alert = slots_->alert;
         GUIFrame* parent = sender->getParentFrame();
         if (alert && parent == alert.get()) alert->callOnCloseFunction();
         if (parent) parent->close();
-    } else if (eventId == MainGuiEventHint) {
-        showAltForWidget(sender, sender->getAltData());
+        break;
     }
+    case MainGuiEventQuickBuyEffect:
+        openModule("quickBuyEffect", {});
+        break;
+    case MainGuiEventMountInfo:
+        onUserInfoClick(4);
+        break;
+    case MainGuiEventHint:
+        showAltForWidget(sender, sender->getAltData());
+        break;
+    case MainGuiEventBank:
+        openModule("bank", {});
+        break;
+    case MainGuiEventSwitchBelt:
+        user.switchBelt();
+        break;
+    case MainGuiEventDragon:
+        onDragonPush_();
+        break;
+    case MainGuiEventSwitchLinked:
+        user.switchLinked();
+        break;
+    case GUIItemCell::kEventTag:
+        if (auto* cell = dynamic_cast<GUIItemCell*>(sender))
+            onItemCellAction_(*cell, EvtWidgetPush);
+        break;
+    case MainGuiEventUserInfo:
+        onUserInfoClick(1);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainGUI::onDragonPush_() {
+    std::shared_ptr<FightModel> const& fight = FightModel::shared();
+    if (fight && fight->inFight()) {
+        FightUserVO const* self = fight->getOwnerInfo().get();
+        if (!self) return;
+        int const dragonId = self->getSummonedDragonId();
+        if (dragonId == 0) {
+            onUserInfoClick(2);
+            return;
+        }
+        // The player's summoned dragon becomes the target, once.
+        if (auto const dragon = fight->getUsers().getUser(dragonId); dragon && !dragon->inTarget())
+            fight->setTargetCommand(*dragon);
+        return;
+    }
+    onUserInfoClick(2);
+}
+
+void MainGUI::onWidgetActionDialog_(int eventId) {
+    // Leaving the game drops the holder, and with it the alert that sent
+    // this: it is kept alive until its dispatch has returned.
+    std::shared_ptr<GUIAlert> const alert = slots_->alert;
+    Slots& s = *slots_;
+    auto send = [](std::string const& place) {
+        Morvik::Network::Default::Request::cmdUndress(place);
+    };
+    // Tags that leave the screen close a closable alert first.
+    if (eventId == MainGuiEventLeaveGame || eventId == MainGuiEventQuit) {
+        if (alert && alert->getIsClossable()) alert->close();
+        if (eventId == MainGuiEventLeaveGame)
+            leaveGame_();
+        else
+            MorvikPlatforms::exitFromGame();
+        return;
+    }
+    onItemInfoDialogTag_(eventId);
+    switch (eventId) {
+    case MainGuiEventUndressDragon:
+        send("dragon");
+        break;
+    case MainGuiEventUndressDragonForm:
+        send("dragonform");
+        break;
+    case MainGuiEventUndressSlots:
+        send("slots");
+        break;
+    case MainGuiEventDropGift:
+        if (s.medalInfo && s.medalInfo->isOpen()) s.medalInfo->confirmDropGift();
+        break;
+    case MainGuiEventCloseFightResults:
+        if (s.fightResults) s.fightResults->close();
+        break;
+    case MainGuiEventRemoveEnchant:
+        if (s.enchants && s.enchants->isOpen()) s.enchants->confirmRemove();
+        break;
+    case MainGuiEventReconnect:
+        onFightClose();
+        ConnectionKeeper::shared()->reconnect();
+        break;
+    case MainGuiEventBank:
+        openModule("bank", {});
+        break;
+    case MainGuiEventFinishTask:
+        if (s.taskWindow) s.taskWindow->finishTask();
+        break;
+    case MainGuiEventCancelTask:
+        if (s.taskWindow) s.taskWindow->cancelTask();
+        break;
+    default:
+        break;
+    }
+    if (alert && alert->getIsClossable()) alert->close();
 }
 
 void MainGUI::onItemCellAction_(GUIItemCell& cell, int evt) {

@@ -1,10 +1,9 @@
 // The main GUI and the watcher of expiring items: the port the player model
-// reports its items through, and the expiring-item cards.
+// reports its items through.
 #include "gui/main/ExpirableItemsManager.h"
 #include "gui/main/MainGUI.h"
 #include "user/ExpirableItemsPort.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -36,25 +35,4 @@ private:
 
 void MainGUI::installExpirableItemsPort(std::shared_ptr<MainGUI> const& gui) {
     ExpirableItemsPort::install(gui ? std::make_shared<MainGuiExpirableItems>(gui) : nullptr);
-}
-
-void MainGUI::addExpiringItemNotif(int itemTplId, double timeLeft) {
-    auto const shown = std::find_if(
-        expiringCards_.begin(), expiringCards_.end(),
-        [itemTplId](ExpiringItemCard const& card) { return card.itemTplId == itemTplId; });
-    if (shown != expiringCards_.end()) {
-        if (shown->timeLeft > 0) {
-            shown->timeLeft = std::max(shown->timeLeft, timeLeft);
-            return;
-        }
-        if (shown->timeLeft < 0) return;
-    }
-    expiringCards_.push_back({itemTplId, timeLeft});
-}
-
-void MainGUI::removeExpiringItemNotif(int itemTplId) {
-    auto const shown = std::find_if(
-        expiringCards_.begin(), expiringCards_.end(),
-        [itemTplId](ExpiringItemCard const& card) { return card.itemTplId == itemTplId; });
-    if (shown != expiringCards_.end()) expiringCards_.erase(shown);
 }

@@ -7,10 +7,13 @@
 #include "app/bus/Model.h"
 #include "gui/main/ExpirableItemsManager.h"
 #include "gui/main/MainGUI.h"
+#include "gui/main/MainGuiSlots.h"
+#include "gui/main/ToastCardsPort.h"
 #include "gui/toolkit/ToolkitTestSupport.h"
 #include "messages/records/ItemRecords.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/UserInfoRecords.h"
+#include "modules/notifications/MainScreenCards.h"
 #include "network/game/MorvikServer.h"
 #include "support/AmfValues.h"
 #include "templates/Settings.h"
@@ -29,7 +32,20 @@ namespace {
 
 using namespace testing_support;
 using core::Amf;
-using Card = MainGUI::ExpiringItemCard;
+// An expiring-item card on the main screen's stack, in the stack's order.
+struct Card {
+    int itemTplId;
+    double timeLeft;
+};
+std::vector<Card> expiringCards(MainGUI& gui) {
+    std::vector<Card> out;
+    auto const& stack = gui.getNotifications();
+    if (!stack) return out;
+    for (auto const& child : stack->getWidgets())
+        if (auto* card = dynamic_cast<Modules::Notifications::ExpiredItem::ItemFrame*>(child.get()))
+            out.push_back({card->getIntKey(), card->getTime()});
+    return out;
+}
 
 class ExpirableItemsTest : public guitest::ToolkitTest {
 protected:
@@ -48,6 +64,7 @@ protected:
         })));
         world.setSettings(Settings(object({{"itemExpiredNotificationWarning", 3600.0}})));
         world.user().getBag().clear();
+        Modules::Notifications::installToastCards();
         gui = MainGUI::create();
         world.setGui(gui, gui);
         MainGUI::installExpirableItemsPort(gui);
@@ -55,6 +72,8 @@ protected:
     void TearDown() override {
         if (gui) {
             MainGUI::installExpirableItemsPort(nullptr);
+            gui->setState(MainGUI::StateNone);
+            ToastCardsPort::install({});
             World::sharedInstance().setGui(nullptr, nullptr);
             gui.reset();
             World::sharedInstance().user().getBag().clear();
@@ -79,10 +98,10 @@ protected:
     // Frames of the watcher until one more card is kept, at most `limit`;
     // the frames it took, or −1.
     int framesUntilCard(ExpirableItemsManager& manager, float dt, int limit) {
-        std::size_t const before = gui->getExpiringItemCards().size();
+        std::size_t const before = expiringCards(*gui).size();
         for (int frame = 1; frame <= limit; ++frame) {
             manager.clientUpdate(dt);
-            if (gui->getExpiringItemCards().size() > before) return frame;
+            if (expiringCards(*gui).size() > before) return frame;
         }
         return -1;
     }
@@ -122,9 +141,9 @@ TEST_F(ExpirableItemsTest, OnlyAnItemOutsideItsWarningWindowIsAnnouncedWhenItCom
     // Half-second frames: the item falls under 3600 s left at frame 201 and
     // its card is shown by the next frame, 101 s in.
     EXPECT_EQ(framesUntilCard(manager, 0.5f, 400), 202);
-    ASSERT_EQ(gui->getExpiringItemCards().size(), 1u);
-    EXPECT_EQ(gui->getExpiringItemCards()[0].itemTplId, 1);
-    EXPECT_DOUBLE_EQ(gui->getExpiringItemCards()[0].timeLeft, 3599.5);
+    ASSERT_EQ(expiringCards(*gui).size(), 1u);
+    EXPECT_EQ(expiringCards(*gui)[0].itemTplId, 1);
+    EXPECT_DOUBLE_EQ(expiringCards(*gui)[0].timeLeft, 3599.5);
     EXPECT_TRUE(manager.getWatched().empty());
     // The one inside its window never shows, however long the frames run.
     EXPECT_EQ(framesUntilCard(manager, 0.5f, 20000), -1);
@@ -143,7 +162,7 @@ TEST_F(ExpirableItemsTest, AtMostOneWatchedItemComesDueAFrame) {
     EXPECT_EQ(framesUntilCard(manager, 1.0f, 10), 1);
     EXPECT_EQ(framesUntilCard(manager, 1.0f, 10), 1);
     std::vector<int> order;
-    for (Card const& card : gui->getExpiringItemCards()) {
+    for (Card const& card : expiringCards(*gui)) {
         order.push_back(card.itemTplId);
         EXPECT_DOUBLE_EQ(card.timeLeft, 3599);
     }
@@ -161,11 +180,10 @@ TEST_F(ExpirableItemsTest, ItemsThatExpiredOfflineShowOnceTheHoldIsOverOneCardAT
                                                     object({{"itemTplId", 1}, {"cnt", 1}}),
                                                     object({{"itemTplId", 2}, {"cnt", 5}})})}}));
     step(9);
-    EXPECT_TRUE(gui->getExpiringItemCards().empty());
+    EXPECT_TRUE(expiringCards(*gui).empty());
     step(1);
     std::vector<std::pair<int, double>> shown;
-    for (Card const& card : gui->getExpiringItemCards())
-        shown.emplace_back(card.itemTplId, card.timeLeft);
+    for (Card const& card : expiringCards(*gui)) shown.emplace_back(card.itemTplId, card.timeLeft);
     EXPECT_EQ(shown, (std::vector<std::pair<int, double>>{{1, 0.0}, {2, 0.0}}));
     EXPECT_EQ(gui->getExpirableItemsManager()->getWatched().count("a"), 1u);
     scene->removeChild(gui);
@@ -183,7 +201,7 @@ TEST_F(ExpirableItemsTest, RemovingAnItemForgetsItAndWithdrawsItsCard) {
 
     // Shown and no longer pending: the removal still withdraws the card.
     port->expirableItemChange(bag.getItem("a"), false);
-    EXPECT_TRUE(gui->getExpiringItemCards().empty());
+    EXPECT_TRUE(expiringCards(*gui).empty());
     // A watched item removed is no longer counted.
     port->expirableItemChange(bag.getItem("b"), false);
     EXPECT_EQ(manager.getWatched().count("b"), 0u);
@@ -211,18 +229,24 @@ TEST_F(ExpirableItemsTest, AKeptCardTakesTheLargerTimeUnlessItsTimeIsZero) {
         {"0 then 10", 0, 10, {0, 10}},
         {"negative then 10", -1, 10, {-1}},
     };
+    // Before the game screen there is no stack, and nothing is kept.
+    gui->addExpiringItemNotif(7, 100);
+    EXPECT_TRUE(expiringCards(*gui).empty());
+    gui->setState(MainGUI::StateNormal);
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        auto fresh = MainGUI::create();
-        fresh->addExpiringItemNotif(7, c.first);
-        fresh->addExpiringItemNotif(7, c.second);
-        fresh->addExpiringItemNotif(8, 5);
+        gui->addExpiringItemNotif(7, c.first);
+        gui->addExpiringItemNotif(7, c.second);
+        gui->addExpiringItemNotif(8, 5);
         std::vector<double> times;
-        for (Card const& card : fresh->getExpiringItemCards())
+        for (Card const& card : expiringCards(*gui))
             if (card.itemTplId == 7) times.push_back(card.timeLeft);
         EXPECT_EQ(times, c.times);
-        fresh->removeExpiringItemNotif(7);
-        EXPECT_EQ(fresh->getExpiringItemCards().size(), c.times.size());
+        // The first card of the template goes.
+        gui->removeExpiringItemNotif(7);
+        EXPECT_EQ(expiringCards(*gui).size(), c.times.size());
+        while (!expiringCards(*gui).empty())
+            gui->removeExpiringItemNotif(expiringCards(*gui).front().itemTplId);
     }
 }
 

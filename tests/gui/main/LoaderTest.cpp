@@ -72,6 +72,8 @@ TEST_F(LoaderTest, ModalUnlessItCountsDownAndMayBeAborted) {
 TEST_F(LoaderTest, ATitledLoaderDimsTheScreen) {
     auto white = std::make_shared<WhiteNode>();
     scene->addChild(white, -10);
+    // An open chat stays above the loader, undimmed: it is closed here.
+    slots().chatPanel->close();
     gui->showLoader("", 0, false, nullptr, false);
     step(1);
     EXPECT_TRUE(gltest::rgbIs(frame(), 2, 2, {255, 255, 255, 255}, 2)) << "no title: no dimming";

@@ -6,6 +6,7 @@
 #include "gui/windows/Placeholder.h"
 
 #include <memory>
+#include <string>
 
 class GUIBottomPanel : public Gui::Windows::PlaceholderPanel {
 public:
@@ -18,4 +19,9 @@ public:
     void setExclamationChatValue(int value) { record_("setExclamationChatValue", value); }
     void removeExclamationChatIcon() { record_("removeExclamationChatIcon"); }
     void disableBeltSwitcher() { record_("disableBeltSwitcher"); }
+    void refreshShortcuts() { record_("refreshShortcuts"); }
+    void refreshAutocharge() { record_("refreshAutocharge"); }
+    void setActiveBelt(std::string const& belt) { record_("setActiveBelt", belt); }
+    void setActiveLinked(std::string const& place) { record_("setActiveLinked", place); }
+    void refreshSliders(int left, int right) { record_("refreshSliders", left, right); }
 };

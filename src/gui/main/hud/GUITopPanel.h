@@ -32,6 +32,12 @@ public:
     void setShipButtonsVisible(bool visible) { record_("setShipButtonsVisible", visible); }
     void refreshButtonsColor() { record_("refreshButtonsColor"); }
 
+    // The battle button's queue timer.
+    void showArenaTimer() { record_("showTimer"); }
+    void hideArenaTimer() { record_("hideTimer"); }
+    void setArenaTimer(std::string const& text) { record_("setTimer", text); }
+    void setQueueLabel(std::string const& text) { record_("setQueueLabel", text); }
+
 private:
     std::shared_ptr<GUIPersPanel> persPanel_;
     std::shared_ptr<GUIOppPanel> oppPanel_;

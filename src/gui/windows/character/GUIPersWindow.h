@@ -12,4 +12,6 @@ public:
     static std::shared_ptr<GUIPersWindow> persWindow() { return Morvik::create<GUIPersWindow>(); }
     GUIPersWindow() : PlaceholderWindow("bag", "GUIPersWindow", WithTitle) {}
     void onGlobalSettings() { record_("onGlobalSettings"); }
+    void setUserInfoMode(int mode) { record_("setUserInfoMode", mode); }
+    void selectMount(int index) { record_("selectMount", index); }
 };

@@ -5,6 +5,7 @@
 
 #include "app/bus/Evt.h"
 #include "gui/windows/Placeholder.h"
+#include "messages/records/ShipDiceEvents.h"
 
 #include <memory>
 
@@ -13,4 +14,5 @@ public:
     static std::shared_ptr<GUIDiceWnd> diceWnd() { return Morvik::create<GUIDiceWnd>(); }
     GUIDiceWnd() : PlaceholderWindow("diceWnd", "GUIDiceWnd", WithTitle) {}
     void updateDice(EventData const& info) { record_("updateDice", info); }
+    void updateDice(DiceInfo const& info) { record_("updateDice", info); }
 };

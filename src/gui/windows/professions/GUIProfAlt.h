@@ -8,6 +8,7 @@
 #include "platform/engine/Geometry.h"
 
 #include <memory>
+#include <vector>
 
 class GUIProfAlt : public Gui::Windows::PlaceholderPanel {
 public:
@@ -15,5 +16,9 @@ public:
     GUIProfAlt() : PlaceholderPanel("profAlt", "GUIProfAlt") {}
     void openWithFarmPointId(int id, engine::Point const& point) {
         record_("openWithFarmPointId", id, point);
+    }
+    void createAltFrame(GUIFrame& frame, std::vector<int> const& farmPointIds) {
+        (void)frame;
+        record_("createAltFrame", int(farmPointIds.size()));
     }
 };

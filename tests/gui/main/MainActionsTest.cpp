@@ -1,0 +1,266 @@
+// The main frame as the delegate of the HUD and the alert: pushes, the
+// dragon portrait in and out of a battle, dialog tags closing a closable
+// alert, the loader keeping an open chat above it; the toast stack's five
+// running cards and its removals; the window shortcuts' rules (the auction
+// giving way to the store, the popups closing for the item information, the
+// collection of an item).
+#include "gui/main/MainScreenTestSupport.h"
+
+#include "battle/FightModel.h"
+#include "fight/gui/BattleScreens.h"
+#include "fight/gui/GUIFightResults.h"
+#include "gui/main/ToastCardsPort.h"
+#include "messages/BaseUser.h"
+#include "messages/records/FarmRecords.h"
+#include "modules/notifications/InfoCards.h"
+#include "modules/notifications/MainScreenCards.h"
+#include "network/NetworkTestSupport.h"
+#include "shell/MainScreenHooks.h"
+#include "support/AmfValues.h"
+#include "templates/AchievementTemplates.h"
+#include "templates/ItemClassRecords.h"
+#include "templates/TemplateValues.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::object;
+using Calls = std::vector<std::string>;
+
+class MainActionsTest : public maintest::MainScreenTest {
+protected:
+    void SetUp() override {
+        MainScreenTest::SetUp();
+        if (IsSkipped()) return;
+        Modules::Notifications::installToastCards();
+        makeGui();
+        gui->setState(MainGUI::StateNormal);
+    }
+    void TearDown() override {
+        FightModel::shared()->clear();
+        ToastCardsPort::install({});
+        templates_test::resetWorldTables();
+        MainScreenTest::TearDown();
+    }
+    void act(GUIWidget* sender, int id, int evt) { gui->onWidgetAction(sender, id, evt, {}); }
+    std::vector<std::string> bagOpenings() {
+        std::vector<std::string> out;
+        for (auto const& data : opens.of(EvtOpenModule))
+            out.push_back(getEventData<std::string>(data, "module", {}));
+        return out;
+    }
+    network_test::Recorder opens{*Model::sharedInstance(), {EvtOpenModule}};
+};
+
+TEST_F(MainActionsTest, TheDragonPortraitTargetsTheSummonedDragonOnlyInARunningFight) {
+    auto const& fight = FightModel::shared();
+    auto self = std::make_shared<FightUserVO>();
+    self->setSummonedDragonId(12);
+    fight->setOwnerInfo(self);
+    auto dragon = std::make_shared<FightUserVO>();
+    dragon->setNick("Дракон");
+    fight->getUsers().setUser(12, dragon);
+    // Outside a fight: the character window on the dragon page.
+    act(nullptr, MainGuiEventDragon, EvtWidgetPush);
+    EXPECT_TRUE(fight->getTargetCommands().empty()) << "a push needs a sender";
+    auto portrait = GUIFrame::frame(2, 2);
+    act(portrait.get(), MainGuiEventDragon, EvtWidgetPush);
+    EXPECT_EQ(slots().persWindow->getCalls(), Calls{"setUserInfoMode(2)"});
+    drain();
+    EXPECT_EQ(bagOpenings(), Calls{"bag"});
+
+    fight->setStarted(true);
+    act(portrait.get(), MainGuiEventDragon, EvtWidgetPush);
+    EXPECT_EQ(fight->getTargetCommands(), Calls{"Дракон"});
+    dragon->setInTarget(true);
+    act(portrait.get(), MainGuiEventDragon, EvtWidgetPush);
+    EXPECT_EQ(fight->getTargetCommands().size(), 1u) << "already the target";
+    self->setSummonedDragonId(0);
+    slots().persWindow->clearCalls();
+    act(portrait.get(), MainGuiEventDragon, EvtWidgetPush);
+    EXPECT_EQ(slots().persWindow->getCalls(), Calls{"setUserInfoMode(2)"});
+}
+
+TEST_F(MainActionsTest, AnyDialogTagClosesAClosableAlert) {
+    auto const& alert = gui->getAlert();
+    for (bool closable : {true, false}) {
+        gui->showAlert("T", "text", {}, false, closable, {});
+        ASSERT_TRUE(alert->isOpen());
+        act(alert.get(), -999, EvtWidgetAction);
+        EXPECT_EQ(alert->isOpen(), !closable);
+        alert->close();
+    }
+    // The task window's confirmations.
+    slots().taskWindow->clearCalls();
+    act(alert.get(), MainGuiEventFinishTask, EvtWidgetAction);
+    act(alert.get(), MainGuiEventCancelTask, EvtWidgetAction);
+    EXPECT_EQ(slots().taskWindow->getCalls(), (Calls{"finishTask()", "cancelTask()"}));
+}
+
+TEST_F(MainActionsTest, HoldingAnItemCellOpensItsInformationAndTheCloseButtonClosesItsWindow) {
+    auto window = slots().store;
+    window->open();
+    auto button = GUIFrame::frame(2, 2);
+    window->addWidget(button);
+    act(button.get(), MainGuiEventClose, EvtWidgetPush);
+    EXPECT_FALSE(window->isOpen());
+    window->removeWidget(button);
+    // Pushes and holds of other widgets under the cell's id do nothing.
+    std::size_t const before = gui->getOpenedItemInfos().size();
+    act(button.get(), MainGuiEventItemCell, EvtWidgetHold);
+    EXPECT_EQ(gui->getOpenedItemInfos().size(), before);
+}
+
+TEST_F(MainActionsTest, TheLoaderKeepsAnOpenChatAboveIt) {
+    auto const& chat = slots().chatPanel;
+    auto const& loader = gui->getLoader();
+    chat->open();
+    gui->showLoader("WAIT", 0, false, nullptr, false);
+    // The loader comes on top on the next frame and tells its delegate.
+    step(2);
+    ASSERT_TRUE(loader->isOpen());
+    EXPECT_TRUE(chat->getIsModal());
+    EXPECT_TRUE(chat->getIsForeground());
+    EXPECT_EQ(gui->getChildren().back().get(), chat.get()) << "drawn above the loader";
+    gui->hideLoader();
+    EXPECT_FALSE(chat->getIsModal());
+}
+
+TEST_F(MainActionsTest, OfSevenCardsTheNewestFiveRun) {
+    std::vector<std::shared_ptr<Gui::Notification::Item::Frame>> shown;
+    for (int i = 0; i < 7; ++i) {
+        shown.push_back(Morvik::create<Modules::Notifications::Message::ItemFrame>("m"));
+        gui->addNotificationItem(shown.back());
+    }
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(shown[i]->getIsStarted(), i >= 2) << i;
+    gui->setState(MainGUI::StateFight);
+    for (auto const& card : shown) EXPECT_FALSE(card->getIsStarted()) << "paused in a battle";
+    gui->setState(MainGUI::StateNormal);
+    EXPECT_TRUE(shown.back()->getIsStarted());
+}
+
+TEST_F(MainActionsTest, AttacksOnFarmPointsAndExpiringItemsComeAndGoByKey) {
+    BaseUser attacker(object({{"nick", "Враг"}}));
+    gui->onFarmPointAttacked(99, attacker);
+    gui->onFarmPointAttacked(99, attacker);
+    auto const& stack = gui->getNotifications();
+    ASSERT_TRUE(stack->getMinerAttackItemFrame(99)) << "a farm point not found still has its card";
+    Gui::Notification::Item::Frame* first = stack->getMinerAttackItemFrame(99);
+    gui->removeMinerAttackNotif(99);
+    ASSERT_TRUE(stack->getMinerAttackItemFrame(99));
+    EXPECT_NE(stack->getMinerAttackItemFrame(99), first) << "the first match goes";
+    gui->removeMinerAttackNotif(99);
+    EXPECT_FALSE(stack->getMinerAttackItemFrame(99));
+
+    // No card for an attack on a clan-war point.
+    World& world = World::sharedInstance();
+    world.setEnums(AmfMap<AmfMap<int>>(object({{"farm", object({{"clanWar", 3}})}})));
+    world.setFarms(AmfLongMap<Farm>(object({{"3", object({{"id", 3}, {"code", 3}})}})));
+    world.setFarmPoints(AmfLongMap<FarmPoint>(object({{"8", object({{"id", 8}, {"farmId", 3}})}})));
+    ASSERT_TRUE(world.getFarmPointById(8) && world.getFarmPointById(8)->isClanWar());
+    gui->onFarmPointAttacked(8, attacker);
+    EXPECT_FALSE(stack->getMinerAttackItemFrame(8));
+
+    // Expiry 100, 50, 150: one card, at 150.
+    for (double time : {100.0, 50.0, 150.0}) gui->addExpiringItemNotif(4, time);
+    int count = 0;
+    for (auto const& child : stack->getWidgets())
+        if (auto* card =
+                dynamic_cast<Modules::Notifications::ExpiredItem::ItemFrame*>(child.get())) {
+            ++count;
+            EXPECT_EQ(card->getTime(), 150);
+        }
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(MainActionsTest, TheStoreOfAnNpcAlwaysClosesTheAuction) {
+    World& world = World::sharedInstance();
+    world.setItemTpls(AmfLongMap<ItemTpl>(object({
+        {"1", object({{"id", 1}, {"kindId", 30}, {"slotId", 2}})},
+        {"2", object({{"id", 2}, {"kindId", 31}})},
+    })));
+    world.setItemKinds(
+        AmfLongMap<ItemKind>(object({{"30", object({{"id", 30}, {"subtypeId", 8}})}})));
+    MainGUI::Slots& s = slots();
+    struct Case {
+        int itemTplId;
+        Calls calls;
+    };
+    Case const cases[] = {
+        {0, {"openWithNpcId(5)"}},
+        {1, {"openWithFilter(5, 8, 30, 2)"}},
+        {2, {}}, // its kind is missing
+        {3, {}}, // no such template
+    };
+    for (Case const& c : cases) {
+        s.auction->open();
+        s.store->clearCalls();
+        gui->openStoreWithNpcId(5, c.itemTplId);
+        EXPECT_FALSE(s.auction->isOpen()) << c.itemTplId;
+        EXPECT_EQ(s.store->getCalls(), c.calls) << c.itemTplId;
+    }
+}
+
+TEST_F(MainActionsTest, ItemInformationClosesOpenPopupsUnlessTheAlertIsUp) {
+    network_test::Recorder closes{*Model::sharedInstance(),
+                                  {static_cast<Evt>(Gui::kEvtClosePopups)}};
+    auto owner = GUIFrame::frame(5, 5);
+    gui->addWidget(owner);
+    ASSERT_TRUE(gui->openPopup(Gui::PopupParams(1, GUIFrame::frame(6, 6), owner)));
+    gui->showAlert("T", "text", {}, false, true, {});
+    gui->openItemInfo({{"itemTplId", 1}});
+    drain();
+    EXPECT_TRUE(closes.of(static_cast<Evt>(Gui::kEvtClosePopups)).empty());
+    gui->getAlert()->close();
+    gui->openItemInfo({{"itemTplId", 1}});
+    drain();
+    auto const queued = closes.of(static_cast<Evt>(Gui::kEvtClosePopups));
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(getEventData<Gui::PopupType>(queued[0], "type", -1), 0);
+    EXPECT_TRUE(slots().itemInfo->isOpen());
+    gui->removeWidget(owner);
+}
+
+TEST_F(MainActionsTest, AWindowOnScreenIsClosedBeforeItTakesNewContent) {
+    MainGUI::Slots& s = slots();
+    s.shipInfo->open();
+    gui->showShipInfo(3, "s1");
+    EXPECT_FALSE(s.shipInfo->isOpen()) << "the window's own opening shows it again";
+    EXPECT_EQ(s.shipInfo->getCalls(), Calls{"openWithData(3, \"s1\")"});
+    // The enchant window takes enchants only while open.
+    gui->addEnchant(4);
+    EXPECT_TRUE(s.enchants->getCalls().empty());
+    s.enchants->open();
+    gui->addEnchant(4);
+    gui->removeEnchant(4, true, 2);
+    EXPECT_EQ(s.enchants->getCalls(), (Calls{"addEnchant(4)", "removeEnchant(4, true, 2)"}));
+}
+
+TEST_F(MainActionsTest, AFightResultOpensTheResultsWindowTheShellJoins) {
+    gui->setState(MainGUI::StateNone);
+    BattleScreenPort::install(
+        Morvik::Shell::completeBattleScreens(Morvik::Fight::battleScreenMakers()));
+    gui->setState(MainGUI::StateNormal);
+    auto* results = dynamic_cast<GUIFightResults*>(slots().fightResults.get());
+    ASSERT_TRUE(results);
+    gui->showFightResult(FightResultVO(object({{"fightId", "f2"}})), 1.5f);
+    EXPECT_EQ(results->getCalls(), Calls{"openWithResults(_, 1)"});
+    EXPECT_FALSE(gui->isItemInDamagedListInFightResultsWindow("i1"));
+}
+
+TEST_F(MainActionsTest, AnItemOpensItsCollectionOfTheSmallestIdOrZero) {
+    // The id set has no order of its own: the smallest id is always shown.
+    World::sharedInstance().setCollections(AmfLongMap<Template::Collection>(object({
+        {"40", object({{"id", 40}, {"items", object({{"0", 5}})}})},
+        {"7", object({{"id", 7}, {"items", object({{"0", 6}, {"1", 5}})}})},
+        {"23", object({{"id", 23}, {"items", object({{"0", 5}})}})},
+    })));
+    gui->showCollectionWindowUsingItemTplId(5);
+    gui->showCollectionWindowUsingItemTplId(999);
+    EXPECT_EQ(slots().collections->getCalls(),
+              (Calls{"showUsingCollectionId(7, false)", "showUsingCollectionId(0, false)"}));
+}
+
+} // namespace

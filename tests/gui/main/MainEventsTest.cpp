@@ -1,0 +1,269 @@
+// The main GUI as the listener of the game's events: each code's calls on
+// the windows it holds, the open-module list, the clan codes falling through
+// to the reputations, another player's data, the request errors, the
+// fight-result and broken-item toasts, and payloads whose values are missing
+// or of another type, which drop the event.
+#include "gui/main/MainScreenTestSupport.h"
+
+#include "amf/Strap.h"
+#include "app/platform/XY.h"
+#include "app/text/Base64.h"
+#include "app/text/Markup.h"
+#include "battle/FightModel.h"
+#include "gui/main/ToastCardsPort.h"
+#include "messages/records/FightRecords.h"
+#include "modules/notifications/MainScreenCards.h"
+#include "support/AmfValues.h"
+#include "user/Bag.h"
+#include "user/UserVO.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::object;
+using Calls = std::vector<std::string>;
+
+class MainEventsTest : public maintest::MainScreenTest {
+protected:
+    void SetUp() override {
+        MainScreenTest::SetUp();
+        if (IsSkipped()) return;
+        Modules::Notifications::installToastCards();
+        auto makers = Morvik::Area::areaScreenMakers();
+        makers.mainArea = [this](GUIWidget&) { return mainArea; };
+        makers.initFarmProfObjects = [this](GUIWidget&) {
+            areaCalls.push_back("initFarmProfObjects");
+        };
+        AreaPort::install(makers);
+        makeGui();
+        gui->setState(MainGUI::StateNormal);
+    }
+    void TearDown() override {
+        ToastCardsPort::install({});
+        World::sharedInstance().user().getBag().clear();
+        MainScreenTest::TearDown();
+    }
+    static std::string base64Of(core::Amf const& value) {
+        core::Strap strap;
+        value.encode(strap);
+        std::string bytes(static_cast<std::size_t>(strap.size()), '\0');
+        if (!bytes.empty()) strap.output(bytes.data());
+        return Base64::encode(bytes);
+    }
+    void send(int code, EventData const& data = {}) {
+        gui->onEvent(static_cast<Evt>(code), Model::sharedInstance().get(), data);
+    }
+    // The cards of that class on the toast stack, in its order.
+    template <class Card> std::vector<Card*> cards() {
+        std::vector<Card*> out;
+        for (auto const& child : gui->getNotifications()->getWidgets())
+            if (auto* card = dynamic_cast<Card*>(child.get())) out.push_back(card);
+        return out;
+    }
+
+    std::shared_ptr<GUIWidget> mainArea = GUIFrame::frame(4, 4);
+    Calls areaCalls;
+};
+
+TEST_F(MainEventsTest, EachCodeGivesItsCalls) {
+    MainGUI::Slots& s = slots();
+    using Window = std::function<Gui::Windows::CallRecord&()>;
+    struct Case {
+        int code;
+        EventData data;
+        Window window;
+        Calls calls;
+    };
+    Window const store = [&]() -> Gui::Windows::CallRecord& { return *s.store; };
+    Window const bottom = [&]() -> Gui::Windows::CallRecord& { return *s.bottomPanel; };
+    Window const rank = [&]() -> Gui::Windows::CallRecord& { return *s.rankUp; };
+    Window const tasks = [&]() -> Gui::Windows::CallRecord& { return *s.taskWindow; };
+    Window const party = [&]() -> Gui::Windows::CallRecord& { return *s.partyLootDialog; };
+    Window const map = [&]() -> Gui::Windows::CallRecord& { return *s.map; };
+    Case const cases[] = {
+        {106, {{"level", 7}, {"levelUp", false}}, store, {"setMaxLevel(7)"}},
+        {109, {{"rank", 3}, {"rankUp", false}}, rank, {}},
+        {109, {{"rank", 3}, {"rankUp", true}}, rank, {"onUserHonorRank(3)"}},
+        {113, {}, bottom, {"refreshShortcuts()"}},
+        {161, {{"belt", std::string("b2")}}, bottom, {"setActiveBelt(\"b2\")"}},
+        {118, {{"taskId", 5}}, tasks, {"refreshQuest(5)", "checkAutoOpen(5)"}},
+        {131, {{"itemId", std::string("i9")}}, party, {"onPartyBagItemDrop(\"i9\")"}},
+        {127, {}, party, {"onPartyBagInfo()"}},
+        {160, {}, store, {"refreshFavorites()"}},
+        // Only while the map is open.
+        {167, {}, map, {}},
+        // A value missing or of another type drops the event.
+        {106, {{"level", std::string("7")}, {"levelUp", false}}, store, {}},
+        {118, {}, tasks, {}},
+        {161, {{"belt", 2}}, bottom, {}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.code);
+        c.window().clearCalls();
+        send(c.code, c.data);
+        EXPECT_EQ(c.window().getCalls(), c.calls);
+    }
+}
+
+TEST_F(MainEventsTest, ClanNewsRefreshesTheFarmsAndThePadsThenFallsThroughToTheReputations) {
+    MainGUI::Slots& s = slots();
+    for (int code : {180, 188, 190, 191}) {
+        SCOPED_TRACE(code);
+        s.profAlt->open();
+        s.eventsPad->clearCalls();
+        s.taskWindow->clearCalls();
+        s.reputations->clearCalls();
+        areaCalls.clear();
+        send(code);
+        EXPECT_FALSE(s.profAlt->isOpen());
+        EXPECT_EQ(areaCalls, Calls{"initFarmProfObjects"});
+        EXPECT_EQ(s.eventsPad->getCalls(), Calls{"refresh()"});
+        EXPECT_EQ(s.taskWindow->getCalls(), Calls{"checkAutoOpen(0)"});
+        EXPECT_EQ(s.reputations->getCalls(), Calls{"onUserClanInfo()"});
+    }
+    s.eventsPad->clearCalls();
+    s.reputations->clearCalls();
+    send(385);
+    EXPECT_TRUE(s.eventsPad->getCalls().empty());
+    EXPECT_EQ(s.reputations->getCalls(), Calls{"onUserClanInfo()"});
+}
+
+TEST_F(MainEventsTest, TheOpenModuleListFollowsTheReportsOnTheBus) {
+    auto report = [&](int code, std::string const& module) {
+        Model::sharedInstance()->scheduleEvent(static_cast<Evt>(code), {{"module", module}});
+        drain();
+    };
+    std::list<std::string> const before = gui->getOpenModules();
+    slots().buttonPanel->clearCalls();
+    report(315, "");
+    EXPECT_EQ(gui->getOpenModules(), before);
+    EXPECT_TRUE(slots().buttonPanel->getCalls().empty()) << "an empty name recolours nothing";
+    report(315, "bag");
+    report(315, "map");
+    report(315, "bag");
+    EXPECT_EQ(gui->getOpenModules().size(), before.size() + 3) << "a listed name is appended";
+    EXPECT_EQ(slots().buttonPanel->getCalls().size(), 3u);
+    report(316, "bag");
+    std::list<std::string> expected = before;
+    expected.push_back("map");
+    EXPECT_EQ(gui->getOpenModules(), expected) << "every equal entry goes";
+}
+
+TEST_F(MainEventsTest, ANpcDialogOpensTheStoreOfATraderElseTheDialog) {
+    MainGUI::Slots& s = slots();
+    s.auction->open();
+    send(155, {{"items", true}, {"npcId", 9}});
+    EXPECT_EQ(s.store->getCalls().back(), "openWithNpcId(9)");
+    EXPECT_FALSE(s.auction->isOpen()) << "the store never shares the screen with the auction";
+    s.store->clearCalls();
+    send(155, {{"items", false}, {"npcId", 9}});
+    EXPECT_TRUE(s.npcDialog->isOpen());
+    EXPECT_TRUE(s.store->getCalls().empty());
+    s.npcDialog->close();
+    send(155, {{"items", true}});
+    EXPECT_TRUE(s.store->getCalls().empty()) << "a trader without an id";
+}
+
+TEST_F(MainEventsTest, RequestErrorsShowUnderInformationAsPlainText) {
+    std::size_t const before = gui->getShownAlerts().size();
+    send(273, {{"error", std::string("Request error")}});
+    send(273, {{"error", std::string("Undefined error message")}});
+    EXPECT_EQ(gui->getShownAlerts().size(), before);
+    send(273, {{"error", std::string("Нет {money 5}")}});
+    ASSERT_EQ(gui->getShownAlerts().size(), before + 1);
+    EXPECT_EQ(gui->getShownAlerts().back().title, "Информация");
+    EXPECT_EQ(gui->getShownAlerts().back().text, Utils::escapeMarkup("Нет {money 5}"));
+    EXPECT_NE(gui->getShownAlerts().back().text.find("Нет"), std::string::npos);
+}
+
+TEST_F(MainEventsTest, AnotherPlayersDataReopensItsWindowOrFallsBackToTheWebPage) {
+    MainGUI::Slots& s = slots();
+    s.userCompare->open();
+    send(215, {{"status", true}, {"compare", false}});
+    EXPECT_FALSE(s.userCompare->isOpen());
+    EXPECT_TRUE(s.userInfoExt->isOpen());
+    send(215, {{"status", true}, {"compare", true}});
+    EXPECT_TRUE(s.userCompare->isOpen());
+    EXPECT_FALSE(s.userInfoExt->isOpen());
+    send(215, {{"status", false}});
+    EXPECT_FALSE(s.userCompare->isOpen());
+    EXPECT_FALSE(s.userInfoExt->isOpen());
+
+    struct Case {
+        char const* domain;
+        char const* expected;
+    };
+    Case const cases[] = {
+        {"example.org", "https://example.org/game/user.php?nick=%D0%92%D0%B0%D1%81%D1%8F%261"},
+        {"example.org/", "https://example.org/game/user.php?nick=%D0%92%D0%B0%D1%81%D1%8F%261"},
+        {"http://example.org",
+         "http://example.org/game/user.php?nick=%D0%92%D0%B0%D1%81%D1%8F%261"},
+        // A scheme elsewhere in the value is no scheme.
+        {"example.org/?u=https://x",
+         "https://example.org/?u=https://x/game/user.php?nick=%D0%92%D0%B0%D1%81%D1%8F%261"},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(MainGUI::userPageAddress(c.domain, "Вася&1"), c.expected) << c.domain;
+}
+
+TEST_F(MainEventsTest, AFightResultOnTheBattleModelBecomesACard) {
+    auto const& fight = FightModel::shared();
+    fight->dispatchEvent(static_cast<Evt>(67),
+                         {{"type", std::string("other")}, {"vo", FightResultVO()}});
+    fight->dispatchEvent(static_cast<Evt>(67), {{"type", std::string("fightresults")}});
+    EXPECT_TRUE(cards<Modules::Notifications::FightResults::ItemFrame>().empty());
+    FightResultVO result(object({{"fightId", "f1"}}));
+    fight->dispatchEvent(static_cast<Evt>(67),
+                         {{"type", std::string("fightresults")}, {"vo", result}});
+    auto const shown = cards<Modules::Notifications::FightResults::ItemFrame>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->getResult().getFightId(), "f1");
+}
+
+TEST_F(MainEventsTest, ASecondBrokenItemCardOrphansTheFirst) {
+    using Broken = Modules::Notifications::BrokenItem::ItemFrame;
+    EventData broken{{"itemId", std::string("i1")},
+                     {"oldCountInBag", 0},
+                     {"showBrokenNotification", true},
+                     {"isRemovedFromAuctionHint", false}};
+    send(144, broken);
+    send(144, broken);
+    auto const both = cards<Broken>();
+    ASSERT_EQ(both.size(), 2u);
+    broken["showBrokenNotification"] = false;
+    send(144, broken);
+    auto const left = cards<Broken>();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0], both[0]) << "only the newer card is withdrawn";
+    send(144, broken);
+    EXPECT_EQ(cards<Broken>().size(), 1u);
+}
+
+TEST_F(MainEventsTest, SavedBottomPanelSettingsComeBackSaturated) {
+    UserVO& user = World::sharedInstance().user();
+    auto& bottom = *slots().bottomPanel;
+    bottom.clearCalls();
+    user.loadCustomData("bottomPanelSettingsMobile", base64Of(object({{"sliderLeftX", 1e12},
+                                                                      {"sliderRightX", 10},
+                                                                      {"belt", "belt"},
+                                                                      {"linked", "linked"}})));
+    drain();
+    ASSERT_FALSE(bottom.getCalls().empty());
+    // The stored value saturates at the int range before scaling.
+    auto scaled = [](double value) { return std::to_string(int(value * XY(1))); };
+    EXPECT_EQ(bottom.getCalls().front(),
+              "refreshSliders(" + scaled(2147483647.0) + ", " + scaled(10) + ")");
+    // Without both sliders only the belt and the bar are applied.
+    bottom.clearCalls();
+    user.loadCustomData("bottomPanelSettingsMobile", base64Of(object({{"sliderLeftX", 3}})));
+    drain();
+    for (std::string const& call : bottom.getCalls())
+        EXPECT_EQ(call.rfind("refreshSliders", 0), std::string::npos) << call;
+    user.loadCustomData("bottomPanelSettingsMobile", base64Of(object({})));
+    drain();
+}
+
+} // namespace
