@@ -394,7 +394,6 @@ public:
     void removeEnchant(int id, bool flag, int count);
     void showItemRepairWindow(ItemData const& item, bool flag);
     void showShipRepairWindow(std::string const& shipId);
-    void showChatMessageDialog(EventData const& message);
     void showPresetRenameWindow(int presetId, std::string const& name);
     void showShipRenameWindow(std::string const& shipId);
     void showShipBuildWindow(int shipTplId);

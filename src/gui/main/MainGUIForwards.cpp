@@ -73,9 +73,6 @@ void MainGUI::showItemRepairWindow(ItemData const& item, bool flag) {
 void MainGUI::showShipRepairWindow(std::string const& shipId) {
     reopen(slots_->repairWindow, [&](GUIRepairWindow& w) { w.openWithShipData(shipId); });
 }
-void MainGUI::showChatMessageDialog(EventData const& message) {
-    reopen(slots_->chatMessageWindow, [&](GUIChatMessageWindow& w) { w.openWithMessage(message); });
-}
 void MainGUI::showPresetRenameWindow(int presetId, std::string const& name) {
     reopen(slots_->presetRenameWindow,
            [&](GUIPresetRenameWindow& w) { w.openWithPresetId(presetId, name); });

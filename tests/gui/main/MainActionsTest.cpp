@@ -60,8 +60,9 @@ TEST_F(MainActionsTest, TheDragonPortraitTargetsTheSummonedDragonOnlyInARunningF
     self->setSummonedDragonId(12);
     fight->setOwnerInfo(self);
     auto dragon = std::make_shared<FightUserVO>();
+    dragon->setId(12);
     dragon->setNick("Дракон");
-    fight->getUsers().setUser(12, dragon);
+    fight->getUsers().addUser(dragon);
     // Outside a fight: the character window on the dragon page.
     act(nullptr, MainGuiEventDragon, EvtWidgetPush);
     EXPECT_TRUE(fight->getTargetCommands().empty()) << "a push needs a sender";
@@ -74,7 +75,7 @@ TEST_F(MainActionsTest, TheDragonPortraitTargetsTheSummonedDragonOnlyInARunningF
     fight->setStarted(true);
     act(portrait.get(), MainGuiEventDragon, EvtWidgetPush);
     EXPECT_EQ(fight->getTargetCommands(), Calls{"Дракон"});
-    dragon->setInTarget(true);
+    fight->setTrgEnemyInfo(dragon);
     act(portrait.get(), MainGuiEventDragon, EvtWidgetPush);
     EXPECT_EQ(fight->getTargetCommands().size(), 1u) << "already the target";
     self->setSummonedDragonId(0);

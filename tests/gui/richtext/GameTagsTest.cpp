@@ -396,11 +396,10 @@ TEST_F(GameTagsTest, TheMainGuiActsOnTheTappedTagWithDefaultsForMissingKeys) {
 
     tapped({{"tag", std::string("iteminfo")}, {"itemTplId", 7}, {"itemId", std::string("i9")}});
     tapped({{"tag", std::string("iteminfo")}, {"itemTplId", std::string("7")}});
-    ASSERT_EQ(gui->getOpenedItemInfos().size(), 2u);
+    ASSERT_EQ(gui->getOpenedItemInfos().size(), 1u)
+        << "a required value of the wrong type drops the tap";
     EXPECT_EQ(getEventData<std::string>(gui->getOpenedItemInfos()[0], "place", ""), "chat");
     EXPECT_EQ(getEventData<int>(gui->getOpenedItemInfos()[0], "itemTplId", -1), 7);
-    EXPECT_EQ(getEventData<int>(gui->getOpenedItemInfos()[1], "itemTplId", -1), 0)
-        << "a value of the wrong type reads as missing";
 
     tapped({{"tag", std::string("user")}});
     tapped({{"tag", std::string("users")}, {"nicks", std::string("Ann")}});
