@@ -4,11 +4,7 @@
 // queued on Model and drained through MainGUI::onEvent, against the baseline
 // of the same events drained to a listener that does nothing, in the same run.
 #include "app/bus/Model.h"
-#include "area/AreaScreens.h"
-#include "bench/gui/GuiBenchSetUp.h"
-#include "fight/gui/BattleScreens.h"
-#include "gui/main/MainGUI.h"
-#include "platform/engine/Scene.h"
+#include "bench/main/MainScreenSetUp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,28 +39,15 @@ public:
     }
 };
 
-struct Screen {
-    std::shared_ptr<engine::Scene> scene;
-    std::shared_ptr<MainGUI> gui;
-};
-
-Screen makeScreen() {
-    AreaPort::install(Morvik::Area::areaScreenMakers());
-    BattleScreenPort::install(Morvik::Fight::battleScreenMakers());
-    Screen s{engine::Scene::create(), MainGUI::create()};
-    s.gui->setWidthAndHeight(GuiBench::kWidth, GuiBench::kHeight);
-    s.scene->addChild(s.gui);
-    MainGUI::install(s.gui);
-    s.gui->setState(MainGUI::StateNormal);
+// The main GUI in play, with the events its state change queued drained.
+GuiBench::MainScreen makeScreen() {
+    GuiBench::MainScreen s = GuiBench::makeMainScreen();
     Model::sharedInstance()->update(0);
     return s;
 }
 
-void dropScreen(Screen& s) {
-    s.gui->setState(MainGUI::StateNone);
-    MainGUI::install(nullptr);
-    AreaPort::install({});
-    BattleScreenPort::install({});
+void dropScreen(GuiBench::MainScreen& s) {
+    GuiBench::dropMainScreen(s);
     Model::sharedInstance()->clear();
 }
 
@@ -88,7 +71,7 @@ BENCHMARK(BM_BareModelDispatch);
 
 void BM_MixedEventsThroughMainGui(benchmark::State& state) {
     if (!GuiBench::setUp()) return state.SkipWithError("no GL context");
-    Screen s = makeScreen();
+    GuiBench::MainScreen s = makeScreen();
     drainMixed(state, mixedEvents());
     dropScreen(s);
     GuiBench::tearDown();
@@ -97,7 +80,7 @@ BENCHMARK(BM_MixedEventsThroughMainGui);
 
 void BM_OpenedAndClosedWithRecolouring(benchmark::State& state) {
     if (!GuiBench::setUp()) return state.SkipWithError("no GL context");
-    Screen s = makeScreen();
+    GuiBench::MainScreen s = makeScreen();
     auto& model = *Model::sharedInstance();
     EventData const module{{"module", std::string("bag")}};
     for (auto _ : state) {

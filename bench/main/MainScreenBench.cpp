@@ -4,11 +4,7 @@
 // out, then all 121 made, added and closed again), each against the baseline
 // of 121 plain frames made, added to a frame and removed in the same run.
 #include "app/bus/Model.h"
-#include "area/AreaScreens.h"
-#include "bench/gui/GuiBenchSetUp.h"
-#include "fight/gui/BattleScreens.h"
-#include "gui/main/MainGUI.h"
-#include "platform/engine/Scene.h"
+#include "bench/main/MainScreenSetUp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,28 +13,6 @@
 
 namespace {
 
-struct Screen {
-    std::shared_ptr<engine::Scene> scene;
-    std::shared_ptr<MainGUI> gui;
-};
-
-Screen makeScreen() {
-    AreaPort::install(Morvik::Area::areaScreenMakers());
-    BattleScreenPort::install(Morvik::Fight::battleScreenMakers());
-    Screen s{engine::Scene::create(), MainGUI::create()};
-    s.gui->setWidthAndHeight(GuiBench::kWidth, GuiBench::kHeight);
-    s.scene->addChild(s.gui);
-    MainGUI::install(s.gui);
-    s.gui->setState(MainGUI::StateNormal);
-    return s;
-}
-
-void dropScreen(Screen& s) {
-    s.gui->setState(MainGUI::StateNone);
-    MainGUI::install(nullptr);
-    AreaPort::install({});
-    BattleScreenPort::install({});
-}
 
 void BM_PlainFrames121(benchmark::State& state) {
     if (!GuiBench::setUp()) return state.SkipWithError("no GL context");
@@ -60,27 +34,27 @@ BENCHMARK(BM_PlainFrames121)->Unit(benchmark::kMillisecond);
 
 void BM_SwitchToBattleAndBack(benchmark::State& state) {
     if (!GuiBench::setUp()) return state.SkipWithError("no GL context");
-    Screen s = makeScreen();
+    GuiBench::MainScreen s = GuiBench::makeMainScreen();
     for (auto _ : state) {
         s.gui->setState(MainGUI::StateFight);
         s.gui->setState(MainGUI::StateNormal);
         // The two announcements are not drained here.
         Model::sharedInstance()->clear();
     }
-    dropScreen(s);
+    GuiBench::dropMainScreen(s);
     GuiBench::tearDown();
 }
 BENCHMARK(BM_SwitchToBattleAndBack)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildThroughLoading(benchmark::State& state) {
     if (!GuiBench::setUp()) return state.SkipWithError("no GL context");
-    Screen s = makeScreen();
+    GuiBench::MainScreen s = GuiBench::makeMainScreen();
     for (auto _ : state) {
         s.gui->setState(MainGUI::StateLoading);
         s.gui->setState(MainGUI::StateNormal);
         Model::sharedInstance()->clear();
     }
-    dropScreen(s);
+    GuiBench::dropMainScreen(s);
     GuiBench::tearDown();
 }
 BENCHMARK(BM_RebuildThroughLoading)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,7 @@ namespace {
 
 namespace particles = engine::particles;
 using gltest::Bytes;
+using gltest::readTexture;
 using gltest::kFrame;
 
 engine::ParticleKit& kit() {
@@ -37,20 +38,6 @@ GLint texParameter(GLuint texture, GLenum name) {
     GLint value = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, name, &value);
     return value;
-}
-
-// The RGBA pixels of a texture, read through a framebuffer.
-Bytes readTexture(GLuint texture, int width, int height) {
-    GLuint fbo = 0;
-    GLint const before = integer(GL_FRAMEBUFFER_BINDING);
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    Bytes pixels(std::size_t(width) * height * 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(before));
-    glDeleteFramebuffers(1, &fbo);
-    return pixels;
 }
 
 class ParticleRenderDeviceTest : public gltest::GLTest {

@@ -20,6 +20,7 @@ namespace {
 
 using gltest::kFrame;
 using gltest::pixelIs;
+using gltest::readTexture;
 using gltest::Rgba;
 using swftest::append;
 using swftest::Bytes;
@@ -30,21 +31,6 @@ constexpr Rgba kGreen{0, 255, 0, 255};
 
 constexpr int px(int pixels) {
     return pixels * 20;
-}
-
-// The RGBA pixels of a texture, read through a framebuffer.
-Bytes readTexture(GLuint texture, int width, int height) {
-    GLuint fbo = 0;
-    GLint before = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &before);
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    Bytes pixels(std::size_t(width) * height * 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(before));
-    glDeleteFramebuffers(1, &fbo);
-    return pixels;
 }
 
 class SwfRenderHandlerTest : public gltest::GLTest {

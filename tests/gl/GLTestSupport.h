@@ -93,6 +93,22 @@ protected:
     std::shared_ptr<engine::Scene> scene;
 };
 
+// The RGBA pixels of a texture, read through a framebuffer; the bound
+// framebuffer is put back.
+inline Bytes readTexture(GLuint texture, int width, int height) {
+    GLuint fbo = 0;
+    GLint before = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &before);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    Bytes pixels(std::size_t(width) * height * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(before));
+    glDeleteFramebuffers(1, &fbo);
+    return pixels;
+}
+
 inline Rgba pixel(engine::FramePixels const& f, int x, int y) {
     std::uint8_t const* p = f.atGL(x, y);
     if (!p) return {-1, -1, -1, -1};
