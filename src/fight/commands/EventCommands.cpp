@@ -51,8 +51,14 @@ FightFinishCmd::FightFinishCmd(std::string name, std::shared_ptr<BaseEvent> even
 
 DamageCmd::DamageCmd(std::string name, std::shared_ptr<BaseEvent> event, bool async)
     : ServEvt(std::move(name), std::move(event)) {
-    // Played in "fight" until the fighters name the pair of its target.
+    // A hit plays in the queue of its target's duel, so the two duels on
+    // screen animate side by side.
     setSynchro(!async);
+    if (auto const& record = getData()) {
+        core::Amf const* target = record->getAmf().find("targetId");
+        int const targetId = target ? static_cast<int>(*target) : 0;
+        setQueues(FightModel::shared()->getQueuesByUserId(targetId, CommandsQueue::FIGHT));
+    }
 }
 
 FightModeCmd::FightModeCmd(std::string name, std::shared_ptr<BaseEvent> event,
