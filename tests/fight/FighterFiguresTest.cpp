@@ -11,6 +11,7 @@
 #include "animation/AnimationTestSupport.h"
 #include "animation/skeleton/BinaryBattleManager.h"
 #include "animation/skeleton/SkeletonDecoration.h"
+#include "animation/video/VideoSprite.h"
 #include "battle/FightModel.h"
 #include "messages/records/ItemTplRecords.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -200,6 +201,34 @@ TEST_F(FighterFiguresTest, ADeadOpponentFadesOutThenReportsItsDeath) {
     EXPECT_EQ(boost::any_cast<std::string>(heard.payloads[0].at("anim")), "die");
     EXPECT_EQ(heard.payloads[0].count("animation"), 0u);
     EXPECT_EQ(boost::any_cast<int>(heard.payloads[0].at("persId")), 2);
+}
+
+TEST_F(FighterFiguresTest, TheModelDelaysItsLabelsAndKeepsOneWaitingEffect) {
+    auto const& figure = pairs->getNearPair()->getLeftChar();
+    stand(figure, 1);
+    ModelMc& model = *figure->getModel();
+    Heard heard;
+    model.addEventListener(EvtModelLabelEnded, &heard);
+    EXPECT_FLOAT_EQ(model.gotoLabel("wound_1", 5, "idle"), 5 * kFrame);
+    EXPECT_EQ(model.getLoopLabel(), "idle");
+    model.clientUpdate(4 * kFrame);
+    EXPECT_EQ(model.getModel()->getCurrentStep(), 0);
+    model.clientUpdate(kFrame + 0.001f);
+    EXPECT_EQ(model.getTimeout(), 0) << "started";
+    for (int i = 0; i < 8 && heard.codes.empty(); ++i) model.clientUpdate(kFrame + 0.001f);
+    ASSERT_EQ(heard.codes, std::vector<int>{19});
+    EXPECT_EQ(boost::any_cast<std::string>(heard.payloads[0].at("animation")), "wound_1");
+    EXPECT_TRUE(model.getPlayLabel().empty());
+
+    EXPECT_FLOAT_EQ(model.getTimeToEffect("wound_1"), 0) << "no effect frame: with the label";
+    model.setEffect("static/data/arena/fire_flv.tar");
+    model.setEffect("static/data/arena/ice_flv.tar");
+    model.setEffect("chargeFire");
+    EXPECT_EQ(model.getEffects().size(), 1u) << "one effect waits; a charge does not block";
+    model.freeEffects();
+    model.setEffect("../../outside_flv.tar");
+    ASSERT_EQ(model.getEffects().size(), 1u);
+    EXPECT_TRUE(model.getEffects()[0]->getAtlasName().empty()) << "a view out of the cache is not read";
 }
 
 TEST_F(FighterFiguresTest, TheRightFighterIsMirroredAndTheDistantOnesReachThePad) {

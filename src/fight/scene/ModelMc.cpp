@@ -5,6 +5,7 @@
 #include "animation/video/VideoSprite.h"
 #include "app/audio/MusicPlayer.h"
 #include "app/bus/Model.h"
+#include "app/files/FileUtils.h"
 #include "battle/FightModel.h"
 #include "battle/FightMountVO.h"
 #include "messages/records/MountRecords.h"
@@ -39,11 +40,16 @@ engine::Color3B htmlColor(std::string text) {
     return {part(0), part(2), part(4)};
 }
 
+// The placeholder kinds there are; a template naming anything else keeps
+// the bare prefix (no such pack), so no template text reaches a file name.
 std::string ghostKind(std::string const& preloader) {
     if (preloader == "female") return "woman";
     if (preloader == "male") return "man";
     if (preloader == "mount") return "man_mount";
-    return preloader;
+    if (preloader == "man" || preloader == "woman" || preloader == "man_mount" ||
+        preloader == "dragonform")
+        return preloader;
+    return {};
 }
 
 } // namespace
@@ -114,10 +120,7 @@ bool ModelMc::loadModelForUser(int fightUserId) {
     int classValue = 0;
     bool const inForm = user->inDragonForm();
     if (BotTpl const* bot = user->getBotArticle()) {
-        std::string const kind = ghostKind(bot->get<"fightPreloader">());
-        // The placeholder kind names a file: only plain names reach it.
-        bool const plain = kind.find_first_of("/\\.") == std::string::npos;
-        if (plain) ghostName += kind;
+        ghostName += ghostKind(bot->get<"fightPreloader">());
         ghost_ = bot->get<"ghost">();
         outlineColor_ = htmlColor(bot->get<"ghostTint">());
         hasTint_ = !bot->get<"tint">().empty();
@@ -374,7 +377,8 @@ void ModelMc::setEffect(std::string const& view) {
         video->loadVideoExt("static/data/arena/magic_shield_flv.tar", false);
     else if (view.find("reflect") != std::string::npos)
         video->loadVideoExt("static/data/arena/reflect_spell_green_flv.tar", false);
-    else
+    else if (Utils::isSafeRelativePath(view))
+        // A spell's view names a pack of the resource cache, nothing outside it.
         video->loadVideoExt(view, false);
 }
 
@@ -397,7 +401,8 @@ void ModelMc::playCharge(bool mountOrForm) {
         for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         std::string const file = std::string("static/data/arena/charges/") +
                                  (mountOrForm ? "mount" : "pers") + "_" + name + "_flv.tar";
-        if (mainSprite_->getIsVisible()) mainSprite_->playCharge(file, {255, 255, 255}, false);
+        if (mainSprite_->getIsVisible() && Utils::isSafeRelativePath(file))
+            mainSprite_->playCharge(file, {255, 255, 255}, false);
     }
     chargeName_.clear();
 }
