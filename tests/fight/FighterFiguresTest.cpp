@@ -155,6 +155,32 @@ TEST_F(FighterFiguresTest, TheDefenceStartsSoThatItsKeyFrameMeetsTheContact) {
     EXPECT_TRUE(defender->getReactionLabel().empty());
 }
 
+TEST_F(FighterFiguresTest, AnActionTheModelLacksMakesContactAtOnceAndATimedContactWaits) {
+    auto const& figure = pairs->getNearPair()->getLeftChar();
+    stand(figure, 1);
+    Heard heard;
+    figure->addEventListener(EvtCharAction, &heard);
+    figure->addEventListener(EvtCharAnimEnded, &heard);
+    figure->getModel()->addEventListener(EvtModelContact, &heard);
+    ItemTpl const wave(object({{"id", 9}, {"spellAnim", "wave"}}));
+    figure->attack(&wave, 2);
+    EXPECT_EQ(heard.codes, (std::vector<int>{30, 20, 23}));
+    EXPECT_EQ(boost::any_cast<std::string>(heard.payloads[0].at("currentAction")), "wave");
+    EXPECT_EQ(boost::any_cast<std::string>(heard.payloads[2].at("animation")), "");
+
+    heard.codes.clear();
+    ItemTpl const spell(object({{"id", 10}, {"spellAnim", "spell_3"}}));
+    figure->attack(&spell, 2);
+    EXPECT_EQ(heard.codes, std::vector<int>{30}) << "a spell the model lacks plays attack_1";
+    EXPECT_EQ(figure->getModel()->getPlayLabel(), "attack_1");
+    heard.codes.clear();
+    figure->setContactTimeOut(0.1);
+    figure->clientUpdate(0.05f);
+    EXPECT_TRUE(heard.codes.empty());
+    figure->clientUpdate(0.06f);
+    EXPECT_EQ(heard.codes, (std::vector<int>{20, 23})) << "the contact when its time is up";
+}
+
 TEST_F(FighterFiguresTest, AWoundWaitsItsDelayAfterTheContactAndAContactCrossesPairs) {
     CharPair& nearPair = *pairs->getNearPair();
     CharPair& distant = *pairs->getDistantPair();
