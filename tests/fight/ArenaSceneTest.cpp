@@ -140,6 +140,15 @@ TEST_F(ArenaSceneTest, ThePackageStandsTheObjectsBehindAndInFrontOfThePairs) {
     EXPECT_FLOAT_EQ(arena->getCamera().getOffset(), 180);
     EXPECT_FLOAT_EQ(spriteOf("sky.png")->getPosition().x, -5);
 
+    // A reload during the fight keeps the atlas it brings and says so.
+    heard.codes.clear();
+    heard.payloads.clear();
+    arena->loadArena(true);
+    ASSERT_TRUE(frameUntil([&] { return !heard.codes.empty(); }));
+    EXPECT_TRUE(boost::any_cast<bool>(heard.payloads[0].at("changeInFight")));
+    EXPECT_EQ(arena->getPlayersNode()->getChildren().size(), 5u);
+    EXPECT_NE(engine::SpriteFrameCache::shared().spriteFrameByName("floor.png"), nullptr);
+
     arena->unloadArena();
     EXPECT_TRUE(arena->getPlayersNode()->getChildren().empty());
     EXPECT_EQ(arena->getAreaId(), 0);

@@ -257,6 +257,28 @@ TEST_F(FighterFiguresTest, TheModelDelaysItsLabelsAndKeepsOneWaitingEffect) {
     EXPECT_TRUE(model.getEffects()[0]->getAtlasName().empty()) << "a view out of the cache is not read";
 }
 
+TEST_F(FighterFiguresTest, ADeadFighterLoadsAtRestAndOneYetToEnterEnters) {
+    auto const& figure = pairs->getNearPair()->getLeftChar();
+    Heard heard;
+    for (Evt evt : {EvtCharEntered, EvtCharLoading}) figure->addEventListener(evt, &heard);
+    fighter(1)->setDead(1);
+    figure->load(1);
+    EXPECT_EQ(figure->getModel()->getPlayLabel(), "body_rest");
+    EXPECT_EQ(figure->getModel()->getLoopLabel(), "body_rest");
+    EXPECT_TRUE(fighter(1)->getBodyRest());
+    EXPECT_EQ(heard.codes, (std::vector<int>{24, 25})) << "not about to enter: entered";
+
+    heard.codes.clear();
+    fighter(3)->setNeedEnter(true);
+    figure->load(3);
+    EXPECT_EQ(figure->getModel()->getPlayLabel(), "enter");
+    EXPECT_EQ(figure->getModel()->getLoopLabel(), "idle");
+    EXPECT_EQ(heard.codes, std::vector<int>{25});
+    figure->modelAnimationComplete("enter");
+    EXPECT_TRUE(figure->isEntered());
+    EXPECT_EQ(heard.codes, (std::vector<int>{25, 24}));
+}
+
 TEST_F(FighterFiguresTest, TheRightFighterIsMirroredAndTheDistantOnesReachThePad) {
     CharPair& distant = *pairs->getDistantPair();
     EXPECT_FLOAT_EQ(distant.getRightChar()->getPosition().x, 150);
