@@ -12,6 +12,8 @@
 #include "animation/skeleton/BinaryBattleManager.h"
 #include "animation/skeleton/SkeletonDecoration.h"
 #include "animation/video/VideoSprite.h"
+#include "app/audio/AudioServices.h"
+#include "app/audio/MusicPlayer.h"
 #include "battle/FightModel.h"
 #include "messages/records/ItemTplRecords.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -20,6 +22,7 @@
 #include "templates/BotTpl.h"
 #include "templates/TemplateValues.h"
 #include "world/World.h"
+#include "world/WorldAudioServices.h"
 
 #include <boost/any.hpp>
 
@@ -277,6 +280,52 @@ TEST_F(FighterFiguresTest, ADeadFighterLoadsAtRestAndOneYetToEnterEnters) {
     figure->modelAnimationComplete("enter");
     EXPECT_TRUE(figure->isEntered());
     EXPECT_EQ(heard.codes, (std::vector<int>{25, 24}));
+}
+
+// The fight-sounds table as the sound player reads it: every title is its
+// own file, and the files asked for are kept in order.
+struct TitleSounds : AudioServices {
+    std::string getLocalPathToFileInCache(std::string const&) override { return ""; }
+    void readFile(std::string const& url) override { reads.push_back(url); }
+    std::optional<std::string> getFightSoundFile(std::string const& title) override {
+        return title;
+    }
+    std::vector<std::string> reads;
+};
+
+TEST_F(FighterFiguresTest, AHumanoidSaysItsBlowsAndWoundsByTitle) {
+    MusicPlayer& player = MusicPlayer::sharedInstance();
+    ASSERT_NE(dynamic_cast<Detail::WorldAudioServices*>(player.services()), nullptr);
+    float const volume = player.getEffectsVolume();
+    auto sounds = std::make_shared<TitleSounds>();
+    player.setServices(sounds);
+    player.setEffectsVolume(1);
+    World::sharedInstance().setEnums(
+        AmfMap<AmfMap<int>>(object({{"gender", object({{"male", 1}, {"female", 2}})}})));
+    FightUsers& users = FightModel::shared()->getUsers();
+    users.setUser(BaseEvent::construct(
+        object({{"id", 6}, {"team", 1}, {"gender", 2}, {"sounds", object({{"rightHand", "axe"}})}}),
+        BaseEvent::Type{49}));
+    auto const& figure = pairs->getNearPair()->getLeftChar();
+    figure->load(6);
+    figure->modelPlaySound({{"animation", std::string("attack_2")}});
+    figure->modelPlaySound({{"animation", std::string("wound_1")}});
+    player.clearEffects();
+    figure->modelPlaySound({{"animation", std::string("die")}});
+    ASSERT_EQ(sounds->reads.size(), 4u);
+    auto const numbered = [](std::string const& title, std::string const& head) {
+        if (title.size() != head.size() + 8 || title.compare(0, head.size(), head) != 0) return false;
+        char const n = title[head.size()];
+        return n >= '1' && n <= '3' && title.substr(head.size() + 1) == "_female";
+    };
+    EXPECT_TRUE(numbered(sounds->reads[0], "attack_voice_")) << sounds->reads[0];
+    EXPECT_EQ(sounds->reads[1], "attack_swing_axe");
+    EXPECT_TRUE(numbered(sounds->reads[2], "wound_")) << sounds->reads[2];
+    EXPECT_EQ(sounds->reads[3], "die_female");
+
+    player.clearEffects();
+    player.setEffectsVolume(volume);
+    player.setServices(std::make_shared<Detail::WorldAudioServices>());
 }
 
 TEST_F(FighterFiguresTest, TheRightFighterIsMirroredAndTheDistantOnesReachThePad) {
