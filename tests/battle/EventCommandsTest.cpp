@@ -143,7 +143,7 @@ TEST_F(EventCommandsTest, AFightStateStartsTheBattleAndASeaFightStateAsksForItsV
     EXPECT_EQ(heard.codes, (std::vector<int>{90})) << "scheduled as it starts";
 }
 
-TEST_F(EventCommandsTest, AHitPlaysInTheQueueOfItsTargetsDuel) {
+TEST_F(EventCommandsTest, AHitAndAnAnimationPlayInTheQueueOfTheirTargetsDuel) {
     FightModel& model = *FightModel::shared();
     auto const fighter = [&](int id, int team) {
         return model.getUsers().setUser(BaseEvent::construct(
@@ -164,12 +164,14 @@ TEST_F(EventCommandsTest, AHitPlaysInTheQueueOfItsTargetsDuel) {
         int target;
         CommandsQueue::Names queues;
     };
-    for (Case const& c : {Case{2, CommandsQueue::FPAIR1}, Case{4, CommandsQueue::FPAIR2},
-                          Case{5, CommandsQueue::FIGHT}}) {
-        auto event = EventFactory::construct(object({{"evt", "damage"}, {"targetId", c.target}}));
-        auto cmd = ServEvt::createEvent("damage", event, pack);
-        ASSERT_NE(cmd, nullptr);
-        EXPECT_EQ(cmd->getQueues(), c.queues) << "target " << c.target;
+    for (char const* name : {"damage", "addAnim"}) {
+        for (Case const& c : {Case{2, CommandsQueue::FPAIR1}, Case{4, CommandsQueue::FPAIR2},
+                              Case{5, CommandsQueue::FIGHT}}) {
+            auto event = EventFactory::construct(object({{"evt", name}, {"targetId", c.target}}));
+            auto cmd = ServEvt::createEvent(name, event, pack);
+            ASSERT_NE(cmd, nullptr) << name;
+            EXPECT_EQ(cmd->getQueues(), c.queues) << name << " on " << c.target;
+        }
     }
 }
 

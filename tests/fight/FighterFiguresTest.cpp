@@ -15,6 +15,9 @@
 #include "app/audio/AudioServices.h"
 #include "app/audio/MusicPlayer.h"
 #include "battle/FightModel.h"
+#include "battle/commands/ServEvt.h"
+#include "fight/commands/FightCommands.h"
+#include "messages/EventFactory.h"
 #include "messages/records/ItemTplRecords.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "support/AmfValues.h"
@@ -326,6 +329,23 @@ TEST_F(FighterFiguresTest, AHumanoidSaysItsBlowsAndWoundsByTitle) {
     player.clearEffects();
     player.setEffectsVolume(volume);
     player.setServices(std::make_shared<Detail::WorldAudioServices>());
+}
+
+TEST_F(FighterFiguresTest, AnAddedAnimationPlaysTheTemplatesActorLabelOnItsFighter) {
+    auto const& figure = pairs->getNearPair()->getLeftChar();
+    stand(figure, 1);
+    AmfLongMap<ItemTpl> items;
+    items.emplace(9, ItemTpl(object({{"id", 9}, {"spellAnim", "attack_1"}})));
+    World::sharedInstance().setItemTpls(std::move(items));
+    Morvik::Fight::install();
+    auto const cmd = ServEvt::createEvent(
+        "addAnim",
+        EventFactory::construct(object({{"evt", "addAnim"}, {"targetId", 1}, {"itemTplId", 9}})),
+        std::make_shared<BaseEvent::Events>());
+    ASSERT_NE(cmd, nullptr);
+    cmd->start();
+    EXPECT_EQ(figure->getModel()->getPlayLabel(), "attack_1");
+    Morvik::Fight::uninstall();
 }
 
 TEST_F(FighterFiguresTest, TheRightFighterIsMirroredAndTheDistantOnesReachThePad) {
