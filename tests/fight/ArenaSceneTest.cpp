@@ -7,6 +7,8 @@
 #include "app/audio/MusicPlayer.h"
 #include "app/thread/Dispatcher.h"
 #include "battle/FightModel.h"
+#include "battle/commands/CommandsQueue.h"
+#include "fight/commands/LoadArenaCmd.h"
 #include "platform/engine/SoundEngine.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "resources/io/ResourceManager.h"
@@ -187,6 +189,26 @@ TEST_F(ArenaSceneTest, BrokenPackagesAndUnsafePathsStillEndInAnEmptyArena) {
     FightModel::shared()->setAreaId(8);
     arena->loadArena(false);
     EXPECT_EQ(ready.count, 1) << "a path out of the cache is not read: ready at once";
+}
+
+TEST_F(ArenaSceneTest, TheLoadingStepHoldsTheNearPairsQueueUntilTheArenaIsReady) {
+    struct Ends : EventListener {
+        void onEvent(Evt, EventDispatcher*, EventData const&) override { ++count; }
+        int count = 0;
+    } ends;
+    auto const load = std::make_shared<LoadArenaCmd>(arena, false);
+    EXPECT_EQ(load->getQueues(), CommandsQueue::FPAIR1);
+    load->addEventListener(EvtCmdResulted, &ends);
+    load->start();
+    EXPECT_EQ(ends.count, 0) << "the package is being read";
+    ASSERT_TRUE(frameUntil([&] { return ends.count > 0; }));
+    EXPECT_EQ(ends.count, 1);
+    EXPECT_EQ(arena->getObjects().size(), 5u);
+
+    auto const orphan = std::make_shared<LoadArenaCmd>(nullptr, false);
+    orphan->addEventListener(EvtCmdResulted, &ends);
+    orphan->start();
+    EXPECT_EQ(ends.count, 2) << "no arena: ends at once";
 }
 
 TEST_F(ArenaSceneTest, TheSignSoundPlaysWhenItsDelayRunsOutExactly) {
