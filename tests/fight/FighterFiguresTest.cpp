@@ -348,6 +348,32 @@ TEST_F(FighterFiguresTest, AnAddedAnimationPlaysTheTemplatesActorLabelOnItsFight
     Morvik::Fight::uninstall();
 }
 
+TEST_F(FighterFiguresTest, APlayerWhosePackIsNotHereShowsTheHalfSeenPlaceholder) {
+    auto const ghost = SkeletonAnimationManager::sharedInstance()->getSkeletonAnimation("figure");
+    ASSERT_NE(ghost, nullptr);
+    SkeletonAnimationManager::sharedInstance()->addSkeletonAnimation(
+        "static/data/arena/ghost_woman.tar", ghost);
+    SkeletonDecorationManager::sharedInstance()->addDecoration(
+        "static/data/arena/ghost_woman.tar",
+        SkeletonDecorationManager::sharedInstance()->getDecoration("figure"));
+    World::sharedInstance().setEnums(
+        AmfMap<AmfMap<int>>(object({{"gender", object({{"male", 1}})}})));
+    FightModel::shared()->getUsers().setUser(BaseEvent::construct(
+        object({{"id", 7}, {"team", 1}, {"gender", 2}}), BaseEvent::Type{49}));
+    auto const& figure = pairs->getNearPair()->getLeftChar();
+    figure->load(7);
+    ModelMc& model = *figure->getModel();
+    for (int i = 0; i < 10 && model.getModelMode() != ModelMc::GhostShown; ++i) {
+        animtest::tick();
+        Model::sharedInstance()->update(0);
+    }
+    ASSERT_EQ(model.getModelMode(), ModelMc::GhostShown);
+    EXPECT_EQ(model.getOpacity(), 128);
+    EXPECT_TRUE(model.getGhostSprite()->getIsVisible());
+    EXPECT_FALSE(model.getMainSprite()->getIsVisible());
+    EXPECT_FALSE(model.isRealShown());
+}
+
 TEST_F(FighterFiguresTest, TheRightFighterIsMirroredAndTheDistantOnesReachThePad) {
     CharPair& distant = *pairs->getDistantPair();
     EXPECT_FLOAT_EQ(distant.getRightChar()->getPosition().x, 150);
