@@ -372,6 +372,16 @@ TEST_F(FighterFiguresTest, APlayerWhosePackIsNotHereShowsTheHalfSeenPlaceholder)
     EXPECT_TRUE(model.getGhostSprite()->getIsVisible());
     EXPECT_FALSE(model.getMainSprite()->getIsVisible());
     EXPECT_FALSE(model.isRealShown());
+
+    // The real model arriving mid-loop waits for the placeholder's loop end.
+    model.gotoLabel("idle", 0, "idle");
+    ASSERT_FALSE(model.getGhostSprite()->isAnimationEnded());
+    model.onLoad(model.getMainSprite(), true);
+    EXPECT_EQ(model.getModelMode(), ModelMc::GhostShown);
+    model.onLoop(model.getGhostSprite());
+    EXPECT_EQ(model.getModelMode(), ModelMc::RealShown);
+    EXPECT_TRUE(model.isRealShown());
+    EXPECT_EQ(model.getOpacity(), 255);
 }
 
 TEST_F(FighterFiguresTest, TheRightFighterIsMirroredAndTheDistantOnesReachThePad) {
