@@ -96,7 +96,7 @@ void GetReset::Frame::setupWidgets() {
         false);
     addBottomUp(*this, {bar, Page::Detail::createSeparator(width), spacerFrame_, infoFrame_,
                         Page::Detail::createSeparator(width), send, emailRow});
-    fitInfo_();
+    fitInfo();
 }
 
 void GetReset::Frame::sendCode() {
@@ -105,7 +105,7 @@ void GetReset::Frame::sendCode() {
     Page::Detail::hideKeyboard();
 }
 
-void GetReset::Frame::fitInfo_() {
+void GetReset::Frame::fitInfo() {
     spacerFrame_->setIsVisible(true);
     infoFrame_->removeAllWidgets(false);
     if (GUIFrame* parent = infoLabel_->getParentFrame()) parent->removeWidget(infoLabel_, false);
@@ -127,7 +127,7 @@ void GetReset::Frame::fitInfo_() {
 void GetReset::Frame::onResize() {
     PageBase::onResize();
     if (!spacerFrame_) return;
-    fitInfo_();
+    fitInfo();
 }
 
 // ---- ConfirmReset ----

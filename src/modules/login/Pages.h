@@ -43,7 +43,11 @@ public:
     // The address typed in, UTF-8.
     std::string getEmail() const;
     void setupWidgets();
+    // Takes the page area's size, then fitInfo.
     void onResize() override;
+    // The instructions plain, or in a scrolling list of the height left when
+    // the spacer gets none at the page's present size.
+    void fitInfo();
     // "Выслать код".
     void sendCode();
 
@@ -53,10 +57,6 @@ public:
     std::shared_ptr<GUILabel> const& getInfoLabel() const { return infoLabel_; }
 
 private:
-    // The instructions plain, or in a scrolling list when the spacer gets
-    // no height.
-    void fitInfo_();
-
     std::shared_ptr<GUITextEdit> emailTextEdit_;
     std::shared_ptr<GUIFrame> spacerFrame_;
     std::shared_ptr<GUIFrame> infoFrame_;
