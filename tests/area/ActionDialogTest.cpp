@@ -3,6 +3,9 @@
 // the hand-over of a request with a confirmation id.
 #include "area/dialogs/GUIActionDialog.h"
 
+#include "area/AreaScreens.h"
+#include "gui/main/AreaPort.h"
+
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/platform/XY.h"
@@ -245,6 +248,21 @@ TEST_F(ActionDialogTest, ANickIsAskedForWhenParamsNameItAndTheOtherPlayerIsShown
     EXPECT_EQ(std::string(commands[0]["params"]["nick"]), "Bob");
     EXPECT_EQ(std::string(commands[0]["confirmTo"]["nick"]), "Al<b>");
     EXPECT_EQ(int(commands[0]["confirmTo"]["level"]), 7);
+}
+
+TEST_F(ActionDialogTest, ThePlayersRequestReachesTheDialogThroughTheAreaPort) {
+    AreaPort::Makers const previous = AreaPort::makers();
+    AreaPort::install(Morvik::Area::areaScreenMakers());
+    auto made =
+        std::dynamic_pointer_cast<GUIActionDialog>(AreaPort::make(&AreaPort::Makers::actionDialog));
+    ASSERT_TRUE(made);
+    gui->addWidget(made);
+    ActionDialogData const data(core::Amf(core::Amf::Map{{"title", "t"}, {"token", "t6"}}));
+    AreaPort::openActionDialog(*made, {{"data", data}});
+    EXPECT_TRUE(made->isOpen());
+    made->close();
+    gui->removeWidget(made);
+    AreaPort::install(previous);
 }
 
 TEST_F(ActionDialogTest, ARequestWithAConfirmationIdGoesToTheAreaLinkConfirmation) {

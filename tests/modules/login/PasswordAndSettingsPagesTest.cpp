@@ -9,6 +9,7 @@
 #include "app/thread/Dispatcher.h"
 #include "gui/controls/GUILazySprite.h"
 #include "gui/controls/GUIListPanel.h"
+#include "gui/main/LoginScreenPort.h"
 #include "gui/richtext/GUIRichTextView.h"
 #include "modules/login/GuestRegistrationWindow.h"
 #include "modules/login/UsersList.h"
@@ -328,7 +329,10 @@ TEST_F(PasswordAndSettingsPagesTest, TheGuestWindowIsBuiltAtEachOpeningAndItsBut
                                           {"4", object({{"id", 4}, {"picture", "npc4.png"}})}})));
     world.user().setKind(1);
     Model::sharedInstance()->clear();
-    auto window = Morvik::create<Modules::Login::Alert::GuestRegistrationWindow>();
+    // Made the way the main GUI makes its game windows.
+    auto window = std::dynamic_pointer_cast<Modules::Login::Alert::GuestRegistrationWindow>(
+        LoginScreenPort::makeGuestRegistrationWindow());
+    ASSERT_TRUE(window);
     gui->addWidget(window);
     EXPECT_EQ(window->getNpcPictureFileName(), "npc3.png");
     EXPECT_FALSE(window->getTextFrame());
