@@ -273,6 +273,8 @@ TEST_F(ActionDialogTest, ARequestWithAConfirmationIdGoesToTheAreaLinkConfirmatio
     EXPECT_EQ(gui->getAreaWindowCalls().back().name, "openAreaLinkConfirmWindow");
     EXPECT_EQ(gui->getAreaWindowCalls().back().id, 0);
     EXPECT_TRUE(sent().empty());
+    dialog->openWithData({});
+    EXPECT_FALSE(dialog->isOpen());
 }
 
 } // namespace

@@ -87,7 +87,10 @@ void GUIActionDialog::init_construct() {
 }
 
 void GUIActionDialog::openWithData(EventData const& payload) {
-    ActionDialogData const data = getEventData<ActionDialogData>(payload, "data", {});
+    ActionDialogData const* found = findEventData<ActionDialogData>(payload, "data");
+    // The player state always sends one; a payload without it shows nothing.
+    if (!found) return;
+    ActionDialogData const data = *found;
     if (data.get<"confirmationId">() != 0) {
         if (auto gui = World::sharedInstance().gui()) gui->openAreaLinkConfirmWindow(0, data);
         return;
