@@ -1,7 +1,7 @@
 // The action dialog and the password reset page, on this machine's GL in a
 // 960 × 640 frame: a player's request opened in the dialog (its buttons,
-// title, never-show tick, nick field and user line made anew) beside a
-// plain titled window opened; and the reset page's refit at each resize,
+// title, never-show tick, nick field and user line made anew), and one with
+// only a title, beside a plain titled window opened; and the reset page's refit at each resize,
 // switching between plain and scrolling instructions, beside a spacer
 // fitted in a plain column of the same height.
 #include "app/bus/Model.h"
@@ -85,6 +85,25 @@ void BM_OpenWithData(benchmark::State& state) {
     stop(screen);
 }
 
+// A request with a title and a token only: buttons and title, no tick,
+// nick field or user line.
+void BM_OpenWithDataPlain(benchmark::State& state) {
+    Screen screen;
+    if (!start(state, screen)) return;
+    auto dialog = GUIActionDialog::actionDialog();
+    screen.gui->addWidget(dialog);
+    EventData const payload{
+        {"data", ActionDialogData(object({{"title", core::Amf(" подтвердите действие")},
+                                          {"token", core::Amf("t1")}}))}};
+    for (auto _ : state) {
+        dialog->openWithData(payload);
+        state.PauseTiming();
+        dialog->close();
+        state.ResumeTiming();
+    }
+    stop(screen);
+}
+
 void BM_OpenPlainWindow2(benchmark::State& state) {
     Screen screen;
     if (!start(state, screen)) return;
@@ -142,6 +161,7 @@ void BM_PlainColumnSpacerFit(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_OpenWithData)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenWithDataPlain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenPlainWindow2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GetResetRefit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainColumnSpacerFit)->Unit(benchmark::kMicrosecond);
