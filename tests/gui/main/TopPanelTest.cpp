@@ -389,3 +389,37 @@ TEST_F(TopPanelTest, TheMountBarStartsFullAndItsMarkerPulsesInGrey) {
     EXPECT_GE(high, 252);
     EXPECT_LE(high, 255);
 }
+
+TEST_F(TopPanelTest, TheTopPanelPointsAtTheBattleButtonOnlyForAQueueThePlayerIsNotIn) {
+    makeGui(64, 64);
+    gui->setState(MainGUI::StateNormal);
+    auto const& top = slots().topPanel;
+    struct Case {
+        char const* subType;
+        int id;
+        std::vector<int> ids;
+        bool fight, shown;
+    };
+    for (Case const& c : {Case{"enterToBattle", 0, {}, false, false},
+                          Case{"enterToBattle", 5, {}, false, true},
+                          Case{"enterToBattle", 0, {4, 6}, false, true},
+                          Case{"enterToBattle", 5, {}, true, false},
+                          Case{"findInVipBuffs", 0, {}, false, true},
+                          Case{"findInBag", 0, {}, false, false}}) {
+        SCOPED_TRACE(std::string(c.subType) + " " + std::to_string(c.id));
+        top->setFightMode(c.fight);
+        TargetObjectVO goal;
+        goal.setSubType(c.subType);
+        goal.setId(c.id);
+        goal.setIds(c.ids);
+        top->setGoalHilight(goal);
+        EXPECT_EQ(top->getGoalHilight().getSubType(), c.subType);
+        EXPECT_EQ(!top->getPointer()->getIsHidden(), c.shown);
+        EXPECT_EQ(top->getPointer()->isAnimating(), c.shown);
+        EXPECT_EQ(top->getPointer()->getIcon()->getImageName(),
+                  c.shown ? "static/data/gui/follow/mouseActionIcon.png" : "");
+        top->removeGoalHilight();
+        EXPECT_TRUE(top->getPointer()->getIsHidden());
+    }
+    top->setFightMode(false);
+}
