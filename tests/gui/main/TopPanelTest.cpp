@@ -423,3 +423,43 @@ TEST_F(TopPanelTest, TheTopPanelPointsAtTheBattleButtonOnlyForAQueueThePlayerIsN
     }
     top->setFightMode(false);
 }
+
+// The view scale at which XY(1) is `xy1`, for the life of the object; the
+// fixture's (XY(2) = 1) afterwards.
+class ViewScale {
+public:
+    explicit ViewScale(float xy1) { set(2272 * xy1, 1408 * xy1); }
+    ~ViewScale() { set(1136, 704); }
+
+private:
+    static void set(float width, float height) {
+        auto& view = engine::GLView::shared();
+        view.setDesignSize({width, height});
+        MorvikPlatforms::initViewScale();
+        view.setDesignSize({gltest::kFrame, gltest::kFrame});
+    }
+};
+
+TEST_F(TopPanelTest, TheQuarterSectorKeepsToItsQuadrantAtEveryViewScale) {
+    for (float xy1 : {1.0f, 1.25f}) {
+        SCOPED_TRACE(xy1);
+        ViewScale scale(xy1);
+        ASSERT_FLOAT_EQ(XY(1), xy1);
+        auto bar = GUIArcBar::arcBar();
+        EXPECT_EQ(bar->getWidth(), int(16 * xy1 * 2)) << "the disc picture at its scale";
+        scene->addChild(bar);
+        bar->setPosition(32, 32, AnchorCenterX | AnchorCenterY);
+        bar->setProgress(25);
+        bar->setFillColor({20, 200, 90});
+        auto const f = frame();
+        engine::Point const c = onScreen(*bar, float(bar->getWidth() / 2),
+                                         float(bar->getHeight() / 2));
+        int const x = int(c.x), y = int(c.y), d = bar->getWidth() / 5;
+        EXPECT_TRUE(gltest::rgbIs(f, x - d, y + d, {20, 200, 90, 255}));
+        EXPECT_TRUE(gltest::rgbIs(f, x + d, y + d, kBack));
+        EXPECT_TRUE(gltest::rgbIs(f, x - d, y - d, kBack));
+        EXPECT_TRUE(gltest::rgbIs(f, x + d, y - d, kBack));
+        scene->removeChild(bar);
+    }
+    EXPECT_FLOAT_EQ(XY(2), 1);
+}
