@@ -21,6 +21,8 @@
 #include "messages/records/ItemTplRecords.h"
 #include "support/AmfValues.h"
 #include "templates/TemplateValues.h"
+#include "user/DockVO.h"
+#include "user/ShipVO.h"
 #include "user/UserVO.h"
 
 #include <cstdio>
@@ -462,4 +464,45 @@ TEST_F(TopPanelTest, TheQuarterSectorKeepsToItsQuadrantAtEveryViewScale) {
         scene->removeChild(bar);
     }
     EXPECT_FLOAT_EQ(XY(2), 1);
+}
+
+// The module names of the open (318) and close (317) requests, in order.
+class ModuleRequests : public EventListener {
+public:
+    ModuleRequests() {
+        for (Evt evt : {EvtOpenModule, EvtCloseModule})
+            Model::sharedInstance()->addEventListener(evt, this);
+    }
+    ~ModuleRequests() override { unsubscribeAllDispatchers(); }
+    void onEvent(Evt evt, EventDispatcher*, EventData const& data) override {
+        names.push_back((evt == EvtOpenModule ? "open " : "close ") +
+                        getEventData<std::string>(data, "module", ""));
+    }
+    std::vector<std::string> names;
+};
+
+TEST_F(TopPanelTest, OnASeaJourneyTheBattleButtonLooksForShipsAndStaysWhite) {
+    makeGui(64, 64);
+    gui->setState(MainGUI::StateNormal);
+    auto const& top = slots().topPanel;
+    top->setSeaJourneyMode(true);
+    EXPECT_TRUE(top->getBattleButton()->getSeaJourneyMode());
+    engine::Color3B const white{255, 255, 255};
+    EXPECT_EQ(top->getBattleButton()->getColor().r, white.r);
+    EXPECT_EQ(top->getBattleButton()->getColor().g, white.g);
+
+    drain();
+    ModuleRequests requests;
+    World::sharedInstance().user().getDock().setShipsInSight({{3, ShipDetectedVO(3, 1, 0)}});
+    top->onWidgetAction(top->getBattleButton().get(), 0, EvtWidgetPush, {});
+    drain();
+    EXPECT_EQ(requests.names, std::vector<std::string>{"open detectShipsWindow"});
+
+    requests.names.clear();
+    top->setShipButtonsVisible(true);
+    top->onWidgetAction(top->getFightsButton().get(), 0, EvtWidgetPush, {});
+    drain();
+    EXPECT_EQ(requests.names, std::vector<std::string>{"open areaFightsDialog"});
+    World::sharedInstance().user().getDock().setShipsInSight({});
+    top->setSeaJourneyMode(false);
 }
