@@ -305,6 +305,11 @@ TEST_F(TopPanelTest, AFightHidesTheWingAndMoneyAndTheOpponentPanelFollowsTheEnem
     EXPECT_EQ(opp->getNameLabel()->getString(), "ORC");
     EXPECT_EQ(opp->getAvatar()->getAltData().count("persId"), 1u);
     EXPECT_EQ(slots().persPanel->getHP(), 20);
+    EXPECT_TRUE(enemy->getAvatarEffIcons()) << "its effects go to the opponent's row";
+    // The own fighter's death reads as HP 0.
+    self->setDead(1);
+    EXPECT_EQ(slots().persPanel->getHP(), 0);
+    EXPECT_EQ(slots().persPanel->getHpBar()->getTextLabel()->getString(), "0/50");
     // The fighter tells its changes through event 39.
     enemy->setHp(40);
     enemy->dispatchEvent(Evt(39), {});
