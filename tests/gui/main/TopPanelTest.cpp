@@ -511,3 +511,26 @@ TEST_F(TopPanelTest, OnASeaJourneyTheBattleButtonLooksForShipsAndStaysWhite) {
     World::sharedInstance().user().getDock().setShipsInSight({});
     top->setSeaJourneyMode(false);
 }
+
+TEST_F(TopPanelTest, ABotPictureShowsOnceLoadedAndTheSamePictureOnlyRefreshesTheLevel) {
+    picture("static/data/gui/toppanel/avatar_mask.png", {16, 16, 16, 16});
+    picture("static/data/bots/orc.png", {0, 0, 16, 16});
+    auto circle = GUIAvatarCircle::avatarCircle(
+        GUISprite::spriteWithName("static/data/gui/bagbutton/bottom_btn_bag_back.png"),
+        GUIAvatarCircle::Right);
+    circle->setBotAvatar("static/data/bots/orc.png", 12, 0, 0, false);
+    EXPECT_TRUE(circle->isDone());
+    EXPECT_FALSE(circle->getPicture()->getIsHidden());
+    EXPECT_FLOAT_EQ(circle->getPicture()->getImageScaleX(), 0.5f);
+    EXPECT_EQ(circle->getLevelLabel()->getString(), "12");
+    EXPECT_FALSE(circle->getLevelLabel()->getIsHidden());
+
+    circle->setBotAvatar("static/data/bots/orc.png", 0, 0, 0, false);
+    EXPECT_TRUE(circle->isDone()) << "nothing reloaded";
+    EXPECT_TRUE(circle->getLevelLabel()->getIsHidden()) << "level 0 hides the level";
+
+    // A picture that is not there yet keeps the portrait loading and hidden.
+    circle->setBotAvatar("static/data/bots/missing.png", 3, 0, 0, false);
+    EXPECT_FALSE(circle->isDone());
+    EXPECT_TRUE(circle->getPicture()->getIsHidden());
+}
