@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui/windows/Placeholder.h"
+#include "user/QuestTargets.h"
 
 #include <memory>
 
@@ -18,4 +19,12 @@ public:
     virtual int getDragonMaxHP() const { return 0; }
     virtual int getMountHP() const { return 0; }
     virtual int getMountMaxHP() const { return 0; }
+
+    // The interface goal this panel points at (the last one set).
+    void setGoalHilight(TargetObjectVO const& goal) { goal_ = goal; record_("setGoalHilight", goal); }
+    void removeGoalHilight() { goal_ = TargetObjectVO(); record_("removeGoalHilight"); }
+    TargetObjectVO const& getGoalHilight() const { return goal_; }
+
+private:
+    TargetObjectVO goal_;
 };

@@ -7,6 +7,7 @@
 #include "gui/main/hud/GUIOppPanel.h"
 #include "gui/main/hud/GUIPersPanel.h"
 #include "gui/windows/Placeholder.h"
+#include "user/QuestTargets.h"
 
 #include <memory>
 
@@ -32,6 +33,11 @@ public:
     void setShipButtonsVisible(bool visible) { record_("setShipButtonsVisible", visible); }
     void refreshButtonsColor() { record_("refreshButtonsColor"); }
 
+    // The interface goal this panel points at (the last one set).
+    void setGoalHilight(TargetObjectVO const& goal) { goal_ = goal; record_("setGoalHilight", goal); }
+    void removeGoalHilight() { goal_ = TargetObjectVO(); record_("removeGoalHilight"); }
+    TargetObjectVO const& getGoalHilight() const { return goal_; }
+
     // The battle button's queue timer.
     void showArenaTimer() { record_("showTimer"); }
     void hideArenaTimer() { record_("hideTimer"); }
@@ -41,4 +47,5 @@ public:
 private:
     std::shared_ptr<GUIPersPanel> persPanel_;
     std::shared_ptr<GUIOppPanel> oppPanel_;
+    TargetObjectVO goal_;
 };
