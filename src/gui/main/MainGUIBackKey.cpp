@@ -115,7 +115,8 @@ bool MainGUI::touchesEnded(engine::TouchSet const& touches) {
     if (outsideOpen(s.attackPanel)) s.attackPanel->close();
     if (outsideOpen(s.profAlt)) s.profAlt->close();
     if (outsideOpen(s.mapHintFrame)) s.mapHintFrame->close();
-    if (outsideOpen(s.farmSeedWindow) && !openAndOn(s.itemInfo, point) && !openAndOn(s.alert, point))
+    if (outsideOpen(s.farmSeedWindow) && !openAndOn(s.itemInfo, point) &&
+        !openAndOn(s.alert, point))
         s.farmSeedWindow->close();
     if (outsideOpen(s.netWindow) && !openAndOn(s.itemInfo, point)) s.netWindow->close();
     // The links bar's links are its children: a tap on one is on its content.

@@ -45,7 +45,9 @@ struct GoalRoute {
 GoalRoute const kRoutes[] = {
     {{"findInBag"}, {"bag"}, {To::PersPanel, To::Bag, To::ItemInfoInBag}},
     {{"enterToBattle"}, {"battles", "instance"}, {To::TopPanel, To::Arena}},
-    {{"buyInStore", "buyInNonGlobalStore"}, {"store"}, {To::Store, To::ItemInfoInStore, To::BottomPanel}},
+    {{"buyInStore", "buyInNonGlobalStore"},
+     {"store"},
+     {To::Store, To::ItemInfoInStore, To::BottomPanel}},
     {{"buyInAuction", "createLot"}, {"auction"}, {To::Auction}},
     {{"buyInPresentStore"}, {"store"}, {}},
     {{"craftItem", "selectFarmProfession"}, {"professions"}, {To::Professions}},
@@ -137,8 +139,8 @@ void MainGUI::refreshInterfaceGoalHilight() {
             case To::Auction:
                 if (s.auction) {
                     TaskGoal const* article = goal->getArticle();
-                    s.auction->setGoalHilight(
-                        target, article ? article->get<"mobileClientData">() : std::string());
+                    s.auction->setGoalHilight(target, article ? article->get<"mobileClientData">()
+                                                              : std::string());
                 }
                 break;
             case To::Professions:

@@ -142,7 +142,8 @@ void GUIBottomPanel::init_construct() {
     slidePanel(leftSlider_.get(), false, false);
     slidePanel(rightSlider_.get(), false, false);
 
-    for (int code : kFightCodes) FightModel::shared()->addEventListener(static_cast<Evt>(code), this);
+    for (int code : kFightCodes)
+        FightModel::shared()->addEventListener(static_cast<Evt>(code), this);
     for (int code : kModelCodes)
         Model::sharedInstance()->addEventListener(static_cast<Evt>(code), this);
 }
@@ -230,8 +231,8 @@ void GUIBottomPanel::slidePanel(GUIWidget* slider, bool moving, bool save) {
     }
     GUISpriteButton const& last = morok ? right : left;
     int const lastEnd = last.getLeft() + last.getWidth();
-    linkedList_->setWidthAndHeight(
-        int(float(getWidth()) - rightInset - float(lastEnd) + XY(4)), cellHeight);
+    linkedList_->setWidthAndHeight(int(float(getWidth()) - rightInset - float(lastEnd) + XY(4)),
+                                   cellHeight);
     linkedList_->setPosition(lastEnd, middle, AnchorLeft | AnchorCenterY);
 
     if (save && !moving) {
@@ -253,8 +254,7 @@ void GUIBottomPanel::onGuiResized() {
     auto gui = mainGui();
     if (gui) setWidth(gui->getWidth());
     shopButton_->setPosition(getWidth(), 0, AnchorRight | AnchorBottom);
-    linkSwitcher_->setPosition(getWidth() - shopButton_->getWidth(), 0,
-                               AnchorRight | AnchorBottom);
+    linkSwitcher_->setPosition(getWidth() - shopButton_->getWidth(), 0, AnchorRight | AnchorBottom);
     slidePanel(leftSlider_.get(), false, false);
     slidePanel(rightSlider_.get(), false, false);
 }
@@ -303,8 +303,8 @@ void GUIBottomPanel::refreshBelt(bool autoAdd) {
             player.saveBeltsCells(kMorokBelt);
         }
     }
-    bool const morok = fight ? morokCells_->getTotalFillCells() >= 1
-                             : player.getSkill("moroksBeltSize") >= 1;
+    bool const morok =
+        fight ? morokCells_->getTotalFillCells() >= 1 : player.getSkill("moroksBeltSize") >= 1;
     morokList_->setIsVisible(morok);
     rightSlider_->setIsVisible(morok);
     morokBar_->setIsVisible(morok && beltWeightVisible_);
@@ -422,7 +422,8 @@ void GUIBottomPanel::setExclamationChatValue(int value) {
         badgeFrame_->setLayout(LayoutRow);
         badgeFrame_->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
         badgeFrame_->addWidget(GUISprite::spriteWithName("static/data/gui/map/exclmCircle.png"), 0);
-        badgeLabel_ = GUILabel::labelWithString("!", "static/data/font/normal_bold.fnt", 0, 1, false);
+        badgeLabel_ =
+            GUILabel::labelWithString("!", "static/data/font/normal_bold.fnt", 0, 1, false);
         badgeLabel_->setIsPined(true);
         badgeLabel_->setColor({255, 255, 255});
         badgeFrame_->addWidget(badgeLabel_, 0);

@@ -47,9 +47,12 @@ struct GoalButton {
     char const* code;
 };
 constexpr GoalButton kGoalButtons[] = {
-    {"buyInStore", "store"},       {"buyInAuction", "auction"},
-    {"createLot", "auction"},      {"craftItem", "professions"},
-    {"selectFarmProfession", "professions"}, {"collectItem", "collections"},
+    {"buyInStore", "store"},
+    {"buyInAuction", "auction"},
+    {"createLot", "auction"},
+    {"craftItem", "professions"},
+    {"selectFarmProfession", "professions"},
+    {"collectItem", "collections"},
     {"learnSpell", "book"},
 };
 

@@ -78,7 +78,8 @@ void GUIButtonPanelItem::init_construct() {
     addWidget(pointer_);
 
     if (code_ == "map")
-        for (int c : kMapCodes) Model::sharedInstance()->addEventListener(static_cast<Evt>(c), this);
+        for (int c : kMapCodes)
+            Model::sharedInstance()->addEventListener(static_cast<Evt>(c), this);
 }
 
 void GUIButtonPanelItem::setButtonsDark_(bool dark) {
@@ -90,7 +91,8 @@ void GUIButtonPanelItem::onWidgetAction(GUIWidget* sender, int, int evt, WidgetP
     bool const fromButton = sender && sender == buttonFrame_.get();
     if (evt == EvtWidgetPush && (fromButton || (sender && sender == pointer_.get()))) {
         auto gui = mainGui();
-        if (gui && gui->isInterfaceAvailable(code_, title_, 0)) scheduleOpenModule(code_, EventData{});
+        if (gui && gui->isInterfaceAvailable(code_, title_, 0))
+            scheduleOpenModule(code_, EventData{});
     } else if (fromButton &&
                (evt == EvtWidgetPress || evt == EvtWidgetRelease || evt == EvtWidgetMouseOver)) {
         setButtonsDark_(buttonFrame_->getIsTouched() || buttonFrame_->getIsMouseOver());
@@ -134,8 +136,7 @@ std::shared_ptr<GUIFrame> makeBadge(GUIFrame& item, int x, std::string const& ci
     circle = GUISprite::spriteWithName(circleImage);
     frame->addWidget(circle);
     frame->setIsPined(true);
-    frame->setPosition(x, item.getHeight() - int(XY(36)),
-                       AnchorCenterX | AnchorCenterY);
+    frame->setPosition(x, item.getHeight() - int(XY(36)), AnchorCenterX | AnchorCenterY);
     item.addWidget(frame, 10);
     return frame;
 }
@@ -149,8 +150,7 @@ void showBadgeNumber(GUIFrame& frame, std::shared_ptr<GUILabel>& label, int valu
         frame.addWidget(label);
     }
     label->setString(std::to_string(value));
-    label->setPosition(frame.getWidth() / 2, frame.getHeight() / 2,
-                       AnchorCenterX | AnchorCenterY);
+    label->setPosition(frame.getWidth() / 2, frame.getHeight() / 2, AnchorCenterX | AnchorCenterY);
 }
 
 } // namespace
@@ -163,8 +163,8 @@ void GUIButtonPanelItem::setupExclamationFrame() {
 
 void GUIButtonPanelItem::setupExclamationSeaportFrame() {
     if (!seaFrame_)
-        seaFrame_ = makeBadge(*this, int(XY(36)), "static/data/gui/map/exclmGreenCircle.png",
-                              seaCircle_);
+        seaFrame_ =
+            makeBadge(*this, int(XY(36)), "static/data/gui/map/exclmGreenCircle.png", seaCircle_);
 }
 
 void GUIButtonPanelItem::setExclamationValue(int value) {

@@ -18,11 +18,9 @@ class GUISprite;
 
 class GUIButtonPanelItem : public GUIFrame {
 public:
-    static std::shared_ptr<GUIButtonPanelItem> buttonPanelItem(std::string const& back,
-                                                               std::string const& icon,
-                                                               std::string const& title,
-                                                               std::string const& code,
-                                                               float iconScale) {
+    static std::shared_ptr<GUIButtonPanelItem>
+    buttonPanelItem(std::string const& back, std::string const& icon, std::string const& title,
+                    std::string const& code, float iconScale) {
         return Morvik::create<GUIButtonPanelItem>(back, icon, title, code, iconScale);
     }
     // The title comes translated; an empty one shows no label and refuses

@@ -81,8 +81,8 @@ void GUIRenameWindow::setupWidgets_() {
     float const skinHeight =
         skin ? skin->getTileHeightInPixels(0) + skin->getTileHeightInPixels(6) : 0;
     TextDecoration look(true, "static/data/font/large.fnt", Gui::Default::Color("title"));
-    edit_ = GUITextEdit::textEdit({float(content_->getClientWidth()), skinHeight}, true, look,
-                                  true);
+    edit_ =
+        GUITextEdit::textEdit({float(content_->getClientWidth()), skinHeight}, true, look, true);
     if (skin) edit_->addTileset(skin);
     edit_->setWString(currentName_);
     content_->addWidget(edit_);
