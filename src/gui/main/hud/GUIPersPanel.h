@@ -21,14 +21,8 @@ public:
     virtual int getMountMaxHP() const { return 0; }
 
     // The interface goal this panel points at (the last one set).
-    void setGoalHilight(TargetObjectVO const& goal) {
-        goal_ = goal;
-        record_("setGoalHilight", goal);
-    }
-    void removeGoalHilight() {
-        goal_ = TargetObjectVO();
-        record_("removeGoalHilight");
-    }
+    void setGoalHilight(TargetObjectVO const& goal) { goal_ = goal; record_("setGoalHilight", goal); }
+    void removeGoalHilight() { goal_ = TargetObjectVO(); record_("removeGoalHilight"); }
     TargetObjectVO const& getGoalHilight() const { return goal_; }
 
 private:

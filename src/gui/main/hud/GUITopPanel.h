@@ -34,14 +34,8 @@ public:
     void refreshButtonsColor() { record_("refreshButtonsColor"); }
 
     // The interface goal this panel points at (the last one set).
-    void setGoalHilight(TargetObjectVO const& goal) {
-        goal_ = goal;
-        record_("setGoalHilight", goal);
-    }
-    void removeGoalHilight() {
-        goal_ = TargetObjectVO();
-        record_("removeGoalHilight");
-    }
+    void setGoalHilight(TargetObjectVO const& goal) { goal_ = goal; record_("setGoalHilight", goal); }
+    void removeGoalHilight() { goal_ = TargetObjectVO(); record_("removeGoalHilight"); }
     TargetObjectVO const& getGoalHilight() const { return goal_; }
 
     // The battle button's queue timer.
