@@ -10,6 +10,8 @@
 #include "gui/core/GUIRoot.h"
 #include "user/TaskVO.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr int kChatHeightChanged = 301;
@@ -69,7 +71,9 @@ GUIButtonPanel::~GUIButtonPanel() = default;
 void GUIButtonPanel::init_construct() {
     GUIScrollPanel::init_construct();
     setScrollSpeed(200);
-    for (MenuRow const& row : kMenu) {
+    // The column stacks its items upwards: the last row goes in first.
+    for (auto it = std::rbegin(kMenu); it != std::rend(kMenu); ++it) {
+        MenuRow const& row = *it;
         std::string const icon = row.icon;
         bool const whole = icon.rfind("static/", 0) == 0;
         std::string const code = row.code;

@@ -78,8 +78,11 @@ void GUIRenameWindow::setupWidgets_() {
 
     auto skin = Tileset::tilesetWithPattern(
         0, "static/data/gui/tilesets/general/edit_fields/edit_small_normal_", 8);
-    float const skinHeight =
-        skin ? skin->getTileHeightInPixels(0) + skin->getTileHeightInPixels(6) : 0;
+    // The skin's own height: its bottom, middle and top pieces stacked.
+    float const skinHeight = skin
+                                 ? skin->getTileHeightInPixels(1) + skin->getTileHeightInPixels(4) +
+                                       skin->getTileHeightInPixels(7)
+                                 : 0;
     TextDecoration look(true, "static/data/font/large.fnt", Gui::Default::Color("title"));
     edit_ =
         GUITextEdit::textEdit({float(content_->getClientWidth()), skinHeight}, true, look, true);
