@@ -160,14 +160,17 @@ TEST_F(BottomPanelTest, TheChatButtonTogglesTheChatButLeavesItOpenInABattle) {
 }
 
 TEST_F(BottomPanelTest, TheChatBadgeShowsAMarkForAnyPositiveValue) {
+    // The chat model reaches the badge through the chat panel.
+    MainGUI::installChatScreen(gui);
     for (int value : {1, 7}) {
-        panel->setExclamationChatValue(value);
+        gui->getChatPanel()->setExclamationChatValue(value);
         ASSERT_TRUE(panel->getChatBadgeLabel());
         EXPECT_EQ(panel->getChatBadgeLabel()->getString(), "!");
     }
-    panel->setExclamationChatValue(0);
+    gui->getChatPanel()->setExclamationChatValue(0);
     EXPECT_FALSE(panel->getChatBadgeLabel());
     panel->removeExclamationChatIcon();
+    MainGUI::installChatScreen(nullptr);
 }
 
 TEST_F(BottomPanelTest, TheSwitchersFaceAndHintFollowThePlace) {
