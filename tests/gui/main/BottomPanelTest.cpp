@@ -8,6 +8,7 @@
 #include "app/platform/MorvikPlatforms.h"
 #include "app/text/Base64.h"
 #include "app/thread/Dispatcher.h"
+#include "battle/FightModel.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUISpriteButton.h"
 #include "gui/main/hud/GUIBeltSwitcher.h"
@@ -23,6 +24,7 @@
 #include "platform/render/RasterImage.h"
 #include "platform/render/TextureCache.h"
 #include "support/TempDir.h"
+#include "templates/Settings.h"
 #include "user/QuestTargets.h"
 
 #include <string>
@@ -137,6 +139,38 @@ TEST_F(BottomPanelTest, AMissingArticleIsAnEmptyPlaceholderOutOfABattleAndLeftOu
     EXPECT_EQ(panel->getBeltItemTplId(0), 0);
     EXPECT_EQ(World::sharedInstance().user().getBeltArticles("belt"), std::vector<int>{5})
         << "the belt's list stays";
+}
+
+TEST_F(BottomPanelTest, TheLinkPresetSwitcherNeedsTheSettingsLevel) {
+    World& world = World::sharedInstance();
+    UserVO& user = world.user();
+    struct Case {
+        int least; // the settings' level, 0 for none
+        int level;
+        bool shown;
+    };
+    Case const cases[] = {{0, 30, false}, {5, 6, true}, {5, 5, true}, {5, 4, false}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(std::to_string(c.least) + " " + std::to_string(c.level));
+        world.setSettings(Settings(object({{"minLevelForMultipleLinkPresets", c.least}})));
+        user.setLevel(c.level);
+        panel->onEvent(static_cast<Evt>(106), Model::sharedInstance().get(), {});
+        EXPECT_EQ(panel->getLinkSwitcher()->getIsVisible(), c.shown);
+    }
+    world.setSettings(Settings());
+}
+
+TEST_F(BottomPanelTest, TheBattleLocksTheBeltSwitcherUntilItEnds) {
+    GUIBeltSwitcher& switcher = *panel->getBeltSwitcher();
+    auto const& fight = FightModel::shared();
+    // A payload without the source type is read as none.
+    EXPECT_NO_THROW(panel->onEvent(static_cast<Evt>(40), fight.get(), {}));
+    EXPECT_FALSE(switcher.getIsEnabled());
+    panel->onEvent(static_cast<Evt>(75), fight.get(), {});
+    EXPECT_TRUE(switcher.getIsEnabled());
+    panel->disableBeltSwitcher();
+    EXPECT_FALSE(switcher.getIsEnabled());
+    panel->onEvent(static_cast<Evt>(75), fight.get(), {});
 }
 
 TEST_F(BottomPanelTest, TheChatButtonTogglesTheChatButLeavesItOpenInABattle) {
