@@ -74,8 +74,6 @@ protected:
         MainGUI::Slots& s = slots();
         s.store->clearCalls();
         s.auction->clearCalls();
-        s.topPanel->clearCalls();
-        s.topPanel->getPersPanel()->clearCalls();
         s.professions->clearCalls();
     }
 };
