@@ -202,6 +202,7 @@ void MainGUI::onSetStateToFight() {
     closeIf(s.sloughStatus);
     closeIf(s.nearUserPanel);
     closeIf(s.attackUserDialog);
+    removeInterfaceGoalHilight();
 }
 
 void MainGUI::onSetStateToNormal() {
@@ -226,6 +227,7 @@ void MainGUI::onSetStateToNormal() {
     checkTopPadsVisible(false);
     // Items used up during the battle may be offered again now.
     for (ItemData const& item : user.getDropItemsData()) user.checkForOutOfItemNotification(&item);
+    refreshInterfaceGoalHilight();
 }
 
 void MainGUI::suspendArea() {

@@ -263,9 +263,23 @@ public:
     // Removes the pending used-up item card of that item template, if any.
     void removeOutForNotificationItem(int itemTplId);
 
-    // A touch that begins outside every open popup raises Evt 373
-    // {"type": 0} on Model's queue, which closes them all.
+    // Touches reach the widgets first; then, unless a tutorial runs, a touch
+    // that begins outside every open popup (and not on the alert) raises Evt
+    // 373 {"type": 0}, which closes them all, and the small windows and
+    // panels the touch fell outside of close (MainGUIBackKey.cpp).
     bool touchesBegan(engine::TouchSet const& touches) override;
+    bool touchesEnded(engine::TouchSet const& touches) override;
+    // The device's back key (Evt 4): in play the number pad, the fight
+    // results or the newest module closes, else the player is asked whether
+    // to leave; at login the previous page, the alert, or the quit question.
+    void onBackButton();
+    // Closes the bot panel, the attack panel and the area-link dialog.
+    void hideObjectDialog();
+    // Goal highlighting (MainGUIGoals.cpp): every HUD panel and window takes
+    // its highlight down; the refresh then points at the interface targets
+    // of the goal the player follows (the lowest-id unfinished task's).
+    void refreshInterfaceGoalHilight();
+    void removeInterfaceGoalHilight();
     // Widget actions by code: a push (309) with −255 (a window's close
     // button) closes the sender's parent frame (the message box's runs its
     // on-close function first), the others open a window or switch the belt;
