@@ -16,6 +16,7 @@
 #include "support/AmfValues.h"
 #include "support/HeardEvents.h"
 #include "support/TempDir.h"
+#include "templates/Settings.h"
 #include "templates/TaskTemplates.h"
 #include "templates/TemplateValues.h"
 #include "user/TaskVO.h"
@@ -262,6 +263,12 @@ TEST_F(AreaActionsTest, AMoveThePlayerCannotMakeIsOffered) {
                       "Перемещение невозможно\nНедостаточно бодрости");
         EXPECT_EQ(commands().size(), row.processLink ? 1u : 0u);
     }
+    // With a teleport item in the bag the offer says so.
+    World::sharedInstance().setSettings(Settings(object({{"teleportItemTplId", 20}})));
+    setAgil(9.99, false, 150);
+    link(object({{"agilAmount", 7}, {"cost", 5}}));
+    EXPECT_TRUE(area->processAreaLink(kLink, {}));
+    EXPECT_EQ(gui->getAreaWindowCalls().back().args, (std::vector<int>{0, 1, 1, 1}));
 }
 
 TEST_F(AreaActionsTest, TheSubAreaOpensForTheGoalThatTargetsTheLink) {

@@ -202,6 +202,41 @@ TEST_F(AreaSceneTest, TheFrameSlidesAtItsSpeedOrJumps) {
     EXPECT_EQ(scene->getCameraPriority(), 4);
 }
 
+TEST_F(AreaSceneTest, MusicAndSuspension) {
+    core::Amf first = area(1, "", false), second = area(2, "", false);
+    first["soundIntro"] = second["soundIntro"] = "static/test/intro.mp3";
+    first["soundAmbient"] = "static/test/a.mp3";
+    second["soundAmbient"] = "static/test/b.mp3";
+    areas({{1, first}, {2, second}});
+    auto scene = GUIMainArea::mainArea();
+    scene->initWithAreaId(1);
+    scene->loadMusic(false);
+    EXPECT_EQ(scene->getIntroUrl(), "static/test/intro.mp3");
+    EXPECT_EQ(scene->getAmbientUrl(), "static/test/a.mp3");
+    // Files that arrive are kept for the player by their address only.
+    scene->onEvent(Evt(294), nullptr, {{"url", std::string("static/test/a.mp3")}, {"success", true},
+                                       {"fullPath", std::string("/cache/a.mp3")}});
+    scene->onEvent(Evt(294), nullptr, {{"url", std::string("static/test/other.mp3")}});
+
+    // Suspended twice: stopped once; resumed: the ambient only.
+    EXPECT_EQ(scene->getMusicState(), 0);
+    scene->suspend();
+    EXPECT_EQ(scene->getMusicState(), 2);
+    EXPECT_TRUE(scene->getIntroUrl().empty());
+    scene->suspend();
+    scene->resume();
+    EXPECT_EQ(scene->getMusicState(), 1);
+
+    // Loading an area unloads the music; the same intro with another
+    // ambient keeps the intro and takes the new ambient.
+    scene->initWithAreaId(2);
+    EXPECT_TRUE(scene->getAmbientUrl().empty());
+    scene->loadMusic(true);
+    EXPECT_EQ(scene->getAmbientUrl(), "static/test/b.mp3");
+    scene->loadMusic(false);
+    EXPECT_EQ(scene->getAmbientUrl(), "static/test/b.mp3");
+}
+
 TEST_F(AreaSceneTest, TheSceneReachesTheScreenThroughTheSurface) {
     core::Amf dark = area(3, "", false);
     dark["morok"] = true;

@@ -171,7 +171,8 @@ bool GUIMainArea::initWithAreaId(int areaId) {
                 core::Amf const& settings = world.user().getGlobalSettings();
                 core::Amf const* show = settings.find("showLocationPreloader");
                 preloaderSwf_ = record->get<"swf">();
-                if (!show || bool(*show)) ResourceManager::sharedInstance().readFile(preloaderSwf_);
+                if ((!show || bool(*show)) && TAnimationsManager::isReadableName(preloaderSwf_))
+                    ResourceManager::sharedInstance().readFile(preloaderSwf_);
             }
         }
 
