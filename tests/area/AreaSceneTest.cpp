@@ -202,6 +202,31 @@ TEST_F(AreaSceneTest, TheFrameSlidesAtItsSpeedOrJumps) {
     EXPECT_EQ(scene->getCameraPriority(), 4);
 }
 
+TEST_F(AreaSceneTest, TheFrameReloadsOnlyWhenTheAreaChanges) {
+    areas({{1, area(1, "", false)}, {2, area(2, "", false)}});
+    auto frame = GUIMainAreaFrame::mainAreaFrame();
+    auto const& scene = frame->getMainAreaPtr();
+    frame->onEvent(Evt(169), nullptr, {});
+    EXPECT_EQ(scene->getAreaId(), 1);
+    EXPECT_FALSE(frame->getJump()) << "the back was there: a slide";
+    // The same area does not reload (the followed object keeps the camera);
+    // the end of a sea battle always does.
+    scene->followCameraToPosition({1, -1});
+    frame->onEvent(Evt(169), nullptr, {});
+    EXPECT_EQ(scene->getCameraPriority(), 4);
+    frame->onEvent(Evt(97), nullptr, {});
+    EXPECT_EQ(scene->getCameraPriority(), 0);
+    World::sharedInstance().user().setArea(2);
+    frame->onEvent(Evt(169), nullptr, {});
+    EXPECT_EQ(scene->getAreaId(), 2);
+    // Links wait for the back picture.
+    frame->onEvent(Evt(103), nullptr, {});
+    EXPECT_FALSE(scene->getLinksPending());
+    scene->initWithAreaId(77);
+    frame->onEvent(Evt(103), nullptr, {});
+    EXPECT_TRUE(scene->getLinksPending());
+}
+
 TEST_F(AreaSceneTest, MusicAndSuspension) {
     core::Amf first = area(1, "", false), second = area(2, "", false);
     first["soundIntro"] = second["soundIntro"] = "static/test/intro.mp3";
