@@ -30,14 +30,15 @@ bool setUp() {
     auto& movies = TAnimationsManager::GetSharedInstance();
     if (!movies.getDefinitionByName(kBack))
         movies
-            .addDefinition(areatest::backMovie(kWidth, kHeight,
-                                               areatest::pixels(kWidth, kHeight,
-                                                                [](int x, int y) {
-                                                                    return swftest::Color{
-                                                                        std::uint8_t(x), 0,
-                                                                        std::uint8_t(y), 255};
-                                                                })),
-                           kBack)
+            .addDefinition(
+                areatest::backMovie(
+                    kWidth, kHeight,
+                    areatest::pixels(
+                        kWidth, kHeight,
+                        [](int x, int y) {
+                            return swftest::Color{std::uint8_t(x), 0, std::uint8_t(y), 255};
+                        })),
+                kBack)
             ->PrepareTextures();
     core::Amf row(core::Amf::Map{});
     row["id"] = 1;
@@ -75,8 +76,8 @@ void BackAsPlainSprite(benchmark::State& state) {
     auto scene = engine::Scene::create();
     engine::Director::shared().runWithScene(scene);
     auto definition = TAnimationsManager::GetSharedInstance().getDefinitionByName(kBack);
-    auto back = GUISprite::spriteWithClientTexture(
-        definition->GetFirstTextureForObject("Loc", "back", ""));
+    auto back =
+        GUISprite::spriteWithClientTexture(definition->GetFirstTextureForObject("Loc", "back", ""));
     scene->addChild(back);
     back->setPosition(0, kHeight, AnchorLeft | AnchorTop);
     for (auto _ : state) {

@@ -64,7 +64,8 @@ AreaPort::Makers areaScreenMakers() {
         return scene ? scene->getAreaId() : 0;
     };
     m.openSubAreaWindow = [](GUIWidget& window, int subAreaId, int goalId) {
-        if (auto* w = dynamic_cast<GUISubAreaWindow*>(&window)) w->openWithSubAreaId(subAreaId, goalId);
+        if (auto* w = dynamic_cast<GUISubAreaWindow*>(&window))
+            w->openWithSubAreaId(subAreaId, goalId);
     };
     m.closeLinks = [](GUIWidget& links, bool clearPending) {
         if (auto* bar = dynamic_cast<GUIAreaLinks*>(&links)) bar->closeLinks(clearPending);

@@ -26,10 +26,13 @@ bool flag(core::Amf const& data, char const* key) {
     core::Amf const* value = data.find(key);
     if (!value) return false;
     switch (value->type()) {
-    case core::Amf::TypeTrue: return true;
+    case core::Amf::TypeTrue:
+        return true;
     case core::Amf::TypeInteger:
-    case core::Amf::TypeDouble: return double(*value) != 0;
-    default: return false;
+    case core::Amf::TypeDouble:
+        return double(*value) != 0;
+    default:
+        return false;
     }
 }
 
@@ -92,16 +95,16 @@ bool GUIArea::processAreaLink(int id, core::Amf const& data) {
             // weakly and the data copied, so a late time-out is harmless.
             std::weak_ptr<GUIFrame> view = this_frame();
             core::Amf copy = data;
-            gui->showLoader(Morvik::translate("Выполнение действия"),
-                            Morvik::Network::Default::getTime() + link->getActionDuration(),
-                            false,
-                            [view, id, copy]() mutable {
-                                auto self = std::static_pointer_cast<GUIArea>(view.lock());
-                                if (!self) return;
-                                copy["ignoreActionDuration"] = true;
-                                self->processAreaLink(id, copy);
-                            },
-                            true);
+            gui->showLoader(
+                Morvik::translate("Выполнение действия"),
+                Morvik::Network::Default::getTime() + link->getActionDuration(), false,
+                [view, id, copy]() mutable {
+                    auto self = std::static_pointer_cast<GUIArea>(view.lock());
+                    if (!self) return;
+                    copy["ignoreActionDuration"] = true;
+                    self->processAreaLink(id, copy);
+                },
+                true);
         }
         return true;
     }
@@ -198,14 +201,15 @@ void GUIArea::selectObject(std::shared_ptr<MapObject> const& object, bool attack
         }
         return;
     }
-    default: break;
+    default:
+        break;
     }
     if (processAreaLink(object->getAreaLinkId(), core::Amf())) return;
     auto* swf = dynamic_cast<SwfObject2*>(object.get());
     if (!swf || !gui) return;
     if (swf->getCtfFightUser().getId() != 0)
-        gui->showAttackPanel(swf->getCtfFightUser(),
-                             map_->convertToGUISpace(object->getPosition()), swf->getMovieSize());
+        gui->showAttackPanel(swf->getCtfFightUser(), map_->convertToGUISpace(object->getPosition()),
+                             swf->getMovieSize());
     else if (!swf->getCtfFightId().empty())
         scheduleOpenModule("areaFightsDialog", EventData{});
 }

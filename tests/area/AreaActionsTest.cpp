@@ -1,18 +1,23 @@
 // A tapped link or object becomes one action: on the location screen of a
 // main GUI in its normal state, with the game peer on loopback receiving
 // what is sent.
+#include "app/bus/EventRead.h"
+#include "app/platform/MorvikPlatforms.h"
 #include "app/thread/Dispatcher.h"
 #include "area/GUIArea.h"
 #include "area/map/AreaMap.h"
 #include "area/map/SwfObject2.h"
 #include "area/objects/BotObject2.h"
-#include "messages/BaseUser.h"
 #include "area/scene/GUIMainArea.h"
 #include "gui/main/GUILoader.h"
 #include "gui/main/MainScreenTestSupport.h"
+#include "messages/BaseUser.h"
+#include "messages/records/ItemRecords.h"
 #include "network/NetworkTestSupport.h"
+#include "network/commands/GameCommands.h"
 #include "network/game/MorvikServer.h"
 #include "peers/HttpGamePeer.h"
+#include "platform/base/FileUtils.h"
 #include "support/AmfValues.h"
 #include "support/HeardEvents.h"
 #include "support/TempDir.h"
@@ -22,11 +27,6 @@
 #include "user/TaskVO.h"
 #include "user/UserVO.h"
 #include "user/UserVOImpl.h"
-#include "network/commands/GameCommands.h"
-#include "messages/records/ItemRecords.h"
-#include "app/bus/EventRead.h"
-#include "platform/base/FileUtils.h"
-#include "app/platform/MorvikPlatforms.h"
 
 namespace {
 
@@ -142,24 +142,52 @@ TEST_F(AreaActionsTest, EachLinkGivesOneAction) {
     };
     core::Amf const none;
     Row const rows[] = {
-        {"confirmation", object({{"areaLinkConfirmationId", 3}}), none, true,
-         {"openAreaLinkConfirmWindow"}, false},
-        {"confirmed", object({{"areaLinkConfirmationId", 3}}), object({{"ignoreConfirm", true}}),
-         true, {}, true},
-        {"confirm text", object({{"confirmText", "Sure?"}}), none, true, {"showAreaLinkDialog"},
+        {"confirmation",
+         object({{"areaLinkConfirmationId", 3}}),
+         none,
+         true,
+         {"openAreaLinkConfirmWindow"},
          false},
-        {"component", object({{"clientData", "{component: areaItems }"}}), none, true,
-         {"showAreaItemsWindow"}, false},
-        {"component in other case", object({{"clientData", "{component:AreaItems}"}}), none, true,
-         {}, false},
+        {"confirmed",
+         object({{"areaLinkConfirmationId", 3}}),
+         object({{"ignoreConfirm", true}}),
+         true,
+         {},
+         true},
+        {"confirm text",
+         object({{"confirmText", "Sure?"}}),
+         none,
+         true,
+         {"showAreaLinkDialog"},
+         false},
+        {"component",
+         object({{"clientData", "{component: areaItems }"}}),
+         none,
+         true,
+         {"showAreaItemsWindow"},
+         false},
+        {"component in other case",
+         object({{"clientData", "{component:AreaItems}"}}),
+         none,
+         true,
+         {},
+         false},
         {"plain monster", none, object({{"bot", true}}), false, {}, false},
         {"npc monster", none, object({{"bot", true}, {"npc", 4}}), true, {}, true},
-        {"monster link with a duration", object({{"actionDuration", 5}}),
-         object({{"bot", true}, {"npc", 1}}), true, {}, true},
+        {"monster link with a duration",
+         object({{"actionDuration", 5}}),
+         object({{"bot", true}, {"npc", 1}}),
+         true,
+         {},
+         true},
         {"another location's link", object({{"fromId", 3}, {"houseId", 7}}), none, true, {}, false},
         {"sub-area", object({{"subAreaId", 5}}), none, true, {"openSubAreaWindow"}, false},
         {"sea dock goes on past the sub-area",
-         object({{"subAreaId", 5}, {"clientData", "{module:seadock}"}}), none, true, {}, true},
+         object({{"subAreaId", 5}, {"clientData", "{module:seadock}"}}),
+         none,
+         true,
+         {},
+         true},
     };
     for (Row const& row : rows) {
         SCOPED_TRACE(row.name);
@@ -239,8 +267,16 @@ TEST_F(AreaActionsTest, AMoveThePlayerCannotMakeIsOffered) {
         {"10.0 moves", 10.0, true, 0, 0, 2, "", {}, false, true},
         {"a full bag is not overloaded", 10.0, true, 1, 0, 2, "", {}, false, true},
         {"one cell more is", 10.0, true, 2, 0, 2, "showBagBoostWindow", {}, false, false},
-        {"bought when it costs", 9.99, false, 2, 5, 2, "openTeleportItemBuyDialog", {0, 0, 1, 1},
-         false, false},
+        {"bought when it costs",
+         9.99,
+         false,
+         2,
+         5,
+         2,
+         "openTeleportItemBuyDialog",
+         {0, 0, 1, 1},
+         false,
+         false},
         {"a link leading nowhere goes on", 9.99, false, 2, 5, 0, "", {}, false, true},
     };
     for (Row const& row : rows) {

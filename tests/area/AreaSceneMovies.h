@@ -53,13 +53,12 @@ inline std::vector<char> frontMovie(std::string const& sub, int w, int h,
     Bytes tags = pictureSprite(1, 2, 3, w, h, argb);
     append(tags, rectShape(4, 0, 0, 20, 20, {255, 255, 255, 255}));
     append(tags, defineSprite(5, {placeAt(1, 4)}));
-    append(tags, defineSprite(6, {[&] {
-                                  Bytes f = placeAt(1, 3, matrix(1, 0, 0, 1, bx * 20, by * 20),
-                                                    "back");
-                                  append(f, placeAt(2, 5, matrix(1, 0, 0, 1, fx * 20, fy * 20),
-                                                    "flag"));
-                                  return f;
-                              }()}));
+    append(tags,
+           defineSprite(6, {[&] {
+                            Bytes f = placeAt(1, 3, matrix(1, 0, 0, 1, bx * 20, by * 20), "back");
+                            append(f, placeAt(2, 5, matrix(1, 0, 0, 1, fx * 20, fy * 20), "flag"));
+                            return f;
+                        }()}));
     append(tags, defineSprite(7, {placeAt(1, 6, matrix(1, 0, 0, 1, ax * 20, ay * 20), sub)}));
     append(tags, defineSprite(8, {placeAt(1, 7, {}, "maps")}));
     append(tags, exportAssets({{8, "Loc"}}));

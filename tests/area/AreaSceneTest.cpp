@@ -1,6 +1,7 @@
 // The location screen and its frame: zoom limits, pinches and the wheel;
 // camera targets by priority; the camera's slide and jump; the picture
 // through the surface, its fog and its dark mode; the sub-area window.
+#include "app/platform/XY.h"
 #include "area/AreaSceneMovies.h"
 #include "area/AreaTestSupport.h"
 #include "area/scene/AreaClientData.h"
@@ -9,7 +10,6 @@
 #include "area/scene/GUISubAreaWindow.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/main/MainGUI.h"
-#include "app/platform/XY.h"
 #include "platform/gl/DrawPrimitives.h"
 #include "platform/gl/GLState.h"
 
@@ -36,12 +36,13 @@ protected:
         auto& movies = TAnimationsManager::GetSharedInstance();
         // A 40 × 30 picture, red in its top-left 4 × 4 corner, else blue.
         movies
-            .addDefinition(backMovie(40, 30, pixels(40, 30,
-                                                    [](int x, int y) {
-                                                        return x < 4 && y < 4
-                                                                   ? swftest::Color{255, 0, 0, 255}
-                                                                   : swftest::Color{0, 0, 255, 255};
-                                                    })),
+            .addDefinition(backMovie(40, 30,
+                                     pixels(40, 30,
+                                            [](int x, int y) {
+                                                return x < 4 && y < 4
+                                                           ? swftest::Color{255, 0, 0, 255}
+                                                           : swftest::Color{0, 0, 255, 255};
+                                            })),
                            kBack)
             ->PrepareTextures();
         // Mid-grey fog over all of it; the sub-area clip at (12, 8).
@@ -67,8 +68,8 @@ protected:
         World::sharedInstance().setAreas(testing_support_table<Area>(rows));
     }
     static core::Amf area(int id, std::string const& clientData, bool front = true) {
-        core::Amf row = object({{"id", id}, {"areaBack", kBack}, {"subAreaId", "sub1"},
-                                {"clientData", clientData}});
+        core::Amf row = object(
+            {{"id", id}, {"areaBack", kBack}, {"subAreaId", "sub1"}, {"clientData", clientData}});
         if (front) row["areaFrontSwf"] = kFront;
         return row;
     }
@@ -135,8 +136,8 @@ TEST_F(AreaSceneTest, PinchesAndTheWheelZoom) {
 }
 
 TEST_F(AreaSceneTest, ClientDataFocusBeatsTheFog) {
-    areas({{1, area(1, "{type:focus,focusPointX:30,focusPointY:20}{type:other}")},
-           {2, area(2, "")}});
+    areas(
+        {{1, area(1, "{type:focus,focusPointX:30,focusPointY:20}{type:other}")}, {2, area(2, "")}});
     auto scene = GUIMainArea::mainArea();
     EXPECT_FALSE(scene->initWithAreaId(1)) << "the back was there already";
     ASSERT_TRUE(scene->getBackLoaded());
@@ -167,9 +168,11 @@ TEST_F(AreaSceneTest, TheFrameSlidesAtItsSpeedOrJumps) {
     gui->setWidthAndHeight(200, 200);
     constexpr char kTall[] = "static/test/tall.swf";
     TAnimationsManager::GetSharedInstance()
-        .addDefinition(backMovie(400, 1200, pixels(400, 1200, [](int, int) {
-                                     return swftest::Color{0, 0, 255, 255};
-                                 })),
+        .addDefinition(backMovie(400, 1200,
+                                 pixels(400, 1200,
+                                        [](int, int) {
+                                            return swftest::Color{0, 0, 255, 255};
+                                        })),
                        kTall)
         ->PrepareTextures();
     core::Amf row = area(1, "{type:focus,focusPointX:100,focusPointY:300}", false);
@@ -239,8 +242,10 @@ TEST_F(AreaSceneTest, MusicAndSuspension) {
     EXPECT_EQ(scene->getIntroUrl(), "static/test/intro.mp3");
     EXPECT_EQ(scene->getAmbientUrl(), "static/test/a.mp3");
     // Files that arrive are kept for the player by their address only.
-    scene->onEvent(Evt(294), nullptr, {{"url", std::string("static/test/a.mp3")}, {"success", true},
-                                       {"fullPath", std::string("/cache/a.mp3")}});
+    scene->onEvent(Evt(294), nullptr,
+                   {{"url", std::string("static/test/a.mp3")},
+                    {"success", true},
+                    {"fullPath", std::string("/cache/a.mp3")}});
     scene->onEvent(Evt(294), nullptr, {{"url", std::string("static/test/other.mp3")}});
 
     // Suspended twice: stopped once; resumed: the ambient only.
@@ -282,6 +287,10 @@ TEST_F(AreaSceneTest, TheSceneReachesTheScreenThroughTheSurface) {
     };
     // Upright: the red corner is the picture's top left; GL rows go up.
     auto plain = shot(1);
+    auto const* surface = view->getSurfaceSprite()->getSurfaceTexture().get();
+    view->clientUpdate(1.0f / 30);
+    EXPECT_EQ(view->getSurfaceSprite()->getSurfaceTexture().get(), surface)
+        << "kept while its size stays";
     EXPECT_TRUE(gltest::rgbIs(plain, 1, 28, {255, 0, 0, 255}, 2));
     EXPECT_TRUE(gltest::rgbIs(plain, 20, 10, {0, 0, 255, 255}, 2));
     // The grey fog halves what it covers (the lower right), not the corner.
@@ -298,7 +307,10 @@ TEST_F(AreaSceneTest, TheSceneReachesTheScreenThroughTheSurface) {
 TEST_F(AreaSceneTest, TheSubAreaWindowSizesAndActsOnItsView) {
     World& world = World::sharedInstance();
     world.setSubAreas(testing_support_table<SubArea>(
-        {{5, object({{"id", 5}, {"title", "Cave"}, {"size", "400,300"}, {"areaBack", kBack},
+        {{5, object({{"id", 5},
+                     {"title", "Cave"},
+                     {"size", "400,300"},
+                     {"areaBack", kBack},
                      {"description", "Dark."}})},
          {6, object({{"id", 6}, {"size", "1,2,3"}, {"swf", kBack}})},
          {7, object({{"id", 7}, {"size", "4,4"}, {"swf", kBack}})}}));
@@ -340,8 +352,8 @@ TEST_F(AreaSceneTest, TheSubAreaWindowSizesAndActsOnItsView) {
     auto white = addDrawNode(
         [] {
             engine::DrawPrimitives::setDrawColor4F(1, 1, 1, 1);
-            engine::DrawPrimitives::drawSolidRect(
-                {0, 0}, {float(gltest::kFrame), float(gltest::kFrame)});
+            engine::DrawPrimitives::drawSolidRect({0, 0},
+                                                  {float(gltest::kFrame), float(gltest::kFrame)});
         },
         -10);
     scene->addChild(gui);

@@ -17,8 +17,7 @@
 void GUIMainArea::setFlagPosition() {
     if (!flag_ || !back_ || !backLoaded_) return;
     if (flagPosition_.x == 0 && flagPosition_.y == 0) return;
-    flag_->setOriginPosition(
-        {flagPosition_.x, float(back_->getHeight()) - flagPosition_.y - 8});
+    flag_->setOriginPosition({flagPosition_.x, float(back_->getHeight()) - flagPosition_.y - 8});
 }
 
 void GUIMainArea::checkFog() {

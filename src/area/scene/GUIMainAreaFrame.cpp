@@ -91,14 +91,19 @@ void GUIMainAreaFrame::onEvent(Evt evt, EventDispatcher* sender, EventData const
     case 103:
         if (!seaFightHoldsScreen()) onUserAreaLinks();
         break;
-    case 140: mainArea_->initFarmProfObjects(); break;
+    case 140:
+        mainArea_->initFarmProfObjects();
+        break;
     case 169:
         if (World::sharedInstance().user().getAreaId() != mainArea_->getAreaId() &&
             !seaFightHoldsScreen())
             onUserArea();
         break;
-    case 301: refreshMargin_(); break;
-    default: break;
+    case 301:
+        refreshMargin_();
+        break;
+    default:
+        break;
     }
     GUIFrame::onEvent(evt, sender, data);
 }
@@ -119,17 +124,19 @@ void GUIMainAreaFrame::moveCamera_(float dt) {
         int const yMax = int(float(a.getHeight() / 2 + getHeight() / 2) + XY(100));
         int const yMin = getHeight() / 2 - a.getHeight() / 2;
         int x = a.getX(), y = a.getY();
-        if (x > xMax) x = xMax;
-        else if (x < xMin) x = xMin;
-        if (y > yMax) y = yMax;
-        else if (y < yMin) y = yMin;
+        if (x > xMax)
+            x = xMax;
+        else if (x < xMin)
+            x = xMin;
+        if (y > yMax)
+            y = yMax;
+        else if (y < yMin)
+            y = yMin;
         if (x != a.getX() || y != a.getY()) a.setPosition(x, y, a.getAnchor());
         return;
     }
-    int const dx =
-        getClientLeft() + getClientWidth() / 2 - a.getCameraTargetX() - a.getLeft();
-    int const dy =
-        getClientBottom() + getClientHeight() / 2 - a.getCameraTargetY() - a.getBottom();
+    int const dx = getClientLeft() + getClientWidth() / 2 - a.getCameraTargetX() - a.getLeft();
+    int const dy = getClientBottom() + getClientHeight() / 2 - a.getCameraTargetY() - a.getBottom();
     if (dx == 0 && dy == 0) {
         a.setCameraSettled(true);
         return;

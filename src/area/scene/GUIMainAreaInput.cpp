@@ -87,7 +87,8 @@ void GUIMainArea::onWidgetAction(GUIWidget* sender, int eventId, int evt, Widget
         zoomDirection_ = param.value > 0 ? 1.0f : -1.0f;
         zoomRemaining_ = 0.1f;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -99,8 +100,7 @@ void GUIMainArea::onFlashlightMoved_() {
     flashlight_->setPosition(x, y, AnchorCenterX | AnchorCenterY);
     engine::Point const centre{float(flashlight_->getWidth()) / 2,
                                float(flashlight_->getHeight()) / 2};
-    flashlightPosition_ =
-        areaFrame_->convertToNodeSpace(flashlight_->convertToWorldSpace(centre));
+    flashlightPosition_ = areaFrame_->convertToNodeSpace(flashlight_->convertToWorldSpace(centre));
 }
 
 bool GUIMainArea::touchesBegan(engine::TouchSet const& touches) {
@@ -274,7 +274,8 @@ void GUIMainArea::onEvent(Evt evt, EventDispatcher* sender, EventData const& dat
                 TAnimationsManager::GetSharedInstance().addDefinition(bytes, preloaderSwf_);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     GUIArea::onEvent(evt, sender, data);
 }
@@ -287,8 +288,7 @@ void GUIMainArea::setIsMouseOver(bool over) {
     getAreaMapPtr()->selectObject({0, 0}, true);
 }
 
-GUIWidget* GUIMainArea::getModuleByName(std::string const& name, bool recursive,
-                                        bool visibleOnly) {
+GUIWidget* GUIMainArea::getModuleByName(std::string const& name, bool recursive, bool visibleOnly) {
     if (GUIWidget* found = getAreaMapPtr()->getModuleByName(name, recursive, visibleOnly))
         return found;
     return GUIArea::getModuleByName(name, recursive, visibleOnly);

@@ -57,8 +57,7 @@ public:
         std::function<void(GUIWidget& links, int taskId)> refreshTask;
         std::function<void(GUIWidget& links, int goalId)> refreshGoal;
         // GUIArea::processAreaLink of the location scene; false when none.
-        std::function<bool(GUIWidget& mainArea, int linkId, core::Amf const& data)>
-            processAreaLink;
+        std::function<bool(GUIWidget& mainArea, int linkId, core::Amf const& data)> processAreaLink;
         // GUISubAreaWindow::openWithSubAreaId.
         std::function<void(GUIWidget& window, int subAreaId, int goalId)> openSubAreaWindow;
         // GUIMainArea::unselectAllObjects and unloadMusic(atOnce).

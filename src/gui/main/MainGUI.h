@@ -431,7 +431,7 @@ public:
         int id = 0;       // farm point, group or first statue record id
         engine::Point point;
         std::function<void(int assaultId)> completion;
-        std::vector<int> args;             // the numbers and flags given
+        std::vector<int> args;              // the numbers and flags given
         std::weak_ptr<engine::Node> object; // the map object, where one is given
     };
     // The profession hint of a farm point at a point; it stays open on that
@@ -460,7 +460,8 @@ public:
     void showBagBoostWindow(int areaLinkId);
     void showAreaItemsWindow();
     void showBotPanel(std::shared_ptr<engine::Node> const& monster, engine::Point const& point);
-    void showAttackPanel(BaseUser const& user, engine::Point const& point, engine::Size const& size);
+    void showAttackPanel(BaseUser const& user, engine::Point const& point,
+                         engine::Size const& size);
     void unloadAreaMusic() override;
 
 private:

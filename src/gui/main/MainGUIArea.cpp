@@ -61,8 +61,12 @@ void MainGUI::showAreaLinkDialog(int areaLinkId) {
 
 void MainGUI::openTeleportItemBuyDialog(int areaLinkId, bool flag, bool hasItem, bool overloaded,
                                         bool vigourShort) {
-    areaWindowCalls_.push_back({"openTeleportItemBuyDialog", areaLinkId, {}, {},
-                                {flag, hasItem, overloaded, vigourShort}, {}});
+    areaWindowCalls_.push_back({"openTeleportItemBuyDialog",
+                                areaLinkId,
+                                {},
+                                {},
+                                {flag, hasItem, overloaded, vigourShort},
+                                {}});
 }
 
 void MainGUI::showBagBoostWindow(int areaLinkId) {
@@ -80,8 +84,8 @@ void MainGUI::showBotPanel(std::shared_ptr<engine::Node> const& monster,
 
 void MainGUI::showAttackPanel(BaseUser const& user, engine::Point const& point,
                               engine::Size const& size) {
-    areaWindowCalls_.push_back({"showAttackPanel", user.getId(), point, {},
-                                {int(size.width), int(size.height)}, {}});
+    areaWindowCalls_.push_back(
+        {"showAttackPanel", user.getId(), point, {}, {int(size.width), int(size.height)}, {}});
 }
 
 void MainGUI::unloadAreaMusic() {
