@@ -11,6 +11,7 @@
 #include "fight/gui/AttackBotRoutine.h"
 #include "gui/main/MainGUI.h"
 #include "messages/records/AreaRecords.h"
+#include "messages/records/NoticeEvents.h"
 #include "network/commands/GameCommands.h"
 #include "templates/TaskTemplates.h"
 #include "user/Bag.h"
@@ -109,7 +110,7 @@ bool GUIArea::processAreaLink(int id, core::Amf const& data) {
         return true;
     }
     if (!ignoreConfirm && link->getAreaLinkConfirmationId() != 0) {
-        if (gui) gui->openAreaLinkConfirmWindow(id);
+        if (gui) gui->openAreaLinkConfirmWindow(id, ActionDialogData());
         return true;
     }
     if (link->getHouseId() != 0) {

@@ -9,6 +9,7 @@
 #include "area/map/SwfObject2.h"
 #include "area/objects/BotObject2.h"
 #include "area/scene/GUIMainArea.h"
+#include "area/scene/GUISubAreaWindow.h"
 #include "gui/main/GUILoader.h"
 #include "gui/main/MainScreenTestSupport.h"
 #include "messages/BaseUser.h"
@@ -325,6 +326,13 @@ TEST_F(AreaActionsTest, TheSubAreaOpensForTheGoalThatTargetsTheLink) {
     auto const& call = gui->getAreaWindowCalls().back();
     EXPECT_EQ(call.name, "openSubAreaWindow");
     EXPECT_EQ(call.args, (std::vector<int>{5, 40}));
+    // The main GUI's window opened, over the location screen's own map.
+    auto window = std::dynamic_pointer_cast<GUISubAreaWindow>(gui->getSubAreaWindow());
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isOpen());
+    EXPECT_EQ(window->getSubAreaId(), 5);
+    EXPECT_EQ(window->getGoalId(), 40);
+    EXPECT_EQ(window->getAreaMap(), area->getAreaMapPtr());
 }
 
 TEST_F(AreaActionsTest, TappedObjectsAttackOrShowTheirPanel) {

@@ -49,6 +49,7 @@ class GUIPopupManager;
 class GUIWebWindow;
 class LoginScreenPort;
 class StatueData;
+class ActionDialogData;
 namespace Gui::Message {
 class Window;
 class InfoWindow;
@@ -453,7 +454,6 @@ public:
     void openSubAreaWindow(int subAreaId, int goalId);
     // The link windows, the panels over map objects and the item windows of
     // the location, not built yet: kept in the list only.
-    void openAreaLinkConfirmWindow(int areaLinkId);
     void showAreaLinkDialog(int areaLinkId);
     void openTeleportItemBuyDialog(int areaLinkId, bool flag, bool hasItem, bool overloaded,
                                    bool vigourShort);
@@ -463,6 +463,9 @@ public:
     void showAttackPanel(BaseUser const& user, engine::Point const& point,
                          engine::Size const& size);
     void unloadAreaMusic() override;
+    // An action request with a confirmation id: kept as a call (id), the
+    // area-link confirmation window being a placeholder (MainGUIActionDialog.cpp).
+    void openAreaLinkConfirmWindow(int id, ActionDialogData const& data);
 
 private:
     void leaveGame_();

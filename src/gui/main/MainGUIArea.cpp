@@ -51,10 +51,6 @@ void MainGUI::openSubAreaWindow(int subAreaId, int goalId) {
     window->setPosition(getWidth() / 2, getHeight() / 2, AnchorCenterX | AnchorCenterY);
 }
 
-void MainGUI::openAreaLinkConfirmWindow(int areaLinkId) {
-    areaWindowCalls_.push_back({"openAreaLinkConfirmWindow", areaLinkId, {}, {}, {}, {}});
-}
-
 void MainGUI::showAreaLinkDialog(int areaLinkId) {
     areaWindowCalls_.push_back({"showAreaLinkDialog", areaLinkId, {}, {}, {}, {}});
 }
