@@ -448,6 +448,10 @@ int main(int argc, char** argv) {
     put("mapstrings", "link",
         std::string("{type:swf,src:12,x:340,y:510,status:talk,label:[(Old mill, north)]}"
                     "{type:bot,src:17,zone:z1,scale:2,mirror:-1,rotate:30}"));
+    put("clientdata", "area",
+        std::string("{type:swf,src:7,x:10,y:20}{type: focus ,focusPointX:300,focusPointY:-2}"
+                    "{type:focus,focusPointX:99999999999}{type:other}\n{"));
+    put("clientdata", "size", std::string("400,300"));
     put("mapstrings", "base",
         std::string("{ghost:#FF8000,iconX: 4 ,iconY:30,sub:2,animSpeed:1e999,x:99999999999}"
                     "{label:[(a,b},enabled:,noFog:1,focusPointX:1,focusPointY:2}"));

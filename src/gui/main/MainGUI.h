@@ -446,6 +446,8 @@ public:
         int id = 0;       // farm point, group or first statue record id
         engine::Point point;
         std::function<void(int assaultId)> completion;
+        std::vector<int> args;              // the numbers and flags given
+        std::weak_ptr<engine::Node> object; // the map object, where one is given
     };
     // The profession hint of a farm point at a point; it stays open on that
     // point until another is shown.
@@ -462,6 +464,19 @@ public:
     // The completion gets the assault the player chose (0 for none).
     void openAttackUserDialog(BaseUser const* user, std::function<void(int assaultId)> completion);
     std::vector<AreaWindowCall> const& getAreaWindowCalls() const;
+    // The sub-area window, opened and centred; kept in the list as well.
+    void openSubAreaWindow(int subAreaId, int goalId);
+    // The link windows, the panels over map objects and the item windows of
+    // the location, not built yet: kept in the list only.
+    void showAreaLinkDialog(int areaLinkId);
+    void openTeleportItemBuyDialog(int areaLinkId, bool flag, bool hasItem, bool overloaded,
+                                   bool vigourShort);
+    void showBagBoostWindow(int areaLinkId);
+    void showAreaItemsWindow();
+    void showBotPanel(std::shared_ptr<engine::Node> const& monster, engine::Point const& point);
+    void showAttackPanel(BaseUser const& user, engine::Point const& point,
+                         engine::Size const& size);
+    void unloadAreaMusic() override;
     // An action request with a confirmation id: kept as a call (id), the
     // area-link confirmation window being a placeholder (MainGUIActionDialog.cpp).
     void openAreaLinkConfirmWindow(int id, ActionDialogData const& data);
