@@ -8,7 +8,7 @@
 // GL thread only.
 #pragma once
 
-#include "platform/base/Color.h"
+#include "gui/controls/TextDecoration.h"
 
 #include <map>
 #include <memory>
@@ -17,7 +17,6 @@
 class BaseUser;
 class GUIChatUser;
 class GUILabel;
-struct TextDecoration;
 
 namespace GUIChatUserExtension {
 
