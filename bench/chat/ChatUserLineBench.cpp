@@ -1,7 +1,8 @@
-// 200 player lines of the players list built (framed rows with emblem,
-// ranks, level, class and a menu button, every other one offline), against
-// 200 plain labels of the same nicks in the same run. Items are lines, so
-// the time per item is the time per line; no frame is drawn.
+// 200 player lines of the players list built (framed rows in their skin,
+// with emblem, rank, level, class and a menu button, every other one
+// offline; the pictures in the atlas, as in the game's package), against 200
+// plain labels of the same nicks in the same run. Items are lines, so the
+// time per item is the time per line; no frame is drawn.
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
 #include "gui/controls/GUILabel.h"
@@ -9,6 +10,8 @@
 #include "messages/BaseUser.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/RasterImage.h"
+#include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
 #include "platform/text/BitmapFont.h"
@@ -38,6 +41,30 @@ Amf object(std::initializer_list<std::pair<char const*, Amf>> entries) {
     return out;
 }
 
+// A 48 × 48 atlas: the two row skins' nine pieces and the line's pictures.
+bool makeAtlas() {
+    std::vector<std::uint8_t> rgba(48 * 48 * 4);
+    for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = std::uint8_t(i * 13);
+    engine::RasterImage image;
+    if (!image.initWithPixels(48, 48, 4, rgba)) return false;
+    auto texture = engine::TextureCache::shared().addImage(image, "static/data/atlas_gui.png");
+    if (!texture) return false;
+    static char const* const suffix[9] = {"BL.png", "B.png",  "BR.png", "L.png", "C.png",
+                                          "R.png",  "TL.png", "T.png",  "TR.png"};
+    auto& frames = engine::SpriteFrameCache::shared();
+    for (char const* pattern : {"chatUserItem_", "chatUserSelected_"})
+        for (int i = 0; i < 9; ++i) {
+            engine::Rect const r{float((i % 3) * 16), float((2 - i / 3) * 16), 16, 16};
+            frames.addSpriteFrame(engine::SpriteFrame::create(texture, r),
+                                  std::string("static/data/gui/tilesets/general/chat_users/") +
+                                      pattern + suffix[i]);
+        }
+    for (char const* name : {"static/data/gui/ranks/r5.png", "static/data/gui/clans/e2.png",
+                             "static/data/gui/icons/info.png"})
+        frames.addSpriteFrame(engine::SpriteFrame::create(texture, {0, 0, 16, 16}), name);
+    return true;
+}
+
 struct Bench {
     std::filesystem::path package = std::filesystem::temp_directory_path() /
                                     ("morvik_bench_chat_user_" + std::to_string(getpid()));
@@ -47,7 +74,8 @@ struct Bench {
     Bench() {
         if (!bench_support::startBenchView(1024, 768)) return;
         ok = bench_support::writeBenchFont(package, {{'0', '9'}, {'A', 'z'}, {' ', ' '}},
-                                           {"normal.fnt", "large_bold.fnt"});
+                                           {"normal.fnt", "large_bold.fnt"}) &&
+             makeAtlas();
         engine::Director::shared().runWithScene(engine::Scene::create());
         World& world = World::sharedInstance();
         world.setEnums(AmfMap<AmfMap<int>>(

@@ -2,7 +2,9 @@
 // what choosing one does (confirmations, refusals, commands to the peer).
 #include "gui/chat/ChatUserTestSupport.h"
 
+#include "app/text/Markup.h"
 #include "gui/controls/GUITextEdit.h"
+#include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/windows/chat/ChatUserActions.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/chat/GUIChatUser.h"
@@ -147,6 +149,11 @@ TEST_F(ChatUserActionsTest, RemovingAFriendAsksFirstAndSendsOnYes) {
     EXPECT_EQ(chatScreen->messages[0].yesText, "Да");
     EXPECT_EQ(chatScreen->messages[0].noText, "Нет");
     EXPECT_FALSE(chatScreen->messages[0].onNo);
+    auto const view =
+        std::dynamic_pointer_cast<GUICustomRichTextView>(chatScreen->messages[0].content);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getText().find("<o>"), std::string::npos) << "the nick is text, not mark-up";
+    EXPECT_NE(view->getText().find(Utils::escapeMarkup("b<o>b")), std::string::npos);
     EXPECT_TRUE(sent().empty()) << "nothing before the answer";
     confirmLast();
     auto const commands = awaitSent(1);
