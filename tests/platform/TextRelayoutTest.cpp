@@ -11,6 +11,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 using engine::TextLayout;
 
@@ -54,9 +55,9 @@ void expectSame(TextLayout const& got, TextLayout const& want) {
 }
 
 // Replaces `erase` characters at `at` by `insert`; returns what
-// relayoutText said it kept.
-std::size_t edit(TextLayout& layout, std::u32string& text, std::size_t at, std::size_t erase,
-                 std::u32string const& insert, float wrap, int alignment = 0) {
+// relayoutText said it changed.
+engine::TextChange edit(TextLayout& layout, std::u32string& text, std::size_t at, std::size_t erase,
+                        std::u32string const& insert, float wrap, int alignment = 0) {
     text.replace(at, erase, insert);
     return engine::relayoutText(layout, text, advance, 10, 2, wrap, alignment, false);
 }
@@ -108,15 +109,51 @@ TEST(TextRelayoutTest, KeepsTheLinesBeforeTheEditAndRedoesAllOnNewSettings) {
     TextLayout layout = whole(text, 20);
     ASSERT_GE(layout.lineCount(), 4);
     // Typing at the end keeps everything before the last line.
-    EXPECT_GE(edit(layout, text, text.size(), 0, U"A", 20), layout.lines.back().start);
+    EXPECT_GE(edit(layout, text, text.size(), 0, U"A", 20).first, layout.lines.back().start);
     // Nothing changed: nothing is laid out again.
-    EXPECT_EQ(engine::relayoutText(layout, text, advance, 10, 2, 20, 0, false), text.size());
+    EXPECT_EQ(engine::relayoutText(layout, text, advance, 10, 2, 20, 0, false).first, text.size());
     // Another wrap width lays out from the start.
-    EXPECT_EQ(engine::relayoutText(layout, text, advance, 10, 2, 30, 0, false), 0u);
+    EXPECT_EQ(engine::relayoutText(layout, text, advance, 10, 2, 30, 0, false).first, 0u);
     expectSame(layout, whole(text, 30));
     // A single-line cut is always laid out whole.
-    EXPECT_EQ(engine::relayoutText(layout, text, advance, 10, 2, 30, 0, true), 0u);
+    EXPECT_EQ(engine::relayoutText(layout, text, advance, 10, 2, 30, 0, true).first, 0u);
     expectSame(layout, engine::layoutText(text, advance, 10, 2, 30, 0, true));
+}
+
+TEST(TextRelayoutTest, AnEditInTheMiddleStopsAtTheFirstLineThatStartsAsBefore) {
+    struct Case {
+        char const* name;
+        std::size_t at, erase;
+        char32_t const* insert;
+        std::size_t last; // where the old layout takes over
+        std::ptrdiff_t moved;
+        int linesMoved;
+    };
+    auto run = [](std::u32string text, float wrap, std::vector<Case> const& cases) {
+        TextLayout layout = whole(text, wrap);
+        for (Case const& c : cases) {
+            SCOPED_TRACE(c.name);
+            engine::TextChange const change = edit(layout, text, c.at, c.erase, c.insert, wrap);
+            EXPECT_EQ(change.last, c.last);
+            EXPECT_EQ(change.moved, c.moved);
+            EXPECT_EQ(change.linesMoved, c.linesMoved);
+            expectSame(layout, whole(text, wrap));
+        }
+    };
+    // Lines of "ABAB", each ended by a newline, the edits one after another.
+    std::u32string lines;
+    for (int i = 0; i < 20; ++i) lines += U"ABAB\n";
+    run(lines, 0,
+        {{"a letter for another", 7, 1, U"B", 10, 0, 0},
+         {"a newline: the rest one line down", 7, 0, U"\n", 11, 1, 1},
+         {"the newline taken out again", 7, 1, U"", 10, -1, -1}});
+    // Two words a line at wrap 30, each line carrying the next one's first
+    // letter: a wider letter breaks the line a letter earlier, so the next
+    // line starts where it did but carries another word, and only the one
+    // after it is the old one.
+    std::u32string words;
+    for (int i = 0; i < 20; ++i) words += U"AB AB ";
+    run(words, 30, {{"a wider letter", 13, 1, U"A", 24, 0, 0}});
 }
 
 TEST(TextRelayoutTest, RandomKeystrokesMatchTheWholeLayout) {
