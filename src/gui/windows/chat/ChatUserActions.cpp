@@ -25,6 +25,8 @@
 #include "user/UserVO.h"
 #include "world/World.h"
 
+#include <cstdlib>
+
 namespace {
 
 struct ButtonRow {
