@@ -138,6 +138,7 @@ TextChange layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size
         char32_t c = text[i];
         if (c == U'\n') {
             places[i].line = line++;
+            places[i].advance = 0;
             out.lines.back().end = i;
             out.lines.push_back({i + 1, i + 1, n});
             lineStart = resume = i + 1;
@@ -161,12 +162,14 @@ TextChange layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size
             x = 0;
             for (std::size_t j = carried; j < i; ++j) {
                 places[j].line = line;
-                x += advanceAt(j, carried);
+                places[j].advance = advanceAt(j, carried);
+                x += places[j].advance;
             }
             if ((join = joins())) break;
             a = advanceAt(i, lineStart);
         }
         places[i].line = line;
+        places[i].advance = a;
         x += a;
         if (c == U' ') lastSpace = static_cast<std::ptrdiff_t>(i);
     }
@@ -207,14 +210,13 @@ TextChange layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size
             out.lineWidths[first] = places[j - 1].x + places[j - 1].advance;
             break;
         }
+    // The advances stand from the first pass, each after its line's
+    // previous character.
     for (std::size_t i = touched; i < stop; ++i) {
-        bool starts = i == 0 || places[i].line != places[i - 1].line;
-        if (starts) pen = 0;
+        if (i == 0 || places[i].line != places[i - 1].line) pen = 0;
         char32_t c = text[i];
-        float a = c == U'\n' ? 0 : advance(starts ? 0 : text[i - 1], c);
         places[i].x = pen;
-        places[i].advance = a;
-        pen += a;
+        pen += places[i].advance;
         // Spaces at a line's end take no room in it.
         if (c != U' ' && c != U'\n') out.lineWidths[static_cast<std::size_t>(places[i].line)] = pen;
     }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -63,6 +64,25 @@ engine::TextChange edit(TextLayout& layout, std::u32string& text, std::size_t at
 }
 
 } // namespace
+
+TEST(TextRelayoutTest, ACharacterAdvancesAfterItsLinesPreviousOne) {
+    // A broken word's first letter on the new line is not kerned with the
+    // letter it followed; a carried word keeps its own kerning.
+    TextLayout const l = whole(U"AB\nBAB AB", 14);
+    struct Want {
+        int line;
+        float x, advance;
+    } const want[] = {{0, 0, 6}, {0, 6, 5}, {0, 11, 0}, {1, 0, 6}, {1, 6, 6},
+                      {2, 0, 6}, {2, 6, 1}, {3, 0, 6},  {3, 6, 5}};
+    ASSERT_EQ(l.places.size(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(l.places[i].line, want[i].line);
+        EXPECT_EQ(l.places[i].x, want[i].x);
+        EXPECT_EQ(l.places[i].advance, want[i].advance);
+    }
+    EXPECT_EQ(l.lineWidths, (std::vector<float>{11, 12, 6, 11}));
+}
 
 TEST(TextRelayoutTest, AnEditGivesTheLayoutOfTheWholeNewText) {
     struct Case {
