@@ -59,6 +59,7 @@ void MainGUI::install(std::shared_ptr<MainGUI> gui) {
     installFightResultsScreen(gui);
     installExpirableItemsPort(gui);
     installChatScreen(gui);
+    installChatUserScreen(gui);
     World::sharedInstance().setGui(std::move(gui), std::move(face));
 }
 

@@ -481,6 +481,15 @@ public:
     // area-link confirmation window being a placeholder (MainGUIActionDialog.cpp).
     void openAreaLinkConfirmWindow(int id, ActionDialogData const& data);
 
+    // ---- The player lines' windows (MainGUIChatUser.cpp) ----
+    // The user lines, user actions and medal window reach these through
+    // ChatUserScreenPort. The curse dialog belongs to the battle screens,
+    // which do not open it yet: the call is kept with the area windows' calls
+    // (id 1 in its mechanoid mode).
+    static void installChatUserScreen(std::shared_ptr<MainGUI> const& gui);
+    void showChangeRoleDialog(BaseUser const& member, bool assignMode);
+    void openCurseUserDialog(BaseUser const& user, bool mechanoid);
+
 private:
     void leaveGame_();
     void onItemCellAction_(GUIItemCell& cell, int evt);
