@@ -1,0 +1,89 @@
+#include "Records.h"
+
+#include "amf/Strap.h"
+
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+namespace localworld {
+
+namespace {
+
+std::string fill(std::string text, Variables const& variables) {
+    for (auto const& [name, value] : variables) {
+        std::string const mark = "{" + name + "}";
+        for (std::size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + value.size()))
+            text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
+} // namespace
+
+core::Amf toAmf(nlohmann::json const& value, Variables const& variables) {
+    switch (value.type()) {
+    case nlohmann::json::value_t::null:
+        return core::Amf(core::Amf::TypeNull);
+    case nlohmann::json::value_t::boolean:
+        return core::Amf(value.get<bool>());
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned: {
+        if (value.is_number_unsigned() && value.get<unsigned long long>() > INT_MAX)
+            return core::Amf(value.get<double>());
+        long long const whole = value.get<long long>();
+        if (whole < INT_MIN || whole > INT_MAX) return core::Amf(static_cast<double>(whole));
+        return core::Amf(static_cast<int>(whole));
+    }
+    case nlohmann::json::value_t::number_float:
+        return core::Amf(value.get<double>());
+    case nlohmann::json::value_t::string: {
+        std::string const text = value.get<std::string>();
+        if (text == "{tcp}") {
+            auto found = variables.find("tcp");
+            if (found != variables.end()) return core::Amf(std::stoi(found->second));
+        }
+        return core::Amf(fill(text, variables));
+    }
+    case nlohmann::json::value_t::array: {
+        core::Amf::Vec dense;
+        for (auto const& element : value) dense.push_back(toAmf(element, variables));
+        return core::Amf(dense);
+    }
+    case nlohmann::json::value_t::object: {
+        core::Amf::Map keyed;
+        for (auto const& [key, element] : value.items())
+            keyed.emplace(fill(key, variables), toAmf(element, variables));
+        return core::Amf(keyed);
+    }
+    default:
+        return core::Amf();
+    }
+}
+
+nlohmann::json readRecords(std::filesystem::path const& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("local world: no records file " + file.string());
+    nlohmann::json records = nlohmann::json::parse(in, nullptr, false);
+    if (records.is_discarded())
+        throw std::runtime_error("local world: malformed records file " + file.string());
+    return records;
+}
+
+std::string encode(core::Amf const& value) {
+    core::Strap strap;
+    value.encode(strap);
+    std::string bytes(static_cast<std::size_t>(strap.size()), '\0');
+    if (!bytes.empty()) strap.output(bytes.data());
+    return bytes;
+}
+
+bool decode(std::string const& bytes, core::Amf& value) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return false;
+    return value.decode(bytes.data(), static_cast<int>(bytes.size())) ==
+           static_cast<int>(bytes.size());
+}
+
+} // namespace localworld
