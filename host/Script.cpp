@@ -1,4 +1,4 @@
-#include "Script.h"
+#include "host/Script.h"
 
 #include "app/text/Translate.h"
 #include "gui/controls/GUILabel.h"

@@ -4,8 +4,8 @@
 // and binds its natives), reports a created GL surface through the renderer,
 // which launches the game, and then steps the director 30 times a second on
 // this thread, which thereby is the GL thread.
-#include "LocalWorld.h"
-#include "Script.h"
+#include "host/Script.h"
+#include "tools/localworld/LocalWorld.h"
 
 #include "app/bus/EventDispatcher.h"
 #include "app/bus/Model.h"

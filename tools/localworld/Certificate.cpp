@@ -1,4 +1,4 @@
-#include "Certificate.h"
+#include "tools/localworld/Certificate.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>

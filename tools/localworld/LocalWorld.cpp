@@ -1,9 +1,9 @@
-#include "LocalWorld.h"
+#include "tools/localworld/LocalWorld.h"
 
-#include "Certificate.h"
-#include "Records.h"
-#include "TcpChannel.h"
-#include "peers/HttpGamePeer.h"
+#include "tools/localworld/Certificate.h"
+#include "tools/localworld/Records.h"
+#include "tools/localworld/TcpChannel.h"
+#include "tools/localworld/peers/HttpGamePeer.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -167,12 +167,12 @@ void LocalWorld::note_(std::string const& what) {
     if (options_.onReceived) options_.onReceived(what);
 }
 
-core::Amf LocalWorld::table_(std::string const& name) const {
+core::Amf LocalWorld::table_(std::string const& name, Variables variables) const {
     fs::path file = options_.records / (name + ".json");
     if (!fs::exists(file)) file = options_.records / "tables" / (name + ".json");
-    Variables const variables{{"web", webHost()},
-                              {"host", "127.0.0.1"},
-                              {"tcp", std::to_string(tcp_ ? tcp_->port() : 0)}};
+    variables["web"] = webHost();
+    variables["host"] = "127.0.0.1";
+    variables["tcp"] = std::to_string(tcp_ ? tcp_->port() : 0);
     return toAmf(readRecords(file), variables);
 }
 
@@ -323,7 +323,8 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
     auto const enterReply = [&](nlohmann::json const& account, int uid) {
         core::Amf reply = table_("enter");
         std::string key = randomHex(16);
-        sessionKeys_.push_back(sha256(key));
+        for (auto const& character : account["characters"])
+            if (character.value("uid", 0) == uid) sessions_[sha256(key)] = character;
         reply["cid"] = core::Amf(uid);
         reply["key"] = core::Amf(key);
         reply["email"] = core::Amf(account.value("email", ""));
@@ -412,18 +413,25 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
     if (name == "enter") {
         core::Amf const* given = command.find("key");
         std::string const key = given ? static_cast<std::string>(*given) : std::string();
-        bool known = false;
+        nlohmann::json character;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            for (auto const& stored : sessionKeys_) known = known || sameDigest(stored, sha256(key));
+            auto const found = key.empty() ? sessions_.end() : sessions_.find(sha256(key));
+            if (found != sessions_.end()) character = found->second;
         }
-        if (!known) {
+        if (character.is_null()) {
             reply["status"] = core::Amf(false);
             reply["error"] = core::Amf("Unknown session");
             return {reply};
         }
         note_("game enter");
-        core::Amf const enter = table_("gameEnter");
+        Variables variables;
+        for (char const* field : {"uid", "nick", "level", "kind", "gender"})
+            if (character.contains(field))
+                variables[field] = character[field].is_string()
+                                       ? character[field].get<std::string>()
+                                       : character[field].dump();
+        core::Amf const enter = table_("gameEnter", variables);
         for (auto const& [field, content] : enter) reply[field] = content;
         return {reply};
     }

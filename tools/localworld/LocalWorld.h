@@ -14,12 +14,14 @@
 // into `state`; the client is to trust `authorityFile()` for it.
 #pragma once
 
+#include "tools/localworld/Records.h"
 #include "amf/Amf.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -69,14 +71,15 @@ private:
                              std::string const& body);
     std::vector<core::Amf> answerGame_(core::Amf const& command);
     Reply serveFile_(std::string const& path);
-    core::Amf table_(std::string const& name) const;
+    core::Amf table_(std::string const& name, Variables variables = {}) const;
     void note_(std::string const& what);
     void saveAccounts_();
 
     Options options_;
     std::string authority_;
     nlohmann::json accounts_;
-    std::vector<std::string> sessionKeys_;
+    // The characters of the game sessions opened, by their key's digest.
+    std::map<std::string, nlohmann::json> sessions_;
     mutable std::mutex mutex_; // the accounts and session keys
     std::vector<std::string> received_;
     mutable std::mutex receivedMutex_;

@@ -1,4 +1,4 @@
-#include "Records.h"
+#include "tools/localworld/Records.h"
 
 #include "amf/Strap.h"
 
@@ -41,9 +41,12 @@ core::Amf toAmf(nlohmann::json const& value, Variables const& variables) {
         return core::Amf(value.get<double>());
     case nlohmann::json::value_t::string: {
         std::string const text = value.get<std::string>();
-        if (text == "{tcp}") {
-            auto found = variables.find("tcp");
-            if (found != variables.end()) return core::Amf(std::stoi(found->second));
+        // "{name}" alone, for a variable that holds a number, is that number.
+        if (text.size() > 2 && text.front() == '{' && text.back() == '}') {
+            auto found = variables.find(text.substr(1, text.size() - 2));
+            if (found != variables.end() && !found->second.empty() && found->second.size() < 10 &&
+                found->second.find_first_not_of("0123456789") == std::string::npos)
+                return core::Amf(std::stoi(found->second));
         }
         return core::Amf(fill(text, variables));
     }

@@ -2,7 +2,8 @@
 // read at start and turned into AMF values with the client's own encoder.
 // Strings may name the world's address as "{web}" (host and port of its
 // HTTPS server), "{host}" (its address) or "{tcp}" (its game channel port),
-// filled in when the world knows them.
+// and a game session's character as "{uid}", "{nick}", "{level}", "{kind}"
+// and "{gender}", filled in when the world knows them.
 #pragma once
 
 #include "amf/Amf.h"
@@ -19,7 +20,7 @@ using Variables = std::map<std::string, std::string>;
 
 // Objects become keyed arrays, arrays dense ones; a whole number in the
 // 32-bit range an integer, any other number a double. A string that is
-// exactly "{tcp}" becomes the integer the variable holds.
+// exactly "{name}" of a variable holding digits becomes that integer.
 core::Amf toAmf(nlohmann::json const& value, Variables const& variables = {});
 
 // The file's records; throws std::runtime_error on a missing or malformed file.

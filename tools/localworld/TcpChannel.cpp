@@ -1,6 +1,6 @@
-#include "TcpChannel.h"
+#include "tools/localworld/TcpChannel.h"
 
-#include "Records.h"
+#include "tools/localworld/Records.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,7 +1,7 @@
 // morvik-localworld: the local game world on its own, until Ctrl-C. It
 // prints where it listens and the certificate a client is to trust; the
 // host starts the same world in-process when it is given no --server.
-#include "LocalWorld.h"
+#include "tools/localworld/LocalWorld.h"
 
 #include <csignal>
 #include <cstdio>
