@@ -71,6 +71,10 @@ bool busy(Modules::Login::Frame const& frame) {
 
 } // namespace
 
+double Script::now_() const {
+    return clock_ ? clock_() : 0;
+}
+
 bool Script::parse(std::string const& text, std::string& error) {
     steps_.clear();
     std::size_t start = 0;
@@ -152,7 +156,7 @@ bool Script::run_(Step const& step, long frame) {
         tap(*signIn);
         lastTap_ = frame;
         ++taps_;
-        std::printf("morvik-host: frame %ld, the script signs in\n", frame);
+        std::printf("morvik-host: frame %ld, the script signs in, at %.0f ms\n", frame, now_());
         return false;
     }
     if (!users) return lastTap_ >= 0 && !form;
@@ -176,7 +180,7 @@ bool Script::run_(Step const& step, long frame) {
     tap(*users->getEnterButton());
     lastTap_ = frame;
     ++taps_;
-    std::printf("morvik-host: frame %ld, the script enters the game\n", frame);
+    std::printf("morvik-host: frame %ld, the script enters the game, at %.0f ms\n", frame, now_());
     return false;
 }
 

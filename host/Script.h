@@ -6,6 +6,7 @@
 // frames pass; "quit" ends the run.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
     // "login,enter,wait:90,quit"; false (and `error` set) on an unknown step.
     bool parse(std::string const& text, std::string& error);
     void setCredentials(std::string email, std::string password);
+    // Milliseconds since the program started, for the lines it prints.
+    void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
 
     // One look at the screen; false once "quit" is reached.
     bool step(long frame);
@@ -27,6 +30,7 @@ private:
         long frames = 0;
     };
     bool run_(Step const& step, long frame);
+    double now_() const;
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;
@@ -35,6 +39,7 @@ private:
     long lastOpen_ = -1; // the frame a closed group of characters was opened
     int taps_ = 0;
     std::string email_, password_;
+    std::function<double()> clock_;
 };
 
 } // namespace host

@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +59,7 @@ struct Options {
     std::filesystem::path screenshotDir;
     std::string server; // none: the local world, started here
     std::optional<std::string> script;
+    bool timings = false; // CPU time per frame on the main screen and of an empty frame
 };
 
 void usage(std::FILE* to) {
@@ -76,7 +78,9 @@ void usage(std::FILE* to) {
                      "                the local world this program starts on loopback\n"
                      "  --script STEPS  drive the login screen: login, enter, wait:N (frames),\n"
                      "                  quit, comma-separated (default with the local world:\n"
-                     "                  login,enter)\n");
+                     "                  login,enter)\n"
+                     "  --timings  at the end, the CPU milliseconds per frame on the main\n"
+                     "             screen and of an empty frame (nothing drawn)\n");
 }
 
 bool parseCount(char const* text, long& value) {
@@ -130,6 +134,8 @@ int parseOptions(int argc, char** argv, Options& options) {
             options.screenshotDir = argv[++i];
         } else if (arg == "--server" && hasValue) {
             options.server = argv[++i];
+        } else if (arg == "--timings") {
+            options.timings = true;
         } else if (arg == "--script" && hasValue) {
             options.script = argv[++i];
         } else {
@@ -144,6 +150,20 @@ std::atomic<bool> interrupted{false};
 
 void onSignal(int) {
     interrupted.store(true);
+}
+
+// Since this program started, in milliseconds.
+auto const started = std::chrono::steady_clock::now();
+double sinceStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+        .count();
+}
+
+// The process's CPU time (every thread), in milliseconds.
+double cpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 bool failed(JNIEnv* env, char const* what) {
@@ -290,6 +310,7 @@ int main(int argc, char** argv) {
     // A password of this run only: the local world keeps its digest, and a
     // later run signs in with the account file the client stored.
     script.setCredentials("player@local.world", randomPassword());
+    script.setClock(&sinceStart);
 
     // -Xrs: the VM leaves SIGINT and SIGTERM to this program.
     std::string classPath = std::string("-Djava.class.path=") + MORVIK_JAVA_JAR;
@@ -351,15 +372,23 @@ int main(int argc, char** argv) {
     engine::Director& director = engine::Director::shared();
     long frame = 0;
     int shownState = guiState();
-    std::printf("morvik-host: frame 0, gui state %d\n", shownState);
+    std::printf("morvik-host: frame 0, gui state %d, at %.0f ms\n", shownState, sinceStart());
+    double mainScreenCpu = 0;
+    long mainScreenFrames = 0;
     auto deadline = Clock::now();
     while (!interrupted.load() && (!options.frames || frame < *options.frames)) {
+        double const cpuBefore = cpuMs();
         director.mainLoop(dt);
         ++frame;
         int const state = guiState();
+        if (state == 4 && shownState == 4) {
+            mainScreenCpu += cpuMs() - cpuBefore;
+            ++mainScreenFrames;
+        }
         if (state != shownState) {
             shownState = state;
-            std::printf("morvik-host: frame %ld, gui state %d\n", frame, state);
+            std::printf("morvik-host: frame %ld, gui state %d, at %.0f ms\n", frame, state,
+                        sinceStart());
             std::fflush(stdout);
         }
         if (drawing && options.screenshotEvery > 0 && frame % options.screenshotEvery == 0) {
@@ -385,6 +414,20 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(deadline);
     }
 
+    if (options.timings && mainScreenFrames > 0) {
+        // The same loop with nothing to draw: the scene is hidden.
+        constexpr int kEmptyFrames = 30;
+        std::shared_ptr<engine::Scene> const scene = director.getRunningScene();
+        if (scene) scene->setIsVisible(false);
+        double const before = cpuMs();
+        for (int i = 0; i < kEmptyFrames; ++i) director.mainLoop(dt);
+        double const empty = (cpuMs() - before) / kEmptyFrames;
+        if (scene) scene->setIsVisible(true);
+        std::printf("morvik-host: timings: main screen %.3f CPU ms per frame over %ld frames, "
+                    "empty frame %.3f CPU ms per frame over %d frames\n",
+                    mainScreenCpu / double(mainScreenFrames), mainScreenFrames, empty,
+                    kEmptyFrames);
+    }
     Updater::sharedInstance()->removeEventListener(EvtTimeTick, &counter);
     std::printf("morvik-host: stopped after %ld frames, gui state %d, video state %d\n", frame,
                 guiState(), World::sharedInstance().getVideoState());

@@ -60,7 +60,7 @@ HostRun play(fs::path const& data, fs::path const& shots) {
     waitpid(pid, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(out);
-    std::regex const state("frame [0-9]+, gui state (-?[0-9]+)$");
+    std::regex const state("frame [0-9]+, gui state (-?[0-9]+), at [0-9]+ ms$");
     std::regex const received("the local world received (.+)$");
     std::regex const listens("listens at https://127\\.0\\.0\\.1:([0-9]+) and 127\\.0\\.0\\.1:([0-9]+)");
     for (std::string line; std::getline(in, line);) {
