@@ -9,6 +9,7 @@
 
 #include "app/bus/EventDispatcher.h"
 #include "app/bus/Model.h"
+#include "app/platform/MorvikPlatforms.h"
 #include "gui/main/MainGUI.h"
 #include "network/core/CurlClient.h"
 #include "network/shards/CrossShard.h"
@@ -59,6 +60,7 @@ struct Options {
     std::filesystem::path screenshotDir;
     std::string server; // none: the local world, started here
     std::optional<std::string> script;
+    std::optional<bool> http; // the game channel over HTTP (or TCP), as the client's setting
     bool timings = false; // CPU time per frame on the main screen and of an empty frame
 };
 
@@ -79,6 +81,8 @@ void usage(std::FILE* to) {
                      "  --script STEPS  drive the login screen: login, enter, wait:N (frames),\n"
                      "                  quit, comma-separated (default with the local world:\n"
                      "                  login,enter)\n"
+                     "  --http / --tcp  the game channel over HTTP or TCP (the client's own\n"
+                     "                  setting, kept in the data folder; default: as set)\n"
                      "  --timings  at the end, the CPU milliseconds per frame on the main\n"
                      "             screen and of an empty frame (nothing drawn)\n");
 }
@@ -134,6 +138,8 @@ int parseOptions(int argc, char** argv, Options& options) {
             options.screenshotDir = argv[++i];
         } else if (arg == "--server" && hasValue) {
             options.server = argv[++i];
+        } else if (arg == "--http" || arg == "--tcp") {
+            options.http = arg == "--http";
         } else if (arg == "--timings") {
             options.timings = true;
         } else if (arg == "--script" && hasValue) {
@@ -300,6 +306,8 @@ int main(int argc, char** argv) {
     }
     Morvik::Shard::Detail::setGameHosts({withoutPort(worldHost)});
     CrossShard::setWebHosts(worldHost, worldHost);
+
+    if (options.http) MorvikPlatforms::setHttpEnabled(*options.http);
 
     host::Script script;
     std::string const steps = options.script.value_or(world ? "login,enter" : "");

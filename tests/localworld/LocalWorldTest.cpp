@@ -55,7 +55,10 @@ protected:
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &collect);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
         curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
-        if (post) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
+        if (post) {
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(form.size()));
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.data());
+        }
         if (!cookie.empty()) curl_easy_setopt(curl, CURLOPT_COOKIE, cookie.c_str());
         EXPECT_EQ(curl_easy_perform(curl), CURLE_OK) << url;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
@@ -202,6 +205,21 @@ TEST_F(LocalWorldTest, TheGameChannelEntersOnlyASessionTheAccountServiceOpened) 
     EXPECT_EQ(exchange(world->gamePort(), command("ping"), 1).size(), 1u);
     EXPECT_NE(logged.find("game enter\n"), std::string::npos);
     EXPECT_NE(logged.find("game ping\n"), std::string::npos);
+}
+
+TEST_F(LocalWorldTest, OverHttpACommandsReplyComesOnTheEventStream) {
+    std::string const cookie =
+        text(account("login", "email=h%40b.c&password=pw"), "setCookie[account]");
+    std::string const key = text(account("enter", "", "account=" + cookie), "key");
+    Answer const posted = request("/game", localworld::encode(command("enter", key)));
+    EXPECT_EQ(posted.status, 200);
+    EXPECT_TRUE(posted.value.isArray());
+    Answer const stream = request("/game", std::string(1, '\0'));
+    ASSERT_GT(stream.body.size(), 4u);
+    core::Amf reply;
+    ASSERT_TRUE(localworld::decode(stream.body.substr(4), reply));
+    EXPECT_TRUE(static_cast<bool>(*reply.find("status")));
+    EXPECT_NE(reply.find("events"), nullptr);
 }
 
 TEST_F(LocalWorldTest, LeavesNoPortOpen) {

@@ -190,6 +190,17 @@ LocalWorld::Reply LocalWorld::answerHttp_(std::string const& method, std::string
             return {500, ""};
         }
     }
+    if (path == "/game" && method == "POST") {
+        // The HTTP channel: a command's replies go out on the event stream,
+        // the command's own answer is an empty array.
+        core::Amf command;
+        if (!decode(body, command)) return {400, ""};
+        std::vector<std::string> frames;
+        for (core::Amf const& message : answerGame_(command)) frames.push_back(encode(message));
+        if (!frames.empty())
+            http_->pushStream(peers::HttpGamePeer::Answer::body(peers::HttpGamePeer::frames(frames)));
+        return {200, encode(core::Amf(core::Amf::TypeArray))};
+    }
     if (method != "GET") return {405, ""};
     if (path == "/shared/data/crossshard.amf") {
         note_("content shards");

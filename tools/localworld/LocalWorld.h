@@ -2,8 +2,9 @@
 // ("/auth.php?action=…&output=amf": log in, list the characters, enter,
 // create a character or a guest), the content server (the shard list, the
 // configuration, the template tables, the data-file list and the files it
-// names) and the game channel over TCP (enter, ping and every other
-// command). Every reply is an AMF value built from the world's tables, JSON
+// names) and the game channel over TCP or HTTP ("/game": command posts,
+// and the event stream that carries their replies), answering enter, ping
+// and every other command. Every reply is an AMF value built from the world's tables, JSON
 // files of records in `records`; the files the data-file list names come
 // from `files`.
 //
