@@ -53,46 +53,6 @@ bool sameDigest(std::string const& a, std::string const& b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string urlDecode(std::string const& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
-                   hexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-// "a=1&b=2" (a form body or a query) as its pairs, decoded.
-std::map<std::string, std::string> parsePairs(std::string const& text, char separator) {
-    std::map<std::string, std::string> pairs;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(separator, start);
-        if (end == std::string::npos) end = text.size();
-        std::string item = text.substr(start, end - start);
-        while (!item.empty() && item.front() == ' ') item.erase(0, 1);
-        std::size_t const equals = item.find('=');
-        if (equals != std::string::npos)
-            pairs[urlDecode(item.substr(0, equals))] = urlDecode(item.substr(equals + 1));
-        start = end + 1;
-    }
-    return pairs;
-}
-
 std::string value(std::map<std::string, std::string> const& pairs, std::string const& name) {
     auto found = pairs.find(name);
     return found == pairs.end() ? std::string() : found->second;

@@ -11,6 +11,29 @@ namespace localworld {
 
 namespace {
 
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string urlDecode(std::string const& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+                   hexValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string fill(std::string text, Variables const& variables) {
     for (auto const& [name, value] : variables) {
         std::string const mark = "{" + name + "}";
@@ -73,6 +96,23 @@ nlohmann::json readRecords(std::filesystem::path const& file) {
     if (records.is_discarded())
         throw std::runtime_error("local world: malformed records file " + file.string());
     return records;
+}
+
+std::map<std::string, std::string> parsePairs(std::string const& text, char separator) {
+    std::map<std::string, std::string> pairs;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(separator, start);
+        if (end == std::string::npos) end = text.size();
+        std::size_t first = text.find_first_not_of(' ', start);
+        if (first == std::string::npos || first > end) first = end;
+        std::string const item = text.substr(first, end - first);
+        std::size_t const equals = item.find('=');
+        if (equals != std::string::npos)
+            pairs[urlDecode(item.substr(0, equals))] = urlDecode(item.substr(equals + 1));
+        start = end + 1;
+    }
+    return pairs;
 }
 
 std::string encode(core::Amf const& value) {

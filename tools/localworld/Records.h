@@ -26,6 +26,11 @@ core::Amf toAmf(nlohmann::json const& value, Variables const& variables = {});
 // The file's records; throws std::runtime_error on a missing or malformed file.
 nlohmann::json readRecords(std::filesystem::path const& file);
 
+// "a=1&b=2" (a form body or a query; ';' for a cookie header) as its pairs,
+// percent-decoded, '+' read as a blank; a later name replaces an earlier
+// one, an item without '=' is skipped. Linear in the text's length.
+std::map<std::string, std::string> parsePairs(std::string const& text, char separator);
+
 std::string encode(core::Amf const& value);
 // False unless the bytes hold exactly one AMF3 value.
 bool decode(std::string const& bytes, core::Amf& value);
