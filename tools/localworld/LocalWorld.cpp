@@ -92,13 +92,24 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
 
     http_ = std::make_unique<peers::HttpGamePeer>(
         peers::HttpGamePeer::Tls{certificate.certificateFile, certificate.keyFile});
+    // A table that went missing or bad after the start fails its request,
+    // not the world.
     http_->setCommandAnswer([this](peers::HttpGamePeer::Request const& request) {
-        Reply const reply =
-            answerHttp_(request.method, request.target, request.header("cookie"), request.body);
+        Reply reply{500, ""};
+        try {
+            reply = answerHttp_(request.method, request.target, request.header("cookie"),
+                                request.body);
+        } catch (std::exception const&) {
+        }
         return peers::HttpGamePeer::Answer::body(reply.body, reply.status);
     });
-    tcp_ = std::make_unique<TcpChannel>(
-        [this](core::Amf const& command) { return answerGame_(command); });
+    tcp_ = std::make_unique<TcpChannel>([this](core::Amf const& command) {
+        try {
+            return answerGame_(command);
+        } catch (std::exception const&) {
+            return std::vector<core::Amf>{};
+        }
+    });
 }
 
 LocalWorld::~LocalWorld() {
@@ -144,11 +155,7 @@ LocalWorld::Reply LocalWorld::answerHttp_(std::string const& method, std::string
     if (path == "/auth.php" && method == "POST") {
         auto const pairs = parsePairs(query, '&');
         if (value(pairs, "output") != "amf") return {400, ""};
-        try {
-            return {200, encode(answerAccount_(value(pairs, "action"), cookies, body))};
-        } catch (std::exception const&) {
-            return {500, ""};
-        }
+        return {200, encode(answerAccount_(value(pairs, "action"), cookies, body))};
     }
     if (path == "/game" && method == "POST") {
         // The HTTP channel: a command's replies go out on the event stream,
