@@ -48,8 +48,8 @@ Modules::Login::Frame* loginFrame() {
 // A finger down and up at the widget's centre, through the director as the
 // device's input would come.
 void tap(GUIWidget& widget) {
-    engine::Point const centre = widget.convertToWorldSpace(
-        {float(widget.getWidth()) / 2, float(widget.getHeight()) / 2});
+    engine::Point const centre =
+        widget.convertToWorldSpace({float(widget.getWidth()) / 2, float(widget.getHeight()) / 2});
     engine::Director& director = engine::Director::shared();
     engine::Point const inView{centre.x, director.getWinSize().height - centre.y};
     auto const finger = std::make_shared<engine::Touch>(1, inView);

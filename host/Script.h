@@ -35,7 +35,7 @@ private:
     std::vector<Step> steps_;
     std::size_t next_ = 0;
     long waitUntil_ = -1;
-    long lastTap_ = -1; // the frame of the step's last tap
+    long lastTap_ = -1;  // the frame of the step's last tap
     long lastOpen_ = -1; // the frame a closed group of characters was opened
     int taps_ = 0;
     std::string email_, password_;

@@ -26,10 +26,10 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -61,7 +61,7 @@ struct Options {
     std::string server; // none: the local world, started here
     std::optional<std::string> script;
     std::optional<bool> http; // the game channel over HTTP (or TCP), as the client's setting
-    bool timings = false; // CPU time per frame on the main screen and of an empty frame
+    bool timings = false;     // CPU time per frame on the main screen and of an empty frame
 };
 
 void usage(std::FILE* to) {

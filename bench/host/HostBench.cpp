@@ -27,8 +27,9 @@ void HostRoad(benchmark::State& state) {
     std::string pattern = (fs::temp_directory_path() / "morvik-bench-XXXXXX").string();
     fs::path const dir = mkdtemp(pattern.data());
     fs::path const out = dir / "host.out";
-    std::vector<std::string> args = {MORVIK_HOST, "--frames", "240", "--data", (dir / "data").string(),
-                                     "--script", "wait:30,login,enter", "--timings"};
+    std::vector<std::string> args = {
+        MORVIK_HOST,           "--frames", "240", "--data", (dir / "data").string(), "--script",
+        "wait:30,login,enter", "--timings"};
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

@@ -138,7 +138,8 @@ void drawText(Image& image, Face const& face, std::string const& text, int x, in
                 if (px < 0 || py < 0 || px >= image.width || py >= image.height) continue;
                 int const a = glyph->bitmap.buffer[row * unsigned(glyph->bitmap.pitch) + column];
                 std::uint8_t* p = image.at(px, py);
-                for (int k = 0; k < 3; ++k) p[k] = std::uint8_t((colour[k] * a + p[k] * (255 - a)) / 255);
+                for (int k = 0; k < 3; ++k)
+                    p[k] = std::uint8_t((colour[k] * a + p[k] * (255 - a)) / 255);
             }
         x += int(glyph->advance.x >> 6);
     }
@@ -172,7 +173,8 @@ std::vector<std::string> literalsOf(std::string const& source) {
 }
 
 bool endsWith(std::string const& text, std::string const& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 bool plainPart(std::string const& text) {
@@ -240,12 +242,24 @@ std::array<int, 3> colourOf(std::string const& name) {
     double const c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2) - 1)), m = v - c;
     double r = 0, g = 0, b = 0;
     switch (int(hue)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+        r = c, g = x;
+        break;
+    case 1:
+        r = x, g = c;
+        break;
+    case 2:
+        g = c, b = x;
+        break;
+    case 3:
+        g = x, b = c;
+        break;
+    case 4:
+        r = x, b = c;
+        break;
+    default:
+        r = c, b = x;
+        break;
     }
     return {int((r + m) * 255), int((g + m) * 255), int((b + m) * 255)};
 }
@@ -268,16 +282,18 @@ std::string plistOf(std::vector<Frame> const& frames, std::string const& texture
                "<key>sourceSize</key><string>" +
                size + "</string></dict>\n";
     }
-    return xml + "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
-                 "<key>textureFileName</key><string>" +
+    return xml +
+           "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+           "<key>textureFileName</key><string>" +
            texture + "</string></dict></dict></plist>\n";
 }
 
 void writeAtlas(fs::path const& out, std::string const& base, std::vector<Frame> frames,
                 Face const& labelFace) {
     constexpr int kWidth = 2048;
-    std::sort(frames.begin(), frames.end(),
-              [](Frame const& a, Frame const& b) { return a.h != b.h ? a.h > b.h : a.name < b.name; });
+    std::sort(frames.begin(), frames.end(), [](Frame const& a, Frame const& b) {
+        return a.h != b.h ? a.h > b.h : a.name < b.name;
+    });
     int x = 0, y = 0, shelf = 0;
     for (Frame& f : frames) {
         if (x + f.w + 2 > kWidth) {
@@ -296,7 +312,8 @@ void writeAtlas(fs::path const& out, std::string const& base, std::vector<Frame>
     for (Frame const& f : frames) {
         std::array<int, 3> const c = colourOf(f.name);
         atlas.fill(f.x, f.y, f.w, f.h, {c[0] / 2, c[1] / 2, c[2] / 2, 255});
-        if (f.w > 2 && f.h > 2) atlas.fill(f.x + 1, f.y + 1, f.w - 2, f.h - 2, {c[0], c[1], c[2], 255});
+        if (f.w > 2 && f.h > 2)
+            atlas.fill(f.x + 1, f.y + 1, f.w - 2, f.h - 2, {c[0], c[1], c[2], 255});
         if (!f.label.empty() && f.h >= 20)
             drawText(atlas, labelFace, f.label, f.x + 2, f.y + f.h / 2 + 3, {255, 255, 255});
     }
@@ -316,7 +333,8 @@ std::vector<char32_t> fontCharacters() {
     std::vector<char32_t> out;
     for (char32_t c = 32; c < 127; ++c) out.push_back(c);
     for (char32_t c = 0x0400; c <= 0x045F; ++c) out.push_back(c);
-    for (char32_t c : {U'«', U'»', U'—', U'–', U'…', U'№', U'•', U'×', U'°', U'©'}) out.push_back(c);
+    for (char32_t c : {U'«', U'»', U'—', U'–', U'…', U'№', U'•', U'×', U'°', U'©'})
+        out.push_back(c);
     return out;
 }
 
@@ -379,23 +397,24 @@ void writeFont(FT_Library library, fs::path const& folder, std::string const& na
                 p[3] = std::max<std::uint8_t>(p[3], std::uint8_t(a));
             }
         int const width = w + 2 * pad, height = h + 2 * pad;
-        chars += "char id=" + std::to_string(std::uint32_t(characters[i])) + " x=" +
-                 std::to_string(cx) + " y=" + std::to_string(cy) + " width=" +
-                 std::to_string(w ? width : 0) + " height=" + std::to_string(h ? height : 0) +
-                 " xoffset=" + std::to_string(g->bitmap_left - pad) + " yoffset=" +
-                 std::to_string(face.ascender() - g->bitmap_top - pad) + " xadvance=" +
-                 std::to_string(int(g->advance.x >> 6) + (outlined ? 1 : 0)) +
+        chars += "char id=" + std::to_string(std::uint32_t(characters[i])) +
+                 " x=" + std::to_string(cx) + " y=" + std::to_string(cy) +
+                 " width=" + std::to_string(w ? width : 0) +
+                 " height=" + std::to_string(h ? height : 0) +
+                 " xoffset=" + std::to_string(g->bitmap_left - pad) +
+                 " yoffset=" + std::to_string(face.ascender() - g->bitmap_top - pad) +
+                 " xadvance=" + std::to_string(int(g->advance.x >> 6) + (outlined ? 1 : 0)) +
                  " page=0 chnl=15\n";
         ++count;
     }
     std::string const png = base + ".png";
     writePng(folder / png, page);
     std::ofstream(folder / name) << "info face=\"DejaVu Sans\" size=" << pixels
-                                 << " bold=" << (bold ? 1 : 0) << "\ncommon lineHeight="
-                                 << face.lineHeight() + 2 * pad << " base=" << face.ascender() + pad
-                                 << " scaleW=" << side << " scaleH=" << side
-                                 << " pages=1 packed=0\npage id=0 file=\"" << png
-                                 << "\"\nchars count=" << count << "\n"
+                                 << " bold=" << (bold ? 1 : 0)
+                                 << "\ncommon lineHeight=" << face.lineHeight() + 2 * pad
+                                 << " base=" << face.ascender() + pad << " scaleW=" << side
+                                 << " scaleH=" << side << " pages=1 packed=0\npage id=0 file=\""
+                                 << png << "\"\nchars count=" << count << "\n"
                                  << chars;
 }
 
@@ -432,13 +451,14 @@ int main(int argc, char** argv) {
             Face const labels(library, std::string(kFontFolder) + "DejaVuSans.ttf", 9);
             Wanted const wanted = scanSources(sources);
             std::vector<Frame> frames;
-            for (std::string const& name : wanted.pictures) frames.push_back({name, 48, 32, stem(name)});
+            for (std::string const& name : wanted.pictures)
+                frames.push_back({name, 48, 32, stem(name)});
             for (std::string const& skin : wanted.skins)
-                for (char const* piece : kNinePieces)
-                    frames.push_back({skin + piece, 12, 12, ""});
+                for (char const* piece : kNinePieces) frames.push_back({skin + piece, 12, 12, ""});
             writeAtlas(data, "atlas_gui", frames, labels);
             for (char const* language : {"en", "de", "ru", "ja", "ko"}) {
-                std::string const name = std::string("static/data/locale_") + language + "/logo.png";
+                std::string const name =
+                    std::string("static/data/locale_") + language + "/logo.png";
                 writeAtlas(data, std::string("atlas_locale_") + language,
                            {{name, 96, 32, std::string("logo ") + language}}, labels);
             }

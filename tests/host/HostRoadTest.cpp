@@ -2,9 +2,9 @@
 // starts, twice in one writable folder: the first run signs in through the
 // login screen's form, the second with the account file the first stored.
 // Each run must pass the gui states 0, 2, (3 the first time, the start-up
-// video) and 4 in order, exit 0 and leave no port open; the world must hear the road's requests in order; the
-// screenshots of the login screen and the main screen must each show a
-// real picture and differ.
+// video) and 4 in order, exit 0 and leave no port open; the world must hear the road's requests in
+// order; the screenshots of the login screen and the main screen must each show a real picture and
+// differ.
 #include "platform/render/RasterImage.h"
 #include "support/TempDir.h"
 
@@ -43,9 +43,16 @@ struct HostRun {
 
 HostRun play(fs::path const& data, fs::path const& shots) {
     fs::path const out = data.parent_path() / "host.out";
-    std::vector<std::string> args = {MORVIK_HOST,  "--frames", "150", "--data", data.string(),
-                                     "--script",   "wait:45,login,enter",
-                                     "--screenshot-every", "30", shots.string()};
+    std::vector<std::string> args = {MORVIK_HOST,
+                                     "--frames",
+                                     "150",
+                                     "--data",
+                                     data.string(),
+                                     "--script",
+                                     "wait:45,login,enter",
+                                     "--screenshot-every",
+                                     "30",
+                                     shots.string()};
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -62,7 +69,8 @@ HostRun play(fs::path const& data, fs::path const& shots) {
     std::ifstream in(out);
     std::regex const state("frame [0-9]+, gui state (-?[0-9]+), at [0-9]+ ms$");
     std::regex const received("the local world received (.+)$");
-    std::regex const listens("listens at https://127\\.0\\.0\\.1:([0-9]+) and 127\\.0\\.0\\.1:([0-9]+)");
+    std::regex const listens(
+        "listens at https://127\\.0\\.0\\.1:([0-9]+) and 127\\.0\\.0\\.1:([0-9]+)");
     for (std::string line; std::getline(in, line);) {
         run.lines.push_back(line);
         std::smatch match;
@@ -144,21 +152,21 @@ TEST(HostRoad, SignsInPlaysAndSignsInAgainFromTheStoredAccount) {
         std::string const output = joined(run.lines);
         ASSERT_EQ(run.status, 0) << output;
         // The start-up video (state 3) plays once per character.
-        EXPECT_TRUE(inOrder(run.states, round == 0 ? std::vector<int>{0, 2, 3, 4}
-                                                   : std::vector<int>{0, 2, 4}))
+        EXPECT_TRUE(inOrder(run.states,
+                            round == 0 ? std::vector<int>{0, 2, 3, 4} : std::vector<int>{0, 2, 4}))
             << output;
         ASSERT_EQ(run.ports.size(), 2u) << output;
         for (int port : run.ports) EXPECT_FALSE(listening(port)) << "port " << port << " open";
         if (round == 0) {
-            EXPECT_TRUE(inOrder(run.received, {"account login", "account characters",
-                                               "game enter", "game ping"}))
+            EXPECT_TRUE(inOrder(run.received,
+                                {"account login", "account characters", "game enter", "game ping"}))
                 << output;
         } else {
             // The stored account signs in: no form, the characters by cookie.
             EXPECT_EQ(std::count(run.received.begin(), run.received.end(), "account login"), 0)
                 << output;
-            EXPECT_TRUE(inOrder(run.received, {"account characters", "account enter",
-                                               "game enter"}))
+            EXPECT_TRUE(
+                inOrder(run.received, {"account characters", "account enter", "game enter"}))
                 << output;
             continue;
         }

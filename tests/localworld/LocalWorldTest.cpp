@@ -3,8 +3,8 @@
 // it keeps on disk, the file server's refusals, the game channel's session
 // check, and that nothing is left listening once it is gone.
 #include "tools/localworld/LocalWorld.h"
-#include "tools/localworld/Records.h"
 #include "support/TempDir.h"
+#include "tools/localworld/Records.h"
 
 #include <curl/curl.h>
 #include <gtest/gtest.h>
@@ -159,7 +159,8 @@ std::vector<core::Amf> exchange(int port, core::Amf const& command, std::size_t 
     }
     std::string const body = localworld::encode(command);
     std::uint32_t const n = std::uint32_t(body.size());
-    std::string const frame = std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)} + body;
+    std::string const frame =
+        std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)} + body;
     (void)::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL);
     std::string received;
     char buffer[4096];

@@ -79,8 +79,9 @@ Cert makeCert(EVP_PKEY* key, char const* commonName, X509* issuer, EVP_PKEY* iss
 void writeFile(std::string const& path, bool secret, auto const& write) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     check(file != nullptr, "cannot write a file");
-    if (secret) std::filesystem::permissions(path, std::filesystem::perms::owner_read |
-                                                       std::filesystem::perms::owner_write);
+    if (secret)
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_write);
     bool const ok = write(file);
     std::fclose(file);
     check(ok, "cannot write a file");
@@ -91,11 +92,10 @@ void writeFile(std::string const& path, bool secret, auto const& write) {
 Certificate makeCertificate(std::filesystem::path const& folder) {
     std::filesystem::create_directories(folder);
     Key const authorityKey = makeKey();
-    Cert const authority = makeCert(authorityKey.get(), "Local World CA", nullptr,
-                                    authorityKey.get());
+    Cert const authority =
+        makeCert(authorityKey.get(), "Local World CA", nullptr, authorityKey.get());
     Key const serverKey = makeKey();
-    Cert const server = makeCert(serverKey.get(), "127.0.0.1", authority.get(),
-                                 authorityKey.get());
+    Cert const server = makeCert(serverKey.get(), "127.0.0.1", authority.get(), authorityKey.get());
     Certificate out{(folder / "authority.pem").string(), (folder / "server.pem").string(),
                     (folder / "server.key").string()};
     writeFile(out.authorityFile, false,
@@ -104,8 +104,7 @@ Certificate makeCertificate(std::filesystem::path const& folder) {
         return PEM_write_X509(f, server.get()) == 1 && PEM_write_X509(f, authority.get()) == 1;
     });
     writeFile(out.keyFile, true, [&](std::FILE* f) {
-        return PEM_write_PrivateKey(f, serverKey.get(), nullptr, nullptr, 0, nullptr,
-                                    nullptr) == 1;
+        return PEM_write_PrivateKey(f, serverKey.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1;
     });
     return out;
 }

@@ -49,6 +49,17 @@ std::string sha256(std::string const& text) {
     return hex(digest, size);
 }
 
+// A stored password: PBKDF2-HMAC-SHA256 of it under the account's salt.
+std::string passwordDigest(std::string const& salt, std::string const& password) {
+    constexpr int kRounds = 20000;
+    unsigned char digest[32];
+    if (PKCS5_PBKDF2_HMAC(password.data(), int(password.size()),
+                          reinterpret_cast<unsigned char const*>(salt.data()), int(salt.size()),
+                          kRounds, EVP_sha256(), sizeof digest, digest) != 1)
+        throw std::runtime_error("local world: cannot digest a password");
+    return hex(digest, sizeof digest);
+}
+
 bool sameDigest(std::string const& a, std::string const& b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -97,8 +108,8 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
     http_->setCommandAnswer([this](peers::HttpGamePeer::Request const& request) {
         Reply reply{500, ""};
         try {
-            reply = answerHttp_(request.method, request.target, request.header("cookie"),
-                                request.body);
+            reply =
+                answerHttp_(request.method, request.target, request.header("cookie"), request.body);
         } catch (std::exception const&) {
         }
         return peers::HttpGamePeer::Answer::body(reply.body, reply.status);
@@ -165,7 +176,8 @@ LocalWorld::Reply LocalWorld::answerHttp_(std::string const& method, std::string
         std::vector<std::string> frames;
         for (core::Amf const& message : answerGame_(command)) frames.push_back(encode(message));
         if (!frames.empty())
-            http_->pushStream(peers::HttpGamePeer::Answer::body(peers::HttpGamePeer::frames(frames)));
+            http_->pushStream(
+                peers::HttpGamePeer::Answer::body(peers::HttpGamePeer::frames(frames)));
         return {200, encode(core::Amf(core::Amf::TypeArray))};
     }
     if (method != "GET") return {405, ""};
@@ -252,7 +264,8 @@ nlohmann::json* accountByEmail(nlohmann::json& accounts, std::string const& emai
 }
 
 bool passwordMatches(nlohmann::json const& account, std::string const& password) {
-    return sameDigest(sha256(account.value("salt", "") + password), account.value("digest", ""));
+    return sameDigest(passwordDigest(account.value("salt", ""), password),
+                      account.value("digest", ""));
 }
 
 // A new cookie for the account; only its digest is kept.
@@ -293,8 +306,8 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
     };
     auto const number = [&](char const* name) {
         std::string const text = value(form, name);
-        return text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") !=
-                                                      std::string::npos
+        return text.empty() || text.size() > 6 ||
+                       text.find_first_not_of("0123456789") != std::string::npos
                    ? 0
                    : std::stoi(text);
     };
@@ -324,7 +337,7 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
                 std::string const salt = randomHex(16);
                 accounts_["accounts"].push_back({{"email", email},
                                                  {"salt", salt},
-                                                 {"digest", sha256(salt + password)},
+                                                 {"digest", passwordDigest(salt, password)},
                                                  {"cookies", nlohmann::json::array()},
                                                  {"characters", nlohmann::json::array()}});
                 account = &accounts_["accounts"].back();
@@ -383,7 +396,8 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
     core::Amf const* cmd = command.isArray() ? command.find("cmd") : nullptr;
     std::string const name = cmd ? static_cast<std::string>(*cmd) : std::string();
     core::Amf reply(core::Amf::Map{{"time", core::Amf(now())}});
-    if (core::Amf const* seq = command.isArray() ? command.find("seq") : nullptr) reply["seq"] = *seq;
+    if (core::Amf const* seq = command.isArray() ? command.find("seq") : nullptr)
+        reply["seq"] = *seq;
     if (name == "ping") {
         note_("game ping");
         return {reply};

@@ -10,13 +10,13 @@
 //
 // It listens on 127.0.0.1 only, on ports the system picks, and closes them
 // and joins its threads on destruction. Accounts live in `state` (its
-// writable folder) as salted password digests and cookie digests; nothing
+// writable folder) as salted password digests (PBKDF2) and cookie digests; nothing
 // secret is logged or kept in the clear. Its certificate is made at start
 // into `state`; the client is to trust `authorityFile()` for it.
 #pragma once
 
-#include "tools/localworld/Records.h"
 #include "amf/Amf.h"
+#include "tools/localworld/Records.h"
 
 #include <nlohmann/json.hpp>
 

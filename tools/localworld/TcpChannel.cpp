@@ -46,7 +46,8 @@ TcpChannel::TcpChannel(Handler handler) : handler_(std::move(handler)) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+    if (listenFd_ < 0 ||
+        ::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(listenFd_, 16) != 0) {
         if (listenFd_ >= 0) ::close(listenFd_);
         throw std::runtime_error("local world: the game channel cannot listen");

@@ -28,9 +28,10 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--files") == 0 && i + 1 < argc) {
             options.files = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: morvik-localworld --state DIR [--files DIR]\n"
-                                 "  --state DIR  the world's writable folder (accounts, certificate)\n"
-                                 "  --files DIR  the files its data-file list names\n");
+            std::fprintf(stderr,
+                         "usage: morvik-localworld --state DIR [--files DIR]\n"
+                         "  --state DIR  the world's writable folder (accounts, certificate)\n"
+                         "  --files DIR  the files its data-file list names\n");
             return 2;
         }
     }
