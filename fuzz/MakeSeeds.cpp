@@ -573,6 +573,11 @@ int main(int argc, char** argv) {
     put("authfile", "mistyped",
         amf(object({{"version", "2"}, {"data", object({{"email", 5}, {"cookies", 7}})}})));
 
+    // The local world's forms: a sign-in body, a cookie header, odd escapes.
+    put("worldform", "form", std::string("email=a%40b.c&password=p%26s%3D1+x&mobile=android"));
+    put("worldform", "cookies", std::string("account=0f3a; user=U2; Morvik-Platform=android"));
+    put("worldform", "odd", std::string("action=login&output=amf&&=&x&%zz=%4"));
+
     // The play record: the current layout, the older one, another version.
     // Chat mark-up: the tags of a message line, escaped outside text, a tag
     // without its closing brace; the clan chest's date text.
