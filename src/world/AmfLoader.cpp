@@ -13,7 +13,7 @@
 #include "network/game/MorvikServer.h"
 #include "network/shards/Shards.h"
 #include "resources/io/ResourceManager.h"
-#include "templates/TemplateRecords.h"
+#include "templates/TemplateDecode.h"
 
 #include <algorithm>
 #include <cctype>
@@ -175,6 +175,27 @@ std::vector<std::string> AmfLoaderBase::getPendingFileNames() const {
 }
 
 // ---- AmfLoader ----
+
+template <class T>
+void AmfLoader::detail_addAmf(std::string const& key, void (World::*setter)(T&&)) {
+    addAmfFromFileName_NEW_1<T>(
+        getAmfFileName(key, false),
+        [setter](T&& table, std::string const&) {
+            (World::sharedInstance().*setter)(std::move(table));
+        },
+        &Morvik::Templates::parseTemplateBytes<T>);
+}
+
+template <class T>
+void AmfLoader::detail_addAmf(std::string const& key,
+                              void (World::*setter)(T&&, std::string const& fileName)) {
+    addAmfFromFileName_NEW_1<T>(
+        getAmfFileName(key, false),
+        [setter](T&& table, std::string const& fileName) {
+            (World::sharedInstance().*setter)(std::move(table), fileName);
+        },
+        &Morvik::Templates::parseTemplateBytes<T>);
+}
 
 AmfLoader::AmfLoader() : AmfLoaderBase(Morvik::translate("Мир обновляется")) {}
 
