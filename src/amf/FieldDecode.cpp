@@ -126,4 +126,44 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table)
     return true;
 }
 
+void fillFields(core::Amf const& record, FieldMap& map, FieldTable const& table) {
+    if (!record.isArray()) return;
+    Found found(table.rows);
+    WireValue* const value = found.value();
+    unsigned char* const has = found.has();
+    std::size_t count = 0;
+    auto it = record.begin();
+    auto const end = record.end();
+    if (it == end) return;
+    std::uint64_t prefix = keyPrefix(it->first);
+    // The rows and the keyed part are both in key order: one walk along both.
+    bool more = true;
+    for (std::size_t row = 0; more && row < table.rows; ++row) {
+        int compared = -1;
+        while (more) {
+            compared = prefix < table.prefix[row]   ? -1
+                       : prefix > table.prefix[row] ? 1
+                                                    : compareKeys(it->first, table.key[row]);
+            if (compared >= 0) break;
+            more = ++it != end;
+            if (more) prefix = keyPrefix(it->first);
+        }
+        // A key two rows share is met by both: the walk stays on it.
+        if (more && compared == 0 && it->second.type() > core::Amf::TypeNull) {
+            unsigned char const number = table.number[row];
+            WireValue wire;
+            wire.amf = &it->second;
+            count += has[number] ? 0 : 1;
+            has[number] = 1;
+            new (&value[number]) WireValue(wire);
+        }
+    }
+    if (count == 0) return;
+    map.reserve(map.size() + count);
+    for (std::size_t number = 0; number < table.rows; ++number)
+        if (has[number])
+            table.store[number](map, static_cast<unsigned char>(number),
+                                *std::launder(&value[number]));
+}
+
 } // namespace Morvik::MakeAmf::Detail

@@ -107,6 +107,54 @@ template <class Record> struct FieldTableOf {
 // readFields_ reads them from the decoded value. False when the reader fails.
 bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table);
 
+// Reads the fields of a decoded record into `map`, as readFields_ does, through
+// the run-time table rather than code made for each record.
+void fillFields(core::Amf const& record, FieldMap& map, FieldTable const& table);
+
+// One record from its decoded value, as fromAmf<Record> builds it.
+template <class Record> Record buildRecord(core::Amf const& value) {
+    if constexpr (FilledInPlace<Record>) {
+        using Fields = typename FieldsOf<Record>::type;
+        Fields fields;
+        fillFields(value, fields, FieldTableOf<Fields>::kTable);
+        return Record(std::move(fields));
+    } else {
+        return fromAmf<Record>(value);
+    }
+}
+
+// The table of a decoded file, as the table's constructor from it builds it.
+template <class T> AmfLongMap<T> buildTable(core::Amf const& value, AmfLongMap<T>*) {
+    AmfLongMap<T> table;
+    if (!value.isArray()) return table;
+    if (value.size() > 0) {
+        int index = 0;
+        for (auto it = value.beginDense(); it != value.endDense(); ++it, ++index)
+            table.emplace_hint(table.end(), index, buildRecord<T>(*it));
+        return table;
+    }
+    for (auto const& [key, entry] : value) {
+        int id = 0;
+        if (!Morvik::Templates::Detail::parseLongKey(key, id)) continue;
+        table.insert_or_assign(id, buildRecord<T>(entry));
+    }
+    return table;
+}
+
+template <class T> AmfMap<T> buildTable(core::Amf const& value, AmfMap<T>*) {
+    AmfMap<T> table;
+    if (!value.isArray()) return table;
+    if (value.size() > 0) {
+        int index = 0;
+        for (auto it = value.beginDense(); it != value.endDense(); ++it, ++index)
+            table.insert_or_assign(std::to_string(index), buildRecord<T>(*it));
+        return table;
+    }
+    for (auto const& [key, entry] : value)
+        table.emplace_hint(table.end(), key, buildRecord<T>(entry));
+    return table;
+}
+
 // One record from the value at the cursor; none when the reader fails.
 template <class Record> std::optional<Record> readRecord(core::AmfReader& reader) {
     using Result = core::AmfReader::Result;
@@ -122,7 +170,7 @@ template <class Record> std::optional<Record> readRecord(core::AmfReader& reader
     }
     core::Amf value;
     if (reader.readValue(value) != Result::Done) return std::nullopt;
-    std::optional<Record> record(fromAmf<Record>(value));
+    std::optional<Record> record(buildRecord<Record>(value));
     value = core::Amf();
     reader.releaseValues();
     return record;

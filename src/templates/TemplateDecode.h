@@ -181,6 +181,23 @@ template <> struct FieldsOf<::ItemTpl> {
 
 namespace Morvik::Templates {
 
+// The table of a decoded template file, as T's constructor from it builds it.
+template <class T> std::shared_ptr<T> buildTemplateTable(core::Amf const& value) {
+    if constexpr (MakeAmf::Detail::DecodedInPlace<T>)
+        return std::make_shared<T>(MakeAmf::Detail::buildTable(value, static_cast<T*>(nullptr)));
+    else
+        return std::make_shared<T>(value);
+}
+
+// The loader's parse step over a decoded file, as parseTemplateBytes.
+template <class T> boost::any parseTemplateValue(core::Amf const& value) {
+    try {
+        return boost::any(buildTemplateTable<T>(value));
+    } catch (...) {
+        return boost::any();
+    }
+}
+
 // The table of a template file, or null when the bytes do not decode (with
 // `whole`, to their last byte). No bytes give the table of an undefined
 // value, as for a download.
@@ -200,7 +217,7 @@ std::shared_ptr<T> parseTemplateFile(char const* data, std::size_t size, bool wh
         int const used = value.decode(data, length);
         if (used < 0 || (whole && used != length)) return nullptr;
     }
-    return std::make_shared<T>(value);
+    return buildTemplateTable<T>(value);
 }
 
 // The loader's parse step over bytes: the table as a boost::any of a

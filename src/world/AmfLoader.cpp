@@ -176,25 +176,32 @@ std::vector<std::string> AmfLoaderBase::getPendingFileNames() const {
 
 // ---- AmfLoader ----
 
+namespace {
+// The parse steps of a key: from the file's bytes, or from the decoded file.
+template <class T> ResourcesNeedData::Amf templateParse() {
+    return {&Morvik::Templates::parseTemplateValue<T>, &Morvik::Templates::parseTemplateBytes<T>};
+}
+} // namespace
+
 template <class T>
 void AmfLoader::detail_addAmf(std::string const& key, void (World::*setter)(T&&)) {
-    addAmfFromFileName_NEW_1<T>(
+    addAmfParsed<T>(
         getAmfFileName(key, false),
         [setter](T&& table, std::string const&) {
             (World::sharedInstance().*setter)(std::move(table));
         },
-        &Morvik::Templates::parseTemplateBytes<T>);
+        templateParse<T>());
 }
 
 template <class T>
 void AmfLoader::detail_addAmf(std::string const& key,
                               void (World::*setter)(T&&, std::string const& fileName)) {
-    addAmfFromFileName_NEW_1<T>(
+    addAmfParsed<T>(
         getAmfFileName(key, false),
         [setter](T&& table, std::string const& fileName) {
             (World::sharedInstance().*setter)(std::move(table), fileName);
         },
-        &Morvik::Templates::parseTemplateBytes<T>);
+        templateParse<T>());
 }
 
 AmfLoader::AmfLoader() : AmfLoaderBase(Morvik::translate("Мир обновляется")) {}

@@ -63,6 +63,11 @@ public:
     template <class T, class Apply>
     void addAmfFromFileName_NEW_1(boost::optional<std::string> const& fileName, Apply apply,
                                   FromBytes fromBytes = {});
+    // The same with a parse step of its own over the decoded file, which
+    // gives a boost::any of a shared T or none for a failed file.
+    template <class T, class Apply>
+    void addAmfParsed(boost::optional<std::string> const& fileName, Apply apply,
+                      ResourcesNeedData::Amf parse);
     template <class T, class Apply> void addAmf_NEW_1(std::string const& key, Apply apply) {
         addAmfFromFileName_NEW_1<T>(getAmfFileName(key, false), std::move(apply));
     }
@@ -155,7 +160,6 @@ bool isStorePageAddress(std::string const& url);
 template <class T, class Apply>
 void AmfLoaderBase::addAmfFromFileName_NEW_1(boost::optional<std::string> const& fileName,
                                              Apply apply, FromBytes fromBytes) {
-    if (!fileName) return;
     ResourcesNeedData::Amf parse{[](core::Amf const& amf) -> boost::any {
         // Runs on a worker: builds only new objects. A throw from a record
         // constructor (allocation, an expression) must not escape into the
@@ -166,6 +170,13 @@ void AmfLoaderBase::addAmfFromFileName_NEW_1(boost::optional<std::string> const&
             return boost::any();
         }
     }, std::move(fromBytes)};
+    addAmfParsed<T>(fileName, std::move(apply), std::move(parse));
+}
+
+template <class T, class Apply>
+void AmfLoaderBase::addAmfParsed(boost::optional<std::string> const& fileName, Apply apply,
+                                 ResourcesNeedData::Amf parse) {
+    if (!fileName) return;
     addAmfFromFileName(
         fileName, std::move(parse),
         [apply = std::move(apply)](boost::any const& value, std::string const& name) -> bool {
