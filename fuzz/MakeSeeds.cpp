@@ -667,6 +667,26 @@ int main(int argc, char** argv) {
     Bytes const cut = tarMember("dir/b.bin", '0', long_);
     put("tar", "truncated", Bytes(cut.begin(), cut.begin() + 512 + 600));
 
+    // Look packs: an atlas with its frame list; one without the list; one
+    // whose list is no property list.
+    Bytes const lookAtlas = gltest::cczOf(gltest::pvrV3(
+        gltest::chars4("rgba"), gltest::bits4(8, 8, 8, 8), 0, 4, 4, pixels(64, 11)));
+    std::string const lookList =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+        "<key>frames</key><dict><key>look7_head_02.png</key><dict><key>frame</key>"
+        "<string>{{0,0},{4,4}}</string><key>offset</key><string>{0,0}</string>"
+        "<key>rotated</key><false/><key>sourceSize</key><string>{4,4}</string></dict>"
+        "<key>look7_body.png</key><dict><key>frame</key><string>{{2,2},{90,90}}</string>"
+        "</dict></dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+        "</dict></dict></plist>";
+    put("lookpack", "atlas",
+        tar({tarMember("atlas.pvr.ccz", '0', lookAtlas),
+             tarMember("atlas.pvr.plist", '0', Bytes(lookList.begin(), lookList.end()))}));
+    put("lookpack", "no-list", tar({tarMember("atlas.pvr.ccz", '0', lookAtlas)}));
+    put("lookpack", "bad-list",
+        tar({tarMember("atlas.pvr.ccz", '0', lookAtlas),
+             tarMember("atlas.pvr.plist", '0', {'<', 'p', 'l'})}));
+
     // Particle files: emitters with settings, a comment, blank and CRLF
     // lines, a repeated name, settings without a key or "=".
     put("particles", "emitters",

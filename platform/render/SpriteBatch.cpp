@@ -46,15 +46,35 @@ bool SpriteBatch::insertQuad(Quad const& quad, int index) {
     return true;
 }
 
+Quad* SpriteBatch::spliceQuads(std::size_t first, std::size_t count, std::size_t newCount) {
+    first = std::min(first, quads_.size());
+    count = std::min(count, quads_.size() - first);
+    auto const at = quads_.begin() + static_cast<std::ptrdiff_t>(first + count);
+    if (newCount > count)
+        quads_.insert(at, newCount - count, Quad{});
+    else
+        quads_.erase(at - static_cast<std::ptrdiff_t>(count - newCount), at);
+    return quads_.data() + first;
+}
+
+void SpriteBatch::moveQuads(std::size_t first, float dx, float dy) {
+    for (std::size_t i = first; i < quads_.size(); ++i)
+        for (QuadVertex* v : {&quads_[i].bl, &quads_[i].br, &quads_[i].tl, &quads_[i].tr}) {
+            v->x += dx;
+            v->y += dy;
+        }
+}
+
 void SpriteBatch::updateColor(Color3B const& color, std::uint8_t opacity, bool keepColor,
-                              std::size_t first) {
+                              std::size_t first, std::size_t last) {
     std::uint8_t r = color.r, g = color.g, b = color.b;
     if (!keepColor && texture_ && texture_->hasPremultipliedAlpha()) {
         r = static_cast<std::uint8_t>(r * opacity / 255);
         g = static_cast<std::uint8_t>(g * opacity / 255);
         b = static_cast<std::uint8_t>(b * opacity / 255);
     }
-    for (std::size_t i = first; i < quads_.size(); ++i)
+    last = std::min(last, quads_.size());
+    for (std::size_t i = first; i < last; ++i)
         for (QuadVertex* v : {&quads_[i].bl, &quads_[i].br, &quads_[i].tl, &quads_[i].tr}) {
             v->rgba[0] = r;
             v->rgba[1] = g;

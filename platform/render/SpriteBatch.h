@@ -46,15 +46,21 @@ public:
     void removeQuadsFrom(std::size_t first) {
         if (first < quads_.size()) quads_.resize(first);
     }
+    // Makes the `count` quads from `first` `newCount` quads (a label's
+    // edited glyphs), the others keeping their order, and returns the first
+    // of them for the caller to fill (the new ones are blank).
+    Quad* spliceQuads(std::size_t first, std::size_t count, std::size_t newCount);
+    // Moves the quads from `first` on by (dx, dy).
+    void moveQuads(std::size_t first, float dx, float dy);
     std::size_t getQuadCount() const { return quads_.size(); }
     std::size_t getCapacity() const { return quads_.capacity(); }
     std::vector<Quad> const& getQuads() const { return quads_; }
 
     // Every quad's colour becomes (colour, opacity); on a texture with
     // premultiplied alpha, unless `keepColor`, the colour is first scaled by
-    // opacity / 255. `first`: only the quads from that index on.
+    // opacity / 255. Only the quads from index `first` up to `last`.
     void updateColor(Color3B const& color, std::uint8_t opacity, bool keepColor,
-                     std::size_t first = 0);
+                     std::size_t first = 0, std::size_t last = SIZE_MAX);
 
     void setBlendFunc(BlendFunc const& blend);
     BlendFunc getBlendFunc() const { return blend_; }

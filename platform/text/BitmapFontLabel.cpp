@@ -65,53 +65,88 @@ int BitmapFontLabel::getStringHeight(std::string const& text, int width) const {
 
 void BitmapFontLabel::relayout() {
     BitmapFont const& font = *font_;
-    std::size_t first = relayoutText(
+    TextChange change = relayoutText(
         layout_, utf8ToUtf32Dropping(text_),
         [&](char32_t p, char32_t c) { return font.advance(p, c); },
         static_cast<float>(font.getLineHeight()), static_cast<float>(lineSpacing_),
         static_cast<float>(width_), alignment_, singleLine_);
     // Centred and right-aligned lines move with their own width and the
     // widest one's.
-    if (alignment_ != 0) first = 0;
+    if (alignment_ != 0) change = {0, layout_.text.size(), 0, 0};
     setContentSize(layout_.size);
-    rebuildQuads(first);
+    rebuildQuads(change);
 }
 
-void BitmapFontLabel::rebuildQuads(std::size_t first) {
-    std::vector<std::size_t> kept(pages_.size());
-    for (std::size_t page = 0; page < pages_.size(); ++page) {
-        std::vector<std::uint32_t>& chars = quadChars_[page];
-        kept[page] = static_cast<std::size_t>(std::lower_bound(chars.begin(), chars.end(), first) -
-                                              chars.begin());
-        chars.resize(kept[page]);
-        pages_[page]->removeQuadsFrom(kept[page]);
-        pages_[page]->setPosition({0, layout_.size.height});
-    }
-    float lineHeight = static_cast<float>(font_->getLineHeight());
-    for (std::size_t i = first; i < layout_.text.size(); ++i) {
+void BitmapFontLabel::rebuildQuads(TextChange const& change) {
+    std::size_t const n = layout_.text.size();
+    std::size_t const last = std::min(change.last, n);
+    float const pitch = static_cast<float>(font_->getLineHeight()) + layout_.lineSpacing;
+    auto drawn = [&](std::size_t i) -> BitmapFont::Glyph const* {
         BitmapFont::Glyph const* g = font_->glyph(layout_.text[i]);
-        if (!g || g->rect.size.width <= 0 || g->rect.size.height <= 0) continue;
+        if (!g || g->rect.size.width <= 0 || g->rect.size.height <= 0) return nullptr;
+        if (!font_->getPageTexture(g->page)) return nullptr;
+        return g;
+    };
+    // How many glyphs each page gets for the characters laid out again, so
+    // that they are written straight into their batch.
+    std::vector<std::size_t> counts(pages_.size());
+    for (std::size_t i = change.first; i < last; ++i)
+        if (BitmapFont::Glyph const* g = drawn(i)) ++counts[static_cast<std::size_t>(g->page)];
+
+    // The old text's characters after those keep their glyphs, moved.
+    bool const keepsEnd = change.last < n;
+    auto const oldEnd =
+        static_cast<std::size_t>(static_cast<std::ptrdiff_t>(change.last) - change.moved);
+    std::vector<Quad*> quads(pages_.size());
+    std::vector<std::uint32_t*> chars(pages_.size());
+    std::vector<std::size_t> firsts(pages_.size());
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        std::vector<std::uint32_t>& of = quadChars_[page];
+        auto const kept = static_cast<std::size_t>(
+            std::lower_bound(of.begin(), of.end(), change.first) - of.begin());
+        auto const end = keepsEnd ? static_cast<std::size_t>(
+                                        std::lower_bound(of.begin(), of.end(), oldEnd) - of.begin())
+                                  : of.size();
+        for (std::size_t j = end; j < of.size(); ++j)
+            of[j] = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(of[j]) + change.moved);
+        auto const at = of.begin() + static_cast<std::ptrdiff_t>(end);
+        if (counts[page] > end - kept)
+            of.insert(at, counts[page] - (end - kept), 0);
+        else
+            of.erase(at - static_cast<std::ptrdiff_t>(end - kept - counts[page]), at);
+        SpriteBatch& batch = *pages_[page];
+        quads[page] = batch.spliceQuads(kept, end - kept, counts[page]);
+        chars[page] = of.data() + kept;
+        firsts[page] = kept;
+        if (change.linesMoved != 0)
+            batch.moveQuads(kept + counts[page], 0, -static_cast<float>(change.linesMoved) * pitch);
+    }
+    for (std::size_t i = change.first; i < last; ++i) {
+        BitmapFont::Glyph const* g = drawn(i);
+        if (!g) continue;
         auto const& texture = font_->getPageTexture(g->page);
-        if (!texture) continue;
         TextLayout::Place const& p = layout_.places[i];
         float x0 = layout_.lineStart(p.line) + p.x + g->xOffset;
         // From the label's top, where the batches stand.
-        float y1 = -static_cast<float>(p.line) * (lineHeight + layout_.lineSpacing) - g->yOffset;
+        float y1 = -static_cast<float>(p.line) * pitch - g->yOffset;
         float x1 = x0 + g->rect.size.width, y0 = y1 - g->rect.size.height;
         float tw = static_cast<float>(texture->getPixelsWide());
         float th = static_cast<float>(texture->getPixelsHigh());
         float u0 = g->rect.getMinX() / tw, u1 = g->rect.getMaxX() / tw;
         float v0 = g->rect.getMinY() / th, v1 = g->rect.getMaxY() / th;
-        Quad q{};
+        auto const page = static_cast<std::size_t>(g->page);
+        Quad& q = *quads[page]++;
         q.bl = {x0, y0, u0, v1, {}};
         q.br = {x1, y0, u1, v1, {}};
         q.tl = {x0, y1, u0, v0, {}};
         q.tr = {x1, y1, u1, v0, {}};
-        pages_[static_cast<std::size_t>(g->page)]->insertQuad(q);
-        quadChars_[static_cast<std::size_t>(g->page)].push_back(static_cast<std::uint32_t>(i));
+        *chars[page]++ = static_cast<std::uint32_t>(i);
     }
-    for (std::size_t page = 0; page < pages_.size(); ++page)
-        pages_[page]->updateColor(color_, opacity_, false, kept[page]);
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        pages_[page]->setPosition({0, layout_.size.height});
+        pages_[page]->updateColor(color_, opacity_, false, firsts[page],
+                                  firsts[page] + counts[page]);
+    }
 }
 
 void BitmapFontLabel::setColor(Color3B const& color) {

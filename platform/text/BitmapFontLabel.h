@@ -4,9 +4,11 @@
 // glyph quads per page. Its content size is the laid-out text's; colour and
 // opacity tint every glyph. Text is UTF-8; what is not valid UTF-8 is
 // dropped. A new text is laid out and drawn again only from the line its
-// first change reaches (a keystroke costs the same in a long text as in a
-// short one): the glyph quads stand relative to the label's top, where the
-// page batches sit, so lines added or taken away below move none of them.
+// first change reaches to the first line after it that starts as it did (a
+// keystroke costs about the same in a long text as in a short one): the
+// glyph quads stand relative to the label's top, where the page batches
+// sit, so lines added or taken away below move none of them, and the
+// glyphs after the edit move by whole lines.
 // GL thread only.
 #pragma once
 
@@ -66,8 +68,9 @@ public:
 
 private:
     void relayout();
-    // The quads of the characters from `first` on.
-    void rebuildQuads(std::size_t first);
+    // The glyph quads after a relayout: those of the characters laid out
+    // again are made anew, those after them moved.
+    void rebuildQuads(TextChange const& change);
 
     std::shared_ptr<BitmapFont> font_;
     std::string text_;

@@ -65,13 +65,26 @@ int TextLayout::caretPlace(Point const& point) const {
 
 namespace {
 
+// The old layout's lines from the edited one on, with their widths, and
+// where the text's unchanged end begins in the new text: a new line that
+// starts there as an old line did, carrying the same word, is laid out as
+// that one was, and so is everything after it.
+struct OldTail {
+    std::vector<TextLayout::Line> lines;
+    std::vector<float> widths;
+    std::size_t firstLine = 0; // the old index of lines[0]
+    std::size_t from = 0;
+    std::ptrdiff_t moved = 0; // new index - old index in the unchanged end
+};
+
 // Lays out out.text from character `from` on. out.lines ends with the line
 // `from` belongs to, its start and resume standing; the places and line
 // widths before `from` (and before that line) stand too. `mid`: `from`
 // continues that line after characters of it, else it starts the line.
-// Returns the first character whose place may have changed.
-std::size_t layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size_t from,
-                       bool mid) {
+// With `tail`, the places of the unchanged end already stand where the old
+// layout had them, moved to their new indexes.
+TextChange layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size_t from, bool mid,
+                      OldTail const* tail = nullptr) {
     std::u32string const& text = out.text;
     std::size_t const n = text.size();
     bool const wraps = out.wrapWidth >= 1;
@@ -83,6 +96,26 @@ std::size_t layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::siz
     std::size_t lineStart = out.lines.back().start, resume = out.lines.back().resume;
     auto advanceAt = [&](std::size_t i, std::size_t start) {
         return advance(i > start ? text[i - 1] : 0, text[i]);
+    };
+
+    // Whether the line just begun starts as an old one did; `joined` is
+    // then that old line's place in tail->lines.
+    std::size_t next = 0, joined = 0;
+    bool join = false;
+    auto joins = [&]() {
+        if (!tail || lineStart < tail->from) return false;
+        auto const start = static_cast<std::ptrdiff_t>(lineStart) - tail->moved;
+        while (next < tail->lines.size() &&
+               static_cast<std::ptrdiff_t>(tail->lines[next].start) < start)
+            ++next;
+        if (next == tail->lines.size()) return false;
+        TextLayout::Line const& old = tail->lines[next];
+        if (static_cast<std::ptrdiff_t>(old.start) != start ||
+            static_cast<std::ptrdiff_t>(old.resume) + tail->moved !=
+                static_cast<std::ptrdiff_t>(resume))
+            return false;
+        joined = next;
+        return true;
     };
 
     // Which line each character goes on. A width check never looks at the
@@ -105,44 +138,71 @@ std::size_t layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::siz
         char32_t c = text[i];
         if (c == U'\n') {
             places[i].line = line++;
+            places[i].advance = 0;
             out.lines.back().end = i;
             out.lines.push_back({i + 1, i + 1, n});
             lineStart = resume = i + 1;
             lastSpace = -1;
             x = 0;
+            if ((join = joins())) break;
             continue;
         }
         float a = advanceAt(i, lineStart);
         if (wraps && x + a > wrapWidth && i > resume && c != U' ') {
-            std::size_t next = lastSpace >= static_cast<std::ptrdiff_t>(lineStart)
-                                   ? static_cast<std::size_t>(lastSpace) + 1
-                                   : i;
+            std::size_t carried = lastSpace >= static_cast<std::ptrdiff_t>(lineStart)
+                                      ? static_cast<std::size_t>(lastSpace) + 1
+                                      : i;
             ++line;
             out.lines.back().end = i;
-            out.lines.push_back({next, i, n});
-            lineStart = next;
+            out.lines.push_back({carried, i, n});
+            lineStart = carried;
             resume = i;
-            touched = std::min(touched, next);
+            touched = std::min(touched, carried);
             lastSpace = -1;
             x = 0;
-            for (std::size_t j = next; j < i; ++j) {
+            for (std::size_t j = carried; j < i; ++j) {
                 places[j].line = line;
-                x += advanceAt(j, next);
+                places[j].advance = advanceAt(j, carried);
+                x += places[j].advance;
             }
+            if ((join = joins())) break;
             a = advanceAt(i, lineStart);
         }
         places[i].line = line;
+        places[i].advance = a;
         x += a;
         if (c == U' ') lastSpace = static_cast<std::ptrdiff_t>(i);
     }
-    out.lines.back().end = n;
+
+    // From a joined line on everything is the old layout's, lines down.
+    std::size_t const stop = join ? lineStart : n;
+    int linesMoved = 0;
+    std::size_t lines = n == 0 ? 0 : static_cast<std::size_t>(line) + 1;
+    if (join) {
+        linesMoved = line - static_cast<int>(tail->firstLine + joined);
+        out.lines.pop_back();
+        for (std::size_t j = joined; j < tail->lines.size(); ++j) {
+            TextLayout::Line l = tail->lines[j];
+            l.start = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(l.start) + tail->moved);
+            l.resume =
+                static_cast<std::size_t>(static_cast<std::ptrdiff_t>(l.resume) + tail->moved);
+            l.end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(l.end) + tail->moved);
+            out.lines.push_back(l);
+        }
+        for (std::size_t i = resume; i < n; ++i) places[i].line += linesMoved;
+        lines = out.lines.size();
+    } else {
+        out.lines.back().end = n;
+    }
 
     // Where each character stands on its line, and the lines' widths.
-    int lines = n == 0 ? 0 : line + 1;
-    out.lineWidths.resize(static_cast<std::size_t>(lines));
-    std::fill(out.lineWidths.begin() +
-                  static_cast<std::ptrdiff_t>(std::min<std::size_t>(first, out.lineWidths.size())),
-              out.lineWidths.end(), 0.0f);
+    std::size_t const laid = join ? static_cast<std::size_t>(line) : lines;
+    out.lineWidths.resize(lines);
+    std::fill(out.lineWidths.begin() + static_cast<std::ptrdiff_t>(std::min(first, lines)),
+              out.lineWidths.begin() + static_cast<std::ptrdiff_t>(std::max(laid, first)), 0.0f);
+    if (join)
+        std::copy(tail->widths.begin() + static_cast<std::ptrdiff_t>(joined), tail->widths.end(),
+                  out.lineWidths.begin() + static_cast<std::ptrdiff_t>(laid));
     // The characters of the first line before `touched` stand.
     float pen = touched > 0 ? places[touched - 1].x + places[touched - 1].advance : 0;
     for (std::size_t j = touched; j > out.lines[first].start; --j)
@@ -150,14 +210,13 @@ std::size_t layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::siz
             out.lineWidths[first] = places[j - 1].x + places[j - 1].advance;
             break;
         }
-    for (std::size_t i = touched; i < n; ++i) {
-        bool starts = i == 0 || places[i].line != places[i - 1].line;
-        if (starts) pen = 0;
+    // The advances stand from the first pass, each after its line's
+    // previous character.
+    for (std::size_t i = touched; i < stop; ++i) {
+        if (i == 0 || places[i].line != places[i - 1].line) pen = 0;
         char32_t c = text[i];
-        float a = c == U'\n' ? 0 : advance(starts ? 0 : text[i - 1], c);
         places[i].x = pen;
-        places[i].advance = a;
-        pen += a;
+        pen += places[i].advance;
         // Spaces at a line's end take no room in it.
         if (c != U' ' && c != U'\n') out.lineWidths[static_cast<std::size_t>(places[i].line)] = pen;
     }
@@ -167,7 +226,7 @@ std::size_t layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::siz
     out.size.height = lines ? static_cast<float>(lines) * out.lineHeight +
                                   static_cast<float>(lines - 1) * out.lineSpacing
                             : 0;
-    return touched;
+    return {touched, stop, join ? tail->moved : 0, linesMoved};
 }
 
 } // namespace
@@ -216,9 +275,9 @@ TextLayout layoutText(std::u32string const& input, AdvanceFunction const& advanc
     return out;
 }
 
-std::size_t relayoutText(TextLayout& layout, std::u32string text, AdvanceFunction const& advance,
-                         float lineHeight, float lineSpacing, float wrapWidth, int alignment,
-                         bool singleLine, float fixedWidth) {
+TextChange relayoutText(TextLayout& layout, std::u32string text, AdvanceFunction const& advance,
+                        float lineHeight, float lineSpacing, float wrapWidth, int alignment,
+                        bool singleLine, float fixedWidth) {
     bool const reusable = !layout.lines.empty() && !(wrapWidth >= 1 && singleLine) &&
                           layout.lineHeight == lineHeight && layout.lineSpacing == lineSpacing &&
                           layout.wrapWidth == wrapWidth && layout.alignment == alignment &&
@@ -226,19 +285,27 @@ std::size_t relayoutText(TextLayout& layout, std::u32string text, AdvanceFunctio
     if (!reusable) {
         layout = layoutText(text, advance, lineHeight, lineSpacing, wrapWidth, alignment,
                             singleLine, fixedWidth);
-        return 0;
+        return {0, layout.text.size(), 0, 0};
     }
     std::u32string const& old = layout.text;
-    std::size_t const common = std::min(old.size(), text.size());
-    // The first difference, a block at a time: a keystroke compares the
-    // whole text.
+    std::size_t const oldSize = old.size(), newSize = text.size();
+    std::size_t const common = std::min(oldSize, newSize);
+    // The first and the last difference, a block at a time: a keystroke
+    // compares the whole text.
     constexpr std::size_t kBlock = 64;
     std::size_t p = 0;
     while (p + kBlock <= common &&
            std::memcmp(old.data() + p, text.data() + p, kBlock * sizeof(char32_t)) == 0)
         p += kBlock;
     while (p < common && old[p] == text[p]) ++p;
-    if (p == old.size() && p == text.size()) return p;
+    if (p == oldSize && p == newSize) return {p, p, 0, 0};
+    std::size_t same = 0; // characters alike at the end, none counted twice
+    std::size_t const room = common - p;
+    while (same + kBlock <= room &&
+           std::memcmp(old.data() + oldSize - same - kBlock, text.data() + newSize - same - kBlock,
+                       kBlock * sizeof(char32_t)) == 0)
+        same += kBlock;
+    while (same < room && old[oldSize - 1 - same] == text[newSize - 1 - same]) ++same;
 
     // The first line whose breaks looked at the change; the lines before
     // it stand as they are.
@@ -251,9 +318,28 @@ std::size_t relayoutText(TextLayout& layout, std::u32string text, AdvanceFunctio
     TextLayout::Line const line = layout.lines[k];
     bool const mid = p > line.start && layout.places[p - 1].line == static_cast<int>(k);
     std::size_t const from = mid ? p : line.start;
+
+    OldTail tail;
+    tail.firstLine = k;
+    tail.lines.assign(layout.lines.begin() + static_cast<std::ptrdiff_t>(k), layout.lines.end());
+    tail.widths.assign(layout.lineWidths.begin() +
+                           static_cast<std::ptrdiff_t>(std::min(k, layout.lineWidths.size())),
+                       layout.lineWidths.end());
+    tail.from = newSize - same;
+    tail.moved = static_cast<std::ptrdiff_t>(newSize) - static_cast<std::ptrdiff_t>(oldSize);
+    // The unchanged end's places go to their new indexes.
+    auto& places = layout.places;
+    auto const at = [&](std::size_t i) { return places.begin() + static_cast<std::ptrdiff_t>(i); };
+    if (newSize > oldSize) {
+        places.resize(newSize);
+        std::copy_backward(at(oldSize - same), at(oldSize), places.end());
+    } else if (newSize < oldSize) {
+        std::copy(at(oldSize - same), places.end(), at(tail.from));
+        places.resize(newSize);
+    }
     layout.lines.resize(k + 1);
     layout.text = std::move(text);
-    return layoutFrom(layout, advance, from, mid);
+    return layoutFrom(layout, advance, from, mid, &tail);
 }
 
 } // namespace engine

@@ -14,8 +14,8 @@
 //
 // A layout keeps where each line starts and which character ended it, so
 // that after an edit (a keystroke in a text input) relayoutText lays out
-// again only from the line the edit reaches back to, with the same result
-// as laying the new text out whole. Any thread; a plain value.
+// again only the lines the edit reaches, with the same result as laying the
+// new text out whole. Any thread; a plain value.
 #pragma once
 
 #include "platform/engine/Geometry.h"
@@ -75,13 +75,25 @@ TextLayout layoutText(std::u32string const& text, AdvanceFunction const& advance
                       float lineSpacing, float wrapWidth, int alignment, bool singleLine,
                       float fixedWidth = 0);
 
+// What relayoutText changed. The places from `first` up to `last` were laid
+// out again; those from `last` on are the ones the old text had `moved`
+// characters earlier, `linesMoved` lines further down (x and advance as
+// they were). `last` is the text's length when everything from `first` on
+// was laid out again; `first` too when nothing changed.
+struct TextChange {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    std::ptrdiff_t moved = 0;
+    int linesMoved = 0;
+};
+
 // Lays `text` out into `layout` as layoutText would, keeping what stands
 // before the text's first change when the settings are the ones `layout`
-// was made with (and no single-line cut is asked). Returns the first
-// character whose place may differ from before; the text's length when
-// nothing changed.
-std::size_t relayoutText(TextLayout& layout, std::u32string text, AdvanceFunction const& advance,
-                         float lineHeight, float lineSpacing, float wrapWidth, int alignment,
-                         bool singleLine, float fixedWidth = 0);
+// was made with (and no single-line cut is asked), and what stands after
+// its last change once a line starts there as it did before (the breaks of
+// a line look only at its own characters, so the rest follows unchanged).
+TextChange relayoutText(TextLayout& layout, std::u32string text, AdvanceFunction const& advance,
+                        float lineHeight, float lineSpacing, float wrapWidth, int alignment,
+                        bool singleLine, float fixedWidth = 0);
 
 } // namespace engine

@@ -44,6 +44,9 @@ AreaPort::Makers areaScreenMakers() {
     m.openPreloaderWithId = [](GUIWidget& preloader, int id) {
         if (auto* window = dynamic_cast<TAreaPreloaderWnd*>(&preloader)) window->openWithId(id);
     };
+    m.openActionDialog = [](GUIWidget& dialog, EventData const& data) {
+        if (auto* window = dynamic_cast<GUIActionDialog*>(&dialog)) window->openWithData(data);
+    };
     return m;
 }
 

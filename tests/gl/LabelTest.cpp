@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <unistd.h>
 
 using engine::BitmapFont;
@@ -158,6 +159,23 @@ TEST_F(LabelTest, TypingIntoALabelDrawsWhatTheWholeTextDraws) {
             for (int place = 0; place <= int(text.size()); ++place)
                 EXPECT_EQ(typed->caretPlaceToPosition(place), whole->caretPlaceToPosition(place));
         }
+    }
+    // Many lines, edits anywhere: the glyphs after an edit are the old ones,
+    // moved by whole lines, and must be where a whole layout puts them.
+    std::mt19937 random(58);
+    std::string const alphabet = "AB CD\n";
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += "AB CD ";
+    auto typed = label(text, 20, 0);
+    for (int step = 0; step < 300; ++step) {
+        std::size_t const at = random() % (text.size() + 1);
+        if (!text.empty() && random() % 3 == 0)
+            text.erase(std::min(at, text.size() - 1), 1 + random() % 2);
+        else
+            text.insert(at, 1, alphabet[random() % alphabet.size()]);
+        SCOPED_TRACE(text);
+        typed->setString(text);
+        ASSERT_EQ(drawnQuads(*typed), drawnQuads(*label(text, 20, 0)));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/base/FileUtils.h"
+#include "platform/base/FreeSpace.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,27 @@ TEST_F(FileUtilsTest, LargeFileIsReadWhole) {
     auto data = files.getFileData("big.bin");
     ASSERT_EQ(data.size(), big.size());
     EXPECT_EQ(data.bytes()[299'999], 'y');
+}
+
+} // namespace
+
+namespace {
+
+// The real count of a folder that exists, 0 for one that does not, and a
+// source put in its place and taken back.
+TEST(FreeSpaceTest, CountsTheFileSystemOrTheFakeInItsPlace) {
+    TempDir dir;
+    EXPECT_GT(engine::getFreeSpace(dir.str()), 0u);
+    EXPECT_EQ(engine::getFreeSpace(dir.str() + "missing/below"), 0u);
+    std::string asked;
+    engine::setFreeSpaceSource([&](std::string const& path) -> std::uint64_t {
+        asked = path;
+        return 838860800;
+    });
+    EXPECT_EQ(engine::getFreeSpace(dir.str()), 838860800u);
+    EXPECT_EQ(asked, dir.str());
+    engine::setFreeSpaceSource({});
+    EXPECT_EQ(engine::getFreeSpace(dir.str() + "missing/below"), 0u);
 }
 
 } // namespace

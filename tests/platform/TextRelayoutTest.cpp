@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 using engine::TextLayout;
 
@@ -54,14 +56,33 @@ void expectSame(TextLayout const& got, TextLayout const& want) {
 }
 
 // Replaces `erase` characters at `at` by `insert`; returns what
-// relayoutText said it kept.
-std::size_t edit(TextLayout& layout, std::u32string& text, std::size_t at, std::size_t erase,
-                 std::u32string const& insert, float wrap, int alignment = 0) {
+// relayoutText said it changed.
+engine::TextChange edit(TextLayout& layout, std::u32string& text, std::size_t at, std::size_t erase,
+                        std::u32string const& insert, float wrap, int alignment = 0) {
     text.replace(at, erase, insert);
     return engine::relayoutText(layout, text, advance, 10, 2, wrap, alignment, false);
 }
 
 } // namespace
+
+TEST(TextRelayoutTest, ACharacterAdvancesAfterItsLinesPreviousOne) {
+    // A broken word's first letter on the new line is not kerned with the
+    // letter it followed; a carried word keeps its own kerning.
+    TextLayout const l = whole(U"AB\nBAB AB", 14);
+    struct Want {
+        int line;
+        float x, advance;
+    } const want[] = {{0, 0, 6}, {0, 6, 5}, {0, 11, 0}, {1, 0, 6}, {1, 6, 6},
+                      {2, 0, 6}, {2, 6, 1}, {3, 0, 6},  {3, 6, 5}};
+    ASSERT_EQ(l.places.size(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(l.places[i].line, want[i].line);
+        EXPECT_EQ(l.places[i].x, want[i].x);
+        EXPECT_EQ(l.places[i].advance, want[i].advance);
+    }
+    EXPECT_EQ(l.lineWidths, (std::vector<float>{11, 12, 6, 11}));
+}
 
 TEST(TextRelayoutTest, AnEditGivesTheLayoutOfTheWholeNewText) {
     struct Case {
@@ -108,15 +129,51 @@ TEST(TextRelayoutTest, KeepsTheLinesBeforeTheEditAndRedoesAllOnNewSettings) {
     TextLayout layout = whole(text, 20);
     ASSERT_GE(layout.lineCount(), 4);
     // Typing at the end keeps everything before the last line.
-    EXPECT_GE(edit(layout, text, text.size(), 0, U"A", 20), layout.lines.back().start);
+    EXPECT_GE(edit(layout, text, text.size(), 0, U"A", 20).first, layout.lines.back().start);
     // Nothing changed: nothing is laid out again.
-    EXPECT_EQ(engine::relayoutText(layout, text, advance, 10, 2, 20, 0, false), text.size());
+    EXPECT_EQ(engine::relayoutText(layout, text, advance, 10, 2, 20, 0, false).first, text.size());
     // Another wrap width lays out from the start.
-    EXPECT_EQ(engine::relayoutText(layout, text, advance, 10, 2, 30, 0, false), 0u);
+    EXPECT_EQ(engine::relayoutText(layout, text, advance, 10, 2, 30, 0, false).first, 0u);
     expectSame(layout, whole(text, 30));
     // A single-line cut is always laid out whole.
-    EXPECT_EQ(engine::relayoutText(layout, text, advance, 10, 2, 30, 0, true), 0u);
+    EXPECT_EQ(engine::relayoutText(layout, text, advance, 10, 2, 30, 0, true).first, 0u);
     expectSame(layout, engine::layoutText(text, advance, 10, 2, 30, 0, true));
+}
+
+TEST(TextRelayoutTest, AnEditInTheMiddleStopsAtTheFirstLineThatStartsAsBefore) {
+    struct Case {
+        char const* name;
+        std::size_t at, erase;
+        char32_t const* insert;
+        std::size_t last; // where the old layout takes over
+        std::ptrdiff_t moved;
+        int linesMoved;
+    };
+    auto run = [](std::u32string text, float wrap, std::vector<Case> const& cases) {
+        TextLayout layout = whole(text, wrap);
+        for (Case const& c : cases) {
+            SCOPED_TRACE(c.name);
+            engine::TextChange const change = edit(layout, text, c.at, c.erase, c.insert, wrap);
+            EXPECT_EQ(change.last, c.last);
+            EXPECT_EQ(change.moved, c.moved);
+            EXPECT_EQ(change.linesMoved, c.linesMoved);
+            expectSame(layout, whole(text, wrap));
+        }
+    };
+    // Lines of "ABAB", each ended by a newline, the edits one after another.
+    std::u32string lines;
+    for (int i = 0; i < 20; ++i) lines += U"ABAB\n";
+    run(lines, 0,
+        {{"a letter for another", 7, 1, U"B", 10, 0, 0},
+         {"a newline: the rest one line down", 7, 0, U"\n", 11, 1, 1},
+         {"the newline taken out again", 7, 1, U"", 10, -1, -1}});
+    // Two words a line at wrap 30, each line carrying the next one's first
+    // letter: a wider letter breaks the line a letter earlier, so the next
+    // line starts where it did but carries another word, and only the one
+    // after it is the old one.
+    std::u32string words;
+    for (int i = 0; i < 20; ++i) words += U"AB AB ";
+    run(words, 30, {{"a wider letter", 13, 1, U"A", 24, 0, 0}});
 }
 
 TEST(TextRelayoutTest, RandomKeystrokesMatchTheWholeLayout) {

@@ -5,6 +5,7 @@
 #include "fight/gui/GUIBotPanel.h"
 #include "fight/gui/GUIBuffsList.h"
 #include "fight/gui/GUICurseUserDialog.h"
+#include "fight/gui/GUIEffectsList.h"
 #include "fight/gui/GUIFightResults.h"
 #include "fight/gui/GUIFightWidgets.h"
 
@@ -21,6 +22,12 @@ BattleScreenPort::Makers battleScreenMakers() {
     m.buffsList = [] { return Morvik::create<GUIBuffsList>(); };
     m.stopFight = [](GUIWidget& widgets) {
         if (auto* screen = dynamic_cast<GUIFightWidgets*>(&widgets)) screen->stopFight();
+    };
+    m.effectsList = [](std::shared_ptr<GUIBuffFrame> const& frame) {
+        return GUIEffectsList::effectsList(frame);
+    };
+    m.clearEffects = [](GUIFightEffects& list) {
+        if (auto* effects = dynamic_cast<GUIEffectsList*>(&list)) effects->clearEffects();
     };
     return m;
 }

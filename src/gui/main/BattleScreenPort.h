@@ -11,6 +11,8 @@
 #include <utility>
 
 class FightResultVO;
+class GUIBuffFrame;
+class GUIFightEffects;
 class GUIWidget;
 
 class BattleScreenPort {
@@ -34,6 +36,12 @@ public:
         std::function<void(GUIWidget& window, FightResultVO const& result, float delay)>
             openFightResults;
         std::function<bool(GUIWidget& window, std::string const& itemId)> isItemInDamagedList;
+        // GUIEffectsList::effectsList: a fighter's effects shown in the
+        // frame, handed to the fighter as its effect-icon sink; and its
+        // clearEffects.
+        std::function<std::shared_ptr<GUIFightEffects>(std::shared_ptr<GUIBuffFrame> const&)>
+            effectsList;
+        std::function<void(GUIFightEffects& list)> clearEffects;
     };
     // Replaces the makers; empty makers uninstall.
     static void install(Makers makers) { makers_() = std::move(makers); }
@@ -54,6 +62,14 @@ public:
     }
     static bool isItemInDamagedList(GUIWidget& window, std::string const& itemId) {
         return makers_().isItemInDamagedList && makers_().isItemInDamagedList(window, itemId);
+    }
+
+    static std::shared_ptr<GUIFightEffects>
+    makeEffectsList(std::shared_ptr<GUIBuffFrame> const& frame) {
+        return makers_().effectsList ? makers_().effectsList(frame) : nullptr;
+    }
+    static void clearEffects(GUIFightEffects& list) {
+        if (makers_().clearEffects) makers_().clearEffects(list);
     }
 
 private:

@@ -49,6 +49,7 @@ class GUIPopupManager;
 class GUIWebWindow;
 class LoginScreenPort;
 class StatueData;
+class ActionDialogData;
 namespace Gui::Message {
 class Window;
 class InfoWindow;
@@ -447,6 +448,9 @@ public:
     // The completion gets the assault the player chose (0 for none).
     void openAttackUserDialog(BaseUser const* user, std::function<void(int assaultId)> completion);
     std::vector<AreaWindowCall> const& getAreaWindowCalls() const;
+    // An action request with a confirmation id: kept as a call (id), the
+    // area-link confirmation window being a placeholder (MainGUIActionDialog.cpp).
+    void openAreaLinkConfirmWindow(int id, ActionDialogData const& data);
 
 private:
     void leaveGame_();

@@ -3,6 +3,7 @@
 #include "gui/core/Create.h"
 #include "gui/main/LoginScreenPort.h"
 #include "modules/login/DelayAction.h"
+#include "modules/login/GuestRegistrationWindow.h"
 #include "modules/login/LoadFrame.h"
 #include "modules/login/LoginFrame.h"
 #include "world/World.h"
@@ -16,6 +17,9 @@ void installLoginScreen() {
         },
         [](bool stopsLogo) -> std::shared_ptr<GUIFrame> {
             return Morvik::create<LoadFrame>(stopsLogo);
+        },
+        []() -> std::shared_ptr<GUIFrame> {
+            return Morvik::create<Alert::GuestRegistrationWindow>();
         },
     });
     World::sharedInstance().setResetHook(

@@ -7,6 +7,8 @@
 #include "gui/controls/GUISeparator.h"
 #include "gui/core/Defaults.h"
 #include "gui/main/MainGUI.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/GLView.h"
 #include "world/World.h"
 
 #include <utility>
@@ -235,6 +237,11 @@ std::shared_ptr<GUIFrame> createLangsFrame(Morvik::Shard::Description const& des
             row->addWidget(
                 GUILazySprite::lazySprite("static/data/gui/flags/flag_" + language + ".png", 0));
     return row;
+}
+
+void hideKeyboard() {
+    if (engine::GLView* view = engine::Director::shared().getOpenGLView())
+        view->setIMEKeyboardState(false, "");
 }
 
 void showAgreementAlert() {

@@ -76,6 +76,9 @@ std::function<void()> onPage(std::weak_ptr<GUIWidget> page, Step step) {
     };
 }
 
+// Closes the soft keyboard (the view's keyboard state, with an empty text).
+void hideKeyboard();
+
 // The alert of a registration sent without the agreement ticked.
 void showAgreementAlert();
 

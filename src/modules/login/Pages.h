@@ -1,89 +1,150 @@
-// The fourteen pages of the login screen, made once by the controller
-// (Modules::Login::Frame) with Morvik::create(controller) and shown one at a
-// time in its page area. Placeholders for the pages still to come (the others
-// have headers of their own, named after the page): each shows its title,
-// builds none of its widgets yet and records, in order, every call the
-// controller makes on it (getCalls), so the controller's navigation can be
-// followed. GL thread.
+// Four of the login screen's account pages, each made once by the controller
+// (Modules::Login::Frame) with Morvik::create(controller) and shown in its
+// page area: the password reset request (GetReset), the reset code and new
+// password (ConfirmReset), the device's game settings (GameSettings) and the
+// confirmation of an account merge (Merge). The account management page has
+// a header of its own (ManagePage.h). Each page hands what was typed, as
+// typed, to the controller; the account service's answers come back through
+// the controller's alerts. GL thread.
 #pragma once
 
 #include "amf/AmfLongMap.h"
+#include "modules/login/ManagePage.h"
 #include "modules/login/PageBase.h"
+#include "modules/login/PageKit.h"
 #include "network/account/AccountRecords.h"
 
+#include <memory>
 #include <string>
-#include <vector>
+
+class GUILabel;
+class GUIRichTextView;
 
 namespace Modules::Login {
 class Frame;
 }
 
+namespace Modules::Login::Page::Users {
+class ListPanel;
+}
+
 namespace Modules::Login::Page {
 
-namespace Detail {
-// A page that shows its title and keeps the calls made on it.
-class PlaceholderPage : public PageBase {
-public:
-    PlaceholderPage(Modules::Login::Detail::FrameBase* frameBase, std::string title);
-    void init_construct() override;
-
-    std::vector<std::string> const& getCalls() const { return calls_; }
-
-protected:
-    void record_(std::string call) { calls_.push_back(std::move(call)); }
-
-private:
-    std::vector<std::string> calls_;
-};
-} // namespace Detail
-
 namespace GetReset {
-class Frame : public Detail::PlaceholderPage {
+// The e-mail that a reset code is mailed to. On a page too short for the
+// instructions they scroll in a list of the height left.
+class Frame : public PageBase {
 public:
     static std::string getTitleText();
     explicit Frame(Modules::Login::Frame* controller);
+    ~Frame() override;
+    void init_construct() override;
 
-    // The address typed in; "" while the page has no field.
-    std::string const& getEmail() const { return email_; }
+    // The address typed in, UTF-8.
+    std::string getEmail() const;
+    void setupWidgets();
+    // Takes the page area's size, then fitInfo.
+    void onResize() override;
+    // The instructions plain, or in a scrolling list of the height left when
+    // the spacer gets none at the page's present size.
+    void fitInfo();
+    // "Выслать код".
+    void sendCode();
+
+    std::shared_ptr<GUITextEdit> const& getEmailTextEdit() const { return emailTextEdit_; }
+    std::shared_ptr<GUIFrame> const& getSpacerFrame() const { return spacerFrame_; }
+    std::shared_ptr<GUIFrame> const& getInfoFrame() const { return infoFrame_; }
+    std::shared_ptr<GUILabel> const& getInfoLabel() const { return infoLabel_; }
 
 private:
-    std::string email_;
+    std::shared_ptr<GUITextEdit> emailTextEdit_;
+    std::shared_ptr<GUIFrame> spacerFrame_;
+    std::shared_ptr<GUIFrame> infoFrame_;
+    std::shared_ptr<GUILabel> infoLabel_;
 };
 } // namespace GetReset
 
 namespace ConfirmReset {
-class Frame : public Detail::PlaceholderPage {
+// The mailed reset code and the new password.
+class Frame : public PageBase {
 public:
     static std::string getTitleText();
     explicit Frame(Modules::Login::Frame* controller);
+    ~Frame() override;
+    void init_construct() override;
+
+    std::string getResetPasswordCode() const;
+    void onResize() override;
+    // "Далее".
+    void confirm();
+
+    std::shared_ptr<GUITextEdit> const& getResetPasswordCodeTextEdit() const {
+        return resetPasswordCodeTextEdit_;
+    }
+    std::shared_ptr<GUITextEdit> const& getPasswordTextEdit() const { return passwordTextEdit_; }
+    std::shared_ptr<GUIFrame> const& getSpacerFrame() const { return spacerFrame_; }
+
+private:
+    void setupWidgets_();
+
+    std::shared_ptr<GUITextEdit> resetPasswordCodeTextEdit_;
+    std::shared_ptr<GUITextEdit> passwordTextEdit_;
+    std::shared_ptr<GUIFrame> spacerFrame_;
 };
 } // namespace ConfirmReset
 
-namespace Manage {
-class Frame : public Detail::PlaceholderPage {
-public:
-    static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-};
-} // namespace Manage
-
 namespace GameSettings {
-class Frame : public Detail::PlaceholderPage {
+// The HTTP transport (stored at each press) and the resources on the memory
+// card (a press asks to move them; the mark shows what is stored).
+class Frame : public PageBase {
 public:
     static std::string getTitleText();
     explicit Frame(Modules::Login::Frame* controller);
+    ~Frame() override;
+    void init_construct() override;
+
+    void setupWidgets();
+    void onResize() override;
+
+    std::shared_ptr<Detail::Checkbox> const& getHttpCheckbox() const { return httpCheckbox_; }
+    std::shared_ptr<Detail::Checkbox> const& getSdCardCheckbox() const { return sdCardCheckbox_; }
+    std::shared_ptr<GUIFrame> const& getSpacerFrame() const { return spacerFrame_; }
+
+private:
+    std::shared_ptr<GUIFrame> spacerFrame_;
+    // Kept for the tests' reach only; the page's tree owns them too.
+    std::shared_ptr<Detail::Checkbox> httpCheckbox_;
+    std::shared_ptr<Detail::Checkbox> sdCardCheckbox_;
 };
 } // namespace GameSettings
 
 namespace Merge {
-class Frame : public Detail::PlaceholderPage {
+// Says which account's characters move where and which account goes, lists
+// those characters read-only, and asks the controller to merge.
+class Frame : public PageBase {
 public:
     static std::string getTitleText();
     explicit Frame(Modules::Login::Frame* controller);
+    ~Frame() override;
+    void init_construct() override;
 
+    void setupWidgets();
     void updateWidgets(std::string const& email, std::string const& otherEmail,
                        std::string const& otherPassword,
                        AmfLongMap<Morvik::Login::User> const& otherUsers);
+    void onResize() override;
+    // "Далее".
+    void merge();
+
+    std::shared_ptr<GUIRichTextView> const& getMessageView() const { return messageView_; }
+    std::shared_ptr<Users::ListPanel> const& getUsersList() const { return usersList_; }
+    std::string const& getOtherEmail() const { return otherEmail_; }
+
+private:
+    std::shared_ptr<GUIRichTextView> messageView_;
+    std::shared_ptr<Users::ListPanel> usersList_;
+    std::string otherEmail_;
+    std::string otherPassword_;
 };
 } // namespace Merge
 

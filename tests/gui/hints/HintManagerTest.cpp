@@ -322,14 +322,6 @@ TEST_F(HintsTest, TaskHintListsMandatoryGoalsFirstAndStandsBesideItsRow) {
     user.reset("test"); // the quests go with the rest, as at start
 }
 
-// A portrait panel with values of its own.
-class ValuedPersPanel : public GUIPersPanel {
-public:
-    int getHP() const override { return hp; }
-    int getMaxHP() const override { return 90; }
-    int hp = 40;
-};
-
 TEST_F(HintsTest, HealthHintsReadTheirSourceEveryFrame) {
     makeHints(64, 64);
     show({{"type", std::string("userIcon")}});
@@ -337,11 +329,14 @@ TEST_F(HintsTest, HealthHintsReadTheirSourceEveryFrame) {
     EXPECT_EQ(heal->getHealthLabel()->getString(), "Здоровье: 0/0"); // no panel yet
     EXPECT_FALSE(heal->getManaLabel()->getIsVisible());
 
-    auto panel = Morvik::create<ValuedPersPanel>();
+    // The panel is off the scene: its values stay as set.
+    auto panel = GUIPersPanel::persPanel();
+    panel->setMaxHP(90);
+    panel->setHP(40);
     slots().persPanel = panel;
     step();
     EXPECT_EQ(heal->getHealthLabel()->getString(), "Здоровье: 40/90");
-    panel->hp = 35;
+    panel->setHP(35);
     step();
     EXPECT_EQ(heal->getHealthLabel()->getString(), "Здоровье: 35/90");
     slots().persPanel.reset();

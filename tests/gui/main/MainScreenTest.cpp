@@ -162,8 +162,7 @@ TEST_F(MainScreenTest, ABattleClosesEveryWindowAndItsEndKeepsTheDelayedOnes) {
     s.store->open();
     gui->setState(MainGUI::StateFight);
     EXPECT_FALSE(s.levelUp->isOpen()) << "closed for the battle";
-    auto const& top = s.topPanel->getCalls();
-    EXPECT_NE(std::find(top.begin(), top.end(), "setFightMode(true)"), top.end());
+    EXPECT_TRUE(s.topPanel->getFightMode());
     s.levelUp->open();
     s.store->open();
     EXPECT_FALSE(s.levelUp->isOpen()) << "waits for the end of the battle";
