@@ -15,7 +15,7 @@
 #include "gui/main/hud/GUITopBuffsPanel.h"
 #include "gui/main/hud/GUITopIndicators.h"
 #include "gui/main/hud/GUITopPanel.h"
-#include "gui/main/hud/GUITopStandIns.h"
+#include "gui/main/hud/GUIBattleButton.h"
 #include "gui/toolkit/ActionPointer.h"
 #include "gui/toolkit/GUIBuffData.h"
 #include "messages/Look.h"
