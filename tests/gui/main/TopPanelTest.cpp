@@ -13,6 +13,7 @@
 #include "gui/main/hud/GUIAvatarCircle.h"
 #include "gui/main/hud/GUIMountPanel.h"
 #include "gui/main/hud/GUITopBuffsPanel.h"
+#include "gui/toolkit/GUIBuffFrame.h"
 #include "gui/main/hud/GUITopIndicators.h"
 #include "gui/main/hud/GUITopPanel.h"
 #include "gui/main/hud/GUIBattleButton.h"
