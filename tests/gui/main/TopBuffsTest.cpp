@@ -6,7 +6,9 @@
 #include "gui/controls/GUISpriteButton.h"
 #include "gui/main/hud/GUITopBuffsPanel.h"
 #include "gui/toolkit/GUIBuffFrame.h"
+#include "messages/records/ItemTplRecords.h"
 #include "messages/records/NoticeEvents.h"
+#include "messages/records/UserInfoRecords.h"
 #include "support/AmfValues.h"
 #include "templates/TemplateValues.h"
 #include "user/UserVO.h"
@@ -144,6 +146,35 @@ TEST_F(TopBuffsTest, AFightShowsTheOpponentStripAndHalvesTheBand) {
     EXPECT_EQ(panel->getEffIcons(true), own->getEffIcons());
     EXPECT_EQ(panel->getEffIcons(false), opp->getEffIcons());
     EXPECT_NE(panel->getEffIcons(true), panel->getEffIcons(false));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TopBuffsTest, ThePlayersBuffsAreRebuiltOnEachChangeSkippingThoseWithoutAPicture) {
+    World& world = World::sharedInstance();
+    world.setItemTpls(AmfLongMap<ItemTpl>(object({
+        {"5", object({{"id", 5}, {"picture", std::string("skinC.png")}})},
+        {"6", object({{"id", 6}})},
+    })));
+    auto strip = GUITopBuffs::topBuffs(true);
+    auto send = [&](core::Amf const& buffs) {
+        world.user().onServerMessageEventUserInfo(
+            std::make_shared<UserInfo>(object({{"evt", "userInfo"}, {"buffs", buffs}})));
+        drain();
+    };
+    send(object({{"1", object({{"id", 7}, {"itemTplId", 6}})}}));
+    EXPECT_EQ(strip->getBuffRow()->getBuffsCount(), 0);
+    send(object({{"1", object({{"id", 30}, {"itemTplId", 5}})},
+                 {"2", object({{"id", 4}, {"itemTplId", 5}})},
+                 {"3", object({{"id", 9}, {"itemTplId", 6}})}}));
+    std::vector<int> ids;
+    for (auto const& [id, buff] : strip->getBuffRow()->getBuffs()) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<int>{4, 30}));
+    send(object({}));
+    EXPECT_EQ(strip->getBuffRow()->getBuffsCount(), 0) << "a dropped buff goes";
+    world.user().reset("test");
 }
 
 } // namespace
