@@ -8,6 +8,7 @@
 
 #include "gl/GLTestSupport.h"
 #include "support/BafWriter.h"
+#include "support/TarWriter.h"
 #include "support/SwfWriter.h"
 
 #include "amf/Amf.h"
@@ -807,6 +808,27 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 3; ++i) liar.i16(0);
         for (int i = 0; i < 4; ++i) liar.i16(32767);
         put("baf", "claims", liar.bytes);
+    }
+
+    // Arena packages: a whole one, one without its layout, and one whose
+    // numbers are no numbers.
+    {
+        using testing_support::tarOf;
+        std::string const list =
+            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+            "<key>floor.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>"
+            "</dict></dict></plist>";
+        std::string const xml = "<Arena width=\"1060\" height=\"374\"><Layer file=\"floor.png\" "
+                                "type=\"floor\" x=\"0\" y=\"374\" anchorX=\"0\" anchorY=\"0\"/>"
+                                "<Layer file=\"tree.png\" type=\"objects\" x=\"300\" y=\"280\"/></Arena>";
+        std::string const atlas(64, '\x7f');
+        put("arena", "whole",
+            tarOf({{"arena.c4bpp.pvr.ccz", atlas}, {"arena.c4bpp.pvr.plist", list}, {"arena.xml", xml}}));
+        put("arena", "no-layout", tarOf({{"arena.c4bpp.pvr.ccz", atlas}, {"arena.c4bpp.pvr.plist", list}}));
+        put("arena", "odd-numbers",
+            tarOf({{"arena.c4bpp.pvr.ccz", atlas},
+                   {"arena.c4bpp.pvr.plist", list},
+                   {"arena.xml", "<Arena width=\"nan\" height=\"1e300\"><Layer x=\"inf\" y=\"-1e39\"/></Arena>"}}));
     }
 
     // Addresses, query texts and cookies.

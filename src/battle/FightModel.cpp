@@ -6,6 +6,8 @@
 #include "battle/StampedRecord.h"
 #include "battle/commands/CommandsManager.h"
 #include "battle/commands/ItemStatusDispatchCmd.h"
+#include "battle/commands/ServCmd.h"
+#include "expressions/ExpressionTree.h"
 #include "messages/records/ItemRecords.h"
 #include "messages/records/ItemTplRecords.h"
 #include "network/commands/GameCommands.h"
@@ -380,6 +382,10 @@ void FightModel::clear() {
     ObsInfo_.reset();
     TrgAllyInfo_.reset();
     TrgEnemyInfo_.reset();
+    for (std::weak_ptr<ArenaPair>* slot : {&nearPair_, &distantPair_}) {
+        if (auto const pair = slot->lock()) pair->destroy();
+        slot->reset();
+    }
     users_.clear();
     targetCommands_.clear();
 }
@@ -447,11 +453,113 @@ double FightModel::checkVar(std::string const& name) const {
     return value ? static_cast<double>(*value) : 0.0;
 }
 
-bool FightModel::useItem(std::string const&, ItemTpl const* tpl, std::string const&,
+bool FightModel::useItem(std::string const& itemId, ItemTpl const* tpl, std::string const& place,
                          bool checkOnly) {
-    if (!tpl || !inFight() || !OwnerInfo_) return false;
-    if (!checkOnly && !PrepareFinish_) CastTpl_ = tpl->get<"id">();
+    if (!tpl || !selfInfo_ || !selfInfo_->getReady()) return false;
+    UserVO const* player = Morvik::User::findPlayer();
+    if (tpl->get<"level">() > (player ? player->getLevel() : 0)) return false;
+    bool const dragonSpell = tpl->get<"spellDragon">();
+    bool const asDragon = selfInfo_->getDragon() != 0;
+    if (!asDragon && dragonSpell) return false;
+    // While his dragon fights, the character casts his own spells.
+    std::shared_ptr<FightUserVO> const caster = asDragon && !dragonSpell ? OwnerInfo_ : selfInfo_;
+
+    auto const kind = [](char const* name) {
+        return Morvik::Battle::getFightConstValue("spellTargetType", name);
+    };
+    int const k = tpl->get<"spellTargetType">();
+    std::shared_ptr<FightUserVO> target;
+    if (k == kind("self")) {
+        target = caster;
+    } else if (k == kind("opp")) {
+        target = getEnemyInfo();
+    } else if (k == kind("ally")) {
+        target = TrgAllyInfo_ ? TrgAllyInfo_ : caster;
+    } else if (k == kind("enemy")) {
+        target = TrgEnemyInfo_ ? TrgEnemyInfo_ : getEnemyInfo();
+    }
+
+    bool const ownSource = place == "book" || place == "personal" || place == "dragonform";
+    if (!ownSource && !hasSpell(itemId)) return false;
+    if (!target) return false;
+    if (target->getFightEffects().checkImmuns(*tpl, selfInfo_->getBot() != 0)) return false;
+    ExpressionTree const& restrict = tpl->get<"spellRestrict">();
+    if (restrict.nodeType != ExpressionTree::None) {
+        ExpressionContext context(caster.get(), target.get(), nullptr);
+        if (restrict.apply(context) == 0.0) return false;
+    }
+
+    if (checkOnly || PrepareFinish_) return true;
+    int const srcType = Morvik::Battle::getFightConstValue("spellSrcType", place);
+    int const targetId = target->getId();
+    std::shared_ptr<ServCmd> const cast =
+        place == "book" ? ServCmd::createCastSpell(srcType, tpl->get<"id">(), targetId)
+                        : ServCmd::createCastSpell(srcType, itemId, targetId);
+    cast->setForemost(true);
+    CommandsManager::shared()->addAsyncCmd(cast, CommandsQueue::FOREMOST);
     return true;
+}
+
+void FightModel::setTargetCommand(FightUserVO const& user) {
+    if (PrepareFinish_) return;
+    int const id = user.inTarget() ? 0 : user.getId();
+    targetCommands_.push_back(user.getNick());
+    CommandsManager::shared()->addAsyncCmd(ServCmd::createFightSetTarget(id, user.getTeam()), {});
+}
+
+void FightModel::addSpellToMap(std::string const& itemId) {
+    spellMap_[itemId] = true;
+    queueItemStatus();
+}
+
+void FightModel::removeSpellFromMap(std::string const& itemId, int itemTplId) {
+    if (!itemId.empty() && spellMap_.erase(itemId) != 0) {
+        queueItemStatus();
+        return;
+    }
+    if (itemTplId == 0) return;
+    auto const known = spellItemByTpl_.find(itemTplId);
+    if (known != spellItemByTpl_.end() && spellMap_.erase(known->second) != 0) queueItemStatus();
+}
+
+void FightModel::setPairs(std::shared_ptr<ArenaPair> const& nearPair,
+                          std::shared_ptr<ArenaPair> const& distantPair) {
+    nearPair_ = nearPair;
+    distantPair_ = distantPair;
+}
+
+std::shared_ptr<ArenaChar> FightModel::getDistantChar(FightUserVO const& user) const {
+    auto const pair = getDistantPair();
+    if (!pair) return nullptr;
+    return user.isFriend() ? pair->getLeftArenaChar() : pair->getRightArenaChar();
+}
+
+bool FightModel::oppInFuture(FightUserVO const* a, FightUserVO const* b) {
+    if (!a || !b) return false;
+    if (auto const& state = a->getStateOppData()) {
+        core::Amf const* id = state->getAmf().find("id");
+        if (id && static_cast<int>(*id) == b->getId()) return true;
+    }
+    return a->getOppDataById(b->getId()) != nullptr;
+}
+
+bool FightModel::fromNearPairId(int id) const {
+    auto const user = users_.getUser(id);
+    if (!user) return false;
+    return user->isMe() || user->isCurEnemy() || oppInFuture(selfInfo_.get(), user.get());
+}
+
+bool FightModel::fromDistantPairId(int id) const {
+    auto const user = users_.getUser(id);
+    if (!user) return false;
+    return user->isObserved() || user->isObsOpponent() || oppInFuture(ObsInfo_.get(), user.get());
+}
+
+CommandsQueue::Names FightModel::getQueuesByUserId(int id,
+                                                   CommandsQueue::Names const& defaults) const {
+    if (fromNearPairId(id)) return CommandsQueue::FPAIR1;
+    if (fromDistantPairId(id)) return CommandsQueue::FPAIR2;
+    return defaults;
 }
 
 void FightModel::queueItemStatus() {

@@ -9,12 +9,14 @@
 // fighters, the player's bag and the expressions read it. GL thread.
 #pragma once
 
+#include "battle/ArenaPort.h"
 #include "battle/FightMountVO.h"
 #include "battle/FightUsers.h"
 #include "battle/FightUserVO.h"
 
 #include "amf/Amf.h"
 #include "amf/AmfLongMap.h"
+#include "battle/commands/CommandsQueue.h"
 #include "app/bus/EventDispatcher.h"
 #include "expressions/ExpressionSubjects.h"
 #include "messages/BaseEvent.h"
@@ -168,19 +170,43 @@ public:
     FightUserVO const* getUser(int fighterId) const override;
     double checkVar(std::string const& name) const;
 
-    // Whether the player's fighter may use the template now: a battle runs,
-    // the fighter is there and the template exists. Unless checkOnly (and
-    // while the battle is not preparing to finish) a yes also queues the
-    // cast: it becomes the pending cast.
+    // Whether the player may use the item (or the book's spell) now, from
+    // the source named `place` ("book", "personal", "dragonform", a belt,
+    // "bag" ...), and on whom. Unless checkOnly, a yes also sends the cast
+    // ahead of everything else, except while the battle prepares to finish.
     bool useItem(std::string const& itemId, ItemTpl const* tpl, std::string const& place,
                  bool checkOnly);
-
     // Queues the command that makes the battle items refresh (Evt 51).
     static void queueItemStatus();
-    // Asks for the fighter as the player's target; the battle screens send
-    // the command. Kept in order until then.
-    void setTargetCommand(FightUserVO const& user) { targetCommands_.push_back(user.getNick()); }
+    // Asks for the fighter as the player's target, or releases it when it is
+    // one already; the model's targets change when the reply arrives. The
+    // names of the fighters asked for are kept in order.
+    void setTargetCommand(FightUserVO const& user);
     std::vector<std::string> const& getTargetCommands() const { return targetCommands_; }
+
+    // ---- The player's usable spell items ----
+    bool hasSpell(std::string const& itemId) const { return spellMap_.count(itemId) != 0; }
+    void addSpellToMap(std::string const& itemId);
+    // By its item id, else by the item of its template; the battle items
+    // refresh when one went.
+    void removeSpellFromMap(std::string const& itemId, int itemTplId);
+
+    // ---- The two duels on the arena ----
+    // Weak: the arena owns its pairs; clear() destroys them.
+    void setPairs(std::shared_ptr<ArenaPair> const& nearPair,
+                  std::shared_ptr<ArenaPair> const& distantPair);
+    std::shared_ptr<ArenaPair> getNearPair() const { return nearPair_.lock(); }
+    std::shared_ptr<ArenaPair> getDistantPair() const { return distantPair_.lock(); }
+    // The distant pair's character on the fighter's side.
+    std::shared_ptr<ArenaChar> getDistantChar(FightUserVO const& user) const;
+    // Whether b is about to become a's opponent.
+    static bool oppInFuture(FightUserVO const* a, FightUserVO const* b);
+    bool fromNearPairId(int id) const;
+    bool fromDistantPairId(int id) const;
+    // "fpair1" for a fighter of the near pair, "fpair2" for one of the
+    // distant pair, else the caller's default: each duel animates in its
+    // own queue.
+    CommandsQueue::Names getQueuesByUserId(int id, CommandsQueue::Names const& defaults) const;
 
 private:
     void applyBelts();
@@ -199,4 +225,6 @@ private:
     std::map<std::string, bool> spellMap_;
     std::map<int, std::string> spellItemByTpl_;
     std::vector<std::string> targetCommands_;
+    std::weak_ptr<ArenaPair> nearPair_;
+    std::weak_ptr<ArenaPair> distantPair_;
 };

@@ -266,6 +266,14 @@ public:
     int getClanId() const override;
     int checkActiveMountWeapon() const override;
     int checkActiveMountGroupId(int groupId) const override;
+    // Whether the battle's area is of the fighter's kind, or of another;
+    // both 0 in an area of kind 0 or an unknown one.
+    int getAllyArea() const override;
+    int getEnemyArea() const override;
+    // The player's own bag and attributes, whichever fighter is asked.
+    int spellCountByItemTplId(int itemTplId) const override;
+    double getAttr(std::string const& name) const override;
+    int checkBotGroupId(int groupId) const override;
 
     static FightModel& getFightMod();
 

@@ -12,7 +12,12 @@
 #include "battle/commands/MountDieCmd.h"
 #include "battle/commands/ServEvt.h"
 #include "messages/BaseEvent.h"
+#include "messages/records/ItemRecords.h"
+#include "messages/records/ItemTplRecords.h"
 #include "messages/records/MountRecords.h"
+#include "templates/AreaTemplates.h"
+#include "templates/BotTpl.h"
+#include "user/Bag.h"
 #include "user/ClanVO.h"
 #include "user/UserVO.h"
 #include "user/ValueObjectPorts.h"
@@ -310,4 +315,45 @@ int FightUserVO::checkActiveMountGroupId(int groupId) const {
     MountTpl const* article = MountVO_->getArticle();
     int const mountGroup = article ? article->getGroupId() : 0;
     return groupId == 0 || groupId == mountGroup ? 1 : 0;
+}
+
+namespace {
+
+// The kind of the battle's area; 0 when the area is unknown.
+int fightAreaKind() {
+    Area const* area = Morvik::User::findArea(FightUserVO::getFightMod().getAreaId());
+    return area ? area->get<"kind">() : 0;
+}
+
+} // namespace
+
+int FightUserVO::getAllyArea() const {
+    int const kind = fightAreaKind();
+    return kind != 0 && kind == Kind_ ? 1 : 0;
+}
+
+int FightUserVO::getEnemyArea() const {
+    int const kind = fightAreaKind();
+    return kind != 0 && kind != Kind_ ? 1 : 0;
+}
+
+int FightUserVO::spellCountByItemTplId(int itemTplId) const {
+    UserVO* player = Morvik::User::findPlayer();
+    if (!player) return 0;
+    int count = 0;
+    for (auto const& [id, item] : player->getBag().getItems()) {
+        ItemTpl const* tpl = item.getArticle();
+        if (tpl && tpl->get<"id">() == itemTplId) ++count;
+    }
+    return count;
+}
+
+double FightUserVO::getAttr(std::string const& name) const {
+    UserVO const* player = Morvik::User::findPlayer();
+    return player ? player->getAttr(name) : 0.0;
+}
+
+int FightUserVO::checkBotGroupId(int groupId) const {
+    BotTpl const* tpl = Morvik::User::findBotTpl(BotTplId_);
+    return tpl && tpl->get<"groupId">() == groupId ? 1 : 0;
 }

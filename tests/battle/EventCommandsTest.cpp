@@ -143,4 +143,36 @@ TEST_F(EventCommandsTest, AFightStateStartsTheBattleAndASeaFightStateAsksForItsV
     EXPECT_EQ(heard.codes, (std::vector<int>{90})) << "scheduled as it starts";
 }
 
+TEST_F(EventCommandsTest, AHitAndAnAnimationPlayInTheQueueOfTheirTargetsDuel) {
+    FightModel& model = *FightModel::shared();
+    auto const fighter = [&](int id, int team) {
+        return model.getUsers().setUser(BaseEvent::construct(
+            testing_support::object({{"id", id}, {"team", team}}), BaseEvent::Type{49}));
+    };
+    auto self = fighter(1, 1);
+    auto enemy = fighter(2, 2);
+    auto watched = fighter(3, 1);
+    auto watchedOpp = fighter(4, 2);
+    fighter(5, 2);
+    model.setSelfUserId(1);
+    model.setSelfInfo(self);
+    self->setOppUser(enemy);
+    watched->setOppUser(watchedOpp);
+    model.setObsInfo(watched);
+    auto pack = std::make_shared<BaseEvent::Events>();
+    struct Case {
+        int target;
+        CommandsQueue::Names queues;
+    };
+    for (char const* name : {"damage", "addAnim"}) {
+        for (Case const& c : {Case{2, CommandsQueue::FPAIR1}, Case{4, CommandsQueue::FPAIR2},
+                              Case{5, CommandsQueue::FIGHT}}) {
+            auto event = EventFactory::construct(object({{"evt", name}, {"targetId", c.target}}));
+            auto cmd = ServEvt::createEvent(name, event, pack);
+            ASSERT_NE(cmd, nullptr) << name;
+            EXPECT_EQ(cmd->getQueues(), c.queues) << name << " on " << c.target;
+        }
+    }
+}
+
 } // namespace

@@ -1,7 +1,10 @@
 #include "battle/BattleTestSupport.h"
 
 #include "battle/commands/ServCmd.h"
+#include "messages/records/ItemTplRecords.h"
 #include "network/GameChannelFixture.h"
+#include "templates/TemplateValues.h"
+#include "world/World.h"
 
 namespace {
 
@@ -173,6 +176,46 @@ TEST(ServCmdCreators, BuildTheirMessagesWithIntegerArguments) {
         EXPECT_EQ(c.cmd->getName(), static_cast<std::string>(c.message["cmd"]));
         EXPECT_EQ(c.cmd->getSentData().dump(), c.message.dump());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FightRequestTest, AUsedSpellIsCastAtItsTargetByItsSource) {
+    World& world = World::sharedInstance();
+    world.setFightConsts(AmfMap<AmfMap<int>>(
+        object({{"spellSrcType", object({{"bag", 3}, {"book", 9}})},
+                {"spellTargetType", object({{"self", 1}, {"opp", 2}})}})));
+    FightModel& model = *FightModel::shared();
+    auto self = model.getUsers().setUser(
+        BaseEvent::construct(object({{"id", 11}, {"team", 1}, {"ready", true}}), BaseEvent::Type{49}));
+    auto enemy = model.getUsers().setUser(
+        BaseEvent::construct(object({{"id", 12}, {"team", 2}}), BaseEvent::Type{49}));
+    model.setSelfInfo(self);
+    model.setSelfUserId(11);
+    self->setOppUser(enemy);
+    model.addSpellToMap("potion-1");
+    enterGame();
+
+    ItemTpl const bookSpell(object({{"id", 70}, {"spellTargetType", 2}}));
+    ItemTpl const potion(object({{"id", 71}, {"spellTargetType", 1}}));
+    EXPECT_TRUE(model.useItem("", &bookSpell, "book", false));
+    EXPECT_TRUE(model.useItem("potion-1", &potion, "bag", false));
+    ASSERT_TRUE(runUntil([&] { return casts().size() == 1; })) << "one cast at a time";
+    core::Amf const first = casts()[0];
+    EXPECT_EQ(static_cast<int>(first["srcType"]), 9);
+    EXPECT_EQ(first["srcId"].type(), core::Amf::TypeInteger) << "the book's template id";
+    EXPECT_EQ(static_cast<int>(first["srcId"]), 70);
+    EXPECT_EQ(static_cast<int>(first["targetId"]), 12);
+
+    answer(static_cast<int>(first["seq"]), 1);
+    ASSERT_TRUE(runUntil([&] { return casts().size() == 2; }));
+    core::Amf const second = casts()[1];
+    EXPECT_EQ(static_cast<int>(second["srcType"]), 3);
+    EXPECT_EQ(static_cast<std::string>(second["srcId"]), "potion-1");
+    EXPECT_EQ(static_cast<int>(second["targetId"]), 11);
+    templates_test::resetWorldTables();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The battle model as the item cells see it once the shell has installed it:
-// the battle's state, cooldowns, the own round and the pending cast, an item
-// use that queues the cast, and the model's item events forwarded to the
-// port's dispatcher.
+// the battle's state, cooldowns, the own round and the pending cast, the
+// model's answer to an item use, and the model's item events forwarded to
+// the port's dispatcher.
 #include "shell/ItemBattle.h"
 
 #include "battle/FightModel.h"
@@ -57,9 +57,12 @@ TEST_F(ItemBattleTest, PortAnswersFromTheBattleModel) {
     EXPECT_EQ(port.getSpellGroupRound(3), 0);
 
     EXPECT_FALSE(port.useItem("a", nullptr, "bag", false));
-    EXPECT_TRUE(port.useItem("a", &potion, "bag", true));
-    EXPECT_EQ(port.getCastTpl(), 0) << "a check queues nothing";
-    EXPECT_TRUE(port.useItem("a", &potion, "bag", false));
+    EXPECT_FALSE(port.useItem("a", &potion, "book", true)) << "no controlled fighter";
+    owner->setReady(true);
+    fight.setSelfInfo(owner);
+    EXPECT_TRUE(port.useItem("a", &potion, "book", true)) << "cast on himself";
+    EXPECT_FALSE(port.useItem("a", &potion, "bag", true)) << "not a usable item";
+    fight.setCastTpl(5);
     EXPECT_EQ(port.getCastTpl(), 5);
 
     ItemBattlePort::install(nullptr);

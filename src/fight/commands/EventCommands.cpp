@@ -4,6 +4,7 @@
 #include "battle/FightModel.h"
 #include "battle/StampedRecord.h"
 #include "battle/commands/CommandsQueue.h"
+#include "fight/scene/Char.h"
 
 SeaFightEventCmd::SeaFightEventCmd(std::string name, std::shared_ptr<BaseEvent> event)
     : BaseCmd(std::move(name), std::move(event)) {
@@ -51,8 +52,38 @@ FightFinishCmd::FightFinishCmd(std::string name, std::shared_ptr<BaseEvent> even
 
 DamageCmd::DamageCmd(std::string name, std::shared_ptr<BaseEvent> event, bool async)
     : ServEvt(std::move(name), std::move(event)) {
-    // Played in "fight" until the fighters name the pair of its target.
+    // A hit plays in the queue of its target's duel, so the two duels on
+    // screen animate side by side.
     setSynchro(!async);
+    if (auto const& record = getData()) {
+        core::Amf const* target = record->getAmf().find("targetId");
+        int const targetId = target ? static_cast<int>(*target) : 0;
+        setQueues(FightModel::shared()->getQueuesByUserId(targetId, CommandsQueue::FIGHT));
+    }
+}
+
+namespace {
+
+int intIn(std::shared_ptr<BaseEvent> const& record, char const* key) {
+    if (!record) return 0;
+    core::Amf const* value = record->getAmf().find(key);
+    return value ? static_cast<int>(*value) : 0;
+}
+
+} // namespace
+
+AddAnimCmd::AddAnimCmd(std::string name, std::shared_ptr<BaseEvent> event)
+    : ServEvt(std::move(name), std::move(event)) {
+    setQueues(FightModel::shared()->getQueuesByUserId(intIn(getData(), "targetId"),
+                                                      CommandsQueue::FIGHT));
+}
+
+void AddAnimCmd::start() {
+    auto const user = FightModel::shared()->getUsers().getUser(intIn(getData(), "targetId"));
+    if (user)
+        if (auto* figure = dynamic_cast<Char*>(user->getChar().get()))
+            figure->playEffect(intIn(getData(), "itemTplId"));
+    result();
 }
 
 FightModeCmd::FightModeCmd(std::string name, std::shared_ptr<BaseEvent> event,

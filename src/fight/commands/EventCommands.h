@@ -22,7 +22,6 @@
     C(ObsNewCmd)                                                                                   \
     C(TrgNewCmd)                                                                                   \
     C(ViewChangeCmd)                                                                               \
-    C(AddAnimCmd)                                                                                  \
     C(PersListChangeCmd)                                                                           \
     C(PersListStateCmd)                                                                            \
     C(PersUnboundCmd)                                                                              \
@@ -131,6 +130,14 @@ class FightFinishCmd : public ServEvt {
 public:
     FightFinishCmd(std::string name, std::shared_ptr<BaseEvent> event);
     void start() override { result(); }
+};
+
+// "addAnim": a template's effect on one fighter, played in the queue of the
+// fighter's duel.
+class AddAnimCmd : public ServEvt {
+public:
+    AddAnimCmd(std::string name, std::shared_ptr<BaseEvent> event);
+    void start() override;
 };
 
 // "damage" and "heal": async, so the queues they run in wait for them.
