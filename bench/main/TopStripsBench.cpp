@@ -4,12 +4,12 @@
 // an idle button, each alone on a scene.
 #include "app/bus/Model.h"
 #include "bench/gui/GuiBenchSetUp.h"
-#include "platform/engine/Scene.h"
 #include "gui/main/hud/GUIBattleButton.h"
 #include "gui/main/hud/GUITopBuffsPanel.h"
 #include "gui/toolkit/GUIBuffFrame.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/UserInfoRecords.h"
+#include "platform/engine/Scene.h"
 #include "user/UserVO.h"
 #include "world/World.h"
 
@@ -45,8 +45,10 @@ void withBuffs(benchmark::State& state, bool rebuild) {
     auto const& model = Model::sharedInstance();
     model->update(0);
     for (auto _ : state) {
-        if (rebuild) model->dispatchEvent(Evt(153), {});
-        else strip->getBuffRow()->clearBuffs();
+        if (rebuild)
+            model->dispatchEvent(Evt(153), {});
+        else
+            strip->getBuffRow()->clearBuffs();
         strip->getBuffRow()->refresh();
     }
     strip.reset();
@@ -54,8 +56,12 @@ void withBuffs(benchmark::State& state, bool rebuild) {
     world.setItemTpls(AmfLongMap<ItemTpl>());
     GuiBench::tearDown();
 }
-void BM_ClearBuffRow(benchmark::State& state) { withBuffs(state, false); }
-void BM_BuffsEvent40(benchmark::State& state) { withBuffs(state, true); }
+void BM_ClearBuffRow(benchmark::State& state) {
+    withBuffs(state, false);
+}
+void BM_BuffsEvent40(benchmark::State& state) {
+    withBuffs(state, true);
+}
 BENCHMARK(BM_ClearBuffRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuffsEvent40)->Unit(benchmark::kMicrosecond);
 
@@ -76,8 +82,12 @@ void buttonFrames(benchmark::State& state, bool waiting) {
     for (auto _ : state) director.mainLoop(0.5f);
     GuiBench::tearDown();
 }
-void BM_IdleButtonFrame(benchmark::State& state) { buttonFrames(state, false); }
-void BM_WaitingButtonFrame(benchmark::State& state) { buttonFrames(state, true); }
+void BM_IdleButtonFrame(benchmark::State& state) {
+    buttonFrames(state, false);
+}
+void BM_WaitingButtonFrame(benchmark::State& state) {
+    buttonFrames(state, true);
+}
 BENCHMARK(BM_IdleButtonFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WaitingButtonFrame)->Unit(benchmark::kMicrosecond);
 

@@ -131,10 +131,8 @@ TEST_F(BattleButtonTest, TouchHoverAndDisabledTintEveryPicture) {
     };
     engine::Color3B const white{255, 255, 255}, grey{128, 128, 128};
     Case const cases[] = {
-        {true, false, false, white, white},
-        {true, false, false, grey, grey},
-        {true, true, true, white, {164, 164, 164}},
-        {true, false, true, white, {192, 192, 192}},
+        {true, false, false, white, white},         {true, false, false, grey, grey},
+        {true, true, true, white, {164, 164, 164}}, {true, false, true, white, {192, 192, 192}},
         {false, true, true, white, grey},
     };
     for (Case const& c : cases) {

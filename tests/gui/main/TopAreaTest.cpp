@@ -70,7 +70,7 @@ TEST_F(TopAreaTest, TheFightTitleFallsBackFromThePointToTheArenaToTheArea) {
         {true, 1, 0, 3, "Северный лес"}, // no arena: the fight's own area
         {true, 9, 0, 3, "Северный лес"}, // a point without a record
         {false, 2, 0, 3, "Северный лес"},
-        {true, 9, 0, 8, ""},             // nothing at all: the title is cleared
+        {true, 9, 0, 8, ""}, // nothing at all: the title is cleared
     };
     auto area = GUITopArea::topArea(400);
     for (Case const& c : cases) {

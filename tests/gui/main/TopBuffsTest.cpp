@@ -63,8 +63,8 @@ TEST_F(TopBuffsTest, TheArrowsFollowTheListEdgesAndScrollItBySixtyFourUnits) {
         float value;
         bool left, right;
     };
-    for (Case c : {Case{1, true, false}, Case{2, false, true}, Case{3, true, true},
-                   Case{0, false, false}}) {
+    for (Case c :
+         {Case{1, true, false}, Case{2, false, true}, Case{3, true, true}, Case{0, false, false}}) {
         strip->onWidgetAction(strip->getList().get(), 0, EvtListShadows, {0, 0, c.value});
         EXPECT_EQ(strip->getLeftArrow()->getSpriteWidth(), c.left ? 8 : 16) << c.value;
         EXPECT_EQ(strip->getRightArrow()->getSpriteWidth(), c.right ? 8 : 16) << c.value;

@@ -143,8 +143,8 @@ TEST_F(TopIndicatorsTest, HonourBarsShowTheRankPictureOrTheirPlaceholder) {
 TEST_F(TopIndicatorsTest, TheRowSharesItsWidthAmongTheThreeBars) {
     auto row = GUITopIndicators::topIndicators();
     row->resizeWidth(1000);
-    int const each = (1000 - row->getClientLeft() - row->getClientRight() -
-                      2 * row->getLayoutSpace()) / 3;
+    int const each =
+        (1000 - row->getClientLeft() - row->getClientRight() - 2 * row->getLayoutSpace()) / 3;
     for (int kind : {1, 2, 3}) {
         auto const& indicator = row->getIndicator(kind);
         EXPECT_EQ(indicator->getKind(), kind);

@@ -53,8 +53,7 @@ std::shared_ptr<GUILabel> addTextToFrame(std::shared_ptr<GUIFrame> const& frame,
     label->setIsPined(true);
     label->setLineSpace(-8);
     label->setColor(color);
-    label->setPosition(left + width / 2, frame->getHeight() / 2,
-                       AnchorCenterX | AnchorCenterY);
+    label->setPosition(left + width / 2, frame->getHeight() / 2, AnchorCenterX | AnchorCenterY);
     frame->addWidget(label);
     return label;
 }
@@ -105,7 +104,9 @@ void GUIBattleButton::init_construct() {
     addWidget(frames_[Dice]);
 }
 
-void GUIBattleButton::show_(Face face, bool visible) { frames_[face]->setIsHidden(!visible); }
+void GUIBattleButton::show_(Face face, bool visible) {
+    frames_[face]->setIsHidden(!visible);
+}
 
 void GUIBattleButton::applyHint_() {
     hintFrame_->setIsHidden(!(showHint_ && (!seaJourney_ || shipsCount_ == 0)));
@@ -173,8 +174,10 @@ void GUIBattleButton::setSeaJourneyMode(bool on) {
         shipsCount_ = int(World::sharedInstance().user().getDock().getShipsInSight().size());
         refreshLabels();
     }
-    if (!timerShown_ || (seaJourney_ && shipsCount_ > 0)) hideTimer();
-    else showTimer();
+    if (!timerShown_ || (seaJourney_ && shipsCount_ > 0))
+        hideTimer();
+    else
+        showTimer();
     refreshLabels();
 }
 
@@ -212,8 +215,10 @@ void GUIBattleButton::refreshLabels() {
 
 void GUIBattleButton::applyColor() {
     engine::Color3B colour = getColor();
-    if (getIsTouched()) colour = {164, 164, 164};
-    else if (getIsMouseOver()) colour = {192, 192, 192};
+    if (getIsTouched())
+        colour = {164, 164, 164};
+    else if (getIsMouseOver())
+        colour = {192, 192, 192};
     if (!getIsEnabled()) colour = {128, 128, 128};
     for (auto const& picture : pictures_)
         if (picture) picture->setColor(colour);

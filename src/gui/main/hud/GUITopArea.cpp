@@ -59,8 +59,8 @@ void GUITopArea::refreshFightTitle() {
                 title = record->get<"title">();
     }
     if (title.empty())
-        title = areaTitle(model->getArenaAreaId() != 0 ? model->getArenaAreaId()
-                                                       : model->getAreaId());
+        title =
+            areaTitle(model->getArenaAreaId() != 0 ? model->getArenaAreaId() : model->getAreaId());
     fightLabel_->setStringWithAlign(title, getClientWidth(), kCentred, true);
 }
 

@@ -21,7 +21,9 @@ constexpr char const* kBuffFrame = "static/data/gui/toppanel/buff_frame.png";
 constexpr char const* kArrowOff = "static/data/gui/toppanel/buf_arrow0.png";
 constexpr char const* kArrowOn = "static/data/gui/toppanel/buf_arrow1.png";
 
-int widthOf(std::shared_ptr<GUIWidget> const& widget) { return widget ? widget->getWidth() : 0; }
+int widthOf(std::shared_ptr<GUIWidget> const& widget) {
+    return widget ? widget->getWidth() : 0;
+}
 
 } // namespace
 
@@ -31,11 +33,11 @@ void GUITopBuffs::init_construct() {
     GUIFrame::init_construct();
     setLayout(LayoutRow, 0);
     setIsTransparent(false);
-    auto skin = addTileset(Tileset::tilesetWithPattern(
-        0,
-        own_ ? "static/data/gui/tilesets/toppanel2/top_bottom_left_"
-             : "static/data/gui/tilesets/toppanel2/top_bottom_right_",
-        8));
+    auto skin = addTileset(
+        Tileset::tilesetWithPattern(0,
+                                    own_ ? "static/data/gui/tilesets/toppanel2/top_bottom_left_"
+                                         : "static/data/gui/tilesets/toppanel2/top_bottom_right_",
+                                    8));
     setHeight(skin ? skin->getTilesetHeight() : 0);
     setModuleName(own_ ? "my_buffs_panel" : "opp_buffs_panel");
 
@@ -93,7 +95,9 @@ void GUITopBuffs::setFightMode(bool fight) {
     list_->refreshListLayout();
 }
 
-void GUITopBuffs::clearEffects() { effectRow_->clearBuffs(); }
+void GUITopBuffs::clearEffects() {
+    effectRow_->clearBuffs();
+}
 
 engine::Point GUITopBuffs::getQuickBuffButtonPos() const {
     if (!quickBuy_) return {0, 0};
@@ -117,7 +121,8 @@ void GUITopBuffs::refreshPunishment_() {
                                 : "static/data/gui/icons/no_money.png");
         // Without its picture the icon has no width to scale by: it stays as it is.
         float const spriteWidth = punishment_->getSpriteWidth();
-        if (spriteWidth > 0) punishment_->setSpriteScale(float(buffRow_->getCellHeight()) / spriteWidth);
+        if (spriteWidth > 0)
+            punishment_->setSpriteScale(float(buffRow_->getCellHeight()) / spriteWidth);
         punishment_->setDelegate(this, 0);
         list_->addListItem(punishment_);
     } else if (!punished && punishment_) {

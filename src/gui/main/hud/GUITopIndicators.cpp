@@ -150,8 +150,8 @@ void GUITopIndicator::updateHonor() {
 void GUITopIndicator::updateHonor2() {
     World& world = World::sharedInstance();
     int const rank = world.user().getRank2();
-    updateLadder_(world.getRank2ById(rank), world.getRank2ById(rank + 1),
-                  world.user().getHonor2(), "static/data/gui/toppanel/questionOrange.png");
+    updateLadder_(world.getRank2ById(rank), world.getRank2ById(rank + 1), world.user().getHonor2(),
+                  "static/data/gui/toppanel/questionOrange.png");
 }
 
 void GUITopIndicator::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
