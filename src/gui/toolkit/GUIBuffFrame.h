@@ -53,6 +53,7 @@ public:
     // The first cell showing that template; null when none.
     std::shared_ptr<GUIBuffCell> getCellByTplId(int itemTplId) const;
     bool getIsDirty() const { return dirty_; }
+    int getCellHeight() const { return cellHeight_; }
 
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
     void clientUpdate(float dt) override;

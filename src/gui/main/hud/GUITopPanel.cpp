@@ -13,8 +13,10 @@
 #include "gui/main/MainGUI.h"
 #include "gui/main/hud/GUIOppPanel.h"
 #include "gui/main/hud/GUIPersPanel.h"
+#include "gui/main/hud/GUIBattleButton.h"
+#include "gui/main/hud/GUITopArea.h"
 #include "gui/main/hud/GUITopBuffsPanel.h"
-#include "gui/main/hud/GUITopStandIns.h"
+#include "gui/main/hud/GUITopIndicators.h"
 #include "gui/toolkit/ActionPointer.h"
 #include "messages/records/PlayerRecords.h"
 #include "messages/records/QueueRecords.h"
@@ -346,8 +348,8 @@ void GUITopPanel::onEvent(Evt evt, EventDispatcher* sender, EventData const& dat
         }
         break;
     case EvtMoney:
-        if (realMoney_) realMoney_->setValue();
-        if (money_) money_->setValue();
+        if (realMoney_) realMoney_->setValue(World::sharedInstance().user().getReal());
+        if (money_) money_->setValue(World::sharedInstance().user().getMoney());
         resizeIndicators();
         break;
     case EvtArea:
