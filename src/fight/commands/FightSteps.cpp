@@ -1,8 +1,8 @@
 #include "fight/commands/FightSteps.h"
 
+#include "app/text/Utils.h"
 #include "battle/FightModel.h"
 #include "battle/commands/CommandsQueue.h"
-#include "app/text/Utils.h"
 #include "fight/scene/Char.h"
 
 FightCmd::FightCmd() {
