@@ -15,18 +15,6 @@ void SeaFightStateCmd::start() {
     result();
 }
 
-DamageCmd::DamageCmd(std::string name, std::shared_ptr<BaseEvent> event, bool async)
-    : ServEvt(std::move(name), std::move(event)) {
-    // A hit plays in the queue of its target's duel, so the two duels on
-    // screen animate side by side.
-    setSynchro(!async);
-    if (auto const& record = getData()) {
-        core::Amf const* target = record->getAmf().find("targetId");
-        int const targetId = target ? static_cast<int>(*target) : 0;
-        setQueues(FightModel::shared()->getQueuesByUserId(targetId, CommandsQueue::FIGHT));
-    }
-}
-
 namespace {
 
 int intIn(std::shared_ptr<BaseEvent> const& record, char const* key) {

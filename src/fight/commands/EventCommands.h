@@ -8,6 +8,7 @@
 #pragma once
 
 #include "battle/commands/ServEvt.h"
+#include "fight/commands/DamageCmd.h"
 
 // The fight events: queue "fight", actual while a battle runs.
 #define MORVIK_FIGHT_EVENT_CLASSES(C)                                                              \
@@ -146,13 +147,6 @@ class AddAnimCmd : public ServEvt {
 public:
     AddAnimCmd(std::string name, std::shared_ptr<BaseEvent> event);
     void start() override;
-};
-
-// "damage" and "heal": async, so the queues they run in wait for them.
-class DamageCmd : public ServEvt {
-public:
-    DamageCmd(std::string name, std::shared_ptr<BaseEvent> event, bool async);
-    void start() override { result(); }
 };
 
 // "attackWait" and "attackNow", with every event of their server message.

@@ -63,8 +63,9 @@ void PersDataSyncCmd::start() {
             core::Amf const* value = record.find(key);
             return value ? Utils::toIntClamped(static_cast<double>(*value)) : 0;
         };
-        self->setHp(number("hp"), getEvtTime(), getEvtId(), false);
-        self->setMp(number("mp"), getEvtTime(), getEvtId(), false);
+        // The event's own stamp: the fighter keeps data newer than it.
+        self->setHp(number("hp"), event->getEvtTime(), event->getEvtId(), false);
+        self->setMp(number("mp"), event->getEvtTime(), event->getEvtId(), false);
         self->calcHpMpRate();
     }
     result();
