@@ -8,6 +8,7 @@
 #pragma once
 
 #include "battle/commands/ServEvt.h"
+#include "fight/commands/CastCmd.h"
 #include "fight/commands/DamageCmd.h"
 
 // The fight events: queue "fight", actual while a battle runs.
@@ -16,7 +17,6 @@
     C(DragonformActionPointsCmd)                                                                   \
     C(RageCmd)                                                                                     \
     C(ChangeStandCmd)                                                                              \
-    C(CastCmd)                                                                                     \
     C(ManaCmd)                                                                                     \
     C(OppNewCmd)                                                                                   \
     C(PairChangeCmd)                                                                               \
