@@ -444,3 +444,58 @@ TEST_F(FighterFiguresTest, ADeathHoldsItsQueueUntilTheFigureEndsAnAnimationOrIsR
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FighterFiguresTest, ACastLandsItsHitWhenTheReactionStartsAndEndsByItselfAfterItsTime) {
+    Morvik::Fight::install();
+    FightModel& model = *FightModel::shared();
+    model.setStarted(true);
+    World::sharedInstance().setItemTpls(
+        AmfLongMap<ItemTpl>(object({{"70", object({{"id", 70}})}})));
+    CharPair& pair = *pairs->getNearPair();
+    stand(pair.getLeftChar(), 1);
+    stand(pair.getRightChar(), 2);
+    model.setSelfUserId(1);
+    model.setSelfInfo(fighter(1));
+    fighter(1)->setOppUser(fighter(2));
+    fighter(2)->setOppUser(fighter(1));
+    fighter(2)->setHp(20);
+    auto const event =
+        EventFactory::constructArray(
+            dense({object(
+                {{"evt", "cast"},
+                 {"persId", 1},
+                 {"targetId", 2},
+                 {"itemTplId", 70},
+                 {"events",
+                  dense({object(
+                      {{"evt", "damage"}, {"targetId", 2}, {"hp", -5}, {"crit", true}})})}})}),
+            0)
+            ->front();
+    auto cast = ServEvt::createEvent("cast", event, nullptr);
+    ASSERT_NE(cast, nullptr);
+    // Hears the target's reaction start before the cast does.
+    struct AtReaction : EventListener {
+        void onEvent(Evt, EventDispatcher*, EventData const&) override {
+            hpSeen.push_back(fighter(2)->getHp());
+        }
+        std::vector<int> hpSeen;
+    } atReaction;
+    pair.getRightChar()->addEventListener(EvtCharReaction, &atReaction);
+    CommandsManager& manager = *CommandsManager::shared();
+    manager.addSyncCmd(cast, core::Amf(core::Amf::Map{}), {});
+    EXPECT_FALSE(cast->getSynchro()) << "played by the player's own duel";
+    EXPECT_EQ(atReaction.hpSeen, std::vector<int>{20}) << "the reaction started untouched";
+    EXPECT_EQ(fighter(2)->getHp(), 15) << "and the blow landed with it";
+    pair.getRightChar()->removeEventListener(EvtCharReaction, &atReaction);
+    EXPECT_FALSE(cast->getResulted());
+    for (int i = 0; i < 6 * 30 + 14 && !cast->getResulted(); ++i) manager.update(1.0f / 30);
+    EXPECT_FALSE(cast->getResulted()) << "not before its 6.5 s";
+    for (int i = 0; i < 4 && !cast->getResulted(); ++i) manager.update(1.0f / 30);
+    EXPECT_TRUE(cast->getResulted());
+    manager.clear();
+    Morvik::Fight::uninstall();
+}
+
+} // namespace
