@@ -36,7 +36,10 @@ test-arm:
 	  (cd build/$$t && ctest --output-on-failure -j $(JOBS) -LE gl); \
 	done
 
-# Runs until interrupted; options go in RUN_ARGS, e.g. RUN_ARGS="--size 2272x1408".
+# Plays the sign-in road against the local world for a minute of frames;
+# options go in RUN_ARGS, e.g. RUN_ARGS="--frames 600 --size 2272x1408", or
+# RUN_ARGS="--server https://HOST" for another world (no --frames: until Ctrl-C).
+RUN_ARGS ?= --frames 1800
 run: deps
 	cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVIK_SANITIZE=OFF
 	cmake --build build/run -j $(JOBS) --target morvik-host

@@ -461,6 +461,10 @@ int main(int argc, char** argv) {
     put("mapstrings", "link",
         std::string("{type:swf,src:12,x:340,y:510,status:talk,label:[(Old mill, north)]}"
                     "{type:bot,src:17,zone:z1,scale:2,mirror:-1,rotate:30}"));
+    put("clientdata", "area",
+        std::string("{type:swf,src:7,x:10,y:20}{type: focus ,focusPointX:300,focusPointY:-2}"
+                    "{type:focus,focusPointX:99999999999}{type:other}\n{"));
+    put("clientdata", "size", std::string("400,300"));
     put("mapstrings", "base",
         std::string("{ghost:#FF8000,iconX: 4 ,iconY:30,sub:2,animSpeed:1e999,x:99999999999}"
                     "{label:[(a,b},enabled:,noFog:1,focusPointX:1,focusPointY:2}"));
@@ -581,6 +585,11 @@ int main(int argc, char** argv) {
     put("authfile", "old-version", amf(object({{"version", 1}, {"data", object({})}})));
     put("authfile", "mistyped",
         amf(object({{"version", "2"}, {"data", object({{"email", 5}, {"cookies", 7}})}})));
+
+    // The local world's forms: a sign-in body, a cookie header, odd escapes.
+    put("worldform", "form", std::string("email=a%40b.c&password=p%26s%3D1+x&mobile=android"));
+    put("worldform", "cookies", std::string("account=0f3a; user=U2; Morvik-Platform=android"));
+    put("worldform", "odd", std::string("action=login&output=amf&&=&x&%zz=%4"));
 
     // The play record: the current layout, the older one, another version.
     // Chat mark-up: the tags of a message line, escaped outside text, a tag

@@ -1,7 +1,7 @@
 // The template loader on the largest table the server sends: an "itemTpls"
 // file of about 5 MB. Parse: the loader's own parse step (AMF decode, then
-// the table of item templates) as the worker runs it, with the decode and the
-// table build also apart. Apply: the GL thread's part, the loader's apply
+// the table of item templates) as the worker runs it, from the file's bytes,
+// with the decode and the table build from the decoded value also apart. Apply: the GL thread's part, the loader's apply
 // step moving the parsed table into World, into an empty table and over the
 // previous login's table (whose records are freed there). BM_ChecksumItemTpls
 // is the baseline: a plain pass over the same bytes in the same run. The
@@ -18,7 +18,7 @@
 #include "amf/Strap.h"
 #include "platform/base/FileUtils.h"
 #include "support/CountingHeap.h"
-#include "templates/TemplateRecords.h"
+#include "templates/TemplateDecode.h"
 #include "world/AmfLoader.h"
 #include "world/World.h"
 
@@ -290,13 +290,18 @@ template <class Record> struct TableEntry {
     AmfLoaderBase loader{"bench"};
     TableEntry(char const* fileName, Setter setter) {
         loader.addAmfFromFileName_NEW_1<AmfLongMap<Record>>(
-            std::string(fileName), [setter](AmfLongMap<Record>&& table, std::string const&) {
+            std::string(fileName),
+            [setter](AmfLongMap<Record>&& table, std::string const&) {
                 (World::sharedInstance().*setter)(std::move(table));
-            });
+            },
+            &Morvik::Templates::parseTemplateBytes<AmfLongMap<Record>>);
         loader.initLoad();
         needData = loader.getFileInfos().begin()->needData;
     }
     boost::any parse(Amf const& value) const { return needData.amf()->convert(value); }
+    boost::any parse(std::vector<char> const& bytes) const {
+        return needData.amf()->fromBytes(bytes.data(), bytes.size(), false);
+    }
 };
 
 struct ItemTplsEntry : TableEntry<ItemTpl> {
@@ -344,17 +349,16 @@ void BM_ChecksumItemTpls(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
 }
 
-// Decode and parse step of the loader, as one file's result takes them.
+// The parse step of the loader, from the file's bytes as a download or a
+// read hands them over.
 template <class Entry> void parseFile(benchmark::State& state, ItemFile const& file) {
     Entry entry;
     for (auto _ : state) {
-        Amf value;
-        value.decode(file.bytes.data(), static_cast<int>(file.bytes.size()));
-        boost::any parsed = entry.parse(value);
+        boost::any parsed = entry.parse(file.bytes);
         benchmark::DoNotOptimize(parsed);
         state.PauseTiming();
+        if (parsed.empty()) state.SkipWithError("the file did not parse");
         parsed = boost::any();
-        value = Amf();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
@@ -568,18 +572,24 @@ std::map<std::string, ResourcesNeedData> needDataByName(AmfLoader const& loader)
     return needs;
 }
 
-// Decode and parse step of every file of the login, the files shared out
-// between two workers as the resource layer's two threads take them.
+// Parse step of every file of the login, from its bytes (decoded first for a
+// registration without a parse over bytes), the files shared out between two
+// workers as the resource layer's two threads take them.
 std::vector<boost::any> parseLogin(std::map<std::string, ResourcesNeedData> const& needs) {
     LoginSet const& set = loginSet();
     std::vector<boost::any> parsed(set.files.size());
     auto worker = [&](std::size_t from) {
         for (std::size_t i = from; i < set.files.size(); i += 2) {
             LoginSet::File const& file = set.files[i];
+            auto const& amf = *needs.at(file.name).amf();
+            if (amf.fromBytes) {
+                parsed[i] = amf.fromBytes(file.bytes.data(), file.bytes.size(), true);
+                continue;
+            }
             Amf value;
             int const length = static_cast<int>(file.bytes.size());
             if (value.decode(file.bytes.data(), length) != length) continue;
-            parsed[i] = needs.at(file.name).amf()->convert(value);
+            parsed[i] = amf.convert(value);
         }
     };
     std::thread first(worker, 0);

@@ -74,6 +74,30 @@ void AmfArena::finish() noexcept {
     if (live_.fetch_add(change, std::memory_order_acq_rel) + change == 0) delete this;
 }
 
+bool AmfArena::rewind() noexcept {
+    if (live_.load(std::memory_order_acquire) != kOpen - taken_) return false;
+    Chunk* const newest = chunks_;
+    Chunk* older = newest ? newest->next : nullptr;
+    while (older) {
+        Chunk* next = older->next;
+        if (older->size != kLargestChunk || !keepLargest(older)) ::operator delete(older);
+        older = next;
+    }
+    if (newest) {
+        newest->next = nullptr;
+        next_ = reinterpret_cast<char*>(newest + 1);
+        end_ = reinterpret_cast<char*>(newest) + newest->size;
+    } else {
+        next_ = own_;
+        end_ = own_ + kOwnRoom;
+    }
+    // The texts carved so far are gone with their values.
+    for (Carved& slot : carved_) slot = {};
+    live_.store(kOpen, std::memory_order_relaxed);
+    taken_ = 0;
+    return true;
+}
+
 std::size_t AmfArena::keptBytes() {
     KeptChunks& pool = kept();
     std::lock_guard<std::mutex> hold(pool.lock);

@@ -59,6 +59,11 @@ public:
     // The decode is done carving: from now on the chain lives as long as the
     // payloads carved from it.
     void finish() noexcept;
+    // Starts carving anew from the newest chunk when every payload carved so
+    // far has been released (by the carving thread: none was handed on), so
+    // a decode that frees what it built piece by piece reuses the room; the
+    // older chunks go. False, changing nothing, while any payload is held.
+    bool rewind() noexcept;
     // Bytes of chunks kept for the next decodes (at most 8 MB).
     static std::size_t keptBytes();
     // One payload carved from the chain is released.

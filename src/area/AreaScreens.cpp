@@ -10,6 +10,7 @@
 #include "area/dialogs/GUITeleportItemBuyDialog.h"
 #include "area/dialogs/TAreaPreloaderWnd.h"
 #include "area/links/GUIAreaLinks.h"
+#include "area/map/AreaMap.h"
 #include "area/scene/GUIMainArea.h"
 #include "area/scene/GUIMainAreaFrame.h"
 #include "area/scene/GUISubAreaWindow.h"
@@ -32,11 +33,39 @@ AreaPort::Makers areaScreenMakers() {
     m.bagBoostWindow = [] { return GUIBagBoostWindow::bagBoostWindow(); };
     m.teleportDialog = [] { return GUITeleportDialog::teleportDialog(); };
     m.teleportItemBuyDialog = [] { return GUITeleportItemBuyDialog::create(); };
-    // No location scene yet, so no area map: the window is made over none.
-    m.subAreaWindow = [](GUIWidget*) { return GUISubAreaWindow::createSubAreaWindow(nullptr); };
+    // Over the location scene's map; over an empty one without a scene.
+    m.subAreaWindow = [](GUIWidget* mainArea) {
+        auto* scene = dynamic_cast<GUIMainArea*>(mainArea);
+        return GUISubAreaWindow::createSubAreaWindow(scene ? scene->getAreaMapPtr()
+                                                           : AreaMap::areaMap());
+    };
     m.mainArea = [](GUIWidget& frame) -> std::shared_ptr<GUIWidget> {
         auto* areaFrame = dynamic_cast<GUIMainAreaFrame*>(&frame);
         return areaFrame ? areaFrame->getMainAreaPtr() : nullptr;
+    };
+    auto onScene = [](auto call) {
+        return [call](GUIWidget& widget, auto... args) {
+            if (auto* scene = dynamic_cast<GUIMainArea*>(&widget)) call(*scene, args...);
+        };
+    };
+    m.suspend = onScene([](GUIMainArea& a) { a.suspend(); });
+    m.resume = onScene([](GUIMainArea& a) { a.resume(); });
+    m.initFarmProfObjects = onScene([](GUIMainArea& a) { a.initFarmProfObjects(); });
+    m.updateBotLevelColor = onScene([](GUIMainArea& a) { a.updateBotLevelColor(); });
+    m.doMonitoringRoutine = onScene([](GUIMainArea& a) { a.DoMonitoringRoutine(); });
+    m.unselectAllObjects = onScene([](GUIMainArea& a) { a.unselectAllObjects(); });
+    m.unloadMusic = onScene([](GUIMainArea& a, bool atOnce) { a.unloadMusic(atOnce); });
+    m.processAreaLink = [](GUIWidget& area, int linkId, core::Amf const& data) {
+        auto* view = dynamic_cast<GUIArea*>(&area);
+        return view && view->processAreaLink(linkId, data);
+    };
+    m.mainAreaId = [](GUIWidget& area) {
+        auto* scene = dynamic_cast<GUIMainArea*>(&area);
+        return scene ? scene->getAreaId() : 0;
+    };
+    m.openSubAreaWindow = [](GUIWidget& window, int subAreaId, int goalId) {
+        if (auto* w = dynamic_cast<GUISubAreaWindow*>(&window))
+            w->openWithSubAreaId(subAreaId, goalId);
     };
     m.closeLinks = [](GUIWidget& links, bool clearPending) {
         if (auto* bar = dynamic_cast<GUIAreaLinks*>(&links)) bar->closeLinks(clearPending);

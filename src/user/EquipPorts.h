@@ -20,6 +20,8 @@ namespace Morvik::User {
 
 MountTpl const* findMountTpl(int id);
 Template::InjuryTpl const* findInjuryTpl(int id);
+// Whether a row of the "curses" table is performed by that item template.
+bool isCurseItemTpl(int itemTplId);
 // An empty record before the first load.
 DragonformSettings const& getDragonformSettings();
 std::string getSelectedShipId();

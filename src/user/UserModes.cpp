@@ -114,6 +114,37 @@ bool UserVO::isHideNicks() const {
     return getAttr("hideInterfaceAndMorokForBG") != 0;
 }
 
+bool UserVO::isNoParty() const {
+    for (auto const& [id, buff] : impl_->buffs) {
+        ItemTpl const* tpl = Morvik::Templates::findLoadedItemTpl(buff.get<"itemTplId">());
+        if (tpl != nullptr && tpl->get<"noParty">()) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// A curse item of the bag whose kind is (or is not) a mechanoid kind.
+bool hasCurseItem(Bag const& bag, bool mechanoid) {
+    auto const& kinds = Morvik::Templates::getLoadedSettings().get<"mechanoidKinds">();
+    for (auto const& [id, item] : bag.getItems()) {
+        ItemTpl const* tpl = item.getArticle();
+        if (tpl == nullptr || !Morvik::User::isCurseItemTpl(tpl->get<"id">())) continue;
+        if ((kinds.count(tpl->get<"kindId">()) != 0) == mechanoid) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool UserVO::areCursesAtBag() const {
+    return hasCurseItem(impl_->bag, false);
+}
+
+bool UserVO::areMechanoidsAtBag() const {
+    return hasCurseItem(impl_->bag, true);
+}
+
 int UserVO::checkRent(int houseId, bool showAlert) const {
     House const* house = Morvik::Templates::findLoadedHouse(houseId);
     if (house == nullptr) return 0;

@@ -877,6 +877,14 @@ public:
     bool hasMech() const;
     // The attribute "hideInterfaceAndMorokForBG" is not 0.
     bool isHideNicks() const;
+    // A running buff whose item template forbids parties ("noParty"); a buff
+    // whose template is unknown does not count.
+    bool isNoParty() const;
+    // The bag holds a curse item (its template is the "itemTplId" of a
+    // "curses" row) of a kind that is, or is not, one of the settings'
+    // "mechanoidKinds".
+    bool areCursesAtBag() const;
+    bool areMechanoidsAtBag() const;
     // The rent state of a house chest: 0 not usable (no template, a clan
     // house, not rented), 1 the rent ran out, 2 rented (or a rent of 0),
     // 3 always available or bought. With showAlert, states 0 and 1 of a

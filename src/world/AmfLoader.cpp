@@ -13,7 +13,7 @@
 #include "network/game/MorvikServer.h"
 #include "network/shards/Shards.h"
 #include "resources/io/ResourceManager.h"
-#include "templates/TemplateRecords.h"
+#include "templates/TemplateDecode.h"
 
 #include <algorithm>
 #include <cctype>
@@ -175,6 +175,34 @@ std::vector<std::string> AmfLoaderBase::getPendingFileNames() const {
 }
 
 // ---- AmfLoader ----
+
+namespace {
+// The parse steps of a key: from the file's bytes, or from the decoded file.
+template <class T> ResourcesNeedData::Amf templateParse() {
+    return {&Morvik::Templates::parseTemplateValue<T>, &Morvik::Templates::parseTemplateBytes<T>};
+}
+} // namespace
+
+template <class T>
+void AmfLoader::detail_addAmf(std::string const& key, void (World::*setter)(T&&)) {
+    addAmfParsed<T>(
+        getAmfFileName(key, false),
+        [setter](T&& table, std::string const&) {
+            (World::sharedInstance().*setter)(std::move(table));
+        },
+        templateParse<T>());
+}
+
+template <class T>
+void AmfLoader::detail_addAmf(std::string const& key,
+                              void (World::*setter)(T&&, std::string const& fileName)) {
+    addAmfParsed<T>(
+        getAmfFileName(key, false),
+        [setter](T&& table, std::string const& fileName) {
+            (World::sharedInstance().*setter)(std::move(table), fileName);
+        },
+        templateParse<T>());
+}
 
 AmfLoader::AmfLoader() : AmfLoaderBase(Morvik::translate("Мир обновляется")) {}
 

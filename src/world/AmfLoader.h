@@ -57,9 +57,17 @@ public:
     void addAmfFromFileName(boost::optional<std::string> const& fileName,
                             ResourcesNeedData::Amf parse, decltype(LoadInfo::onLoad) onLoad);
     // Registers a file parsed into a shared T and applied as
-    // apply(T&&, fileName).
+    // apply(T&&, fileName). With `fromBytes` (a parse step over the file's
+    // bytes giving the same shared T) the file is parsed from its bytes.
+    using FromBytes = decltype(ResourcesNeedData::Amf::fromBytes);
     template <class T, class Apply>
-    void addAmfFromFileName_NEW_1(boost::optional<std::string> const& fileName, Apply apply);
+    void addAmfFromFileName_NEW_1(boost::optional<std::string> const& fileName, Apply apply,
+                                  FromBytes fromBytes = {});
+    // The same with a parse step of its own over the decoded file, which
+    // gives a boost::any of a shared T or none for a failed file.
+    template <class T, class Apply>
+    void addAmfParsed(boost::optional<std::string> const& fileName, Apply apply,
+                      ResourcesNeedData::Amf parse);
     template <class T, class Apply> void addAmf_NEW_1(std::string const& key, Apply apply) {
         addAmfFromFileName_NEW_1<T>(getAmfFileName(key, false), std::move(apply));
     }
@@ -117,6 +125,8 @@ public:
     // offers the update with a cancel that lets the game start.
     void checkVersion(std::string const& actual);
 
+    // Registers a key of the key table, parsed from its file's bytes and
+    // handed to its World setter (defined with initLoad, their one user).
     template <class T> void detail_addAmf(std::string const& key, void (World::*setter)(T&&));
     template <class T>
     void detail_addAmf(std::string const& key,
@@ -149,8 +159,7 @@ bool isStorePageAddress(std::string const& url);
 
 template <class T, class Apply>
 void AmfLoaderBase::addAmfFromFileName_NEW_1(boost::optional<std::string> const& fileName,
-                                             Apply apply) {
-    if (!fileName) return;
+                                             Apply apply, FromBytes fromBytes) {
     ResourcesNeedData::Amf parse{[](core::Amf const& amf) -> boost::any {
         // Runs on a worker: builds only new objects. A throw from a record
         // constructor (allocation, an expression) must not escape into the
@@ -160,7 +169,14 @@ void AmfLoaderBase::addAmfFromFileName_NEW_1(boost::optional<std::string> const&
         } catch (...) {
             return boost::any();
         }
-    }};
+    }, std::move(fromBytes)};
+    addAmfParsed<T>(fileName, std::move(apply), std::move(parse));
+}
+
+template <class T, class Apply>
+void AmfLoaderBase::addAmfParsed(boost::optional<std::string> const& fileName, Apply apply,
+                                 ResourcesNeedData::Amf parse) {
+    if (!fileName) return;
     addAmfFromFileName(
         fileName, std::move(parse),
         [apply = std::move(apply)](boost::any const& value, std::string const& name) -> bool {
@@ -174,19 +190,4 @@ void AmfLoaderBase::addAmfFromFileName_NEW_1(boost::optional<std::string> const&
             Detail::releaseOnWorker(std::make_shared<T>(std::move(**shared)));
             return true;
         });
-}
-
-template <class T>
-void AmfLoader::detail_addAmf(std::string const& key, void (World::*setter)(T&&)) {
-    addAmf_NEW_1<T>(key, [setter](T&& table, std::string const&) {
-        (World::sharedInstance().*setter)(std::move(table));
-    });
-}
-
-template <class T>
-void AmfLoader::detail_addAmf(std::string const& key,
-                              void (World::*setter)(T&&, std::string const& fileName)) {
-    addAmf_NEW_1<T>(key, [setter](T&& table, std::string const& fileName) {
-        (World::sharedInstance().*setter)(std::move(table), fileName);
-    });
 }

@@ -25,6 +25,12 @@ Template::InjuryTpl const* findInjuryTpl(int id) {
     return World::sharedInstance().getInjuryTplById(id);
 }
 
+bool isCurseItemTpl(int itemTplId) {
+    for (auto const& [id, curse] : World::sharedInstance().getCurses())
+        if (curse.get<"itemTplId">() == itemTplId) return true;
+    return false;
+}
+
 DragonformSettings const& getDragonformSettings() {
     return World::sharedInstance().getDragonformSettings();
 }

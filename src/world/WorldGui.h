@@ -36,6 +36,9 @@ public:
     // mount selected on the character window's mount page (0 without one).
     virtual std::string getSelectedShipId() const { return {}; }
     virtual int getSelectedMountId() const { return 0; }
+    // Stops the location's music at once (World::reset); nothing without a
+    // location screen.
+    virtual void unloadAreaMusic() {}
 };
 
 class WorldLayer {

@@ -210,8 +210,7 @@ void World::reset() {
     impl_->npcItemIndex.clear();
     // The settings records, the configuration and the derived indexes.
     resetTemplates();
-    // The location's music is unloaded here once the main GUI has a
-    // location screen (MainGUI::getMainArea).
+    if (impl_->guiFace) impl_->guiFace->unloadAreaMusic();
 }
 
 void World::resetForLogin() {

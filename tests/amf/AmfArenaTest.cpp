@@ -1,6 +1,7 @@
 // What a decoded value owns: its arrays, keyed blocks and long strings share
 // one block chain, and every part stays usable whatever happens to the rest.
 // ASan reports a part that outlives its memory, LSan a chain that never goes.
+#include "amf/AmfReader.h"
 #include "support/AmfValues.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,33 @@ TEST(AmfArenaTest, DecodeIntoAValueThatHasKeys) {
     ASSERT_GT(value.decode(bytes.data(), 0, static_cast<int>(bytes.size()), env), 0);
     EXPECT_EQ(std::string(value["added"]), kLong + "!");
     EXPECT_EQ(std::string(value["kept"]), kLong);
+}
+
+} // namespace
+
+namespace {
+
+// A piecewise read carves each member's values anew once the ones before are
+// released; one still held keeps its chain, and the next values go elsewhere.
+TEST(AmfArenaTest, PiecewiseReadNeverCarvesOverAHeldValue) {
+    std::string const bytes =
+        encoded(object({{"a", object({{"text", Amf(kLong)}})},
+                        {"b", object({{"text", Amf(kLong + " too")}})},
+                        {"c", object({{"text", Amf(kLong + " and more")}})}}));
+    core::AmfReader reader(bytes.data(), static_cast<int>(bytes.size()));
+    ASSERT_EQ(reader.openKeyed(), core::AmfReader::Result::Done);
+    std::vector<Amf> held;
+    for (std::string_view key; reader.nextKey(key) == core::AmfReader::Result::Done;) {
+        Amf value;
+        ASSERT_EQ(reader.readValue(value), core::AmfReader::Result::Done);
+        // The first is kept past its release; the others are let go first.
+        if (key == "a") held.push_back(std::move(value));
+        value = Amf();
+        reader.releaseValues();
+    }
+    EXPECT_EQ(reader.position(), static_cast<int>(bytes.size()));
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(static_cast<std::string>(held[0]["text"]), kLong);
 }
 
 } // namespace

@@ -99,7 +99,9 @@ std::vector<std::string> sourceFiles(fs::path const& root, std::vector<std::stri
 
 // Quoted includes resolve against the project root ("platform/...") or src/.
 std::string resolve(std::string const& text) {
-    if (text.rfind("platform/", 0) == 0 || text.rfind("host/", 0) == 0) return text;
+    if (text.rfind("platform/", 0) == 0 || text.rfind("host/", 0) == 0 ||
+        text.rfind("tools/", 0) == 0)
+        return text;
     return "src/" + text;
 }
 
@@ -120,7 +122,7 @@ std::vector<Include> readIncludes(fs::path const& root, std::vector<std::string>
     return includes;
 }
 
-std::vector<std::string> const kTops{"src", "platform", "host"};
+std::vector<std::string> const kTops{"src", "platform", "host", "tools"};
 
 TEST(Layers, IncludesPointDownTheAreaTable) {
     fs::path const root = sourceDir();

@@ -13,6 +13,10 @@ public:
         return Morvik::create<GUITeleportDialog>();
     }
     GUITeleportDialog() : PlaceholderWindow("teleportDialog", "GUITeleportDialog", WithTitle) {}
+    // Whether the player holds a teleport item: the first item of the
+    // settings' "teleportItemTplId" in any place of the bag has a count
+    // above 0 in "bag".
+    static bool hasTeleportItem();
     void openWithAreaId(int areaId, int param, bool companion, bool first, bool second) {
         record_("openWithAreaId", areaId, param, companion, first, second);
     }

@@ -86,6 +86,7 @@ public:
     std::shared_ptr<TSWFDefinition> const& getDefinition() const { return definition_; }
     std::shared_ptr<GUISprite> const& getFightIcon() const { return fightIcon_; }
     bool isCircleHit() const { return circleHit_; }
+    engine::Size const& getMovieSize() const { return movieSize_; }
 
 protected:
     void takeDownSelector_();

@@ -21,4 +21,5 @@ int SeaFightModel::getAmmoItemUsedCnt(int tplId) const {
 void SeaFightModel::clear() {
     tplId_ = 0;
     ammoUsed_.clear();
+    started_ = finished_ = viewPrepared_ = false;
 }

@@ -31,7 +31,17 @@ public:
     // Drops the sea battle state.
     void clear();
 
+    // Whether a sea battle has started and finished, and whether the
+    // location screen has prepared its view of it (viewPrepare).
+    bool getStarted() const { return started_; }
+    void setStarted(bool started) { started_ = started; }
+    bool getFinished() const { return finished_; }
+    void setFinished(bool finished) { finished_ = finished; }
+    bool getViewPrepared() const { return viewPrepared_; }
+    void viewPrepare() { viewPrepared_ = true; }
+
 private:
     int tplId_ = 0;
     AmfLongMap<int> ammoUsed_;
+    bool started_ = false, finished_ = false, viewPrepared_ = false;
 };

@@ -13,6 +13,9 @@
 #include <utility>
 
 class GUIWidget;
+namespace core {
+class Amf;
+}
 
 class AreaPort {
 public:
@@ -53,6 +56,15 @@ public:
         // GUIAreaLinks::refreshTask and refreshGoal.
         std::function<void(GUIWidget& links, int taskId)> refreshTask;
         std::function<void(GUIWidget& links, int goalId)> refreshGoal;
+        // GUIArea::processAreaLink of the location scene; false when none.
+        std::function<bool(GUIWidget& mainArea, int linkId, core::Amf const& data)> processAreaLink;
+        // GUISubAreaWindow::openWithSubAreaId.
+        std::function<void(GUIWidget& window, int subAreaId, int goalId)> openSubAreaWindow;
+        // GUIMainArea::unselectAllObjects and unloadMusic(atOnce).
+        std::function<void(GUIWidget& mainArea)> unselectAllObjects;
+        std::function<void(GUIWidget& mainArea, bool atOnce)> unloadMusic;
+        // GUIMainArea::getAreaId: the location shown, 0 before the first.
+        std::function<int(GUIWidget& mainArea)> mainAreaId;
     };
     // Replaces the makers; empty makers uninstall.
     static void install(Makers makers) { makers_() = std::move(makers); }
@@ -101,6 +113,24 @@ public:
     }
     static void refreshGoal(GUIWidget& links, int goalId) {
         if (makers_().refreshGoal) makers_().refreshGoal(links, goalId);
+    }
+
+    static bool processAreaLink(GUIWidget& area, int linkId, core::Amf const& data) {
+        auto const& call = makers_().processAreaLink;
+        return call ? call(area, linkId, data) : false;
+    }
+    static void openSubAreaWindow(GUIWidget& window, int subAreaId, int goalId) {
+        if (makers_().openSubAreaWindow) makers_().openSubAreaWindow(window, subAreaId, goalId);
+    }
+    static void unselectAllObjects(GUIWidget& area) {
+        if (makers_().unselectAllObjects) makers_().unselectAllObjects(area);
+    }
+    static void unloadMusic(GUIWidget& area, bool atOnce) {
+        if (makers_().unloadMusic) makers_().unloadMusic(area, atOnce);
+    }
+    static int mainAreaId(GUIWidget& area) {
+        auto const& call = makers_().mainAreaId;
+        return call ? call(area) : 0;
     }
 
 private:

@@ -59,6 +59,7 @@ void MainGUI::install(std::shared_ptr<MainGUI> gui) {
     installFightResultsScreen(gui);
     installExpirableItemsPort(gui);
     installChatScreen(gui);
+    installChatUserScreen(gui);
     World::sharedInstance().setGui(std::move(gui), std::move(face));
 }
 
@@ -202,6 +203,7 @@ void MainGUI::onSetStateToFight() {
     closeIf(s.sloughStatus);
     closeIf(s.nearUserPanel);
     closeIf(s.attackUserDialog);
+    removeInterfaceGoalHilight();
 }
 
 void MainGUI::onSetStateToNormal() {
@@ -226,6 +228,7 @@ void MainGUI::onSetStateToNormal() {
     checkTopPadsVisible(false);
     // Items used up during the battle may be offered again now.
     for (ItemData const& item : user.getDropItemsData()) user.checkForOutOfItemNotification(&item);
+    refreshInterfaceGoalHilight();
 }
 
 void MainGUI::suspendArea() {

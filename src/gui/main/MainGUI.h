@@ -263,9 +263,23 @@ public:
     // Removes the pending used-up item card of that item template, if any.
     void removeOutForNotificationItem(int itemTplId);
 
-    // A touch that begins outside every open popup raises Evt 373
-    // {"type": 0} on Model's queue, which closes them all.
+    // Touches reach the widgets first; then, unless a tutorial runs, a touch
+    // that begins outside every open popup (and not on the alert) raises Evt
+    // 373 {"type": 0}, which closes them all, and the small windows and
+    // panels the touch fell outside of close (MainGUIBackKey.cpp).
     bool touchesBegan(engine::TouchSet const& touches) override;
+    bool touchesEnded(engine::TouchSet const& touches) override;
+    // The device's back key (Evt 4): in play the number pad, the fight
+    // results or the newest module closes, else the player is asked whether
+    // to leave; at login the previous page, the alert, or the quit question.
+    void onBackButton();
+    // Closes the bot panel, the attack panel and the area-link dialog.
+    void hideObjectDialog();
+    // Goal highlighting (MainGUIGoals.cpp): every HUD panel and window takes
+    // its highlight down; the refresh then points at the interface targets
+    // of the goal the player follows (the lowest-id unfinished task's).
+    void refreshInterfaceGoalHilight();
+    void removeInterfaceGoalHilight();
     // Widget actions by code: a push (309) with −255 (a window's close
     // button) closes the sender's parent frame (the message box's runs its
     // on-close function first), the others open a window or switch the belt;
@@ -432,6 +446,8 @@ public:
         int id = 0;       // farm point, group or first statue record id
         engine::Point point;
         std::function<void(int assaultId)> completion;
+        std::vector<int> args;              // the numbers and flags given
+        std::weak_ptr<engine::Node> object; // the map object, where one is given
     };
     // The profession hint of a farm point at a point; it stays open on that
     // point until another is shown.
@@ -448,9 +464,31 @@ public:
     // The completion gets the assault the player chose (0 for none).
     void openAttackUserDialog(BaseUser const* user, std::function<void(int assaultId)> completion);
     std::vector<AreaWindowCall> const& getAreaWindowCalls() const;
+    // The sub-area window, opened and centred; kept in the list as well.
+    void openSubAreaWindow(int subAreaId, int goalId);
+    // The link windows, the panels over map objects and the item windows of
+    // the location, not built yet: kept in the list only.
+    void showAreaLinkDialog(int areaLinkId);
+    void openTeleportItemBuyDialog(int areaLinkId, bool flag, bool hasItem, bool overloaded,
+                                   bool vigourShort);
+    void showBagBoostWindow(int areaLinkId);
+    void showAreaItemsWindow();
+    void showBotPanel(std::shared_ptr<engine::Node> const& monster, engine::Point const& point);
+    void showAttackPanel(BaseUser const& user, engine::Point const& point,
+                         engine::Size const& size);
+    void unloadAreaMusic() override;
     // An action request with a confirmation id: kept as a call (id), the
     // area-link confirmation window being a placeholder (MainGUIActionDialog.cpp).
     void openAreaLinkConfirmWindow(int id, ActionDialogData const& data);
+
+    // ---- The player lines' windows (MainGUIChatUser.cpp) ----
+    // The user lines, user actions and medal window reach these through
+    // ChatUserScreenPort. The curse dialog belongs to the battle screens,
+    // which do not open it yet: the call is kept with the area windows' calls
+    // (id 1 in its mechanoid mode).
+    static void installChatUserScreen(std::shared_ptr<MainGUI> const& gui);
+    void showChangeRoleDialog(BaseUser const& member, bool assignMode);
+    void openCurseUserDialog(BaseUser const& user, bool mechanoid);
 
 private:
     void leaveGame_();

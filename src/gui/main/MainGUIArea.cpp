@@ -1,6 +1,9 @@
 #include "gui/main/MainGUI.h"
 
 #include "amf/AmfLongMap.h"
+#include "gui/main/AreaPort.h"
+#include "gui/main/MainGuiSlots.h"
+#include "messages/BaseUser.h"
 #include "messages/records/FarmRecords.h"
 #include "messages/records/StatueRecords.h"
 #include "user/UserVO.h"
@@ -38,4 +41,49 @@ void MainGUI::openAttackUserDialog(BaseUser const*, std::function<void(int)> com
 
 std::vector<MainGUI::AreaWindowCall> const& MainGUI::getAreaWindowCalls() const {
     return areaWindowCalls_;
+}
+
+void MainGUI::openSubAreaWindow(int subAreaId, int goalId) {
+    areaWindowCalls_.push_back({"openSubAreaWindow", subAreaId, {}, {}, {subAreaId, goalId}, {}});
+    auto const& window = slots_->subAreaWindow;
+    if (!window) return;
+    AreaPort::openSubAreaWindow(*window, subAreaId, goalId);
+    window->setPosition(getWidth() / 2, getHeight() / 2, AnchorCenterX | AnchorCenterY);
+}
+
+void MainGUI::showAreaLinkDialog(int areaLinkId) {
+    areaWindowCalls_.push_back({"showAreaLinkDialog", areaLinkId, {}, {}, {}, {}});
+}
+
+void MainGUI::openTeleportItemBuyDialog(int areaLinkId, bool flag, bool hasItem, bool overloaded,
+                                        bool vigourShort) {
+    areaWindowCalls_.push_back({"openTeleportItemBuyDialog",
+                                areaLinkId,
+                                {},
+                                {},
+                                {flag, hasItem, overloaded, vigourShort},
+                                {}});
+}
+
+void MainGUI::showBagBoostWindow(int areaLinkId) {
+    areaWindowCalls_.push_back({"showBagBoostWindow", areaLinkId, {}, {}, {}, {}});
+}
+
+void MainGUI::showAreaItemsWindow() {
+    areaWindowCalls_.push_back({"showAreaItemsWindow", 0, {}, {}, {}, {}});
+}
+
+void MainGUI::showBotPanel(std::shared_ptr<engine::Node> const& monster,
+                           engine::Point const& point) {
+    areaWindowCalls_.push_back({"showBotPanel", 0, point, {}, {}, monster});
+}
+
+void MainGUI::showAttackPanel(BaseUser const& user, engine::Point const& point,
+                              engine::Size const& size) {
+    areaWindowCalls_.push_back(
+        {"showAttackPanel", user.getId(), point, {}, {int(size.width), int(size.height)}, {}});
+}
+
+void MainGUI::unloadAreaMusic() {
+    if (auto area = getMainArea()) AreaPort::unloadMusic(*area, true);
 }

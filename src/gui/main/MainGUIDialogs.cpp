@@ -177,15 +177,6 @@ void MainGUI::removeOutForNotificationItem(int itemTplId) {
             stack->removeNotificationItem(pending);
 }
 
-bool MainGUI::touchesBegan(engine::TouchSet const& touches) {
-    auto const& popups = slots_->popupManager;
-    if (popups && !touches.empty() && popups->hasOpenPopups() &&
-        !popups->isTouchInPopups(toGL(**touches.begin())))
-        Model::sharedInstance()->scheduleEvent(static_cast<Evt>(Gui::kEvtClosePopups),
-                                               {{"type", Gui::PopupType(0)}});
-    return GUIFrame::touchesBegan(touches);
-}
-
 void MainGUI::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
     GUIFrame::onWidgetAction(sender, eventId, evt, param);
     if (evt == EvtWidgetAction) {

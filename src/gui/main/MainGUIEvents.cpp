@@ -72,6 +72,9 @@ void MainGUI::handleEvent_(int code, EventData const& data) {
         if (auto const* what = need<std::string>(data, "evt"))
             if (*what == "lost_mouse_focus") resetTouches(false);
         break;
+    case 4:
+        onBackButton();
+        break;
     case 14:
         Image::onRestoreComplete();
         break;
@@ -464,6 +467,7 @@ void MainGUI::onUserTasksInfo() {
     if (s.taskWindow) s.taskWindow->checkAutoOpen(0);
     if (shownNow(s.map)) s.map->updateMap();
     if (auto area = getMainArea()) AreaPort::doMonitoringRoutine(*area);
+    refreshInterfaceGoalHilight();
 }
 
 void MainGUI::onUserTaskInfo(int taskId) {
@@ -477,6 +481,7 @@ void MainGUI::onUserTaskInfo(int taskId) {
     if (s.areaLinks) AreaPort::refreshTask(*s.areaLinks, taskId);
     if (shownNow(s.map)) s.map->updateMap();
     if (auto area = getMainArea()) AreaPort::doMonitoringRoutine(*area);
+    refreshInterfaceGoalHilight();
 }
 
 void MainGUI::onUserGoalInfo(int goalId) {
@@ -487,6 +492,7 @@ void MainGUI::onUserGoalInfo(int goalId) {
     if (s.areaLinks) AreaPort::refreshGoal(*s.areaLinks, goalId);
     if (shownNow(s.map)) s.map->updateMap();
     if (auto area = getMainArea()) AreaPort::doMonitoringRoutine(*area);
+    refreshInterfaceGoalHilight();
 }
 
 void MainGUI::onUserItemAutoCharge() {

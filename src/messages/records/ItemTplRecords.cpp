@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,6 +23,10 @@ float delayInSeconds(std::string const& milliseconds) {
 } // namespace
 
 ItemTpl::ItemTpl(core::Amf const& amf) : ItemTplBase(amf) {
+    parseSpellAnim_();
+}
+
+ItemTpl::ItemTpl(ItemTplBase&& fields) : ItemTplBase(std::move(fields)) {
     parseSpellAnim_();
 }
 

@@ -119,6 +119,8 @@ public:
     ItemTpl() = default;
     // The field map, then the spell animation parsed from "spellAnim".
     explicit ItemTpl(core::Amf const& amf);
+    // The same from a field map already read.
+    explicit ItemTpl(ItemTplBase&& fields);
 
     MORVIK_PROPS(MORVIK_ITEM_TPL_PROPS)
 

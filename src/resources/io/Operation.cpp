@@ -28,8 +28,14 @@ void ReadOperation::execute() {
         return;
     }
     if (auto const* amf = needData_.amf()) {
-        core::Amf value;
-        if (value.load(path) && amf->convert) anyData_ = amf->convert(value);
+        if (amf->fromBytes) {
+            // As Amf::load: an empty file or one with bytes left over fails.
+            engine::Data data = engine::FileUtils::shared().getFileData(path, "rb");
+            if (!data.empty()) anyData_ = amf->fromBytes(data.bytes(), data.size(), true);
+        } else {
+            core::Amf value;
+            if (value.load(path) && amf->convert) anyData_ = amf->convert(value);
+        }
         isSuccess_ = !anyData_.empty();
         return;
     }

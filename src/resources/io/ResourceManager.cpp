@@ -39,6 +39,7 @@ char const kTranslationPrefix[] = "translation.amf";
 // The converter of an AMF download, run on the network worker.
 boost::any decodeAmf(std::vector<char> const& bytes, ResourcesNeedData const& needData) {
     auto const* amf = needData.amf();
+    if (amf && amf->fromBytes) return amf->fromBytes(bytes.data(), bytes.size(), false);
     if (!amf || !amf->convert) return {};
     core::Amf value;
     if (!bytes.empty()) {
@@ -260,9 +261,11 @@ void ResourceManager::onNetworkOperationFinished(std::error_condition const& con
             core::Amf value;
             int size = static_cast<int>(
                 std::min<std::size_t>(fileData->size(), std::numeric_limits<int>::max()));
-            if (fileData->size() == static_cast<std::size_t>(size) &&
-                (size == 0 || value.decode(fileData->bytes(), size) >= 0) &&
-                needData.amf()->convert)
+            if (needData.amf()->fromBytes)
+                converted = needData.amf()->fromBytes(fileData->bytes(), fileData->size(), false);
+            else if (fileData->size() == static_cast<std::size_t>(size) &&
+                     (size == 0 || value.decode(fileData->bytes(), size) >= 0) &&
+                     needData.amf()->convert)
                 converted = needData.amf()->convert(value);
             if (!converted.empty()) {
                 payload["amfData"] = converted;

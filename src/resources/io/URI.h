@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace core {
@@ -80,7 +81,18 @@ namespace Detail {
 struct NeedDataNo {};
 struct NeedDataYes {};
 struct NeedDataAmf {
-    std::function<boost::any(core::Amf const&)> convert;
+    using Convert = std::function<boost::any(core::Amf const&)>;
+    using FromBytes = std::function<boost::any(char const* data, std::size_t size, bool whole)>;
+    NeedDataAmf() = default;
+    NeedDataAmf(Convert convert, FromBytes fromBytes = {})
+        : convert(std::move(convert)), fromBytes(std::move(fromBytes)) {}
+
+    Convert convert;
+    // When set, used in place of decoding the bytes and converting: what
+    // `convert` gives for the decoded bytes, made from the bytes themselves
+    // (a table built record by record, without the decoded tree); empty when
+    // they do not decode, or with `whole` not to their last byte.
+    FromBytes fromBytes;
 };
 } // namespace Detail
 

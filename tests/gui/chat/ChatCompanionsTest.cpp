@@ -7,6 +7,7 @@
 
 #include "app/bus/Model.h"
 #include "gui/controls/GUILazySprite.h"
+#include "gui/controls/GUILabel.h"
 #include "gui/controls/GUITextEdit.h"
 #include "gui/main/hud/GUIBottomPanel.h"
 #include "gui/windows/chat/GUIChatChannelTab.h"
@@ -137,12 +138,13 @@ TEST_F(ChatCompanionsTest, AMessageToThePlayerWhileTheChatIsClosedRaisesTheExcla
     Model::sharedInstance()->scheduleEvent(EvtChatMessage,
                                            {{"chatMessage", message({"x", kArea, "bob", {"me"}})}});
     drain();
-    auto const& calls = slots().bottomPanel->getCalls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "setExclamationChatValue(1)"), calls.end());
+    GUIBottomPanel const& bottom = *slots().bottomPanel;
+    ASSERT_TRUE(bottom.getChatBadgeLabel()) << "the chat button shows the badge";
+    EXPECT_EQ(bottom.getChatBadgeLabel()->getString(), "!");
     EXPECT_EQ(panel().getChatEdit()->getString(), "Есть сообщения адресованные вам!");
     panel().open();
     EXPECT_EQ(panel().getChatEdit()->getString(), "") << "the notice leaves as the chat opens";
-    EXPECT_EQ(calls.back(), "removeExclamationChatIcon()");
+    EXPECT_FALSE(bottom.getChatBadgeLabel()) << "and so does the badge";
 }
 
 } // namespace

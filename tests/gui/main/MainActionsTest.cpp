@@ -258,6 +258,7 @@ TEST_F(MainActionsTest, AnItemOpensItsCollectionOfTheSmallestIdOrZero) {
         {"7", object({{"id", 7}, {"items", object({{"0", 6}, {"1", 5}})}})},
         {"23", object({{"id", 23}, {"items", object({{"0", 5}})}})},
     })));
+    slots().collections->clearCalls(); // entering play took the goal highlight down
     gui->showCollectionWindowUsingItemTplId(5);
     gui->showCollectionWindowUsingItemTplId(999);
     EXPECT_EQ(slots().collections->getCalls(),

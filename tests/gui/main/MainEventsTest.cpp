@@ -11,6 +11,10 @@
 #include "app/text/Markup.h"
 #include "battle/FightModel.h"
 #include "gui/main/ToastCardsPort.h"
+#include "gui/main/hud/GUIBeltSwitcher.h"
+#include "gui/main/hud/GUIButtonPanelItem.h"
+#include "gui/windows/inventory/GUIItemCells.h"
+#include "gui/controls/GUISprite.h"
 #include "messages/records/FightRecords.h"
 #include "modules/notifications/MainScreenCards.h"
 #include "support/AmfValues.h"
@@ -78,7 +82,6 @@ TEST_F(MainEventsTest, EachCodeGivesItsCalls) {
         Calls calls;
     };
     Window const store = [&]() -> Gui::Windows::CallRecord& { return *s.store; };
-    Window const bottom = [&]() -> Gui::Windows::CallRecord& { return *s.bottomPanel; };
     Window const rank = [&]() -> Gui::Windows::CallRecord& { return *s.rankUp; };
     Window const tasks = [&]() -> Gui::Windows::CallRecord& { return *s.taskWindow; };
     Window const party = [&]() -> Gui::Windows::CallRecord& { return *s.partyLootDialog; };
@@ -87,8 +90,6 @@ TEST_F(MainEventsTest, EachCodeGivesItsCalls) {
         {106, {{"level", 7}, {"levelUp", false}}, store, {"setMaxLevel(7)"}},
         {109, {{"rank", 3}, {"rankUp", false}}, rank, {}},
         {109, {{"rank", 3}, {"rankUp", true}}, rank, {"onUserHonorRank(3)"}},
-        {113, {}, bottom, {"refreshShortcuts()"}},
-        {161, {{"belt", std::string("b2")}}, bottom, {"setActiveBelt(\"b2\")"}},
         {118, {{"taskId", 5}}, tasks, {"refreshQuest(5)", "checkAutoOpen(5)"}},
         {131, {{"itemId", std::string("i9")}}, party, {"onPartyBagItemDrop(\"i9\")"}},
         {127, {}, party, {"onPartyBagInfo()"}},
@@ -98,7 +99,6 @@ TEST_F(MainEventsTest, EachCodeGivesItsCalls) {
         // A value missing or of another type drops the event.
         {106, {{"level", std::string("7")}, {"levelUp", false}}, store, {}},
         {118, {}, tasks, {}},
-        {161, {{"belt", 2}}, bottom, {}},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.code);
@@ -131,25 +131,41 @@ TEST_F(MainEventsTest, ClanNewsRefreshesTheFarmsAndThePadsThenFallsThroughToTheR
     EXPECT_EQ(s.reputations->getCalls(), Calls{"onUserClanInfo()"});
 }
 
+TEST_F(MainEventsTest, TheBeltAndTheBarFollowTheirEvents) {
+    GUIBottomPanel& bottom = *slots().bottomPanel;
+    send(113);
+    EXPECT_EQ(bottom.getLinkSwitcher()->getPlace(), bottom.getLinkedCells()->getPlace())
+        << "the shortcuts were refreshed";
+    send(161, {{"belt", std::string("belt2")}});
+    EXPECT_EQ(bottom.getBeltCells()->getPlace(), "belt2");
+    send(161, {{"belt", 2}});
+    EXPECT_EQ(bottom.getBeltCells()->getPlace(), "belt2") << "a number is no belt name";
+}
+
 TEST_F(MainEventsTest, TheOpenModuleListFollowsTheReportsOnTheBus) {
     auto report = [&](int code, std::string const& module) {
         Model::sharedInstance()->scheduleEvent(static_cast<Evt>(code), {{"module", module}});
         drain();
     };
+    // The clans button is refused while nicks are hidden; a recolour greys it.
+    UserVO& user = World::sharedInstance().user();
+    user.setAttrs({{"hideInterfaceAndMorokForBG", 1}});
+    GUISprite& clans = *slots().buttonPanel->getItemByCode("clans")->getBackground();
+    clans.setIsEnabled(true);
     std::list<std::string> const before = gui->getOpenModules();
-    slots().buttonPanel->clearCalls();
     report(315, "");
     EXPECT_EQ(gui->getOpenModules(), before);
-    EXPECT_TRUE(slots().buttonPanel->getCalls().empty()) << "an empty name recolours nothing";
+    EXPECT_TRUE(clans.getIsEnabled()) << "an empty name recolours nothing";
     report(315, "bag");
+    EXPECT_FALSE(clans.getIsEnabled()) << "a window opening recolours the menu";
     report(315, "map");
     report(315, "bag");
     EXPECT_EQ(gui->getOpenModules().size(), before.size() + 3) << "a listed name is appended";
-    EXPECT_EQ(slots().buttonPanel->getCalls().size(), 3u);
     report(316, "bag");
     std::list<std::string> expected = before;
     expected.push_back("map");
     EXPECT_EQ(gui->getOpenModules(), expected) << "every equal entry goes";
+    user.setAttrs({{"hideInterfaceAndMorokForBG", 0}});
 }
 
 TEST_F(MainEventsTest, ANpcDialogOpensTheStoreOfATraderElseTheDialog) {
@@ -244,24 +260,21 @@ TEST_F(MainEventsTest, ASecondBrokenItemCardOrphansTheFirst) {
 
 TEST_F(MainEventsTest, SavedBottomPanelSettingsComeBackSaturated) {
     UserVO& user = World::sharedInstance().user();
-    auto& bottom = *slots().bottomPanel;
-    bottom.clearCalls();
+    GUIBottomPanel& bottom = *slots().bottomPanel;
+    GUIWidget& left = *bottom.getLeftSlider();
+    // The stored value saturates at the int range before scaling, and the
+    // strip keeps the slider inside it.
     user.loadCustomData("bottomPanelSettingsMobile", base64Of(object({{"sliderLeftX", 1e12},
                                                                       {"sliderRightX", 10},
                                                                       {"belt", "belt"},
                                                                       {"linked", "linked"}})));
     drain();
-    ASSERT_FALSE(bottom.getCalls().empty());
-    // The stored value saturates at the int range before scaling.
-    auto scaled = [](double value) { return std::to_string(int(value * XY(1))); };
-    EXPECT_EQ(bottom.getCalls().front(),
-              "refreshSliders(" + scaled(2147483647.0) + ", " + scaled(10) + ")");
+    EXPECT_LE(left.getLeft() + left.getWidth(), bottom.getWidth());
     // Without both sliders only the belt and the bar are applied.
-    bottom.clearCalls();
+    left.setPosition(7, left.getBottom());
     user.loadCustomData("bottomPanelSettingsMobile", base64Of(object({{"sliderLeftX", 3}})));
     drain();
-    for (std::string const& call : bottom.getCalls())
-        EXPECT_EQ(call.rfind("refreshSliders", 0), std::string::npos) << call;
+    EXPECT_EQ(left.getLeft(), 7);
     user.loadCustomData("bottomPanelSettingsMobile", base64Of(object({})));
     drain();
 }

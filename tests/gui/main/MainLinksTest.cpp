@@ -148,6 +148,9 @@ TEST_F(MainLinksTest, UnknownTagsAndBadValuesDoNothing) {
         {{"tag", std::string("event")}, {"url", 1.5}},
         {{"tag", std::string("users")}, {"nicks", std::string("a")}},
     };
+    // Entering play took the goal highlights down.
+    slots().auction->clearCalls();
+    slots().collections->clearCalls();
     for (EventData const& data : taps) EXPECT_NO_THROW(tap(data));
     EXPECT_FALSE(slots().arenaWindow->isOpen());
     EXPECT_TRUE(slots().auction->getCalls().empty());

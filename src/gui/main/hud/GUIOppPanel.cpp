@@ -80,8 +80,9 @@ void GUIOppPanel::init_construct() {
 
     auto fill =
         Tileset::tilesetWithPattern(0, "static/data/gui/tilesets/toppanel2/fill_mana_right_", 8);
-    manaBar_ = GUIProgressBar::progressBar(
-        {float(int(float(w - a) - XY(15)) - XY(15)), float(fill->getTilesetHeight())});
+    // Missing art leaves a bar of no height rather than no panel.
+    manaBar_ = GUIProgressBar::progressBar({float(int(float(w - a) - XY(15)) - XY(15)),
+                                            fill ? float(fill->getTilesetHeight()) : 0.0f});
     manaBar_->setFillTileset(fill);
     manaBar_->setPosition(int(XY(51)), int(XY(44)), AnchorDefault);
     addWidget(manaBar_, 0);

@@ -1,8 +1,9 @@
 // GUIChatUsersList: the players list of one players tab of the chat panel
 // (nearby, friends, raid, party, clan, clan war). A placeholder until its
 // feature is built: it keeps the calls made of it (Gui::Windows::CallRecord),
-// the player model's reports included, shows its title and lists nobody.
-// GL thread.
+// the player model's reports included, and shows its title. It holds the
+// player lines added to it and keeps the one selected: selecting a line
+// opens that player's user menu at it. GL thread.
 #pragma once
 
 #include "gui/windows/Placeholder.h"
@@ -10,6 +11,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+class GUIChatUser;
 
 class GUIChatUsersList : public Gui::Windows::PlaceholderPanel, public ChatUsersListPort {
 public:
@@ -25,7 +29,14 @@ public:
     void setFilterSettings() { record_("setFilterSettings"); }
     void onPartyInfo() { record_("onPartyInfo"); }
     void onClanInfo(int id) { record_("onClanInfo", id); }
-    bool userExists(std::string const& /*nick*/) const { return false; }
+    // Adds the line (then its onLoad); removing calls its onUnload first.
+    void addItem(std::shared_ptr<GUIChatUser> const& line);
+    void removeItem(std::shared_ptr<GUIChatUser> const& line);
+    bool userExists(std::string const& nick) const;
+    // None, or the selected line: the selection is cleared. Another line is
+    // selected and its player's user menu opens at it.
+    virtual void selectUser(std::shared_ptr<GUIChatUser> const& line);
+    std::string const& getSelectedNick() const { return selectedNick_; }
 
     void onFriendsList() override { record_("onFriendsList"); }
     void onFriendAdded(BaseUser const&) override { record_("onFriendAdded"); }
@@ -59,4 +70,7 @@ public:
 
 private:
     int type_;
+    std::vector<std::shared_ptr<GUIChatUser>> lines_;
+    std::weak_ptr<GUIChatUser> selected_;
+    std::string selectedNick_;
 };

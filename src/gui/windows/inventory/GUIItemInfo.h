@@ -106,6 +106,9 @@ public:
     bool isActionFitEvent(std::string const& action, int actionId) const;
     void setGoalHilight(TargetObjectVO const& target, bool inBagOnly);
     void removeGoalHilight();
+    // The goal target last set, and whether it was a bag search.
+    TargetObjectVO const& getGoalHilight() const { return goal_; }
+    bool getGoalHilightInBag() const { return goalInBagOnly_; }
 
     // ---- Actions ----
     void buyItem();

@@ -13,4 +13,9 @@ public:
         return Morvik::create<GUITutorialPad>();
     }
     GUITutorialPad() : PlaceholderPanel("tutorialPad", "GUITutorialPad") {}
+    // The pad is on screen only while a tutorial shows.
+    void init_construct() override {
+        PlaceholderPanel::init_construct();
+        close();
+    }
 };

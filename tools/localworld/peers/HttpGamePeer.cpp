@@ -1,4 +1,4 @@
-#include "peers/HttpGamePeer.h"
+#include "tools/localworld/peers/HttpGamePeer.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>

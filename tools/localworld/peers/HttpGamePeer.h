@@ -1,14 +1,14 @@
-// A game server for tests: an HTTP (or HTTPS) server on an ephemeral loopback
-// port that speaks the game channel. Command POSTs get the answer the test
+// The HTTP (or HTTPS) server of the local world and of the network tests, on
+// an ephemeral loopback port, speaking the game channel. Command POSTs get the answer the test
 // sets (by default 200 with an empty AMF3 array); an event-stream POST (the
 // one-byte body 0x00) is held open until the test pushes an answer for it
 // (or the client goes away).
 // An answer can split its body over several writes, answer with an HTTP
 // error status, stall without answering, or close the connection.
 //
-// The peer knows nothing of AMF: tests hand it the bytes to send and decode
-// what it received. Its own threads serve the connections; every operation
-// may be called from any thread.
+// The peer knows nothing of AMF: its user (a test, the local world) hands it
+// the bytes to send and decodes what it received. Its own threads serve the connections; every
+// operation may be called from any thread.
 #pragma once
 
 #include <chrono>

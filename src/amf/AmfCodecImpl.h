@@ -1,0 +1,794 @@
+// The codec's internals, shared by the whole-value decoder and encoder
+// (AmfCodec.cpp) and the piecewise reader (AmfReader.cpp). Not for use
+// outside src/amf: what it checks and why is told in AmfCodec.cpp.
+#pragma once
+
+#include "amf/Amf.h"
+#include "amf/AmfArena.h"
+#include "amf/Strap.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+
+namespace core::Detail {
+
+
+inline constexpr int kU29Limit = 1 << 28; // lengths, counts and string indexes stay below
+// Real costs, in bytes: a heap block carries about this much of the
+// allocator's own; a string longer than this lives in a block of its own.
+inline constexpr std::int64_t kBlockOverhead = 16;
+inline constexpr std::size_t kInlineString = 15; // a std::string's own room
+inline constexpr std::size_t kShortString = 14;  // a core::Amf's
+inline constexpr std::int64_t kNodeWeight = sizeof(Amf);
+// A keyed member beyond its value's node: its entry in the block.
+inline constexpr std::int64_t kEntryWeight = sizeof(Amf::Entry) - sizeof(Amf);
+// An array's own object, its keyed block, its dense part.
+inline constexpr std::int64_t kArrayWeight = sizeof(Amf::Val::Array) + 3 * kBlockOverhead;
+inline constexpr std::int64_t kDateWeight = kNodeWeight;
+
+inline std::int64_t textWeight(std::size_t size) {
+    return size > kInlineString ? static_cast<std::int64_t>(size) + 1 + kBlockOverhead : 0;
+}
+
+// Beyond the value's node; a short string is held in it.
+inline std::int64_t stringWeight(std::size_t size) {
+    if (size <= kShortString) return 0;
+    return static_cast<std::int64_t>(sizeof(std::string)) + kBlockOverhead + textWeight(size);
+}
+
+inline std::int64_t bytesWeight(std::size_t size) {
+    return static_cast<std::int64_t>(sizeof(std::vector<char>) + size) + 2 * kBlockOverhead;
+}
+// What references may build in all: a fixed allowance plus a multiple of the
+// input; what inline content builds stays well below it.
+inline constexpr std::int64_t kBudgetBase = std::int64_t{16} << 20;
+inline constexpr std::int64_t kBudgetPerByte = 64;
+
+inline int putU29(int value, char* out) {
+    auto v = static_cast<std::uint32_t>(value) & 0x1FFFFFFFu;
+    if (v < 0x80u) {
+        out[0] = static_cast<char>(v);
+        return 1;
+    }
+    if (v < 0x4000u) {
+        out[0] = static_cast<char>((v >> 7) | 0x80u);
+        out[1] = static_cast<char>(v & 0x7Fu);
+        return 2;
+    }
+    if (v < 0x200000u) {
+        out[0] = static_cast<char>((v >> 14) | 0x80u);
+        out[1] = static_cast<char>(((v >> 7) & 0x7Fu) | 0x80u);
+        out[2] = static_cast<char>(v & 0x7Fu);
+        return 3;
+    }
+    out[0] = static_cast<char>((v >> 22) | 0x80u);
+    out[1] = static_cast<char>(((v >> 15) & 0x7Fu) | 0x80u);
+    out[2] = static_cast<char>(((v >> 8) & 0x7Fu) | 0x80u);
+    out[3] = static_cast<char>(v & 0xFFu);
+    return 4;
+}
+
+inline int putDouble(double value, char* out) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 7; i >= 0; --i) {
+        out[i] = static_cast<char>(bits & 0xFFu);
+        bits >>= 8;
+    }
+    return 8;
+}
+
+inline int getU29(int& value, char const* data, int length) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (i >= length) return -1;
+        auto byte = static_cast<unsigned char>(data[i]);
+        if (!(byte & 0x80u)) {
+            value = static_cast<int>((v << 7) | byte);
+            return i + 1;
+        }
+        v = (v << 7) | (byte & 0x7Fu);
+    }
+    if (length < 4) return -1;
+    value = static_cast<int>((v << 8) | static_cast<unsigned char>(data[3]));
+    return 4;
+}
+
+inline int getDouble(double& value, char const* data, int length) {
+    if (length < 8) return -1;
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits = (bits << 8) | static_cast<unsigned char>(data[i]);
+    std::memcpy(&value, &bits, sizeof value);
+    return 8;
+}
+
+// Short strings (keys, names) dominate: read them with a few whole-word loads
+// rather than a byte loop or a library call.
+inline std::uint64_t load64(char const* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+inline std::uint64_t load32(char const* p) {
+    std::uint32_t word;
+    std::memcpy(&word, p, 4);
+    return word;
+}
+
+// The up to 8 bytes of a string shorter than 9 bytes, as one word.
+inline std::uint64_t shortWord(char const* p, std::size_t size) {
+    if (size >= 4) return load32(p) | (load32(p + size - 4) << 32);
+    if (size == 0) return 0;
+    return static_cast<unsigned char>(p[0]) |
+           (std::uint64_t{static_cast<unsigned char>(p[size / 2])} << 8) |
+           (std::uint64_t{static_cast<unsigned char>(p[size - 1])} << 16);
+}
+
+inline std::uint32_t hashOf(char const* data, std::size_t size) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ size;
+    if (size <= 8) {
+        h = (h ^ shortWord(data, size)) * 0xFF51AFD7ED558CCDull;
+    } else {
+        char const* last = data + size - 8;
+        for (; data < last; data += 8) {
+            h = (h ^ load64(data)) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        h = (h ^ load64(last)) * 0xC4CEB9FE1A85EC53ull;
+    }
+    h ^= h >> 29;
+    h *= 0xFF51AFD7ED558CCDull;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+// Byte-wise order of two keys, below, equal or above 0. Keys are short and
+// mostly differ early: a plain loop beats a call to memcmp.
+inline int compareKeys(std::string_view a, std::string_view b) {
+    std::size_t const n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+inline bool sameBytes(char const* a, char const* b, std::size_t size) {
+    if (size <= 8) return shortWord(a, size) == shortWord(b, size);
+    if (size <= 16) return load64(a) == load64(b) && load64(a + size - 8) == load64(b + size - 8);
+    return std::memcmp(a, b, size) == 0;
+}
+
+
+
+// A keyed member read and not yet in its array's block.
+struct __attribute__((visibility("hidden"))) AmfPending {
+    explicit AmfPending(std::string_view key) : key(key) {}
+    std::string_view key;
+    Amf value;
+};
+
+struct __attribute__((visibility("hidden"))) AmfCodec {
+    using Env = Amf::DecodeEnv;
+    using Array = Amf::Val::Array;
+
+    // ---- encoding ----
+
+    // -1 for the empty string and for one just entered, else its index.
+    static int strIndex(Amf::EncodeEnv& env, std::string_view value) {
+        if (value.empty()) return -1;
+        if (static_cast<std::size_t>(env.count_) * 2 >= env.slots_.size()) env.grow();
+        auto const size = static_cast<std::uint32_t>(value.size());
+        std::uint32_t const hash = hashOf(value.data(), value.size());
+        std::size_t const mask = env.slots_.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            Amf::EncodeEnv::Slot& slot = env.slots_[at];
+            if (!slot.data) {
+                slot = Amf::EncodeEnv::Slot{value.data(), size, hash, env.count_++};
+                return -1;
+            }
+            if (slot.hash == hash && slot.size == size && sameBytes(slot.data, value.data(), size))
+                return slot.index;
+        }
+    }
+
+    static void encodeStrBody(Strap& out, std::string_view value, Amf::EncodeEnv& env) {
+        char head[16];
+        if (value.empty() || value.size() >= static_cast<std::size_t>(kU29Limit)) {
+            out.append('\x01');
+            return;
+        }
+        int index = strIndex(env, value);
+        if (index >= 0 && index < kU29Limit) {
+            out.append(head, putU29(index * 2, head));
+            return;
+        }
+        int length = static_cast<int>(value.size());
+        out.append(head, putU29(length * 2 + 1, head));
+        out.append(value.data(), length);
+    }
+
+    static void encodeValue(Amf const& value, Strap& out, Amf::EncodeEnv& env) {
+        char head[16];
+        switch (value.type_) {
+        case Amf::TypeNull:
+        case Amf::TypeFalse:
+        case Amf::TypeTrue:
+            out.append(static_cast<char>(value.type_));
+            return;
+        case Amf::TypeInteger: {
+            int i = value.val_.i;
+            if (i >= -kU29Limit && i < kU29Limit) {
+                head[0] = Amf::TypeInteger;
+                out.append(head, 1 + putU29(i, head + 1));
+            } else {
+                head[0] = Amf::TypeDouble;
+                out.append(head, 1 + putDouble(static_cast<double>(i), head + 1));
+            }
+            return;
+        }
+        case Amf::TypeDouble:
+            head[0] = Amf::TypeDouble;
+            out.append(head, 1 + putDouble(value.val_.d, head + 1));
+            return;
+        case Amf::TypeString: {
+            std::string_view const text = value.text();
+            if (text.size() >= static_cast<std::size_t>(kU29Limit)) break;
+            out.append(static_cast<char>(Amf::TypeString));
+            encodeStrBody(out, text, env);
+            return;
+        }
+        case Amf::TypeDate:
+            head[0] = Amf::TypeDate;
+            head[1] = 0x01;
+            out.append(head, 2 + putDouble(value.val_.d, head + 2));
+            return;
+        case Amf::TypeArray: {
+            Array const& array = *value.val_.a;
+            if (array.dense.size() >= static_cast<std::size_t>(kU29Limit)) break;
+            head[0] = Amf::TypeArray;
+            int count = static_cast<int>(array.dense.size());
+            out.append(head, 1 + putU29(count * 2 + 1, head + 1));
+            Amf::Keyed const& keyed = array.assoc;
+            for (std::size_t i = 0; i < keyed.size_; ++i) {
+                // A built value's entries lie apart on the heap, behind the
+                // index: ask for the next ones while this one is written.
+                if (keyed.index_ && i + 2 < keyed.size_) __builtin_prefetch(keyed.index_[i + 2]);
+                auto const& [key, member] = *keyed.at(i);
+                if (key.empty() || key.size() >= static_cast<std::size_t>(kU29Limit)) continue;
+                encodeStrBody(out, key, env);
+                encodeValue(member, out, env);
+            }
+            out.append('\x01');
+            for (Amf const& element : array.dense) encodeValue(element, out, env);
+            return;
+        }
+        case Amf::TypeByteArray: {
+            std::vector<char> const& bytes = *value.val_.b;
+            if (bytes.size() >= static_cast<std::size_t>(kU29Limit)) break;
+            head[0] = Amf::TypeByteArray;
+            int length = static_cast<int>(bytes.size());
+            out.append(head, 1 + putU29(length * 2 + 1, head + 1));
+            out.append(bytes.data(), length);
+            return;
+        }
+        default:
+            break;
+        }
+        out.append('\x00'); // undefined, the leftover kinds, and what cannot be carried
+    }
+
+    // ---- decoding ----
+
+    using Pending = AmfPending;
+    using Unordered = std::map<std::string_view, Amf>;
+
+    // Per thread, kept between messages so a small one does not grow it anew.
+    // A thread-local of a shared library costs a call at every access: a
+    // decode looks it up once, when it starts.
+    static std::vector<Pending>& pendingStack() {
+        thread_local std::vector<Pending> stack;
+        return stack;
+    }
+
+    // The decode's chain, made at its first payload.
+    static AmfArena* arena(Env& env) {
+        if (!env.arena_) env.arena_ = new AmfArena;
+        return env.arena_;
+    }
+
+    // Gives a value without payload its kind, string length and payload as
+    // two whole words: the move that follows (onto the member stack) loads
+    // them as words, and a word load of bytes stored one by one must wait for
+    // those stores to complete.
+    static void put(Amf& value, std::uint64_t head, std::uint64_t payload) {
+        static_assert(offsetof(Amf, type_) == 0 && offsetof(Amf, short_) == 1 &&
+                          offsetof(Amf, text_) == 2 && offsetof(Amf, val_) == 8,
+                      "a value is its head word and its payload word");
+        auto* at = reinterpret_cast<char*>(&value);
+        std::memcpy(at, &head, 8);
+        std::memcpy(at + 8, &payload, 8);
+    }
+
+    // The target of a decode is usually fresh: undefined, without payload.
+    static bool fresh(Amf const& value) { return value.type_ == Amf::TypeUndefined; }
+
+    // Moves `from` into `to`, which has no payload; `from` is left undefined.
+    static void relocate(Amf& to, Amf& from) {
+        std::memcpy(reinterpret_cast<char*>(&to), reinterpret_cast<char const*>(&from), 16);
+        put(from, Amf::TypeUndefined, 0);
+    }
+
+    // Gives a value that was just reached its new kind; a fresh target, the
+    // usual case, skips the general kind change. A new array is carved from
+    // the chain.
+    static void become(Amf& value, Amf::Type type, Env& env) {
+        if (!fresh(value)) {
+            value.setType(type);
+            return;
+        }
+        std::uint64_t payload = 0; // a string starts empty, inline
+        switch (type) {
+        case Amf::TypeArray:
+            payload = reinterpret_cast<std::uintptr_t>(new (arena(env)) Array);
+            break;
+        case Amf::TypeByteArray:
+            payload = reinterpret_cast<std::uintptr_t>(new std::vector<char>);
+            break;
+        default:
+            break;
+        }
+        put(value, static_cast<std::uint64_t>(type), payload);
+    }
+
+    // The kinds the object table may refer to.
+    static bool referable(Amf const& value) {
+        return value.type_ == Amf::TypeArray || value.type_ == Amf::TypeDate ||
+               value.type_ == Amf::TypeByteArray;
+    }
+
+    // The budget follows the size of the first input the table meets.
+    static void start(Env& env, int length) {
+        if (env.budget_ >= 0) return;
+        env.budget_ = kBudgetBase + kBudgetPerByte * std::max(length, 0);
+        env.pendingStack_ = &pendingStack();
+        // Room for a small message's tables at once, rather than growing them
+        // through every power of two.
+        env.strs_.reserve(16);
+        env.objs_.reserve(8);
+    }
+
+    static bool charge(Env& env, std::int64_t weight) {
+        env.produced_ += weight;
+        return env.produced_ <= env.budget_;
+    }
+
+    // A finished entry of the object table of the given kind, or null.
+    static Env::Entry const* reference(Env& env, int index, Amf::Type type) {
+        if (static_cast<std::size_t>(index) >= env.objs_.size()) return nullptr;
+        Env::Entry const& entry = env.objs_[static_cast<std::size_t>(index)];
+        if (!entry.done || entry.type != type) return nullptr;
+        return &entry;
+    }
+
+    // Checks that a copy of an array entry fits the depth and the budget.
+    static bool admitCopy(Env& env, Env::Entry const& entry) {
+        int bottom = env.depth_ + entry.height;
+        if (bottom > Env::kMaxDepth) return false;
+        env.deepest_ = std::max(env.deepest_, bottom);
+        return charge(env, entry.weight);
+    }
+
+    // A string body at `position` as a view of the input or of the string table.
+    static int readStr(std::string_view& out, char const* data, int position, int length,
+                       Env& env) {
+        if (position < 0 || position >= length) return -1;
+        int header;
+        int used = getU29(header, data + position, length - position);
+        if (used < 0) return -1;
+        if (header & 1) {
+            int size = header >> 1;
+            if (size > length - position - used) return -1;
+            out = std::string_view(data + position + used, static_cast<std::size_t>(size));
+            if (size > 0) env.strs_.push_back(out);
+            return used + size;
+        }
+        auto const index = static_cast<std::size_t>(header >> 1);
+        if (index >= env.strs_.size()) return -1;
+        out = env.strs_[index];
+        return used;
+    }
+
+    // Opens an array or object entry; false when it would nest too deep.
+    static bool open(Env& env, Amf& value, std::size_t& index, int& savedDeepest,
+                     std::int64_t& producedAtOpen) {
+        if (env.depth_ >= Env::kMaxDepth) return false;
+        index = env.objs_.size();
+        env.objs_.push_back(Env::Entry{value.type(), value.val_, 0, 0, false});
+        savedDeepest = env.deepest_;
+        producedAtOpen = env.produced_;
+        env.deepest_ = ++env.depth_;
+        return charge(env, kArrayWeight);
+    }
+
+    static void close(Env& env, std::size_t index, int savedDeepest, std::int64_t producedAtOpen) {
+        --env.depth_;
+        Env::Entry& entry = env.objs_[index];
+        entry.done = true;
+        entry.height = env.deepest_ - env.depth_;
+        entry.weight = env.produced_ - producedAtOpen + kNodeWeight;
+        env.deepest_ = std::max(savedDeepest, env.deepest_);
+    }
+
+    // Moves the members read so far into an ordered map, for keys out of order.
+    static std::unique_ptr<Unordered> toUnordered(std::vector<Pending>& stack, std::size_t base) {
+        auto map = std::make_unique<Unordered>();
+        for (std::size_t i = base; i < stack.size(); ++i)
+            map->emplace_hint(map->end(), stack[i].key, std::move(stack[i].value));
+        stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(base), stack.end());
+        return map;
+    }
+
+    // Puts the members read, in key order, into one block as the array's keyed part.
+    template <class Range>
+    static void settle(Array& array, Range& members, std::size_t count, Env& env) {
+        Amf::Keyed built;
+        built.startBlock(count, count > 0 ? arena(env) : nullptr);
+        for (auto& [key, value] : members)
+            built.emplaceBuilt(std::piecewise_construct, std::forward_as_tuple(key),
+                               std::forward_as_tuple(std::move(value)));
+        array.assoc.swap(built);
+    }
+
+    // Key/value pairs up to the empty key; returns the bytes read or -1. What
+    // was read stays in the array on failure too.
+    static int readKeyed(Array& array, char const* data, int position, int length, Env& env) {
+        std::vector<Pending>& stack = *env.pendingStack_;
+        std::size_t const base = stack.size();
+        struct Trim {
+            std::vector<Pending>& stack;
+            std::size_t base;
+            ~Trim() {
+                stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(base), stack.end());
+                // One huge message must not keep its stack for the thread's life.
+                if (base == 0 && stack.capacity() > 65536) std::vector<Pending>().swap(stack);
+            }
+        } trim{stack, base};
+        std::unique_ptr<Unordered> unordered;
+        if (!array.assoc.empty()) {
+            // Decoding into an array that has keys already: merge through the map.
+            unordered = std::make_unique<Unordered>();
+            for (Amf::Entry const& entry : array.assoc)
+                unordered->emplace_hint(unordered->end(), entry.first,
+                                        std::move(const_cast<Amf&>(entry.second)));
+        }
+        int at = position;
+        int result = -1;
+        for (;;) {
+            std::string_view key;
+            int used = readStr(key, data, at, length, env);
+            if (used < 0) break;
+            at += used;
+            if (key.empty()) {
+                result = at - position;
+                break;
+            }
+            // Keys written by a well-behaved encoder arrive in order, so the
+            // member usually goes on top of the stack after one comparison.
+            bool again = false;
+            if (!unordered && stack.size() > base) {
+                int order = compareKeys(key, stack.back().key);
+                if (order == 0)
+                    again = true;
+                else if (order < 0)
+                    unordered = toUnordered(stack, base);
+            }
+            Unordered::iterator found;
+            if (unordered) {
+                found = unordered->find(key);
+                again = found != unordered->end();
+            }
+            if (again) {
+                // A key met twice is decoded over its first value, unless the
+                // object table may point at that one.
+                Amf const& first = unordered ? found->second : stack.back().value;
+                if (referable(first)) break;
+            } else if (!charge(env, kEntryWeight + textWeight(key.size()))) {
+                break;
+            }
+            Amf value;
+            used = decodeValue(value, data, at, length, env);
+            // Looked up again: the nested reads may have moved the stack.
+            if (unordered && again)
+                found->second = std::move(value);
+            else if (unordered)
+                unordered->emplace(key, std::move(value));
+            else if (again)
+                stack.back().value = std::move(value);
+            else
+                relocate(stack.emplace_back(key).value, value);
+            if (used < 0) break;
+            at += used;
+        }
+        if (unordered) {
+            settle(array, *unordered, unordered->size(), env);
+        } else {
+            // A plain pointer range: clang 14 cannot instantiate
+            // std::ranges::subrange over libstdc++ 12's iterators.
+            struct Members {
+                Pending* first;
+                Pending* last;
+                Pending* begin() const { return first; }
+                Pending* end() const { return last; }
+            } members{stack.data() + base, stack.data() + stack.size()};
+            settle(array, members, stack.size() - base, env);
+        }
+        return result;
+    }
+
+    // A value without payload becomes a string holding `text`, which lies
+    // in the input before `end`: in the value when short, else carved from
+    // the chain as its size and bytes.
+    static void makeString(Amf& value, std::string_view text, char const* end, Env& env) {
+        std::size_t const size = text.size();
+        if (size > kShortString) {
+            auto const length = static_cast<std::uint32_t>(size);
+            AmfArena* chain = arena(env);
+            char* at = chain->carvedFor(text.data(), length);
+            if (at) {
+                chain->share();
+            } else {
+                at = static_cast<char*>(chain->take(sizeof length + size));
+                std::memcpy(at, &length, sizeof length);
+                std::memcpy(at + sizeof length, text.data(), size);
+                chain->rememberCarved(text.data(), at);
+            }
+            put(value, Amf::TypeString | std::uint64_t{Amf::kChainString} << 8,
+                reinterpret_cast<std::uintptr_t>(at));
+            return;
+        }
+        if (size == 0) {
+            put(value, Amf::TypeString, 0);
+            return;
+        }
+        if (end - text.data() < 16) {
+            value.type_ = Amf::TypeUndefined;
+            value.makeString(text);
+            return;
+        }
+        // The bytes read as two words straight from the input, those past
+        // the string masked off: 6 in the head word after kind and length,
+        // 8 in the payload word.
+        auto mask = [](std::size_t bytes) {
+            return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
+        };
+        static_assert(std::endian::native == std::endian::little, "words are read little-endian");
+        std::uint64_t const first = load64(text.data()) & mask(size < 6 ? size : 6);
+        std::uint64_t const second = size > 6 ? load64(text.data() + 6) & mask(size - 6) : 0;
+        put(value, Amf::TypeString | std::uint64_t{size} << 8 | first << 16, second);
+    }
+
+    static void copyArray(Amf& value, Array const& from) {
+        Amf copy;
+        copy.val_.a = new Array(from);
+        copy.type_ = Amf::TypeArray;
+        value = std::move(copy);
+    }
+
+    static int decodeArray(Amf& value, char const* data, int position, int length, Env& env) {
+        int at = position + 1;
+        int header;
+        int used = getU29(header, data + at, length - at);
+        if (used < 0) return -1;
+        at += used;
+        if (!(header & 1)) {
+            Env::Entry const* entry = reference(env, header >> 1, Amf::TypeArray);
+            if (!entry || !admitCopy(env, *entry)) return -1;
+            copyArray(value, *entry->value.a);
+            return at - position;
+        }
+        std::int64_t count = header >> 1;
+        if (count > length - at - env.pending_) return -1;
+        std::size_t index;
+        int savedDeepest;
+        std::int64_t producedAtOpen;
+        if (!open(env, value, index, savedDeepest, producedAtOpen)) return -1;
+        Array& array = *value.val_.a;
+        used = readKeyed(array, data, at, length, env);
+        if (used < 0) return -1;
+        at += used;
+        if (count > 0) {
+            // Again now that the keys are read: the bytes they took are gone.
+            if (count > length - at - env.pending_) return -1;
+            array.dense.resize(static_cast<std::size_t>(count));
+            env.pending_ += count;
+            for (Amf& element : array.dense) {
+                --env.pending_;
+                used = decodeValue(element, data, at, length, env);
+                if (used < 0) return -1;
+                at += used;
+            }
+        }
+        close(env, index, savedDeepest, producedAtOpen);
+        return at - position;
+    }
+
+    static int decodeObject(Amf& value, char const* data, int position, int length, Env& env) {
+        int at = position + 1;
+        int header;
+        int used = getU29(header, data + at, length - at);
+        if (used < 0) return -1;
+        at += used;
+        if (!(header & 1)) {
+            Env::Entry const* entry = reference(env, header >> 1, Amf::TypeArray);
+            if (!entry || !admitCopy(env, *entry)) return -1;
+            Amf::Keyed keyed(entry->value.a->assoc);
+            value.val_.a->assoc.swap(keyed);
+            return at - position;
+        }
+        if (header == 0x0B) {
+            std::string_view className;
+            used = readStr(className, data, at, length, env);
+            if (used < 0 || !className.empty()) return -1;
+            at += used;
+        } else if (header != 0x01) {
+            return -1;
+        }
+        std::size_t index;
+        int savedDeepest;
+        std::int64_t producedAtOpen;
+        if (!open(env, value, index, savedDeepest, producedAtOpen)) return -1;
+        used = readKeyed(*value.val_.a, data, at, length, env);
+        if (used < 0) return -1;
+        at += used;
+        close(env, index, savedDeepest, producedAtOpen);
+        return at - position;
+    }
+
+    static int decodeValue(Amf& value, char const* data, int position, int length, Env& env) {
+        if (position < 0 || position >= length) return -1;
+        if (!charge(env, kNodeWeight)) return -1;
+        auto marker = static_cast<unsigned char>(data[position]);
+        char const* body = data + position + 1;
+        int left = length - position - 1;
+        int used;
+        switch (marker) {
+        case Amf::TypeUndefined:
+        case Amf::TypeNull:
+        case Amf::TypeFalse:
+        case Amf::TypeTrue:
+            become(value, static_cast<Amf::Type>(marker), env);
+            return 1;
+        case Amf::TypeInteger: {
+            int bits;
+            used = getU29(bits, body, left);
+            int const number = used < 0 ? 0 : (bits & 0x10000000) ? bits - 0x20000000 : bits;
+            if (fresh(value)) {
+                put(value, Amf::TypeInteger, static_cast<std::uint32_t>(number));
+            } else {
+                become(value, Amf::TypeInteger, env);
+                if (used >= 0) value.val_.i = number;
+            }
+            return used < 0 ? -1 : 1 + used;
+        }
+        case Amf::TypeDouble: {
+            double number = 0.0;
+            used = getDouble(number, body, left);
+            if (fresh(value)) {
+                std::uint64_t bits;
+                std::memcpy(&bits, &number, sizeof bits);
+                put(value, Amf::TypeDouble, bits);
+            } else {
+                become(value, Amf::TypeDouble, env);
+                if (used >= 0) value.val_.d = number;
+            }
+            return used < 0 ? -1 : 9;
+        }
+        case Amf::TypeString: {
+            become(value, Amf::TypeString, env);
+            std::string_view text;
+            used = readStr(text, data, position + 1, length, env);
+            if (used < 0 || !charge(env, stringWeight(text.size()))) return -1;
+            value.freePayload();
+            makeString(value, text, data + length, env);
+            return 1 + used;
+        }
+        case Amf::TypeDate: {
+            become(value, Amf::TypeDate, env);
+            int header;
+            used = getU29(header, body, left);
+            if (used < 0) return -1;
+            if (header & 1) {
+                if (getDouble(value.val_.d, body + used, left - used) < 0) return -1;
+                env.objs_.push_back(Env::Entry{Amf::TypeDate, value.val_, kDateWeight, 0, true});
+                return 1 + used + 8;
+            }
+            Env::Entry const* entry = reference(env, header >> 1, Amf::TypeDate);
+            if (!entry) return -1;
+            value.val_.d = entry->value.d;
+            return 1 + used;
+        }
+        case Amf::TypeArray:
+            become(value, Amf::TypeArray, env);
+            return decodeArray(value, data, position, length, env);
+        case Amf::TypeObject:
+            become(value, Amf::TypeArray, env); // objects are held as arrays
+            return decodeObject(value, data, position, length, env);
+        case Amf::TypeByteArray: {
+            become(value, Amf::TypeByteArray, env);
+            int header;
+            used = getU29(header, body, left);
+            if (used < 0) return -1;
+            std::vector<char>& bytes = *value.val_.b;
+            if (header & 1) {
+                int size = header >> 1;
+                if (size > left - used) return -1;
+                std::int64_t const weight = bytesWeight(static_cast<std::size_t>(size));
+                if (!charge(env, weight)) return -1;
+                bytes.assign(body + used, body + used + size);
+                env.objs_.push_back(Env::Entry{Amf::TypeByteArray, value.val_, weight, 0, true});
+                return 1 + used + size;
+            }
+            Env::Entry const* entry = reference(env, header >> 1, Amf::TypeByteArray);
+            if (!entry || !charge(env, entry->weight)) return -1;
+            bytes = *entry->value.b;
+            return 1 + used;
+        }
+        default:
+            // XML, vectors, dictionaries and unknown markers: the kind stays as
+            // a trace of what stopped the decode.
+            become(value, static_cast<Amf::Type>(marker), env);
+            return -1;
+        }
+    }
+
+    // ---- piecewise reading (AmfReader) ----
+    // The reader walks the keyed levels itself and has the codec read the
+    // rest; it charges, counts and tables exactly what decodeValue would, so
+    // that a read it finishes is one the whole decode accepts too.
+
+    static void startPiecewise(Env& env, int length) { start(env, length); }
+    static std::size_t objectCount(Env const& env) { return env.objs_.size(); }
+
+    // A keyed level the reader walks: its entry in the object table stays
+    // unfinished, so a reference to it fails (the caller then decodes whole).
+    static bool openLevel(Env& env, int& savedDeepest) {
+        if (!charge(env, kNodeWeight)) return false;
+        if (env.depth_ >= Env::kMaxDepth) return false;
+        env.objs_.push_back(Env::Entry{Amf::TypeArray, Amf::Val{}, 0, 0, false});
+        savedDeepest = env.deepest_;
+        env.deepest_ = ++env.depth_;
+        return charge(env, kArrayWeight);
+    }
+    static void closeLevel(Env& env, int savedDeepest) {
+        --env.depth_;
+        env.deepest_ = std::max(savedDeepest, env.deepest_);
+    }
+    static bool chargeKey(Env& env, std::size_t size) {
+        return charge(env, kEntryWeight + textWeight(size));
+    }
+    static bool chargeNode(Env& env) { return charge(env, kNodeWeight); }
+    static bool chargeString(Env& env, std::size_t size) {
+        return charge(env, stringWeight(size));
+    }
+    // The values read whole since `from` are gone: their chain goes with its
+    // last payload, and their entries can no longer be referred to.
+    // `finish`: all of them; their chain is carved anew, or goes with its
+    // last payload if one is still held.
+    static void releaseFrom(Env& env, std::size_t from, bool finish) {
+        for (std::size_t i = from; i < env.objs_.size(); ++i) env.objs_[i].done = false;
+        if (finish && env.arena_ && !env.arena_->rewind()) {
+            env.arena_->finish();
+            env.arena_ = nullptr;
+        }
+    }
+};
+
+} // namespace core::Detail

@@ -1,0 +1,235 @@
+// Tables straight from their bytes: an id-keyed (AmfLongMap) or text-keyed
+// (AmfMap) table of records decoded record by record from an AMF3 file, with
+// no tree of the whole file in between. A record whose fields are all its
+// state (FieldsOf below) is filled field by field from the bytes through its
+// field list, read at run time as a table of keys and stores; any other record
+// is decoded as a small tree of its own and built from it as before.
+//
+// The result is the table that building from the decoded file would give.
+// Where the bytes take a shape the piecewise reader leaves to the whole
+// decode (AmfReader.h), or do not decode, the functions give none and the
+// caller decodes the file whole and builds from that, which then accepts or
+// refuses it. A throw from a record's conversion escapes, as it would from
+// the build. Any thread; the bytes must stay while the table is decoded.
+#pragma once
+
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
+#include "amf/AmfReader.h"
+#include "amf/FieldRecord.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <iterator>
+#include <type_traits>
+#include <utility>
+
+namespace Morvik::MakeAmf::Detail {
+
+// The field map a record is filled through, when the record is nothing but
+// it: `type` is that class (the record itself, or a field-list base the
+// record is built from, Record(Fields&&)). Records opt in where they are
+// declared; without it a record is built from its decoded value.
+template <class Record> struct FieldsOf {};
+
+template <class Record>
+concept FilledInPlace = requires { typename FieldsOf<Record>::type; };
+
+// A member's value as the bytes give it: a plain value read in place, or
+// (amf set) the value decoded whole.
+struct WireValue {
+    core::AmfReader::Plain plain;
+    core::Amf const* amf = nullptr;
+};
+
+// The conversion fromAmf<T> makes of the value the whole decode would hold.
+template <class T> T fromWire(WireValue const& wire) {
+    using core::Amf;
+    if (wire.amf) return fromAmf<T>(*wire.amf);
+    auto const type = wire.plain.type;
+    if constexpr (std::is_same_v<T, int>) {
+        if (type == Amf::TypeInteger) return wire.plain.integer;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (type == Amf::TypeTrue || type == Amf::TypeFalse) return type == Amf::TypeTrue;
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (type == Amf::TypeDouble) return wire.plain.number;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (type == Amf::TypeString) return std::string(wire.plain.text);
+    } else if constexpr (IsOptional<T>::value) {
+        return T(fromWire<typename T::value_type>(wire));
+    }
+    return fromAmf<T>(wire.plain.value());
+}
+
+using StoreField = void (*)(FieldMap& map, unsigned char number, WireValue const& value);
+
+template <class T> void storeWire(FieldMap& map, unsigned char number, WireValue const& value) {
+    map[number].emplace<T>(fromWire<T>(value));
+}
+
+// A record's field list as run-time data: the rows in byte-wise order of
+// their keys, and the store of each field number.
+struct FieldTable {
+    std::size_t rows;
+    std::string_view const* key;
+    std::uint64_t const* prefix;
+    unsigned char const* number;
+    unsigned char const* sharing; // how many rows from this one on have its key
+    StoreField const* store;      // by field number
+};
+
+template <class Record> struct FieldTableOf {
+    static constexpr std::size_t kRows = std::size(Record::kFields);
+    static constexpr KeyOrder<kRows> kOrder = keyOrder(Record::kFields);
+    template <std::size_t... N>
+    static constexpr std::array<StoreField, kRows> stores(std::index_sequence<N...>) {
+        return {&storeWire<typename Record::template FieldType<static_cast<int>(N)>>...};
+    }
+    static constexpr std::array<StoreField, kRows> kStores =
+        stores(std::make_index_sequence<kRows>{});
+    static constexpr std::array<unsigned char, kRows> sharing() {
+        std::array<unsigned char, kRows> runs{};
+        for (std::size_t row = kRows; row-- > 0;)
+            runs[row] = static_cast<unsigned char>(
+                row + 1 < kRows && kOrder.key[row + 1] == kOrder.key[row] ? runs[row + 1] + 1 : 1);
+        return runs;
+    }
+    static constexpr std::array<unsigned char, kRows> kSharing = sharing();
+    static constexpr FieldTable kTable{kRows,         kOrder.key,      kOrder.prefix,
+                                       kOrder.number, kSharing.data(), kStores.data()};
+};
+
+// Reads the members of the level just opened in `reader` into `map`, as
+// readFields_ reads them from the decoded value. False when the reader fails.
+bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table);
+
+// Reads the fields of a decoded record into `map`, as readFields_ does, through
+// the run-time table rather than code made for each record.
+void fillFields(core::Amf const& record, FieldMap& map, FieldTable const& table);
+
+// One record from its decoded value, as fromAmf<Record> builds it.
+template <class Record> Record buildRecord(core::Amf const& value) {
+    if constexpr (FilledInPlace<Record>) {
+        using Fields = typename FieldsOf<Record>::type;
+        Fields fields;
+        fillFields(value, fields, FieldTableOf<Fields>::kTable);
+        return Record(std::move(fields));
+    } else {
+        return fromAmf<Record>(value);
+    }
+}
+
+// The table of a decoded file, as the table's constructor from it builds it.
+template <class T> AmfLongMap<T> buildTable(core::Amf const& value, AmfLongMap<T>*) {
+    AmfLongMap<T> table;
+    if (!value.isArray()) return table;
+    if (value.size() > 0) {
+        int index = 0;
+        for (auto it = value.beginDense(); it != value.endDense(); ++it, ++index)
+            table.emplace_hint(table.end(), index, buildRecord<T>(*it));
+        return table;
+    }
+    for (auto const& [key, entry] : value) {
+        int id = 0;
+        if (!Morvik::Templates::Detail::parseLongKey(key, id)) continue;
+        table.insert_or_assign(id, buildRecord<T>(entry));
+    }
+    return table;
+}
+
+template <class T> AmfMap<T> buildTable(core::Amf const& value, AmfMap<T>*) {
+    AmfMap<T> table;
+    if (!value.isArray()) return table;
+    if (value.size() > 0) {
+        int index = 0;
+        for (auto it = value.beginDense(); it != value.endDense(); ++it, ++index)
+            table.insert_or_assign(std::to_string(index), buildRecord<T>(*it));
+        return table;
+    }
+    for (auto const& [key, entry] : value)
+        table.emplace_hint(table.end(), key, buildRecord<T>(entry));
+    return table;
+}
+
+// One record from the value at the cursor; none when the reader fails.
+template <class Record> std::optional<Record> readRecord(core::AmfReader& reader) {
+    using Result = core::AmfReader::Result;
+    if constexpr (FilledInPlace<Record>) {
+        using Fields = typename FieldsOf<Record>::type;
+        Result const opened = reader.openKeyed();
+        if (opened == Result::Failed) return std::nullopt;
+        if (opened == Result::Done) {
+            Fields fields;
+            if (!fillFields(reader, fields, FieldTableOf<Fields>::kTable)) return std::nullopt;
+            return Record(std::move(fields));
+        }
+    }
+    core::Amf value;
+    if (reader.readValue(value) != Result::Done) return std::nullopt;
+    std::optional<Record> record(buildRecord<Record>(value));
+    value = core::Amf();
+    reader.releaseValues();
+    return record;
+}
+
+// The table the bytes hold, and how many bytes it took; none when they are to
+// be decoded whole.
+template <class Table> struct DecodedTable {
+    Table table;
+    int used;
+};
+
+template <class T>
+std::optional<DecodedTable<AmfLongMap<T>>> decodeTable(char const* data, int length,
+                                                       AmfLongMap<T>*) {
+    using Result = core::AmfReader::Result;
+    core::AmfReader reader(data, length);
+    if (reader.openKeyed() != Result::Done) return std::nullopt;
+    std::optional<DecodedTable<AmfLongMap<T>>> made(std::in_place);
+    for (;;) {
+        std::string_view key;
+        Result const step = reader.nextKey(key);
+        if (step == Result::Failed) return std::nullopt;
+        if (step == Result::Other) break;
+        int id = 0;
+        if (!Morvik::Templates::Detail::parseLongKey(key, id)) {
+            if (reader.skipValue() == Result::Failed) return std::nullopt;
+            continue;
+        }
+        std::optional<T> record = readRecord<T>(reader);
+        if (!record) return std::nullopt;
+        made->table.insert_or_assign(id, std::move(*record));
+    }
+    made->used = reader.position();
+    return made;
+}
+
+template <class T>
+std::optional<DecodedTable<AmfMap<T>>> decodeTable(char const* data, int length, AmfMap<T>*) {
+    using Result = core::AmfReader::Result;
+    core::AmfReader reader(data, length);
+    if (reader.openKeyed() != Result::Done) return std::nullopt;
+    std::optional<DecodedTable<AmfMap<T>>> made(std::in_place);
+    for (;;) {
+        std::string_view key;
+        Result const step = reader.nextKey(key);
+        if (step == Result::Failed) return std::nullopt;
+        if (step == Result::Other) break;
+        std::optional<T> record = readRecord<T>(reader);
+        if (!record) return std::nullopt;
+        made->table.emplace_hint(made->table.end(), std::string(key), std::move(*record));
+    }
+    made->used = reader.position();
+    return made;
+}
+
+// Tables of these two kinds can be decoded straight from their bytes.
+template <class Table>
+concept DecodedInPlace =
+    requires(char const* data, int length) { decodeTable(data, length, static_cast<Table*>(nullptr)); };
+
+} // namespace Morvik::MakeAmf::Detail

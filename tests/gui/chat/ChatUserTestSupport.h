@@ -1,0 +1,181 @@
+// The player line tests' fixture: the chat fixture's main GUI in the normal
+// state (so there is a chat panel with its input), a game server peer on
+// loopback that records the commands, and recording stand-ins of the screen
+// ports: the alerts, the confirmations ("Да" runnable), the popups and the
+// windows the lines and actions open. The player "me" is level 10, kind 1
+// ("sadar" 1, "valor" 2); the tables and the player's state are put back in
+// TearDown.
+#pragma once
+
+#include "gui/chat/ChatTestSupport.h"
+
+#include "app/screen/ScreenPort.h"
+#include "app/thread/Dispatcher.h"
+#include "app/platform/MorvikPlatforms.h"
+#include "gui/windows/chat/ChatScreenPort.h"
+#include "gui/windows/chat/ChatUserScreenPort.h"
+#include "messages/BaseUser.h"
+#include "network/NetworkTestSupport.h"
+#include "network/game/MorvikServer.h"
+#include "peers/HttpGamePeer.h"
+#include "support/TempDir.h"
+#include "user/UserVOImpl.h"
+
+#include <string>
+#include <vector>
+
+namespace chatusertest {
+
+using testing_support::object;
+
+struct Alert {
+    std::string title, text;
+    std::list<GUIAlertButtonWithTag> buttons;
+};
+
+class RecordingScreen : public ScreenPort {
+public:
+    void showAlert(std::string const& title, std::string const& text,
+                   std::list<GUIAlertButtonWithTag> const& buttons, bool, bool,
+                   std::function<void()> const&) override {
+        alerts.push_back({title, text, buttons});
+    }
+    void showLoader(std::string const&) override {}
+    void hideLoader() override {}
+    void detachCurrentWithIME() override {}
+    void resetForLogin() override {}
+    void addMainGuiAction(int, Evt) override {}
+    std::vector<Alert> alerts;
+};
+
+// The chat's screen with the real chat panel; the rest recorded.
+class RecordingChatScreen : public ChatScreenPort {
+public:
+    explicit RecordingChatScreen(std::shared_ptr<GUIChatPanel> panel) : panel(std::move(panel)) {}
+    std::shared_ptr<GUIChatPanel> getChatPanel() const override { return panel; }
+    bool isFightState() const override { return false; }
+    int getGuiHeight() const override { return 768; }
+    int getGuiWidth() const override { return 1024; }
+    std::optional<std::string> getServerLanguage() const override { return std::nullopt; }
+    bool openPopup(Gui::PopupParams const& params) override {
+        popups.push_back(params);
+        return true;
+    }
+    void showMsgWindow(Gui::Message::MessageDef const& def) override { messages.push_back(def); }
+    void showAlert(std::string const&, std::string const&) override {}
+    void showChatMessageDialog(std::shared_ptr<ChatMessage> const&) override {}
+    void setExclamationChatValue(int) override {}
+    void removeExclamationChatIcon() override {}
+    void closeAttackUserDialog() override {}
+    std::shared_ptr<GUIWidget> getModuleByName(std::string const&) const override {
+        return nullptr;
+    }
+    std::shared_ptr<GUIChatPanel> panel;
+    std::vector<Gui::PopupParams> popups;
+    std::vector<Gui::Message::MessageDef> messages;
+};
+
+class RecordingUserScreen : public ChatUserScreenPort {
+public:
+    void openAttackUserDialog(BaseUser const& user) override {
+        calls.push_back("attackDialog " + user.getNick());
+    }
+    void openCurseUserDialog(BaseUser const& user, bool mechanoid) override {
+        calls.push_back((mechanoid ? "mechanoid " : "curse ") + user.getNick());
+    }
+    void openHealerDialog(BaseUser const& user) override {
+        calls.push_back("healer " + user.getNick());
+    }
+    void showSendGiftWindow(std::string const& nick, bool toClan) override {
+        calls.push_back((toClan ? "clanGift " : "gift ") + nick);
+    }
+    void showWebWindow(std::string const& title, std::string const& address, bool,
+                       bool) override {
+        calls.push_back("web " + title + " " + address);
+    }
+    void showChangeRoleDialog(BaseUser const& member, bool assignMode) override {
+        calls.push_back((assignMode ? "assign " : "swap ") + member.getNick());
+    }
+    std::vector<std::string> calls;
+};
+
+inline BaseUser user(core::Amf fields) {
+    return BaseUser(fields);
+}
+
+class ChatUserTest : public chattest::ChatTest {
+protected:
+    void SetUp() override {
+        chattest::ChatTest::SetUp();
+        if (IsSkipped()) return;
+        makeScreen(1024, 768);
+        World& world = World::sharedInstance();
+        world.setEnums(AmfMap<AmfMap<int>>(
+            object({{"chatChannel", object({{"area", chattest::kArea},
+                                            {"clan", chattest::kClan},
+                                            {"trade", chattest::kTrade},
+                                            {"user", chattest::kUser},
+                                            {"fightTeam", chattest::kFightTeam}})},
+                    {"langs", object({{"ru", 1}, {"en", 2}, {"de", 4}})},
+                    {"kind", object({{"sadar", 1}, {"valor", 2}})},
+                    {"punishmentType", object({{"prison", 1}, {"poverty", 2}})},
+                    {"moneyType", object({{"real", 2}})}})));
+        UserVO& me = world.user();
+        me.setLevel(10);
+        me.setKind(1);
+        chatScreen = std::make_shared<RecordingChatScreen>(slots().chatPanel);
+        ScreenPort::install(screen);
+        ChatScreenPort::install(chatScreen);
+        ChatUserScreenPort::install(userScreen);
+    }
+    void TearDown() override {
+        if (online_) MorvikServer::shared()->reset(MorvikServer::ResetWithLogout);
+        UserVO& me = World::sharedInstance().user();
+        me.getImpl().access = boost::none;
+        me.getParty().clear();
+        me.getImpl().raid = HeroRaid();
+        me.getImpl().friends.clear();
+        me.getImpl().autoUseItems.clear();
+        me.getBag().clear();
+        me.reset("test");
+        ChatUserScreenPort::install({});
+        chattest::ChatTest::TearDown();
+    }
+    // The session on the peer; the commands after "enter" come in order.
+    void goOnline() {
+        Morvik::Thread::Dispatcher::getInstance().updateMainThread();
+        engine::FileUtils::shared().setWritablePath(dir.str());
+        MorvikPlatforms::setHttpEnabled(true);
+        MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(object(
+            {{"http", peer.url()}, {"cid", "c-1"}, {"key", "k"}, {"lang", "ru"}, {"env", 3}})));
+        MorvikServer::shared()->enter();
+        online_ = true;
+        ASSERT_TRUE(network_test::runUntil([&] { return !peer.commands().empty(); }));
+    }
+    // Every command after "enter", in order.
+    std::vector<core::Amf> sent() {
+        std::vector<core::Amf> out;
+        for (std::size_t i = 1; i < peer.commands().size(); ++i)
+            out.push_back(network_test::decode(peer.commands()[i].body));
+        return out;
+    }
+    // The commands after "enter" once `count` came.
+    std::vector<core::Amf> awaitSent(std::size_t count) {
+        EXPECT_TRUE(network_test::runUntil([&] { return peer.commands().size() >= count + 1; }));
+        return sent();
+    }
+    static std::string cmd(core::Amf const& command) {
+        return static_cast<std::string>(command["cmd"]);
+    }
+
+    std::shared_ptr<RecordingScreen> screen = std::make_shared<RecordingScreen>();
+    std::shared_ptr<RecordingChatScreen> chatScreen;
+    std::shared_ptr<RecordingUserScreen> userScreen = std::make_shared<RecordingUserScreen>();
+    testing_support::TempDir dir;
+    peers::HttpGamePeer peer;
+
+private:
+    bool online_ = false;
+};
+
+} // namespace chatusertest

@@ -1,0 +1,434 @@
+#include "tools/localworld/LocalWorld.h"
+
+#include "tools/localworld/Certificate.h"
+#include "tools/localworld/Records.h"
+#include "tools/localworld/TcpChannel.h"
+#include "tools/localworld/peers/HttpGamePeer.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+namespace localworld {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char const* kAccountsFile = "accounts.json";
+// Cookies of older sign-ins an account still honours.
+constexpr std::size_t kCookiesKept = 4;
+
+std::string hex(unsigned char const* data, std::size_t size) {
+    static char const digits[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < size; ++i) {
+        out += digits[data[i] >> 4];
+        out += digits[data[i] & 15];
+    }
+    return out;
+}
+
+std::string randomHex(std::size_t bytes) {
+    std::vector<unsigned char> data(bytes);
+    if (RAND_bytes(data.data(), static_cast<int>(bytes)) != 1)
+        throw std::runtime_error("local world: no randomness");
+    return hex(data.data(), bytes);
+}
+
+std::string sha256(std::string const& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr);
+    return hex(digest, size);
+}
+
+// A stored password: PBKDF2-HMAC-SHA256 of it under the account's salt.
+std::string passwordDigest(std::string const& salt, std::string const& password) {
+    constexpr int kRounds = 20000;
+    unsigned char digest[32];
+    if (PKCS5_PBKDF2_HMAC(password.data(), int(password.size()),
+                          reinterpret_cast<unsigned char const*>(salt.data()), int(salt.size()),
+                          kRounds, EVP_sha256(), sizeof digest, digest) != 1)
+        throw std::runtime_error("local world: cannot digest a password");
+    return hex(digest, sizeof digest);
+}
+
+bool sameDigest(std::string const& a, std::string const& b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string value(std::map<std::string, std::string> const& pairs, std::string const& name) {
+    auto found = pairs.find(name);
+    return found == pairs.end() ? std::string() : found->second;
+}
+
+bool isName(std::string const& text) {
+    if (text.empty() || text.size() > 64) return false;
+    for (char c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
+double now() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+core::Amf failure(std::string const& error) {
+    return core::Amf(core::Amf::Map{{"status", core::Amf(false)}, {"error", core::Amf(error)}});
+}
+
+} // namespace
+
+LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
+    fs::create_directories(options_.state);
+    Certificate const certificate = makeCertificate(options_.state / "tls");
+    authority_ = certificate.authorityFile;
+    fs::path const accounts = options_.state / kAccountsFile;
+    if (fs::exists(accounts)) accounts_ = readRecords(accounts);
+    if (!accounts_.is_object() || !accounts_["accounts"].is_array())
+        accounts_ = {{"accounts", nlohmann::json::array()}, {"nextUid", 1001}};
+    // Every table is read once here, so a broken one stops the start.
+    for (char const* name : {"crossshard", "config", "enter", "character", "gameEnter"})
+        (void)readRecords(options_.records / (std::string(name) + ".json"));
+    for (auto const& entry : fs::directory_iterator(options_.records / "tables"))
+        (void)readRecords(entry.path());
+
+    http_ = std::make_unique<peers::HttpGamePeer>(
+        peers::HttpGamePeer::Tls{certificate.certificateFile, certificate.keyFile});
+    // A table that went missing or bad after the start fails its request,
+    // not the world.
+    http_->setCommandAnswer([this](peers::HttpGamePeer::Request const& request) {
+        Reply reply{500, ""};
+        try {
+            reply =
+                answerHttp_(request.method, request.target, request.header("cookie"), request.body);
+        } catch (std::exception const&) {
+        }
+        return peers::HttpGamePeer::Answer::body(reply.body, reply.status);
+    });
+    tcp_ = std::make_unique<TcpChannel>([this](core::Amf const& command) {
+        try {
+            return answerGame_(command);
+        } catch (std::exception const&) {
+            return std::vector<core::Amf>{};
+        }
+    });
+}
+
+LocalWorld::~LocalWorld() {
+    tcp_.reset();
+    http_.reset();
+}
+
+std::string LocalWorld::webHost() const {
+    return "127.0.0.1:" + std::to_string(http_->port());
+}
+
+unsigned short LocalWorld::gamePort() const {
+    return tcp_->port();
+}
+
+std::vector<std::string> LocalWorld::received() const {
+    std::lock_guard<std::mutex> lock(receivedMutex_);
+    return received_;
+}
+
+void LocalWorld::note_(std::string const& what) {
+    {
+        std::lock_guard<std::mutex> lock(receivedMutex_);
+        received_.push_back(what);
+    }
+    if (options_.onReceived) options_.onReceived(what);
+}
+
+core::Amf LocalWorld::table_(std::string const& name, Variables variables) const {
+    fs::path file = options_.records / (name + ".json");
+    if (!fs::exists(file)) file = options_.records / "tables" / (name + ".json");
+    variables["web"] = webHost();
+    variables["host"] = "127.0.0.1";
+    variables["tcp"] = std::to_string(tcp_ ? tcp_->port() : 0);
+    return toAmf(readRecords(file), variables);
+}
+
+LocalWorld::Reply LocalWorld::answerHttp_(std::string const& method, std::string const& target,
+                                          std::string const& cookies, std::string const& body) {
+    std::size_t const question = target.find('?');
+    std::string const path = target.substr(0, question);
+    std::string const query = question == std::string::npos ? "" : target.substr(question + 1);
+    if (path == "/auth.php" && method == "POST") {
+        auto const pairs = parsePairs(query, '&');
+        if (value(pairs, "output") != "amf") return {400, ""};
+        return {200, encode(answerAccount_(value(pairs, "action"), cookies, body))};
+    }
+    if (path == "/game" && method == "POST") {
+        // The HTTP channel: a command's replies go out on the event stream,
+        // the command's own answer is an empty array.
+        core::Amf command;
+        if (!decode(body, command)) return {400, ""};
+        std::vector<std::string> frames;
+        for (core::Amf const& message : answerGame_(command)) frames.push_back(encode(message));
+        if (!frames.empty())
+            http_->pushStream(
+                peers::HttpGamePeer::Answer::body(peers::HttpGamePeer::frames(frames)));
+        return {200, encode(core::Amf(core::Amf::TypeArray))};
+    }
+    if (method != "GET") return {405, ""};
+    if (path == "/shared/data/crossshard.amf") {
+        note_("content shards");
+        return {200, encode(table_("crossshard"))};
+    }
+    if (path == "/config.amf") {
+        core::Amf config = table_("config");
+        // Every table of the world is enabled, at version 1.
+        for (auto const& entry : fs::directory_iterator(options_.records / "tables")) {
+            std::string const key = entry.path().stem().string();
+            core::Amf const* templates = config.find("templates");
+            if (templates == nullptr || templates->find(key) == nullptr)
+                config["templates"][key] = core::Amf(core::Amf::Map{{"mtime", core::Amf(1)}});
+        }
+        note_("content config");
+        return {200, encode(config)};
+    }
+    std::string const amfFolder = "/amf/";
+    if (path.rfind(amfFolder, 0) == 0 && path.size() > amfFolder.size() + 4 &&
+        path.compare(path.size() - 4, 4, ".amf") == 0) {
+        std::string const key = path.substr(amfFolder.size(), path.size() - amfFolder.size() - 4);
+        if (!isName(key) || !fs::exists(options_.records / "tables" / (key + ".json")))
+            return {404, ""};
+        note_("content " + key);
+        return {200, encode(table_(key))};
+    }
+    return serveFile_(path);
+}
+
+LocalWorld::Reply LocalWorld::serveFile_(std::string const& path) {
+    // Only plain names below the files folder: no "..", no hidden files.
+    if (path.size() < 2 || path[0] != '/') return {404, ""};
+    std::size_t start = 1;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        std::string const part = path.substr(start, end - start);
+        if (part.empty() || part[0] == '.') return {404, ""};
+        for (char c : part)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.')
+                return {404, ""};
+        start = end + 1;
+    }
+    fs::path const file = options_.files / path.substr(1);
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return {404, ""};
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    note_("content " + path.substr(1));
+    return {200, bytes};
+}
+
+void LocalWorld::saveAccounts_() {
+    fs::path const file = options_.state / kAccountsFile;
+    fs::path const temporary = options_.state / (std::string(kAccountsFile) + ".new");
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << accounts_.dump(1);
+        if (!out) throw std::runtime_error("local world: cannot store the accounts");
+    }
+    fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write);
+    fs::rename(temporary, file);
+}
+
+namespace {
+
+// The account whose stored cookie digest matches the "account" cookie.
+nlohmann::json* accountByCookie(nlohmann::json& accounts, std::string const& cookies) {
+    std::string const token = value(parsePairs(cookies, ';'), "account");
+    if (token.empty()) return nullptr;
+    std::string const digest = sha256(token);
+    for (auto& account : accounts["accounts"])
+        for (auto const& stored : account["cookies"])
+            if (sameDigest(stored.get<std::string>(), digest)) return &account;
+    return nullptr;
+}
+
+nlohmann::json* accountByEmail(nlohmann::json& accounts, std::string const& email) {
+    for (auto& account : accounts["accounts"])
+        if (account.value("email", "") == email) return &account;
+    return nullptr;
+}
+
+bool passwordMatches(nlohmann::json const& account, std::string const& password) {
+    return sameDigest(passwordDigest(account.value("salt", ""), password),
+                      account.value("digest", ""));
+}
+
+// A new cookie for the account; only its digest is kept.
+std::string issueCookie(nlohmann::json& account) {
+    std::string const token = randomHex(16);
+    auto& cookies = account["cookies"];
+    if (!cookies.is_array()) cookies = nlohmann::json::array();
+    cookies.push_back(sha256(token));
+    while (cookies.size() > kCookiesKept) cookies.erase(cookies.begin());
+    return token;
+}
+
+core::Amf usersOf(nlohmann::json const& account) {
+    core::Amf::Map users;
+    for (auto const& character : account["characters"])
+        users.emplace(std::to_string(character.value("uid", 0)), toAmf(character));
+    return core::Amf(users);
+}
+
+} // namespace
+
+core::Amf LocalWorld::answerAccount_(std::string const& action, std::string const& cookies,
+                                     std::string const& body) {
+    auto const form = parsePairs(body, '&');
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto const newCharacter = [&](nlohmann::json& account, std::string const& nick, int kind,
+                                  int gender, int flags) {
+        nlohmann::json character = readRecords(options_.records / "character.json");
+        int const uid = accounts_.value("nextUid", 1001);
+        accounts_["nextUid"] = uid + 1;
+        character["uid"] = uid;
+        if (!nick.empty()) character["nick"] = nick;
+        if (kind > 0) character["kind"] = kind;
+        if (gender > 0) character["gender"] = gender;
+        character["flags"] = character.value("flags", 0) | flags;
+        account["characters"].push_back(character);
+        return uid;
+    };
+    auto const number = [&](char const* name) {
+        std::string const text = value(form, name);
+        return text.empty() || text.size() > 6 ||
+                       text.find_first_not_of("0123456789") != std::string::npos
+                   ? 0
+                   : std::stoi(text);
+    };
+    auto const enterReply = [&](nlohmann::json const& account, int uid) {
+        core::Amf reply = table_("enter");
+        std::string key = randomHex(16);
+        for (auto const& character : account["characters"])
+            if (character.value("uid", 0) == uid) sessions_[sha256(key)] = character;
+        reply["cid"] = core::Amf(uid);
+        reply["key"] = core::Amf(key);
+        reply["email"] = core::Amf(account.value("email", ""));
+        return reply;
+    };
+
+    if (action == "login" || action == "getUsers") {
+        std::string const email = value(form, "email");
+        nlohmann::json* account = nullptr;
+        std::string cookie;
+        if (!email.empty()) {
+            std::string const password = value(form, "password");
+            if (password.empty()) return failure("Enter the password");
+            account = accountByEmail(accounts_, email);
+            if (account && !passwordMatches(*account, password))
+                return failure("Wrong e-mail or password");
+            if (!account && action == "login") {
+                // A first sign-in opens the account, with one character.
+                std::string const salt = randomHex(16);
+                accounts_["accounts"].push_back({{"email", email},
+                                                 {"salt", salt},
+                                                 {"digest", passwordDigest(salt, password)},
+                                                 {"cookies", nlohmann::json::array()},
+                                                 {"characters", nlohmann::json::array()}});
+                account = &accounts_["accounts"].back();
+                newCharacter(*account, "", 0, 0, 0);
+            }
+            if (!account) return failure("Wrong e-mail or password");
+            cookie = issueCookie(*account);
+        } else {
+            account = accountByCookie(accounts_, cookies);
+            if (!account) return failure("Sign in again");
+        }
+        note_(action == "login" ? "account login" : "account characters");
+        if (action == "login") note_("account characters");
+        saveAccounts_();
+        core::Amf reply(core::Amf::Map{{"status", core::Amf(true)}, {"users", usersOf(*account)}});
+        if (!email.empty()) reply["email"] = core::Amf(email);
+        if (!cookie.empty()) reply["setCookie[account]"] = core::Amf(cookie);
+        return reply;
+    }
+    if (action == "enter" || action == "createUser") {
+        nlohmann::json* account = accountByCookie(accounts_, cookies);
+        if (!account) return failure("Sign in again");
+        int uid = number("uid");
+        if (action == "createUser") {
+            uid = newCharacter(*account, value(form, "nick"), number("kind"), number("gender"), 0);
+            saveAccounts_();
+        }
+        bool known = false;
+        for (auto const& character : (*account)["characters"])
+            if (uid == 0 || character.value("uid", 0) == uid) {
+                uid = character.value("uid", 0);
+                known = true;
+                break;
+            }
+        if (!known) return failure("No such character");
+        note_("account " + action);
+        return enterReply(*account, uid);
+    }
+    if (action == "createGuest") {
+        accounts_["accounts"].push_back({{"email", ""},
+                                         {"cookies", nlohmann::json::array()},
+                                         {"characters", nlohmann::json::array()}});
+        nlohmann::json& account = accounts_["accounts"].back();
+        int const uid = newCharacter(account, "", number("kind"), number("gender"), 0x80);
+        std::string const cookie = issueCookie(account);
+        saveAccounts_();
+        note_("account createGuest");
+        core::Amf reply = enterReply(account, uid);
+        reply["setCookie[account]"] = core::Amf(cookie);
+        return reply;
+    }
+    return failure("The local world does not offer this");
+}
+
+std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
+    core::Amf const* cmd = command.isArray() ? command.find("cmd") : nullptr;
+    std::string const name = cmd ? static_cast<std::string>(*cmd) : std::string();
+    core::Amf reply(core::Amf::Map{{"time", core::Amf(now())}});
+    if (core::Amf const* seq = command.isArray() ? command.find("seq") : nullptr)
+        reply["seq"] = *seq;
+    if (name == "ping") {
+        note_("game ping");
+        return {reply};
+    }
+    if (name == "enter") {
+        core::Amf const* given = command.find("key");
+        std::string const key = given ? static_cast<std::string>(*given) : std::string();
+        nlohmann::json character;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            auto const found = key.empty() ? sessions_.end() : sessions_.find(sha256(key));
+            if (found != sessions_.end()) character = found->second;
+        }
+        if (character.is_null()) {
+            reply["status"] = core::Amf(false);
+            reply["error"] = core::Amf("Unknown session");
+            return {reply};
+        }
+        note_("game enter");
+        Variables variables;
+        for (char const* field : {"uid", "nick", "level", "kind", "gender"})
+            if (character.contains(field))
+                variables[field] = character[field].is_string()
+                                       ? character[field].get<std::string>()
+                                       : character[field].dump();
+        core::Amf const enter = table_("gameEnter", variables);
+        for (auto const& [field, content] : enter) reply[field] = content;
+        return {reply};
+    }
+    note_(isName(name) ? "game " + name : "game command");
+    return {reply};
+}
+
+} // namespace localworld

@@ -1,0 +1,91 @@
+// A game world of the project's own on loopback: the account service
+// ("/auth.php?action=…&output=amf": log in, list the characters, enter,
+// create a character or a guest), the content server (the shard list, the
+// configuration, the template tables, the data-file list and the files it
+// names) and the game channel over TCP or HTTP ("/game": command posts,
+// and the event stream that carries their replies), answering enter, ping
+// and every other command. Every reply is an AMF value built from the world's tables, JSON
+// files of records in `records`; the files the data-file list names come
+// from `files`.
+//
+// It listens on 127.0.0.1 only, on ports the system picks, and closes them
+// and joins its threads on destruction. Accounts live in `state` (its
+// writable folder) as salted password digests (PBKDF2) and cookie digests; nothing
+// secret is logged or kept in the clear. Its certificate is made at start
+// into `state`; the client is to trust `authorityFile()` for it.
+#pragma once
+
+#include "amf/Amf.h"
+#include "tools/localworld/Records.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace peers {
+class HttpGamePeer;
+}
+
+namespace localworld {
+
+class TcpChannel;
+
+class LocalWorld {
+public:
+    struct Options {
+        std::filesystem::path records;
+        std::filesystem::path files;
+        std::filesystem::path state;
+        // Told of each request the world answered, by its name only ("account
+        // login", "game ping"...); any thread.
+        std::function<void(std::string const&)> onReceived;
+    };
+
+    // Listens before it returns; throws std::runtime_error when a table
+    // cannot be read or a port cannot be opened.
+    explicit LocalWorld(Options options);
+    LocalWorld(LocalWorld const&) = delete;
+    LocalWorld& operator=(LocalWorld const&) = delete;
+    ~LocalWorld();
+
+    // "127.0.0.1:<port>": the web and account host of the world.
+    std::string webHost() const;
+    unsigned short gamePort() const;
+    std::string const& authorityFile() const { return authority_; }
+    // The names of the requests answered so far, in order.
+    std::vector<std::string> received() const;
+
+private:
+    struct Reply {
+        int status = 200;
+        std::string body;
+    };
+    Reply answerHttp_(std::string const& method, std::string const& target,
+                      std::string const& cookies, std::string const& body);
+    core::Amf answerAccount_(std::string const& action, std::string const& cookies,
+                             std::string const& body);
+    std::vector<core::Amf> answerGame_(core::Amf const& command);
+    Reply serveFile_(std::string const& path);
+    core::Amf table_(std::string const& name, Variables variables = {}) const;
+    void note_(std::string const& what);
+    void saveAccounts_();
+
+    Options options_;
+    std::string authority_;
+    nlohmann::json accounts_;
+    // The characters of the game sessions opened, by their key's digest.
+    std::map<std::string, nlohmann::json> sessions_;
+    mutable std::mutex mutex_; // the accounts and session keys
+    std::vector<std::string> received_;
+    mutable std::mutex receivedMutex_;
+    std::unique_ptr<peers::HttpGamePeer> http_;
+    std::unique_ptr<TcpChannel> tcp_;
+};
+
+} // namespace localworld
