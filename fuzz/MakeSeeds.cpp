@@ -274,6 +274,19 @@ int main(int argc, char** argv) {
         event["events"] = dense({object({{"evt", "mana"}, {"persId", 7}})});
         put("events", std::string("battle-") + name, amf(event));
     }
+    // A deadly blow with every reaction, and the player's own turn with his
+    // hp and mp (no fighter is his in the fuzzer, so id 0 is).
+    put("events", "battle-damage-reactions",
+        amf(object({{"evt", "damage"},      {"targetId", 7},    {"hp", -30},
+                    {"death", true},        {"crit", false},    {"block", true},
+                    {"dmgType", 2},         {"armor", 12},      {"resist", 3},
+                    {"mountHp", -5},        {"mountDeath", true}, {"dodge", true},
+                    {"events", dense({object({{"evt", "heal"}, {"targetId", 7}, {"hp", 4}})})}})));
+    put("events", "battle-attackNow-own",
+        amf(object({{"evt", "attackNow"}, {"persId", 0}, {"hp", 2147483647.0}, {"mp", -1},
+                    {"remained", 12.5}, {"nextStands", object({{"1", 2}})}})));
+    put("events", "battle-fightFinish-winner",
+        amf(object({{"evt", "fightFinish"}, {"winnerTeam", 1}})));
 
     // Fighters: a battle state with its list, the player, his dragon and a
     // duel; a dragon record; a pair state naming targets and the observed.

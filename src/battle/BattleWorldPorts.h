@@ -6,6 +6,7 @@
 // load. GL thread.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,9 @@ int getBoardingFightGraphId();
 FightStand const* findFightStand(int id);
 // World::getSeaFightTplById: null when unknown.
 SeaFightTpl const* findSeaFightTpl(int id);
+// World::getFightConstKey: "" when no name of the group has the value.
+std::string getFightConstKey(std::string const& group, int value);
+// The point the fight graph link leads to ("toId"); none for an unknown link.
+std::optional<int> findFightGraphLinkTarget(int linkId);
 
 } // namespace Morvik::Battle

@@ -3,6 +3,7 @@
 #include "battle/BattleWorldPorts.h"
 
 #include "templates/FeatureSettings.h"
+#include "templates/FightPresentationTemplates.h"
 #include "templates/ShipTemplates.h"
 #include "templates/SpellTemplates.h"
 #include "world/World.h"
@@ -29,6 +30,17 @@ FightStand const* findFightStand(int id) {
 
 SeaFightTpl const* findSeaFightTpl(int id) {
     return World::sharedInstance().getSeaFightTplById(id);
+}
+
+std::string getFightConstKey(std::string const& group, int value) {
+    return World::sharedInstance().getFightConstKey(group, value);
+}
+
+std::optional<int> findFightGraphLinkTarget(int linkId) {
+    auto const& links = World::sharedInstance().getFightGraphLinks();
+    auto const it = links.find(linkId);
+    if (it == links.end()) return std::nullopt;
+    return it->second.get<"toId">();
 }
 
 } // namespace Morvik::Battle

@@ -67,6 +67,7 @@ protected:
     void TearDown() override {
         manager().clear();
         FightModel::shared()->clear();
+        FightModel::shared()->setSelfUserId(0);
         Morvik::Fight::uninstall();
     }
 };

@@ -50,7 +50,7 @@ TEST_F(EventCommandsTest, EachPushedEventTypeBuildsItsCommandWithItsQueuesAndFla
         {"heal", &typeid(DamageCmd), CommandsQueue::FIGHT, true, false},
         {"damage", &typeid(DamageCmd), CommandsQueue::FIGHT, true, false},
         {"attackNow", &typeid(FightModeCmd), CommandsQueue::FIGHT, false, false},
-        {"fightState", &typeid(FightStateCmd), CommandsQueue::TRUNK, false, false},
+        {"fightState", &typeid(FightStateCmd), CommandsQueue::TRUNK, true, false},
         {"fightResults", &typeid(FightResultsCmd), CommandsQueue::TRUNK, false, false},
         {"fightFinish", &typeid(FightFinishCmd), {"fight", "fpair1", "fpair2"}, false, false},
         {"persListRemove", &typeid(PersUnboundCmd), CommandsQueue::FIGHT, false, false},
@@ -66,6 +66,7 @@ TEST_F(EventCommandsTest, EachPushedEventTypeBuildsItsCommandWithItsQueuesAndFla
         {"itemInfo", nullptr, {}, false, false},
         {"statueUpdated", nullptr, {}, false, false},
     };
+    FightModel::shared()->setSelfUserId(1); // the modes here are other fighters'
     auto pack = std::make_shared<BaseEvent::Events>();
     for (Case const& c : cases) {
         SCOPED_TRACE(c.evt);

@@ -132,7 +132,8 @@ TEST_F(FightActionsTest, WhileTheBattlePreparesToFinishNothingIsSent) {
     EXPECT_TRUE(model().useItem("", &mine, "book", false));
     EXPECT_EQ(waiting("foremost"), 1);
     model().setTargetCommand(*enemy);
-    EXPECT_EQ(waiting("main"), 1) << "the target request runs in its own queues";
+    EXPECT_EQ(waiting("main"), 0) << "the target request is urgent: past the held queues";
+    EXPECT_EQ(model().getTargetCommands().size(), 1u);
 }
 
 TEST_F(FightActionsTest, SpellItemsGoByIdOrByTheirTemplatesItem) {

@@ -1,8 +1,11 @@
 #include "battle/BattleTestSupport.h"
 
+#include "app/bus/EventRead.h"
+#include "battle/commands/FightRequests.h"
 #include "battle/commands/ServCmd.h"
 #include "messages/records/ItemTplRecords.h"
 #include "network/GameChannelFixture.h"
+#include "templates/SpellTemplates.h"
 #include "templates/TemplateValues.h"
 #include "world/World.h"
 
@@ -184,12 +187,12 @@ namespace {
 
 TEST_F(FightRequestTest, AUsedSpellIsCastAtItsTargetByItsSource) {
     World& world = World::sharedInstance();
-    world.setFightConsts(AmfMap<AmfMap<int>>(
-        object({{"spellSrcType", object({{"bag", 3}, {"book", 9}})},
-                {"spellTargetType", object({{"self", 1}, {"opp", 2}})}})));
+    world.setFightConsts(
+        AmfMap<AmfMap<int>>(object({{"spellSrcType", object({{"bag", 3}, {"book", 9}})},
+                                    {"spellTargetType", object({{"self", 1}, {"opp", 2}})}})));
     FightModel& model = *FightModel::shared();
-    auto self = model.getUsers().setUser(
-        BaseEvent::construct(object({{"id", 11}, {"team", 1}, {"ready", true}}), BaseEvent::Type{49}));
+    auto self = model.getUsers().setUser(BaseEvent::construct(
+        object({{"id", 11}, {"team", 1}, {"ready", true}}), BaseEvent::Type{49}));
     auto enemy = model.getUsers().setUser(
         BaseEvent::construct(object({{"id", 12}, {"team", 2}}), BaseEvent::Type{49}));
     model.setSelfInfo(self);
@@ -216,6 +219,165 @@ TEST_F(FightRequestTest, AUsedSpellIsCastAtItsTargetByItsSource) {
     EXPECT_EQ(static_cast<std::string>(second["srcId"]), "potion-1");
     EXPECT_EQ(static_cast<int>(second["targetId"]), 11);
     templates_test::resetWorldTables();
+}
+
+} // namespace
+
+namespace {
+
+// Hears codes on the fight model, in order, with their payloads.
+struct OnFight : EventListener {
+    explicit OnFight(std::vector<int> const& listen) : listened(listen) {
+        for (int code : listened)
+            FightModel::shared()->addEventListener(static_cast<Evt>(code), this);
+    }
+    ~OnFight() override {
+        for (int code : listened)
+            FightModel::shared()->removeEventListener(static_cast<Evt>(code), this);
+    }
+    void onEvent(Evt evt, EventDispatcher*, EventData const& data) override {
+        codes.push_back(static_cast<int>(evt));
+        payloads.push_back(data);
+    }
+    std::vector<int> listened;
+    std::vector<int> codes;
+    std::vector<EventData> payloads;
+};
+
+class FightReplyTest : public FightRequestTest {
+protected:
+    void SetUp() override {
+        FightRequestTest::SetUp();
+        World& world = World::sharedInstance();
+        world.setFightConsts(AmfMap<AmfMap<int>>(
+            object({{"spellSrcType", object({{"bag", 3}, {"book", 9}, {"personal", 5}})}})));
+        world.setItemTpls(AmfLongMap<ItemTpl>(object({
+            {"70", object({{"id", 70}, {"spellFinishTurn", true}})},
+            {"71", object({{"id", 71}, {"spellGroup", object({{"3", 2}})}})},
+        })));
+        world.setSpellGroups(AmfLongMap<SpellGroup>(object({{"3", object({})}})));
+        FightModel& model = *FightModel::shared();
+        model.initSpellGroup();
+        self = model.getUsers().setUser(
+            BaseEvent::construct(object({{"id", 11}, {"team", 1}}), BaseEvent::Type{49}));
+        enemy = model.getUsers().setUser(
+            BaseEvent::construct(object({{"id", 12}, {"team", 2}}), BaseEvent::Type{49}));
+        model.setSelfInfo(self);
+        model.setSelfUserId(11);
+        self->setActive(1);
+    }
+    void TearDown() override {
+        FightModel::shared()->setSelfUserId(0);
+        templates_test::resetWorldTables();
+        FightRequestTest::TearDown();
+    }
+    // The server's answer with more fields, on the event stream.
+    void reply(int seq, core::Amf fields) {
+        fields["seq"] = seq;
+        peer.pushStream(HttpGamePeer::Answer::body(HttpGamePeer::frame(encode(fields))));
+    }
+    static std::shared_ptr<BaseEvent> directReply(int seq, bool status,
+                                                  BaseEvent::EventsPtr with = nullptr) {
+        auto event = BaseEvent::construct(object({{"status", status}}), BaseEvent::Type{188});
+        event->setSeq(seq);
+        event->setEventsSharedPtr(std::move(with));
+        return event;
+    }
+
+    std::shared_ptr<FightUserVO> self;
+    std::shared_ptr<FightUserVO> enemy;
+};
+
+TEST_F(FightReplyTest, ARefusedTurnEndingCastGivesTheTurnBackThenRefreshesTheItems) {
+    enterGame();
+    OnFight heard({36, 51});
+    auto cast = ServCmd::createCastSpell(9, 70, 12);
+    EXPECT_EQ(std::static_pointer_cast<CastSpellCmd>(cast)->getItemTplId(), 70);
+    EXPECT_EQ(self->getActive(), 0) << "the turn is spent as the cast goes";
+    EXPECT_EQ(heard.codes, (std::vector<int>{51}));
+    heard.codes.clear();
+    manager().addAsyncCmd(cast, CommandsQueue::FOREMOST);
+    ASSERT_TRUE(runUntil([&] { return casts().size() == 1; }));
+    for (char const* key : {"srcType", "srcId", "targetId", "seq"})
+        EXPECT_TRUE(casts()[0].isset(key)) << key;
+    reply(cast->getSeq(), object({{"status", false}}));
+    ASSERT_TRUE(runUntil([&] { return !heard.codes.empty(); }));
+    EXPECT_EQ(heard.codes, (std::vector<int>{36, 51}));
+    EXPECT_EQ(self->getActive(), 1);
+}
+
+TEST_F(FightReplyTest, ACastReplyLocksTheSpellGroupsFromTheRoundItBrings) {
+    enterGame();
+    auto cast = ServCmd::createCastSpell(9, 71, 12);
+    EXPECT_EQ(FightModel::shared()->getCastTpl(), 71) << "pending at the enemy";
+    manager().addAsyncCmd(cast, CommandsQueue::FOREMOST);
+    ASSERT_TRUE(runUntil([&] { return casts().size() == 1; }));
+    reply(cast->getSeq(), object({{"status", true}, {"round", 5}}));
+    ASSERT_TRUE(runUntil([&] { return cast->getResulted(); }));
+    EXPECT_EQ(self->getRound(), 5);
+    EXPECT_EQ(FightModel::shared()->getSpellGroupRound(3), 7);
+}
+
+TEST_F(FightReplyTest, TheSourceOfACastNamesItsTemplate) {
+    self->setSpells(
+        FighterSpells(object({{"5", object({{"fire", object({{"itemTplId", 71}})}})}})));
+    struct Case {
+        int srcType;
+        std::string srcId;
+        int tpl;
+    } const cases[] = {
+        {5, "fire", 71},                    // a personal spell by its source id
+        {5, "ice", 0},                      // unknown personal spell
+        {3, "0", 0},                        // a whole number is the template itself
+        {9, "71", 71},   {3, "no-item", 0}, // not in the bag
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.srcId);
+        auto cast = std::static_pointer_cast<CastSpellCmd>(
+            ServCmd::createCastSpell(c.srcType, c.srcId, 12));
+        EXPECT_EQ(cast->getItemTplId(), c.tpl);
+    }
+}
+
+TEST_F(FightReplyTest, ReadyTargetAndSummonRepliesTellTheScreens) {
+    OnFight heard({46, 48, 49, 71});
+    auto pack = [](bool withOpp) {
+        core::Amf change = object({{"evt", "pairChange"}});
+        if (withOpp) change["oppId"] = 12;
+        return std::make_shared<BaseEvent::Events>(
+            BaseEvent::Events{BaseEvent::construct(change, BaseEvent::Type{30})});
+    };
+    for (bool withOpp : {false, true}) {
+        auto ready = std::make_shared<FightReadyCmd>("fightReady", object({{"cmd", "fightReady"}}));
+        ready->setSeq(500 + withOpp);
+        ready->setReply(directReply(ready->getSeq(), true, pack(withOpp)));
+        EXPECT_TRUE(self->getReady());
+    }
+    EXPECT_EQ(heard.codes, (std::vector<int>{46})) << "not when an opponent came with it";
+
+    heard.codes.clear();
+    auto target = ServCmd::createFightSetTarget(12, 2);
+    Ends ends(*target);
+    target->setReply(directReply(0, false));
+    EXPECT_EQ(ends.finished, 1);
+    ASSERT_EQ(heard.codes, (std::vector<int>{71}));
+    EXPECT_EQ(getEventData<int>(heard.payloads.back(), "team", 0), 2);
+
+    heard.codes.clear();
+    FightModel::shared()->setPrepareFinish(true);
+    auto summon = ServCmd::createSummonDragon();
+    auto answer = BaseEvent::construct(
+        object({{"status", true}, {"dragonPersId", 40}, {"dragon", object({{"id", 40}})}}),
+        BaseEvent::Type{188});
+    summon->setReply(answer);
+    EXPECT_EQ(self->getSummonedDragonId(), 0) << "nothing stored while finishing";
+    EXPECT_EQ(FightModel::shared()->getUsers().getUser(40), nullptr);
+    FightModel::shared()->setPrepareFinish(false);
+    ServCmd::createSummonDragon()->setReply(answer);
+    EXPECT_EQ(self->getSummonedDragonId(), 40);
+    EXPECT_NE(FightModel::shared()->getUsers().getUser(40), nullptr);
+    ServCmd::createSummonDragon()->setReply(directReply(0, false));
+    EXPECT_EQ(heard.codes, (std::vector<int>{48, 48, 49}));
 }
 
 } // namespace

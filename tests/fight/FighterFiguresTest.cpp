@@ -15,7 +15,10 @@
 #include "app/audio/AudioServices.h"
 #include "app/audio/MusicPlayer.h"
 #include "battle/FightModel.h"
+#include "battle/commands/CommandsManager.h"
+#include "battle/commands/CommandsQueue.h"
 #include "battle/commands/ServEvt.h"
+#include "fight/commands/DamageCmd.h"
 #include "fight/commands/FightCommands.h"
 #include "messages/EventFactory.h"
 #include "messages/records/ItemTplRecords.h"
@@ -76,12 +79,15 @@ class FighterFiguresTest : public gltest::GLTest {
 protected:
     void SetUp() override {
         GLTest::SetUp();
-        auto animation = SkeletonAnimation::skeletonAnimation(dataOf(bafFile(
-            {{kIdle, "idle"}, {kAttack, "attack_1"}, {kBlock, "block"}, {kWound, "wound_1"},
-             {kDie, "die"}},
-            {{1, "body"}}, {{1, "red.png"}},
-            {action(kIdle, 4), action(kAttack, 14, {{10, FRAME_CONTACT}}),
-             action(kBlock, 8, {{4, FRAME_APOGEE}}), action(kWound, 6), action(kDie, 3)})));
+        auto animation = SkeletonAnimation::skeletonAnimation(dataOf(
+            bafFile({{kIdle, "idle"},
+                     {kAttack, "attack_1"},
+                     {kBlock, "block"},
+                     {kWound, "wound_1"},
+                     {kDie, "die"}},
+                    {{1, "body"}}, {{1, "red.png"}},
+                    {action(kIdle, 4), action(kAttack, 14, {{10, FRAME_CONTACT}}),
+                     action(kBlock, 8, {{4, FRAME_APOGEE}}), action(kWound, 6), action(kDie, 3)})));
         animtest::tick(10);
         SkeletonAnimationManager::sharedInstance()->addSkeletonAnimation("figure", animation);
         structDecor skin = animtest::decorOf(SkeletonDecoration::decorNull, "figure", {}, {});
@@ -260,7 +266,8 @@ TEST_F(FighterFiguresTest, TheModelDelaysItsLabelsAndKeepsOneWaitingEffect) {
     model.freeEffects();
     model.setEffect("../../outside_flv.tar");
     ASSERT_EQ(model.getEffects().size(), 1u);
-    EXPECT_TRUE(model.getEffects()[0]->getAtlasName().empty()) << "a view out of the cache is not read";
+    EXPECT_TRUE(model.getEffects()[0]->getAtlasName().empty())
+        << "a view out of the cache is not read";
 }
 
 TEST_F(FighterFiguresTest, ADeadFighterLoadsAtRestAndOneYetToEnterEnters) {
@@ -317,7 +324,8 @@ TEST_F(FighterFiguresTest, AHumanoidSaysItsBlowsAndWoundsByTitle) {
     figure->modelPlaySound({{"animation", std::string("die")}});
     ASSERT_EQ(sounds->reads.size(), 4u);
     auto const numbered = [](std::string const& title, std::string const& head) {
-        if (title.size() != head.size() + 8 || title.compare(0, head.size(), head) != 0) return false;
+        if (title.size() != head.size() + 8 || title.compare(0, head.size(), head) != 0)
+            return false;
         char const n = title[head.size()];
         return n >= '1' && n <= '3' && title.substr(head.size() + 1) == "_female";
     };
@@ -358,8 +366,8 @@ TEST_F(FighterFiguresTest, APlayerWhosePackIsNotHereShowsTheHalfSeenPlaceholder)
         SkeletonDecorationManager::sharedInstance()->getDecoration("figure"));
     World::sharedInstance().setEnums(
         AmfMap<AmfMap<int>>(object({{"gender", object({{"male", 1}})}})));
-    FightModel::shared()->getUsers().setUser(BaseEvent::construct(
-        object({{"id", 7}, {"team", 1}, {"gender", 2}}), BaseEvent::Type{49}));
+    FightModel::shared()->getUsers().setUser(
+        BaseEvent::construct(object({{"id", 7}, {"team", 1}, {"gender", 2}}), BaseEvent::Type{49}));
     auto const& figure = pairs->getNearPair()->getLeftChar();
     figure->load(7);
     ModelMc& model = *figure->getModel();
@@ -401,6 +409,93 @@ TEST_F(FighterFiguresTest, TheRightFighterIsMirroredAndTheDistantOnesReachThePad
     EXPECT_EQ(fighter(4)->getChar(), nullptr);
     distant.destroy();
     EXPECT_EQ(pad->calls.size(), 2u) << "a released figure raises nothing";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FighterFiguresTest, ADeathHoldsItsQueueUntilTheFigureEndsAnAnimationOrIsReset) {
+    Morvik::Fight::install();
+    FightModel::shared()->setStarted(true);
+    CharPair& pair = *pairs->getNearPair();
+    stand(pair.getRightChar(), 2);
+    CommandsManager& manager = *CommandsManager::shared();
+    for (Evt release : {EvtCharAnimEnded, EvtCharUnloaded}) {
+        SCOPED_TRACE(static_cast<int>(release));
+        auto hit = std::make_shared<DamageCmd>(
+            "damage",
+            EventFactory::construct(
+                object({{"evt", "damage"}, {"targetId", 2}, {"hp", -5}, {"death", true}})),
+            true);
+        manager.addAsyncCmd(hit, CommandsQueue::FIGHT);
+        bool after = false;
+        auto next = TimeIntervalFuncCmd::create("next", 0.0f, false);
+        next->setStartFunc([&] { after = true; });
+        manager.addSyncCmd(next, core::Amf(core::Amf::Map{}), CommandsQueue::FIGHT);
+        EXPECT_FALSE(hit->getResulted());
+        EXPECT_FALSE(after) << "held by the death";
+        pair.getRightChar()->dispatchEvent(release, EventData{});
+        EXPECT_TRUE(hit->getResulted());
+        EXPECT_TRUE(after);
+        manager.clear();
+    }
+    Morvik::Fight::uninstall();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FighterFiguresTest, ACastLandsItsHitWhenTheReactionStartsAndEndsByItselfAfterItsTime) {
+    Morvik::Fight::install();
+    FightModel& model = *FightModel::shared();
+    model.setStarted(true);
+    World::sharedInstance().setItemTpls(
+        AmfLongMap<ItemTpl>(object({{"70", object({{"id", 70}})}})));
+    CharPair& pair = *pairs->getNearPair();
+    stand(pair.getLeftChar(), 1);
+    stand(pair.getRightChar(), 2);
+    model.setSelfUserId(1);
+    model.setSelfInfo(fighter(1));
+    fighter(1)->setOppUser(fighter(2));
+    fighter(2)->setOppUser(fighter(1));
+    fighter(2)->setHp(20);
+    auto const event =
+        EventFactory::constructArray(
+            dense({object(
+                {{"evt", "cast"},
+                 {"persId", 1},
+                 {"targetId", 2},
+                 {"itemTplId", 70},
+                 {"events",
+                  dense({object(
+                      {{"evt", "damage"}, {"targetId", 2}, {"hp", -5}, {"crit", true}})})}})}),
+            0)
+            ->front();
+    auto cast = ServEvt::createEvent("cast", event, nullptr);
+    ASSERT_NE(cast, nullptr);
+    // Hears the target's reaction start before the cast does.
+    struct AtReaction : EventListener {
+        void onEvent(Evt, EventDispatcher*, EventData const&) override {
+            hpSeen.push_back(fighter(2)->getHp());
+        }
+        std::vector<int> hpSeen;
+    } atReaction;
+    pair.getRightChar()->addEventListener(EvtCharReaction, &atReaction);
+    CommandsManager& manager = *CommandsManager::shared();
+    manager.addSyncCmd(cast, core::Amf(core::Amf::Map{}), {});
+    EXPECT_FALSE(cast->getSynchro()) << "played by the player's own duel";
+    EXPECT_EQ(atReaction.hpSeen, std::vector<int>{20}) << "the reaction started untouched";
+    EXPECT_EQ(fighter(2)->getHp(), 15) << "and the blow landed with it";
+    pair.getRightChar()->removeEventListener(EvtCharReaction, &atReaction);
+    EXPECT_FALSE(cast->getResulted());
+    for (int i = 0; i < 6 * 30 + 14 && !cast->getResulted(); ++i) manager.update(1.0f / 30);
+    EXPECT_FALSE(cast->getResulted()) << "not before its 6.5 s";
+    for (int i = 0; i < 4 && !cast->getResulted(); ++i) manager.update(1.0f / 30);
+    EXPECT_TRUE(cast->getResulted());
+    manager.clear();
+    Morvik::Fight::uninstall();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "battle/commands/ServCmd.h"
 
+#include "battle/commands/FightRequests.h"
+
 #include "battle/FightModel.h"
 #include "battle/commands/CommandsManager.h"
 #include "messages/BaseEvent.h"

@@ -60,18 +60,12 @@ public:
     bool isActual() override;
 };
 
-// The request classes, each built with (command name, message). Stand-ins so
-// far: they keep the base's send and end.
+// The requests that only send and end, each built with (command name,
+// message); those that act on their reply are in FightRequests.h.
 #define MORVIK_FIGHT_REQUEST_CLASSES(C)                                                            \
-    C(CastSpellCmd)                                                                                \
     C(DragonLevelUpCmd)                                                                            \
     C(FightSwitchToDragonCmd)                                                                      \
-    C(FightUnbindCmd)                                                                              \
-    C(CompleteTurnCmd)                                                                             \
-    C(FightChangePointCmd)                                                                         \
-    C(FightSetObserveCmd)                                                                          \
-    C(FightSetTargetCmd)                                                                           \
-    C(SummonDragonCmd)
+    C(FightUnbindCmd)
 #define MORVIK_SEA_REQUEST_CLASSES(C)                                                              \
     C(SeaFightSetFireCmd)                                                                          \
     C(SeaFightSetShieldCmd)                                                                        \
@@ -91,10 +85,3 @@ MORVIK_SEA_REQUEST_CLASSES(MORVIK_DECLARE_SEA_REQUEST_)
 #undef MORVIK_DECLARE_FIGHT_REQUEST_
 #undef MORVIK_DECLARE_SEA_REQUEST_
 #undef MORVIK_DECLARE_REQUEST_
-
-// Sent when the fight screen starts a fight: actual at all times.
-class FightReadyCmd : public FightServCmd {
-public:
-    using FightServCmd::FightServCmd;
-    bool isActual() override { return true; }
-};

@@ -2,7 +2,6 @@
 
 #include "app/bus/Model.h"
 #include "battle/FightModel.h"
-#include "battle/StampedRecord.h"
 #include "battle/commands/CommandsQueue.h"
 #include "fight/scene/Char.h"
 
@@ -14,52 +13,6 @@ SeaFightEventCmd::SeaFightEventCmd(std::string name, std::shared_ptr<BaseEvent> 
 void SeaFightStateCmd::start() {
     Model::sharedInstance()->scheduleEvent(EvtSeaFightPrepareView, EventData{});
     result();
-}
-
-FightStateCmd::FightStateCmd(std::string name, std::shared_ptr<BaseEvent> event)
-    : ServEvt(std::move(name), std::move(event)) {
-    setQueues(CommandsQueue::TRUNK);
-}
-
-void FightStateCmd::start() {
-    auto const& model = FightModel::shared();
-    model->dispatchEvent(EvtFightStateLoading, EventData{});
-    // Every state load starts from a cleared model; loading one is what
-    // makes the battle run.
-    model->clear();
-    // The state's parts keep the stamp of the message they came in.
-    if (auto const& event = getData())
-        model->setState(Morvik::Battle::withStamp(event->getAmf(), *event));
-    else
-        model->setStarted(true);
-    model->dispatchEvent(EvtFightStateLoaded, EventData{});
-    result();
-}
-
-FightResultsCmd::FightResultsCmd(std::string name, std::shared_ptr<BaseEvent> event)
-    : ServEvt(std::move(name), std::move(event)) {
-    setQueues(CommandsQueue::TRUNK);
-}
-
-FightFinishCmd::FightFinishCmd(std::string name, std::shared_ptr<BaseEvent> event)
-    : ServEvt(std::move(name), std::move(event)) {
-    if (!isActual()) return;
-    addQueues(CommandsQueue::FPAIRS);
-    auto const& model = FightModel::shared();
-    model->dispatchEvent(EvtFightFinishing, EventData{});
-    model->setPrepareFinish(true);
-}
-
-DamageCmd::DamageCmd(std::string name, std::shared_ptr<BaseEvent> event, bool async)
-    : ServEvt(std::move(name), std::move(event)) {
-    // A hit plays in the queue of its target's duel, so the two duels on
-    // screen animate side by side.
-    setSynchro(!async);
-    if (auto const& record = getData()) {
-        core::Amf const* target = record->getAmf().find("targetId");
-        int const targetId = target ? static_cast<int>(*target) : 0;
-        setQueues(FightModel::shared()->getQueuesByUserId(targetId, CommandsQueue::FIGHT));
-    }
 }
 
 namespace {
@@ -83,15 +36,6 @@ void AddAnimCmd::start() {
     if (user)
         if (auto* figure = dynamic_cast<Char*>(user->getChar().get()))
             figure->playEffect(intIn(getData(), "itemTplId"));
-    result();
-}
-
-FightModeCmd::FightModeCmd(std::string name, std::shared_ptr<BaseEvent> event,
-                           BaseEvent::EventsPtr package)
-    : ServEvt(std::move(name), std::move(event)), package_(std::move(package)) {}
-
-void FightInfoCmd::start() {
-    if (auto const& event = getData()) FightModel::shared()->deserialize(event->getAmf());
     result();
 }
 

@@ -8,6 +8,8 @@
 #pragma once
 
 #include "battle/commands/ServEvt.h"
+#include "fight/commands/CastCmd.h"
+#include "fight/commands/DamageCmd.h"
 
 // The fight events: queue "fight", actual while a battle runs.
 #define MORVIK_FIGHT_EVENT_CLASSES(C)                                                              \
@@ -15,7 +17,6 @@
     C(DragonformActionPointsCmd)                                                                   \
     C(RageCmd)                                                                                     \
     C(ChangeStandCmd)                                                                              \
-    C(CastCmd)                                                                                     \
     C(ManaCmd)                                                                                     \
     C(OppNewCmd)                                                                                   \
     C(PairChangeCmd)                                                                               \
@@ -29,7 +30,6 @@
     C(EffAddCmd)                                                                                   \
     C(EffDropCmd)                                                                                  \
     C(SpellCostCmd)                                                                                \
-    C(NewRoundCmd)                                                                                 \
     C(SpellCountChangeCmd)                                                                         \
     C(PersDragonInfoCmd)
 
@@ -96,7 +96,7 @@ public:
 // The battle's header changed ("fightInfo").
 class FightInfoCmd : public ServEvt {
 public:
-    using ServEvt::ServEvt;
+    FightInfoCmd(std::string name, std::shared_ptr<BaseEvent> event);
     void start() override;
 };
 
@@ -117,11 +117,20 @@ public:
     void start() override;
 };
 
+// A finished battle's result, kept for the results window: actual after the
+// battle too, since it may arrive once the fight has ended.
 class FightResultsCmd : public ServEvt {
 public:
     FightResultsCmd(std::string name, std::shared_ptr<BaseEvent> event);
     bool isActual() override { return true; }
-    void start() override { result(); }
+    void start() override;
+};
+
+// A new round: urgent, the round's deadline and cooldowns change at once.
+class NewRoundCmd : public ServEvt {
+public:
+    NewRoundCmd(std::string name, std::shared_ptr<BaseEvent> event);
+    void start() override;
 };
 
 // The end of a battle: made while it runs, it also holds both pairs and
@@ -129,7 +138,7 @@ public:
 class FightFinishCmd : public ServEvt {
 public:
     FightFinishCmd(std::string name, std::shared_ptr<BaseEvent> event);
-    void start() override { result(); }
+    void start() override;
 };
 
 // "addAnim": a template's effect on one fighter, played in the queue of the
@@ -140,25 +149,40 @@ public:
     void start() override;
 };
 
-// "damage" and "heal": async, so the queues they run in wait for them.
-class DamageCmd : public ServEvt {
-public:
-    DamageCmd(std::string name, std::shared_ptr<BaseEvent> event, bool async);
-    void start() override { result(); }
-};
-
 // "attackWait" and "attackNow", with every event of their server message.
+// The player's own "attackWait" is urgent, his "attackNow" plays in his duel;
+// another fighter's stays in "fight" and changes nothing. The time a mode
+// waited before it played is taken off the round's remaining time.
 class FightModeCmd : public ServEvt {
 public:
+    // Microseconds of the process's processor time; settable for tests.
+    using Clock = long long (*)();
+    static void setClock(Clock clock);
+    static long long processorMicros();
+
     FightModeCmd(std::string name, std::shared_ptr<BaseEvent> event, BaseEvent::EventsPtr package);
     BaseEvent::EventsPtr const& getPackage() const { return package_; }
-    void start() override { result(); }
+    // True without an event or when the event is about another fighter.
+    bool isTrashEvent() const;
+    // A "pairChange" with a new opponent follows the own "attackNow" in its
+    // message: the pair mode stays quiet until it has played.
+    bool getOppWaitFollows() const { return oppWaitFollows_; }
+    void start() override;
 
 private:
     BaseEvent::EventsPtr package_;
+    long long createdClock_ = 0;
+    bool oppWaitFollows_ = false;
+    bool isAttackNow_ = false;
 };
 
 // Raised on the fight model.
 inline constexpr Evt EvtFightFinishing = static_cast<Evt>(59);
 inline constexpr Evt EvtFightStateLoading = static_cast<Evt>(68);
 inline constexpr Evt EvtFightStateLoaded = static_cast<Evt>(73);
+inline constexpr Evt EvtFightInfoChanged = static_cast<Evt>(74);
+inline constexpr Evt EvtFightFinishedPose = static_cast<Evt>(35);
+inline constexpr Evt EvtFightFinishShown = static_cast<Evt>(75);
+inline constexpr Evt EvtFightResultsStored = static_cast<Evt>(76);
+// Raised on Model when the battle leaves without the results window ({}).
+inline constexpr Evt EvtFightAutoExit = static_cast<Evt>(365);
