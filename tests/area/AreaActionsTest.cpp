@@ -51,6 +51,9 @@ protected:
         sent_ = peer.commands().size();
         makeGui(256, 256);
         gui->setState(MainGUI::StateNormal);
+        // Entering play takes the goal pointers off every window; the rows
+        // below count only what a link opens.
+        slots().chest->clearCalls();
         area = dynamic_cast<GUIMainArea*>(gui->getMainArea().get());
         ASSERT_TRUE(area);
         World& world = World::sharedInstance();
