@@ -202,7 +202,9 @@ TEST_F(AreaActionsTest, EachLinkGivesOneAction) {
         EXPECT_EQ(std::vector<std::string>(calls.begin() + before, calls.end()), row.calls);
         auto const sent = commands();
         EXPECT_EQ(sent.size(), row.processLink ? 1u : 0u);
-        if (!sent.empty()) EXPECT_TRUE(isProcessLink(sent[0]));
+        if (!sent.empty()) {
+            EXPECT_TRUE(isProcessLink(sent[0]));
+        }
     }
     EXPECT_EQ(slots().seaDock->getCalls(), std::vector<std::string>{"openWithData(0, \"\")"});
     EXPECT_TRUE(slots().chest->getCalls().empty()) << "another location's link does nothing";
@@ -298,9 +300,10 @@ TEST_F(AreaActionsTest, AMoveThePlayerCannotMakeIsOffered) {
             EXPECT_EQ(all.back().args, row.args);
         }
         EXPECT_EQ(gui->getShownAlerts().size() > alerts, row.alert);
-        if (row.alert)
+        if (row.alert) {
             EXPECT_EQ(gui->getShownAlerts().back().text,
                       "Перемещение невозможно\nНедостаточно бодрости");
+        }
         EXPECT_EQ(commands().size(), row.processLink ? 1u : 0u);
     }
     // With a teleport item in the bag the offer says so.

@@ -135,7 +135,9 @@ TEST_F(BotObjectTest, WalksItsZoneOneCellAStep) {
         ++frames;
         // From one moving frame to the next the monster never stands.
         bool const nowMoving = bot->getTargetCell() != bot->getCurrentCell();
-        if (moving && nowMoving) EXPECT_NE(bot->getPosition(), previous) << "frame " << frames;
+        if (moving && nowMoving) {
+            EXPECT_NE(bot->getPosition(), previous) << "frame " << frames;
+        }
         moving = nowMoving;
         previous = bot->getPosition();
         if (bot->getCurrentCell() != last) {

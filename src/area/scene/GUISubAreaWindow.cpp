@@ -97,7 +97,7 @@ void GUISubArea::clientUpdate(float dt) {
     GUIArea::clientUpdate(dt);
 }
 
-void GUISubArea::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
+void GUISubArea::onWidgetAction(GUIWidget* sender, int /*eventId*/, int evt, WidgetParam param) {
     if (sender != this || evt != kClick) return;
     auto const& map = getAreaMapPtr();
     if (!map || !subAreaId_) return;

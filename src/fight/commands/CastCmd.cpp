@@ -113,7 +113,6 @@ void CastCmd::start() {
     auto const& event = getData();
     if (!event) return result();
     core::Amf const& record = event->getAmf();
-    auto& model = *FightModel::shared();
     auto const caster = caster_.lock();
     auto const target = target_.lock();
 

@@ -446,8 +446,8 @@ public:
         int id = 0;       // farm point, group or first statue record id
         engine::Point point;
         std::function<void(int assaultId)> completion;
-        std::vector<int> args;              // the numbers and flags given
-        std::weak_ptr<engine::Node> object; // the map object, where one is given
+        std::vector<int> args = {};              // the numbers and flags given
+        std::weak_ptr<engine::Node> object = {}; // the map object, where one is given
     };
     // The profession hint of a farm point at a point; it stays open on that
     // point until another is shown.

@@ -99,8 +99,12 @@ TEST_F(HintsTest, AHintStandsBesideTheFingerAndFlipsAboveNearTheBottom) {
         step();
         GUIBaseAlt const& hint = *shown();
         EXPECT_EQ(hint.getLeft(), c.left) << c.x << "," << c.y;
-        if (c.top >= 0) EXPECT_EQ(hint.getTop(), c.top);
-        if (c.bottom >= 0) EXPECT_EQ(hint.getBottom(), c.bottom);
+        if (c.top >= 0) {
+            EXPECT_EQ(hint.getTop(), c.top);
+        }
+        if (c.bottom >= 0) {
+            EXPECT_EQ(hint.getBottom(), c.bottom);
+        }
         TearDown();
         SetUp();
     }

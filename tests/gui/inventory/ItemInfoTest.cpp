@@ -91,8 +91,9 @@ TEST_F(ItemInfoTest, BagItemButtonsPutOneGreenFirstAndOneRedLast) {
     goal.setIds({7});
     window->setGoalHilight(goal, true);
     for (auto const& widget : window->getButtonFrame()->getWidgets())
-        if (auto* b = dynamic_cast<GUIFrameButton*>(widget.get()))
+        if (auto* b = dynamic_cast<GUIFrameButton*>(widget.get())) {
             EXPECT_EQ(b->getAnimHilight(), b->getEvent() == -82) << b->getModuleName();
+        }
 
     int const before = window->getNextButtonId();
     press(-82);

@@ -134,8 +134,9 @@ TEST_F(BackKeyTest, ATouchOutsideThePopupsClosesThemUnlessOnTheAlertOrInATutoria
         EXPECT_EQ(touch(onAlert), 0) << "a touch on the alert keeps the popups";
     }
     alert.close();
-    if (!popup.isOpen())
+    if (!popup.isOpen()) {
         ASSERT_TRUE(gui->openPopup(Gui::PopupParams(17, GUIFrame::frame(60, 40), owner)));
+    }
 
     EXPECT_EQ(touch({390, 290}), 1);
     EXPECT_FALSE(popup.isOpen());

@@ -198,7 +198,9 @@ TEST_F(GameTagsTest, ItemTitlesAreBoldInTheQualityColourWithAnAreaAWord) {
     for (Case const& c : cases) {
         view->setText(c.text, 0, true);
         EXPECT_EQ(shown(*view), c.shown) << c.text;
-        if (std::string(c.text) != "{item 8}") EXPECT_EQ(areaTags(), c.areas) << c.text;
+        if (std::string(c.text) != "{item 8}") {
+            EXPECT_EQ(areaTags(), c.areas) << c.text;
+        }
     }
 }
 
@@ -310,7 +312,9 @@ TEST_F(GameTagsTest, ValuesRanksAndStyledTextDrawWhatTheyName) {
         SCOPED_TRACE(c.text);
         view->setText(c.text, 0, true);
         EXPECT_EQ(shown(*view), c.shown);
-        if (!labels(*view).empty() && *c.shown) EXPECT_EQ(labels(*view)[0]->getColor(), c.color);
+        if (!labels(*view).empty() && *c.shown) {
+            EXPECT_EQ(labels(*view)[0]->getColor(), c.color);
+        }
         EXPECT_EQ(areaTags(), c.areas);
     }
     view->setText("{link Go, https://info.game.test/a b,#ff0000,True}", 0, false);

@@ -89,7 +89,9 @@ TEST_F(MorvikServerSession, AFailedReplysAlertHoldsAtMostTheLimit) {
         ASSERT_FALSE(alerts().empty());
         std::string const& shown = alerts().back().text;
         EXPECT_LE(shown.size(), 16u * 1024);
-        if (!c.shown.empty()) EXPECT_EQ(shown, c.shown);
+        if (!c.shown.empty()) {
+            EXPECT_EQ(shown, c.shown);
+        }
         EXPECT_NE(shown.find(c.holds), std::string::npos);
     }
 

@@ -33,13 +33,6 @@ bool contains(std::vector<int> const& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-ItemType const* typeOfTemplate(ItemTpl const& tpl) {
-    World const& world = World::sharedInstance();
-    ItemKind const* kind = world.getItemKindById(tpl.get<"kindId">());
-    ItemSubType const* sub = kind ? world.getItemSubTypeById(kind->get<"subtypeId">()) : nullptr;
-    return sub ? world.getItemTypeById(sub->getTypeId()) : nullptr;
-}
-
 } // namespace
 
 // ---- GUIBagQualityFiltersFrame ----
