@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/FileUtils.h"
+#include "support/TarWriter.h"
 
 #include <zlib.h>
 
@@ -20,33 +21,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 inline void putLE32(Bytes& b, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
-}
-
-inline Bytes tarMember(std::string const& name, Bytes const& body) {
-    Bytes block(512, 0);
-    std::copy(name.begin(), name.end(), block.begin());
-    auto field = [&](std::size_t at, std::string const& text) {
-        std::copy(text.begin(), text.end(), block.begin() + std::ptrdiff_t(at));
-    };
-    char octal[16];
-    field(100, "0000644");
-    field(108, "0000000");
-    field(116, "0000000");
-    std::snprintf(octal, sizeof octal, "%011o", unsigned(body.size()));
-    field(124, octal);
-    field(136, "00000000000");
-    block[156] = '0';
-    field(257, "ustar");
-    field(263, "00");
-    std::fill(block.begin() + 148, block.begin() + 156, ' ');
-    unsigned sum = 0;
-    for (std::uint8_t b : block) sum += b;
-    std::snprintf(octal, sizeof octal, "%06o", sum);
-    std::copy(octal, octal + 7, block.begin() + 148);
-    Bytes data = body;
-    data.resize((data.size() + 511) / 512 * 512, 0);
-    block.insert(block.end(), data.begin(), data.end());
-    return block;
 }
 
 inline std::shared_ptr<engine::Data> lookPack(std::string const& stem, int side,
@@ -75,11 +49,9 @@ inline std::shared_ptr<engine::Data> lookPack(std::string const& stem, int side,
         "<key>rotated</key><false/><key>sourceSize</key><string>{" + s + "," + s +
         "}}</string></dict></dict><key>metadata</key><dict><key>format</key>"
         "<integer>2</integer></dict></dict></plist>";
-    Bytes out = tarMember("atlas.pvr.ccz", ccz);
-    Bytes const plist = tarMember("atlas.pvr.plist", Bytes(list.begin(), list.end()));
-    out.insert(out.end(), plist.begin(), plist.end());
-    out.resize(out.size() + 1024, 0);
-    return std::make_shared<engine::Data>(std::vector<char>(out.begin(), out.end()));
+    std::string const tar = testing_support::tarOf(
+        {{"atlas.pvr.ccz", std::string(ccz.begin(), ccz.end())}, {"atlas.pvr.plist", list}});
+    return std::make_shared<engine::Data>(std::vector<char>(tar.begin(), tar.end()));
 }
 
 } // namespace bench_support

@@ -22,6 +22,7 @@
 #include "messages/Look.h"
 #include "messages/records/ItemTplRecords.h"
 #include "support/AmfValues.h"
+#include "support/TarWriter.h"
 #include "templates/TemplateValues.h"
 #include "user/DockVO.h"
 #include "user/ShipVO.h"
@@ -34,34 +35,6 @@ namespace {
 
 using testing_support::object;
 using gltest::Bytes;
-
-// One ustar member, its data padded to whole blocks.
-Bytes tarMember(std::string const& name, Bytes const& body) {
-    Bytes block(512, 0);
-    std::copy(name.begin(), name.end(), block.begin());
-    auto field = [&](std::size_t at, std::string const& text) {
-        std::copy(text.begin(), text.end(), block.begin() + std::ptrdiff_t(at));
-    };
-    char octal[16];
-    field(100, "0000644");
-    field(108, "0000000");
-    field(116, "0000000");
-    std::snprintf(octal, sizeof octal, "%011o", unsigned(body.size()));
-    field(124, octal);
-    field(136, "00000000000");
-    block[156] = '0';
-    field(257, "ustar");
-    field(263, "00");
-    std::fill(block.begin() + 148, block.begin() + 156, ' ');
-    unsigned sum = 0;
-    for (std::uint8_t b : block) sum += b;
-    std::snprintf(octal, sizeof octal, "%06o", sum);
-    std::copy(octal, octal + 7, block.begin() + 148);
-    Bytes data = body;
-    data.resize((data.size() + 511) / 512 * 512, 0);
-    block.insert(block.end(), data.begin(), data.end());
-    return block;
-}
 
 // A look pack: a white RGBA atlas of side 128 in a ccz, one frame over all of it.
 std::shared_ptr<engine::Data> lookPack(std::string const& frame) {
@@ -77,11 +50,9 @@ std::shared_ptr<engine::Data> lookPack(std::string const& frame) {
         "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
         "<key>sourceSize</key><string>{128,128}</string></dict></dict>"
         "<key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>";
-    Bytes out = tarMember("atlas.pvr.ccz", atlas);
-    Bytes const plist = tarMember("atlas.pvr.plist", Bytes(list.begin(), list.end()));
-    out.insert(out.end(), plist.begin(), plist.end());
-    out.resize(out.size() + 1024, 0);
-    return std::make_shared<engine::Data>(std::vector<char>(out.begin(), out.end()));
+    std::string const tar = testing_support::tarOf(
+        {{"atlas.pvr.ccz", std::string(atlas.begin(), atlas.end())}, {"atlas.pvr.plist", list}});
+    return std::make_shared<engine::Data>(std::vector<char>(tar.begin(), tar.end()));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "gui/main/MainGuiSlots.h"
 #include "gui/main/hud/GUIArcBar.h"
 #include "gui/main/hud/GUIAvatarCircle.h"
+#include "gui/main/hud/HudReads.h"
 #include "gui/main/hud/GUITopPanel.h"
 #include "gui/toolkit/GUIBuffFrame.h"
 #include "gui/toolkit/LoadBars.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr Evt EvtFighter = static_cast<Evt>(39);
 constexpr int kCentre = AnchorCenterX | AnchorCenterY;
 
 std::string shortPair(int a, int b) {
@@ -216,17 +216,7 @@ void GUIOppPanel::onOppWait() {
 void GUIOppPanel::setFightUser(std::shared_ptr<FightUserVO> const& fighter) {
     if (!effectsList_ && fighter)
         effectsList_ = BattleScreenPort::makeEffectsList(getEffIcons());
-    if (auto old = FightModel::shared()->getUsers().getUser(followedId_)) {
-        old->setAvatarEffIcons(nullptr);
-        old->removeEventListener(EvtFighter, this);
-    }
-    followedId_ = 0;
-    if (fighter) {
-        followedId_ = fighter->getId();
-        fighter->setAvatarEffIcons(effectsList_);
-        fighter->updateEffects();
-        fighter->addEventListener(EvtFighter, this);
-    }
+    followedId_ = Morvik::Hud::followFighter(this, followedId_, effectsList_, fighter);
     onFightUserUpdate();
 }
 

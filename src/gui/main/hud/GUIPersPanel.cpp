@@ -43,7 +43,6 @@ constexpr Evt EvtFightState = static_cast<Evt>(73);
 constexpr Evt EvtFightFinish = static_cast<Evt>(75);
 constexpr Evt EvtSelfDragon = static_cast<Evt>(82);
 constexpr Evt EvtResurrect = static_cast<Evt>(83);
-constexpr Evt EvtFighter = static_cast<Evt>(39);
 
 bool isDragonGoal(std::string const& subType) {
     return subType == "selectDragon" || subType == "dragonTraining" || subType == "dragonTalents";
@@ -274,18 +273,7 @@ void GUIPersPanel::clientUpdate(float dt) {
 void GUIPersPanel::setFightUser(std::shared_ptr<FightUserVO> const& fighter) {
     if (!effectsList_ && fighter)
         effectsList_ = BattleScreenPort::makeEffectsList(getEffIcons());
-    FightModel& fight = *FightModel::shared();
-    if (auto old = fight.getUsers().getUser(followedId_)) {
-        old->setAvatarEffIcons(nullptr);
-        old->removeEventListener(EvtFighter, this);
-    }
-    followedId_ = 0;
-    if (fighter) {
-        followedId_ = fighter->getId();
-        fighter->setAvatarEffIcons(effectsList_);
-        fighter->updateEffects();
-        fighter->addEventListener(EvtFighter, this);
-    }
+    followedId_ = Morvik::Hud::followFighter(this, followedId_, effectsList_, fighter);
     onFightUserUpdate();
 }
 
