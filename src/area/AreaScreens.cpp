@@ -73,6 +73,9 @@ AreaPort::Makers areaScreenMakers() {
     m.openPreloaderWithId = [](GUIWidget& preloader, int id) {
         if (auto* window = dynamic_cast<TAreaPreloaderWnd*>(&preloader)) window->openWithId(id);
     };
+    m.openAreaItemsWindow = [](GUIWidget& window) {
+        if (auto* items = dynamic_cast<GUIAreaItemsWindow*>(&window)) items->openWithSome();
+    };
     m.openActionDialog = [](GUIWidget& dialog, EventData const& data) {
         if (auto* window = dynamic_cast<GUIActionDialog*>(&dialog)) window->openWithData(data);
     };

@@ -46,6 +46,8 @@ public:
         std::function<void(GUIWidget& links, bool clearPending)> closeLinks;
         // TAreaPreloaderWnd::openWithId.
         std::function<void(GUIWidget& preloader, int id)> openPreloaderWithId;
+        // GUIAreaItemsWindow::openWithSome.
+        std::function<void(GUIWidget& window)> openAreaItemsWindow;
         // GUIActionDialog::openWithData.
         std::function<void(GUIWidget& dialog, EventData const& data)> openActionDialog;
         // The location scene's GUIMainArea::initFarmProfObjects,
@@ -96,6 +98,9 @@ public:
         if (makers_().openPreloaderWithId) makers_().openPreloaderWithId(preloader, id);
     }
 
+    static void openAreaItemsWindow(GUIWidget& window) {
+        if (makers_().openAreaItemsWindow) makers_().openAreaItemsWindow(window);
+    }
     static void openActionDialog(GUIWidget& dialog, EventData const& data) {
         if (makers_().openActionDialog) makers_().openActionDialog(dialog, data);
     }

@@ -71,6 +71,10 @@ void MainGUI::showBagBoostWindow(int areaLinkId) {
 
 void MainGUI::showAreaItemsWindow() {
     areaWindowCalls_.push_back({"showAreaItemsWindow", 0, {}, {}, {}, {}});
+    auto const& window = slots_->areaItemsWindow;
+    if (!window) return;
+    window->close();
+    AreaPort::openAreaItemsWindow(*window);
 }
 
 void MainGUI::showBotPanel(std::shared_ptr<engine::Node> const& monster,
