@@ -44,11 +44,11 @@ core::Amf fight(std::string const& id, std::string const& title, bool pvp, bool 
     core::Amf pers = object({});
     for (Fighter const& f : fighters)
         pers[std::to_string(f.key)] = object({{"id", f.key},
-                                               {"nick", f.nick},
-                                               {"level", f.level},
-                                               {"team", f.team},
-                                               {"bot", f.bot},
-                                               {"kind", f.bot ? 0 : 2}});
+                                              {"nick", f.nick},
+                                              {"level", f.level},
+                                              {"team", f.team},
+                                              {"bot", f.bot},
+                                              {"kind", f.bot ? 0 : 2}});
     core::Amf record = object({{"id", id}, {"title", title}, {"pvp", pvp}, {"closed", closed}});
     record["persList"] = pers;
     for (auto const& [key, value] : extra) record[key] = value;
@@ -73,7 +73,8 @@ std::vector<std::string> ids(AreaBattlesProvider const& provider) {
 std::vector<std::string> nicks(GUIFrame const& team) {
     std::vector<std::string> out;
     for (auto const& w : team.getWidgets())
-        if (auto* line = dynamic_cast<GUIChatUser*>(w.get())) out.push_back(line->getData().getNick());
+        if (auto* line = dynamic_cast<GUIChatUser*>(w.get()))
+            out.push_back(line->getData().getNick());
     return out;
 }
 
@@ -172,8 +173,8 @@ TEST_F(AreaFightsTest, HiddenNicksAreSearchedAsTheirMaskOnly) {
         provider.setFilter(c.filter);
         EXPECT_EQ(ids(provider), c.shown);
     }
-    auto const row = GUIFightListItem::fightListItem(
-        AreaFight(fight("a", "Настоящий", true, false)), 1000);
+    auto const row =
+        GUIFightListItem::fightListItem(AreaFight(fight("a", "Настоящий", true, false)), 1000);
     EXPECT_EQ(row->getTitleLabel()->getString(), "Морок vs Морок");
 }
 
@@ -205,16 +206,15 @@ TEST_F(AreaFightsTest, ARefusedListRequestTakesTheGearDownAtOnce) {
 }
 
 TEST_F(AreaFightsTest, ARowShowsTheFirstThreeOfATeamHighestOnTopAndCountsThemAll) {
-    auto const row = GUIFightListItem::fightListItem(
-        AreaFight(fight("f", "t", true, false,
-                        {{1, "A", 5, 1},
-                         {2, "B", 9, 1},
-                         {3, "C", 7, 1},
-                         {4, "D", 99, 1},
-                         {5, "E", 1, 1},
-                         {6, "X", 50, 3},
-                         {7, "Z", 3, 2}})),
-        1600);
+    auto const row = GUIFightListItem::fightListItem(AreaFight(fight("f", "t", true, false,
+                                                                     {{1, "A", 5, 1},
+                                                                      {2, "B", 9, 1},
+                                                                      {3, "C", 7, 1},
+                                                                      {4, "D", 99, 1},
+                                                                      {5, "E", 1, 1},
+                                                                      {6, "X", 50, 3},
+                                                                      {7, "Z", 3, 2}})),
+                                                     1600);
     // The column stacks upwards: the last line is the top one.
     EXPECT_EQ(nicks(*row->getFirstTeamFrame()), (std::vector<std::string>{"A", "C", "B"}));
     EXPECT_EQ(nicks(*row->getSecondTeamFrame()), (std::vector<std::string>{"Z"}));
@@ -256,8 +256,8 @@ TEST_F(AreaFightsTest, TheFightDecidesTheButtonsAndTheIcon) {
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
-        auto const row =
-            GUIFightListItem::fightListItem(AreaFight(fight("f", "t", true, c.closed, {}, c.extra)), 1600);
+        auto const row = GUIFightListItem::fightListItem(
+            AreaFight(fight("f", "t", true, c.closed, {}, c.extra)), 1600);
         EXPECT_EQ(bool(row->getEnterButton()), c.enter);
         EXPECT_EQ(bool(row->getHelpButton(1)), c.help);
         EXPECT_EQ(bool(row->getHelpButton(2)), c.help);
@@ -271,8 +271,8 @@ TEST_F(AreaFightsTest, TheFightDecidesTheButtonsAndTheIcon) {
 TEST_F(AreaFightsTest, HelpingSendsAttackWithTheAutoUseAssaultAndStaysOpen) {
     World& world = World::sharedInstance();
     world.setItemTpls(AmfLongMap<ItemTpl>(object({{"50", object({{"id", 50}})}})));
-    world.setAssaultTpls(AmfLongMap<Template::AssaultTpl>(
-        object({{"7", object({{"id", 7}, {"itemTplId", 50}})}})));
+    world.setAssaultTpls(
+        AmfLongMap<Template::AssaultTpl>(object({{"7", object({{"id", 7}, {"itemTplId", 50}})}})));
     user().getImpl().autoUseItems = {{50, 1}};
     user().getBag().setItems(AmfMap<ItemData>(object(
         {{"i", object({{"id", "i"}, {"itemTplId", 50}, {"place", object({{"bag", 1}})}})}})));
@@ -319,8 +319,7 @@ TEST_F(AreaFightsTest, HelpingSendsAttackWithTheAutoUseAssaultAndStaysOpen) {
 TEST_F(AreaFightsTest, TheListClosesOnEnteringOnlyWhenTheAttackWentOut) {
     dialog->open();
     deliver(dense({fight("f", "t", true, false)}));
-    auto const row =
-        GUIFightListItem::fightListItem(AreaFight(fight("f", "t", true, false)), 1600);
+    auto const row = GUIFightListItem::fightListItem(AreaFight(fight("f", "t", true, false)), 1600);
     disconnect();
     row->onWidgetAction(row->getEnterButton().get(), 0, EvtWidgetPush, {});
     drain();

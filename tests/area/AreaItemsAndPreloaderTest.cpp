@@ -56,16 +56,16 @@ protected:
             object({{"1", object({{"id", 1}, {"order", 2}, {"title", "Оружие"}})},
                     {"2", object({{"id", 2}, {"order", 1}, {"title", "Зелья"}})},
                     {"3", object({{"id", 3}, {"order", 3}, {"title", "Пусто"}})}})));
-        world.setItemSubTypes(AmfLongMap<ItemSubType>(
-            object({{"10", object({{"id", 10}, {"typeId", 1}})},
-                    {"20", object({{"id", 20}, {"typeId", 2}})}})));
-        world.setItemKinds(AmfLongMap<ItemKind>(
-            object({{"100", object({{"id", 100}, {"subtypeId", 10}})},
-                    {"200", object({{"id", 200}, {"subtypeId", 20}})}})));
-        world.setItemTpls(AmfLongMap<ItemTpl>(
-            object({{"50", object({{"id", 50}, {"kindId", 100}})},
-                    {"51", object({{"id", 51}, {"kindId", 200}})},
-                    {"52", object({{"id", 52}, {"kindId", 999}})}})));
+        world.setItemSubTypes(
+            AmfLongMap<ItemSubType>(object({{"10", object({{"id", 10}, {"typeId", 1}})},
+                                            {"20", object({{"id", 20}, {"typeId", 2}})}})));
+        world.setItemKinds(
+            AmfLongMap<ItemKind>(object({{"100", object({{"id", 100}, {"subtypeId", 10}})},
+                                         {"200", object({{"id", 200}, {"subtypeId", 20}})}})));
+        world.setItemTpls(
+            AmfLongMap<ItemTpl>(object({{"50", object({{"id", 50}, {"kindId", 100}})},
+                                        {"51", object({{"id", 51}, {"kindId", 200}})},
+                                        {"52", object({{"id", 52}, {"kindId", 999}})}})));
         window = GUIAreaItemsWindow::areaItemsWindow();
         gui->addWidget(window);
     }
@@ -80,7 +80,8 @@ protected:
         for (auto const& [tpl, count] : templates)
             for (int i = 0; i < count; ++i) {
                 std::string const id = std::to_string(tpl) + "-" + std::to_string(i);
-                items[id] = object({{"id", id}, {"itemTplId", tpl}, {"place", object({{"bag", 1}})}});
+                items[id] =
+                    object({{"id", id}, {"itemTplId", tpl}, {"place", object({{"bag", 1}})}});
             }
         user().getAreaItems().setItems(AmfMap<ItemData>(items));
     }
@@ -187,8 +188,10 @@ protected:
     // A 30 × 20 picture under the clip `clip`.
     static void cacheMovie(std::string const& clip) {
         using namespace swftest;
-        Bytes tags = areatest::pictureSprite(
-            1, 2, 3, 30, 20, areatest::pixels(30, 20, [](int, int) { return Color{255, 9, 9, 9}; }));
+        Bytes tags =
+            areatest::pictureSprite(1, 2, 3, 30, 20, areatest::pixels(30, 20, [](int, int) {
+                                        return Color{255, 9, 9, 9};
+                                    }));
         append(tags, exportAssets({{3, clip}}));
         TAnimationsManager::GetSharedInstance()
             .addDefinition(asChars(movie(tags, 'F', 30, 20)), kMovie)

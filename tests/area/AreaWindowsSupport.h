@@ -34,7 +34,8 @@ protected:
         std::filesystem::path const fonts =
             std::filesystem::path(engine::FileUtils::shared().getPackagePath()) /
             "assets/static/data/font";
-        for (char const* name : {"normal_bold.fnt", "small_bold.fnt", "large.fnt", "large_bold.fnt"})
+        for (char const* name :
+             {"normal_bold.fnt", "small_bold.fnt", "large.fnt", "large_bold.fnt"})
             std::filesystem::copy_file(fonts / "normal.fnt", fonts / name,
                                        std::filesystem::copy_options::overwrite_existing);
         oldWritable_ = engine::FileUtils::shared().getWritablePath();

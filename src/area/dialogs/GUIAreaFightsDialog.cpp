@@ -51,15 +51,15 @@ void GUIAreaFightsDialog::init_construct() {
 
     options_ = GUIFrame::frame();
     setOptionsFramePhone();
-    separator_ = GUISeparator::createWithImage(
-        "static/data/gui/separators/horizontal_yellow.png", 0, false);
+    separator_ =
+        GUISeparator::createWithImage("static/data/gui/separators/horizontal_yellow.png", 0, false);
     separator_->setWidth(getClientWidth());
     provider_ = std::make_shared<AreaBattlesProvider>(getClientWidth());
     list_ = GUIVirtualizedListPanel::create(provider_, xy(kListItemSize), 5, 3, false, false);
-    list_->setWidthAndHeight(getClientWidth(), std::max(getClientHeight() - options_->getHeight() -
-                                                            separator_->getHeight() -
-                                                            xy(kStatusStrip),
-                                                        0));
+    list_->setWidthAndHeight(getClientWidth(),
+                             std::max(getClientHeight() - options_->getHeight() -
+                                          separator_->getHeight() - xy(kStatusStrip),
+                                      0));
     status_ = GUILabel::labelWithString("", "static/data/font/normal_bold.fnt", 0, 0, false);
     status_->setColor(Gui::Default::Color("standart"));
     gear_ = GUISimpleGear::simpleGear(180);
@@ -97,8 +97,8 @@ void GUIAreaFightsDialog::setOptionsFramePhone() {
     auto label = GUILabel::labelWithString(Morvik::translate("Поиск по имени или названию боя:"),
                                            "static/data/font/large.fnt", 0, 0, false);
     label->setColor(Gui::Default::Color("standart"));
-    auto fieldSkin =
-        Tileset::tilesetWithPattern(0, "static/data/gui/tilesets/general/edit_fields/edit_big_normal_", 8);
+    auto fieldSkin = Tileset::tilesetWithPattern(
+        0, "static/data/gui/tilesets/general/edit_fields/edit_big_normal_", 8);
     int const fieldWidth =
         std::max(searchRow->getClientWidth() - label->getWidth() - searchRow->getLayoutSpace(), 0);
     int const fieldHeight = fieldSkin ? fieldSkin->getTilesetHeight() : 0;
@@ -198,9 +198,8 @@ void GUIAreaFightsDialog::applyFilter() {
     } else {
         status_->setPosition(x, getClientBottom() + xy(16), AnchorCenterX | AnchorBottom);
         // The translation is an argument, never a pattern of its own.
-        status_->setString(
-            Morvik::format("%1%: %2%", Morvik::translate("Сражений на локации с учётом фильтра"),
-                           count));
+        status_->setString(Morvik::format(
+            "%1%: %2%", Morvik::translate("Сражений на локации с учётом фильтра"), count));
     }
 }
 

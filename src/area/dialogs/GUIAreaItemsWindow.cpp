@@ -27,8 +27,8 @@ namespace {
 
 constexpr char kAllTabIcon[] = "static/data/gui/icons/tabAll.png";
 constexpr int kPagerMoved = 319;
-constexpr Evt kAreaEvents[] = {static_cast<Evt>(282), static_cast<Evt>(283),
-                               static_cast<Evt>(284), static_cast<Evt>(169)};
+constexpr Evt kAreaEvents[] = {static_cast<Evt>(282), static_cast<Evt>(283), static_cast<Evt>(284),
+                               static_cast<Evt>(169)};
 constexpr Evt kAreaChanged = static_cast<Evt>(169);
 
 int xy(float length) {

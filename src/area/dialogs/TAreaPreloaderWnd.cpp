@@ -64,7 +64,8 @@ void TAreaPreloaderWnd::openWithData(std::shared_ptr<TSWFDefinition> const& defi
     // modal card with: it stays closed.
     if (!animation.SetMovieClip("object", false, true)) return;
     ++builds_;
-    picture_ = GUISprite::spriteWithClientTexture(animation.GetFirstTexture(animation.GetMovieClip()));
+    picture_ =
+        GUISprite::spriteWithClientTexture(animation.GetFirstTexture(animation.GetMovieClip()));
     addWidget(picture_);
     picture_->setPosition(0, 0, AnchorDefault);
     engine::Point origin;
@@ -85,11 +86,11 @@ void TAreaPreloaderWnd::openWithData(std::shared_ptr<TSWFDefinition> const& defi
     continue_->initWithLabelAndColor(Morvik::translate("Продолжить"), "Green");
     continue_->setDelegate(this, 0);
     addWidget(continue_);
-    continue_->setPosition(
-        scaled(float(preloader_->get<"buttonPosX">())) - ox - continue_->getWidth() - m,
-        oy + pictureHeight - scaled(float(preloader_->get<"buttonPosY">())) +
-            continue_->getHeight() + m,
-        AnchorTop | AnchorLeft);
+    continue_->setPosition(scaled(float(preloader_->get<"buttonPosX">())) - ox -
+                               continue_->getWidth() - m,
+                           oy + pictureHeight - scaled(float(preloader_->get<"buttonPosY">())) +
+                               continue_->getHeight() + m,
+                           AnchorTop | AnchorLeft);
 
     caption_ = GUICustomRichTextView::customRichText(engine::Size(XY(720), 0));
     TextDecoration decoration = caption_->getDecoration();

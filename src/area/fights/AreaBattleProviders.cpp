@@ -139,8 +139,8 @@ AreaBattleUsersProvider::AreaBattleUsersProvider(std::vector<BaseUser> users, GU
 std::shared_ptr<GUIWidget> AreaBattleUsersProvider::get(int const& index) const {
     if (index < 0 || index >= getCount()) return nullptr;
     BaseUser const& user = users_[std::size_t(index)];
-    auto line = GUIChatUser::chatUser(user, GUIChatUser::WithTilesets, "static/data/font/normal.fnt",
-                                      int(XY(820)), false);
+    auto line = GUIChatUser::chatUser(user, GUIChatUser::WithTilesets,
+                                      "static/data/font/normal.fnt", int(XY(820)), false);
     // A player's line opens the player's menu; a monster's does nothing.
     bool const player = user.get<8>() != 0;
     if (player) line->setDelegate(delegate_, 0);

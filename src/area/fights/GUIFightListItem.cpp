@@ -271,8 +271,9 @@ std::shared_ptr<GUIFrame> GUIFightListItem::createActionsFrame() {
             rightColumn->addWidget(helpTeam2_);
         }
     } else {
-        closedLabel_ = GUILabel::labelWithString(Morvik::translate("Закрытый бой.\nВмешаться нельзя."),
-                                                 kBoldFont, actions->getClientWidth(), 1, false);
+        closedLabel_ =
+            GUILabel::labelWithString(Morvik::translate("Закрытый бой.\nВмешаться нельзя."),
+                                      kBoldFont, actions->getClientWidth(), 1, false);
         closedLabel_->setColor(Gui::Default::Color("standart"));
         actions->addWidget(closedLabel_);
     }
@@ -396,8 +397,7 @@ void GUIFightListItem::onWidgetAction(GUIWidget* sender, int, int evt, WidgetPar
     if (evt != EvtWidgetPush || !sender) return;
     auto is = [sender](auto const& b) { return b && sender == b.get(); };
     if (sender == this) {
-        Model::sharedInstance()->scheduleEvent(static_cast<Evt>(356),
-                                               {{"id", fight_.get<"id">()}});
+        Model::sharedInstance()->scheduleEvent(static_cast<Evt>(356), {{"id", fight_.get<"id">()}});
     } else if (is(helpTeam1_)) {
         help_(1);
     } else if (is(helpTeam2_)) {

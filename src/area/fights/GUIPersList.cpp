@@ -27,13 +27,14 @@ GUIPersList::~GUIPersList() = default;
 
 void GUIPersList::init_construct() {
     GUIFrame::init_construct();
-    heading_ = GUILabel::labelWithString(Morvik::translate(team_ == 1 ? "Состав первой команды"
-                                                                       : "Состав второй команды"),
-                                         "static/data/font/normal_bold.fnt", 0, 0, false);
+    heading_ = GUILabel::labelWithString(
+        Morvik::translate(team_ == 1 ? "Состав первой команды" : "Состав второй команды"),
+        "static/data/font/normal_bold.fnt", 0, 0, false);
     heading_->setColor(Gui::Default::Color("standart"));
     std::vector<BaseUser> users;
     for (auto const& [key, fighter] : fight_.get<"persList">())
-        if (fighter.get<"team">() == team_) users.push_back(GUIFightListItem::fighterRecord(fighter));
+        if (fighter.get<"team">() == team_)
+            users.push_back(GUIFightListItem::fighterRecord(fighter));
     int const count = static_cast<int>(users.size());
     provider_ = std::make_shared<AreaBattleUsersProvider>(std::move(users), this);
     provider_->sortByLevel();

@@ -5,9 +5,8 @@
 
 #include <algorithm>
 
-std::shared_ptr<GUIAuctionButton> GUIAuctionButton::buttonWithLabel(int width,
-                                                                    std::string const& text,
-                                                                    std::string const& font) {
+std::shared_ptr<GUIAuctionButton>
+GUIAuctionButton::buttonWithLabel(int width, std::string const& text, std::string const& font) {
     int const lineWidth = std::max(width - int(XY(16)), 0);
     auto label = GUILabel::labelWithString(text, font, lineWidth, 1, false);
     label->setColor({64, 32, 0});
@@ -15,13 +14,14 @@ std::shared_ptr<GUIAuctionButton> GUIAuctionButton::buttonWithLabel(int width,
 }
 
 GUIAuctionButton::GUIAuctionButton(int width, std::shared_ptr<GUILabel> label)
-    : Widget(kNormalSkin, std::string(kPressedSkin),
-             [label](GUIFrame* frame) {
-                 frame->setLayout(LayoutRow, 0);
-                 frame->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-                 frame->addWidget(label);
-             },
-             width, 0),
+    : Widget(
+          kNormalSkin, std::string(kPressedSkin),
+          [label](GUIFrame* frame) {
+              frame->setLayout(LayoutRow, 0);
+              frame->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
+              frame->addWidget(label);
+          },
+          width, 0),
       label_(std::move(label)) {}
 
 GUIAuctionButton::~GUIAuctionButton() = default;
