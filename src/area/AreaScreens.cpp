@@ -73,6 +73,12 @@ AreaPort::Makers areaScreenMakers() {
     m.openPreloaderWithId = [](GUIWidget& preloader, int id) {
         if (auto* window = dynamic_cast<TAreaPreloaderWnd*>(&preloader)) window->openWithId(id);
     };
+    m.openPreloaderWithData = [](GUIWidget& preloader,
+                                 std::shared_ptr<TSWFDefinition> const& definition,
+                                 AreaPreloader const* record) {
+        if (auto* window = dynamic_cast<TAreaPreloaderWnd*>(&preloader))
+            window->openWithData(definition, record);
+    };
     m.openAreaItemsWindow = [](GUIWidget& window) {
         if (auto* items = dynamic_cast<GUIAreaItemsWindow*>(&window)) items->openWithSome();
     };

@@ -237,6 +237,22 @@ TEST_F(AreaFightsTest, ARowShowsTheFirstThreeOfATeamHighestOnTopAndCountsThemAll
     EXPECT_EQ(empty->getHeading()->getString(), "Состав второй команды");
 }
 
+TEST_F(AreaFightsTest, AShowTeamButtonTogglesItsTeamPopup) {
+    gui->setState(MainGUI::StateNormal);
+    auto const& popups = gui->getPopupManager();
+    ASSERT_TRUE(popups);
+    auto const row = GUIFightListItem::fightListItem(
+        AreaFight(fight("f", "t", true, false, {{1, "A", 5, 1}, {2, "B", 6, 2}})), 1600);
+    gui->addWidget(row);
+    auto const push = [&](int team) {
+        row->onWidgetAction(row->getShowButton(team).get(), 0, EvtWidgetPush, {});
+    };
+    push(1);
+    ASSERT_TRUE(popups->hasOpenPopups());
+    push(1);
+    EXPECT_FALSE(popups->hasOpenPopups());
+}
+
 TEST_F(AreaFightsTest, TheFightDecidesTheButtonsAndTheIcon) {
     World::sharedInstance().setFightIcons(
         AmfLongMap<FightIcon>(object({{"4", object({{"urlMobile", "static/icons/own.png"}})}})));

@@ -226,6 +226,19 @@ TEST_F(AreaPreloaderTest, ACachedMovieBuildsOneCardWithAnEscapedCaption) {
     EXPECT_EQ(card->getBuildCount(), 2);
 }
 
+TEST_F(AreaPreloaderTest, ALoadedMovieReachesTheCardThroughThePort) {
+    cacheMovie("object");
+    preloader(object({{"0", "a"}}));
+    AreaPort::Makers const saved = AreaPort::makers();
+    AreaPort::install(Morvik::Area::areaScreenMakers());
+    AreaPort::openPreloaderWithData(
+        *card, TAnimationsManager::GetSharedInstance().getDefinitionByName(kMovie),
+        World::sharedInstance().getAreaPreloaderById(4));
+    AreaPort::install(saved);
+    EXPECT_TRUE(card->isOpen());
+    EXPECT_EQ(card->getCaption()->getText(), "a");
+}
+
 TEST_F(AreaPreloaderTest, NothingShowsWithoutTheSwitchTheRecordOrTheClip) {
     cacheMovie("other");
     preloader(object({{"0", "a"}}));

@@ -12,7 +12,9 @@
 #include <memory>
 #include <utility>
 
+class AreaPreloader;
 class GUIWidget;
+class TSWFDefinition;
 namespace core {
 class Amf;
 }
@@ -46,6 +48,10 @@ public:
         std::function<void(GUIWidget& links, bool clearPending)> closeLinks;
         // TAreaPreloaderWnd::openWithId.
         std::function<void(GUIWidget& preloader, int id)> openPreloaderWithId;
+        // TAreaPreloaderWnd::openWithData.
+        std::function<void(GUIWidget& preloader, std::shared_ptr<TSWFDefinition> const&,
+                           AreaPreloader const*)>
+            openPreloaderWithData;
         // GUIAreaItemsWindow::openWithSome.
         std::function<void(GUIWidget& window)> openAreaItemsWindow;
         // GUIActionDialog::openWithData.
@@ -98,6 +104,12 @@ public:
         if (makers_().openPreloaderWithId) makers_().openPreloaderWithId(preloader, id);
     }
 
+    static void openPreloaderWithData(GUIWidget& preloader,
+                                      std::shared_ptr<TSWFDefinition> const& definition,
+                                      AreaPreloader const* record) {
+        if (makers_().openPreloaderWithData)
+            makers_().openPreloaderWithData(preloader, definition, record);
+    }
     static void openAreaItemsWindow(GUIWidget& window) {
         if (makers_().openAreaItemsWindow) makers_().openAreaItemsWindow(window);
     }

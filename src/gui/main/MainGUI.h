@@ -32,6 +32,7 @@
 #include <vector>
 
 template <class T> class AmfLongMap;
+class AreaPreloader;
 class BaseUser;
 class ChatMessage;
 class DiceInfo;
@@ -49,6 +50,7 @@ class GUIPopupManager;
 class GUIWebWindow;
 class LoginScreenPort;
 class StatueData;
+class TSWFDefinition;
 class ActionDialogData;
 namespace Gui::Message {
 class Window;
@@ -191,6 +193,9 @@ public:
     void hideLoader() override;
     void updateLoaderPosition();
     void showPreloaderById(int id) override;
+    // The preloader card of a movie already loaded.
+    void showPreloader(std::shared_ptr<TSWFDefinition> const& definition,
+                       AreaPreloader const* preloader);
     void showLoginAlertGuestRegistrationWindow() override;
     void detachCurrentWithIME() override;
     void resetForLogin() override;
