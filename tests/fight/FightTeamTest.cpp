@@ -4,7 +4,6 @@
 // rebuild on the next.
 #include "fight/FightScreensTestSupport.h"
 
-#include "app/text/Utils.h"
 #include "battle/BattleEvents.h"
 #include "fight/gui/GUIFightTeam.h"
 #include "fight/gui/GUIFightTopControls.h"
@@ -14,7 +13,6 @@
 #include "gui/controls/GUISpriteButton.h"
 #include "gui/controls/GUITextEdit.h"
 #include "gui/controls/GUIVirtualizedListPanel.h"
-#include "gui/controls/GUITextEdit.h"
 #include "templates/BotTpl.h"
 #include "user/UserVO.h"
 
@@ -33,8 +31,8 @@ protected:
     void SetUp() override {
         FightScreensTest::SetUp();
         if (IsSkipped()) return;
-        World::sharedInstance().setBotTpls(AmfLongMap<BotTpl>(
-            object({{"8", object({{"id", 8}, {"title", "WOLF"}})}})));
+        World::sharedInstance().setBotTpls(
+            AmfLongMap<BotTpl>(object({{"8", object({{"id", 8}, {"title", "WOLF"}})}})));
         World::sharedInstance().user().setNick("HERO");
         model().setStarted(true);
     }
