@@ -146,6 +146,22 @@ TEST_F(FightTeamTest, TheShowDeadChoiceSurvivesTheNextFightState) {
     EXPECT_TRUE(provider().getShowDead());
 }
 
+TEST_F(FightTeamTest, TheMySidesTopMarginMakesRoomForTheDragonPanel) {
+    auto self = fighter(object({{"id", 1}, {"team", 1}}));
+    controlled(self);
+    makePanel();
+    EXPECT_EQ(panel->getClientTop(), 0);
+    World::sharedInstance().user().getDragonVO()->setArticle(8);
+    model().dispatchEvent(EvtFightStateApplied, {});
+    EXPECT_EQ(panel->getClientTop(), 20) << "the player has a dragon";
+    auto opp = GUIFightTeam::fightTeam("opp", 7, 0, 600);
+    model().dispatchEvent(EvtFightStateApplied, {});
+    EXPECT_EQ(opp->getClientTop(), 7) << "only the my side";
+    World::sharedInstance().user().getDragonVO()->setArticle(0);
+    model().dispatchEvent(EvtFightStateApplied, {});
+    EXPECT_EQ(panel->getClientTop(), 0);
+}
+
 TEST_F(FightTeamTest, FightersComingAndGoingOutsideTheBattleAreLeftToTheNextList) {
     auto self = fighter(object({{"id", 1}, {"team", 1}}));
     controlled(self);

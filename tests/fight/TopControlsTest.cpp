@@ -64,6 +64,8 @@ TEST_F(TopControlsTest, AnAllyTargetFillsTheMyPanelAndCanBeObserved) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getFighterId(), 2);
     EXPECT_FALSE(row->getTargetable());
+    EXPECT_GT(row->getRowWidth(), 0);
+    EXPECT_LE(row->getRowWidth(), panel->getClientWidth());
     EXPECT_TRUE(panel->getTargetFrame()->isOpen());
     EXPECT_FALSE(panel->getHintFrame()->isOpen());
     EXPECT_EQ(panel->getBuffRow()->getBuffsCount(), 1) << "the target's effects";
