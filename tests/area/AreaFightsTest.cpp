@@ -20,6 +20,7 @@
 #include "messages/records/ItemTplRecords.h"
 #include "templates/ClanTemplates.h"
 #include "user/Bag.h"
+#include "user/UserFarmPointVO.h"
 
 #include <string>
 #include <vector>
@@ -282,6 +283,45 @@ TEST_F(AreaFightsTest, TheFightDecidesTheButtonsAndTheIcon) {
         std::string const& icon = row->getIconPath();
         EXPECT_EQ(icon.substr(icon.rfind('/') + 1), c.icon);
     }
+}
+
+TEST_F(AreaFightsTest, AFarmPointFightIsHelpedThroughAnAssaultUnlessItIsThePlayersOwn) {
+    Detail::UserVOImpl& s = user().getImpl();
+    std::string const nick = user().getNick();
+    user().setNick("Хозяин");
+    auto contested = std::make_shared<UserFarmPointVO>(8, "");
+    contested->setFightId("war");
+    BaseUser owner;
+    owner.set<2>(std::string("Хозяин"));
+    auto owned = std::make_shared<UserFarmPointVO>(9, "");
+    owned->setOwner(owner);
+    s.areaFarmPoints = {{8, contested}, {9, owned}};
+    s.userFarmPoints = {{9, std::make_shared<UserFarmPointVO>(9, "")}};
+    struct Case {
+        int point;
+        bool known, enter, needsAssault;
+    } const cases[] = {
+        {7, false, false, false}, // unknown: the fight's own deathmatch decides
+        {8, true, false, true},   // fought over: help through an assault
+        {9, true, true, false},   // the player's own: entered as such
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.point);
+        auto const row = GUIFightListItem::fightListItem(
+            AreaFight(
+                fight("f", "t", true, false, {}, {{"farmPointId", c.point}, {"deathmatch", true}})),
+            1600);
+        bool help = false, assault = false;
+        int side = -1;
+        EXPECT_EQ(row->checkFarmPoint(c.point, help, side, assault), c.known);
+        EXPECT_EQ(bool(row->getEnterButton()), c.enter);
+        EXPECT_EQ(bool(row->getHelpButton(1)), !c.enter);
+        EXPECT_EQ(row->getNeedsAssault(), c.needsAssault);
+        EXPECT_EQ(side, 0);
+    }
+    s.areaFarmPoints.clear();
+    s.userFarmPoints.clear();
+    user().setNick(nick);
 }
 
 TEST_F(AreaFightsTest, HelpingSendsAttackWithTheAutoUseAssaultAndStaysOpen) {
