@@ -20,6 +20,7 @@
 #include "battle/commands/ServEvt.h"
 #include "fight/commands/DamageCmd.h"
 #include "fight/commands/FightCommands.h"
+#include "fight/commands/FightSteps.h"
 #include "messages/EventFactory.h"
 #include "messages/records/ItemTplRecords.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -494,6 +495,42 @@ TEST_F(FighterFiguresTest, ACastLandsItsHitWhenTheReactionStartsAndEndsByItselfA
     EXPECT_FALSE(cast->getResulted()) << "not before its 6.5 s";
     for (int i = 0; i < 4 && !cast->getResulted(); ++i) manager.update(1.0f / 30);
     EXPECT_TRUE(cast->getResulted());
+    manager.clear();
+    Morvik::Fight::uninstall();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FighterFiguresTest, TheEnemyIsLoadedIntoItsFigureAndRunsOffAgain) {
+    Morvik::Fight::install();
+    FightModel& model = *FightModel::shared();
+    model.setStarted(true);
+    model.setSelfUserId(1);
+    model.setSelfInfo(fighter(1));
+    fighter(1)->setOppUser(fighter(2));
+    CharPair& pair = *pairs->getNearPair();
+    CommandsManager& manager = *CommandsManager::shared();
+    Heard onModel;
+    model.addEventListener(EvtFightEnemyLoaded, &onModel);
+
+    auto load = LoadCharacterCmd::create(fighter(2), pair.getRightChar());
+    EXPECT_EQ(load->getName(), "loadChar (id=2 lvl=0)");
+    EXPECT_EQ(load->getQueues(), CommandsQueue::FPAIR1);
+    manager.addAsyncCmd(load, {});
+    EXPECT_TRUE(load->getResulted()) << "no entrance to play: entered at once";
+    EXPECT_EQ(fighter(2)->getChar(), pair.getRightChar());
+    EXPECT_EQ(onModel.codes, std::vector<int>{54});
+
+    auto escape = EscapeCmd::create(fighter(2));
+    EXPECT_EQ(escape->getDuration(), 5.0f);
+    manager.addAsyncCmd(escape, {});
+    EXPECT_TRUE(escape->getResulted()) << "a figure without the label hides at once";
+    EXPECT_TRUE(fighter(2)->getNeedEnter());
+    EXPECT_EQ(fighter(2)->getChar(), nullptr) << "reset and unbound";
+
+    model.removeEventListener(EvtFightEnemyLoaded, &onModel);
     manager.clear();
     Morvik::Fight::uninstall();
 }

@@ -7,19 +7,17 @@
 #include "battle/commands/CommandsQueue.h"
 #include "battle/commands/ItemStatusDispatchCmd.h"
 #include "fight/commands/DamageCmd.h"
+#include "fight/commands/EventFields.h"
 #include "fight/scene/Char.h"
 #include "messages/EventFactory.h"
 #include "messages/records/ItemTplRecords.h"
 #include "world/World.h"
 
+using Morvik::Fight::intIn;
+
 namespace {
 
 constexpr float kCastSeconds = 6.5f;
-
-int intIn(core::Amf const& record, char const* key) {
-    core::Amf const* value = record.find(key);
-    return value ? Utils::toIntClamped(static_cast<double>(*value)) : 0;
-}
 
 Char* figureOf(FightUserVO const* user) {
     return user ? dynamic_cast<Char*>(user->getChar().get()) : nullptr;

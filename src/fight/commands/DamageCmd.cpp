@@ -7,18 +7,16 @@
 #include "battle/commands/CommandsQueue.h"
 #include "battle/commands/ItemStatusDispatchCmd.h"
 #include "battle/commands/MountDieCmd.h"
+#include "fight/commands/EventFields.h"
 #include "fight/scene/Char.h"
+
+using Morvik::Fight::intIn;
 
 namespace {
 
 // How long a death is awaited at most: a character that plays no "die"
 // (resting, or reset) must not hold its duel for the rest of the battle.
 constexpr float kDeathWaitSeconds = 5.0f;
-
-int intIn(core::Amf const& record, char const* key) {
-    core::Amf const* value = record.find(key);
-    return value ? Utils::toIntClamped(static_cast<double>(*value)) : 0;
-}
 
 // hp + delta, saturated, never below 0.
 int addedHp(int hp, int delta) {

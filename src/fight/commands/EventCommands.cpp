@@ -3,6 +3,7 @@
 #include "app/bus/Model.h"
 #include "battle/FightModel.h"
 #include "battle/commands/CommandsQueue.h"
+#include "fight/commands/EventFields.h"
 #include "fight/scene/Char.h"
 
 SeaFightEventCmd::SeaFightEventCmd(std::string name, std::shared_ptr<BaseEvent> event)
@@ -15,36 +16,20 @@ void SeaFightStateCmd::start() {
     result();
 }
 
-namespace {
-
-int intIn(std::shared_ptr<BaseEvent> const& record, char const* key) {
-    if (!record) return 0;
-    core::Amf const* value = record->getAmf().find(key);
-    return value ? static_cast<int>(*value) : 0;
-}
-
-} // namespace
+using Morvik::Fight::intIn;
+using Morvik::Fight::payloadOf;
 
 AddAnimCmd::AddAnimCmd(std::string name, std::shared_ptr<BaseEvent> event)
     : ServEvt(std::move(name), std::move(event)) {
-    setQueues(FightModel::shared()->getQueuesByUserId(intIn(getData(), "targetId"),
+    setQueues(FightModel::shared()->getQueuesByUserId(intIn(payloadOf(getData()), "targetId"),
                                                       CommandsQueue::FIGHT));
 }
 
 void AddAnimCmd::start() {
-    auto const user = FightModel::shared()->getUsers().getUser(intIn(getData(), "targetId"));
+    auto const user =
+        FightModel::shared()->getUsers().getUser(intIn(payloadOf(getData()), "targetId"));
     if (user)
         if (auto* figure = dynamic_cast<Char*>(user->getChar().get()))
-            figure->playEffect(intIn(getData(), "itemTplId"));
-    result();
-}
-
-void PersListCmd::start() {
-    auto const& model = FightModel::shared();
-    model->getUsers().clear();
-    if (auto const& event = getData()) {
-        core::Amf const* list = event->getAmf().find("persList");
-        model->setPersList(list ? *list : core::Amf());
-    }
+            figure->playEffect(intIn(payloadOf(getData()), "itemTplId"));
     result();
 }

@@ -1,37 +1,18 @@
 // The commands of the server's pushed fight, battleground and sea-battle
-// events, as ServEvt::createEvent builds them. Stand-ins so far: each takes
-// the queues and flags its event plays with and, when its turn comes, ends
-// at once. The fight state, fight info and fighters-list commands load the
-// battle model; the sea-battle state command asks for the sea battle's view
-// first.
+// events, as ServEvt::createEvent builds them: the battle's lifecycle here,
+// the fighters, their state and the pair change in their own headers. The
+// battleground and sea-battle ones are stand-ins so far: each takes the
+// queues and flags its event plays with and, when its turn comes, ends at
+// once; the sea-battle state command asks for the sea battle's view first.
 // GL thread.
 #pragma once
 
 #include "battle/commands/ServEvt.h"
 #include "fight/commands/CastCmd.h"
 #include "fight/commands/DamageCmd.h"
-
-// The fight events: queue "fight", actual while a battle runs.
-#define MORVIK_FIGHT_EVENT_CLASSES(C)                                                              \
-    C(DragonformChangeCmd)                                                                         \
-    C(DragonformActionPointsCmd)                                                                   \
-    C(RageCmd)                                                                                     \
-    C(ChangeStandCmd)                                                                              \
-    C(ManaCmd)                                                                                     \
-    C(OppNewCmd)                                                                                   \
-    C(PairChangeCmd)                                                                               \
-    C(ObsNewCmd)                                                                                   \
-    C(TrgNewCmd)                                                                                   \
-    C(ViewChangeCmd)                                                                               \
-    C(PersListChangeCmd)                                                                           \
-    C(PersListStateCmd)                                                                            \
-    C(PersUnboundCmd)                                                                              \
-    C(ResurrectCmd)                                                                                \
-    C(EffAddCmd)                                                                                   \
-    C(EffDropCmd)                                                                                  \
-    C(SpellCostCmd)                                                                                \
-    C(SpellCountChangeCmd)                                                                         \
-    C(PersDragonInfoCmd)
+#include "fight/commands/FighterListCmds.h"
+#include "fight/commands/FighterStateCmds.h"
+#include "fight/commands/PairChangeCmd.h"
 
 // The battleground events: urgent, so they play at once, in a fight or not.
 #define MORVIK_BG_EVENT_CLASSES(C)                                                                 \
@@ -48,15 +29,6 @@
     C(SeaFightNewRoundCmd)                                                                         \
     C(SeaFightRepairedCmd)                                                                         \
     C(SeaFightRecommendationCmd)
-
-#define MORVIK_DECLARE_FIGHT_EVENT_(Class)                                                         \
-    class Class : public ServEvt {                                                                 \
-    public:                                                                                        \
-        using ServEvt::ServEvt;                                                                    \
-        void start() override { result(); }                                                        \
-    };
-MORVIK_FIGHT_EVENT_CLASSES(MORVIK_DECLARE_FIGHT_EVENT_)
-#undef MORVIK_DECLARE_FIGHT_EVENT_
 
 #define MORVIK_DECLARE_BG_EVENT_(Class)                                                            \
     class Class : public BaseCmd {                                                                 \
@@ -97,14 +69,6 @@ public:
 class FightInfoCmd : public ServEvt {
 public:
     FightInfoCmd(std::string name, std::shared_ptr<BaseEvent> event);
-    void start() override;
-};
-
-// The battle's fighters restated: the collection is rebuilt from the
-// record's "persList".
-class PersListCmd : public ServEvt {
-public:
-    using ServEvt::ServEvt;
     void start() override;
 };
 
