@@ -37,13 +37,7 @@ protected:
         model().setOwnerInfo(self);
         model().setSelfInfo(self);
     }
-    static void deliver(core::Amf const& record) {
-        auto event = EventFactory::construct(record);
-        auto pack = std::make_shared<BaseEvent::Events>(BaseEvent::Events{event});
-        Model::sharedInstance()->scheduleEvent(EvtServerEvent,
-                                               EventData{{"evt", event}, {"pack", pack}});
-        Model::sharedInstance()->update(0);
-    }
+    static void deliver(core::Amf const& record) { battle_test::deliver({pushed(record)}); }
 };
 
 TEST_F(FighterListCmdsTest, PackedRatesHoldHpInTheLowSevenBitsAndMpInTheNextSeven) {

@@ -45,17 +45,6 @@ protected:
             object({{"id", id}, {"team", team}, {"hp", 20}, {"maxHp", 200}, {"mp", 10}}),
             BaseEvent::Type{49}));
     }
-    static std::shared_ptr<BaseEvent> pushed(core::Amf const& record) {
-        return EventFactory::construct(record);
-    }
-    // The events of one server message, each delivered as the session does.
-    static void deliver(std::vector<std::shared_ptr<BaseEvent>> const& events) {
-        auto pack = std::make_shared<BaseEvent::Events>(events);
-        for (auto const& event : events)
-            Model::sharedInstance()->scheduleEvent(EvtServerEvent,
-                                                   EventData{{"evt", event}, {"pack", pack}});
-        Model::sharedInstance()->update(0);
-    }
 
     std::shared_ptr<FightUserVO> self;
     std::shared_ptr<FightUserVO> enemy;

@@ -48,15 +48,6 @@ protected:
         return model().getUsers().setUser(
             BaseEvent::construct(object({{"id", id}, {"team", team}}), BaseEvent::Type{49}));
     }
-    // The events of one server message, each delivered as the session does.
-    static void deliver(std::vector<core::Amf> const& records) {
-        auto pack = std::make_shared<BaseEvent::Events>();
-        for (auto const& record : records) pack->push_back(EventFactory::construct(record));
-        for (auto const& event : *pack)
-            Model::sharedInstance()->scheduleEvent(EvtServerEvent,
-                                                   EventData{{"evt", event}, {"pack", pack}});
-        Model::sharedInstance()->update(0);
-    }
 
     std::shared_ptr<FightUserVO> self;
     std::shared_ptr<FightUserVO> enemy;
@@ -68,8 +59,8 @@ TEST_F(PairChangeCmdTest, ADeadLeavingEnemyThatWasWatchedEndsBothPhasesInsideThe
     Log log;
     auto after = ProbeCmd::make("after", log, true);
     Recorder heard(model(), {47, 52, 53});
-    deliver({object({{"evt", "oppNew"}, {"persId", 1}, {"id", 3}, {"team", 2}}),
-             object({{"evt", "pairChange"}, {"oppId", 3}})});
+    deliver({pushed(object({{"evt", "oppNew"}, {"persId", 1}, {"id", 3}, {"team", 2}})),
+             pushed(object({{"evt", "pairChange"}, {"oppId", 3}}))});
     manager().addSyncCmd(after, noFlags(), CommandsQueue::FPAIR1);
     EXPECT_EQ(heard.codes, (std::vector<int>{47})) << "one enter phase";
     ASSERT_NE(model().getEnemyInfo(), nullptr);
@@ -80,7 +71,7 @@ TEST_F(PairChangeCmdTest, ADeadLeavingEnemyThatWasWatchedEndsBothPhasesInsideThe
 
 TEST_F(PairChangeCmdTest, LosingTheOpponentSetsThePlayerWaitingAndTheSameOneChangesNothing) {
     Recorder heard(model(), {47, 52, 53});
-    deliver({object({{"evt", "pairChange"}, {"oppId", 0}})});
+    deliver({pushed(object({{"evt", "pairChange"}, {"oppId", 0}}))});
     EXPECT_EQ(model().getEnemyInfo(), nullptr);
     EXPECT_EQ(model().getNearPairMode(), OppWait::kType);
     EXPECT_EQ(heard.codes, (std::vector<int>{53, 47, 53})) << "again once it has ended";

@@ -263,10 +263,7 @@ void CastCmd::runInternalEvents() {
         auto const caster = caster_.lock();
         auto const& event = getData();
         if (caster && event && (!caster->getInvis() || caster->isMe() || caster->isMyDragon())) {
-            long long const sum = static_cast<long long>(caster->getMp()) + mp_;
-            int const mp = sum > 2147483647LL    ? 2147483647
-                           : sum < -2147483648LL ? -2147483647 - 1
-                                                 : static_cast<int>(sum);
+            int const mp = Morvik::Fight::saturatedSum(caster->getMp(), mp_);
             caster->setMp(mp, event->getEvtTime(), event->getEvtId(), false);
             caster->calcHpMpRate();
         }

@@ -10,6 +10,8 @@
 #include "fight/commands/EventFields.h"
 #include "fight/scene/Char.h"
 
+#include <algorithm>
+
 using Morvik::Fight::intIn;
 
 namespace {
@@ -20,9 +22,7 @@ constexpr float kDeathWaitSeconds = 5.0f;
 
 // hp + delta, saturated, never below 0.
 int addedHp(int hp, int delta) {
-    long long const sum = static_cast<long long>(hp) + delta;
-    if (sum < 0) return 0;
-    return sum > 2147483647LL ? 2147483647 : static_cast<int>(sum);
+    return std::max(0, Morvik::Fight::saturatedSum(hp, delta));
 }
 
 } // namespace
