@@ -14,6 +14,7 @@
 #include "world/World.h"
 
 using Morvik::Fight::intIn;
+using Morvik::Fight::payloadOf;
 
 namespace {
 
@@ -274,4 +275,19 @@ void CastCmd::runInternalEvents() {
         CommandsManager::shared()->addSyncCmd(ItemStatusDispatchCmd::create(), noFlags(), {});
         involvesPlayer_ = false;
     }
+}
+
+AddAnimCmd::AddAnimCmd(std::string name, std::shared_ptr<BaseEvent> event)
+    : ServEvt(std::move(name), std::move(event)) {
+    setQueues(FightModel::shared()->getQueuesByUserId(intIn(payloadOf(getData()), "targetId"),
+                                                      CommandsQueue::FIGHT));
+}
+
+void AddAnimCmd::start() {
+    auto const user =
+        FightModel::shared()->getUsers().getUser(intIn(payloadOf(getData()), "targetId"));
+    if (user)
+        if (auto* figure = dynamic_cast<Char*>(user->getChar().get()))
+            figure->playEffect(intIn(payloadOf(getData()), "itemTplId"));
+    result();
 }

@@ -1,6 +1,6 @@
 // The battle's lifecycle from the server: its whole state, its header, whose
 // turn it is, a new round, its end and its result.
-#include "fight/commands/EventCommands.h"
+#include "fight/commands/FightLifecycleCmds.h"
 
 #include "app/bus/Model.h"
 #include "battle/FightModel.h"
