@@ -308,6 +308,13 @@ int main(int argc, char** argv) {
                     {"mountDeath", false},
                     {"hp", -2147483647.0},
                     {"mp", 5}})));
+    put("events", "battle-rage-bounds",
+        amf(dense({object({{"evt", "dragonformChange"},
+                           {"targetId", 0},
+                           {"rage", 2147483647.0},
+                           {"actionPoints", 2147483647.0}}),
+                   object({{"evt", "rage"}, {"rage", 2147483647.0}}),
+                   object({{"evt", "dragonformActionPoints"}, {"actionPoints", 2147483647.0}})})));
     put("events", "battle-spellCountChange-huge",
         amf(object({{"evt", "spellCountChange"},
                     {"itemTplId", 1},

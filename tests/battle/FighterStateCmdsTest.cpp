@@ -144,6 +144,10 @@ TEST_F(FighterStateCmdsTest, TheOwnFightersRageCostsAndDragonFormFollowAndNoneIs
              pushed(object({{"evt", "spellCost"}, {"groupId", 2}, {"k", 1.5}}))});
     EXPECT_EQ(self->getDragonformVO()->getRage(), 3);
     EXPECT_EQ(self->getDragonformVO()->getActionPoints(), 2);
+    deliver({pushed(object({{"evt", "rage"}, {"rage", 2147483647.0}})),
+             pushed(object({{"evt", "rage"}, {"rage", 2147483647.0}}))});
+    EXPECT_EQ(self->getDragonformVO()->getRage(), std::numeric_limits<int>::max()) << "held";
+    self->getDragonformVO()->setRage(3);
     EXPECT_EQ(self->getSpellCosts().at(2), 1.5);
 
     Recorder heard(model, {72});

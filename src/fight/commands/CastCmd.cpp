@@ -264,7 +264,7 @@ void CastCmd::runInternalEvents() {
         auto const caster = caster_.lock();
         auto const& event = getData();
         if (caster && event && (!caster->getInvis() || caster->isMe() || caster->isMyDragon())) {
-            int const mp = Morvik::Fight::saturatedSum(caster->getMp(), mp_);
+            int const mp = Utils::addClamped(caster->getMp(), mp_);
             caster->setMp(mp, event->getEvtTime(), event->getEvtId(), false);
             caster->calcHpMpRate();
         }

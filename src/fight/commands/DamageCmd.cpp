@@ -22,7 +22,7 @@ constexpr float kDeathWaitSeconds = 5.0f;
 
 // hp + delta, saturated, never below 0.
 int addedHp(int hp, int delta) {
-    return std::max(0, Morvik::Fight::saturatedSum(hp, delta));
+    return std::max(0, Utils::addClamped(hp, delta));
 }
 
 } // namespace

@@ -18,7 +18,5 @@ core::Amf const& payloadOf(std::shared_ptr<BaseEvent> const& event);
 // The number under `key` truncated into the int range; 0 when missing.
 int intIn(core::Amf const& record, char const* key);
 double doubleIn(core::Amf const& record, char const* key);
-// a + b, held at the ends of the int range.
-int saturatedSum(int a, int b);
 
 } // namespace Morvik::Fight

@@ -94,7 +94,7 @@ void ManaCmd::start() {
     auto const user = target();
     if (user && payloadOf(getData()).find("mp")) {
         auto const& event = *getData();
-        int const mp = Morvik::Fight::saturatedSum(user->getMp(), intIn(event.getAmf(), "mp"));
+        int const mp = Utils::addClamped(user->getMp(), intIn(event.getAmf(), "mp"));
         user->setMp(mp, event.getEvtTime(), event.getEvtId(), false);
         user->calcHpMpRate();
         if (user->isMe()) FightModel::queueItemStatus();
