@@ -536,3 +536,44 @@ TEST_F(FighterFiguresTest, TheEnemyIsLoadedIntoItsFigureAndRunsOffAgain) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FighterFiguresTest, APairChangeHoldsTheDuelUntilTheNewOpponentHasEntered) {
+    Morvik::Fight::install();
+    FightModel& model = *FightModel::shared();
+    model.setStarted(true);
+    model.setSelfUserId(1);
+    model.setSelfInfo(fighter(1));
+    model.setPairs(pairs->getNearPair(), pairs->getDistantPair());
+    fighter(1)->setOppUser(fighter(2));
+    CommandsManager& manager = *CommandsManager::shared();
+    Heard onModel;
+    for (int code : {45, 47}) model.addEventListener(static_cast<Evt>(code), &onModel);
+    auto const pack = std::make_shared<BaseEvent::Events>(BaseEvent::Events{
+        EventFactory::construct(
+            object({{"evt", "oppNew"}, {"persId", 1}, {"id", 4}, {"team", 2}, {"botTplId", 5}})),
+        EventFactory::construct(object({{"evt", "pairChange"}, {"oppId", 4}}))});
+    for (auto const& event : *pack)
+        manager.addSyncCmd(ServEvt::createEvent(event->getEvtName(), event, pack),
+                           core::Amf(core::Amf::Map{}), {});
+    bool after = false;
+    auto next = TimeIntervalFuncCmd::create("next", 0.0f, false);
+    next->setStartFunc([&] { after = true; });
+    manager.addSyncCmd(next, core::Amf(core::Amf::Map{}), CommandsQueue::FPAIR1);
+
+    CharPair& pair = *pairs->getNearPair();
+    EXPECT_EQ(pair.getRightChar()->getModel()->getPlayLabel(), "enter");
+    EXPECT_EQ(onModel.codes, (std::vector<int>{45, 47})) << "the old enemy ran off at once";
+    EXPECT_FALSE(after) << "held while the new opponent enters";
+    pair.getRightChar()->modelAnimationComplete("enter");
+    EXPECT_TRUE(after);
+    EXPECT_EQ(fighter(4)->getChar(), pair.getRightChar());
+    EXPECT_EQ(model.getEnemyInfo(), fighter(4));
+
+    for (int code : {45, 47}) model.removeEventListener(static_cast<Evt>(code), &onModel);
+    manager.clear();
+    Morvik::Fight::uninstall();
+}
+
+} // namespace
