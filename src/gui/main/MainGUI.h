@@ -46,6 +46,7 @@ class GUIItemCell;
 class ItemInfoHost;
 class GUILoader;
 class GUINumpad;
+class GUIOppPanel;
 class GUIPopupManager;
 class GUIWebWindow;
 class LoginScreenPort;
@@ -170,6 +171,8 @@ public:
     int getTopPanelHeight(bool flag) const;
     // The open chat (withChat), the bottom panel and the area links (withLinks).
     int getBottomPanelHeight(bool withLinks, bool withChat) const;
+    // The opponent panel of the main screen; empty until it is built.
+    std::shared_ptr<GUIOppPanel> getOppPanel() const;
     void onChatHeightChanged(int chatHeight);
 
     // Modules by name.
