@@ -19,6 +19,7 @@
 #include "messages/records/ItemRecords.h"
 #include "messages/records/NoticeEvents.h"
 #include "messages/records/NpcStoreRecords.h"
+#include "support/HeardEvents.h"
 #include "templates/AreaTemplates.h"
 #include "templates/Npc.h"
 #include "templates/Settings.h"
@@ -409,6 +410,53 @@ TEST_F(LinkDialogsTest, BackpackOffersTheBoostForSaleOrOnlyAdvice) {
     EXPECT_FALSE(plain->getUseButton());
     EXPECT_EQ(plain->getTextLabel()->getString(), "Разгрузите рюкзак, выложив ненужные вещи.");
     gui->removeWidget(plain);
+}
+
+TEST_F(LinkDialogsTest, TeleportOffersAnAttackHereAndClosesItsPopups) {
+    BaseUser const enemy(object({{"nick", "ENEMY"}, {"id", 8}}));
+    struct Case {
+        int level;
+        bool opens;
+    } const cases[] = {{3, false}, {4, true}};
+    for (Case const& c : cases) {
+        World::sharedInstance().user().getImpl().level = c.level;
+        auto popup = GUITeleportDialog::teleportDialog();
+        popup->close();
+        popup->openWithAreaId(1, 0, enemy, true, true);
+        EXPECT_EQ(popup->isOpen(), c.opens) << "level " << c.level;
+        if (!c.opens) continue;
+        EXPECT_TRUE(popup->getAttackButton()->getIsVisible());
+        EXPECT_FALSE(popup->getPayButton()->getIsVisible()) << "no move to where one stands";
+        push(*popup, popup->getAttackButton().get());
+        auto const sent = commands();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(std::string(sent[0]["cmd"]), "assault");
+        EXPECT_EQ(std::string(sent[0]["nick"]), "ENEMY");
+        EXPECT_TRUE(bool(sent[0]["assaultId"]));
+    }
+
+    // A paid move from a popup closes the popups of the map and the goal
+    // information, and leaves the dialog's module alone.
+    holdItem("t1", kTeleportItem);
+    setMoney(500);
+    World::sharedInstance().user().getImpl().level = 10;
+    testing_support::HeardEvents heard({373, 317});
+    auto popup = GUITeleportDialog::teleportDialog();
+    popup->openWithAreaId(2, 0, BaseUser(), true, false);
+    ASSERT_TRUE(popup->isOpen());
+    popup->teleportToArea();
+    EXPECT_EQ(commandNames(), std::vector<std::string>{"teleport"});
+    drain();
+    std::list<int> types;
+    std::vector<std::string> closed;
+    for (EventData const& p : heard.payloads) {
+        if (p.count("types"))
+            types = getEventData<std::list<int>>(p, "types", {});
+        else
+            closed.push_back(getEventData<std::string>(p, "module", ""));
+    }
+    EXPECT_EQ(types, (std::list<int>{4, 5}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"map", "taskWindow", "taskslog"}));
 }
 
 } // namespace

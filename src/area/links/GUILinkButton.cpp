@@ -98,6 +98,14 @@ GUILinkButton::GUILinkButton(int width) : GUIFrame(width, 0) {}
 
 GUILinkButton::~GUILinkButton() = default;
 
+void GUILinkButton::init_construct() {
+    GUIFrame::init_construct();
+    setLayout(LayoutRow, 0);
+    setLayoutAnchor(AnchorLeft | AnchorCenterY);
+    setClientMargin(int(XY(64)), 0, int(XY(8)), 0);
+    setIsTransparent(false);
+}
+
 void GUILinkButton::setData(int id, std::string const& group) {
     World& world = World::sharedInstance();
     group_ = group;
@@ -108,12 +116,6 @@ void GUILinkButton::setData(int id, std::string const& group) {
     tilesetColor_ = scheme.tileset;
     textColor_ = scheme.text;
 
-    if (getWidgetCount() == 0) {
-        setLayout(LayoutRow, 0);
-        setLayoutAnchor(AnchorLeft | AnchorCenterY);
-        setClientMargin(int(XY(64)), 0, int(XY(8)), 0);
-        setIsTransparent(false);
-    }
     std::string const prefix =
         std::string("static/data/gui/tilesets/arealinks/btn_") + scheme.tileset;
     auto dark = addTileset(Tileset::tilesetWithPattern(0, prefix + "_dark"));

@@ -39,6 +39,7 @@ public:
     }
     explicit GUILinkButton(int width);
     ~GUILinkButton() override;
+    void init_construct() override;
 
     // Fills the row for a link id (or the clan-hall area id) and a group.
     void setData(int id, std::string const& group);
