@@ -108,6 +108,8 @@ void GUIAreaLinksButton::refreshState() {
     showIf(inactiveIcon_, !active);
     if (tileset_) tileset_->setColor(colour);
     if (!pointer_) return;
+    // The button takes its width from its title: the pointer follows it.
+    pointer_->setPosition(getWidth() / 2, getHeight(), AnchorCenterX | AnchorBottom);
     if (!hilight_.empty() && !getIsSelected()) {
         pointer_->setIsHidden(false);
         pointer_->setIcon(hilight_);
