@@ -365,4 +365,22 @@ TEST_F(AreaLinksTest, ChatHeightClosesWithoutRebuilding) {
     EXPECT_TRUE(ids().empty());
 }
 
+TEST_F(AreaLinksTest, ArrowsFadeWhereTheListCutsTheirRow) {
+    // A row at y 100, 40 high; the clip band's edges crossing it.
+    struct Case {
+        float clipY, clipHeight;
+        int opacity;
+    } const cases[] = {
+        {0, 300, 255},                  // the whole row inside
+        {105, 300, 127},                // the lower edge 5 into the row: half gone
+        {110, 300, 0},                  // a quarter cut off: gone
+        {130, 300, 0},   {0, 135, 127}, // the upper edge 5 below the row's top quarter
+        {0, 125, 0},     {0, 100, 255}, // touching, not crossing
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(Morvik::Area::arrowEdgeOpacity(c.clipY, c.clipHeight, 100, 40), c.opacity)
+            << c.clipY << "+" << c.clipHeight;
+    EXPECT_EQ(Morvik::Area::arrowEdgeOpacity(105, 300, 100, 0), 255) << "a row of no height";
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/ActionPointer.h"
 #include "messages/records/AreaRecords.h"
+#include "resources/cache/Image.h"
 #include "templates/AreaTemplates.h"
 #include "templates/FeatureSettings.h"
 #include "user/DockVO.h"
@@ -29,6 +30,18 @@ std::uint8_t IconPulse::step(float dt) {
     float const value = fadingOut ? Utils::interpolate(255.0f, 50.2f, time, period)
                                   : Utils::interpolate(50.0f, 255.0f, time, period);
     return static_cast<std::uint8_t>(std::clamp(int(value), 0, 255));
+}
+
+std::uint8_t arrowEdgeOpacity(float clipY, float clipHeight, float rowY, float rowHeight) {
+    if (rowHeight <= 0) return 255;
+    float const quarter = 0.25f * rowHeight;
+    float opacity = 1;
+    float const clipTop = clipY + clipHeight;
+    if (rowY < clipY && clipY < rowY + rowHeight)
+        opacity = (rowY + quarter - clipY) / quarter;
+    else if (rowY < clipTop && clipTop < rowY + rowHeight)
+        opacity = (clipTop - (rowY + 3 * quarter)) / quarter;
+    return static_cast<std::uint8_t>(std::clamp(opacity, 0.0f, 1.0f) * 255);
 }
 
 bool isIconName(std::string const& name) {
@@ -236,6 +249,16 @@ bool GUILinkButton::isPointed() const {
 void GUILinkButton::clientUpdate(float dt) {
     if (blinking_ && icon_) icon_->setOpacity(pulse_.step(dt));
     GUIFrame::clientUpdate(dt);
+}
+
+void GUILinkButton::drawNodeContent() {
+    if (arrow_ && arrow_->getIsVisible()) {
+        engine::Rect const clip = Image::getClipRect();
+        float const y = convertToWorldSpace({0, 0}).y;
+        arrow_->setOpacity(
+            Morvik::Area::arrowEdgeOpacity(clip.origin.y, clip.size.height, y, float(getHeight())));
+    }
+    GUIFrame::drawNodeContent();
 }
 
 void GUILinkButton::onWidgetAction(GUIWidget* sender, int, int evt, WidgetParam param) {

@@ -23,6 +23,11 @@ struct IconPulse {
     bool fadingOut = false;
     std::uint8_t step(float dt);
 };
+// The follow arrow's opacity on a row at world y `rowY`, `rowHeight` high,
+// under the clip band from `clipY`, `clipHeight` high: it fades out while an
+// edge of the band crosses the row and is gone once a quarter of the row is
+// cut off.
+std::uint8_t arrowEdgeOpacity(float clipY, float clipHeight, float rowY, float rowHeight);
 // Names from data that become part of a file name: only [a-z0-9_] passes,
 // anything else gives the empty name (no icon).
 bool isIconName(std::string const& name);
@@ -66,6 +71,7 @@ public:
     void setIsTouched(bool touched) override;
     void setIsMouseOver(bool over) override;
     void clientUpdate(float dt) override;
+    void drawNodeContent() override;
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
 
 private:
