@@ -175,6 +175,11 @@ TEST_F(LinkDialogsTest, TeleportPriceFollowsTheCostSkill) {
     EXPECT_TRUE(dialog.getPayButton()->getIsVisible());
     EXPECT_EQ(dialog.getTitleLabel()->getString(), "FAR");
     EXPECT_EQ(dialog.getCostText()->getText(), "ЗАПЛАТИТЬ {MONEY 50}\nЗА ПЕРЕМЕЩЕНИЕ");
+    // A push reaches the dialog through the toolkit: without the item, the purchase.
+    dialog.getPayButton()->dispatchAction(EvtWidgetPush, {});
+    step(2);
+    ASSERT_FALSE(gui->getAreaWindowCalls().empty());
+    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "openTeleportItemBuyDialog");
     dialog.close();
 
     gui->openTeleportDialog(1, 0, BaseUser());

@@ -15,6 +15,7 @@
 #include "gui/core/Tileset.h"
 #include "gui/main/MainGUI.h"
 #include "gui/richtext/GUICustomRichTextView.h"
+#include "gui/toolkit/DefaultButtons.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "messages/BaseUser.h"
 #include "messages/records/ItemRecords.h"
@@ -97,8 +98,13 @@ void GUITeleportDialog::setupWidgets() {
     decoration.color = Gui::Default::Color("standart");
     costText_->pushDecoration(decoration);
     content->addWidget(costText_);
-    auto pay = GUIFrameButton::buttonWithWidget(
-        std::string(kButtons) + "btn_light_yellow_shadow_h44_", content);
+    namespace B = Gui::Default::Button;
+    auto pay = Morvik::create<B::Detail::SkinnedButton>(
+        B::Detail::Action{}, std::string(kButtons) + "btn_light_yellow_shadow_h44_",
+        B::Detail::PressedLook(std::string(kButtons) + "btn_light_yellow_pressed_h44_"),
+        [content](GUIFrame* frame) {
+            B::Detail::setupButtonFrameSetupWidgets(frame, content, {}, 0, 0, 0, 0);
+        });
     pay->setDelegate(this, 0);
     pay->setIsPined(true);
     pay->setPosition(w / 2, xy(14), AnchorCenterX | AnchorBottom);
