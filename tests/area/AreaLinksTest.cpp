@@ -14,6 +14,8 @@
 #include "gui/richtext/RichTextTestSupport.h"
 #include "gui/toolkit/ActionPointer.h"
 #include "messages/records/ShipRecords.h"
+#include "templates/ClanTemplates.h"
+#include "templates/SeaportSettings.h"
 #include "user/ShipVO.h"
 
 #include <gtest/gtest.h>
@@ -381,6 +383,62 @@ TEST_F(AreaLinksTest, ArrowsFadeWhereTheListCutsTheirRow) {
         EXPECT_EQ(Morvik::Area::arrowEdgeOpacity(c.clipY, c.clipHeight, 100, 40), c.opacity)
             << c.clipY << "+" << c.clipHeight;
     EXPECT_EQ(Morvik::Area::arrowEdgeOpacity(105, 300, 100, 0), 255) << "a row of no height";
+}
+
+TEST_F(AreaLinksTest, ClanShipsBoardUnlessBusyAndTheHallRowOpensTheTeleport) {
+    World& world = World::sharedInstance();
+    world.setSeaportSettings(
+        SeaportSettings(object({{"shipStates", object({{"Idle", 1}, {"Sailing", 3}})}})));
+    setLinks({object({{"id", 3}, {"fromId", 7}, {"toId", 1}}),
+              object({{"id", 4}, {"fromId", 1}, {"toId", kClanHall}, {"cost", 5}})});
+    auto& s = world.user().getImpl();
+    s.clan.setId(6);
+    s.dock.setId(6);
+    auto ship = [](char const* id, int state) {
+        ShipVO vo;
+        vo.setId(id);
+        vo.setTitle(std::string("SHIP") + id);
+        vo.setDockId(6);
+        vo.setAreaTplId(7);
+        vo.setState(state);
+        return vo;
+    };
+    AmfMap<ShipVO> ships;
+    ships.emplace("a", ship("a", 1));
+    ships.emplace("b", ship("b", 2));
+    ships.emplace("c", ship("c", 3)); // sailing: no row
+    s.dock.setShips(ships);
+    playerLinks({{4, 0}});
+    rebuild();
+    ASSERT_EQ(rows().size(), 3u);
+    EXPECT_EQ(rows()[0]->getId(), 4) << "the link into the hall first";
+    EXPECT_EQ(rows()[1]->getStringData(), "a");
+    EXPECT_EQ(rows()[2]->getStringData(), "b");
+
+    std::size_t const alerts = gui->getShownAlerts().size();
+    push(*bar, rows()[2], GUILinksPanel::kRowEventId);
+    ASSERT_EQ(gui->getShownAlerts().size(), alerts + 1);
+    EXPECT_EQ(gui->getShownAlerts().back().title, "SHIPb");
+    EXPECT_EQ(gui->getShownAlerts().back().text, "Корабль занят");
+    EXPECT_TRUE(commands().empty()) << "a busy ship is not boarded";
+    push(*bar, rows()[1], GUILinksPanel::kRowEventId);
+    auto const sent = commands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::string(sent[0]["shipId"]), "a");
+
+    // The hall's own teleport row opens the teleport dialog for the hall.
+    world.setClanLevels(AmfLongMap<ClanLevel>(object({{"1", object({{"id", 1}, {"level", 0}})}})));
+    world.setClanSettings(ClanSettings(
+        object({{"clanHallAreaTplId", kClanHall}, {"minClanLevelWhenClanHallEnables", 1}})));
+    setLinks({object({{"id", 3}, {"fromId", 7}, {"toId", 1}}),
+              object({{"id", 5}, {"fromId", 1}, {"toId", kClanHall}, {"cost", 5}})});
+    playerLinks({});
+    rebuild();
+    ASSERT_TRUE(row(kClanHall));
+    push(*bar, row(kClanHall), GUILinksPanel::kRowEventId);
+    ASSERT_FALSE(gui->getAreaWindowCalls().empty());
+    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "openTeleportDialog");
+    EXPECT_EQ(gui->getAreaWindowCalls().back().id, kClanHall);
 }
 
 } // namespace
