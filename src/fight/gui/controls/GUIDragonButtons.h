@@ -1,4 +1,4 @@
-// The two special buttons of the character's and the dragon form's fighter
+// The two extra buttons of the character's and the dragon form's fighter
 // controls. GUIDragonButton: the portrait of the player's dragon, which
 // summons it into the battle when the dragon settings' condition allows,
 // else tells the player why. GUIDragonformButton: the "Нефилим" switch that
