@@ -93,6 +93,8 @@ void GUIDragonformButton::init_construct() {
     setHintText(title, "");
     setTextAlt(title, true);
     setDelegate(this, 0);
+    // Hidden and unusable until the panel hands it its item.
+    setIsVisible(false);
     setIsEnabled(false);
     cooldownLabel_ = GUILabel::labelWithString("", "static/data/font/large_outlined.fnt", 0, 0, true);
     cooldownLabel_->setPosition(getWidth() / 2, getHeight() / 2, AnchorCenterX | AnchorCenterY);
