@@ -124,6 +124,8 @@ void GUIFightSpellCell::init_construct() {
     hintFrame_->addWidget(nameLabel_, 0, 2);
     addWidget(hintFrame_, 0);
     setIsTransparent(false);
+    // Every item status re-reads the cost: the title is looked up once.
+    manaTitle_ = Morvik::translate("Мана");
 }
 
 ItemTpl const* GUIFightSpellCell::getArticle() const { return itemTpl(getId()); }
@@ -131,6 +133,7 @@ ItemTpl const* GUIFightSpellCell::getArticle() const { return itemTpl(getId()); 
 void GUIFightSpellCell::setSpell(int itemTplId, std::string const& title, int rank) {
     setId(itemTplId);
     spellTitle_ = title;
+    altLine_.clear();
     ItemTpl const* tpl = getArticle();
     if (!tpl) return;
     spellButton_->addEventListener(EvtSpriteImageSet, this);
@@ -172,7 +175,7 @@ int GUIFightSpellCell::getCooldownRound() const {
 }
 
 void GUIFightSpellCell::showCooldown(int rounds) {
-    cooldownLabel_->setString(Utils::itoa(rounds));
+    cooldownLabel_->setString(std::to_string(rounds));
     cooldownLabel_->setIsVisible(true);
 }
 
@@ -190,9 +193,12 @@ bool GUIFightSpellCell::checkManaCost(int mana) {
     // The line shows the cost cut down, the check needs it rounded: 4.5
     // shows "4" and needs 5.
     bool const affordable = mana >= Utils::toIntClamped(std::floor(cost + 0.5));
-    std::string const line =
-        Morvik::translate("Мана") + ": " + Utils::itoa(Utils::toIntClamped(cost));
+    std::string const line = manaTitle_ + ": " + std::to_string(Utils::toIntClamped(cost));
     engine::Color3B const colour = Gui::Default::Color(affordable ? "blue" : "redred");
+    // Every item status re-checks every cell: an unchanged line keeps its
+    // label and hint as they are.
+    if (altLine_ == line && manaLabel_->getColor() == colour) return affordable;
+    altLine_ = line;
     manaLabel_->setString(line);
     manaLabel_->setColor(colour);
     updateTextAlt(line, colour);

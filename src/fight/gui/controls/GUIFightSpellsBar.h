@@ -78,6 +78,8 @@ private:
     std::shared_ptr<GUILabel> manaLabel_;
     std::shared_ptr<GUILabel> nameLabel_;
     std::string spellTitle_;
+    std::string altLine_;
+    std::string manaTitle_;
     bool hintOnRight_;
 };
 
