@@ -2,8 +2,8 @@
 // hear it: two spells bars of 20 cells each re-checking every spell, the
 // dragon-form switch and the state buttons pad; beside a bare dispatch of the
 // same event to as many listeners that do nothing. Headless 1280 × 720 view.
-#include "battle/FightModel.h"
 #include "battle/BattleEvents.h"
+#include "battle/FightModel.h"
 #include "fight/gui/controls/GUIDragonButtons.h"
 #include "fight/gui/controls/GUIFightSpellsBar.h"
 #include "fight/gui/controls/GUIFighterControls.h"
@@ -26,10 +26,10 @@ constexpr int kBook = 5, kSelf = 2, kCellsPerBar = 20;
 // in a started fight with mana for all of them.
 std::shared_ptr<FightUserVO> setUpFight() {
     World& world = World::sharedInstance();
-    world.setFightConsts(AmfMap<AmfMap<int>>(object(
-        {{"spellSrcType", object({{"book", kBook}, {"personal", 4}, {"dragonform", 6}})},
-         {"spellTargetType", object({{"opp", 1}, {"self", kSelf}})},
-         {"standType", object({{"attack", 1}, {"defend", 2}, {"magic", 3}})}})));
+    world.setFightConsts(AmfMap<AmfMap<int>>(
+        object({{"spellSrcType", object({{"book", kBook}, {"personal", 4}, {"dragonform", 6}})},
+                {"spellTargetType", object({{"opp", 1}, {"self", kSelf}})},
+                {"standType", object({{"attack", 1}, {"defend", 2}, {"magic", 3}})}})));
     world.setSpellGroups(AmfLongMap<SpellGroup>(object({{"3", object({})}})));
     core::Amf tpls = object({}), spells = object({}), book = object({});
     for (int i = 1; i <= 2 * kCellsPerBar; ++i) {

@@ -132,8 +132,8 @@ TEST_F(ControlRequestsTest, TakingOverTheDragonEndsTheObservationFirst) {
 }
 
 TEST_F(ControlRequestsTest, SummoningAndRisingAgainSendTheirRequests) {
-    World::sharedInstance().setDragonSettings(DragonSettings(object(
-        {{"summonCond", object({{"func", "value.const"}, {"a.0", 1.0}})}})));
+    World::sharedInstance().setDragonSettings(
+        DragonSettings(object({{"summonCond", object({{"func", "value.const"}, {"a.0", 1.0}})}})));
     auto button = GUIDragonButton::dragonButton();
     button->setData(0);
     button->onWidgetAction(button->getPortrait().get(), 0, EvtWidgetPush, {});

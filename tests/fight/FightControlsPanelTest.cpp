@@ -5,17 +5,17 @@
 #include "fight/FightControlsTestSupport.h"
 
 #include "fight/gui/GUIFightStands.h"
-#include "fight/gui/controls/GUIFightControls.h"
 #include "fight/gui/controls/GUIFightAttackButton.h"
+#include "fight/gui/controls/GUIFightControls.h"
 #include "fight/gui/controls/GUIFightSpellsBar.h"
 #include "fight/gui/controls/GUIFighterControls.h"
 #include "fight/gui/controls/GUIRoundTime.h"
 #include "fight/gui/controls/GUIStateButtonsPad.h"
+#include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUISpriteButton.h"
 #include "gui/controls/GUITimer.h"
-#include "gui/controls/GUIFrameButton.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,7 @@ protected:
     }
     // Whether attack button 1 is usable, and the timer's opacity.
     bool usable() const { return panel->getCurControl()->getAttackButton(0)->getIsEnabled(); }
-    int timerOpacity() const {
-        return panel->getRoundTime()->getTimer()->getLabel()->getOpacity();
-    }
+    int timerOpacity() const { return panel->getRoundTime()->getTimer()->getLabel()->getOpacity(); }
     void mode(int type) {
         model().setNearPairMode(BaseEvent::Type{type});
         model().dispatchEvent(EvtFightNearPairMode, {});
@@ -73,12 +71,12 @@ TEST_F(FightControlsPanelTest, TheMobileLayoutHasOneBarOfEverySpellAndAListForTh
     globalSettings(object({{"mobileFightUi", true}}));
     itemTpls({object({{"id", 101}, {"spellTargetType", kOpp}, {"spellFinishTurn", true}}),
               object({{"id", 102}, {"spellTargetType", kSelfTarget}})});
-    World::sharedInstance().setSpells(AmfLongMap<Spell>(
-        object({{"1", object({{"id", 1}, {"itemTplId", 101}})},
-                {"2", object({{"id", 2}, {"itemTplId", 102}})}})));
-    self->setSpells(FighterSpells(
-        object({{std::to_string(kBook), object({{"a", object({{"itemTplId", 101}})},
-                                                {"b", object({{"itemTplId", 102}})}})}})));
+    World::sharedInstance().setSpells(
+        AmfLongMap<Spell>(object({{"1", object({{"id", 1}, {"itemTplId", 101}})},
+                                  {"2", object({{"id", 2}, {"itemTplId", 102}})}})));
+    self->setSpells(FighterSpells(object(
+        {{std::to_string(kBook),
+          object({{"a", object({{"itemTplId", 101}})}, {"b", object({{"itemTplId", 102}})}})}})));
     World::sharedInstance().user().setTrend(2);
     panel->startFight();
     EXPECT_FALSE(panel->getRightBar());

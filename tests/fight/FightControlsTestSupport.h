@@ -78,8 +78,8 @@ protected:
         World& world = World::sharedInstance();
         world.setFightConsts(AmfMap<AmfMap<int>>(object({
             {"standType", object({{"attack", 1}, {"defend", 2}, {"magic", 3}})},
-            {"spellSrcType", object({{"book", kBook}, {"personal", kPersonal},
-                                     {"dragonform", kDragonformSrc}})},
+            {"spellSrcType",
+             object({{"book", kBook}, {"personal", kPersonal}, {"dragonform", kDragonformSrc}})},
             {"spellTargetType", object({{"opp", kOpp}, {"self", kSelfTarget}})},
             {"spellPersonalId", object({{"resurrect", 7}, {"dragonform", 8}})},
             {"spellDragonPersonalId", object({{"attack", 11}, {"bite", 12}, {"magic", 13}})},

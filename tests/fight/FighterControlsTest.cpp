@@ -7,7 +7,6 @@
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
 #include "app/text/Markup.h"
-#include "gui/windows/pages/GUIDragonAvatar.h"
 #include "battle/effects/FightEffects.h"
 #include "expressions/ExpressionTree.h"
 #include "fight/gui/GUIActionPointsBar.h"
@@ -18,6 +17,8 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIProgressBar.h"
 #include "gui/toolkit/ActionPointer.h"
+#include "gui/windows/pages/GUIDragonAvatar.h"
+#include "templates/DragonTemplates.h"
 #include "templates/FeatureSettings.h"
 #include "templates/ProgressionTemplates.h"
 
@@ -45,9 +46,9 @@ protected:
             {"22", object({{"id", 22}, {"type", 2}, {"bonus", "{b}"}})},
             {"23", object({{"id", 23}, {"type", 3}})},
         })));
-        world.setLevels(AmfLongMap<Level>(object({{"1", object({{"level", 1},
-                                                                 {"dragonformPrice", 50},
-                                                                 {"dragonformActionPoints", 4}})}})));
+        world.setLevels(AmfLongMap<Level>(object(
+            {{"1",
+              object({{"level", 1}, {"dragonformPrice", 50}, {"dragonformActionPoints", 4}})}})));
         self->setLevel(1);
     }
     void TearDown() override {
@@ -62,8 +63,8 @@ protected:
         if (on)
             user.getFightEffects().addEffect(object({{"id", 77}, {"type", "stuns"}}));
         else
-            user.getFightEffects().dropEffect(*BaseEvent::construct(object({{"id", 77}}),
-                                                                    BaseEvent::Type{61}));
+            user.getFightEffects().dropEffect(
+                *BaseEvent::construct(object({{"id", 77}}), BaseEvent::Type{61}));
     }
     // Which of the control's buttons are visible and usable, in order:
     // attack buttons 1 to 3, then the turn frame ("v" visible, "e" enabled).
@@ -71,7 +72,8 @@ protected:
         std::string out;
         for (int i = 0; i < 3; ++i) {
             auto const& b = control.getAttackButton(i);
-            out += std::string(b->getIsVisible() ? "v" : "-") + (b->getIsEnabled() ? "e" : "-") + " ";
+            out +=
+                std::string(b->getIsVisible() ? "v" : "-") + (b->getIsEnabled() ? "e" : "-") + " ";
         }
         return out + (control.getTurnFrame()->getIsVisible() ? "T" : "-");
     }
@@ -132,7 +134,12 @@ TEST_F(FighterControlsTest, StandButtonsTakeTheirArtNamesAndAnEscapedBonus) {
         EXPECT_EQ(pers(*compact, i).getHintPosition(), GUIFightAttackButton::HintLeft);
     EXPECT_EQ(compact->getDFSwitcher()->getHintPosition(), GUIFightAttackButton::HintLeft);
 
+    World::sharedInstance().setDragonAttacks(AmfLongMap<DragonAttack>(
+        object({{"12", object({{"id", 12}, {"title", "Укус{sys 1, red}"}})}})));
     auto dragon = GUIFightDragonControl::fightDragonControl(600, 260);
+    EXPECT_EQ(getEventData<std::string>(dragon->getAttackButton(1)->getAltData(), "text", ""),
+              Utils::escapeMarkup("Укус{sys 1, red}"));
+    EXPECT_EQ(dragon->getAttackButton(1)->getTitleLabel()->getString(), "Укус{sys 1, red}");
     EXPECT_FALSE(dragon->getDFSwitcher());
     EXPECT_FALSE(dragon->getDragonButon());
     EXPECT_EQ(dragon->getAttackButton(1)->getModuleName(), "dragon_bite");
@@ -232,8 +239,8 @@ TEST_F(FighterControlsTest, GainedManaAndRageAreRaisedAndTheBarsFollow) {
         std::vector<int> codes;
     };
     int stamp = 2;
-    for (Case const& c : {Case{25, false, {69}}, Case{20, false, {}}, Case{30, true, {}},
-                          Case{31, false, {69}}}) {
+    for (Case const& c :
+         {Case{25, false, {69}}, Case{20, false, {}}, Case{30, true, {}}, Case{31, false, {69}}}) {
         heard.codes.clear();
         heard.payloads.clear();
         model().setPrepareFinish(c.prepareFinish);
@@ -267,9 +274,10 @@ TEST_F(FighterControlsTest, GainedManaAndRageAreRaisedAndTheBarsFollow) {
 }
 
 TEST_F(FighterControlsTest, ASpellCostsItsManaTimesItsGroupsFactorsRoundedHalfAway) {
-    itemTpls({object({{"id", 1}, {"spellManaCost", 10}, {"spellGroup", object({{"3", 1}, {"5", 1}})}}),
-              object({{"id", 2}, {"spellManaCost", 5}, {"spellGroup", object({{"3", 1}})}}),
-              object({{"id", 3}, {"spellManaCost", 7}})});
+    itemTpls(
+        {object({{"id", 1}, {"spellManaCost", 10}, {"spellGroup", object({{"3", 1}, {"5", 1}})}}),
+         object({{"id", 2}, {"spellManaCost", 5}, {"spellGroup", object({{"3", 1}})}}),
+         object({{"id", 3}, {"spellManaCost", 7}})});
     self->setSpellCosts(AmfLongMap<double>(object({{"3", 0.5}})));
     World const& world = World::sharedInstance();
     EXPECT_EQ(GUIFightBaseControl::manaCostByItem(world.getItemTplById(1)), 5);

@@ -88,6 +88,14 @@ TEST_F(SpellCellsTest, ATitleFromTheServerCannotOpenATagInTheHint) {
     EXPECT_EQ(std::count(alt.begin(), alt.end(), '{'), 1) << alt;
     EXPECT_EQ(cell->getNameLabel()->getString(), title) << "the label shows it as written";
     EXPECT_EQ(cell->getRankLabel()->getString(), "*");
+
+    // A picture name from the data that leaves the package is not read.
+    auto spell = fire(101);
+    spell["pictureSpell"] = "../../settings/secret.png";
+    itemTpls({spell});
+    auto outside = GUIFightSpellCell::spellCell(101, "Огонь", 1, true);
+    EXPECT_FALSE(outside->getSpellButton()->getIsVisible());
+    EXPECT_FALSE(outside->getSpellButton()->getTexture());
 }
 
 TEST_F(SpellCellsTest, TheCounterShowsTheRoundsLeftUntilTheGroupsLockEnds) {
@@ -115,8 +123,8 @@ TEST_F(SpellCellsTest, TheCounterShowsTheRoundsLeftUntilTheGroupsLockEnds) {
 
 TEST_F(SpellCellsTest, BarsTakeTheirSpellsOpponentAimedFirstThenByOrder) {
     itemTpls({
-        object({{"id", 101}, {"title", "Удар"}, {"spellTargetType", kOpp},
-                {"spellFinishTurn", true}}),
+        object(
+            {{"id", 101}, {"title", "Удар"}, {"spellTargetType", kOpp}, {"spellFinishTurn", true}}),
         object({{"id", 102}, {"title", "Щит"}, {"spellTargetType", kSelfTarget}}),
         object({{"id", 103}, {"title", "Пламя"}, {"spellTargetType", kSelfTarget}}),
         object({{"id", 104}, {"title", "Свиток"}, {"spells", object({{"0", 105}})}}),
@@ -131,12 +139,12 @@ TEST_F(SpellCellsTest, BarsTakeTheirSpellsOpponentAimedFirstThenByOrder) {
         {"3", object({{"id", 3}, {"itemTplId", 103}, {"dragonFormSpell", true}})},
         {"4", object({{"id", 4}, {"itemTplId", 108}, {"order", 3}})},
     })));
-    self->setSpells(FighterSpells(object({{std::to_string(kBook),
-                                           object({{"a", object({{"itemTplId", 101}})},
-                                                   {"b", object({{"itemTplId", 102}})},
-                                                   {"c", object({{"itemTplId", 103}})},
-                                                   {"d", object({{"itemTplId", 108}})},
-                                                   {"e", object({{"itemTplId", 999}})}})}})));
+    self->setSpells(FighterSpells(
+        object({{std::to_string(kBook), object({{"a", object({{"itemTplId", 101}})},
+                                                {"b", object({{"itemTplId", 102}})},
+                                                {"c", object({{"itemTplId", 103}})},
+                                                {"d", object({{"itemTplId", 108}})},
+                                                {"e", object({{"itemTplId", 999}})}})}})));
     World::sharedInstance().user().getBag().setItems(AmfMap<ItemData>(object({
         {"i1", object({{"id", "i1"}, {"itemTplId", 104}, {"place", object({{"slots", 1}})}})},
         {"i2", object({{"id", "i2"}, {"itemTplId", 106}, {"place", object({{"bag", 1}})}})},
@@ -146,8 +154,8 @@ TEST_F(SpellCellsTest, BarsTakeTheirSpellsOpponentAimedFirstThenByOrder) {
         int mode;
         std::vector<int> ids;
     };
-    for (Case const& c : {Case{0, {108, 101, 105, 102}}, Case{1, {108, 105, 102}},
-                          Case{-1, {101}}}) {
+    for (Case const& c :
+         {Case{0, {108, 101, 105, 102}}, Case{1, {108, 105, 102}}, Case{-1, {101}}}) {
         bar->fill(c.mode);
         auto got = ids(*bar);
         EXPECT_EQ(got, c.ids) << "mode " << c.mode;

@@ -3,8 +3,8 @@
 // leaving, and what it does to the fighter control it covers.
 #include "fight/FightControlsTestSupport.h"
 
-#include "fight/gui/controls/GUIFighterControls.h"
 #include "fight/gui/controls/GUIFightAttackButton.h"
+#include "fight/gui/controls/GUIFighterControls.h"
 #include "fight/gui/controls/GUIStateButtonsPad.h"
 #include "gui/controls/GUIFrameButton.h"
 

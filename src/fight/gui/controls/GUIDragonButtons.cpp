@@ -21,15 +21,8 @@
 
 namespace {
 
-FightModel& model() { return *FightModel::shared(); }
-
-// The largest round any of the template's spell groups is locked until.
-int groupsCooldown(ItemTpl const* tpl) {
-    if (!tpl || !model().inFight()) return 0;
-    int cooldown = 0;
-    for (auto const& entry : tpl->get<"spellGroup">())
-        cooldown = std::max(cooldown, model().getSpellGroupRound(static_cast<int>(entry.first)));
-    return cooldown;
+FightModel& model() {
+    return *FightModel::shared();
 }
 
 } // namespace
@@ -83,7 +76,9 @@ void GUIDragonButton::onWidgetAction(GUIWidget* sender, int, int evt, WidgetPara
 
 // ---- The dragon-form switch ----
 
-GUIDragonformButton::~GUIDragonformButton() { unsubscribeAllDispatchers(); }
+GUIDragonformButton::~GUIDragonformButton() {
+    unsubscribeAllDispatchers();
+}
 
 void GUIDragonformButton::init_construct() {
     GUIFightAttackButton::init_construct();
@@ -96,7 +91,8 @@ void GUIDragonformButton::init_construct() {
     // Hidden and unusable until the panel hands it its item.
     setIsVisible(false);
     setIsEnabled(false);
-    cooldownLabel_ = GUILabel::labelWithString("", "static/data/font/large_outlined.fnt", 0, 0, true);
+    cooldownLabel_ =
+        GUILabel::labelWithString("", "static/data/font/large_outlined.fnt", 0, 0, true);
     cooldownLabel_->setPosition(getWidth() / 2, getHeight() / 2, AnchorCenterX | AnchorCenterY);
     cooldownLabel_->setColor({255, 255, 255});
     cooldownLabel_->setIsPined(true);
@@ -119,7 +115,9 @@ ItemTpl const* GUIDragonformButton::getArticle() const {
     return World::sharedInstance().getItemTplById(itemTplId_);
 }
 
-int GUIDragonformButton::getCooldownRound() const { return groupsCooldown(getArticle()); }
+int GUIDragonformButton::getCooldownRound() const {
+    return Morvik::Fight::Controls::spellGroupsCooldown(getArticle());
+}
 
 void GUIDragonformButton::showCooldown(int rounds) {
     cooldownLabel_->setString(std::to_string(rounds));

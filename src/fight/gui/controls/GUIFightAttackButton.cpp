@@ -18,8 +18,21 @@
 #include "templates/SpellTemplates.h"
 #include "world/World.h"
 
+#include <algorithm>
+
 namespace Morvik::Fight::Controls {
-int xy(float length) { return static_cast<int>(XY(length)); }
+int xy(float length) {
+    return static_cast<int>(XY(length));
+}
+
+int spellGroupsCooldown(ItemTpl const* tpl) {
+    FightModel const& model = *FightModel::shared();
+    if (!tpl || !model.inFight()) return 0;
+    int cooldown = 0;
+    for (auto const& entry : tpl->get<"spellGroup">())
+        cooldown = std::max(cooldown, model.getSpellGroupRound(static_cast<int>(entry.first)));
+    return cooldown;
+}
 } // namespace Morvik::Fight::Controls
 
 using Morvik::Fight::Controls::xy;
@@ -29,8 +42,8 @@ namespace {
 constexpr char const* kButtonsArt = "static/data/gui/fight/buttons/btn_";
 
 std::shared_ptr<GUILabel> hintLine(int width, char const* colour) {
-    auto label = GUILabel::labelWithString("", Morvik::Fight::Controls::kSmallBoldFont, width, 1,
-                                           true);
+    auto label =
+        GUILabel::labelWithString("", Morvik::Fight::Controls::kSmallBoldFont, width, 1, true);
     label->setColor(Gui::Default::Color(colour));
     label->setIsVisible(false);
     return label;
@@ -83,10 +96,18 @@ void GUIFightAttackButton::setHintText(std::string const& title, std::string con
         int const w = getWidth();
         int const h = getHeight();
         switch (hintPosition_) {
-        case HintLeft: hintFrame_->setPosition(w / 2 - xy(20), h / 2, 10); break;
-        case HintRight: hintFrame_->setPosition(w / 2 + xy(20), h / 2, 6); break;
-        case HintTop: hintFrame_->setPosition(w / 2, h, 33); break;
-        default: hintFrame_->setPosition(w / 2, 0, 17); break;
+        case HintLeft:
+            hintFrame_->setPosition(w / 2 - xy(20), h / 2, 10);
+            break;
+        case HintRight:
+            hintFrame_->setPosition(w / 2 + xy(20), h / 2, 6);
+            break;
+        case HintTop:
+            hintFrame_->setPosition(w / 2, h, 33);
+            break;
+        default:
+            hintFrame_->setPosition(w / 2, 0, 17);
+            break;
         }
         titleLabel_->setString(title);
         titleLabel_->setIsVisible(!title.empty());
@@ -176,7 +197,9 @@ void GUIDragonAttackButton::init_construct() {
 GUIDragonformAttackButton::GUIDragonformAttackButton(int code, int hintPosition)
     : GUIFightAttackButton(hintPosition), code_(code) {}
 
-GUIDragonformAttackButton::~GUIDragonformAttackButton() { unsubscribeAllDispatchers(); }
+GUIDragonformAttackButton::~GUIDragonformAttackButton() {
+    unsubscribeAllDispatchers();
+}
 
 void GUIDragonformAttackButton::init_construct() {
     GUIFightAttackButton::init_construct();
@@ -195,8 +218,7 @@ void GUIDragonformAttackButton::init_construct() {
     int const srcType = world.getFightConstValue("spellSrcType", "dragonform");
     auto const& spells = self->getSpells();
     if (auto byType = spells.find(srcType); byType != spells.end())
-        if (auto spell = byType->second.find(std::to_string(code_));
-            spell != byType->second.end())
+        if (auto spell = byType->second.find(std::to_string(code_)); spell != byType->second.end())
             spellTpl_ = world.getItemTplById(spell->second.getItemTplId());
     self->addEventListener(EvtFighterChanged, this);
 }

@@ -26,7 +26,9 @@ namespace {
 
 constexpr Evt EvtDragonformChanged = static_cast<Evt>(72);
 
-FightModel& model() { return *FightModel::shared(); }
+FightModel& model() {
+    return *FightModel::shared();
+}
 
 int clampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
@@ -38,7 +40,9 @@ GUIFightBaseControl::GUIFightBaseControl(int width, int height)
     : GUIFrame(width, height), width_0_(width), height_0_(height),
       compact_(width == 0 && height == 0) {}
 
-GUIFightBaseControl::~GUIFightBaseControl() { unfollow_(); }
+GUIFightBaseControl::~GUIFightBaseControl() {
+    unfollow_();
+}
 
 void GUIFightBaseControl::init_construct() {
     GUIFrame::init_construct();
@@ -140,7 +144,9 @@ void GUIFightBaseControl::setIsVisible(bool visible) {
     }
 }
 
-void GUIFightBaseControl::clear() { unfollow_(); }
+void GUIFightBaseControl::clear() {
+    unfollow_();
+}
 
 void GUIFightBaseControl::unfollow_() {
     if (user_) {
@@ -219,8 +225,7 @@ void GUIFightBaseControl::changeStunHandler(EventData const&) {
 
 void GUIFightBaseControl::turnHandler() {
     hide();
-    CommandsManager::shared()->addAsyncCmd(ServCmd::createCompleteTurn(),
-                                           CommandsQueue::FOREMOST);
+    CommandsManager::shared()->addAsyncCmd(ServCmd::createCompleteTurn(), CommandsQueue::FOREMOST);
 }
 
 void GUIFightBaseControl::attackHandler(int srcId) {

@@ -33,13 +33,15 @@ constexpr Evt EvtStateButton = static_cast<Evt>(60);
 constexpr Evt EvtStandsChanged = static_cast<Evt>(45);
 constexpr Evt EvtFightResults = static_cast<Evt>(76);
 
-FightModel& model() { return *FightModel::shared(); }
+FightModel& model() {
+    return *FightModel::shared();
+}
 
 } // namespace
 
 GUIFightControls::~GUIFightControls() {
-    for (Evt evt : {EvtFightNearPairMode, EvtHideAttackControls, EvtStandsChanged,
-                    EvtStateButton, EvtPairChangeDone, EvtOppWaits, EvtFightResults})
+    for (Evt evt : {EvtFightNearPairMode, EvtHideAttackControls, EvtStandsChanged, EvtStateButton,
+                    EvtPairChangeDone, EvtOppWaits, EvtFightResults})
         model().removeEventListener(evt, this);
 }
 
@@ -98,8 +100,8 @@ void GUIFightControls::startFight() {
         addWidget(controlList_);
     }
     onResize(getWidth(), getHeight());
-    for (Evt evt : {EvtFightNearPairMode, EvtHideAttackControls, EvtStandsChanged,
-                    EvtStateButton, EvtPairChangeDone, EvtOppWaits, EvtFightResults})
+    for (Evt evt : {EvtFightNearPairMode, EvtHideAttackControls, EvtStandsChanged, EvtStateButton,
+                    EvtPairChangeDone, EvtOppWaits, EvtFightResults})
         model().addEventListener(evt, this);
     setHintsVisible(!hintsHidden_());
 }
@@ -234,14 +236,19 @@ void GUIFightControls::checkNearFightMode() {
     if (fight.getFinished()) return;
     if (stands_) stands_->setOppStandVisible(false);
     switch (static_cast<int>(fight.getNearPairMode())) {
-    case ModeAttackNow: onAttackNow(); break;
+    case ModeAttackNow:
+        onAttackNow();
+        break;
     case ModeAttackWait:
         if (control_) control_->hide();
         if (stands_) stands_->setOppStandVisible(true);
         if (roundTime_) roundTime_->start(fight.getRoundTime(), 0.5f);
         break;
-    case ModeOppWait: onOppWait(); break;
-    default: break;
+    case ModeOppWait:
+        onOppWait();
+        break;
+    default:
+        break;
     }
 }
 
@@ -294,13 +301,20 @@ void GUIFightControls::onFightResults(EventData const&) {
 
 void GUIFightControls::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
     if (sender == FightModel::shared().get()) {
-        if (evt == EvtFightNearPairMode) onNearFightMode(data);
-        else if (evt == EvtStandsChanged) onCheckStands(data);
-        else if (evt == EvtPairChangeDone) onAttackNow();
-        else if (evt == EvtOppWaits) onOppWait();
-        else if (evt == EvtHideAttackControls) onHideAttackControls(data);
-        else if (evt == EvtStateButton) onShowStateButton(data);
-        else if (evt == EvtFightResults) onFightResults(data);
+        if (evt == EvtFightNearPairMode)
+            onNearFightMode(data);
+        else if (evt == EvtStandsChanged)
+            onCheckStands(data);
+        else if (evt == EvtPairChangeDone)
+            onAttackNow();
+        else if (evt == EvtOppWaits)
+            onOppWait();
+        else if (evt == EvtHideAttackControls)
+            onHideAttackControls(data);
+        else if (evt == EvtStateButton)
+            onShowStateButton(data);
+        else if (evt == EvtFightResults)
+            onFightResults(data);
     }
     GUIFrame::onEvent(evt, sender, data);
 }

@@ -29,9 +29,13 @@ namespace {
 constexpr Evt EvtHideAttackControls = static_cast<Evt>(59);
 constexpr char const* kMaskArt = "static/data/gui/fight/btn_spell_mask.png";
 
-FightModel& model() { return *FightModel::shared(); }
+FightModel& model() {
+    return *FightModel::shared();
+}
 
-ItemTpl const* itemTpl(int id) { return World::sharedInstance().getItemTplById(id); }
+ItemTpl const* itemTpl(int id) {
+    return World::sharedInstance().getItemTplById(id);
+}
 
 bool passesMode(ItemTpl const& tpl, int mode) {
     if (mode == 0) return true;
@@ -53,9 +57,8 @@ bool spellSortFunc(SpellCellData const& a, SpellCellData const& b) {
 
 // ---- The cell ----
 
-std::shared_ptr<GUIFightSpellCell> GUIFightSpellCell::spellCell(int itemTplId,
-                                                                std::string const& title, int rank,
-                                                                bool hintOnRight) {
+std::shared_ptr<GUIFightSpellCell>
+GUIFightSpellCell::spellCell(int itemTplId, std::string const& title, int rank, bool hintOnRight) {
     auto cell = Morvik::create<GUIFightSpellCell>(hintOnRight);
     cell->setSpell(itemTplId, title, rank);
     return cell;
@@ -112,10 +115,10 @@ void GUIFightSpellCell::init_construct() {
         hintFrame_->setPosition(w / 2 - xy(16), h / 2, AnchorRight | AnchorCenterY);
     }
     int const lineWidth = hintFrame_->getClientWidth();
-    manaLabel_ = GUILabel::labelWithString("", Morvik::Fight::Controls::kSmallBoldFont,
-                                           lineWidth, 1, true);
-    nameLabel_ = GUILabel::labelWithString("", Morvik::Fight::Controls::kSmallBoldFont,
-                                           lineWidth, 1, true);
+    manaLabel_ =
+        GUILabel::labelWithString("", Morvik::Fight::Controls::kSmallBoldFont, lineWidth, 1, true);
+    nameLabel_ =
+        GUILabel::labelWithString("", Morvik::Fight::Controls::kSmallBoldFont, lineWidth, 1, true);
     nameLabel_->setColor(Gui::Default::Color("lightYellow"));
     nameLabel_->setLineSpace(-8);
     // Top down: each line keyed by the children already there.
@@ -128,7 +131,9 @@ void GUIFightSpellCell::init_construct() {
     manaTitle_ = Morvik::translate("Мана");
 }
 
-ItemTpl const* GUIFightSpellCell::getArticle() const { return itemTpl(getId()); }
+ItemTpl const* GUIFightSpellCell::getArticle() const {
+    return itemTpl(getId());
+}
 
 void GUIFightSpellCell::setSpell(int itemTplId, std::string const& title, int rank) {
     setId(itemTplId);
@@ -166,12 +171,7 @@ void GUIFightSpellCell::maskPicture_() {
 }
 
 int GUIFightSpellCell::getCooldownRound() const {
-    ItemTpl const* tpl = getArticle();
-    if (!tpl || !model().inFight()) return 0;
-    int cooldown = 0;
-    for (auto const& entry : tpl->get<"spellGroup">())
-        cooldown = std::max(cooldown, model().getSpellGroupRound(static_cast<int>(entry.first)));
-    return cooldown;
+    return Morvik::Fight::Controls::spellGroupsCooldown(getArticle());
 }
 
 void GUIFightSpellCell::showCooldown(int rounds) {
@@ -306,8 +306,8 @@ void GUIFightSpellsBar::fill(int mode) {
         bool const dragonForm = self->inDragonForm();
         if (!dragonForm)
             for (auto const& [id, item] : std::as_const(world.user().getBag()).getItems()) {
-                ItemTpl const* article = item.getPlaceCount("slots") != 0 ? item.getArticle()
-                                                                          : nullptr;
+                ItemTpl const* article =
+                    item.getPlaceCount("slots") != 0 ? item.getArticle() : nullptr;
                 if (!article) continue;
                 for (auto const& entry : article->get<"spells">()) {
                     ItemTpl const* spell = itemTpl(entry.second);

@@ -27,7 +27,6 @@ int dragonformCode(char const* name) {
     return it == codes.end() ? 0 : it->second;
 }
 
-
 } // namespace
 
 // The switch and the dragon button, made before the attack buttons; in the

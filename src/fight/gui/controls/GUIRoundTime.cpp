@@ -24,7 +24,9 @@ namespace {
 constexpr Evt EvtFightInfo = static_cast<Evt>(74);
 constexpr char const* kOutlined = "static/data/font/normal_outlined.fnt";
 
-FightModel& model() { return *FightModel::shared(); }
+FightModel& model() {
+    return *FightModel::shared();
+}
 
 std::uint8_t opacityOf(float alpha) {
     return static_cast<std::uint8_t>(std::clamp(static_cast<int>(alpha * 255), 0, 255));
@@ -65,7 +67,8 @@ void GUIRoundTime::init_construct() {
     setIsAutoHeight(true);
     engine::Color3B const yellow = Gui::Default::Color("lightYellow");
 
-    closedLabel_ = GUILabel::labelWithString(Morvik::translate("бой закрыт"), kOutlined, 0, 1, true);
+    closedLabel_ =
+        GUILabel::labelWithString(Morvik::translate("бой закрыт"), kOutlined, 0, 1, true);
     closedLabel_->setColor(yellow);
     closedFrame_ = holder(closedLabel_);
     addWidget(closedFrame_, 0, 0);
@@ -75,7 +78,8 @@ void GUIRoundTime::init_construct() {
     timer_->setTextColor(yellow);
     addWidget(holder(timer_), 0, 1);
 
-    turnLabel_ = GUILabel::labelWithString(Morvik::translate("до конца хода"), kOutlined, 0, 1, true);
+    turnLabel_ =
+        GUILabel::labelWithString(Morvik::translate("до конца хода"), kOutlined, 0, 1, true);
     turnLabel_->setColor(yellow);
     addWidget(holder(turnLabel_), 0, 2);
 

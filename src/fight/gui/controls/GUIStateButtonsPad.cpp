@@ -17,9 +17,13 @@ using Morvik::Fight::Controls::xy;
 
 namespace {
 
-FightModel& model() { return *FightModel::shared(); }
+FightModel& model() {
+    return *FightModel::shared();
+}
 
-bool alive(std::shared_ptr<FightUserVO> const& user) { return user && user->getDead() == 0; }
+bool alive(std::shared_ptr<FightUserVO> const& user) {
+    return user && user->getDead() == 0;
+}
 
 } // namespace
 
@@ -44,9 +48,8 @@ void GUIStateButtonsPad::init_construct() {
     setPadVisible(false);
 }
 
-std::shared_ptr<GUIFrameButton> GUIStateButtonsPad::makeButton_(std::string const& colour,
-                                                                std::string const& text,
-                                                                int width) {
+std::shared_ptr<GUIFrameButton>
+GUIStateButtonsPad::makeButton_(std::string const& colour, std::string const& text, int width) {
     int const wrap = width - (MorvikPlatforms::useTtfFonts() ? xy(10) : xy(30));
     auto label = GUILabel::labelWithString(Morvik::translate(text),
                                            "static/data/font/small_gradient.fnt", wrap, 1, false);
@@ -60,14 +63,18 @@ std::shared_ptr<GUIFrameButton> GUIStateButtonsPad::makeButton_(std::string cons
     return button;
 }
 
-bool GUIStateButtonsPad::getPadVisible() const { return row_ && row_->getIsVisible(); }
+bool GUIStateButtonsPad::getPadVisible() const {
+    return row_ && row_->getIsVisible();
+}
 
 void GUIStateButtonsPad::setPadVisible(bool visible) {
     row_->setIsVisible(visible);
     if (auto control = control_.lock()) control->setIsVisible(!visible);
 }
 
-void GUIStateButtonsPad::setSuperPadVisible(bool visible) { row_->setIsVisible(visible); }
+void GUIStateButtonsPad::setSuperPadVisible(bool visible) {
+    row_->setIsVisible(visible);
+}
 
 void GUIStateButtonsPad::checkResurrection() {
     FightModel& fight = model();
