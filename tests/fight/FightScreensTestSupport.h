@@ -11,6 +11,9 @@
 #include "battle/commands/CommandsManager.h"
 #include "gui/toolkit/ToolkitTestSupport.h"
 #include "messages/BaseEvent.h"
+#include "network/NetworkTestSupport.h"
+#include "network/game/MorvikServer.h"
+#include "peers/HttpGamePeer.h"
 #include "platform/render/RasterImage.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
@@ -19,6 +22,7 @@
 #include "world/World.h"
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +36,14 @@ protected:
     void SetUp() override {
         guitest::ToolkitTest::SetUp();
         if (IsSkipped()) return;
+        // The screens' other bitmap fonts, like the normal one.
+        auto const fonts =
+            engine::FileUtils::shared().getPackagePath() + "/assets/static/data/font/";
+        for (char const* name :
+             {"small_bold.fnt", "normal_bold.fnt", "normal_outlined.fnt", "large_outlined.fnt"}) {
+            std::ifstream normal(fonts + "normal.fnt");
+            std::ofstream(fonts + name) << normal.rdbuf();
+        }
         auto& view = engine::GLView::shared();
         view.setDesignSize({2272, 1408});
         MorvikPlatforms::initViewScale();
@@ -41,6 +53,10 @@ protected:
             {{"standType", object({{"attack", 1}, {"defend", 2}, {"magic", 3}})}})));
     }
     void TearDown() override {
+        if (peer) {
+            MorvikServer::shared()->reset(MorvikServer::ResetWithLogout);
+            peer.reset();
+        }
         CommandsManager::shared()->clear();
         FightModel::resetSharedInstance();
         templates_test::resetWorldTables();
@@ -74,6 +90,35 @@ protected:
     void frames(int count) {
         for (int i = 0; i < count; ++i) director.mainLoop(1.0f / 30);
     }
+
+    // The game session on the peer, "enter" sent.
+    void enterGame() {
+        peer = std::make_unique<peers::HttpGamePeer>();
+        Morvik::Thread::Dispatcher::getInstance().updateMainThread();
+        engine::FileUtils::shared().setWritablePath(dir.str());
+        MorvikPlatforms::setHttpEnabled(true);
+        MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(object(
+            {{"http", peer->url()}, {"cid", "c-17"}, {"key", "k"}, {"lang", "ru"}, {"env", 3}})));
+        MorvikServer::shared()->enter();
+        ASSERT_TRUE(network_test::runUntil([&] { return !peer->commands().empty(); }));
+    }
+    // The requests of that name the peer received so far.
+    std::vector<core::Amf> sent(std::string const& cmd) const {
+        std::vector<core::Amf> out;
+        for (auto const& request : peer->commands()) {
+            core::Amf const command = network_test::decode(request.body);
+            if (command.isset("cmd") && static_cast<std::string>(command["cmd"]) == cmd)
+                out.push_back(command);
+        }
+        return out;
+    }
+    // Runs frames until `count` requests of that name came; false on timeout.
+    bool awaitSent(std::string const& cmd, std::size_t count) {
+        return network_test::runUntil([&] { return sent(cmd).size() >= count; });
+    }
+
+    testing_support::TempDir dir;
+    std::unique_ptr<peers::HttpGamePeer> peer;
 };
 
 } // namespace fightgui_test
