@@ -29,6 +29,7 @@ protected:
         FightControlsTest::SetUp();
         if (IsSkipped()) return;
         Morvik::Thread::Dispatcher::getInstance().updateMainThread();
+        oldWritable_ = engine::FileUtils::shared().getWritablePath();
         engine::FileUtils::shared().setWritablePath(dir.str());
         MorvikPlatforms::setHttpEnabled(true);
         MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(object(
@@ -37,7 +38,10 @@ protected:
         ASSERT_TRUE(network_test::runUntil([&] { return !peer.commands().empty(); }));
     }
     void TearDown() override {
-        if (!IsSkipped()) MorvikServer::shared()->reset(MorvikServer::ResetWithLogout);
+        if (!IsSkipped()) {
+            MorvikServer::shared()->reset(MorvikServer::ResetWithLogout);
+            engine::FileUtils::shared().setWritablePath(oldWritable_);
+        }
         FightControlsTest::TearDown();
     }
     // The commands after "enter".
@@ -58,6 +62,9 @@ protected:
 
     testing_support::TempDir dir;
     peers::HttpGamePeer peer;
+
+private:
+    std::string oldWritable_;
 };
 
 TEST_F(ControlRequestsTest, AnAttackWithoutASourceIdSendsOne) {

@@ -86,7 +86,6 @@ TEST_F(FightControlsPanelTest, TheMobileLayoutHasOneBarOfEverySpellAndAListForTh
     EXPECT_EQ(panel->getControlList()->getListSize(), 1);
     EXPECT_EQ(panel->getLeftBar()->getItemCount(), 2) << "fill(0): both spells";
     EXPECT_TRUE(panel->getLeftBar()->getItem(0)->getHintOnRight());
-    World::sharedInstance().user().setTrend(0);
 }
 
 TEST_F(FightControlsPanelTest, TheFightersFormPicksTheControl) {

@@ -88,6 +88,7 @@ protected:
         ScreenPort::install(screen);
         savedSettings_ = std::as_const(world.user()).getGlobalSettings();
         savedLevel_ = world.user().getLevel();
+        savedTrend_ = world.user().getTrend();
         self = fighter(object({{"id", 1}, {"team", 1}, {"mp", 10}, {"maxMp", 20}}));
         enemy = fighter(object({{"id", 2}, {"team", 2}}));
         controlled(self);
@@ -101,6 +102,7 @@ protected:
             UserVO& player = World::sharedInstance().user();
             player.loadCustomData("globalSettings", entry(savedSettings_));
             player.setLevel(savedLevel_);
+            player.setTrend(savedTrend_);
             ScreenPort::install(oldScreen_);
         }
         FightScreensTest::TearDown();
@@ -131,6 +133,7 @@ private:
     std::shared_ptr<ScreenPort> oldScreen_;
     core::Amf savedSettings_;
     int savedLevel_ = 0;
+    int savedTrend_ = 0;
 };
 
 } // namespace fightcontrols_test
