@@ -16,6 +16,7 @@
 #include "peers/HttpGamePeer.h"
 #include "support/TempDir.h"
 #include "templates/FeatureSettings.h"
+#include "templates/SpellTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,28 @@ TEST_F(ControlRequestsTest, AnAttackWithoutASourceIdSendsOne) {
     EXPECT_EQ(static_cast<int>(cast["srcId"]), 1);
     EXPECT_EQ(static_cast<int>(cast["targetId"]), 2);
     EXPECT_FALSE(control->getIsShown());
+}
+
+TEST_F(ControlRequestsTest, ATouchOnAShownButtonReachesTheServer) {
+    picture("static/data/gui/fight/buttons/btn_defend.png", 20, 20);
+    World::sharedInstance().setFightStands(
+        AmfLongMap<FightStand>(object({{"22", object({{"id", 22}, {"type", 2}})}})));
+    auto control = GUIFightPersControl::fightPersControl(60, 60);
+    scene->addChild(control);
+    control->followUser(self, nullptr, nullptr, nullptr);
+    control->show();
+    auto const& button = control->getAttackButton(0);
+    ASSERT_GT(button->getWidth(), 0);
+    engine::Point const centre = button->getGUICenter();
+    control->touchesBegan(at(centre.x, centre.y));
+    control->touchesEnded(at(centre.x, centre.y));
+    bool const sentCast = network_test::runUntil([&] {
+        director.mainLoop(1.0f / 30);
+        return !names().empty();
+    });
+    scene->removeChild(control);
+    ASSERT_TRUE(sentCast);
+    EXPECT_EQ(names(), (std::vector<std::string>{"castSpell"}));
 }
 
 TEST_F(ControlRequestsTest, NoAttackGoesOutWithoutAnActivePlayerOrAnEnemy) {
