@@ -17,7 +17,7 @@
 #include "user/UserVO.h"
 #include "world/World.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
