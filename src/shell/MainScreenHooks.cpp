@@ -2,7 +2,7 @@
 
 #include "fight/gui/GUIAttackUserDialog.h"
 #include "fight/gui/GUICurseUserDialog.h"
-#include "fight/gui/GUIFightResults.h"
+#include "fight/gui/results/GUIFightResults.h"
 #include "gui/main/MainGUI.h"
 #include "modules/notifications/MainScreenCards.h"
 #include "user/NoticePorts.h"
