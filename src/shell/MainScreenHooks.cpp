@@ -39,6 +39,12 @@ BattleScreenPort::Makers completeBattleScreens(BattleScreenPort::Makers makers) 
         auto* results = dynamic_cast<GUIFightResults*>(&window);
         return results && results->isItemInDamagedList(itemId);
     };
+    makers.closeFightResult = [](GUIWidget& window) {
+        if (auto* results = dynamic_cast<GUIFightResults*>(&window))
+            results->closeFightResult();
+        else
+            window.close();
+    };
     return makers;
 }
 
