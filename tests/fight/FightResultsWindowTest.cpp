@@ -271,6 +271,33 @@ TEST_F(FightResultsWindowTest, BrokenItemsLeadTheDamagedGridAndAreListed) {
     EXPECT_FALSE(window->isItemInDamagedList("w1"));
 }
 
+TEST_F(FightResultsWindowTest, ReceivedEffectsThePlayerNoLongerHasDropOutOnAChange) {
+    auto block = GUINegativeAwards::negativeAwards(600);
+    EXPECT_FALSE(block->getIsVisible());
+    auto injuries = [](int injuryId) {
+        return object({{"0", object({{"injuryId", injuryId}, {"itemTplId", 1}})}});
+    };
+    block->setData(FightResultVO(object({{"appliedInjuries", injuries(5)},
+                                         {"injuries", injuries(7)},
+                                         {"damagedItems", object({{"gone", 1}})}})));
+    // Applied, grey line, received, grey line, damaged items.
+    EXPECT_TRUE(block->getIsVisible());
+    EXPECT_EQ(block->getWidgetCount(), 5);
+    ASSERT_TRUE(block->getItems());
+
+    // The player carries no effect of injury 7 any more.
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(102), {});
+    drain();
+    EXPECT_EQ(block->getWidgetCount(), 3);
+    ASSERT_TRUE(block->getItems());
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(102), {});
+    drain();
+    EXPECT_EQ(block->getWidgetCount(), 3);
+    block->clearData();
+    EXPECT_FALSE(block->getIsVisible());
+    EXPECT_EQ(block->getWidgetCount(), 0);
+}
+
 TEST_F(FightResultsWindowTest, ATickedSaleSurvivesABagEventAndGoesOutOnceOnClose) {
     enterGame();
     bagItem("i1", 1, 3);
