@@ -136,9 +136,12 @@ void GUINegativeAwards::init_construct() {
     setLayout(LayoutColumn, -int(XY(4)));
     setIsAutoHeight(true);
     auto skin = Tileset::tilesetWithPattern(0, "static/data/gui/panels/default", 8);
-    // Only the border: the parts bring their own plates.
-    skin->setTile(5, "", true);
-    addTileset(skin);
+    // Only the border: the parts bring their own plates. Missing art gives
+    // no skin at all.
+    if (skin) {
+        skin->setTile(5, "", true);
+        addTileset(skin);
+    }
     int const m = int(XY(6));
     setClientMargin(m, m, m, m);
     setIsVisible(false);
