@@ -2,7 +2,7 @@
 
 #include "fight/gui/GUIAttackUserDialog.h"
 #include "fight/gui/GUICurseUserDialog.h"
-#include "fight/gui/GUIFightResults.h"
+#include "fight/gui/results/GUIFightResults.h"
 #include "gui/main/MainGUI.h"
 #include "modules/notifications/MainScreenCards.h"
 #include "user/NoticePorts.h"
@@ -38,6 +38,12 @@ BattleScreenPort::Makers completeBattleScreens(BattleScreenPort::Makers makers) 
     makers.isItemInDamagedList = [](GUIWidget& window, std::string const& itemId) {
         auto* results = dynamic_cast<GUIFightResults*>(&window);
         return results && results->isItemInDamagedList(itemId);
+    };
+    makers.closeFightResult = [](GUIWidget& window) {
+        if (auto* results = dynamic_cast<GUIFightResults*>(&window))
+            results->closeFightResult();
+        else
+            window.close();
     };
     return makers;
 }

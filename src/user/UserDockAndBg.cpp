@@ -41,6 +41,12 @@ PartyVO& UserVO::getParty() {
 PartyVO const& UserVO::getParty() const {
     return impl_->party;
 }
+PartyItem const* UserVO::getPartyItemById(std::string const& id) const {
+    auto const& party = impl_->party;
+    if (party.getId().empty()) return nullptr;
+    auto const it = party.getItems().find(id);
+    return it == party.getItems().end() ? nullptr : &it->second;
+}
 bool UserVO::isMe(BaseUser const* user) const {
     return user != nullptr && user->getNick() == impl_->nick;
 }

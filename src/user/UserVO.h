@@ -44,6 +44,7 @@ class BgVO;
 class DockVO;
 class FightResultsCL;
 class PartyVO;
+class PartyItem;
 class CpyItemsCL;
 class ItemData;
 class Money;
@@ -558,6 +559,8 @@ public:
     // The player's party (the crew of a ship among them).
     PartyVO& getParty();
     PartyVO const& getParty() const;
+    // A loot item of the party while the player is in one; null otherwise.
+    PartyItem const* getPartyItemById(std::string const& id) const;
     // Whether the record is the player's own (by nick); false for null.
     bool isMe(BaseUser const* user) const;
 

@@ -5,7 +5,7 @@
 #include "fight/scene/Char.h"
 #include "fight/scene/CharPair.h"
 #include "fight/scene/FlightSymbols.h"
-#include "fight/scene/GUIObsAvatarsPad.h"
+#include "fight/scene/ObsAvatarsPort.h"
 #include "fight/scene/ModelMc.h"
 
 #include "animation/AnimationTestSupport.h"
@@ -70,7 +70,7 @@ struct Heard : EventListener {
     std::vector<EventData> payloads;
 };
 
-struct Pad : GUIObsAvatarsPad {
+struct Pad : ObsAvatarsPort {
     void charLoading(int id) override { calls.push_back("loading " + std::to_string(id)); }
     void charUnloaded(int id) override { calls.push_back("unloaded " + std::to_string(id)); }
     std::vector<std::string> calls;

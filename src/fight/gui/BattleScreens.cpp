@@ -6,7 +6,7 @@
 #include "fight/gui/GUIBuffsList.h"
 #include "fight/gui/GUICurseUserDialog.h"
 #include "fight/gui/GUIEffectsList.h"
-#include "fight/gui/GUIFightResults.h"
+#include "fight/gui/results/GUIFightResults.h"
 #include "fight/gui/GUIFightWidgets.h"
 
 namespace Morvik::Fight {

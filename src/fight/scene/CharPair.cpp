@@ -2,7 +2,7 @@
 
 #include "battle/FightModel.h"
 #include "fight/scene/Char.h"
-#include "fight/scene/GUIObsAvatarsPad.h"
+#include "fight/scene/ObsAvatarsPort.h"
 #include "fight/scene/ModelMc.h"
 
 #include <boost/any.hpp>
@@ -99,11 +99,11 @@ void CharPair::centerMoveHandler(::EventDispatcher* source, EventData const& dat
         rightCenter_ = valueOf<engine::Point>(data, "centerPoint", rightCenter_);
 }
 
-std::shared_ptr<Pairs> Pairs::pairs(std::shared_ptr<GUIObsAvatarsPad> obsAvatarsPad) {
+std::shared_ptr<Pairs> Pairs::pairs(std::shared_ptr<ObsAvatarsPort> obsAvatarsPad) {
     return std::make_shared<Pairs>(std::move(obsAvatarsPad));
 }
 
-Pairs::Pairs(std::shared_ptr<GUIObsAvatarsPad> obsAvatarsPad)
+Pairs::Pairs(std::shared_ptr<ObsAvatarsPort> obsAvatarsPad)
     : obsAvatarsPad_(std::move(obsAvatarsPad)) {
     nearPair_ = CharPair::charPair();
     for (auto const& fighter : {nearPair_->getLeftChar(), nearPair_->getRightChar()}) {

@@ -17,7 +17,7 @@
 #include <string>
 
 class Char;
-class GUIObsAvatarsPad;
+class ObsAvatarsPort;
 
 inline constexpr Evt EvtNearReactionStarted = static_cast<Evt>(45); // {} on the fight model
 
@@ -55,8 +55,8 @@ private:
 
 class Pairs : public EventListener {
 public:
-    static std::shared_ptr<Pairs> pairs(std::shared_ptr<GUIObsAvatarsPad> obsAvatarsPad);
-    explicit Pairs(std::shared_ptr<GUIObsAvatarsPad> obsAvatarsPad);
+    static std::shared_ptr<Pairs> pairs(std::shared_ptr<ObsAvatarsPort> obsAvatarsPad);
+    explicit Pairs(std::shared_ptr<ObsAvatarsPort> obsAvatarsPad);
     ~Pairs() override;
 
     std::shared_ptr<CharPair> const& getNearPair() const { return nearPair_; }
@@ -70,5 +70,5 @@ private:
 
     std::shared_ptr<CharPair> nearPair_;
     std::shared_ptr<CharPair> distantPair_;
-    std::shared_ptr<GUIObsAvatarsPad> obsAvatarsPad_;
+    std::shared_ptr<ObsAvatarsPort> obsAvatarsPad_;
 };

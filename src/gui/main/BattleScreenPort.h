@@ -36,6 +36,9 @@ public:
         std::function<void(GUIWidget& window, FightResultVO const& result, float delay)>
             openFightResults;
         std::function<bool(GUIWidget& window, std::string const& itemId)> isItemInDamagedList;
+        // GUIFightResults::closeFightResult: warns first while carcasses are
+        // left to skin.
+        std::function<void(GUIWidget& window)> closeFightResult;
         // GUIEffectsList::effectsList: a fighter's effects shown in the
         // frame, handed to the fighter as its effect-icon sink; and its
         // clearEffects.
@@ -62,6 +65,13 @@ public:
     }
     static bool isItemInDamagedList(GUIWidget& window, std::string const& itemId) {
         return makers_().isItemInDamagedList && makers_().isItemInDamagedList(window, itemId);
+    }
+
+    // False without the battle screens installed: the caller closes it.
+    static bool closeFightResult(GUIWidget& window) {
+        if (!makers_().closeFightResult) return false;
+        makers_().closeFightResult(window);
+        return true;
     }
 
     static std::shared_ptr<GUIFightEffects>

@@ -6,6 +6,7 @@
 #include "gui/main/MainGUI.h"
 
 #include "gui/main/AreaPort.h"
+#include "gui/main/BattleScreenPort.h"
 #include "gui/main/LoginScreenPort.h"
 #include "gui/main/MainGuiSlots.h"
 
@@ -41,7 +42,7 @@ void MainGUI::onBackButton() {
             return;
         }
         if (openNow(s.fightResults)) {
-            s.fightResults->close();
+            if (!BattleScreenPort::closeFightResult(*s.fightResults)) s.fightResults->close();
             return;
         }
         std::string const last = openModules_.empty() ? std::string() : openModules_.back();

@@ -8,7 +8,7 @@
 
 #include "battle/FightModel.h"
 #include "fight/gui/BattleScreens.h"
-#include "fight/gui/GUIFightResults.h"
+#include "fight/gui/results/GUIFightResults.h"
 #include "gui/main/ToastCardsPort.h"
 #include "messages/BaseUser.h"
 #include "messages/records/FarmRecords.h"
@@ -247,7 +247,9 @@ TEST_F(MainActionsTest, AFightResultOpensTheResultsWindowTheShellJoins) {
     auto* results = dynamic_cast<GUIFightResults*>(slots().fightResults.get());
     ASSERT_TRUE(results);
     gui->showFightResult(FightResultVO(object({{"fightId", "f2"}})), 1.5f);
-    EXPECT_EQ(results->getCalls(), Calls{"openWithResults(_, 1)"});
+    EXPECT_EQ(results->getResult().getFightId(), "f2");
+    EXPECT_FLOAT_EQ(results->getOpenDelay(), 1.5f);
+    EXPECT_FALSE(results->isOpen());
     EXPECT_FALSE(gui->isItemInDamagedListInFightResultsWindow("i1"));
 }
 

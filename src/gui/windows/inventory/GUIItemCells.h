@@ -56,6 +56,10 @@ public:
     int getClanIdForTrading() const { return clanIdForTrading_; }
     int getColumns() const { return columns_; }
     int getRows() const { return rows_; }
+    // The size of one cell, measured from the background at the last
+    // resizeCells; 0 before or for a background of no size.
+    int getCellWidth() const { return cellWidth_; }
+    int getCellHeight() const { return cellHeight_; }
 
     // ---- Filling (the caller then calls setPage) ----
     // kindFilter: −3 the enchantments fitting the item of id filterFlags, −2
