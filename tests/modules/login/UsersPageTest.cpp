@@ -177,6 +177,14 @@ TEST_F(UsersPageTest, ThePagesStandInsideTheScreenAtEverySize) {
         ASSERT_TRUE(users->getEnterButton()->getIsVisible());
         for (auto const& child : screen->getWidgets())
             expectInside(*child, c.width, c.height, typeid(*child).name());
+        // The other pages, each shown alone in the page area.
+        users->setIsVisible(false);
+        for (auto const& page : users->getParentFrame()->getWidgets()) {
+            bool const shown = page->getIsVisible();
+            page->setIsVisible(true);
+            expectInside(*page, c.width, c.height, typeid(*page).name());
+            page->setIsVisible(shown);
+        }
         gui->removeWidget(screen);
     }
     for (char const* piece : kNinePieces)
