@@ -13,10 +13,15 @@
 #include <utility>
 
 class AreaPreloader;
+class ActionDialogData;
+class BaseUser;
 class GUIWidget;
 class TSWFDefinition;
 namespace core {
 class Amf;
+}
+namespace engine {
+struct Point;
 }
 
 class AreaPort {
@@ -73,6 +78,22 @@ public:
         std::function<void(GUIWidget& mainArea, bool atOnce)> unloadMusic;
         // GUIMainArea::getAreaId: the location shown, 0 before the first.
         std::function<int(GUIWidget& mainArea)> mainAreaId;
+        // The link windows' openers: GUIAreaLinkDialog::openWithAreaLinkId,
+        // GUIAreaLinkConfirmWindow::openWithData, GUITeleportDialog::
+        // openWithAreaId (area, farm point, user), GUITeleportItemBuyDialog::
+        // openWithAreaId and GUIBagBoostWindow::openWithAreaLinkId.
+        std::function<void(GUIWidget& dialog, int linkId)> openAreaLinkDialog;
+        std::function<void(GUIWidget& window, int linkId, ActionDialogData const& data)>
+            openLinkConfirmWindow;
+        std::function<void(GUIWidget& dialog, int areaId, int farmPointId, BaseUser const& user)>
+            openTeleportDialog;
+        std::function<void(GUIWidget& dialog, int id, bool byArea, bool hasItem, bool overloaded,
+                           bool noVigour)>
+            openTeleportItemBuyDialog;
+        std::function<void(GUIWidget& window, int linkId)> openBagBoostWindow;
+        // GUIAreaLinks::isLinksHit: the point (world coordinates) is on the
+        // links panel.
+        std::function<bool(GUIWidget& links, engine::Point const& point)> isLinksHit;
     };
     // Replaces the makers; empty makers uninstall.
     static void install(Makers makers) { makers_() = std::move(makers); }
@@ -148,6 +169,14 @@ public:
     static int mainAreaId(GUIWidget& area) {
         auto const& call = makers_().mainAreaId;
         return call ? call(area) : 0;
+    }
+
+    template <auto Member, class... Args> static void call(GUIWidget& target, Args const&... args) {
+        if (auto const& f = makers_().*Member) f(target, args...);
+    }
+    static bool isLinksHit(GUIWidget& links, engine::Point const& point) {
+        auto const& f = makers_().isLinksHit;
+        return f && f(links, point);
     }
 
 private:
