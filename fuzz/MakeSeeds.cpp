@@ -3,6 +3,9 @@
 // stream bytes, addresses), made with the library's own encoders and the test
 // suite's picture writers. Run by hand when a seed changes:
 //     build/test/fuzz/fuzz_make_seeds fuzz/corpus
+// With --check it writes nothing and fails when a committed seed differs from
+// what it would write (CTest runs it so: a seed whose bytes moved, say a
+// table byte after the key table changed, no longer tests what it names).
 // Inputs that once failed sit beside the seeds under names of their own and
 // are never rewritten here.
 
@@ -23,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,10 +41,19 @@ using Bytes = std::vector<std::uint8_t>;
 namespace {
 
 fs::path root;
+bool checking = false;          // compare with the corpus, write nothing
+std::vector<std::string> stale; // what a check found missing or different
 
 void put(std::string const& target, std::string const& name, Bytes const& bytes) {
+    fs::path const path = root / target / ("seed-" + name);
+    if (checking) {
+        std::ifstream in(path, std::ios::binary);
+        Bytes const committed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!in.is_open() || committed != bytes) stale.push_back(target + "/seed-" + name);
+        return;
+    }
     fs::create_directories(root / target);
-    std::ofstream out(root / target / ("seed-" + name), std::ios::binary | std::ios::trunc);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<char const*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
 }
@@ -170,11 +183,12 @@ Bytes jpegOf(int w, int h, bool progressive, bool grey) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: fuzz_make_seeds <corpus folder>\n";
+    checking = argc == 3 && std::string_view(argv[1]) == "--check";
+    if (argc != 2 && !checking) {
+        std::cerr << "usage: fuzz_make_seeds [--check] <corpus folder>\n";
         return 2;
     }
-    root = argv[1];
+    root = argv[argc - 1];
     Amf const message = object({{"evt", "enter"},
                                 {"seq", 12},
                                 {"status", true},
@@ -945,6 +959,12 @@ int main(int argc, char** argv) {
             bad.insert(bad.end(), r.begin(), r.end());
         put("linktags", "badtypes", bad);
     }
-    std::cout << "seeds written under " << root << "\n";
-    return 0;
+    if (!checking) {
+        std::cout << "seeds written under " << root << "\n";
+        return 0;
+    }
+    for (std::string const& seed : stale) std::cerr << "stale seed: " << seed << "\n";
+    if (stale.empty()) return 0;
+    std::cerr << "write them again: fuzz_make_seeds " << root << "\n";
+    return 1;
 }

@@ -38,6 +38,20 @@ constexpr char const* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr char const* kNinePieces[9] = {"BL.png", "B.png",  "BR.png", "L.png", "C.png",
                                         "R.png",  "TL.png", "T.png",  "TR.png"};
 
+// Pieces whose size the layout reads: a panel that takes its width from its
+// skin. The login screen's back window holds the login pages, which need a
+// page area of about 1000 reference units; a skin scales by XY(2), so its
+// art is 600 pixels wide (the 200 units of the page area's margins included).
+struct SizedPiece {
+    char const* name;
+    int w;
+};
+constexpr SizedPiece kSizedPieces[] = {
+    {"static/data/gui/login/back_window_B.png", 576},
+    {"static/data/gui/login/back_window_C.png", 576},
+    {"static/data/gui/login/back_window_T.png", 576},
+};
+
 struct Image {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
@@ -455,6 +469,9 @@ int main(int argc, char** argv) {
                 frames.push_back({name, 48, 32, stem(name)});
             for (std::string const& skin : wanted.skins)
                 for (char const* piece : kNinePieces) frames.push_back({skin + piece, 12, 12, ""});
+            for (Frame& frame : frames)
+                for (SizedPiece const& sized : kSizedPieces)
+                    if (frame.name == sized.name) frame.w = sized.w;
             writeAtlas(data, "atlas_gui", frames, labels);
             for (char const* language : {"en", "de", "ru", "ja", "ko"}) {
                 std::string const name =

@@ -308,7 +308,7 @@ void FightModel::modeData(std::shared_ptr<BaseEvent> const& event, double elapse
     if (!event) return;
     BaseEvent::Type const type = event->getType();
     core::Amf const& record = event->getAmf();
-    if (intOf(record, "persId") != SelfUserId_) {
+    if (!isMyId(intOf(record, "persId"))) {
         DistantPairMode_ = type;
         dispatchEvent(EvtFightDistantPairMode, EventData{});
         return;

@@ -161,7 +161,8 @@ public:
     // either is missing.
     std::shared_ptr<FightUserVO> getEnemyInfo() const;
     std::shared_ptr<FightUserVO> getObsOppInfo() const;
-    bool isMyId(int id) const { return id == SelfUserId_; }
+    // 0 is no fighter's id: with the player's id unset, nobody is the player.
+    bool isMyId(int id) const { return id != 0 && id == SelfUserId_; }
     bool isCurEnemyId(int id) const;
     bool isObsId(int id) const;
     bool isObsOppId(int id) const;

@@ -209,7 +209,7 @@ bool FightUserVO::checkDFSrcId(int tplId) const {
 // The model always exists (FightModel::shared makes it), so the tests "while
 // no model exists" reduce to the fields it holds.
 bool FightUserVO::isMe() const {
-    return Id_ == getFightMod().getSelfUserId();
+    return getFightMod().isMyId(Id_);
 }
 
 bool FightUserVO::isFriend() const {

@@ -97,6 +97,21 @@ TEST_F(FightLifecycleTest, TheOwnModesPlayAtOnceOrInTheDuelAndAPairChangeAfterKe
     EXPECT_EQ(heard.codes, (std::vector<int>{36})) << "another fighter's waits in fight";
 }
 
+TEST_F(FightLifecycleTest, WithoutThePlayersIdNoFighterIsHisOwn) {
+    FightModel& model = *FightModel::shared();
+    model.setSelfUserId(0);
+    EXPECT_FALSE(model.isMyId(0));
+    EXPECT_FALSE(fighter(0, 1)->isMe()) << "a record read without its id";
+    // A mode whose fighter id is missing reads as 0: nobody's, not the player's.
+    deliver({pushed(object({{"evt", "attackNow"}, {"remained", 20}}))});
+    EXPECT_NE(model.getNearPairMode(), AttackNow::kType);
+    EXPECT_EQ(self->getActive(), 0);
+
+    model.setSelfUserId(1);
+    EXPECT_TRUE(model.isMyId(1));
+    EXPECT_FALSE(model.isMyId(0));
+}
+
 TEST_F(FightLifecycleTest, TheTimeAModeWaitedIsTakenOffTheRoundAndItsHpAndMpAreTakenOver) {
     auto roundAfter = [&](long long waitedMicros) {
         fakeMicros = 1000;

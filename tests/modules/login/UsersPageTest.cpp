@@ -1,10 +1,16 @@
 // The characters page: groups by shard in nick order, rows in uid order,
 // one group open at a time, the enter button only with a selected row, Evt
-// 10 and the enter request, the rows' skins on screen, and the read-only list
-// of the merge page.
+// 10 and the enter request, the rows' skins on screen, the page inside the
+// screen at every size, and the read-only list of the merge page.
 #include "login/LoginTestSupport.h"
 
+#include "gui/core/Defaults.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -106,6 +112,86 @@ TEST_F(UsersPageTest, GroupsFollowTheShardNicksAndTheEnterButtonTheSelection) {
     EXPECT_FALSE(page->getEnterButton()->getIsVisible());
     EXPECT_FALSE(group(0)->getRowsFrame()->getIsVisible());
     EXPECT_EQ(page->getList()->getSelectedItemFrame(), nullptr);
+}
+
+constexpr char const* kNinePieces[] = {"BL.png", "B.png",  "BR.png", "L.png", "C.png",
+                                       "R.png",  "TL.png", "T.png",  "TR.png"};
+
+// The login back window's pieces at the size the package draws them (the
+// panel takes its width from its skin), on the fixture's atlas.
+void addPackageBackWindow() {
+    std::ifstream in(std::string(MORVIK_GENERATED_PACKAGE) + "/assets/static/data/atlas_gui.plist");
+    std::string const plist{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto atlas = engine::TextureCache::shared().textureForKey("static/data/atlas_gui.png");
+    ASSERT_TRUE(atlas);
+    std::string const prefix = Gui::Default::Tileset::Login::backWindow();
+    for (char const* piece : kNinePieces) {
+        std::size_t const at = plist.find("<key>" + prefix + piece + "</key>");
+        ASSERT_NE(at, std::string::npos) << piece;
+        int x = 0, y = 0, w = 0, h = 0;
+        ASSERT_EQ(std::sscanf(plist.c_str() + plist.find("<string>", at),
+                              "<string>{{%d,%d},{%d,%d}}", &x, &y, &w, &h),
+                  4)
+            << piece;
+        engine::SpriteFrameCache::shared().addSpriteFrame(
+            engine::SpriteFrame::create(atlas, {0, 0, float(w), float(h)}), prefix + piece);
+    }
+}
+
+// Every shown widget under `widget` inside the screen, named when one is not.
+void expectInside(GUIWidget& widget, int width, int height, std::string const& path) {
+    if (!widget.getIsVisible()) return;
+    engine::Point const low = widget.convertToWorldSpace({0, 0});
+    engine::Point const high =
+        widget.convertToWorldSpace({float(widget.getWidth()), float(widget.getHeight())});
+    EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= width && high.y <= height)
+        << path << " spans x " << low.x << ".." << high.x << ", y " << low.y << ".." << high.y;
+    if (auto* frame = dynamic_cast<GUIFrame*>(&widget))
+        for (auto const& child : frame->getWidgets())
+            expectInside(*child, width, height, path + "/" + typeid(*child).name());
+}
+
+TEST_F(UsersPageTest, ThePagesStandInsideTheScreenAtEverySize) {
+    addPackageBackWindow();
+    struct Case {
+        int width, height;
+    } const cases[] = {{1136, 640}, {2272, 1408}, {2000, 1000}, {720, 1280}};
+    auto& view = engine::GLView::shared();
+    for (Case const c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        view.setDesignSize({float(c.width), float(c.height)});
+        MorvikPlatforms::initViewScale();
+        view.setDesignSize({gltest::kFrame, gltest::kFrame});
+        gui->setWidthAndHeight(c.width, c.height);
+        auto screen = makeFrame();
+        screen->setLoginAccount(frame->getLoginAccount());
+        screen->setToUsersPage();
+        auto users =
+            std::dynamic_pointer_cast<Modules::Login::Page::Users::Frame>(screen->getTopPage());
+        ASSERT_TRUE(users);
+        auto* beta = dynamic_cast<ShardItemOrUserItemsFrame*>(
+            users->getList()->listPanel()->getListItem(0).get());
+        ASSERT_NE(beta, nullptr);
+        push(beta->getHeader().get());
+        push(beta->getRows()[0].get());
+        ASSERT_TRUE(users->getEnterButton()->getIsVisible());
+        for (auto const& child : screen->getWidgets())
+            expectInside(*child, c.width, c.height, typeid(*child).name());
+        // The other pages, each shown alone in the page area.
+        users->setIsVisible(false);
+        for (auto const& page : users->getParentFrame()->getWidgets()) {
+            bool const shown = page->getIsVisible();
+            page->setIsVisible(true);
+            expectInside(*page, c.width, c.height, typeid(*page).name());
+            page->setIsVisible(shown);
+        }
+        gui->removeWidget(screen);
+    }
+    for (char const* piece : kNinePieces)
+        engine::SpriteFrameCache::shared().removeSpriteFrameByName(
+            std::string(Gui::Default::Tileset::Login::backWindow()) + piece);
+    gui->setWidthAndHeight(gltest::kFrame, gltest::kFrame);
+    setViewScale(0.5f);
 }
 
 TEST_F(UsersPageTest, NoCharactersExplainsAndOnlyUnlistedShardsShowNothing) {
