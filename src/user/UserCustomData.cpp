@@ -234,8 +234,10 @@ void UserVO::saveShowDeads(bool show, std::string const& prefix) {
     saveCustomData(core::Amf(show), prefix + "showDeadCheck");
 }
 
-void UserVO::setTutorialDone(std::string const& name) {
-    impl_->tutorials[name] = true;
+void UserVO::setTutorialDone(std::string const& name) { setTutorialFlag(name, true); }
+
+void UserVO::setTutorialFlag(std::string const& name, bool done) {
+    impl_->tutorials[name] = done;
     saveCustomData(impl_->tutorials, "tutorials");
 }
 

@@ -285,6 +285,8 @@ public:
     bool getShowDeads(std::string const& which) const;
     void saveShowDeads(bool show, std::string const& prefix);
     void setTutorialDone(std::string const& name);
+    // The tutorial's entry set to `done`, saved like setTutorialDone.
+    void setTutorialFlag(std::string const& name, bool done);
     void setChatSettings(std::string const& name, core::Amf const& value);
     core::Amf const& getTutorials() const;
     core::Amf const& getGlobalSettings() const;

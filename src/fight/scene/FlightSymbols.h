@@ -46,6 +46,8 @@ public:
 
     // Signs alive per target fighter: a crowd of them spreads out.
     static std::map<int, int> const& getCntByTargetId() { return cntByTargetId_; }
+    // A new fight screen starts with no signs counted.
+    static void resetCounts() { cntByTargetId_.clear(); }
 
 private:
     void addSprite(std::string const& file, bool flip);
