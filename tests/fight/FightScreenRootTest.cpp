@@ -34,10 +34,13 @@ using core::Amf;
 
 constexpr char kTar[] = "static/data/arena/arena_7.tar";
 
-// Every title is its own file; the files asked for are kept in order.
+// Every title is its own file; the files asked for are kept in order, but
+// the game's "enter" sound, which comes whenever the session is entered.
 struct SoundLog : AudioServices {
     std::string getLocalPathToFileInCache(std::string const&) override { return ""; }
-    void readFile(std::string const& url) override { reads.push_back(url); }
+    void readFile(std::string const& url) override {
+        if (url != "enter") reads.push_back(url);
+    }
     std::optional<std::string> getFightSoundFile(std::string const& title) override {
         return title;
     }
@@ -141,7 +144,6 @@ protected:
 
 TEST_F(FightScreenRootTest, AFightViewLoadsTheArenaSendsOneReadyAndStartsTheMusicLater) {
     enterGame();
-    sounds->reads.clear();
     self(100, 100);
     // Evt 73 before any stop starts nothing.
     model().dispatchEvent(EvtFightStateLoaded, {});
