@@ -9,13 +9,16 @@
 #include "app/audio/MusicPlayer.h"
 #include "amf/Strap.h"
 #include "app/text/Base64.h"
+#include "battle/BattleEvents.h"
+#include "battle/commands/FightRequests.h"
 #include "fight/commands/FightLifecycleCmds.h"
 #include "fight/gui/GUIFightTeam.h"
 #include "fight/gui/GUIFightWidgets.h"
 #include "fight/scene/Arena.h"
-#include "battle/commands/FightRequests.h"
 #include "gui/controls/GUILazySprite.h"
+#include "gui/core/GUIRoot.h"
 #include "gui/main/MainGUI.h"
+#include "messages/records/SkillRecords.h"
 #include "support/TarWriter.h"
 #include "templates/AreaTemplates.h"
 #include "templates/FeatureSettings.h"
@@ -24,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -255,6 +259,48 @@ TEST_F(FightScreenRootTest, TheAreaMusicPlaysOnlyFromASafePath) {
         steps(151);
         EXPECT_EQ(sounds->reads, (std::vector<std::string>{"start_fight", played}));
     }
+}
+
+
+// The tutorial manager as the fight screen asks it.
+struct Tutorials : TutorialPort {
+    bool isTutorialShowed(std::string const& step) override {
+        return std::find(shown.begin(), shown.end(), step) != shown.end();
+    }
+    bool checkModulesCondition(std::string const&) override { return true; }
+    void showTutorial(std::string const& step, bool) override { shown.push_back(step); }
+    std::vector<std::string> shown;
+};
+
+TEST_F(FightScreenRootTest, AFightVariableShowsItsTutorialStepWholeOnceTheArenaIsThere) {
+    auto const tutorials = std::make_shared<Tutorials>();
+    TutorialPort::install(tutorials);
+    // A "," in the code: the step goes to the manager whole.
+    World::sharedInstance().setTutorials(AmfMap<Tutorial>(
+        object({{"1", object({{"code", "fight,intro"}})}, {"2", object({{"code", "other"}})}})));
+    model().setVars(object({{"fight,intro", 1}}));
+    model().dispatchEvent(EvtFightItemsStatus, {});
+    EXPECT_TRUE(tutorials->shown.empty()) << "the arena is not shown yet";
+    EXPECT_EQ(root->getTutorial(), "{type:showTutorial, module:fight, tutorialStep:fight,intro}");
+    EXPECT_FALSE(bool(World::sharedInstance().user().getTutorials()["fight,intro"]));
+
+    root->onArenaLoadComplete({{"changeInFight", true}});
+    root->open();
+    model().dispatchEvent(EvtFightItemsStatus, {});
+    model().dispatchEvent(EvtFightItemsStatus, {});
+    EXPECT_EQ(tutorials->shown, std::vector<std::string>{"fight,intro"}) << "shown once";
+
+    // The tutorial blocks the whole screen while it asks to.
+    Model::sharedInstance()->dispatchEvent(static_cast<Evt>(379), {{"blockUI", true}});
+    EXPECT_FALSE(root->getIsEnabled());
+    Model::sharedInstance()->dispatchEvent(static_cast<Evt>(379), {});
+    EXPECT_FALSE(root->getIsEnabled()) << "no key, no change";
+    Model::sharedInstance()->dispatchEvent(static_cast<Evt>(379), {{"blockUI", false}});
+    EXPECT_TRUE(root->getIsEnabled());
+
+    root->stopFight();
+    EXPECT_TRUE(root->getTutorial().empty());
+    TutorialPort::install({});
 }
 
 } // namespace
