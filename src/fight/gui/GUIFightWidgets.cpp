@@ -87,11 +87,14 @@ void GUIFightWidgets::init_construct() {
     setWidthAndHeight(guiW, std::max(guiH - bottom - chat - topPanelHeight_, 0));
     setPosition(0, guiH - topPanelHeight_, AnchorLeft | AnchorTop);
 
+    // Without its art (not delivered yet) the screen has no backdrop.
     background_ = Tileset::tilesetWithBody(0, "static/data/gui/fight/tile2.png", 8);
-    background_->setContentSize({float(guiW), float(guiH)});
-    background_->setAnchorPoint({0, 0});
-    background_->setPosition({0, float(-(bottom + chat))});
-    addChild(background_, 0);
+    if (background_) {
+        background_->setContentSize({float(guiW), float(guiH)});
+        background_->setAnchorPoint({0, 0});
+        background_->setPosition({0, float(-(bottom + chat))});
+        addChild(background_, 0);
+    }
 
     obsAvatarsPad_ = GUIObsAvatarsPad::obsAvatarsPad();
     pairs_ = Pairs::pairs(obsAvatarsPad_);
