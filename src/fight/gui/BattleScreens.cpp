@@ -1,10 +1,10 @@
 #include "fight/gui/BattleScreens.h"
 
-#include "fight/gui/GUIAttackPanel.h"
-#include "fight/gui/GUIAttackUserDialog.h"
-#include "fight/gui/GUIBotPanel.h"
-#include "fight/gui/GUIBuffsList.h"
-#include "fight/gui/GUICurseUserDialog.h"
+#include "fight/gui/location/GUIAttackPanel.h"
+#include "fight/gui/location/GUIAttackUserDialog.h"
+#include "fight/gui/location/GUIBotPanel.h"
+#include "fight/gui/location/GUIBuffsList.h"
+#include "fight/gui/location/GUICurseUserDialog.h"
 #include "fight/gui/GUIEffectsList.h"
 #include "fight/gui/GUIFightResults.h"
 #include "fight/gui/GUIFightWidgets.h"
@@ -28,6 +28,23 @@ BattleScreenPort::Makers battleScreenMakers() {
     };
     m.clearEffects = [](GUIFightEffects& list) {
         if (auto* effects = dynamic_cast<GUIEffectsList*>(&list)) effects->clearEffects();
+    };
+    m.openAttackPanel = [](GUIWidget& panel, BaseUser const& user, engine::Point const& at,
+                           engine::Size const& size) {
+        if (auto* attack = dynamic_cast<GUIAttackPanel*>(&panel))
+            attack->openWithUser(user, at, size);
+    };
+    m.openAttackUserDialog = [](GUIWidget& dialog, BaseUser const* user,
+                                std::function<void(int)> callback) {
+        if (auto* attack = dynamic_cast<GUIAttackUserDialog*>(&dialog))
+            attack->openWithData(user, std::move(callback));
+    };
+    m.getOppNick = [](GUIWidget& dialog) {
+        auto* attack = dynamic_cast<GUIAttackUserDialog*>(&dialog);
+        return attack ? attack->getOppNick() : std::string();
+    };
+    m.refreshUserDialog = [](GUIWidget& dialog) {
+        if (auto* attack = dynamic_cast<GUIAttackUserDialog*>(&dialog)) attack->refresh();
     };
     return m;
 }

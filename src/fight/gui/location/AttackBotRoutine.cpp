@@ -1,4 +1,4 @@
-#include "fight/gui/AttackBotRoutine.h"
+#include "fight/gui/location/AttackBotRoutine.h"
 
 #include "amf/Amf.h"
 #include "gui/main/AreaPort.h"
