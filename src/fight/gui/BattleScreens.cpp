@@ -46,6 +46,13 @@ BattleScreenPort::Makers battleScreenMakers() {
     m.refreshUserDialog = [](GUIWidget& dialog) {
         if (auto* attack = dynamic_cast<GUIAttackUserDialog*>(&dialog)) attack->refresh();
     };
+    m.openBotPanel = [](GUIWidget& panel, std::shared_ptr<engine::Node> const& monster,
+                        engine::Point const& at) {
+        auto* bot = dynamic_cast<GUIBotPanel*>(&panel);
+        if (!bot) return;
+        auto const info = monster ? AreaPort::describeMonster(*monster) : std::nullopt;
+        bot->openWithBotInfo(info ? &*info : nullptr, at);
+    };
     return m;
 }
 

@@ -10,15 +10,31 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 class GUIWidget;
+namespace engine {
+class Node;
+}
 namespace core {
 class Amf;
 }
 
 class AreaPort {
 public:
+    // A monster of the location as its panel shows it.
+    struct Monster {
+        std::string fightId; // the running fight it is in, or empty
+        int botId = 0;
+        int botTplId = 0;
+        int areaId = 0;
+        int areaLinkId = 0; // the passage it guards, or 0
+        float halfWidth = 0; // half the width of its animation on screen
+        bool showsLevel = false;
+        bool hidesHp = false;
+    };
     using Maker = std::function<std::shared_ptr<GUIWidget>()>;
     struct Makers {
         Maker mainAreaFrame;         // GUIMainAreaFrame::mainAreaFrame
@@ -65,6 +81,8 @@ public:
         std::function<void(GUIWidget& mainArea, bool atOnce)> unloadMusic;
         // GUIMainArea::getAreaId: the location shown, 0 before the first.
         std::function<int(GUIWidget& mainArea)> mainAreaId;
+        // The monster a map object is; none for another object.
+        std::function<std::optional<Monster>(engine::Node& object)> describeMonster;
     };
     // Replaces the makers; empty makers uninstall.
     static void install(Makers makers) { makers_() = std::move(makers); }
@@ -127,6 +145,9 @@ public:
     }
     static void unloadMusic(GUIWidget& area, bool atOnce) {
         if (makers_().unloadMusic) makers_().unloadMusic(area, atOnce);
+    }
+    static std::optional<Monster> describeMonster(engine::Node& object) {
+        return makers_().describeMonster ? makers_().describeMonster(object) : std::nullopt;
     }
     static int mainAreaId(GUIWidget& area) {
         auto const& call = makers_().mainAreaId;

@@ -1,4 +1,4 @@
-// The small pieces the location's attack windows share: reference lengths,
+// What the location's attack windows share: reference lengths,
 // the skinned plain-frame buttons with their one-line caption, and the
 // labels in a palette colour. GL thread.
 #pragma once
