@@ -45,6 +45,11 @@ BattleScreenPort::Makers battleScreenMakers() {
     };
     m.refreshUserDialog = [](GUIWidget& dialog) {
         if (auto* attack = dynamic_cast<GUIAttackUserDialog*>(&dialog)) attack->refresh();
+        if (auto* curse = dynamic_cast<GUICurseUserDialog*>(&dialog)) curse->refresh();
+    };
+    m.openCurseUserDialog = [](GUIWidget& dialog, BaseUser const& user, bool mechanoids) {
+        if (auto* curse = dynamic_cast<GUICurseUserDialog*>(&dialog))
+            curse->openWithData(&user, mechanoids);
     };
     m.openBotPanel = [](GUIWidget& panel, std::shared_ptr<engine::Node> const& monster,
                         engine::Point const& at) {
