@@ -228,6 +228,9 @@ bool UserVO::getShowDeads(std::string const& which) const {
 }
 
 void UserVO::saveShowDeads(bool show, std::string const& prefix) {
+    // The stored choice is read back at every fight state: keep it in step,
+    // or the box would reset to the value of the last login.
+    (prefix == "my" ? impl_->myShowDeads : impl_->oppShowDeads) = show;
     saveCustomData(core::Amf(show), prefix + "showDeadCheck");
 }
 

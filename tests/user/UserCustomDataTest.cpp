@@ -150,7 +150,7 @@ TEST_F(UserCustomDataTest, SaversSendTheirRecordAsStoreCustomData) {
 
     EXPECT_EQ(static_cast<std::string>(commands[2]["key"]), "myshowDeadCheck");
     EXPECT_TRUE(static_cast<bool>(decodeEntry(static_cast<std::string>(commands[2]["val"]))));
-    EXPECT_FALSE(user->getShowDeads("my")); // until the next load
+    EXPECT_TRUE(user->getShowDeads("my")) << "the saved choice is what the next fight reads";
 }
 
 TEST_F(UserCustomDataTest, ClearingSendsTheCommandAndEmptiesTheTutorials) {
