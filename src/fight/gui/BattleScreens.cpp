@@ -19,7 +19,7 @@ BattleScreenPort::Makers battleScreenMakers() {
     m.fightResults = [] { return GUIFightResults::fightResults(); };
     m.botPanel = [] { return GUIBotPanel::botPanel(); };
     m.attackPanel = [] { return GUIAttackPanel::attackPanel(); };
-    m.buffsList = [] { return Morvik::create<GUIBuffsList>(); };
+    m.buffsList = [] { return GUIBuffsList::buffsList(); };
     m.stopFight = [](GUIWidget& widgets) {
         if (auto* screen = dynamic_cast<GUIFightWidgets*>(&widgets)) screen->stopFight();
     };
@@ -57,6 +57,11 @@ BattleScreenPort::Makers battleScreenMakers() {
         if (!bot) return;
         auto const info = monster ? AreaPort::describeMonster(*monster) : std::nullopt;
         bot->openWithBotInfo(info ? &*info : nullptr, at);
+    };
+    m.showBuffList = [](GUIWidget& list, std::map<int, GUIBuffData> const& buffs,
+                        bool allowPunishmentRows, int fighterId) {
+        if (auto* buffsList = dynamic_cast<GUIBuffsList*>(&list))
+            buffsList->show(buffs, allowPunishmentRows, fighterId);
     };
     return m;
 }

@@ -34,7 +34,7 @@ public:
         Maker fightResults; // GUIFightResults::fightResults
         Maker botPanel;     // GUIBotPanel::botPanel
         Maker attackPanel;  // GUIAttackPanel::attackPanel
-        // Morvik::create<GUIBuffsList>: it sizes itself from the main GUI
+        // GUIBuffsList::buffsList: it sizes itself from the main GUI
         // and its top panel, so it is made after them.
         Maker buffsList;
         // GUIFightWidgets::stopFight.
