@@ -66,9 +66,9 @@ AreaPort::Makers areaScreenMakers() {
         if (!monster) return std::nullopt;
         auto const& body = monster->getBodyPlayer();
         float const width = body ? body->getContentSize().width * monster->getScale() : 0;
-        return AreaPort::Monster{monster->getFightId(),     monster->getBotId(),
-                                 monster->getBotTplId(),    monster->getAreaId(),
-                                 monster->getAreaLinkId(),  width / 2,
+        return AreaPort::Monster{monster->getFightId(),    monster->getBotId(),
+                                 monster->getBotTplId(),   monster->getAreaId(),
+                                 monster->getAreaLinkId(), width / 2,
                                  monster->getLevel() != 0, monster->getHideHP() != 0};
     };
     m.mainAreaId = [](GUIWidget& area) {

@@ -1,8 +1,8 @@
 #include "shell/MainScreenHooks.h"
 
+#include "fight/gui/GUIFightResults.h"
 #include "fight/gui/location/GUIAttackUserDialog.h"
 #include "fight/gui/location/GUICurseUserDialog.h"
-#include "fight/gui/GUIFightResults.h"
 #include "gui/main/MainGUI.h"
 #include "modules/notifications/MainScreenCards.h"
 #include "user/NoticePorts.h"

@@ -32,8 +32,8 @@ BgVO* validRecord(std::shared_ptr<BaseEvent> const& event) {
 
 // A key of the event that names it rather than a battleground attribute.
 bool isEventKey(std::string_view key) {
-    static constexpr std::array<std::string_view, 5> keys{"evt", "evtId", "evtTime",
-                                                          "ownerPackage", "evtCnt"};
+    static constexpr std::array<std::string_view, 5> keys{"evt", "evtId", "evtTime", "ownerPackage",
+                                                          "evtCnt"};
     for (auto const reserved : keys)
         if (key == reserved) return true;
     return false;
@@ -70,24 +70,33 @@ void BgPhaseStartedCmd::apply() {
     schedule(EvtBgPhaseStarted);
 }
 
-void BgAddScoreCmd::apply() {
-    BgVO* bg = validRecord(getData());
+namespace {
+
+// A member event: with a valid record and both keys, the member's change
+// and Evt 81; else nothing.
+template <class Change>
+void changeMember(std::shared_ptr<BaseEvent> const& event, char const* key, Change const& change) {
+    BgVO* bg = validRecord(event);
     if (!bg) return;
-    core::Amf const& amf = getData()->getAmf();
-    if (!amf.isset("nick") || !amf.isset("value")) return;
-    bg->addScoreByNick(static_cast<std::string>(amf["nick"]),
-                       Utils::toIntClamped(static_cast<double>(amf["value"])));
+    core::Amf const& amf = event->getAmf();
+    if (!amf.isset("nick") || !amf.isset(key)) return;
+    change(*bg, static_cast<std::string>(amf["nick"]),
+           Utils::toIntClamped(static_cast<double>(amf[key])));
     schedule(EvtBgMembersChanged);
 }
 
+} // namespace
+
+void BgAddScoreCmd::apply() {
+    changeMember(getData(), "value", [](BgVO& bg, std::string const& nick, int value) {
+        bg.addScoreByNick(nick, value);
+    });
+}
+
 void BgMemberUpdatedCmd::apply() {
-    BgVO* bg = validRecord(getData());
-    if (!bg) return;
-    core::Amf const& amf = getData()->getAmf();
-    if (!amf.isset("nick") || !amf.isset("areaId")) return;
-    bg->setAreaByNick(static_cast<std::string>(amf["nick"]),
-                      Utils::toIntClamped(static_cast<double>(amf["areaId"])));
-    schedule(EvtBgMembersChanged);
+    changeMember(getData(), "areaId", [](BgVO& bg, std::string const& nick, int areaId) {
+        bg.setAreaByNick(nick, areaId);
+    });
 }
 
 void BgAddAttrCmd::apply() {

@@ -29,13 +29,13 @@ protected:
 };
 
 #define MORVIK_BG_COMMAND_CLASSES(C)                                                               \
-    C(BgInfoCmd)            /* "bgInfo": a new record; closes "battles" (Evt 317) */               \
-    C(BgFinishCmd)          /* "bgFinish": finished; the fight's result now; Evt 77 */             \
-    C(BgPhaseStartedCmd)    /* "bgPhaseStarted": read into the record; Evt 79 */                   \
-    C(BgAddScoreCmd)        /* "bgAddScore" {"nick", "value"}: Evt 81 */                           \
-    C(BgMemberUpdatedCmd)   /* "bgMemberUpdated" {"nick", "areaId"}: Evt 81 */                     \
-    C(BgAddAttrCmd)         /* "bgAddAttr": one attribute added to; Evt 80 */                      \
-    C(BgLeaveCmd)           /* "bgLeave" {"nick"}: the member left; Evt 78 */
+    C(BgInfoCmd)          /* "bgInfo": a new record; closes "battles" (Evt 317) */                 \
+    C(BgFinishCmd)        /* "bgFinish": finished; the fight's result now; Evt 77 */               \
+    C(BgPhaseStartedCmd)  /* "bgPhaseStarted": read into the record; Evt 79 */                     \
+    C(BgAddScoreCmd)      /* "bgAddScore" {"nick", "value"}: Evt 81 */                             \
+    C(BgMemberUpdatedCmd) /* "bgMemberUpdated" {"nick", "areaId"}: Evt 81 */                       \
+    C(BgAddAttrCmd)       /* "bgAddAttr": one attribute added to; Evt 80 */                        \
+    C(BgLeaveCmd)         /* "bgLeave" {"nick"}: the member left; Evt 78 */
 
 #define MORVIK_DECLARE_BG_COMMAND_(Class)                                                          \
     class Class : public BgCmd {                                                                   \

@@ -1,13 +1,13 @@
 #include "fight/gui/BattleScreens.h"
 
+#include "fight/gui/GUIEffectsList.h"
+#include "fight/gui/GUIFightResults.h"
+#include "fight/gui/GUIFightWidgets.h"
 #include "fight/gui/location/GUIAttackPanel.h"
 #include "fight/gui/location/GUIAttackUserDialog.h"
 #include "fight/gui/location/GUIBotPanel.h"
 #include "fight/gui/location/GUIBuffsList.h"
 #include "fight/gui/location/GUICurseUserDialog.h"
-#include "fight/gui/GUIEffectsList.h"
-#include "fight/gui/GUIFightResults.h"
-#include "fight/gui/GUIFightWidgets.h"
 
 namespace Morvik::Fight {
 

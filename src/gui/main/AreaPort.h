@@ -30,7 +30,7 @@ public:
         int botId = 0;
         int botTplId = 0;
         int areaId = 0;
-        int areaLinkId = 0; // the passage it guards, or 0
+        int areaLinkId = 0;  // the passage it guards, or 0
         float halfWidth = 0; // half the width of its animation on screen
         bool showsLevel = false;
         bool hidesHp = false;

@@ -122,7 +122,8 @@ public:
     }
     static void showBuffList(GUIWidget& list, std::map<int, GUIBuffData> const& buffs,
                              bool allowPunishmentRows, int fighterId) {
-        if (makers_().showBuffList) makers_().showBuffList(list, buffs, allowPunishmentRows, fighterId);
+        if (makers_().showBuffList)
+            makers_().showBuffList(list, buffs, allowPunishmentRows, fighterId);
     }
 
 private:

@@ -89,10 +89,8 @@ TEST_F(AttackPanelTest, AttackChecks) {
         char const* nick;
         bool canAssault;
     } const cases[] = {
-        {"level 3", 3, false, "bob", false},
-        {"level 4", 4, false, "bob", true},
-        {"in a fight", 10, true, "bob", false},
-        {"himself", 10, false, "me", false},
+        {"level 3", 3, false, "bob", false},         {"level 4", 4, false, "bob", true},
+        {"in a fight", 10, true, "bob", false},      {"himself", 10, false, "me", false},
         {"no target at level 1", 1, true, "", true},
     };
     for (auto const& c : cases) {

@@ -57,8 +57,8 @@ protected:
         Amf list = object({});
         for (std::size_t i = 0; i < assaultIds.size(); ++i)
             list[std::to_string(i + 1)] = object({{"assaultId", assaultIds[i]}, {"status", true}});
-        Model::sharedInstance()->scheduleEvent(static_cast<Evt>(202),
-                                               {{"seq", seq}, {"assaults", AmfLongMap<Assault>(list)}});
+        Model::sharedInstance()->scheduleEvent(
+            static_cast<Evt>(202), {{"seq", seq}, {"assaults", AmfLongMap<Assault>(list)}});
         drain();
     }
     // Each column's item template and whether it has an attack button.
@@ -85,7 +85,8 @@ protected:
         clan.setOppClan(OppClanType(object({{"id", oppId}})));
         clan.setClanInWar(inWar);
     }
-    BaseUser const bob{object({{"nick", "bob"}, {"clan", object({{"id", 2}, {"title", "Bears"}})}})};
+    BaseUser const bob{
+        object({{"nick", "bob"}, {"clan", object({{"id", 2}, {"title", "Bears"}})}})};
 };
 
 TEST_F(AttackUserDialogTest, OnlyTheReplyOfItsRequestBuildsTheColumnsByOrderAndOpens) {
@@ -206,7 +207,8 @@ TEST_F(AttackUserDialogTest, WithoutClanAttackALineSaysWhy) {
                   "Вы не можете осуществить клановое нападение" + c.reason)
             << c.what;
     }
-    BaseUser const brother(object({{"nick", "ann"}, {"clan", object({{"id", 1}, {"title", "Wolves"}})}}));
+    BaseUser const brother(
+        object({{"nick", "ann"}, {"clan", object({{"id", 1}, {"title", "Wolves"}})}}));
     dialog().openWithData(&brother, {});
     reply(dialog().getPendingRequest(), {1});
     EXPECT_EQ(dialog().getMessageLabel()->getString(), "") << "the same clan: nothing to say";

@@ -30,11 +30,17 @@ protected:
         LocationTest::SetUp();
         if (IsSkipped()) return;
         World& world = World::sharedInstance();
-        world.setBotTpls(AmfLongMap<BotTpl>(object(
-            {{"5", object({{"id", 5}, {"title", "Wolf"}, {"level", 3}, {"instantKill", true},
-                           {"skills", object({{"maxHp", 1500.0}})}})},
-             {"6", object({{"id", 6}, {"title", "Boss"}, {"level", 9}, {"areaSwfStyle", "boss"},
-                           {"infoLink", "bossPage"}})}})));
+        world.setBotTpls(
+            AmfLongMap<BotTpl>(object({{"5", object({{"id", 5},
+                                                     {"title", "Wolf"},
+                                                     {"level", 3},
+                                                     {"instantKill", true},
+                                                     {"skills", object({{"maxHp", 1500.0}})}})},
+                                       {"6", object({{"id", 6},
+                                                     {"title", "Boss"},
+                                                     {"level", 9},
+                                                     {"areaSwfStyle", "boss"},
+                                                     {"infoLink", "bossPage"}})}})));
         world.setLevels(AmfLongMap<Level>(
             object({{"3", object({{"id", 3}, {"level", 3}, {"instantKillPrice", 100}})}})));
         world.setSettings(Settings(object({{"instantKillCooldown", 10},

@@ -45,8 +45,8 @@ protected:
         drain();
         FightModel& model = *FightModel::shared();
         model.setStarted(true);
-        return model.getUsers().setUser(
-            BaseEvent::construct(object({{"id", 7}, {"team", 2}, {"nick", "bob"}}), BaseEvent::Type{49}));
+        return model.getUsers().setUser(BaseEvent::construct(
+            object({{"id", 7}, {"team", 2}, {"nick", "bob"}}), BaseEvent::Type{49}));
     }
     // The rows after the frame's rebuild.
     std::vector<GUIBuffListRow*> rows() {

@@ -34,7 +34,8 @@ protected:
                 object({{"id", tpl}, {"kindId", tpl == 61 ? kMechanoidKind : 1}});
             // 51 last by order; 52 and 53 tie and part by expiry.
             double const order = tpl == 51 ? 9 : tpl == 52 || tpl == 53 ? 2 : tpl - 50;
-            curses[std::to_string(key)] = object({{"id", key}, {"itemTplId", tpl}, {"order", order}});
+            curses[std::to_string(key)] =
+                object({{"id", key}, {"itemTplId", tpl}, {"order", order}});
             ++key;
         }
         world.setItemTpls(AmfLongMap<ItemTpl>(tpls));
@@ -45,8 +46,8 @@ protected:
             one["expireTime"] = tpl == 52 ? 500.0 : 100.0;
             items.push_back(one);
         }
-        items.push_back(item("i58", 58, object({{"equip", 1}})));       // only outside the bag
-        items.push_back(item("a59", 59, object({{"equip", 1}})));       // first in id order
+        items.push_back(item("i58", 58, object({{"equip", 1}}))); // only outside the bag
+        items.push_back(item("a59", 59, object({{"equip", 1}}))); // first in id order
         items.push_back(item("b59", 59, object({{"bag", 2}})));
         bag(items);
         commands();
@@ -59,8 +60,9 @@ protected:
     // The rows top-down (first key first), each as its cells' curse ids.
     std::vector<std::vector<std::string>> rows() {
         auto widgets = dialog().getRowsColumn()->getWidgets();
-        std::sort(widgets.begin(), widgets.end(),
-                  [](auto const& a, auto const& b) { return a->getChildOrder() < b->getChildOrder(); });
+        std::sort(widgets.begin(), widgets.end(), [](auto const& a, auto const& b) {
+            return a->getChildOrder() < b->getChildOrder();
+        });
         std::vector<std::vector<std::string>> out;
         for (auto const& row : widgets) {
             out.emplace_back();

@@ -57,8 +57,8 @@ protected:
         gui->setState(MainGUI::StateNormal);
         drain();
         World& world = World::sharedInstance();
-        world.setAreas(AmfLongMap<Area>(object({{"1", object({{"id", 1}})},
-                                                {"2", object({{"id", 2}, {"noAssaults", true}})}})));
+        world.setAreas(AmfLongMap<Area>(object(
+            {{"1", object({{"id", 1}})}, {"2", object({{"id", 2}, {"noAssaults", true}})}})));
         UserVO& me = world.user();
         me.setNick("me");
         me.setLevel(10);

@@ -42,7 +42,8 @@ std::shared_ptr<GUIFrame> assaultColumn(AssaultChoice const& choice, GUIWidget* 
     column->setLayout(GUIFrame::LayoutColumn, xy(20));
     column->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
 
-    auto cell = GUIItemCell::itemCell(kCellBackground, "attack", GUICell::defaultOverlayImageFileName());
+    auto cell =
+        GUIItemCell::itemCell(kCellBackground, "attack", GUICell::defaultOverlayImageFileName());
     cell->setItemWithReq(choice.itemTplId, 1, "bag", 0);
     std::shared_ptr<GUIWidget> button;
     ItemTpl const* item = world.getItemTplById(choice.itemTplId);
@@ -50,8 +51,8 @@ std::shared_ptr<GUIFrame> assaultColumn(AssaultChoice const& choice, GUIWidget* 
         cell->showOverlay({255, 255, 255});
     } else if (cell->checkCondition()) {
         auto skin = Tileset::tilesetWithPattern(0, kGreenSkin, 8);
-        auto attack = GUIAttackButton::attackButton(0, skin ? skin->getTilesetHeight() : 0,
-                                                    choice.itemTplId);
+        auto attack =
+            GUIAttackButton::attackButton(0, skin ? skin->getTilesetHeight() : 0, choice.itemTplId);
         attack->setLayout(GUIFrame::LayoutRow, xy(20));
         attack->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
         attack->setIsAutoWidth(true);

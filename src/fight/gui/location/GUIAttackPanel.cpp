@@ -37,12 +37,7 @@ GUIAttackPanel::~GUIAttackPanel() = default;
 
 void GUIAttackPanel::init_construct() {
     GUIFrame::init_construct();
-    setIsMovable(false);
-    setIsMoveTopSelected(true);
-    setIsTransparent(false);
-    setUseEffect(true);
-    unsetBits(FlagOpen);
-    setIsVisible(false);
+    setUpLocationPanel(*this);
     addTileset(Tileset::tilesetWithPattern(0, kPanelSkin, 8));
     setClientMargin(xy(12), xy(8), xy(12), xy(8));
     setLayout(LayoutColumn, xy(8));
@@ -61,8 +56,8 @@ void GUIAttackPanel::init_construct() {
 
     auto lineRow = GUIFrame::frameAuto();
     lineRow->setLayout(LayoutRow, xy(4));
-    userLine_ = GUIChatUser::chatUser(BaseUser(), GUIChatUser::WithTilesets, kNormalFont, xy(820),
-                                      false);
+    userLine_ =
+        GUIChatUser::chatUser(BaseUser(), GUIChatUser::WithTilesets, kNormalFont, xy(820), false);
     lineRow->addWidget(userLine_);
     addWidget(lineRow);
 }

@@ -159,8 +159,7 @@ void GUIAttackUserDialog::showClanBlock_() {
         clanRow_->addWidget(clanFrame_);
         return;
     }
-    messageLabel_->setStringWithAlign(clanRefusal(targetClan), getClientWidth() - xy(80), 1,
-                                      false);
+    messageLabel_->setStringWithAlign(clanRefusal(targetClan), getClientWidth() - xy(80), 1, false);
 }
 
 void GUIAttackUserDialog::removeAll() {

@@ -14,9 +14,9 @@
 #include "gui/core/Tileset.h"
 #include "gui/main/MainGUI.h"
 #include "gui/richtext/GUICustomRichTextView.h"
+#include "messages/records/AreaRecords.h"
 #include "network/commands/GameCommands.h"
 #include "network/shards/Shards.h"
-#include "messages/records/AreaRecords.h"
 #include "templates/BotTpl.h"
 #include "templates/PresentationTemplates.h"
 #include "templates/ProgressionTemplates.h"
@@ -71,14 +71,10 @@ std::string GUIBotPanel::libraryAddress() {
 
 void GUIBotPanel::init_construct() {
     GUIFrame::init_construct();
-    setIsMovable(false);
-    setIsMoveTopSelected(true);
-    setIsTransparent(false);
-    setUseEffect(true);
-    unsetBits(FlagOpen);
-    setIsVisible(false);
+    setUpLocationPanel(*this);
 
-    for (int rank = 0; rank < 3; ++rank) rankFrames_[rank] = GUISprite::spriteWithName(kRankFrames[rank]);
+    for (int rank = 0; rank < 3; ++rank)
+        rankFrames_[rank] = GUISprite::spriteWithName(kRankFrames[rank]);
     int const frameWidth = rankFrames_[0]->getWidth();
     setWidthAndHeight(xy(600), rankFrames_[0]->getHeight());
 
@@ -143,7 +139,8 @@ BotTpl const* GUIBotPanel::tpl_() const {
 
 int GUIBotPanel::killPrice_() const {
     BotTpl const* tpl = tpl_();
-    Level const* level = tpl ? World::sharedInstance().getLevelByLevel(tpl->get<"level">()) : nullptr;
+    Level const* level =
+        tpl ? World::sharedInstance().getLevelByLevel(tpl->get<"level">()) : nullptr;
     return level ? level->get<"instantKillPrice">() : 0;
 }
 
@@ -153,7 +150,8 @@ void GUIBotPanel::openWithBotInfo(AreaPort::Monster const* monster, engine::Poin
     float const half = monster ? monster->halfWidth : 0;
     bool const right = at.x > float(halfW);
     int const x = int(right ? at.x - half : at.x + half);
-    int const anchor = (right ? AnchorRight : AnchorLeft) | (at.y > float(halfH) ? AnchorTop : AnchorBottom);
+    int const anchor =
+        (right ? AnchorRight : AnchorLeft) | (at.y > float(halfH) ? AnchorTop : AnchorBottom);
     setPosition(x, int(at.y), anchor);
 
     botId_ = areaLinkId_ = 0;
@@ -181,9 +179,8 @@ void GUIBotPanel::openWithBotInfo(AreaPort::Monster const* monster, engine::Poin
     if (monster->showsLevel) name = Morvik::format("%s [%ld]", name, long(tpl->get<"level">()));
     nameLabel_->setString(name);
 
-    healthLabel_->setString(monster->hidesHp
-                                ? "?"
-                                : Morvik::abbreviateNumber(tpl->getSkill("maxHp"), 1, true, false));
+    healthLabel_->setString(
+        monster->hidesHp ? "?" : Morvik::abbreviateNumber(tpl->getSkill("maxHp"), 1, true, false));
     healthBadge_->setIsVisible(tpl->get<"infoLink">().empty());
 
     int const home = link ? link->getFromId() : areaId_;
@@ -193,9 +190,9 @@ void GUIBotPanel::openWithBotInfo(AreaPort::Monster const* monster, engine::Poin
 
     killButton_->removeAllWidgets();
     killButton_->setIsVisible(false);
-    killAvailable_ = tpl->get<"instantKill">() &&
-                     tpl->get<"level">() <=
-                         Utils::toIntClamped(player().getAttr("instantKillMaxLevel"));
+    killAvailable_ =
+        tpl->get<"instantKill">() &&
+        tpl->get<"level">() <= Utils::toIntClamped(player().getAttr("instantKillMaxLevel"));
     if (killAvailable_) {
         auto price = GUICustomRichTextView::customRichText(
             engine::Size(float(killButton_->getClientWidth() - xy(20)), 0));
@@ -238,10 +235,9 @@ void GUIBotPanel::clientUpdate(float dt) {
         if (checkTimer_ <= 0) {
             checkTimer_ = 1;
             double const killed = player().getInstantKillTime();
-            int const cooldown =
-                World::sharedInstance().getSettings().get<"instantKillCooldown">();
-            double const left = std::trunc(killed) + double(cooldown) + 2 -
-                                Morvik::Network::Default::getTime();
+            int const cooldown = World::sharedInstance().getSettings().get<"instantKillCooldown">();
+            double const left =
+                std::trunc(killed) + double(cooldown) + 2 - Morvik::Network::Default::getTime();
             if (killed == 0 || Utils::toIntClamped(left) < 1) {
                 killButton_->setDelegate(this, 0);
                 setSkinOpacity(*killButton_, 255);
@@ -268,13 +264,13 @@ void GUIBotPanel::instantKill_() {
     auto gui = world.gui();
     if (player().getMoney() < killPrice_()) {
         if (gui)
-            gui->showAlert(Morvik::translate("Убить монстра"),
-                           Morvik::translate("Недостаточно денег для убийства монстра. "
-                                             "Воспользуйтесь банком для пополнения своего счета."),
-                           {GUIAlertButtonWithTag(Morvik::translate("Пополнить счёт"), "Green",
-                                                  kBankTag),
-                            GUIAlertButtonWithTag(Morvik::translate("Закрыть"), "Red", 0)},
-                           false, true, {});
+            gui->showAlert(
+                Morvik::translate("Убить монстра"),
+                Morvik::translate("Недостаточно денег для убийства монстра. "
+                                  "Воспользуйтесь банком для пополнения своего счета."),
+                {GUIAlertButtonWithTag(Morvik::translate("Пополнить счёт"), "Green", kBankTag),
+                 GUIAlertButtonWithTag(Morvik::translate("Закрыть"), "Red", 0)},
+                false, true, {});
         return;
     }
     Trend const* trend = world.getTrendByCode(player().getTrend());
@@ -290,7 +286,8 @@ void GUIBotPanel::instantKill_() {
                     {{"botId", botId_}, {"areaId", areaId_}, {"spellItemTplId", it->second}});
         }
     }
-    if (BotTpl const* tpl = tpl_()) Morvik::Network::Default::Request::instantKill(tpl->get<"id">());
+    if (BotTpl const* tpl = tpl_())
+        Morvik::Network::Default::Request::instantKill(tpl->get<"id">());
     player().setInstantKillTime(Morvik::Network::Default::getTime());
     close();
 }
@@ -300,7 +297,8 @@ void GUIBotPanel::openInfo_() {
     if (!tpl) return;
     std::string address = libraryAddress();
     std::string const& infoLink = tpl->get<"infoLink">();
-    if (Url const* url = World::sharedInstance().getUrlByName(infoLink.empty() ? "botInfo" : infoLink)) {
+    if (Url const* url =
+            World::sharedInstance().getUrlByName(infoLink.empty() ? "botInfo" : infoLink)) {
         std::string const& pattern = url->get<"url">();
         if (!infoLink.empty())
             address = pattern;

@@ -68,15 +68,16 @@ void GUIBuffsList::init_construct() {
     header_ = GUIFrame::frame(getClientWidth(), xy(120));
     header_->setLayout(LayoutColumn, 0);
     header_->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-    auto caption = colouredLabel(Morvik::translate("действуют следующие эффекты:"), kNormalFont, "title");
+    auto caption =
+        colouredLabel(Morvik::translate("действуют следующие эффекты:"), kNormalFont, "title");
     header_->addWidget(caption);
     auto line = GUIFrame::frame(header_->getClientWidth(),
                                 std::max(0, header_->getClientHeight() - caption->getHeight()));
     line->setLayout(LayoutRow, xy(12));
     line->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     line->addWidget(colouredLabel(Morvik::translate("На персонажа"), kNormalFont, "title"));
-    userLine_ = GUIChatUser::chatUser(BaseUser(), GUIChatUser::WithTilesets, kNormalFont, xy(820),
-                                      false);
+    userLine_ =
+        GUIChatUser::chatUser(BaseUser(), GUIChatUser::WithTilesets, kNormalFont, xy(820), false);
     line->addWidget(userLine_);
     header_->addWidget(line);
 
@@ -173,7 +174,8 @@ BaseUser GUIBuffsList::getChatUser_(GUIBuffData const* firstBuff) {
     record["kind"] = me.getKind();
     record["trend"] = me.getTrend();
     core::Amf clan(core::Amf::Map{});
-    if (ClanEmblem const* emblem = World::sharedInstance().getClanEmblemById(me.getClan().getEmblemId()))
+    if (ClanEmblem const* emblem =
+            World::sharedInstance().getClanEmblemById(me.getClan().getEmblemId()))
         clan["icon"] = emblem->get<"icon">();
     clan["title"] = me.getClan().getTitle();
     record["clan"] = clan;
@@ -275,8 +277,8 @@ void GUIBuffsList::onWidgetAction(GUIWidget* sender, int eventId, int evt, Widge
         auto const fighter = FightModel::shared()->getUsers().getUser(owner_.getId());
         auto gui = World::sharedInstance().gui();
         if (!fighter || fighter->getBot() != 0 || !gui) return;
-        Gui::PopupParams params(kUserMenuPopup, GUIUserMenu::userMenu(owner_.getNick(), 0, userLine_),
-                                userLine_);
+        Gui::PopupParams params(kUserMenuPopup,
+                                GUIUserMenu::userMenu(owner_.getNick(), 0, userLine_), userLine_);
         params.sides = {Gui::SideRight, Gui::SideLeft};
         params.touchWidgets = {this_widget()};
         params.showLoader = true;
@@ -289,7 +291,8 @@ void GUIBuffsList::onWidgetAction(GUIWidget* sender, int eventId, int evt, Widge
 
 void GUIBuffsList::unbind_() {
     if (effectsList_)
-        effectsList_->removeListener(std::dynamic_pointer_cast<GUIEffectsListListener>(this_widget()));
+        effectsList_->removeListener(
+            std::dynamic_pointer_cast<GUIEffectsListListener>(this_widget()));
     effectsList_.reset();
 }
 

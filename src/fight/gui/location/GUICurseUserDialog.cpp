@@ -106,8 +106,8 @@ void GUICurseUserDialog::showCurses() {
             // row on top.
             rowsColumn_->addWidget(row, 0, rowsColumn_->getWidgetCount());
         }
-        auto cell = GUIItemCell::itemCell(kCellBackground, "bag",
-                                          GUICell::defaultOverlayImageFileName());
+        auto cell =
+            GUIItemCell::itemCell(kCellBackground, "bag", GUICell::defaultOverlayImageFileName());
         cell->setItemForCurse(items[i].tplId, items[i].item->getId(), 0);
         cell->setDelegate(this, 0);
         row->addWidget(cell);

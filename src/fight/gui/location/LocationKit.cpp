@@ -19,6 +19,15 @@ int xy(float length) {
     return int(XY(length));
 }
 
+void setUpLocationPanel(GUIFrame& panel) {
+    panel.setIsMovable(false);
+    panel.setIsMoveTopSelected(true);
+    panel.setIsTransparent(false);
+    panel.setUseEffect(true);
+    panel.unsetBits(GUIWidget::FlagOpen);
+    panel.setIsVisible(false);
+}
+
 std::shared_ptr<GUIFrame> skinnedFrame(std::string const& skin, int width) {
     auto frame = GUIFrame::frame();
     frame->setLayout(GUIFrame::LayoutColumn, 0);

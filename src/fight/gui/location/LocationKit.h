@@ -22,6 +22,11 @@ inline constexpr char const* kYellowSeparator = "static/data/gui/separators/hori
 // A reference length in screen units, truncated.
 int xy(float length);
 
+// The flags of a panel over the location: fixed in place, on top when
+// selected, taking touches, drawn through its surface for the opening
+// effect, closed and hidden.
+void setUpLocationPanel(GUIFrame& panel);
+
 // A plain frame with a column layout (spacing 0, centred), `width` wide and
 // exactly as high as its nine-part skin, which it carries.
 std::shared_ptr<GUIFrame> skinnedFrame(std::string const& skin, int width);
