@@ -185,10 +185,6 @@ void GUIAttackUserDialog::onWidgetAction(GUIWidget* sender, int eventId, int evt
     GUIWindow2::onWidgetAction(sender, eventId, evt, param);
 }
 
-void GUIAttackUserDialog::onOpen() {
-    GUIWindow2::onOpen();
-}
-
 void GUIAttackUserDialog::onClose() {
     setIsAutoWidth(false);
     setIsAutoHeight(false);

@@ -43,7 +43,6 @@ public:
     void removeAll();
 
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
-    void onOpen() override;
     void onClose() override;
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
 
