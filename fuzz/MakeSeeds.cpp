@@ -302,6 +302,39 @@ int main(int argc, char** argv) {
                             object({{"evt", "bgPhaseStarted"}, {"phaseId", 2}}),
                             object({{"evt", "bgLeave"}, {"nick", "ann"}}),
                             object({{"evt", "bgFinish"}, {"winnerTeam", 2}})})}})));
+    // Packed rates with keys and values that are no numbers; a resurrection
+    // past every bound; a pair change naming a new opponent; a drop that
+    // kills the mount; a count change past the int range.
+    put("events", "battle-persListState-packed",
+        amf(object({{"evt", "persListState"},
+                    {"0", "6500"},
+                    {"7", 16383},
+                    {"x", "junk"},
+                    {"-3", -1},
+                    {"99999999999", "1e400"}})));
+    put("events", "battle-resurrect-bounds",
+        amf(object({{"evt", "resurrect"}, {"targetId", 0}, {"hp", 2147483647.0}})));
+    put("events", "battle-pairChange-opp",
+        amf(object({{"evt", "pairChange"}, {"oppId", 3}, {"obsOppId", 0}})));
+    put("events", "battle-effDrop-mount",
+        amf(object({{"evt", "effDrop"},
+                    {"targetId", 0},
+                    {"id", 1},
+                    {"mountDeath", false},
+                    {"hp", -2147483647.0},
+                    {"mp", 5}})));
+    put("events", "battle-rage-bounds",
+        amf(dense({object({{"evt", "dragonformChange"},
+                           {"targetId", 0},
+                           {"rage", 2147483647.0},
+                           {"actionPoints", 2147483647.0}}),
+                   object({{"evt", "rage"}, {"rage", 2147483647.0}}),
+                   object({{"evt", "dragonformActionPoints"}, {"actionPoints", 2147483647.0}})})));
+    put("events", "battle-spellCountChange-huge",
+        amf(object({{"evt", "spellCountChange"},
+                    {"itemTplId", 1},
+                    {"cnt", -2147483647.0},
+                    {"place", "bag"}})));
 
     // Fighters: a battle state with its list, the player, his dragon and a
     // duel; a dragon record; a pair state naming targets and the observed.

@@ -4,16 +4,17 @@
 // event built is read through the getters all events share, nested events
 // included. Each pushed event also takes the battle's road: its command
 // (ServEvt::createEvent) is played through the command manager during a
-// battle, and its message is read as a fighter's effect and effect list.
+// battle the player fights in, and its message is read as a fighter's effect
+// and effect list.
 
 #include "FuzzSupport.h"
 
 #include "amf/Amf.h"
 #include "amf/FieldRecord.h"
+#include "battle/FightModel.h"
 #include "battle/commands/CommandsManager.h"
 #include "battle/commands/ServEvt.h"
 #include "battle/effects/FightEffects.h"
-#include "battle/FightModel.h"
 #include "fight/commands/FightCommands.h"
 #include "messages/EventFactory.h"
 
@@ -40,9 +41,34 @@ void read(std::shared_ptr<BaseEvent> const& event, int depth) {
             for (auto const& nested : *events) read(nested, depth + 1);
 }
 
+// The player's fighter (id 0, the id the seeds name) facing fighter 7, so
+// that the commands about known fighters play their whole bodies; a maximum
+// hp of 0 is the edge a rate must survive.
+void seatFighters() {
+    FightModel& model = *FightModel::shared();
+    FightUsers& users = model.getUsers();
+    auto self = users.getUser(0);
+    if (!self) {
+        core::Amf record(core::Amf::Map{});
+        record["id"] = 0;
+        record["team"] = 1;
+        record["hp"] = 10;
+        record["maxHp"] = 0;
+        self = users.setUser(BaseEvent::construct(record, BaseEvent::Type{49}));
+        record["id"] = 7;
+        record["team"] = 2;
+        record["maxHp"] = 40;
+        self->setOppUser(users.setUser(BaseEvent::construct(record, BaseEvent::Type{49})));
+    }
+    model.setSelfUserId(0);
+    model.setOwnerInfo(self);
+    model.setSelfInfo(self);
+}
+
 void playInBattle(std::shared_ptr<BaseEvent> const& event, BaseEvent::EventsPtr const& pack) {
     if (!event) return;
     FightModel::shared()->setStarted(true);
+    seatFighters();
     auto const& manager = CommandsManager::shared();
     manager->addSyncCmd(ServEvt::createEvent(event->getEvtName(), event, pack),
                         core::Amf(core::Amf::Map{}), {});

@@ -165,3 +165,48 @@ BENCHMARK(BM_VisitAndDraw1000Quads)->Unit(benchmark::kMillisecond)->UseRealTime(
 BENCHMARK(BM_Draw1000BatchedQuads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Draw100BitmapLabelsOf40)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Draw100TrueTypeLabelsOf40)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+namespace {
+
+// Setting the text of one TrueType label of N characters, wrapping at 400
+// pixels (a chat line, a long description); the baseline is laying out the
+// same text without drawing it (getStringHeight), in the same run.
+std::string letters(std::size_t n) {
+    std::string text;
+    std::uint32_t seed = 99;
+    for (std::size_t i = 0; i < n; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        text += (seed >> 24) % 6 == 0 ? ' ' : static_cast<char>('a' + (seed >> 8) % 26);
+    }
+    return text;
+}
+
+// An empty label wrapping at 400 pixels; null (and the run skipped) without GL or face.
+std::shared_ptr<engine::TrueTypeLabel> wrappingLabel(benchmark::State& state) {
+    auto label =
+        setUp() ? engine::TrueTypeLabel::create("", {400, 0}, 0, "TrebuchetMS", 14) : nullptr;
+    if (!label) state.SkipWithError("no GL context or face");
+    return label;
+}
+
+void BM_TrueTypeLayoutOnly(benchmark::State& state) {
+    auto label = wrappingLabel(state);
+    if (!label) return;
+    std::string const text = letters(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(label->getStringHeight(text, 400));
+}
+
+void BM_TrueTypeSetString(benchmark::State& state) {
+    auto label = wrappingLabel(state);
+    if (!label) return;
+    std::string const a = letters(static_cast<std::size_t>(state.range(0)));
+    std::string const b = a + "x";
+    bool flip = false;
+    for (auto _ : state) label->setString((flip = !flip) ? a : b);
+    engine::TextureCache::shared().removeAllTextures();
+}
+
+} // namespace
+
+BENCHMARK(BM_TrueTypeLayoutOnly)->Arg(40)->Arg(400)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrueTypeSetString)->Arg(40)->Arg(400)->Arg(2000)->Unit(benchmark::kMicrosecond);

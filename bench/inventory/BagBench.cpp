@@ -1,6 +1,6 @@
 // The bag's rebuild (tabs, filtering, sorting, the page of cells, weight)
-// over 500 items of 20 types, against the least any rebuild does: copying
-// the 500 records and sorting them with a stable sort by template id, in
+// over 500 and 2,000 items of 20 types, against the least any rebuild does:
+// copying the records and sorting them with a stable sort by template id, in
 // the same run. Reported per rebuild; "ratio" is the rebuild's time over the
 // baseline's. No frame is drawn.
 #include "amf/AmfLongMap.h"
@@ -29,13 +29,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr int kItems = 500;
 constexpr int kTypes = 20;
 
 core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> keyed) {
@@ -50,7 +50,7 @@ struct Bench {
     std::shared_ptr<engine::Scene> scene;
     bool ok = false;
 
-    Bench() {
+    explicit Bench(int items) {
         if (!bench_support::startBenchView(960, 640)) return;
         engine::RasterImage tile;
         if (!tile.initWithPixels(64, 64, 4, std::vector<std::uint8_t>(64 * 64 * 4, 255))) return;
@@ -59,7 +59,7 @@ struct Bench {
         ok = bench_support::writeBenchFont(package, {{'0', '9'}, {'A', 'Z'}});
         scene = engine::Scene::create();
         engine::Director::shared().runWithScene(scene);
-        fillWorld();
+        fillWorld(items);
     }
     ~Bench() {
         World::sharedInstance().user().getBag().clear();
@@ -73,7 +73,7 @@ struct Bench {
 
     // 20 types with their subtypes and kinds; 500 templates and items, a
     // third of them stacked, some on the auction.
-    static void fillWorld() {
+    static void fillWorld(int count) {
         World& world = World::sharedInstance();
         core::Amf types, subtypes, kinds, tpls, items;
         for (int t = 1; t <= kTypes; ++t) {
@@ -82,14 +82,14 @@ struct Bench {
             subtypes[id] = object({{"id", t}, {"typeId", t}});
             kinds[id] = object({{"id", t}, {"subtypeId", t}});
         }
-        for (int i = 1; i <= kItems; ++i) {
+        for (int i = 1; i <= count; ++i) {
             std::string const id = std::to_string(i);
             tpls[id] = object({{"id", i},
                                {"kindId", 1 + i % kTypes},
                                {"quality", i % 5},
                                {"trend", i % 3},
                                {"weight", 1 + i % 4},
-                               {"title", "ITEM " + std::to_string((i * 37) % kItems)},
+                               {"title", "ITEM " + std::to_string((i * 37) % count)},
                                {"picture", "static/data/gui/items/icon.png"}});
             core::Amf place;
             place["bag"] = 1 + i % 3;
@@ -104,10 +104,10 @@ struct Bench {
     }
 };
 
-double baselineSeconds = 0;
+std::map<long, double> baselineSeconds; // by item count
 
 void BM_StableSortOfCopiedRecords(benchmark::State& state) {
-    Bench bench;
+    Bench bench(static_cast<int>(state.range(0)));
     if (!bench.ok) {
         state.SkipWithError("no GL context or art");
         return;
@@ -123,13 +123,13 @@ void BM_StableSortOfCopiedRecords(benchmark::State& state) {
         });
         benchmark::DoNotOptimize(copies.data());
     }
-    baselineSeconds =
+    baselineSeconds[state.range(0)] =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
         double(state.iterations());
 }
 
 void BM_BagRebuild(benchmark::State& state) {
-    Bench bench;
+    Bench bench(static_cast<int>(state.range(0)));
     if (!bench.ok) {
         state.SkipWithError("no GL context or art");
         return;
@@ -146,11 +146,17 @@ void BM_BagRebuild(benchmark::State& state) {
         double(state.iterations());
     state.counters["cells"] = double(bag->getCells()->getTotalFillCells());
     state.counters["items"] = double(bag->getCells()->getItems().size());
-    if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
+    if (baselineSeconds[state.range(0)] > 0)
+        state.counters["ratio"] = seconds / baselineSeconds[state.range(0)];
     bag->close();
 }
 
 } // namespace
 
-BENCHMARK(BM_StableSortOfCopiedRecords)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BagRebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 500 items is a full bag; 2,000 shows how a rebuild grows with the items.
+BENCHMARK(BM_StableSortOfCopiedRecords)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_BagRebuild)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();

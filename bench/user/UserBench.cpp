@@ -46,7 +46,8 @@ void BM_FullUserInfoOf200Items(benchmark::State& state) {
     Model& model = *Model::sharedInstance();
     model.clear();
     Amf items(Amf::TypeArray);
-    for (int i = 0; i < 200; ++i) {
+    int const count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
         std::string const id = "item" + std::to_string(i);
         items[id] =
             object({{"id", Amf(id)},
@@ -68,8 +69,9 @@ void BM_FullUserInfoOf200Items(benchmark::State& state) {
         user.onMessage(info);
         model.clear();
     }
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_FullUserInfoOf200Items);
+// 200 is a full bag; the larger counts show how a message grows with its items.
+BENCHMARK(BM_FullUserInfoOf200Items)->Arg(200)->Arg(800)->Arg(3200);
 
 } // namespace

@@ -30,12 +30,21 @@ FT_Library library() {
 
 } // namespace
 
-// One face at one pixel size, shared by the labels that use it.
+// One face at one pixel size, shared by the labels that use it. Glyphs are
+// rendered once and kept with the face: a label draws its whole text again on
+// every change, and FreeType's rendering is most of that cost.
 struct TrueTypeLabel::Face {
+    struct Glyph {
+        int left = 0, top = 0;
+        unsigned width = 0, rows = 0;
+        std::vector<std::uint8_t> coverage; // rows × width, top row first; empty: nothing to draw
+    };
+
     FT_Face face = nullptr;
     int ascender = 0;
     int lineHeight = 0;
     std::map<char32_t, float> advances;
+    std::map<char32_t, Glyph> glyphs;
 
     ~Face() {
         if (face) FT_Done_Face(face);
@@ -58,6 +67,24 @@ struct TrueTypeLabel::Face {
                 a += static_cast<float>(k.x) / 64;
         }
         return a;
+    }
+    Glyph const& glyph(char32_t c) {
+        auto [it, added] = glyphs.try_emplace(c);
+        Glyph& g = it->second;
+        if (!added) return g;
+        if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) return g;
+        FT_GlyphSlot slot = face->glyph;
+        FT_Bitmap const& bm = slot->bitmap;
+        if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || !bm.buffer) return g;
+        g.left = slot->bitmap_left;
+        g.top = slot->bitmap_top;
+        g.width = bm.width;
+        g.rows = bm.rows;
+        g.coverage.resize(static_cast<std::size_t>(bm.width) * bm.rows);
+        for (unsigned row = 0; row < bm.rows; ++row)
+            std::copy_n(bm.buffer + static_cast<std::ptrdiff_t>(row) * bm.pitch, bm.width,
+                        g.coverage.begin() + static_cast<std::ptrdiff_t>(row) * bm.width);
+        return g;
     }
 };
 
@@ -165,26 +192,24 @@ void TrueTypeLabel::render() {
     for (std::size_t i = 0; i < layout_.text.size(); ++i) {
         char32_t c = layout_.text[i];
         if (c == U'\n' || c == U' ') continue;
-        if (FT_Load_Char(face.face, c, FT_LOAD_RENDER) != 0) continue;
-        FT_GlyphSlot g = face.face->glyph;
-        FT_Bitmap const& bm = g->bitmap;
-        if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || !bm.buffer) continue;
+        Face::Glyph const& g = face.glyph(c);
+        if (g.coverage.empty()) continue;
         TextLayout::Place const& p = layout_.places[i];
         float top = static_cast<float>(h) - (layout_.lineBottom(p.line) + layout_.lineHeight);
-        int x0 = static_cast<int>(std::lround(layout_.lineStart(p.line) + p.x)) + g->bitmap_left;
-        int y0 = static_cast<int>(std::lround(top)) + face.ascender - g->bitmap_top;
-        for (unsigned row = 0; row < bm.rows; ++row) {
+        int x0 = static_cast<int>(std::lround(layout_.lineStart(p.line) + p.x)) + g.left;
+        int y0 = static_cast<int>(std::lround(top)) + face.ascender - g.top;
+        for (unsigned row = 0; row < g.rows; ++row) {
             int y = y0 + static_cast<int>(row);
             if (y < 0 || y >= h) continue;
-            for (unsigned col = 0; col < bm.width; ++col) {
+            std::uint8_t const* cover = g.coverage.data() + std::size_t(row) * g.width;
+            for (unsigned col = 0; col < g.width; ++col) {
                 int x = x0 + static_cast<int>(col);
                 if (x < 0 || x >= w) continue;
-                std::uint8_t cover = bm.buffer[static_cast<std::ptrdiff_t>(row) * bm.pitch + col];
                 std::uint8_t& a = rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
                                         static_cast<std::size_t>(x)) *
                                            4 +
                                        3];
-                a = std::max(a, cover);
+                a = std::max(a, cover[col]);
             }
         }
     }

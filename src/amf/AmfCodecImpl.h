@@ -16,9 +16,7 @@
 #include <tuple>
 #include <vector>
 
-
 namespace core::Detail {
-
 
 inline constexpr int kU29Limit = 1 << 28; // lengths, counts and string indexes stay below
 // Real costs, in bytes: a heap block carries about this much of the
@@ -165,8 +163,6 @@ inline bool sameBytes(char const* a, char const* b, std::size_t size) {
     if (size <= 16) return load64(a) == load64(b) && load64(a + size - 8) == load64(b + size - 8);
     return std::memcmp(a, b, size) == 0;
 }
-
-
 
 // A keyed member read and not yet in its array's block.
 struct __attribute__((visibility("hidden"))) AmfPending {
@@ -387,8 +383,10 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     }
 
     // A string body at `position` as a view of the input or of the string table.
-    static int readStr(std::string_view& out, char const* data, int position, int length,
-                       Env& env) {
+    // `tableIndex`, when given, gets where a string that is not empty stands
+    // in the string table.
+    static int readStr(std::string_view& out, char const* data, int position, int length, Env& env,
+                       std::size_t* tableIndex = nullptr) {
         if (position < 0 || position >= length) return -1;
         int header;
         int used = getU29(header, data + position, length - position);
@@ -397,12 +395,16 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             int size = header >> 1;
             if (size > length - position - used) return -1;
             out = std::string_view(data + position + used, static_cast<std::size_t>(size));
-            if (size > 0) env.strs_.push_back(out);
+            if (size > 0) {
+                if (tableIndex) *tableIndex = env.strs_.size();
+                env.strs_.push_back(out);
+            }
             return used + size;
         }
         auto const index = static_cast<std::size_t>(header >> 1);
         if (index >= env.strs_.size()) return -1;
         out = env.strs_[index];
+        if (tableIndex) *tableIndex = index;
         return used;
     }
 
@@ -775,9 +777,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         return charge(env, kEntryWeight + textWeight(size));
     }
     static bool chargeNode(Env& env) { return charge(env, kNodeWeight); }
-    static bool chargeString(Env& env, std::size_t size) {
-        return charge(env, stringWeight(size));
-    }
+    static bool chargeString(Env& env, std::size_t size) { return charge(env, stringWeight(size)); }
     // The values read whole since `from` are gone: their chain goes with its
     // last payload, and their entries can no longer be referred to.
     // `finish`: all of them; their chain is carved anew, or goes with its

@@ -60,7 +60,7 @@ AmfReader::Result AmfReader::openKeyed() {
 
 AmfReader::Result AmfReader::nextKey(std::string_view& key) {
     if (failed_ || levels_.empty()) return Result::Failed;
-    int const used = AmfCodec::readStr(key, data_, at_, length_, env_);
+    int const used = AmfCodec::readStr(key, data_, at_, length_, env_, &keyIndex_);
     if (used < 0) {
         failed_ = true;
         return Result::Failed;

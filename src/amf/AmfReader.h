@@ -51,6 +51,9 @@ public:
     // The next key of the innermost open level, after which its value must
     // be read; Other when the level ends (it is closed).
     Result nextKey(std::string_view& key);
+    // Where the last key nextKey gave stands in the input's string table: the
+    // same number, the same text, for as long as the reader lives.
+    std::size_t keyIndex() const { return keyIndex_; }
     // Undefined, null, false, true, an integer, a double or a string; Other,
     // with nothing read, for any other value.
     Result readPlain(Plain& plain);
@@ -75,6 +78,7 @@ private:
     bool failed_ = false;
     std::size_t releaseMark_ = 0;
     bool holding_ = false;
+    std::size_t keyIndex_ = 0;
     std::vector<Level> levels_;
     Amf::DecodeEnv env_;
 };

@@ -40,14 +40,16 @@ public:
     WireValue* value() { return value_; }
     unsigned char* has() { return has_; }
     // At most one per row: each key is met once.
-    core::Amf& addWhole() {
-        return *new (whole_[wholeCount_++].bytes) core::Amf();
-    }
+    core::Amf& addWhole() { return *new (whole_[wholeCount_++].bytes) core::Amf(); }
     void clearWhole() {
         for (std::size_t i = 0; i < wholeCount_; ++i)
             std::launder(reinterpret_cast<core::Amf*>(whole_[i].bytes))->~Amf();
         wholeCount_ = 0;
     }
+    // Room for a field built from the bytes, or null when all is taken (the
+    // value is then decoded whole).
+    FieldValue* addBuilt() { return builtCount_ < kBuilt ? &built_[builtCount_++] : nullptr; }
+    void dropBuilt() { built_[--builtCount_] = FieldValue(); }
 
 private:
     struct Whole {
@@ -64,47 +66,73 @@ private:
     unsigned char* has_ = ownHas_;
     Whole* whole_ = ownWhole_;
     std::size_t wholeCount_ = 0;
+    // Records hold one or two maps; more are decoded whole.
+    static constexpr std::size_t kBuilt = 4;
+    FieldValue built_[kBuilt];
+    std::size_t builtCount_ = 0;
 };
+
+// The first row whose key is `key`, or table.rows when none is.
+std::size_t findRow(FieldTable const& table, std::string_view key) {
+    std::uint64_t const prefix = keyPrefix(key);
+    std::size_t low = 0, high = table.rows;
+    while (low < high) {
+        std::size_t const mid = low + (high - low) / 2;
+        int const compared = prefix < table.prefix[mid]   ? -1
+                             : prefix > table.prefix[mid] ? 1
+                                                          : compareKeys(key, table.key[mid]);
+        if (compared > 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low < table.rows && compareKeys(key, table.key[low]) == 0 ? low : table.rows;
+}
 
 } // namespace
 
-bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table) {
+bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table, KeyRows& rows) {
     using Result = core::AmfReader::Result;
     using core::Amf;
     Found found(table.rows);
     WireValue* const value = found.value();
     unsigned char* const has = found.has();
 
-    std::size_t row = 0;
     std::size_t count = 0;
     for (;;) {
         std::string_view key;
         Result const step = reader.nextKey(key);
         if (step == Result::Failed) return false;
         if (step == Result::Other) break;
-        // Keys come in ascending order, like the rows: one walk along both.
-        std::uint64_t const prefix = keyPrefix(key);
-        int compared = 1;
-        while (row < table.rows) {
-            compared = prefix < table.prefix[row]   ? -1
-                       : prefix > table.prefix[row] ? 1
-                                                    : compareKeys(key, table.key[row]);
-            if (compared <= 0) break;
-            ++row;
-        }
-        if (compared != 0) {
+        std::size_t const index = reader.keyIndex();
+        if (index >= rows.size()) rows.resize(index + 1);
+        if (rows[index] == 0) rows[index] = static_cast<std::uint16_t>(findRow(table, key) + 1);
+        std::size_t const row = rows[index] - 1u;
+        if (row == table.rows) {
             if (reader.skipValue() == Result::Failed) return false;
             continue;
         }
         WireValue wire;
         Result read = reader.readPlain(wire.plain);
+        if (read == Result::Other && table.sharing[row] == 1) {
+            if (ReadField const direct = table.read[table.number[row]])
+                if (FieldValue* slot = found.addBuilt()) {
+                    read = direct(reader, *slot);
+                    if (read == Result::Done)
+                        wire.built = slot;
+                    else
+                        found.dropBuilt();
+                }
+        }
         if (read == Result::Other) {
             Amf& whole = found.addWhole();
             read = reader.readValue(whole);
             wire.amf = &whole;
         }
         if (read == Result::Failed) return false;
-        Amf::Type const type = wire.amf ? wire.amf->type() : wire.plain.type;
+        Amf::Type const type = wire.built ? Amf::TypeArray
+                               : wire.amf ? wire.amf->type()
+                                          : wire.plain.type;
         if (type <= Amf::TypeNull) continue;
         // A key two rows share is stored by both.
         for (std::size_t at = row, end = row + table.sharing[row]; at < end; ++at) {
@@ -116,10 +144,14 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table)
     }
     if (count > 0) {
         map.reserve(map.size() + count);
-        for (std::size_t number = 0; number < table.rows; ++number)
-            if (has[number])
-                table.store[number](map, static_cast<unsigned char>(number),
-                                    *std::launder(&value[number]));
+        for (std::size_t number = 0; number < table.rows; ++number) {
+            if (!has[number]) continue;
+            WireValue const& wire = *std::launder(&value[number]);
+            if (wire.built)
+                map[static_cast<unsigned char>(number)] = std::move(*wire.built);
+            else
+                table.store[number](map, static_cast<unsigned char>(number), wire);
+        }
     }
     found.clearWhole();
     reader.releaseValues();

@@ -21,12 +21,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <iterator>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace Morvik::MakeAmf::Detail {
 
@@ -37,13 +38,17 @@ namespace Morvik::MakeAmf::Detail {
 template <class Record> struct FieldsOf {};
 
 template <class Record>
-concept FilledInPlace = requires { typename FieldsOf<Record>::type; };
+concept FilledInPlace = requires {
+    typename FieldsOf<Record>::type;
+};
 
 // A member's value as the bytes give it: a plain value read in place, or
-// (amf set) the value decoded whole.
+// (amf set) the value decoded whole, or (built set) the field already built
+// from the bytes.
 struct WireValue {
     core::AmfReader::Plain plain;
     core::Amf const* amf = nullptr;
+    FieldValue* built = nullptr;
 };
 
 // The conversion fromAmf<T> makes of the value the whole decode would hold.
@@ -71,8 +76,41 @@ template <class T> void storeWire(FieldMap& map, unsigned char number, WireValue
     map[number].emplace<T>(fromWire<T>(value));
 }
 
+// A field built from the keyed level at the cursor as the reader walks it,
+// with no tree of the level in between; Other, with nothing read, when the
+// value is no keyed level. Failed leaves the bytes to the whole decode.
+using ReadField = core::AmfReader::Result (*)(core::AmfReader& reader, FieldValue& slot);
+
+// A map of plain values by text (a template's skills, its requirements):
+// what AmfMap<U> builds from the level's keyed part. A member that is no
+// plain value is left to the whole decode.
+template <class U> core::AmfReader::Result readPlainMap(core::AmfReader& reader, FieldValue& slot) {
+    using Result = core::AmfReader::Result;
+    Result const opened = reader.openKeyed();
+    if (opened != Result::Done) return opened;
+    AmfMap<U> map;
+    for (;;) {
+        std::string_view key;
+        Result const step = reader.nextKey(key);
+        if (step == Result::Failed) return step;
+        if (step == Result::Other) break;
+        WireValue wire;
+        if (reader.readPlain(wire.plain) != Result::Done) return Result::Failed;
+        map.emplace_hint(map.end(), key, fromWire<U>(wire));
+    }
+    slot.emplace<AmfMap<U>>(std::move(map));
+    return Result::Done;
+}
+
+template <class T> constexpr ReadField kReadField = nullptr;
+template <class U>
+requires std::is_same_v<U, int> || std::is_same_v<U, bool> || std::is_same_v<U, double> ||
+    std::is_same_v<U, std::string>
+constexpr ReadField kReadField<AmfMap<U>> = &readPlainMap<U>;
+
 // A record's field list as run-time data: the rows in byte-wise order of
-// their keys, and the store of each field number.
+// their keys, and the store and the direct read (or null) of each field
+// number.
 struct FieldTable {
     std::size_t rows;
     std::string_view const* key;
@@ -80,6 +118,7 @@ struct FieldTable {
     unsigned char const* number;
     unsigned char const* sharing; // how many rows from this one on have its key
     StoreField const* store;      // by field number
+    ReadField const* read;        // by field number
 };
 
 template <class Record> struct FieldTableOf {
@@ -91,6 +130,11 @@ template <class Record> struct FieldTableOf {
     }
     static constexpr std::array<StoreField, kRows> kStores =
         stores(std::make_index_sequence<kRows>{});
+    template <std::size_t... N>
+    static constexpr std::array<ReadField, kRows> reads(std::index_sequence<N...>) {
+        return {kReadField<typename Record::template FieldType<static_cast<int>(N)>>...};
+    }
+    static constexpr std::array<ReadField, kRows> kReads = reads(std::make_index_sequence<kRows>{});
     static constexpr std::array<unsigned char, kRows> sharing() {
         std::array<unsigned char, kRows> runs{};
         for (std::size_t row = kRows; row-- > 0;)
@@ -100,12 +144,21 @@ template <class Record> struct FieldTableOf {
     }
     static constexpr std::array<unsigned char, kRows> kSharing = sharing();
     static constexpr FieldTable kTable{kRows,         kOrder.key,      kOrder.prefix,
-                                       kOrder.number, kSharing.data(), kStores.data()};
+                                       kOrder.number, kSharing.data(), kStores.data(),
+                                       kReads.data()};
 };
+
+// The row of a record's field list that each key of the input's string
+// table names, by the key's index there, learnt as the records are read: the
+// records of a table name their keys by reference to the first record's, so
+// each key text is looked up in the list once per file, not once per record.
+// 0: not met yet; else the row plus one (the list's size for no row). One
+// per reader and field list.
+using KeyRows = std::vector<std::uint16_t>;
 
 // Reads the members of the level just opened in `reader` into `map`, as
 // readFields_ reads them from the decoded value. False when the reader fails.
-bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table);
+bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table, KeyRows& rows);
 
 // Reads the fields of a decoded record into `map`, as readFields_ does, through
 // the run-time table rather than code made for each record.
@@ -156,15 +209,17 @@ template <class T> AmfMap<T> buildTable(core::Amf const& value, AmfMap<T>*) {
 }
 
 // One record from the value at the cursor; none when the reader fails.
-template <class Record> std::optional<Record> readRecord(core::AmfReader& reader) {
+template <class Record> std::optional<Record> readRecord(core::AmfReader& reader, KeyRows& rows) {
     using Result = core::AmfReader::Result;
     if constexpr (FilledInPlace<Record>) {
         using Fields = typename FieldsOf<Record>::type;
+        static_assert(FieldTableOf<Fields>::kRows < 0xFFFF);
         Result const opened = reader.openKeyed();
         if (opened == Result::Failed) return std::nullopt;
         if (opened == Result::Done) {
             Fields fields;
-            if (!fillFields(reader, fields, FieldTableOf<Fields>::kTable)) return std::nullopt;
+            if (!fillFields(reader, fields, FieldTableOf<Fields>::kTable, rows))
+                return std::nullopt;
             return Record(std::move(fields));
         }
     }
@@ -189,6 +244,7 @@ std::optional<DecodedTable<AmfLongMap<T>>> decodeTable(char const* data, int len
     using Result = core::AmfReader::Result;
     core::AmfReader reader(data, length);
     if (reader.openKeyed() != Result::Done) return std::nullopt;
+    KeyRows rows;
     std::optional<DecodedTable<AmfLongMap<T>>> made(std::in_place);
     for (;;) {
         std::string_view key;
@@ -200,7 +256,7 @@ std::optional<DecodedTable<AmfLongMap<T>>> decodeTable(char const* data, int len
             if (reader.skipValue() == Result::Failed) return std::nullopt;
             continue;
         }
-        std::optional<T> record = readRecord<T>(reader);
+        std::optional<T> record = readRecord<T>(reader, rows);
         if (!record) return std::nullopt;
         made->table.insert_or_assign(id, std::move(*record));
     }
@@ -213,13 +269,14 @@ std::optional<DecodedTable<AmfMap<T>>> decodeTable(char const* data, int length,
     using Result = core::AmfReader::Result;
     core::AmfReader reader(data, length);
     if (reader.openKeyed() != Result::Done) return std::nullopt;
+    KeyRows rows;
     std::optional<DecodedTable<AmfMap<T>>> made(std::in_place);
     for (;;) {
         std::string_view key;
         Result const step = reader.nextKey(key);
         if (step == Result::Failed) return std::nullopt;
         if (step == Result::Other) break;
-        std::optional<T> record = readRecord<T>(reader);
+        std::optional<T> record = readRecord<T>(reader, rows);
         if (!record) return std::nullopt;
         made->table.emplace_hint(made->table.end(), std::string(key), std::move(*record));
     }
@@ -229,7 +286,8 @@ std::optional<DecodedTable<AmfMap<T>>> decodeTable(char const* data, int length,
 
 // Tables of these two kinds can be decoded straight from their bytes.
 template <class Table>
-concept DecodedInPlace =
-    requires(char const* data, int length) { decodeTable(data, length, static_cast<Table*>(nullptr)); };
+concept DecodedInPlace = requires(char const* data, int length) {
+    decodeTable(data, length, static_cast<Table*>(nullptr));
+};
 
 } // namespace Morvik::MakeAmf::Detail

@@ -17,6 +17,8 @@
 #include "area/scene/GUIMainAreaFrame.h"
 #include "area/scene/GUISubAreaWindow.h"
 #include "gui/main/MainGUI.h"
+#include "messages/BaseUser.h"
+#include "messages/records/NoticeEvents.h"
 #include "network/commands/GameCommands.h"
 #include "world/World.h"
 
@@ -85,8 +87,47 @@ AreaPort::Makers areaScreenMakers() {
     m.openPreloaderWithId = [](GUIWidget& preloader, int id) {
         if (auto* window = dynamic_cast<TAreaPreloaderWnd*>(&preloader)) window->openWithId(id);
     };
+    m.openPreloaderWithData = [](GUIWidget& preloader,
+                                 std::shared_ptr<TSWFDefinition> const& definition,
+                                 AreaPreloader const* record) {
+        if (auto* window = dynamic_cast<TAreaPreloaderWnd*>(&preloader))
+            window->openWithData(definition, record);
+    };
+    m.openAreaItemsWindow = [](GUIWidget& window) {
+        if (auto* items = dynamic_cast<GUIAreaItemsWindow*>(&window)) items->openWithSome();
+    };
     m.openActionDialog = [](GUIWidget& dialog, EventData const& data) {
         if (auto* window = dynamic_cast<GUIActionDialog*>(&dialog)) window->openWithData(data);
+    };
+    m.refreshTask = [](GUIWidget& links, int taskId) {
+        if (auto* bar = dynamic_cast<GUIAreaLinks*>(&links)) bar->refreshTask(taskId);
+    };
+    m.refreshGoal = [](GUIWidget& links, int goalId) {
+        if (auto* bar = dynamic_cast<GUIAreaLinks*>(&links)) bar->refreshGoal(goalId);
+    };
+    m.isLinksHit = [](GUIWidget& links, engine::Point const& point) {
+        auto* bar = dynamic_cast<GUIAreaLinks*>(&links);
+        return bar && bar->isLinksHit(point);
+    };
+    m.openAreaLinkDialog = [](GUIWidget& dialog, int linkId) {
+        if (auto* d = dynamic_cast<GUIAreaLinkDialog*>(&dialog)) d->openWithAreaLinkId(linkId);
+    };
+    m.openLinkConfirmWindow = [](GUIWidget& window, int linkId, ActionDialogData const& data) {
+        if (auto* w = dynamic_cast<GUIAreaLinkConfirmWindow*>(&window))
+            w->openWithData(linkId, data);
+    };
+    m.openTeleportDialog = [](GUIWidget& dialog, int areaId, int farmPointId,
+                              BaseUser const& user) {
+        if (auto* d = dynamic_cast<GUITeleportDialog*>(&dialog))
+            d->openWithAreaId(areaId, farmPointId, user, false, false);
+    };
+    m.openTeleportItemBuyDialog = [](GUIWidget& dialog, int id, bool byArea, bool hasItem,
+                                     bool overloaded, bool noVigour) {
+        if (auto* d = dynamic_cast<GUITeleportItemBuyDialog*>(&dialog))
+            d->openWithAreaId(id, byArea, hasItem, overloaded, noVigour);
+    };
+    m.openBagBoostWindow = [](GUIWidget& window, int linkId) {
+        if (auto* w = dynamic_cast<GUIBagBoostWindow*>(&window)) w->openWithAreaLinkId(linkId);
     };
     return m;
 }

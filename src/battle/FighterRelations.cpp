@@ -3,6 +3,7 @@
 // stands to the player, and the expression answers built on the battle.
 #include "battle/FightUserVO.h"
 
+#include "app/text/Utils.h"
 #include "battle/ArenaPort.h"
 #include "battle/BattleEvents.h"
 #include "battle/FightModel.h"
@@ -191,13 +192,13 @@ bool FightUserVO::getDragonformSummoned() const {
 
 void FightUserVO::addRage(int n) {
     if (!DragonformVO_) return;
-    DragonformVO_->setRage(DragonformVO_->getRage() + n);
+    DragonformVO_->setRage(Utils::addClamped(DragonformVO_->getRage(), n));
     dispatchEvent(EvtFighterChanged, EventData{});
 }
 
 void FightUserVO::addActionPoints(int n) {
     if (!DragonformVO_) return;
-    DragonformVO_->setActionPoints(DragonformVO_->getActionPoints() + n);
+    DragonformVO_->setActionPoints(Utils::addClamped(DragonformVO_->getActionPoints(), n));
     dispatchEvent(EvtFighterChanged, EventData{});
 }
 

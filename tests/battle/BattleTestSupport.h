@@ -1,11 +1,14 @@
-// What the battle tests share: a command that records its life in a log, and
-// a fixture with the fight area's commands installed and a battle running,
-// which puts the manager, the fight model and the makers back afterwards.
+// What the battle tests share: a command that records its life in a log, the
+// delivery of a server message, and a fixture with the fight area's commands
+// installed and a battle running, which puts the manager, the fight model and
+// the makers back afterwards.
 #pragma once
 
-#include "battle/commands/CommandsManager.h"
+#include "app/bus/Model.h"
 #include "battle/FightModel.h"
+#include "battle/commands/CommandsManager.h"
 #include "fight/commands/FightCommands.h"
+#include "messages/EventFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,20 @@ inline CommandsManager& manager() {
 
 inline core::Amf noFlags() {
     return core::Amf(core::Amf::Map{});
+}
+
+inline std::shared_ptr<BaseEvent> pushed(core::Amf const& record) {
+    return EventFactory::construct(record);
+}
+
+// Delivers the events of one server message, each as the session does (Evt
+// 18 on Model with the whole message), and drains Model.
+inline void deliver(std::vector<std::shared_ptr<BaseEvent>> const& events) {
+    auto pack = std::make_shared<BaseEvent::Events>(events);
+    for (auto const& event : events)
+        Model::sharedInstance()->scheduleEvent(EvtServerEvent,
+                                               EventData{{"evt", event}, {"pack", pack}});
+    Model::sharedInstance()->update(0);
 }
 
 class BattleFixture : public ::testing::Test {

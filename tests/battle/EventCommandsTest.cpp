@@ -13,16 +13,8 @@ namespace {
 using namespace battle_test;
 using testing_support::object;
 
-std::shared_ptr<BaseEvent> pushed(std::string const& name) {
+std::shared_ptr<BaseEvent> named(std::string const& name) {
     return EventFactory::construct(object({{"evt", name}}));
-}
-
-// Delivers one pushed event the way the session does: Evt 18 on Model.
-void deliver(std::shared_ptr<BaseEvent> const& event) {
-    auto pack = std::make_shared<BaseEvent::Events>(BaseEvent::Events{event});
-    Model::sharedInstance()->scheduleEvent(EvtServerEvent,
-                                           EventData{{"evt", event}, {"pack", pack}});
-    Model::sharedInstance()->update(0);
 }
 
 class EventCommandsTest : public BattleFixture {
@@ -53,8 +45,11 @@ TEST_F(EventCommandsTest, EachPushedEventTypeBuildsItsCommandWithItsQueuesAndFla
         {"fightState", &typeid(FightStateCmd), CommandsQueue::TRUNK, true, false},
         {"fightResults", &typeid(FightResultsCmd), CommandsQueue::TRUNK, false, false},
         {"fightFinish", &typeid(FightFinishCmd), {"fight", "fpair1", "fpair2"}, false, false},
-        {"persListRemove", &typeid(PersUnboundCmd), CommandsQueue::FIGHT, false, false},
-        {"dragon", &typeid(PersDragonInfoCmd), CommandsQueue::FIGHT, false, false},
+        {"persListRemove", &typeid(PersUnboundCmd), {}, false, false},
+        {"dragon", &typeid(PersDragonInfoCmd), CommandsQueue::FIGHT, false, true},
+        {"resurrect", &typeid(ResurrectCmd), CommandsQueue::FIGHT, true, false},
+        {"pairChange", &typeid(PairChangeCmd), {"fight", "fpair1", "fpair2"}, true, false},
+        {"rage", &typeid(RageCmd), {"fight", "fpair1"}, false, false},
         {"effDrop", &typeid(EffDropCmd), CommandsQueue::FIGHT, false, false},
         {"bgInfo", &typeid(BgInfoCmd), {}, false, true},
         {"bgLeave", &typeid(BgLeaveCmd), {}, false, true},
@@ -70,7 +65,7 @@ TEST_F(EventCommandsTest, EachPushedEventTypeBuildsItsCommandWithItsQueuesAndFla
     auto pack = std::make_shared<BaseEvent::Events>();
     for (Case const& c : cases) {
         SCOPED_TRACE(c.evt);
-        auto event = pushed(c.evt);
+        auto event = named(c.evt);
         auto cmd = ServEvt::createEvent(c.evt, event, pack);
         if (!c.cls) {
             EXPECT_EQ(cmd, nullptr);
@@ -86,7 +81,7 @@ TEST_F(EventCommandsTest, EachPushedEventTypeBuildsItsCommandWithItsQueuesAndFla
         EXPECT_EQ(cmd->getUrgent(), c.urgent);
     }
     auto mode = std::dynamic_pointer_cast<FightModeCmd>(
-        ServEvt::createEvent("attackWait", pushed("attackWait"), pack));
+        ServEvt::createEvent("attackWait", named("attackWait"), pack));
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(mode->getPackage(), pack) << "with every event of its message";
     EXPECT_TRUE(FightModel::shared()->getPrepareFinish()) << "a fight finish made in a fight";
@@ -96,8 +91,8 @@ TEST_F(EventCommandsTest, AHealHoldsTheFightQueueAsAnAsyncCommandUntilItsResult)
     Log log;
     auto hold = ProbeCmd::make("hold", log);
     manager().addAsyncCmd(hold, CommandsQueue::FIGHT);
-    deliver(pushed("heal"));
-    deliver(pushed("oppWait"));
+    deliver({named("heal")});
+    deliver({named("oppWait")});
     EXPECT_EQ(manager().getQueue("fight")->getSize(), 1) << "the heal; no command for oppWait";
     EXPECT_EQ(manager().liveCount(), 2u);
     auto after = ProbeCmd::make("after", log, true);
@@ -111,13 +106,13 @@ TEST_F(EventCommandsTest, AHealHoldsTheFightQueueAsAnAsyncCommandUntilItsResult)
 
 TEST_F(EventCommandsTest, FightEventsOutsideABattleAreNeverPlayedButBattlegroundOnesAre) {
     FightModel::shared()->setStarted(false);
-    deliver(pushed("fightInfo"));
+    deliver({named("fightInfo")});
     EXPECT_EQ(manager().getQueue("fight"), nullptr) << "never queued";
     EXPECT_EQ(manager().liveCount(), 1u);
     manager().update(1.0f / 30);
     EXPECT_EQ(manager().liveCount(), 0u) << "and not walked every frame after";
 
-    deliver(pushed("bgInfo"));
+    deliver({named("bgInfo")});
     EXPECT_EQ(manager().liveCount(), 1u);
     manager().update(1.0f / 30);
     EXPECT_EQ(manager().liveCount(), 0u) << "played at once and dropped";
@@ -133,14 +128,14 @@ TEST_F(EventCommandsTest, AFightStateStartsTheBattleAndASeaFightStateAsksForItsV
     } onModel;
     FightModel::shared()->addEventListener(EvtFightStateLoading, &onModel);
     FightModel::shared()->addEventListener(EvtFightStateLoaded, &onModel);
-    deliver(pushed("fightState"));
+    deliver({named("fightState")});
     EXPECT_TRUE(FightModel::shared()->getStarted());
     EXPECT_EQ(onModel.codes, (std::vector<int>{68, 73}));
     FightModel::shared()->removeEventListener(EvtFightStateLoading, &onModel);
     FightModel::shared()->removeEventListener(EvtFightStateLoaded, &onModel);
 
     testing_support::HeardEvents heard({90});
-    deliver(pushed("seaFightState"));
+    deliver({named("seaFightState")});
     EXPECT_EQ(heard.codes, (std::vector<int>{90})) << "scheduled as it starts";
 }
 

@@ -61,17 +61,6 @@ protected:
         return FightModel::shared()->getUsers().setUser(
             BaseEvent::construct(object({{"id", id}, {"team", team}}), BaseEvent::Type{49}));
     }
-    // Delivers the events of one server message, each as the session does.
-    static void deliver(std::vector<std::shared_ptr<BaseEvent>> const& events) {
-        auto pack = std::make_shared<BaseEvent::Events>(events);
-        for (auto const& event : events)
-            Model::sharedInstance()->scheduleEvent(EvtServerEvent,
-                                                   EventData{{"evt", event}, {"pack", pack}});
-        Model::sharedInstance()->update(0);
-    }
-    static std::shared_ptr<BaseEvent> pushed(core::Amf const& record) {
-        return EventFactory::construct(record);
-    }
 
     std::shared_ptr<FightUserVO> self;
     std::shared_ptr<FightUserVO> enemy;

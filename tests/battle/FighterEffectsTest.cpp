@@ -91,6 +91,8 @@ TEST_F(FighterEffectsTest, ADropWithoutTheMountEffectKillsTheMount) {
         {"invisible: at once", false, true, false, false},
         {"visible: played first", false, false, true, true},
     };
+    // The death is a step of the running battle.
+    model().setStarted(true);
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         auto user =

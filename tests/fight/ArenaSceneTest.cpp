@@ -12,12 +12,12 @@
 #include "platform/engine/SoundEngine.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "resources/io/ResourceManager.h"
+#include "support/AmfValues.h"
 #include "support/HeardEvents.h"
 #include "support/TarWriter.h"
 #include "support/TempDir.h"
 #include "templates/AreaTemplates.h"
 #include "templates/TemplateValues.h"
-#include "support/AmfValues.h"
 #include "world/World.h"
 
 #include <boost/any.hpp>
@@ -56,11 +56,10 @@ protected:
         files.setPackagePath((root_.path() / "package").string());
         files.setWritablePath((root_.path() / "writable").string());
         ResourceManager::sharedInstance().restoreFirstState();
-        std::string const xml = "<Arena>" + layer("floor.png", "floor", 0) +
-                                layer("sky.png", "sky", 300) + layer("near.png", "objects", -10) +
-                                layer("between.png", "objects", 40) +
-                                layer("far.png", "objects", 100) +
-                                layer("missing.png", "objects", 100) + "</Arena>";
+        std::string const xml =
+            "<Arena>" + layer("floor.png", "floor", 0) + layer("sky.png", "sky", 300) +
+            layer("near.png", "objects", -10) + layer("between.png", "objects", 40) +
+            layer("far.png", "objects", 100) + layer("missing.png", "objects", 100) + "</Arena>";
         root_.write(std::string("package/assets/") + kTar,
                     tarOf({{"arena.c4bpp.pvr.ccz", cczAtlas()},
                            {"arena.c4bpp.pvr.plist",
@@ -164,13 +163,14 @@ TEST_F(ArenaSceneTest, BrokenPackagesAndUnsafePathsStillEndInAnEmptyArena) {
     };
     std::string const xml = "<Arena width=\"800\">" + layer("floor.png", "floor", 0) + "</Arena>";
     std::string const list = animtest::frameList({"floor.png"});
-    for (Case const& c : {Case{"no atlas", tarOf({{"arena.c4bpp.pvr.plist", list}, {"arena.xml", xml}})},
-                          Case{"no layout", tarOf({{"arena.c4bpp.pvr.ccz", cczAtlas()},
-                                                   {"arena.c4bpp.pvr.plist", list}})},
-                          Case{"no Arena root", tarOf({{"arena.c4bpp.pvr.ccz", cczAtlas()},
-                                                       {"arena.c4bpp.pvr.plist", list},
-                                                       {"arena.xml", "<Other/>"}})},
-                          Case{"no tar", "not a tar"}}) {
+    for (Case const& c :
+         {Case{"no atlas", tarOf({{"arena.c4bpp.pvr.plist", list}, {"arena.xml", xml}})},
+          Case{"no layout",
+               tarOf({{"arena.c4bpp.pvr.ccz", cczAtlas()}, {"arena.c4bpp.pvr.plist", list}})},
+          Case{"no Arena root", tarOf({{"arena.c4bpp.pvr.ccz", cczAtlas()},
+                                       {"arena.c4bpp.pvr.plist", list},
+                                       {"arena.xml", "<Other/>"}})},
+          Case{"no tar", "not a tar"}}) {
         root_.write(std::string("package/assets/") + kTar, c.tar);
         ResourceManager::sharedInstance().restoreFirstState();
         HeardEvents heard({EvtArenaReady});

@@ -57,7 +57,8 @@ protected:
     }
     std::vector<int> linkIds() const {
         std::vector<int> out;
-        for (auto const& button : popups->getLinksPanel()->getWidgets()) out.push_back(button->getId());
+        for (auto const& button : popups->getLinksPanel()->getWidgets())
+            out.push_back(button->getId());
         return out;
     }
     void tap(GUIWidget& button) {

@@ -1,8 +1,8 @@
 // The battle screens' fixture: the toolkit fixture (GL scene, flat-colour
 // atlas, bitmap fonts) at the reference scale (XY(n) is n), a fresh fight
 // model with the fight constants the screens read, flat pictures of any
-// size by name (drawn twice their pixel size, as art is at this scale), and fighters put into the battle. Everything is put back in
-// TearDown.
+// size by name (drawn twice their pixel size, as art is at this scale), and fighters put into the
+// battle. Everything is put back in TearDown.
 #pragma once
 
 #include "app/platform/MorvikPlatforms.h"
@@ -49,8 +49,8 @@ protected:
         MorvikPlatforms::initViewScale();
         view.setDesignSize({gltest::kFrame, gltest::kFrame});
         FightModel::resetSharedInstance();
-        World::sharedInstance().setFightConsts(AmfMap<AmfMap<int>>(object(
-            {{"standType", object({{"attack", 1}, {"defend", 2}, {"magic", 3}})}})));
+        World::sharedInstance().setFightConsts(AmfMap<AmfMap<int>>(
+            object({{"standType", object({{"attack", 1}, {"defend", 2}, {"magic", 3}})}})));
     }
     void TearDown() override {
         if (peer) {

@@ -100,14 +100,16 @@ TEST_F(FightStandsTest, StancesShowTheirKindsPictureAndTitle) {
     EXPECT_EQ(stands->getMyStandTitle()->getString(), "ATTACK");
     EXPECT_EQ(stands->getOppStandTitle()->getString(), "MAGIC");
     auto shows = [](GUISprite const& icon, char const* stance) {
-        return icon.getSprite()->isFrameDisplayed(engine::SpriteFrameCache::shared().spriteFrameByName(
-            std::string("static/data/gui/fight/buttons/") + stance + ".png"));
+        return icon.getSprite()->isFrameDisplayed(
+            engine::SpriteFrameCache::shared().spriteFrameByName(
+                std::string("static/data/gui/fight/buttons/") + stance + ".png"));
     };
     EXPECT_TRUE(shows(*stands->getMyStandIcon(), "stanceAttack"));
     EXPECT_TRUE(shows(*stands->getOppStandIcon(), "stanceMagic"));
     stands->setMyStand(&other);
     EXPECT_EQ(stands->getMyStandTitle()->getString(), "OTHER");
-    EXPECT_TRUE(shows(*stands->getMyStandIcon(), "stanceAttack")) << "an unknown kind keeps the icon";
+    EXPECT_TRUE(shows(*stands->getMyStandIcon(), "stanceAttack"))
+        << "an unknown kind keeps the icon";
     stands->setMyStand(nullptr);
     EXPECT_EQ(stands->getMyStandTitle()->getString(), "OTHER");
 

@@ -4,7 +4,6 @@
 // rebuild on the next.
 #include "fight/FightScreensTestSupport.h"
 
-#include "app/text/Utils.h"
 #include "battle/BattleEvents.h"
 #include "fight/gui/GUIFightTeam.h"
 #include "fight/gui/GUIFightTopControls.h"
@@ -14,7 +13,6 @@
 #include "gui/controls/GUISpriteButton.h"
 #include "gui/controls/GUITextEdit.h"
 #include "gui/controls/GUIVirtualizedListPanel.h"
-#include "gui/controls/GUITextEdit.h"
 #include "templates/BotTpl.h"
 #include "user/UserVO.h"
 
@@ -33,8 +31,8 @@ protected:
     void SetUp() override {
         FightScreensTest::SetUp();
         if (IsSkipped()) return;
-        World::sharedInstance().setBotTpls(AmfLongMap<BotTpl>(
-            object({{"8", object({{"id", 8}, {"title", "WOLF"}})}})));
+        World::sharedInstance().setBotTpls(
+            AmfLongMap<BotTpl>(object({{"8", object({{"id", 8}, {"title", "WOLF"}})}})));
         World::sharedInstance().user().setNick("HERO");
         model().setStarted(true);
     }
@@ -146,6 +144,22 @@ TEST_F(FightTeamTest, TheShowDeadChoiceSurvivesTheNextFightState) {
     EXPECT_TRUE(panel->getUsersFrame()->getShowDead()) << "mended: the saved choice is kept";
     EXPECT_TRUE(panel->getUsersFrame()->getShowDeadBoxChecked());
     EXPECT_TRUE(provider().getShowDead());
+}
+
+TEST_F(FightTeamTest, TheMySidesTopMarginMakesRoomForTheDragonPanel) {
+    auto self = fighter(object({{"id", 1}, {"team", 1}}));
+    controlled(self);
+    makePanel();
+    EXPECT_EQ(panel->getClientTop(), 0);
+    World::sharedInstance().user().getDragonVO()->setArticle(8);
+    model().dispatchEvent(EvtFightStateApplied, {});
+    EXPECT_EQ(panel->getClientTop(), 20) << "the player has a dragon";
+    auto opp = GUIFightTeam::fightTeam("opp", 7, 0, 600);
+    model().dispatchEvent(EvtFightStateApplied, {});
+    EXPECT_EQ(opp->getClientTop(), 7) << "only the my side";
+    World::sharedInstance().user().getDragonVO()->setArticle(0);
+    model().dispatchEvent(EvtFightStateApplied, {});
+    EXPECT_EQ(panel->getClientTop(), 0);
 }
 
 TEST_F(FightTeamTest, FightersComingAndGoingOutsideTheBattleAreLeftToTheNextList) {

@@ -20,6 +20,7 @@
 #include "battle/commands/ServEvt.h"
 #include "fight/commands/DamageCmd.h"
 #include "fight/commands/FightCommands.h"
+#include "fight/commands/FightSteps.h"
 #include "messages/EventFactory.h"
 #include "messages/records/ItemTplRecords.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -494,6 +495,83 @@ TEST_F(FighterFiguresTest, ACastLandsItsHitWhenTheReactionStartsAndEndsByItselfA
     EXPECT_FALSE(cast->getResulted()) << "not before its 6.5 s";
     for (int i = 0; i < 4 && !cast->getResulted(); ++i) manager.update(1.0f / 30);
     EXPECT_TRUE(cast->getResulted());
+    manager.clear();
+    Morvik::Fight::uninstall();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FighterFiguresTest, TheEnemyIsLoadedIntoItsFigureAndRunsOffAgain) {
+    Morvik::Fight::install();
+    FightModel& model = *FightModel::shared();
+    model.setStarted(true);
+    model.setSelfUserId(1);
+    model.setSelfInfo(fighter(1));
+    fighter(1)->setOppUser(fighter(2));
+    CharPair& pair = *pairs->getNearPair();
+    CommandsManager& manager = *CommandsManager::shared();
+    Heard onModel;
+    model.addEventListener(EvtFightEnemyLoaded, &onModel);
+
+    auto load = LoadCharacterCmd::create(fighter(2), pair.getRightChar());
+    EXPECT_EQ(load->getName(), "loadChar (id=2 lvl=0)");
+    EXPECT_EQ(load->getQueues(), CommandsQueue::FPAIR1);
+    manager.addAsyncCmd(load, {});
+    EXPECT_TRUE(load->getResulted()) << "no entrance to play: entered at once";
+    EXPECT_EQ(fighter(2)->getChar(), pair.getRightChar());
+    EXPECT_EQ(onModel.codes, std::vector<int>{54});
+
+    auto escape = EscapeCmd::create(fighter(2));
+    EXPECT_EQ(escape->getDuration(), 5.0f);
+    manager.addAsyncCmd(escape, {});
+    EXPECT_TRUE(escape->getResulted()) << "a figure without the label hides at once";
+    EXPECT_TRUE(fighter(2)->getNeedEnter());
+    EXPECT_EQ(fighter(2)->getChar(), nullptr) << "reset and unbound";
+
+    model.removeEventListener(EvtFightEnemyLoaded, &onModel);
+    manager.clear();
+    Morvik::Fight::uninstall();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FighterFiguresTest, APairChangeHoldsTheDuelUntilTheNewOpponentHasEntered) {
+    Morvik::Fight::install();
+    FightModel& model = *FightModel::shared();
+    model.setStarted(true);
+    model.setSelfUserId(1);
+    model.setSelfInfo(fighter(1));
+    model.setPairs(pairs->getNearPair(), pairs->getDistantPair());
+    fighter(1)->setOppUser(fighter(2));
+    CommandsManager& manager = *CommandsManager::shared();
+    Heard onModel;
+    for (int code : {45, 47}) model.addEventListener(static_cast<Evt>(code), &onModel);
+    auto const pack = std::make_shared<BaseEvent::Events>(BaseEvent::Events{
+        EventFactory::construct(
+            object({{"evt", "oppNew"}, {"persId", 1}, {"id", 4}, {"team", 2}, {"botTplId", 5}})),
+        EventFactory::construct(object({{"evt", "pairChange"}, {"oppId", 4}}))});
+    for (auto const& event : *pack)
+        manager.addSyncCmd(ServEvt::createEvent(event->getEvtName(), event, pack),
+                           core::Amf(core::Amf::Map{}), {});
+    bool after = false;
+    auto next = TimeIntervalFuncCmd::create("next", 0.0f, false);
+    next->setStartFunc([&] { after = true; });
+    manager.addSyncCmd(next, core::Amf(core::Amf::Map{}), CommandsQueue::FPAIR1);
+
+    CharPair& pair = *pairs->getNearPair();
+    EXPECT_EQ(pair.getRightChar()->getModel()->getPlayLabel(), "enter");
+    EXPECT_EQ(onModel.codes, (std::vector<int>{45, 47})) << "the old enemy ran off at once";
+    EXPECT_FALSE(after) << "held while the new opponent enters";
+    pair.getRightChar()->modelAnimationComplete("enter");
+    EXPECT_TRUE(after);
+    EXPECT_EQ(fighter(4)->getChar(), pair.getRightChar());
+    EXPECT_EQ(model.getEnemyInfo(), fighter(4));
+
+    for (int code : {45, 47}) model.removeEventListener(static_cast<Evt>(code), &onModel);
     manager.clear();
     Morvik::Fight::uninstall();
 }

@@ -31,11 +31,13 @@ TEST(FlightSymbolsTest, AHitRecordNamesItsPictures) {
     };
     Case const cases[] = {
         {"damage", object({{"evt", "damage"}, {"hp", -57}}), nums({"s_wminus", "s_w5", "s_w7"})},
-        {"in a cast", object({{"evt", "damage"}, {"hp", -3}, {"inCast", true}}), nums({"wminus", "w3"})},
+        {"in a cast", object({{"evt", "damage"}, {"hp", -3}, {"inCast", true}}),
+         nums({"wminus", "w3"})},
         {"heal", object({{"evt", "heal"}, {"hp", 30}}), nums({"gplus", "g3", "g0"})},
         {"critical on armour", object({{"evt", "damage"}, {"hp", -2}, {"crit", 1}, {"armor", 1}}),
          nums({"s_cminus", "s_c2"})},
-        {"mount", object({{"evt", "damage"}, {"hp", -4}, {"mountHp", 1}}),
+        {"mount",
+         object({{"evt", "damage"}, {"hp", -4}, {"mountHp", 1}}),
          {"static/data/gui/fight/mount_damage.png", nums({"s_wminus"})[0], nums({"s_w4"})[0]}},
         {"nothing", object({{"evt", "damage"}, {"hp", 0}}), {}},
     };
@@ -75,7 +77,8 @@ TEST(FlightSymbolsTest, ACrowdOverOneTargetSpreadsAndASignTakenAwayLeavesIt) {
     signs.push_back(FlightSymbols::flightSymbols(object({{"hp", -1}, {"targetId", 9}}), -1, 200));
     float const base = signs[0]->getIntensity();
     for (int i = 0; i < 4; ++i)
-        signs.push_back(FlightSymbols::flightSymbols(object({{"hp", -1}, {"targetId", 9}}), -1, 200));
+        signs.push_back(
+            FlightSymbols::flightSymbols(object({{"hp", -1}, {"targetId", 9}}), -1, 200));
     std::srand(7);
     auto sixth = FlightSymbols::flightSymbols(object({{"hp", -1}, {"targetId", 9}}), -1, 200);
     EXPECT_FLOAT_EQ(sixth->getTargetX(), -20);

@@ -149,4 +149,19 @@ TEST_F(TeamUserTest, ATapTargetsTheFighterAndATapOnTheTargetReleasesIt) {
     EXPECT_EQ(taps.of(EvtFightUserTapped).size(), 2u);
 }
 
+TEST_F(TeamUserTest, ATouchAnywhereOnATargetableRowReachesItsOverlay) {
+    model().setStarted(true);
+    auto row = GUITeamUser::teamUser(3, true, true, true, 120);
+    row->resizeWidth(200);
+    scene->addChild(row);
+    network_test::Recorder taps(model(), {EvtFightUserTapped});
+    engine::Point const centre =
+        row->convertToWorldSpace({float(row->getWidth() / 2), float(row->getHeight() / 2)});
+    row->touchesBegan(at(centre.x, centre.y));
+    row->touchesEnded(at(centre.x, centre.y));
+    frames(4);
+    EXPECT_EQ(taps.of(EvtFightUserTapped).size(), 1u);
+    scene->removeChild(row);
+}
+
 } // namespace

@@ -6,8 +6,8 @@
 
 #include "battle/BattleEvents.h"
 #include "battle/commands/FightRequests.h"
-#include "fight/gui/GUIFightTopControls.h"
 #include "fight/gui/GUIEffectsList.h"
+#include "fight/gui/GUIFightTopControls.h"
 #include "fight/gui/GUITeamUser.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
@@ -64,6 +64,8 @@ TEST_F(TopControlsTest, AnAllyTargetFillsTheMyPanelAndCanBeObserved) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getFighterId(), 2);
     EXPECT_FALSE(row->getTargetable());
+    EXPECT_GT(row->getRowWidth(), 0);
+    EXPECT_LE(row->getRowWidth(), panel->getClientWidth());
     EXPECT_TRUE(panel->getTargetFrame()->isOpen());
     EXPECT_FALSE(panel->getHintFrame()->isOpen());
     EXPECT_EQ(panel->getBuffRow()->getBuffsCount(), 1) << "the target's effects";
@@ -141,8 +143,8 @@ TEST_F(TopControlsTest, TheArrowsShowWhereTheIconRowCanScroll) {
         float state;
         bool left, right;
     };
-    for (Case const c : {Case{0, false, false}, Case{1, true, false}, Case{2, false, true},
-                         Case{3, true, true}}) {
+    for (Case const c :
+         {Case{0, false, false}, Case{1, true, false}, Case{2, false, true}, Case{3, true, true}}) {
         panel->onWidgetAction(panel->getListPanel().get(), 0, EvtListShadows, {0, 0, c.state});
         EXPECT_EQ(!panel->getLeftArrow()->getIsHidden(), c.left) << c.state;
         EXPECT_EQ(!panel->getRightArrow()->getIsHidden(), c.right) << c.state;

@@ -9,6 +9,10 @@
 #include "platform/text/TrueTypeFaces.h"
 #include "platform/text/TrueTypeLabel.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -325,6 +329,62 @@ TEST_F(LabelTest, ATrueTypeLabelRendersPixelsWithDejaVu) {
     EXPECT_EQ(countLit(frame()), 0);
     l->onEvent(EvtTexturesRestored, nullptr, {});
     EXPECT_EQ(countLit(frame()), lit);
+}
+
+// The label keeps each glyph it has drawn; what it draws must stay FreeType's
+// own rendering of each glyph at its laid-out place, the first time and when
+// drawn again from what it kept.
+TEST_F(LabelTest, ATrueTypeLabelDrawsFreeTypesGlyphsAtTheirPlaces) {
+    std::string const text = "gAg \xd0\xae\xd1\x8fg";
+    int const pixels = 19;
+    auto l = engine::TrueTypeLabel::create(text, {0, 0}, 0, "TrebuchetMS", float(pixels));
+    ASSERT_TRUE(l);
+
+    FT_Library lib = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+    FT_Face face = nullptr;
+    ASSERT_EQ(
+        FT_New_Face(lib, engine::TrueTypeFaces::shared().pathFor("TrebuchetMS").c_str(), 0, &face),
+        0);
+    ASSERT_EQ(FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixels)), 0);
+    int const ascender = int(face->size->metrics.ascender >> 6);
+
+    auto expectFreeTypesPixels = [&] {
+        auto const& layout = l->getLayout();
+        auto const& texture = *l->getTexture();
+        int const w = texture.getPixelsWide(), h = texture.getPixelsHigh();
+        std::vector<std::uint8_t> alpha(std::size_t(w) * std::size_t(h), 0);
+        for (std::size_t i = 0; i < layout.text.size(); ++i) {
+            if (layout.text[i] == U' ') continue;
+            ASSERT_EQ(FT_Load_Char(face, layout.text[i], FT_LOAD_RENDER), 0);
+            FT_Bitmap const& bm = face->glyph->bitmap;
+            auto const& p = layout.places[i];
+            float top = float(h) - (layout.lineBottom(p.line) + layout.lineHeight);
+            int x0 = int(std::lround(layout.lineStart(p.line) + p.x)) + face->glyph->bitmap_left;
+            int y0 = int(std::lround(top)) + ascender - face->glyph->bitmap_top;
+            for (int row = 0; row < int(bm.rows); ++row)
+                for (int col = 0; col < int(bm.width); ++col) {
+                    int x = x0 + col, y = y0 + row;
+                    if (x < 0 || x >= w || y < 0 || y >= h) continue;
+                    auto& a = alpha[std::size_t(y * w + x)];
+                    a = std::max(a, bm.buffer[row * bm.pitch + col]);
+                }
+        }
+        gltest::Bytes drawn = gltest::readTexture(texture.getName(), w, h);
+        int differ = 0, lit = 0;
+        for (std::size_t i = 0; i < alpha.size(); ++i) {
+            differ += drawn[i * 4 + 3] != alpha[i] || drawn[i * 4] != 255;
+            lit += alpha[i] > 128;
+        }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(lit, 60);
+    };
+    expectFreeTypesPixels();
+    l->setString("Ag");
+    l->setString(text);
+    expectFreeTypesPixels();
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
 }
 
 TEST_F(LabelTest, ATrueTypeLabelWrapsAtItsWidthAndKeepsItBelowOne) {

@@ -33,9 +33,7 @@ using Morvik::MakeAmf::Detail::FieldMap;
 
 // Field by field, for the types a record field can hold; a type without a
 // comparison of its own (expression trees, member records) counts as alike.
-template <class T> struct Same {
-    static bool of(T const& a, T const& b);
-};
+template <class T> struct Same { static bool of(T const& a, T const& b); };
 template <class T> bool same(T const& a, T const& b) {
     return Same<T>::of(a, b);
 }
@@ -210,7 +208,8 @@ TEST(TemplateDecodeTest, ShapesLeftToTheWholeDecodeGiveTheSameTable) {
         {"null and undefined fields", encoded(object({{"1", object({{"id", 3}, {"exp", Amf()}})}})),
          true, true},
         {"fields out of order",
-         objectOf({{text("1"), objectOf({{text("title"), "\x06" + text("t")}, {text("id"), integer(1)}})}}),
+         objectOf({{text("1"),
+                    objectOf({{text("title"), "\x06" + text("t")}, {text("id"), integer(1)}})}}),
          false, true},
         {"a field twice",
          objectOf({{text("1"), objectOf({{text("id"), integer(1)}, {u29(1 << 1), integer(2)}})}}),
@@ -238,6 +237,59 @@ TEST(TemplateDecodeTest, ShapesLeftToTheWholeDecodeGiveTheSameTable) {
     std::string const trailing = plain + '\x01';
     EXPECT_TRUE(fromBytes<Levels>(trailing, false).table);
     EXPECT_FALSE(fromBytes<Levels>(trailing, true).table);
+}
+
+// A map of plain values in a record (an item template's skills) is built as
+// its level is read; the shapes it cannot take leave the file to the whole
+// decode, which builds the same table.
+TEST(TemplateDecodeTest, MapFieldsOfRecordsGiveTheSameTableInEveryShape) {
+    auto file = [](Amf const& skills) {
+        return encoded(object({{"1", object({{"id", 1}, {"skills", skills}})}}));
+    };
+    std::string const record1 = objectOf(
+        {{text("id"), integer(1)}, {text("skills"), objectOf({{text("str"), integer(3)}})}});
+    struct Case {
+        char const* what;
+        std::string bytes;
+        bool direct; // decoded record by record
+    } const cases[] = {
+        {"plain members of every kind",
+         file(object(
+             {{"agi", 0.5}, {"hp", 10}, {"luck", true}, {"str", "2"}, {"zz", Amf::TypeNull}})),
+         true},
+        {"no members", file(object({})), true},
+        {"a dense list", file(dense({Amf(1), Amf(2)})), true},
+        {"a text", file(Amf("str")), true},
+        {"a member that is no plain value", file(object({{"str", object({{"a", 1}})}})), false},
+        {"members out of order",
+         objectOf(
+             {{text("1"), objectOf({{text("id"), integer(1)},
+                                    {text("skills"), objectOf({{text("str"), integer(1)},
+                                                               {text("agi"), integer(2)}})}})}}),
+         false},
+        {"a later record's map refers to the first's",
+         objectOf(
+             {{text("1"), record1},
+              {text("2"), objectOf({{text("id"), integer(2)}, {text("skills"), "\x0A\x04"}})}}),
+         false},
+    };
+    using Items = AmfLongMap<ItemTpl>;
+    for (Case const& c : cases) {
+        auto const direct = Morvik::MakeAmf::Detail::decodeTable(
+            c.bytes.data(), static_cast<int>(c.bytes.size()), static_cast<Items*>(nullptr));
+        EXPECT_EQ(direct.has_value(), c.direct) << c.what;
+        EXPECT_TRUE(fromBytes<Items>(c.bytes, true).table) << c.what;
+        EXPECT_TRUE(bothWaysAlike<Items>(c.bytes)) << c.what;
+    }
+    auto const kinds = fromBytes<Items>(cases[0].bytes, true).table;
+    ASSERT_TRUE(kinds);
+    ItemTpl const& item = kinds->at(1);
+    EXPECT_EQ(item.get<"skills">().size(), 5u);
+    EXPECT_DOUBLE_EQ(item.getSkill("agi"), 0.5);
+    EXPECT_DOUBLE_EQ(item.getSkill("hp"), 10.0);
+    auto const shared = fromBytes<Items>(cases[6].bytes, true).table;
+    ASSERT_TRUE(shared);
+    EXPECT_DOUBLE_EQ(shared->at(2).getSkill("str"), 3.0);
 }
 
 TEST(TemplateDecodeTest, ItemTemplatesKeepTheirSpellAnimationFromTheBytes) {

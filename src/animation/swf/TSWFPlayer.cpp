@@ -334,7 +334,9 @@ bool TSWFLoader::startLoad(std::string const& fileName) {
         m_definition = found;
         if (found->IsPrepared() && m_onLoadComplete) {
             m_waitingForLoad = false;
-            m_onLoadComplete();
+            // A copy: the callback may reset this loader, which drops it.
+            auto const done = m_onLoadComplete;
+            done();
             return false;
         }
         if (!found->IsPrepared()) m_waitingForLoad = true;
@@ -365,7 +367,7 @@ void TSWFLoader::update() {
         return;
     m_waitingForLoad = false;
     if (!m_definition->IsPrepared()) m_definition->PrepareTextures();
-    if (m_onLoadComplete) m_onLoadComplete();
+    if (auto const done = m_onLoadComplete) done();
 }
 
 void TSWFLoader::reset() {

@@ -8,7 +8,9 @@
 
 #include "app/bus/Evt.h"
 
+#include <cstdint>
 #include <list>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,6 +57,8 @@ public:
 
     // Removes every pair of the listener; its back-list is the caller's to clear.
     void _removeEventListener(EventListener* listener);
+    // Removes one pair, as above.
+    void _removePair(Evt evt, EventListener* listener);
 
     // Delivers at once to the receivers of `evt` subscribed when the dispatch
     // starts, in order of subscription; a receiver removed or destroyed during
@@ -66,19 +70,33 @@ public:
 
 private:
     struct Subscription {
-        Evt evt;
         EventListener* listener;
+        std::uint64_t order; // of subscription, across codes (for listeners())
         bool live;
     };
+    using Chain = std::list<Subscription>;
+    struct Pair {
+        Evt evt;
+        EventListener* listener;
+        bool operator==(Pair const&) const = default;
+    };
+    struct PairHash {
+        std::size_t operator()(Pair const& p) const noexcept;
+    };
 
-    std::list<Subscription>::iterator find_(Evt evt, EventListener* listener);
-    void drop_(std::list<Subscription>::iterator it);
+    void drop_(Evt evt, Chain::iterator it);
     void sweep_();
 
-    // Nodes of a std::list never move, so a dispatch walks the list itself
+    // One chain per code, so a dispatch walks only the receivers of its code,
+    // and an index of the live pairs, so joining and leaving cost the same
+    // however many receivers wait (a bag of icons each waiting for its file).
+    // Nodes of a std::list never move, so a dispatch walks the chain itself
     // instead of copying it; a pair removed while any dispatch runs is only
-    // marked, and swept when the outermost dispatch ends.
-    std::list<Subscription> subscriptions_;
+    // marked, and swept when the outermost dispatch ends. Chains are never
+    // erased, so a dispatch's chain outlives any change made during it.
+    std::unordered_map<Evt, Chain> chains_;
+    std::unordered_map<Pair, Chain::iterator, PairHash> live_;
+    std::vector<Evt> dirty_; // codes whose chains hold marked pairs
+    std::uint64_t nextOrder_ = 0;
     int dispatchDepth_ = 0;
-    bool hasDead_ = false;
 };

@@ -117,6 +117,13 @@ int toIntClamped(double value) {
     return int(value);
 }
 
+int addClamped(int a, int b) {
+    long long const sum = static_cast<long long>(a) + b;
+    if (sum <= INT_MIN) return INT_MIN;
+    if (sum >= INT_MAX) return INT_MAX;
+    return static_cast<int>(sum);
+}
+
 std::string intToHexStr(int value) {
     return Morvik::format("0x%|06X|", value);
 }

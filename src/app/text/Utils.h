@@ -27,6 +27,8 @@ std::string intToHexStr(int value);
 // A server number truncated toward zero to int, clamped to the int range
 // first; NaN gives 0.
 int toIntClamped(double value);
+// a + b held at the ends of the int range.
+int addClamped(int a, int b);
 
 // Times
 // The remaining time in days, hours, minutes and seconds, at most maxParts

@@ -1,19 +1,46 @@
-// GUIAreaLinkConfirmWindow: the confirmation of a passage.
-// A placeholder until its feature is built: it keeps the calls made of it
-// (Gui::Windows::CallRecord) and does nothing else. GL thread.
+// GUIAreaLinkConfirmWindow: the NPC's confirmation before an area link that
+// names a confirmation record, or before an action of the action dialog that
+// carries one: the NPC's picture beside a yellow panel with the record's
+// description and a single "Продолжить". Continuing re-runs the link without
+// asking again, or sends the action's token. Modal, without a close button;
+// the main GUI makes one and reopens it. GL thread.
 #pragma once
 
-#include "app/bus/Evt.h"
-#include "gui/windows/Placeholder.h"
+#include "gui/toolkit/GUIWindow2.h"
 
 #include <memory>
+#include <string>
 
-class GUIAreaLinkConfirmWindow : public Gui::Windows::PlaceholderWindow {
+class ActionDialogData;
+class GUIFrameButton;
+
+class GUIAreaLinkConfirmWindow : public GUIWindow2 {
 public:
     static std::shared_ptr<GUIAreaLinkConfirmWindow> create() {
         return Morvik::create<GUIAreaLinkConfirmWindow>();
     }
-    GUIAreaLinkConfirmWindow()
-        : PlaceholderWindow("areaLinkConfirmWindow", "GUIAreaLinkConfirmWindow", WithTitle) {}
-    void openWithData(int id, EventData const& data) { record_("openWithData", id, data); }
+    GUIAreaLinkConfirmWindow();
+    ~GUIAreaLinkConfirmWindow() override;
+    void init_construct() override;
+
+    // A link id names the record through its template (and wins over the
+    // data's); link id 0 takes the action's token and record from the data.
+    // Without the record or its NPC the window closes.
+    void openWithData(int linkId, ActionDialogData const& data);
+    void clear();
+
+    int getLinkId() const { return linkId_; }
+    std::string const& getToken() const { return token_; }
+    std::shared_ptr<GUIFrame> const& getContent() const { return content_; }
+    std::shared_ptr<GUIFrameButton> const& getContinueButton() const { return continue_; }
+
+    void draw() override;
+    void onClose() override;
+    void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
+
+private:
+    std::shared_ptr<GUIFrame> content_;
+    std::shared_ptr<GUIFrameButton> continue_;
+    int linkId_ = 0;
+    std::string token_;
 };

@@ -92,6 +92,10 @@ public:
     // "cast -async#[fpair1,fpair2]".
     std::string getLoggName() const;
 
+protected:
+    // Steps that name their fighter only once they know the battle runs.
+    void setName(std::string name) { name_ = std::move(name); }
+
 private:
     std::string name_;
     float elapsed_ = 0.0f;

@@ -7,19 +7,18 @@
 #include "battle/commands/CommandsQueue.h"
 #include "battle/commands/ItemStatusDispatchCmd.h"
 #include "fight/commands/DamageCmd.h"
+#include "fight/commands/EventFields.h"
 #include "fight/scene/Char.h"
 #include "messages/EventFactory.h"
 #include "messages/records/ItemTplRecords.h"
 #include "world/World.h"
 
+using Morvik::Fight::intIn;
+using Morvik::Fight::payloadOf;
+
 namespace {
 
 constexpr float kCastSeconds = 6.5f;
-
-int intIn(core::Amf const& record, char const* key) {
-    core::Amf const* value = record.find(key);
-    return value ? Utils::toIntClamped(static_cast<double>(*value)) : 0;
-}
 
 Char* figureOf(FightUserVO const* user) {
     return user ? dynamic_cast<Char*>(user->getChar().get()) : nullptr;
@@ -265,10 +264,7 @@ void CastCmd::runInternalEvents() {
         auto const caster = caster_.lock();
         auto const& event = getData();
         if (caster && event && (!caster->getInvis() || caster->isMe() || caster->isMyDragon())) {
-            long long const sum = static_cast<long long>(caster->getMp()) + mp_;
-            int const mp = sum > 2147483647LL    ? 2147483647
-                           : sum < -2147483648LL ? -2147483647 - 1
-                                                 : static_cast<int>(sum);
+            int const mp = Utils::addClamped(caster->getMp(), mp_);
             caster->setMp(mp, event->getEvtTime(), event->getEvtId(), false);
             caster->calcHpMpRate();
         }
@@ -279,4 +275,19 @@ void CastCmd::runInternalEvents() {
         CommandsManager::shared()->addSyncCmd(ItemStatusDispatchCmd::create(), noFlags(), {});
         involvesPlayer_ = false;
     }
+}
+
+AddAnimCmd::AddAnimCmd(std::string name, std::shared_ptr<BaseEvent> event)
+    : ServEvt(std::move(name), std::move(event)) {
+    setQueues(FightModel::shared()->getQueuesByUserId(intIn(payloadOf(getData()), "targetId"),
+                                                      CommandsQueue::FIGHT));
+}
+
+void AddAnimCmd::start() {
+    auto const user =
+        FightModel::shared()->getUsers().getUser(intIn(payloadOf(getData()), "targetId"));
+    if (user)
+        if (auto* figure = dynamic_cast<Char*>(user->getChar().get()))
+            figure->playEffect(intIn(payloadOf(getData()), "itemTplId"));
+    result();
 }

@@ -3,7 +3,8 @@
 // target's reaction starts), hands over the steps the cast caused (its
 // nested events, the dodge and reflection, the mastery gain, a reflected
 // cast) and applies mana and the player's statistics. Async while a duel on
-// screen plays it; cut after 6.5 s. GL thread.
+// screen plays it; cut after 6.5 s. Beside it "addAnim", a template's effect
+// played on one fighter. GL thread.
 #pragma once
 
 #include "amf/Amf.h"
@@ -47,4 +48,12 @@ private:
     int killed_ = 0;
     int mp_ = 0;
     bool involvesPlayer_ = false;
+};
+
+// "addAnim": a template's effect on one fighter, played in the queue of the
+// fighter's duel.
+class AddAnimCmd : public ServEvt {
+public:
+    AddAnimCmd(std::string name, std::shared_ptr<BaseEvent> event);
+    void start() override;
 };

@@ -7,7 +7,12 @@
 #include "battle/commands/CommandsQueue.h"
 #include "battle/commands/ItemStatusDispatchCmd.h"
 #include "battle/commands/MountDieCmd.h"
+#include "fight/commands/EventFields.h"
 #include "fight/scene/Char.h"
+
+#include <algorithm>
+
+using Morvik::Fight::intIn;
 
 namespace {
 
@@ -15,16 +20,9 @@ namespace {
 // (resting, or reset) must not hold its duel for the rest of the battle.
 constexpr float kDeathWaitSeconds = 5.0f;
 
-int intIn(core::Amf const& record, char const* key) {
-    core::Amf const* value = record.find(key);
-    return value ? Utils::toIntClamped(static_cast<double>(*value)) : 0;
-}
-
 // hp + delta, saturated, never below 0.
 int addedHp(int hp, int delta) {
-    long long const sum = static_cast<long long>(hp) + delta;
-    if (sum < 0) return 0;
-    return sum > 2147483647LL ? 2147483647 : static_cast<int>(sum);
+    return std::max(0, Utils::addClamped(hp, delta));
 }
 
 } // namespace

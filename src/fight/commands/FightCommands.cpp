@@ -25,6 +25,14 @@ ServEvt::Maker damage() {
     };
 }
 
+// Takes the rest of its message: it drops the later effects of the same
+// fighter with its own.
+ServEvt::Maker effDrop() {
+    return [](std::string const& name, Event const& event, Package const& package) {
+        return std::make_shared<EffDropCmd>(name, event, package);
+    };
+}
+
 ServEvt::Maker fightMode() {
     return [](std::string const& name, Event const& event, Package const& package) {
         return std::make_shared<FightModeCmd>(name, event, package);
@@ -73,7 +81,7 @@ std::vector<Route> routes() {
         {FightResults::kType, plain<FightResultsCmd>()},
         {Heal::kType, damage()},
         {EffAdd::kType, plain<EffAddCmd>()},
-        {EffDrop::kType, plain<EffDropCmd>()},
+        {EffDrop::kType, effDrop()},
         {FightInfo::kType, plain<FightInfoCmd>()},
         {SpellCost::kType, plain<SpellCostCmd>()},
         {NewRound::kType, plain<NewRoundCmd>()},

@@ -1,12 +1,13 @@
 // The battle's lifecycle from the server: its whole state, its header, whose
 // turn it is, a new round, its end and its result.
-#include "fight/commands/EventCommands.h"
+#include "fight/commands/FightLifecycleCmds.h"
 
 #include "app/bus/Model.h"
 #include "battle/FightModel.h"
 #include "battle/StampedRecord.h"
 #include "battle/commands/CommandsManager.h"
 #include "battle/commands/CommandsQueue.h"
+#include "fight/commands/EventFields.h"
 #include "fight/commands/FightSteps.h"
 #include "fight/scene/Char.h"
 #include "messages/PlainEvents.h"
@@ -18,17 +19,10 @@
 #include <atomic>
 #include <ctime>
 
+using Morvik::Fight::intIn;
+using Morvik::Fight::payloadOf;
+
 namespace {
-
-core::Amf const& payloadOf(std::shared_ptr<BaseEvent> const& event) {
-    static core::Amf const none;
-    return event ? event->getAmf() : none;
-}
-
-int intIn(core::Amf const& record, char const* key) {
-    core::Amf const* value = record.find(key);
-    return value ? static_cast<int>(*value) : 0;
-}
 
 std::atomic<FightModeCmd::Clock> modeClock{&FightModeCmd::processorMicros};
 

@@ -4,22 +4,111 @@
 #include "battle/FightModel.h"
 #include "battle/commands/CommandsQueue.h"
 #include "fight/scene/Char.h"
+#include "gui/main/MainGUI.h"
+#include "gui/main/hud/GUIOppPanel.h"
+#include "world/World.h"
 
-FightCmd::FightCmd() {
-    addQueues(CommandsQueue::FIGHT);
+std::shared_ptr<EscapeCmd> EscapeCmd::create(std::weak_ptr<FightUserVO> fighter) {
+    return std::make_shared<EscapeCmd>(std::move(fighter));
 }
 
-FightCmd::FightCmd(std::string name) : BaseCmd(std::move(name)) {
-    addQueues(CommandsQueue::FIGHT);
+EscapeCmd::EscapeCmd(std::weak_ptr<FightUserVO> fighter) : fighter_(std::move(fighter)) {
+    if (!isActual()) return;
+    setDuration(kDuration);
+    if (auto const user = fighter_.lock()) setName(fighterName("escape", user));
 }
 
-FightCmd::FightCmd(std::string name, std::shared_ptr<BaseEvent> event)
-    : BaseCmd(std::move(name), std::move(event)) {
-    addQueues(CommandsQueue::FIGHT);
+Char* EscapeCmd::figure() const {
+    auto const user = fighter_.lock();
+    return user ? dynamic_cast<Char*>(user->getChar().get()) : nullptr;
 }
 
-bool FightCmd::isActual() {
-    return FightModel::shared()->getStarted();
+void EscapeCmd::start() {
+    auto const user = fighter_.lock();
+    if (!user) {
+        result();
+        return;
+    }
+    // The opponent panel goes whatever the figure does.
+    if (user->isCurEnemy())
+        if (auto const gui = World::sharedInstance().gui())
+            if (auto const panel = gui->getOppPanel()) panel->hidePanel();
+    Char* const character = figure();
+    if (!character || user->getBodyRest() || user->getDead() != 0) {
+        result();
+        return;
+    }
+    character->addEventListener(EvtCharAnimEnded, this);
+    character->addEventListener(EvtCharUnloaded, this);
+    character->escape();
+}
+
+void EscapeCmd::onEvent(Evt evt, EventDispatcher*, EventData const&) {
+    if (evt != EvtCharAnimEnded && evt != EvtCharUnloaded) return;
+    stopListening();
+    result();
+}
+
+void EscapeCmd::stopListening() {
+    if (Char* const character = figure()) {
+        character->removeEventListener(EvtCharAnimEnded, this);
+        character->removeEventListener(EvtCharUnloaded, this);
+    }
+}
+
+void EscapeCmd::finish() {
+    auto const user = fighter_.lock();
+    if (!user) return;
+    user->setNeedEnter(true);
+    if (Char* const character = figure()) {
+        stopListening();
+        character->reset(false, false);
+    }
+}
+
+std::shared_ptr<LoadCharacterCmd> LoadCharacterCmd::create(std::weak_ptr<FightUserVO> fighter,
+                                                           std::shared_ptr<Char> figure) {
+    return std::make_shared<LoadCharacterCmd>(std::move(fighter), std::move(figure));
+}
+
+LoadCharacterCmd::LoadCharacterCmd(std::weak_ptr<FightUserVO> fighter, std::shared_ptr<Char> figure)
+    : fighter_(std::move(fighter)), figure_(std::move(figure)) {
+    setDuration(kDuration);
+    if (auto const user = fighter_.lock()) {
+        setName(fighterName("loadChar", user));
+        setQueues(FightModel::shared()->getQueuesByUserId(user->getId(), CommandsQueue::FIGHT));
+    }
+}
+
+void LoadCharacterCmd::start() {
+    auto const user = fighter_.lock();
+    if (!user || !figure_) {
+        result();
+        return;
+    }
+    // A figure shown at once reports its entrance inside load.
+    figure_->addEventListener(EvtCharEntered, this);
+    figure_->load(user->getId());
+    if (!getResulted()) figure_->addEventListener(EvtCharUnloaded, this);
+}
+
+void LoadCharacterCmd::onEvent(Evt evt, EventDispatcher*, EventData const&) {
+    auto const user = fighter_.lock();
+    if (!user) return; // the duration ends the step
+    if (evt == EvtCharEntered) {
+        user->setChar(figure_);
+        if (user->isCurEnemy())
+            FightModel::shared()->dispatchEvent(EvtFightEnemyLoaded, EventData{});
+        result();
+    } else if (evt == EvtCharUnloaded) {
+        result();
+    }
+}
+
+void LoadCharacterCmd::finish() {
+    if (!figure_) return;
+    figure_->removeEventListener(EvtCharEntered, this);
+    figure_->removeEventListener(EvtCharUnloaded, this);
 }
 
 std::shared_ptr<GotoLoopAnimCmd> GotoLoopAnimCmd::create(std::weak_ptr<FightUserVO> fighter,
@@ -28,9 +117,10 @@ std::shared_ptr<GotoLoopAnimCmd> GotoLoopAnimCmd::create(std::weak_ptr<FightUser
 }
 
 GotoLoopAnimCmd::GotoLoopAnimCmd(std::weak_ptr<FightUserVO> fighter, std::string const& label)
-    : FightCmd("gotoLoopAnim"), fighter_(std::move(fighter)), label_(label) {
+    : fighter_(std::move(fighter)), label_(label) {
     auto const user = fighter_.lock();
     if (!user || !isActual()) return;
+    setName(fighterName("gotoLoopAnim", user));
     if (user->getStun() != 0) label_ = ModelLabels::STUN_LOOP;
     setQueues(FightModel::shared()->getQueuesByUserId(user->getId(), getQueues()));
 }

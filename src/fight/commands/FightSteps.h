@@ -4,20 +4,55 @@
 // is gone. GL thread.
 #pragma once
 
-#include "battle/commands/BaseCmd.h"
+#include "app/bus/EventDispatcher.h"
+#include "battle/commands/FightCmd.h"
 
 #include <memory>
 #include <string>
 
+class Char;
 class FightUserVO;
 
-// A step in queue "fight", played only while a land battle runs.
-class FightCmd : public BaseCmd {
+// Raised on the fight model: the current enemy's character is loaded ({}).
+inline constexpr Evt EvtFightEnemyLoaded = static_cast<Evt>(54);
+
+// A fighter leaving its duel runs off the arena: its character plays
+// "escape" and is reset; it will need its entrance again. A fighter at rest,
+// dead or without a character only ends; cut after 5 s.
+class EscapeCmd : public FightCmd, public EventListener {
 public:
-    FightCmd();
-    explicit FightCmd(std::string name);
-    FightCmd(std::string name, std::shared_ptr<BaseEvent> event);
-    bool isActual() override;
+    static constexpr float kDuration = 5.0f;
+
+    static std::shared_ptr<EscapeCmd> create(std::weak_ptr<FightUserVO> fighter);
+    explicit EscapeCmd(std::weak_ptr<FightUserVO> fighter);
+    void start() override;
+    void finish() override;
+    void onEvent(Evt evt, EventDispatcher* from, EventData const& data) override;
+
+private:
+    Char* figure() const;
+    void stopListening();
+
+    std::weak_ptr<FightUserVO> fighter_;
+};
+
+// Loads a fighter into a character of the arena and binds the two once the
+// character has entered; a character reset meanwhile ends the step unbound.
+// Cut after 7 s.
+class LoadCharacterCmd : public FightCmd, public EventListener {
+public:
+    static constexpr float kDuration = 7.0f;
+
+    static std::shared_ptr<LoadCharacterCmd> create(std::weak_ptr<FightUserVO> fighter,
+                                                    std::shared_ptr<Char> figure);
+    LoadCharacterCmd(std::weak_ptr<FightUserVO> fighter, std::shared_ptr<Char> figure);
+    void start() override;
+    void finish() override;
+    void onEvent(Evt evt, EventDispatcher* from, EventData const& data) override;
+
+private:
+    std::weak_ptr<FightUserVO> fighter_;
+    std::shared_ptr<Char> figure_;
 };
 
 // Puts the fighter's character in a looping animation ("reserve", "idle");

@@ -49,8 +49,8 @@ GUIFightPopups::~GUIFightPopups() = default;
 
 void GUIFightPopups::init_construct() {
     GUIFrame::init_construct();
-    bigLabel_ = GUILabel::labelWithString("empty", "static/data/font/large_outlined.fnt", 0, 1,
-                                          false);
+    bigLabel_ =
+        GUILabel::labelWithString("empty", "static/data/font/large_outlined.fnt", 0, 1, false);
     bigLabel_->setIsHidden(true);
     addWidget(bigLabel_, 0);
 
@@ -71,9 +71,9 @@ void GUIFightPopups::init_construct() {
     addWidget(window_, 0);
 
     FightModel& model = *FightModel::shared();
-    for (Evt evt : {EvtFightResultsArrived, EvtFightOpponentApplied, EvtFightOppWaits,
-                    EvtFightNearPairMode, EvtFightReadyReply, EvtFightListApplied,
-                    EvtFightOppLoaded})
+    for (Evt evt :
+         {EvtFightResultsArrived, EvtFightOpponentApplied, EvtFightOppWaits, EvtFightNearPairMode,
+          EvtFightReadyReply, EvtFightListApplied, EvtFightOppLoaded})
         model.addEventListener(evt, this);
 }
 
@@ -123,7 +123,8 @@ void GUIFightPopups::showWaitingWindow(std::string const& title, bool dead) {
         EventData payload;
         if (!model.getNoDragonSwitch() && dragon && dragon->getDead() == 0 &&
             !self->getSwitchedToDragon()) {
-            text += " " + Morvik::translate("Также вы можете переключиться на управление драконом.");
+            text +=
+                " " + Morvik::translate("Также вы можете переключиться на управление драконом.");
             payload = {{"type", std::string("dragonControl")}, {"dragon", dragonId}};
         } else if (model.getNoUnbind()) {
             payload = {{"type", std::string("checkForResurrection")}};

@@ -31,7 +31,9 @@ engine::Size panelSize() {
     return {float(probe->getWidth()), float(probe->getHeight())};
 }
 
-int b4() { return int(XY(4)); }
+int b4() {
+    return int(XY(4));
+}
 
 std::shared_ptr<GUIFrame> standFrame(std::shared_ptr<GUILabel> const& title) {
     auto frame = GUIFrame::frameAuto();
@@ -44,8 +46,8 @@ std::shared_ptr<GUIFrame> standFrame(std::shared_ptr<GUILabel> const& title) {
 }
 
 std::shared_ptr<GUILabel> standTitle() {
-    auto title = GUILabel::labelWithString("", "static/data/font/normal_outlined.fnt",
-                                           int(XY(160)), 1, false);
+    auto title = GUILabel::labelWithString("", "static/data/font/normal_outlined.fnt", int(XY(160)),
+                                           1, false);
     title->setColor(Gui::Default::Color("lightYellow"));
     title->setLineSpace(int(XY(-6)));
     return title;
@@ -135,7 +137,8 @@ void GUIFightStands::placeStandFrames_(int y) {
 
 void GUIFightStands::setStand_(FightStand const* stand, GUISprite& icon, GUILabel& title) {
     if (!stand) return;
-    std::string const kind = World::sharedInstance().getFightConstKey("standType", stand->get<"type">());
+    std::string const kind =
+        World::sharedInstance().getFightConstKey("standType", stand->get<"type">());
     static std::pair<char const*, char const*> const pictures[] = {
         {"attack", "static/data/gui/fight/buttons/stanceAttack.png"},
         {"defend", kGuard},
@@ -180,7 +183,9 @@ void GUIFightStands::repositionControls() {
     actionPointBar_->setPosition(0, h, AnchorDefault);
 }
 
-int GUIFightStands::getStateButtonSpace() const { return int(float(getWidth()) - XY(540)); }
+int GUIFightStands::getStateButtonSpace() const {
+    return int(float(getWidth()) - XY(540));
+}
 
 void GUIFightStands::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
     if (evt == EvtFightManaGained || evt == EvtFightRageGained) {

@@ -192,9 +192,9 @@ void GUIFightTeam::init_construct() {
     addWidget(topControls_, 0);
 
     FightModel& model = *FightModel::shared();
-    for (Evt evt : {EvtFightStateApplied, EvtFightFinished, EvtFightUserUnbound,
-                    EvtFightListArrived, EvtFightUserAdded, EvtFightUserRemoved,
-                    EvtFightDeadCounts})
+    for (Evt evt :
+         {EvtFightStateApplied, EvtFightFinished, EvtFightUserUnbound, EvtFightListArrived,
+          EvtFightUserAdded, EvtFightUserRemoved, EvtFightDeadCounts})
         model.addEventListener(evt, this);
 }
 

@@ -64,10 +64,10 @@ void GUIFightTopControls::init_construct() {
     hintFrame_->setLayoutAnchor(kCentre);
     hintFrame_->setPosition(getClientLeft(), 0, AnchorDefault);
     hintLabel_ = titleLabel("static/data/font/small_bold.fnt");
-    hintLabel_->setStringWithAlign(
-        Morvik::translate(isMyTeam() ? "Выберите цель из списка союзников"
-                                     : "Выберите цель из списка противников"),
-        hintFrame_->getClientWidth(), 1, false);
+    hintLabel_->setStringWithAlign(Morvik::translate(isMyTeam()
+                                                         ? "Выберите цель из списка союзников"
+                                                         : "Выберите цель из списка противников"),
+                                   hintFrame_->getClientWidth(), 1, false);
     hintFrame_->addWidget(hintLabel_, 0);
     addWidget(hintFrame_, 0);
 
@@ -135,7 +135,8 @@ void GUIFightTopControls::placeTitle_() {
     }
     if (separator_) {
         separator_->setSeparatorLength(getClientWidth());
-        separator_->setPosition(getClientLeft(), getHeight() - getClientTop(), AnchorLeft | AnchorTop);
+        separator_->setPosition(getClientLeft(), getHeight() - getClientTop(),
+                                AnchorLeft | AnchorTop);
     }
 }
 
@@ -299,8 +300,7 @@ void GUIFightTopControls::setWidthAndHeight(int width, int height) {
     if (!hintFrame_) return;
     placeTitle_();
     hintFrame_->setWidthAndHeight(getClientWidth(), getClientHeight());
-    hintLabel_->setStringWithAlign(hintLabel_->getString(), hintFrame_->getClientWidth(), 1,
-                                   false);
+    hintLabel_->setStringWithAlign(hintLabel_->getString(), hintFrame_->getClientWidth(), 1, false);
     targetFrame_->setHeight(getClientHeight());
     listPanel_->setWidthAndHeight(getBuffsWidth(), listPanel_->getHeight());
     if (targetRenderer_) targetRenderer_->resizeWidth(targetFrame_->getClientWidth());

@@ -132,8 +132,8 @@ void GUITeamUser::init_construct() {
         setClientMargin(m, m, m, m);
         addTileset(Tileset::tilesetWithPattern(
             0, "static/data/gui/tilesets/general/frames/panel_dark_yellow_", 8));
-        addTileset(
-            Tileset::tilesetWithPattern(1, "static/data/gui/tilesets/general/frames/panel_yellow_", 8));
+        addTileset(Tileset::tilesetWithPattern(
+            1, "static/data/gui/tilesets/general/frames/panel_yellow_", 8));
         hideTileset(1);
     }
     refresh();

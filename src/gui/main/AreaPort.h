@@ -14,12 +14,17 @@
 #include <string>
 #include <utility>
 
+class AreaPreloader;
+class ActionDialogData;
+class BaseUser;
 class GUIWidget;
-namespace engine {
-class Node;
-}
+class TSWFDefinition;
 namespace core {
 class Amf;
+}
+namespace engine {
+class Node;
+struct Point;
 }
 
 class AreaPort {
@@ -62,6 +67,12 @@ public:
         std::function<void(GUIWidget& links, bool clearPending)> closeLinks;
         // TAreaPreloaderWnd::openWithId.
         std::function<void(GUIWidget& preloader, int id)> openPreloaderWithId;
+        // TAreaPreloaderWnd::openWithData.
+        std::function<void(GUIWidget& preloader, std::shared_ptr<TSWFDefinition> const&,
+                           AreaPreloader const*)>
+            openPreloaderWithData;
+        // GUIAreaItemsWindow::openWithSome.
+        std::function<void(GUIWidget& window)> openAreaItemsWindow;
         // GUIActionDialog::openWithData.
         std::function<void(GUIWidget& dialog, EventData const& data)> openActionDialog;
         // The location scene's GUIMainArea::initFarmProfObjects,
@@ -83,6 +94,22 @@ public:
         std::function<int(GUIWidget& mainArea)> mainAreaId;
         // The monster a map object is; none for another object.
         std::function<std::optional<Monster>(engine::Node& object)> describeMonster;
+        // The link windows' openers: GUIAreaLinkDialog::openWithAreaLinkId,
+        // GUIAreaLinkConfirmWindow::openWithData, GUITeleportDialog::
+        // openWithAreaId (area, farm point, user), GUITeleportItemBuyDialog::
+        // openWithAreaId and GUIBagBoostWindow::openWithAreaLinkId.
+        std::function<void(GUIWidget& dialog, int linkId)> openAreaLinkDialog;
+        std::function<void(GUIWidget& window, int linkId, ActionDialogData const& data)>
+            openLinkConfirmWindow;
+        std::function<void(GUIWidget& dialog, int areaId, int farmPointId, BaseUser const& user)>
+            openTeleportDialog;
+        std::function<void(GUIWidget& dialog, int id, bool byArea, bool hasItem, bool overloaded,
+                           bool noVigour)>
+            openTeleportItemBuyDialog;
+        std::function<void(GUIWidget& window, int linkId)> openBagBoostWindow;
+        // GUIAreaLinks::isLinksHit: the point (world coordinates) is on the
+        // links panel.
+        std::function<bool(GUIWidget& links, engine::Point const& point)> isLinksHit;
     };
     // Replaces the makers; empty makers uninstall.
     static void install(Makers makers) { makers_() = std::move(makers); }
@@ -114,6 +141,15 @@ public:
         if (makers_().openPreloaderWithId) makers_().openPreloaderWithId(preloader, id);
     }
 
+    static void openPreloaderWithData(GUIWidget& preloader,
+                                      std::shared_ptr<TSWFDefinition> const& definition,
+                                      AreaPreloader const* record) {
+        if (makers_().openPreloaderWithData)
+            makers_().openPreloaderWithData(preloader, definition, record);
+    }
+    static void openAreaItemsWindow(GUIWidget& window) {
+        if (makers_().openAreaItemsWindow) makers_().openAreaItemsWindow(window);
+    }
     static void openActionDialog(GUIWidget& dialog, EventData const& data) {
         if (makers_().openActionDialog) makers_().openActionDialog(dialog, data);
     }
@@ -152,6 +188,14 @@ public:
     static int mainAreaId(GUIWidget& area) {
         auto const& call = makers_().mainAreaId;
         return call ? call(area) : 0;
+    }
+
+    template <auto Member, class... Args> static void call(GUIWidget& target, Args const&... args) {
+        if (auto const& f = makers_().*Member) f(target, args...);
+    }
+    static bool isLinksHit(GUIWidget& links, engine::Point const& point) {
+        auto const& f = makers_().isLinksHit;
+        return f && f(links, point);
     }
 
 private:

@@ -327,6 +327,10 @@ int MainGUI::getTopPanelHeight(bool flag) const {
     return slots_->topPanel ? slots_->topPanel->getPanelHeight(flag) : 0;
 }
 
+std::shared_ptr<GUIOppPanel> MainGUI::getOppPanel() const {
+    return slots_->oppPanel;
+}
+
 int MainGUI::getBottomPanelHeight(bool withLinks, bool withChat) const {
     Slots const& s = *slots_;
     int height = 0;

@@ -32,6 +32,7 @@
 #include <vector>
 
 template <class T> class AmfLongMap;
+class AreaPreloader;
 class BaseUser;
 class ChatMessage;
 class DiceInfo;
@@ -46,10 +47,12 @@ class GUIItemCell;
 class ItemInfoHost;
 class GUILoader;
 class GUINumpad;
+class GUIOppPanel;
 class GUIPopupManager;
 class GUIWebWindow;
 class LoginScreenPort;
 class StatueData;
+class TSWFDefinition;
 class ActionDialogData;
 namespace Gui::Message {
 class Window;
@@ -169,6 +172,8 @@ public:
     int getTopPanelHeight(bool flag) const;
     // The open chat (withChat), the bottom panel and the area links (withLinks).
     int getBottomPanelHeight(bool withLinks, bool withChat) const;
+    // The opponent panel of the main screen; empty until it is built.
+    std::shared_ptr<GUIOppPanel> getOppPanel() const;
     void onChatHeightChanged(int chatHeight);
 
     // Modules by name.
@@ -192,6 +197,9 @@ public:
     void hideLoader() override;
     void updateLoaderPosition();
     void showPreloaderById(int id) override;
+    // The preloader card of a movie already loaded.
+    void showPreloader(std::shared_ptr<TSWFDefinition> const& definition,
+                       AreaPreloader const* preloader);
     void showLoginAlertGuestRegistrationWindow() override;
     void detachCurrentWithIME() override;
     void resetForLogin() override;
@@ -473,9 +481,13 @@ public:
     std::vector<AreaWindowCall> const& getAreaWindowCalls() const;
     // The sub-area window, opened and centred; kept in the list as well.
     void openSubAreaWindow(int subAreaId, int goalId);
-    // The link windows, the panels over map objects and the item windows of
-    // the location, not built yet: kept in the list only.
+    // The link windows open through the location's port and are kept in the
+    // list as well; the panels over map objects and the items window, not
+    // built yet, are kept in the list only.
     void showAreaLinkDialog(int areaLinkId);
+    // The long-lived teleport dialog for an area (a farm point to defend, or
+    // 0), with the user to attack (an empty record for none).
+    void openTeleportDialog(int areaId, int farmPointId, BaseUser const& user);
     void openTeleportItemBuyDialog(int areaLinkId, bool flag, bool hasItem, bool overloaded,
                                    bool vigourShort);
     void showBagBoostWindow(int areaLinkId);
@@ -484,8 +496,9 @@ public:
     void showAttackPanel(BaseUser const& user, engine::Point const& point,
                          engine::Size const& size);
     void unloadAreaMusic() override;
-    // An action request with a confirmation id: kept as a call (id), the
-    // area-link confirmation window being a placeholder (MainGUIActionDialog.cpp).
+    // An action request with a confirmation id, or a link naming a
+    // confirmation record: the area-link confirmation window, the call kept
+    // as well (MainGUIActionDialog.cpp).
     void openAreaLinkConfirmWindow(int id, ActionDialogData const& data);
 
     // ---- The player lines' windows (MainGUIChatUser.cpp) ----

@@ -2,8 +2,14 @@
 // confirmation id goes to the area-link confirmation window.
 #include "gui/main/MainGUI.h"
 
+#include "gui/main/AreaPort.h"
+#include "gui/main/MainGuiSlots.h"
+
 #include "messages/records/NoticeEvents.h"
 
-void MainGUI::openAreaLinkConfirmWindow(int id, ActionDialogData const&) {
+void MainGUI::openAreaLinkConfirmWindow(int id, ActionDialogData const& data) {
     areaWindowCalls_.push_back({"openAreaLinkConfirmWindow", id, {}, {}});
+    if (slots_->areaLinkConfirmWindow)
+        AreaPort::call<&AreaPort::Makers::openLinkConfirmWindow>(*slots_->areaLinkConfirmWindow, id,
+                                                                 data);
 }

@@ -58,6 +58,15 @@ void MainGUI::openSubAreaWindow(int subAreaId, int goalId) {
 
 void MainGUI::showAreaLinkDialog(int areaLinkId) {
     areaWindowCalls_.push_back({"showAreaLinkDialog", areaLinkId, {}, {}, {}, {}});
+    if (slots_->areaLinkDialog)
+        AreaPort::call<&AreaPort::Makers::openAreaLinkDialog>(*slots_->areaLinkDialog, areaLinkId);
+}
+
+void MainGUI::openTeleportDialog(int areaId, int farmPointId, BaseUser const& user) {
+    areaWindowCalls_.push_back({"openTeleportDialog", areaId, {}, {}, {farmPointId}, {}});
+    if (slots_->teleportDialog)
+        AreaPort::call<&AreaPort::Makers::openTeleportDialog>(*slots_->teleportDialog, areaId,
+                                                              farmPointId, user);
 }
 
 void MainGUI::openTeleportItemBuyDialog(int areaLinkId, bool flag, bool hasItem, bool overloaded,
@@ -68,14 +77,23 @@ void MainGUI::openTeleportItemBuyDialog(int areaLinkId, bool flag, bool hasItem,
                                 {},
                                 {flag, hasItem, overloaded, vigourShort},
                                 {}});
+    if (slots_->teleportItemBuyDialog)
+        AreaPort::call<&AreaPort::Makers::openTeleportItemBuyDialog>(
+            *slots_->teleportItemBuyDialog, areaLinkId, flag, hasItem, overloaded, vigourShort);
 }
 
 void MainGUI::showBagBoostWindow(int areaLinkId) {
     areaWindowCalls_.push_back({"showBagBoostWindow", areaLinkId, {}, {}, {}, {}});
+    if (slots_->bagBoostWindow)
+        AreaPort::call<&AreaPort::Makers::openBagBoostWindow>(*slots_->bagBoostWindow, areaLinkId);
 }
 
 void MainGUI::showAreaItemsWindow() {
     areaWindowCalls_.push_back({"showAreaItemsWindow", 0, {}, {}, {}, {}});
+    auto const& window = slots_->areaItemsWindow;
+    if (!window) return;
+    window->close();
+    AreaPort::openAreaItemsWindow(*window);
 }
 
 void MainGUI::showBotPanel(std::shared_ptr<engine::Node> const& monster,

@@ -120,6 +120,7 @@ bool MainGUI::touchesEnded(engine::TouchSet const& touches) {
         s.farmSeedWindow->close();
     if (outsideOpen(s.netWindow) && !openAndOn(s.itemInfo, point)) s.netWindow->close();
     // The links bar's links are its children: a tap on one is on its content.
-    if (s.areaLinks && !on(s.areaLinks, point)) AreaPort::closeLinks(*s.areaLinks, false);
+    if (s.areaLinks && !on(s.areaLinks, point) && !AreaPort::isLinksHit(*s.areaLinks, point))
+        AreaPort::closeLinks(*s.areaLinks, false);
     return result;
 }

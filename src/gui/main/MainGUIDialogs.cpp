@@ -93,6 +93,12 @@ void MainGUI::showPreloaderById(int id) {
     AreaPort::openPreloaderWithId(*slots_->areaPreloaderWnd, id);
 }
 
+void MainGUI::showPreloader(std::shared_ptr<TSWFDefinition> const& definition,
+                            AreaPreloader const* preloader) {
+    if (slots_->areaPreloaderWnd)
+        AreaPort::openPreloaderWithData(*slots_->areaPreloaderWnd, definition, preloader);
+}
+
 void MainGUI::showLoginAlertGuestRegistrationWindow() {
     auto const& window = slots_->guestRegistrationWindow;
     if (!window) return;

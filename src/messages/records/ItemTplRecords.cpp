@@ -1,14 +1,13 @@
 #include "messages/records/ItemTplRecords.h"
 
-#include "app/text/Utils.h"
 #include "messages/RecordLookups.h"
 #include "messages/records/NpcStoreRecords.h"
 
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -19,6 +18,24 @@ float delayInSeconds(std::string const& milliseconds) {
     if (!std::isfinite(seconds) || std::fabs(seconds) > FLT_MAX) return 0.0f;
     return static_cast<float>(seconds);
 }
+
+// The first two cuts of `text` as Utils::split makes them (empty ones
+// between adjacent separators kept, none after a final one), as views: every
+// item template with a spell parses its animation, and a table holds
+// thousands of them.
+struct FirstCuts {
+    std::string_view cut[2];
+    int count = 0;
+    FirstCuts(std::string_view text, char separator) {
+        std::size_t at = 0;
+        while (at < text.size() && count < 2) {
+            std::size_t const found = text.find(separator, at);
+            std::size_t const end = found == std::string_view::npos ? text.size() : found;
+            cut[count++] = text.substr(at, end - at);
+            at = end + 1;
+        }
+    }
+};
 
 } // namespace
 
@@ -33,31 +50,31 @@ ItemTpl::ItemTpl(ItemTplBase&& fields) : ItemTplBase(std::move(fields)) {
 void ItemTpl::parseSpellAnim_() {
     std::string const& anim = get<"spellAnim">();
     if (anim.empty()) return;
-    auto view = [this](std::string const& name) -> std::string {
+    auto view = [this](std::string_view name) -> std::string {
         if (name == "spellView1") return get<"spellView1Desktop">();
         if (name == "spellView2") return get<"spellView2Desktop">();
         if (name == "spellView3") return get<"spellView3Desktop">();
-        return name;
+        return std::string(name);
     };
-    std::vector<std::string> const sides = Utils::split(anim, '#');
-    if (!sides.empty()) {
-        ActorSpellAnim_ = sides[0];
-        std::vector<std::string> const parts = Utils::split(sides[0], '/');
-        if (!parts.empty()) ActorSpellLabel_ = parts[0];
-        if (parts.size() >= 2) ActorSpellView_ = view(parts[1]);
+    FirstCuts const sides(anim, '#');
+    if (sides.count >= 1) {
+        ActorSpellAnim_ = sides.cut[0];
+        FirstCuts const parts(sides.cut[0], '/');
+        if (parts.count >= 1) ActorSpellLabel_ = parts.cut[0];
+        if (parts.count >= 2) ActorSpellView_ = view(parts.cut[1]);
     }
-    if (sides.size() >= 2) {
-        TargetSpellAnim_ = sides[1];
-        std::vector<std::string> const parts = Utils::split(sides[1], '/');
-        if (!parts.empty()) {
-            TargetSpellLabel_ = parts[0];
-            std::vector<std::string> const label = Utils::split(parts[0], ':');
-            if (label.size() >= 2) {
-                TargetSpellLabel_ = label[0];
-                TargetSpellLabelDelay_ = delayInSeconds(label[1]);
+    if (sides.count >= 2) {
+        TargetSpellAnim_ = sides.cut[1];
+        FirstCuts const parts(sides.cut[1], '/');
+        if (parts.count >= 1) {
+            TargetSpellLabel_ = parts.cut[0];
+            FirstCuts const label(parts.cut[0], ':');
+            if (label.count >= 2) {
+                TargetSpellLabel_ = label.cut[0];
+                TargetSpellLabelDelay_ = delayInSeconds(std::string(label.cut[1]));
             }
         }
-        if (parts.size() >= 2) TargetSpellView_ = view(parts[1]);
+        if (parts.count >= 2) TargetSpellView_ = view(parts.cut[1]);
     }
 }
 

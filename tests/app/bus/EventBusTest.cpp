@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -167,6 +169,73 @@ TEST(EventBusLifetime, EitherSideMayDieFirst) {
     EXPECT_EQ(bus.listeners().front().second, &kept);
     bus.dispatchEvent(Evt(1), {});
     EXPECT_EQ(log, (std::vector<std::string>{"kept:1"}));
+}
+
+TEST_F(EventBusTest, ManyJoinsAndLeavesMatchAPlainListOfPairs) {
+    // A random run of subscriptions, removals, whole-listener removals and
+    // dispatches across a few codes, against the list of pairs it should leave.
+    std::vector<std::unique_ptr<Recorder>> who;
+    for (int i = 0; i < 40; ++i) who.push_back(std::make_unique<Recorder>(std::to_string(i), log));
+    std::vector<std::pair<Evt, EventListener*>> expected;
+    std::mt19937 random(45);
+    for (int step = 0; step < 4000; ++step) {
+        Evt const evt = Evt(static_cast<int>(random() % 4));
+        Recorder* r = who[random() % who.size()].get();
+        std::pair<Evt, EventListener*> const pair{evt, r};
+        auto at = std::find(expected.begin(), expected.end(), pair);
+        switch (random() % 5) {
+        case 0:
+        case 1:
+            bus.addEventListener(evt, r);
+            if (at == expected.end()) expected.push_back(pair);
+            break;
+        case 2:
+            bus.removeEventListener(evt, r);
+            if (at != expected.end()) expected.erase(at);
+            break;
+        case 3:
+            if (random() % 8 == 0) {
+                r->unsubscribeAllDispatchers();
+                std::erase_if(expected, [&](auto const& p) { return p.second == r; });
+            }
+            break;
+        default: {
+            log.clear();
+            bus.dispatchEvent(evt, {});
+            std::vector<std::string> delivered;
+            for (auto const& [e, l] : expected)
+                if (e == evt)
+                    delivered.push_back(static_cast<Recorder*>(l)->name + ":" +
+                                        std::to_string(evt));
+            ASSERT_EQ(log, delivered) << "step " << step;
+        }
+        }
+        ASSERT_EQ(bus.listeners(), expected) << "step " << step;
+    }
+    for (auto const& r : who) {
+        std::size_t const own = static_cast<std::size_t>(std::count_if(
+            expected.begin(), expected.end(), [&](auto const& p) { return p.second == r.get(); }));
+        EXPECT_EQ(r->subscriptions().size(), own);
+    }
+}
+
+TEST_F(EventBusTest, LeavingDuringADispatchOfAnotherCodeKeepsOrderAndDelivery) {
+    Recorder a("a", log), b("b", log), c("c", log);
+    a.action = [&] {
+        if (log.back() != "a:1") return;
+        b.unsubscribeAllDispatchers();    // on both codes
+        bus.addEventListener(Evt(2), &b); // back on one, now last
+        bus.dispatchEvent(Evt(2), {});
+    };
+    bus.addEventListener(Evt(2), &b);
+    bus.addEventListener(Evt(1), &a);
+    bus.addEventListener(Evt(1), &b);
+    bus.addEventListener(Evt(2), &c);
+    bus.addEventListener(Evt(1), &c);
+    bus.dispatchEvent(Evt(1), {});
+    EXPECT_EQ(log, (std::vector<std::string>{"a:1", "c:2", "b:2", "c:1"}));
+    EXPECT_EQ(bus.listeners(), (std::vector<std::pair<Evt, EventListener*>>{
+                                   {Evt(1), &a}, {Evt(2), &c}, {Evt(1), &c}, {Evt(2), &b}}));
 }
 
 } // namespace
