@@ -301,6 +301,21 @@ int main(int argc, char** argv) {
                     {"remained", 12.5}, {"nextStands", object({{"1", 2}})}})));
     put("events", "battle-fightFinish-winner",
         amf(object({{"evt", "fightFinish"}, {"winnerTeam", 1}})));
+    // A battleground announced, then each of its changes on that record, with
+    // numbers out of range and a value of the wrong type.
+    put("events", "battle-bg-round",
+        amf(object({{"events",
+                     dense({object({{"evt", "bgInfo"},
+                                    {"team", 1},
+                                    {"users", object({{"1", object({{"nick", "ann"}})}})},
+                                    {"attrs", object({{"kills", 1.0}})}}),
+                            object({{"evt", "bgAddScore"}, {"nick", "ann"}, {"value", 1e300}}),
+                            object({{"evt", "bgMemberUpdated"}, {"nick", "ann"}, {"areaId", "x"}}),
+                            object({{"evt", "bgAddAttr"}, {"evtId", 5}, {"kills", -1e308}}),
+                            object({{"evt", "bgAddAttr"}, {"evtTime", 3}}),
+                            object({{"evt", "bgPhaseStarted"}, {"phaseId", 2}}),
+                            object({{"evt", "bgLeave"}, {"nick", "ann"}}),
+                            object({{"evt", "bgFinish"}, {"winnerTeam", 2}})})}})));
     // Packed rates with keys and values that are no numbers; a resurrection
     // past every bound; a pair change naming a new opponent; a drop that
     // kills the mount; a count change past the int range.

@@ -1,5 +1,6 @@
 #include "area/AreaScreens.h"
 
+#include "animation/swf/TSWFAnimations.h"
 #include "area/dialogs/GUIActionDialog.h"
 #include "area/dialogs/GUIAreaFightsDialog.h"
 #include "area/dialogs/GUIAreaItemsWindow.h"
@@ -11,6 +12,7 @@
 #include "area/dialogs/TAreaPreloaderWnd.h"
 #include "area/links/GUIAreaLinks.h"
 #include "area/map/AreaMap.h"
+#include "area/objects/BotObject2.h"
 #include "area/scene/GUIMainArea.h"
 #include "area/scene/GUIMainAreaFrame.h"
 #include "area/scene/GUISubAreaWindow.h"
@@ -60,6 +62,16 @@ AreaPort::Makers areaScreenMakers() {
     m.processAreaLink = [](GUIWidget& area, int linkId, core::Amf const& data) {
         auto* view = dynamic_cast<GUIArea*>(&area);
         return view && view->processAreaLink(linkId, data);
+    };
+    m.describeMonster = [](engine::Node& object) -> std::optional<AreaPort::Monster> {
+        auto* monster = dynamic_cast<BotObject2*>(&object);
+        if (!monster) return std::nullopt;
+        auto const& body = monster->getBodyPlayer();
+        float const width = body ? body->getContentSize().width * monster->getScale() : 0;
+        return AreaPort::Monster{monster->getFightId(),    monster->getBotId(),
+                                 monster->getBotTplId(),   monster->getAreaId(),
+                                 monster->getAreaLinkId(), width / 2,
+                                 monster->getLevel() != 0, monster->getHideHP() != 0};
     };
     m.mainAreaId = [](GUIWidget& area) {
         auto* scene = dynamic_cast<GUIMainArea*>(&area);

@@ -8,7 +8,7 @@
 #include "area/map/SwfObject2.h"
 #include "area/objects/BotObject2.h"
 #include "area/objects/FarmObjects.h"
-#include "fight/gui/AttackBotRoutine.h"
+#include "fight/gui/location/AttackBotRoutine.h"
 #include "gui/main/MainGUI.h"
 #include "messages/records/AreaRecords.h"
 #include "messages/records/NoticeEvents.h"

@@ -1,7 +1,7 @@
 #include "shell/MainScreenHooks.h"
 
-#include "fight/gui/GUIAttackUserDialog.h"
-#include "fight/gui/GUICurseUserDialog.h"
+#include "fight/gui/location/GUIAttackUserDialog.h"
+#include "fight/gui/location/GUICurseUserDialog.h"
 #include "fight/gui/results/GUIFightResults.h"
 #include "gui/main/MainGUI.h"
 #include "modules/notifications/MainScreenCards.h"

@@ -126,16 +126,19 @@ namespace {
 
 // A curse item of the bag whose kind is (or is not) a mechanoid kind.
 bool hasCurseItem(Bag const& bag, bool mechanoid) {
-    auto const& kinds = Morvik::Templates::getLoadedSettings().get<"mechanoidKinds">();
     for (auto const& [id, item] : bag.getItems()) {
         ItemTpl const* tpl = item.getArticle();
         if (tpl == nullptr || !Morvik::User::isCurseItemTpl(tpl->get<"id">())) continue;
-        if ((kinds.count(tpl->get<"kindId">()) != 0) == mechanoid) return true;
+        if (UserVO::isMechanoidKindId(tpl->get<"kindId">()) == mechanoid) return true;
     }
     return false;
 }
 
 } // namespace
+
+bool UserVO::isMechanoidKindId(int kindId) {
+    return Morvik::Templates::getLoadedSettings().get<"mechanoidKinds">().count(kindId) != 0;
+}
 
 bool UserVO::areCursesAtBag() const {
     return hasCurseItem(impl_->bag, false);

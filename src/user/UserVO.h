@@ -890,6 +890,8 @@ public:
     // "mechanoidKinds".
     bool areCursesAtBag() const;
     bool areMechanoidsAtBag() const;
+    // The item kind is one of the settings' "mechanoidKinds".
+    static bool isMechanoidKindId(int kindId);
     // The rent state of a house chest: 0 not usable (no template, a clan
     // house, not rented), 1 the rent ran out, 2 rented (or a rent of 0),
     // 3 always available or bought. With showAlert, states 0 and 1 of a

@@ -13,6 +13,7 @@
 #include "gui/main/GUILoader.h"
 #include "gui/main/MainScreenTestSupport.h"
 #include "messages/BaseUser.h"
+#include "messages/records/AreaRecords.h"
 #include "messages/records/ItemRecords.h"
 #include "network/NetworkTestSupport.h"
 #include "network/commands/GameCommands.h"
@@ -22,6 +23,7 @@
 #include "support/AmfValues.h"
 #include "support/HeardEvents.h"
 #include "support/TempDir.h"
+#include "templates/AreaTemplates.h"
 #include "templates/Settings.h"
 #include "templates/TaskTemplates.h"
 #include "templates/TemplateValues.h"
@@ -360,12 +362,16 @@ TEST_F(AreaActionsTest, TappedObjectsAttackOrShowTheirPanel) {
 
     // A monster without a link on the shown location is attacked alone;
     // one of another location is not.
+    AmfLongMap<AreaBot> bots;
+    bots.emplace(13, AreaBot(object({{"id", 13}, {"areaId", 1}})));
+    World::sharedInstance().initAreaBots(std::move(bots));
     auto alone = BotObject2::botObject2(map.get());
-    alone->initWithAreaLink(0, "");
+    ASSERT_TRUE(alone->initWithAreaBot(AreaBotInfo(object({{"id", 9}, {"areaBotId", 13}}))));
     area->useObject(alone);
     sent = commands();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::string(sent[0]["cmd"]), "attackBot");
+    EXPECT_EQ(int(sent[0]["id"]), 9);
     World::sharedInstance().user().setArea(3);
     area->useObject(alone);
     area->selectObject(alone, true);

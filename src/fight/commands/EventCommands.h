@@ -8,6 +8,7 @@
 #pragma once
 
 #include "battle/commands/ServEvt.h"
+#include "fight/commands/BgCommands.h"
 #include "fight/commands/CastCmd.h"
 #include "fight/commands/DamageCmd.h"
 #include "fight/commands/FightLifecycleCmds.h"
@@ -15,33 +16,12 @@
 #include "fight/commands/FighterStateCmds.h"
 #include "fight/commands/PairChangeCmd.h"
 
-// The battleground events: urgent, so they play at once, in a fight or not.
-#define MORVIK_BG_EVENT_CLASSES(C)                                                                 \
-    C(BgInfoCmd)                                                                                   \
-    C(BgFinishCmd)                                                                                 \
-    C(BgPhaseStartedCmd)                                                                           \
-    C(BgAddScoreCmd)                                                                               \
-    C(BgMemberUpdatedCmd)                                                                          \
-    C(BgAddAttrCmd)                                                                                \
-    C(BgLeaveCmd)
-
 // The sea-battle events: queue "seafight".
 #define MORVIK_SEA_EVENT_CLASSES(C)                                                                \
     C(SeaFightNewRoundCmd)                                                                         \
     C(SeaFightRepairedCmd)                                                                         \
     C(SeaFightRecommendationCmd)
 
-#define MORVIK_DECLARE_BG_EVENT_(Class)                                                            \
-    class Class : public BaseCmd {                                                                 \
-    public:                                                                                        \
-        Class(std::string name, std::shared_ptr<BaseEvent> event)                                  \
-            : BaseCmd(std::move(name), std::move(event)) {                                         \
-            setUrgent(true);                                                                       \
-        }                                                                                          \
-        void start() override { result(); }                                                        \
-    };
-MORVIK_BG_EVENT_CLASSES(MORVIK_DECLARE_BG_EVENT_)
-#undef MORVIK_DECLARE_BG_EVENT_
 
 class SeaFightEventCmd : public BaseCmd {
 public:

@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 class AreaPreloader;
@@ -21,11 +23,23 @@ namespace core {
 class Amf;
 }
 namespace engine {
+class Node;
 struct Point;
 }
 
 class AreaPort {
 public:
+    // A monster of the location as its panel shows it.
+    struct Monster {
+        std::string fightId; // the running fight it is in, or empty
+        int botId = 0;
+        int botTplId = 0;
+        int areaId = 0;
+        int areaLinkId = 0;  // the passage it guards, or 0
+        float halfWidth = 0; // half the width of its animation on screen
+        bool showsLevel = false;
+        bool hidesHp = false;
+    };
     using Maker = std::function<std::shared_ptr<GUIWidget>()>;
     struct Makers {
         Maker mainAreaFrame;         // GUIMainAreaFrame::mainAreaFrame
@@ -78,6 +92,8 @@ public:
         std::function<void(GUIWidget& mainArea, bool atOnce)> unloadMusic;
         // GUIMainArea::getAreaId: the location shown, 0 before the first.
         std::function<int(GUIWidget& mainArea)> mainAreaId;
+        // The monster a map object is; none for another object.
+        std::function<std::optional<Monster>(engine::Node& object)> describeMonster;
         // The link windows' openers: GUIAreaLinkDialog::openWithAreaLinkId,
         // GUIAreaLinkConfirmWindow::openWithData, GUITeleportDialog::
         // openWithAreaId (area, farm point, user), GUITeleportItemBuyDialog::
@@ -165,6 +181,9 @@ public:
     }
     static void unloadMusic(GUIWidget& area, bool atOnce) {
         if (makers_().unloadMusic) makers_().unloadMusic(area, atOnce);
+    }
+    static std::optional<Monster> describeMonster(engine::Node& object) {
+        return makers_().describeMonster ? makers_().describeMonster(object) : std::nullopt;
     }
     static int mainAreaId(GUIWidget& area) {
         auto const& call = makers_().mainAreaId;

@@ -5,12 +5,21 @@
 // GL thread.
 #pragma once
 
+#include "platform/engine/Geometry.h"
+
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
+namespace engine {
+class Node;
+}
+
+class BaseUser;
 class FightResultVO;
+class GUIBuffData;
 class GUIBuffFrame;
 class GUIFightEffects;
 class GUIWidget;
@@ -25,7 +34,7 @@ public:
         Maker fightResults; // GUIFightResults::fightResults
         Maker botPanel;     // GUIBotPanel::botPanel
         Maker attackPanel;  // GUIAttackPanel::attackPanel
-        // Morvik::create<GUIBuffsList>: it sizes itself from the main GUI
+        // GUIBuffsList::buffsList: it sizes itself from the main GUI
         // and its top panel, so it is made after them.
         Maker buffsList;
         // GUIFightWidgets::stopFight.
@@ -45,6 +54,26 @@ public:
         std::function<std::shared_ptr<GUIFightEffects>(std::shared_ptr<GUIBuffFrame> const&)>
             effectsList;
         std::function<void(GUIFightEffects& list)> clearEffects;
+        // The location's attack windows: GUIAttackPanel::openWithUser,
+        // GUIBotPanel::openWithBotInfo (the monster as the location
+        // describes it), GUIAttackUserDialog::openWithData and getOppNick,
+        // GUICurseUserDialog::openWithData.
+        std::function<void(GUIWidget& panel, BaseUser const& user, engine::Point const& at,
+                           engine::Size const& objectSize)>
+            openAttackPanel;
+        std::function<void(GUIWidget& panel, std::shared_ptr<engine::Node> const& monster,
+                           engine::Point const& at)>
+            openBotPanel;
+        std::function<void(GUIWidget& dialog, BaseUser const* user,
+                           std::function<void(int assaultId)> callback)>
+            openAttackUserDialog;
+        std::function<std::string(GUIWidget& dialog)> getOppNick;
+        std::function<void(GUIWidget& dialog, BaseUser const& user, bool mechanoids)>
+            openCurseUserDialog;
+        // GUIBuffsList::show.
+        std::function<void(GUIWidget& list, std::map<int, GUIBuffData> const& buffs,
+                           bool allowPunishmentRows, int fighterId)>
+            showBuffList;
     };
     // Replaces the makers; empty makers uninstall.
     static void install(Makers makers) { makers_() = std::move(makers); }
@@ -80,6 +109,31 @@ public:
     }
     static void clearEffects(GUIFightEffects& list) {
         if (makers_().clearEffects) makers_().clearEffects(list);
+    }
+
+    static void openAttackPanel(GUIWidget& panel, BaseUser const& user, engine::Point const& at,
+                                engine::Size const& objectSize) {
+        if (makers_().openAttackPanel) makers_().openAttackPanel(panel, user, at, objectSize);
+    }
+    static void openBotPanel(GUIWidget& panel, std::shared_ptr<engine::Node> const& monster,
+                             engine::Point const& at) {
+        if (makers_().openBotPanel) makers_().openBotPanel(panel, monster, at);
+    }
+    static void openAttackUserDialog(GUIWidget& dialog, BaseUser const* user,
+                                     std::function<void(int)> callback) {
+        if (makers_().openAttackUserDialog)
+            makers_().openAttackUserDialog(dialog, user, std::move(callback));
+    }
+    static std::string getOppNick(GUIWidget& dialog) {
+        return makers_().getOppNick ? makers_().getOppNick(dialog) : std::string();
+    }
+    static void openCurseUserDialog(GUIWidget& dialog, BaseUser const& user, bool mechanoids) {
+        if (makers_().openCurseUserDialog) makers_().openCurseUserDialog(dialog, user, mechanoids);
+    }
+    static void showBuffList(GUIWidget& list, std::map<int, GUIBuffData> const& buffs,
+                             bool allowPunishmentRows, int fighterId) {
+        if (makers_().showBuffList)
+            makers_().showBuffList(list, buffs, allowPunishmentRows, fighterId);
     }
 
 private:

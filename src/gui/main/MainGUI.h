@@ -38,6 +38,7 @@ class ChatMessage;
 class DiceInfo;
 class ExpirableItemsManager;
 class FarmPoint;
+class GUIBuffData;
 class ItemData;
 class PartyItem;
 class GUIAlert;
@@ -283,6 +284,12 @@ public:
     void onBackButton();
     // Closes the bot panel, the attack panel and the area-link dialog.
     void hideObjectDialog();
+    // The location scene's selected map objects lose their selection.
+    void unselectAreaObjects();
+    // The buffs window over the given buffs (by buff or effect id); the
+    // punishment rows only when allowed; a battle's fighter id, else 0.
+    void showBuffList(std::map<int, GUIBuffData> const& buffs, bool allowPunishmentRows,
+                      int fighterId);
     // Goal highlighting (MainGUIGoals.cpp): every HUD panel and window takes
     // its highlight down; the refresh then points at the interface targets
     // of the goal the player follows (the lowest-id unfinished task's).

@@ -2,7 +2,9 @@
 
 #include "amf/AmfLongMap.h"
 #include "gui/main/AreaPort.h"
+#include "gui/main/BattleScreenPort.h"
 #include "gui/main/MainGuiSlots.h"
+#include "gui/toolkit/GUIBuffData.h"
 #include "messages/BaseUser.h"
 #include "messages/records/FarmRecords.h"
 #include "messages/records/StatueRecords.h"
@@ -35,8 +37,11 @@ void MainGUI::showMinerWindow(int groupId) {
     areaWindowCalls_.push_back({"showMinerWindow", groupId, {}, {}});
 }
 
-void MainGUI::openAttackUserDialog(BaseUser const*, std::function<void(int)> completion) {
-    areaWindowCalls_.push_back({"openAttackUserDialog", 0, {}, std::move(completion)});
+void MainGUI::openAttackUserDialog(BaseUser const* user, std::function<void(int)> completion) {
+    areaWindowCalls_.push_back({"openAttackUserDialog", 0, {}, completion});
+    if (slots_->attackUserDialog)
+        BattleScreenPort::openAttackUserDialog(*slots_->attackUserDialog, user,
+                                               std::move(completion));
 }
 
 std::vector<MainGUI::AreaWindowCall> const& MainGUI::getAreaWindowCalls() const {
@@ -94,12 +99,26 @@ void MainGUI::showAreaItemsWindow() {
 void MainGUI::showBotPanel(std::shared_ptr<engine::Node> const& monster,
                            engine::Point const& point) {
     areaWindowCalls_.push_back({"showBotPanel", 0, point, {}, {}, monster});
+    if (isFightMode() || !slots_->botPanel) return;
+    BattleScreenPort::openBotPanel(*slots_->botPanel, monster, point);
 }
 
 void MainGUI::showAttackPanel(BaseUser const& user, engine::Point const& point,
                               engine::Size const& size) {
     areaWindowCalls_.push_back(
         {"showAttackPanel", user.getId(), point, {}, {int(size.width), int(size.height)}, {}});
+    if (isFightMode() || !slots_->attackPanel) return;
+    BattleScreenPort::openAttackPanel(*slots_->attackPanel, user, point, size);
+}
+
+void MainGUI::showBuffList(std::map<int, GUIBuffData> const& buffs, bool allowPunishmentRows,
+                           int fighterId) {
+    if (slots_->buffsList)
+        BattleScreenPort::showBuffList(*slots_->buffsList, buffs, allowPunishmentRows, fighterId);
+}
+
+void MainGUI::unselectAreaObjects() {
+    if (auto area = getMainArea()) AreaPort::unselectAllObjects(*area);
 }
 
 void MainGUI::unloadAreaMusic() {

@@ -3,6 +3,8 @@
 // cells' custom block for the hints.
 #include "gui/main/MainGUI.h"
 
+#include "gui/main/BattleScreenPort.h"
+
 #include "gui/main/MainGuiSlots.h"
 #include "gui/toolkit/hints/HintBlocks.h"
 #include "gui/windows/chat/ChatUserScreenPort.h"
@@ -74,7 +76,8 @@ void MainGUI::showChangeRoleDialog(BaseUser const& member, bool assignMode) {
     setPositionToWinCenter(dialog.get(), 3);
 }
 
-void MainGUI::openCurseUserDialog(BaseUser const& /*user*/, bool mechanoid) {
+void MainGUI::openCurseUserDialog(BaseUser const& user, bool mechanoid) {
     if (!slots_->curseUserDialog) return;
     areaWindowCalls_.push_back({"openCurseUserDialog", mechanoid ? 1 : 0, {}, {}});
+    BattleScreenPort::openCurseUserDialog(*slots_->curseUserDialog, user, mechanoid);
 }

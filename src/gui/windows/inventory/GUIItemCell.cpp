@@ -70,8 +70,10 @@ bool GUIItemCell::setItemWithReq(int itemTplId, int required, std::string const&
                                  float delay) {
     required_ = required;
     int count = 0;
+    // The copy counted in the place, not the first of any place: a copy held
+    // elsewhere would hide the one that counts.
     if (ItemData const* owned =
-            World::sharedInstance().user().getBag().getItemByArticleId(itemTplId, "")) {
+            World::sharedInstance().user().getBag().getItemByArticleId(itemTplId, place)) {
         itemData_ = *owned;
         count = owned->getPlaceCount(place);
     } else {
@@ -87,7 +89,7 @@ bool GUIItemCell::setItemWithReq(int itemTplId, int required, std::string const&
 bool GUIItemCell::setItemForCurse(int itemTplId, std::string const& curseId, float delay) {
     int count = 0;
     if (ItemData const* owned =
-            World::sharedInstance().user().getBag().getItemByArticleId(itemTplId, "")) {
+            World::sharedInstance().user().getBag().getItemByArticleId(itemTplId, getPlace())) {
         itemData_ = *owned;
         count = owned->getPlaceCount(getPlace());
     }
