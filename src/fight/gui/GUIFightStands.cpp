@@ -61,10 +61,7 @@ std::shared_ptr<GUIFightStands> GUIFightStands::fightStands() {
 
 GUIFightStands::GUIFightStands() = default;
 
-GUIFightStands::~GUIFightStands() {
-    FightModel::shared()->removeEventListener(EvtFightManaGained, this);
-    FightModel::shared()->removeEventListener(EvtFightRageGained, this);
-}
+GUIFightStands::~GUIFightStands() = default;
 
 void GUIFightStands::init_construct() {
     GUIFrame::init_construct();

@@ -39,11 +39,7 @@ FightModel& model() {
 
 } // namespace
 
-GUIFightControls::~GUIFightControls() {
-    for (Evt evt : {EvtFightNearPairMode, EvtHideAttackControls, EvtStandsChanged, EvtStateButton,
-                    EvtPairChangeDone, EvtOppWaits, EvtFightResults})
-        model().removeEventListener(evt, this);
-}
+GUIFightControls::~GUIFightControls() = default;
 
 bool GUIFightControls::isMobileFightUi() const {
     core::Amf const* on = World::sharedInstance().user().getGlobalSettings().find("mobileFightUi");

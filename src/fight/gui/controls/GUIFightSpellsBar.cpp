@@ -265,10 +265,7 @@ void GUIFightSpellCell::onWidgetAction(GUIWidget* sender, int, int evt, WidgetPa
 
 // ---- The bar ----
 
-GUIFightSpellsBar::~GUIFightSpellsBar() {
-    model().removeEventListener(EvtFightNearPairMode, this);
-    model().removeEventListener(EvtFightItemsStatus, this);
-}
+GUIFightSpellsBar::~GUIFightSpellsBar() = default;
 
 void GUIFightSpellsBar::init_construct() {
     GUIListPanel::init_construct();

@@ -64,9 +64,7 @@ static int hintOf(GUIFightBaseControl const& control, int index) {
 
 // ---- The character ----
 
-GUIFightPersControl::~GUIFightPersControl() {
-    Model::sharedInstance()->removeEventListener(EvtTutorialStep, this);
-}
+GUIFightPersControl::~GUIFightPersControl() = default;
 
 void GUIFightPersControl::init_construct() {
     GUIFightBaseControl::init_construct();

@@ -55,10 +55,7 @@ std::string statLine(char const* title, int value) {
 
 } // namespace
 
-GUIRoundTime::~GUIRoundTime() {
-    model().removeEventListener(EvtFightInfo, this);
-    model().removeEventListener(EvtFightStats, this);
-}
+GUIRoundTime::~GUIRoundTime() = default;
 
 void GUIRoundTime::init_construct() {
     GUIFrame::init_construct();

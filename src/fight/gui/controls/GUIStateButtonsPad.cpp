@@ -29,7 +29,6 @@ bool alive(std::shared_ptr<FightUserVO> const& user) {
 
 GUIStateButtonsPad::~GUIStateButtonsPad() {
     forgetDragon_();
-    model().removeEventListener(EvtFightItemsStatus, this);
 }
 
 void GUIStateButtonsPad::init_construct() {

@@ -68,10 +68,7 @@ std::string clanRefusal(BaseUser::Clan const& target) {
 
 GUIAttackUserDialog::GUIAttackUserDialog() : GUIWindow2("attackUserDialog", WithTitle, 0) {}
 
-GUIAttackUserDialog::~GUIAttackUserDialog() {
-    Model::sharedInstance()->removeEventListener(EvtAssaultsListed, this);
-    Model::sharedInstance()->removeEventListener(EvtAreaChanged, this);
-}
+GUIAttackUserDialog::~GUIAttackUserDialog() = default;
 
 void GUIAttackUserDialog::init_construct() {
     GUIWindow2::init_construct();

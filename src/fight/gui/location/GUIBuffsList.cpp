@@ -46,10 +46,7 @@ GUIBuffsList::Buffs playerBuffs() {
 
 GUIBuffsList::GUIBuffsList() = default;
 
-GUIBuffsList::~GUIBuffsList() {
-    Model::sharedInstance()->removeEventListener(EvtPlayerBuffs, this);
-    FightModel::shared()->removeEventListener(EvtFightItemsStatus, this);
-}
+GUIBuffsList::~GUIBuffsList() = default;
 
 void GUIBuffsList::init_construct() {
     GUIFrame::init_construct();

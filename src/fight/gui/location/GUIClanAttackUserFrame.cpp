@@ -30,9 +30,7 @@ bool lookupClanAssault(int assaultId, AssaultChoice& choice) {
 GUIClanAttackUserFrame::GUIClanAttackUserFrame(BaseUser const* user)
     : target_(user ? *user : BaseUser()) {}
 
-GUIClanAttackUserFrame::~GUIClanAttackUserFrame() {
-    Model::sharedInstance()->removeEventListener(EvtAssaultsListed, this);
-}
+GUIClanAttackUserFrame::~GUIClanAttackUserFrame() = default;
 
 void GUIClanAttackUserFrame::init_construct() {
     GUIFrame::init_construct();
