@@ -1,7 +1,7 @@
 // The commands of the server's pushed fight, battleground and sea-battle
 // events, as ServEvt::createEvent builds them: the battle's lifecycle here,
-// the fighters, their state and the pair change in their own headers. The
-// battleground and sea-battle ones are stand-ins so far: each takes the
+// the fighters, their state, the pair change and the battleground in their
+// own headers. The sea-battle ones are stand-ins so far: each takes the
 // queues and flags its event plays with and, when its turn comes, ends at
 // once; the sea-battle state command asks for the sea battle's view first.
 // GL thread.
