@@ -10,6 +10,7 @@
 #include "battle/commands/CommandsManager.h"
 #include "battle/commands/FightRequests.h"
 #include "battle/commands/ServCmd.h"
+#include "fight/gui/EffectIconsRow.h"
 #include "fight/gui/GUIEffectsList.h"
 #include "fight/gui/GUITeamUser.h"
 #include "gui/controls/GUILabel.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr Evt EvtFightObsNew = static_cast<Evt>(87);
 constexpr Evt EvtFightObsEnd = static_cast<Evt>(42);
-constexpr char kArrow[] = "static/data/gui/fight/arrowEffPanel.png";
 constexpr int kCentre = AnchorCenterX | AnchorCenterY;
 
 std::shared_ptr<GUILabel> titleLabel(std::string const& font) {
@@ -82,23 +82,12 @@ void GUIFightTopControls::init_construct() {
     effectsRow_->setIsAutoWidth(true);
     effectsRow_->setLayout(LayoutRow, 0);
     effectsRow_->setLayoutAnchor(kCentre);
-    leftArrow_ = GUISprite::spriteWithName(kArrow);
-    leftArrow_->setSpriteFlipX(true);
-    rightArrow_ = GUISprite::spriteWithName(kArrow);
-
-    buffRow_ = GUIBuffFrame::buffFrameRow("static/data/gui/toppanel/buff_frame.png", 2);
-    buffRow_->setIsEnabled(false);
-    effectsList_ = GUIEffectsList::effectsList(buffRow_);
-    listPanel_ = GUIListPanel::listPanel(true, false);
-    listPanel_->setScrollMode(GUIScroll::ModeHidden);
-    listPanel_->setLowShadow(nullptr, nullptr);
-    listPanel_->setHighShadow(nullptr, nullptr);
-    listPanel_->addListItem(buffRow_);
-    listPanel_->setDelegate(this, 0);
-
-    effectsRow_->addWidget(leftArrow_, 0);
-    effectsRow_->addWidget(listPanel_, 0);
-    effectsRow_->addWidget(rightArrow_, 0);
+    EffectIconsRow parts = addEffectIconsRow(*effectsRow_, this);
+    leftArrow_ = parts.leftArrow;
+    rightArrow_ = parts.rightArrow;
+    buffRow_ = parts.buffRow;
+    effectsList_ = parts.effectsList;
+    listPanel_ = parts.listPanel;
     listPanel_->setWidthAndHeight(getBuffsWidth(), effectsRow_->getClientHeight());
     targetFrame_->addWidget(effectsRow_, 0);
     addWidget(targetFrame_, 0);

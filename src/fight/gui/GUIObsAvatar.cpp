@@ -8,6 +8,7 @@
 #include "battle/FightUserVO.h"
 #include "battle/commands/CommandsManager.h"
 #include "battle/commands/ServCmd.h"
+#include "fight/gui/EffectIconsRow.h"
 #include "fight/gui/GUIEffectsList.h"
 #include "fight/gui/GUITeamUser.h"
 #include "gui/controls/GUILabel.h"
@@ -23,8 +24,6 @@
 #include "world/World.h"
 
 namespace {
-
-constexpr char kArrow[] = "static/data/gui/fight/arrowEffPanel.png";
 
 // The nick, else the monster's title; the player's own dragon by the
 // dragon's nick, else its template's title.
@@ -69,21 +68,12 @@ void GUIObsAvatar::init_construct() {
     effectsRow_ = GUIFrame::frame(getClientWidth(), int(XY(70)));
     effectsRow_->setLayout(LayoutRow, 0);
     effectsRow_->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-    leftArrow_ = GUISprite::spriteWithName(kArrow);
-    leftArrow_->setSpriteFlipX(true);
-    rightArrow_ = GUISprite::spriteWithName(kArrow);
-    buffRow_ = GUIBuffFrame::buffFrameRow("static/data/gui/toppanel/buff_frame.png", 2);
-    buffRow_->setIsEnabled(false);
-    effectsList_ = GUIEffectsList::effectsList(buffRow_);
-    listPanel_ = GUIListPanel::listPanel(true, false);
-    listPanel_->setScrollMode(GUIScroll::ModeHidden);
-    listPanel_->setLowShadow(nullptr, nullptr);
-    listPanel_->setHighShadow(nullptr, nullptr);
-    listPanel_->addListItem(buffRow_);
-    listPanel_->setDelegate(this, 0);
-    effectsRow_->addWidget(leftArrow_, 0);
-    effectsRow_->addWidget(listPanel_, 0);
-    effectsRow_->addWidget(rightArrow_, 0);
+    EffectIconsRow parts = addEffectIconsRow(*effectsRow_, this);
+    leftArrow_ = parts.leftArrow;
+    rightArrow_ = parts.rightArrow;
+    buffRow_ = parts.buffRow;
+    effectsList_ = parts.effectsList;
+    listPanel_ = parts.listPanel;
     listPanel_->setWidthAndHeight(effectsRow_->getClientWidth() -
                                       2 * effectsRow_->getLayoutSpace() - leftArrow_->getWidth() -
                                       rightArrow_->getWidth(),
