@@ -49,6 +49,14 @@ function(morvik_test_whole name)
   endif()
 endfunction()
 
+# morvik_test_alone(<files...>)
+# Test files of the calling folder compiled on their own rather than batched
+# with their neighbours (MORVIK_UNITY): a name at their file scope clashes
+# with a neighbour's.
+function(morvik_test_alone)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # morvik_bench(<name> SOURCES <files...>)
 function(morvik_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})

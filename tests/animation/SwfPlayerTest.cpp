@@ -17,20 +17,17 @@
 
 namespace {
 
+using gltest::kBlack;
 using gltest::kFrame;
+using gltest::kGreen;
+using gltest::kRed;
 using gltest::pixelIs;
+using gltest::px;
 using gltest::Rgba;
 using swftest::append;
 using swftest::Bytes;
 
-constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
 constexpr char kName[] = "static/test/movie.swf";
-
-constexpr int px(int pixels) {
-    return pixels * 20;
-}
 
 // "object" holds "bg": a red rectangle of ±10 × ±5 px around its
 // registration point with a green marker in its top left corner. "anim"
@@ -82,7 +79,8 @@ protected:
     }
 
     std::shared_ptr<TSWFDefinition> registered(std::string const& name = kName) {
-        auto definition = TAnimationsManager::GetSharedInstance().addDefinition(fixtureMovie(), name);
+        auto definition =
+            TAnimationsManager::GetSharedInstance().addDefinition(fixtureMovie(), name);
         definition->PrepareTextures();
         return definition;
     }
@@ -172,7 +170,8 @@ TEST_F(SwfPlayerTest, LoadersShareAPreparedMovieAndTheRegistryDropsUnusedOnes) {
     first.setOnLoadCompleteFunc([&] { ++calls; });
     EXPECT_TRUE(first.startLoad(kName));
     // Another file, a failed read and a result without "success" change nothing.
-    first.onEvent(EvtResourceData, nullptr, fileResult("static/test/other.swf", true, fixtureMovie()));
+    first.onEvent(EvtResourceData, nullptr,
+                  fileResult("static/test/other.swf", true, fixtureMovie()));
     first.onEvent(EvtResourceData, nullptr, fileResult(kName, false));
     first.onEvent(EvtResourceData, nullptr, {{"url", std::string(kName)}});
     first.update();
@@ -219,8 +218,7 @@ TEST_F(SwfPlayerTest, ReinitialisersRemakeTexturesOnceTheFileIsReadAgain) {
     EXPECT_EQ(movies.getReinitersCount(), 2u) << "the finished one leaves a frame later";
     movies.update();
     EXPECT_EQ(movies.getReinitersCount(), 1u);
-    Model::sharedInstance()->dispatchEvent(EvtResourceData,
-                                           fileResult("static/test/b.swf", false));
+    Model::sharedInstance()->dispatchEvent(EvtResourceData, fileResult("static/test/b.swf", false));
     movies.update();
     EXPECT_EQ(movies.getReinitersCount(), 1u) << "a failed read keeps it waiting";
 }

@@ -18,20 +18,16 @@
 
 namespace {
 
+using gltest::kBlack;
 using gltest::kFrame;
+using gltest::kGreen;
+using gltest::kRed;
 using gltest::pixelIs;
+using gltest::px;
 using gltest::readTexture;
 using gltest::Rgba;
 using swftest::append;
 using swftest::Bytes;
-
-constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
-
-constexpr int px(int pixels) {
-    return pixels * 20;
-}
 
 class SwfRenderHandlerTest : public gltest::GLTest {
 protected:

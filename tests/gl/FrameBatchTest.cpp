@@ -15,15 +15,14 @@ using engine::Sprite;
 using engine::SpriteBatch;
 using engine::SpriteFrameCache;
 using gltest::Bytes;
+using gltest::kBlack;
+using gltest::kBlue;
+using gltest::kGreen;
+using gltest::kRed;
 using gltest::pixelIs;
 using gltest::Rgba;
 
 namespace {
-
-constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
 
 // 16 × 16 atlas, image rows top first: top left red, top right green, bottom
 // left blue, bottom right white.

@@ -20,11 +20,11 @@ using engine::GLState;
 using engine::MatrixMode;
 using engine::MatrixStack;
 using engine::ShaderCache;
+using gltest::kBlack;
 using gltest::pixelIs;
 
 namespace {
 
-constexpr gltest::Rgba kBlack{0, 0, 0, 255};
 constexpr gltest::Rgba kWhite{255, 255, 255, 255};
 
 struct GLRuntimeTest : gltest::GLTest {};

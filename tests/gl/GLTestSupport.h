@@ -46,6 +46,17 @@ inline bool const kNoShaderCacheThread = [] {
 using Bytes = std::vector<std::uint8_t>;
 using Rgba = std::array<int, 4>;
 
+// The colours the drawing tests paint and look for.
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+// Pixels in twips, the unit of a movie's coordinates.
+constexpr int px(int pixels) {
+    return pixels * 20;
+}
+
 constexpr int kFrame = 64;
 
 // A node whose draw runs a test's lambda in the node's space.

@@ -11,6 +11,8 @@
 using engine::PixelFormat;
 using engine::PvrImage;
 using gltest::Bytes;
+using gltest::kBlue;
+using gltest::kRed;
 using gltest::Rgba;
 
 namespace {
@@ -208,9 +210,6 @@ Rgba at(Bytes const& rgba, int width, int x, int y) {
     std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
-
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
 
 } // namespace
 

@@ -14,14 +14,13 @@ using engine::DrawPrimitives;
 using engine::MatrixMode;
 using engine::MatrixStack;
 using engine::RenderTexture;
+using gltest::kBlack;
+using gltest::kGreen;
+using gltest::kRed;
 using gltest::pixelIs;
 using gltest::Rgba;
 
 namespace {
-
-constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
 
 void fill(float x, float y, float w, float h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     DrawPrimitives::setDrawColor4B(r, g, b, 255);

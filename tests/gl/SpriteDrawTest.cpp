@@ -8,14 +8,13 @@ using engine::RasterImage;
 using engine::Sprite;
 using engine::Texture;
 using gltest::Bytes;
+using gltest::kBlack;
+using gltest::kGreen;
+using gltest::kRed;
 using gltest::pixelIs;
 using gltest::Rgba;
 
 namespace {
-
-constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
 
 // 8 × 8, straight alpha: red on the left half, green on the right; the top
 // row is blue, so vertical flips show too.

@@ -17,10 +17,6 @@ using swftest::Bytes;
 
 namespace {
 
-constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
-
 // Maps the frame rectangle onto the whole viewport (its top edge at the
 // top) and draws colour fills; masks count up in the stencil buffer.
 class GLSwfHandler : public swf::RenderHandler {
@@ -104,10 +100,6 @@ protected:
     swf::Ref<swf::MovieDefinition> movie_;
     swf::Ref<swf::Root> root_;
 };
-
-constexpr int px(int pixels) {
-    return pixels * 20;
-}
 
 } // namespace
 

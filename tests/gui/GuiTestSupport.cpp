@@ -8,17 +8,24 @@ namespace guitest {
 void GuiTest::SetUp() {
     gltest::GLTest::SetUp();
     if (IsSkipped()) return;
-    // 1136 × 704 is half the reference screen: XY(2) becomes 1.
-    auto& view = engine::GLView::shared();
-    view.setDesignSize({1136, 704});
-    MorvikPlatforms::initViewScale();
-    view.setDesignSize({gltest::kFrame, gltest::kFrame});
+    oldScale_ = XY(1);
+    // XY(2) becomes 1.
+    setViewScale(0.5f);
     makeAtlas();
 }
 
 void GuiTest::TearDown() {
     engine::SpriteFrameCache::shared().removeSpriteFrames();
+    if (oldScale_ > 0) setViewScale(oldScale_);
     gltest::GLTest::TearDown();
+}
+
+void GuiTest::setViewScale(float scale) {
+    // The scale is the window's share of the 2272 × 1408 reference screen.
+    auto& view = engine::GLView::shared();
+    view.setDesignSize({2272 * scale, 1408 * scale});
+    MorvikPlatforms::initViewScale();
+    view.setDesignSize({gltest::kFrame, gltest::kFrame});
 }
 
 void GuiTest::makeAtlas() {

@@ -31,6 +31,10 @@ protected:
     // Built once for the whole test program, in GuiTestSupport.cpp.
     static void makeAtlas();
 
+    // XY(1) becomes `scale`. TearDown puts back the scale SetUp found, so
+    // what a test chose does not reach the tests after it.
+    static void setViewScale(float scale);
+
     // One touch at a GL point.
     static engine::TouchSet at(float x, float y, float pressure = 0) {
         return {std::make_shared<engine::Touch>(1, engine::Point{x, float(gltest::kFrame) - y},
@@ -45,6 +49,9 @@ protected:
     }
 
     int frameNo = 0;
+
+private:
+    float oldScale_ = 0;
 };
 
 } // namespace guitest

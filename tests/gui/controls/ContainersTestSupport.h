@@ -91,14 +91,6 @@ protected:
         ToolkitTest::TearDown();
     }
 
-    // XY(1) becomes `scale` (the fixture starts at 0.5).
-    static void setViewScale(float scale) {
-        auto& view = engine::GLView::shared();
-        view.setDesignSize({2272 * scale, 1408 * scale});
-        MorvikPlatforms::initViewScale();
-        view.setDesignSize({gltest::kFrame, gltest::kFrame});
-    }
-
     // A tap at the centre of a widget under the root, then enough frames of
     // 1/30 s for its actions to reach a delegate two levels up.
     void tap(GUIWidget& widget, int frames = 4) {

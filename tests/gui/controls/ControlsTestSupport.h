@@ -28,14 +28,6 @@ protected:
         addWhiteSkins();
     }
 
-    // XY(1) becomes `scale`.
-    static void setViewScale(float scale) {
-        auto& view = engine::GLView::shared();
-        view.setDesignSize({2272 * scale, 1408 * scale});
-        MorvikPlatforms::initViewScale();
-        view.setDesignSize({gltest::kFrame, gltest::kFrame});
-    }
-
     // The atlas is made again 64 pixels wide, its pieces where they were and
     // white beyond them; white 5 × 5 pieces from there under every prefix.
     static void addWhiteSkins() {
