@@ -72,8 +72,15 @@ template <class T> T fromWire(WireValue const& wire) {
 
 using StoreField = void (*)(FieldMap& map, unsigned char number, WireValue const& value);
 
+// Stores after the fields already in `map`: the fields are stored in number
+// order.
 template <class T> void storeWire(FieldMap& map, unsigned char number, WireValue const& value) {
-    map[number].emplace<T>(fromWire<T>(value));
+    if constexpr (std::is_same_v<T, std::string>)
+        if (!value.amf && value.plain.type == core::Amf::TypeString) {
+            map.append(number).emplace<T>(value.plain.text);
+            return;
+        }
+    map.append(number).emplace<T>(fromWire<T>(value));
 }
 
 // A field built from the keyed level at the cursor as the reader walks it,
