@@ -46,7 +46,7 @@ AmfReader::Result AmfReader::openKeyed() {
     } else if (header != 0x01) {
         return Result::Other;
     }
-    Level level{{}, 0, 0, false};
+    Level level{{}, 0, false};
     if (!Detail::AmfCodec::openLevel(env_, level.savedDeepest)) {
         failed_ = true;
         return Result::Failed;
@@ -58,18 +58,6 @@ AmfReader::Result AmfReader::openKeyed() {
 
 AmfReader::Result AmfReader::nextKey(std::string_view& key) {
     return stepKey(key);
-}
-
-bool AmfReader::keyAscends(Level const& level, std::string_view key) {
-    std::size_t const from = level.lastIndex, to = keyIndex_;
-    bool const remembered = from < kRemembered && to < kRemembered;
-    if (remembered && from < follows_.size() && follows_[from] == to + 1) return true;
-    if (Detail::compareKeys(key, level.lastKey) <= 0) return false;
-    if (remembered) {
-        if (from >= follows_.size()) follows_.resize(from + 1);
-        follows_[from] = static_cast<std::uint16_t>(to + 1);
-    }
-    return true;
 }
 
 AmfReader::Result AmfReader::readPlain(Plain& plain) {

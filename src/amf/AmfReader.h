@@ -72,18 +72,9 @@ public:
 private:
     struct Level {
         std::string_view lastKey;
-        std::size_t lastIndex; // lastKey's entry in the string table
         int savedDeepest;
         bool keyed;
     };
-
-    // Keys are checked to ascend within a level. The records of a table
-    // repeat one sequence of keys, so a pair of string-table entries found in
-    // order is remembered rather than compared again: follows_[i] is j + 1
-    // when entry j was found after entry i. Only the first kRemembered
-    // entries are remembered (a table's field names come first).
-    static constexpr std::size_t kRemembered = 1024;
-    bool keyAscends(Level const& level, std::string_view key);
 
     char const* data_;
     int length_;
@@ -93,7 +84,6 @@ private:
     bool holding_ = false;
     std::size_t keyIndex_ = 0;
     std::vector<Level> levels_;
-    std::vector<std::uint16_t> follows_;
     Amf::DecodeEnv env_;
 };
 

@@ -26,12 +26,12 @@ inline AmfReader::Result AmfReader::stepKey(std::string_view& key) {
     }
     // Keys in strictly ascending order, as this codec writes them; the
     // decoder's handling of any other order is left to the whole decode.
-    if ((level.keyed && !keyAscends(level, key)) || !AmfCodec::chargeKey(env_, key.size())) {
+    if ((level.keyed && Detail::compareKeys(key, level.lastKey) <= 0) ||
+        !AmfCodec::chargeKey(env_, key.size())) {
         failed_ = true;
         return Result::Failed;
     }
     level.lastKey = key;
-    level.lastIndex = keyIndex_;
     level.keyed = true;
     return Result::Done;
 }

@@ -111,6 +111,33 @@ std::size_t findRow(FieldTable const& table, std::string_view key) {
     return low < table.rows && compareKeys(key, table.key[low]) == 0 ? low : table.rows;
 }
 
+// Stores a plain value of the field's own type, as storeWire would; false,
+// with nothing stored, for any other (converted by the field's store).
+inline bool storePlain(FieldMap& map, unsigned char number, PlainKind kind,
+                       core::AmfReader::Plain const& plain) {
+    using core::Amf;
+    switch (kind) {
+    case PlainKind::Int:
+        if (plain.type != Amf::TypeInteger) return false;
+        map.append(number).emplace<int>(plain.integer);
+        return true;
+    case PlainKind::Bool:
+        if (plain.type != Amf::TypeTrue && plain.type != Amf::TypeFalse) return false;
+        map.append(number).emplace<bool>(plain.type == Amf::TypeTrue);
+        return true;
+    case PlainKind::Double:
+        if (plain.type != Amf::TypeDouble) return false;
+        map.append(number).emplace<double>(plain.number);
+        return true;
+    case PlainKind::Text:
+        if (plain.type != Amf::TypeString) return false;
+        map.append(number).emplace<std::string>(plain.text);
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table, KeyRows& rows) {
@@ -166,7 +193,7 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
             auto const n = static_cast<unsigned char>(number);
             if (wire.built)
                 map.append(n) = std::move(*wire.built);
-            else
+            else if (!storePlain(map, n, table.kind[number], wire.plain))
                 table.store[number](map, n, wire);
         });
     }
@@ -174,6 +201,29 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
     reader.releaseValues();
     return true;
 }
+
+template <class U> core::AmfReader::Result readPlainMap(core::AmfReader& reader, FieldValue& slot) {
+    using Result = core::AmfReader::Result;
+    Result const opened = reader.openKeyed();
+    if (opened != Result::Done) return opened;
+    AmfMap<U> map;
+    for (;;) {
+        std::string_view key;
+        Result const step = reader.stepKey(key);
+        if (step == Result::Failed) return step;
+        if (step == Result::Other) break;
+        WireValue wire;
+        if (reader.stepPlain(wire.plain) != Result::Done) return Result::Failed;
+        map.emplace_hint(map.end(), key, fromWire<U>(wire));
+    }
+    slot.emplace<AmfMap<U>>(std::move(map));
+    return Result::Done;
+}
+
+template core::AmfReader::Result readPlainMap<int>(core::AmfReader&, FieldValue&);
+template core::AmfReader::Result readPlainMap<bool>(core::AmfReader&, FieldValue&);
+template core::AmfReader::Result readPlainMap<double>(core::AmfReader&, FieldValue&);
+template core::AmfReader::Result readPlainMap<std::string>(core::AmfReader&, FieldValue&);
 
 void fillFields(core::Amf const& record, FieldMap& map, FieldTable const& table) {
     if (!record.isArray()) return;
