@@ -9,7 +9,7 @@
 
 namespace core {
 
-inline AmfReader::Result AmfReader::stepKey(std::string_view& key) {
+[[gnu::always_inline]] inline AmfReader::Result AmfReader::stepKey(std::string_view& key) {
     using Detail::AmfCodec;
     if (failed_ || levels_.empty()) return Result::Failed;
     int const used = AmfCodec::readStr(key, data_, at_, length_, env_, &keyIndex_);
@@ -36,7 +36,7 @@ inline AmfReader::Result AmfReader::stepKey(std::string_view& key) {
     return Result::Done;
 }
 
-inline AmfReader::Result AmfReader::stepPlain(Plain& plain) {
+[[gnu::always_inline]] inline AmfReader::Result AmfReader::stepPlain(Plain& plain) {
     using Detail::AmfCodec;
     if (failed_ || at_ >= length_) {
         failed_ = true;
