@@ -9,6 +9,7 @@
 #include "amf/Amf.h"
 #include "templates/TemplateDecode.h"
 #include "templates/TemplateKeys.h"
+#include "templates/TemplateRecords.h"
 
 #include <climits>
 #include <cstdlib>

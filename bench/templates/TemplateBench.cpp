@@ -19,6 +19,7 @@
 #include "platform/base/FileUtils.h"
 #include "support/CountingHeap.h"
 #include "templates/TemplateDecode.h"
+#include "templates/TemplateRecords.h"
 #include "world/AmfLoader.h"
 #include "world/World.h"
 

@@ -1,10 +1,8 @@
 #include "amf/AmfReader.h"
 
-#include "amf/AmfCodecImpl.h"
+#include "amf/AmfReaderSteps.h"
 
 namespace core {
-
-using Detail::AmfCodec;
 
 Amf AmfReader::Plain::value() const {
     switch (type) {
@@ -24,7 +22,7 @@ Amf AmfReader::Plain::value() const {
 }
 
 AmfReader::AmfReader(char const* data, int length) : data_(data), length_(data ? length : 0) {
-    AmfCodec::startPiecewise(env_, length_);
+    Detail::AmfCodec::startPiecewise(env_, length_);
     if (!data_) failed_ = true;
 }
 
@@ -49,7 +47,7 @@ AmfReader::Result AmfReader::openKeyed() {
         return Result::Other;
     }
     Level level{{}, 0, false};
-    if (!AmfCodec::openLevel(env_, level.savedDeepest)) {
+    if (!Detail::AmfCodec::openLevel(env_, level.savedDeepest)) {
         failed_ = true;
         return Result::Failed;
     }
@@ -59,85 +57,20 @@ AmfReader::Result AmfReader::openKeyed() {
 }
 
 AmfReader::Result AmfReader::nextKey(std::string_view& key) {
-    if (failed_ || levels_.empty()) return Result::Failed;
-    int const used = AmfCodec::readStr(key, data_, at_, length_, env_, &keyIndex_);
-    if (used < 0) {
-        failed_ = true;
-        return Result::Failed;
-    }
-    at_ += used;
-    Level& level = levels_.back();
-    if (key.empty()) {
-        AmfCodec::closeLevel(env_, level.savedDeepest);
-        levels_.pop_back();
-        return Result::Other;
-    }
-    // Keys in strictly ascending order, as this codec writes them; the
-    // decoder's handling of any other order is left to the whole decode.
-    if ((level.keyed && Detail::compareKeys(key, level.lastKey) <= 0) ||
-        !AmfCodec::chargeKey(env_, key.size())) {
-        failed_ = true;
-        return Result::Failed;
-    }
-    level.lastKey = key;
-    level.keyed = true;
-    return Result::Done;
+    return stepKey(key);
 }
 
 AmfReader::Result AmfReader::readPlain(Plain& plain) {
-    if (failed_ || at_ >= length_) {
-        failed_ = true;
-        return Result::Failed;
-    }
-    auto const marker = static_cast<unsigned char>(data_[at_]);
-    char const* body = data_ + at_ + 1;
-    int const left = length_ - at_ - 1;
-    int used = -1;
-    switch (marker) {
-    case Amf::TypeUndefined:
-    case Amf::TypeNull:
-    case Amf::TypeFalse:
-    case Amf::TypeTrue:
-        if (AmfCodec::chargeNode(env_)) used = 1;
-        break;
-    case Amf::TypeInteger: {
-        int bits;
-        int const n = Detail::getU29(bits, body, left);
-        if (AmfCodec::chargeNode(env_) && n >= 0) {
-            plain.integer = (bits & 0x10000000) ? bits - 0x20000000 : bits;
-            used = 1 + n;
-        }
-        break;
-    }
-    case Amf::TypeDouble:
-        if (AmfCodec::chargeNode(env_) && Detail::getDouble(plain.number, body, left) >= 0)
-            used = 9;
-        break;
-    case Amf::TypeString: {
-        if (!AmfCodec::chargeNode(env_)) break;
-        int const n = AmfCodec::readStr(plain.text, data_, at_ + 1, length_, env_);
-        if (n >= 0 && AmfCodec::chargeString(env_, plain.text.size())) used = 1 + n;
-        break;
-    }
-    default:
-        return Result::Other;
-    }
-    if (used < 0) {
-        failed_ = true;
-        return Result::Failed;
-    }
-    plain.type = static_cast<Amf::Type>(marker);
-    at_ += used;
-    return Result::Done;
+    return stepPlain(plain);
 }
 
 AmfReader::Result AmfReader::readValue(Amf& value) {
     if (failed_) return Result::Failed;
     if (!holding_) {
-        releaseMark_ = AmfCodec::objectCount(env_);
+        releaseMark_ = Detail::AmfCodec::objectCount(env_);
         holding_ = true;
     }
-    int const used = AmfCodec::decodeValue(value, data_, at_, length_, env_);
+    int const used = Detail::AmfCodec::decodeValue(value, data_, at_, length_, env_);
     if (used < 0) {
         failed_ = true;
         return Result::Failed;
@@ -150,18 +83,18 @@ AmfReader::Result AmfReader::skipValue() {
     Plain plain;
     Result const result = readPlain(plain);
     if (result != Result::Other) return result;
-    std::size_t const mark = AmfCodec::objectCount(env_);
+    std::size_t const mark = Detail::AmfCodec::objectCount(env_);
     Amf value;
     Result const whole = readValue(value);
     value = Amf();
     // Gone now, though values read before it may still be held.
-    AmfCodec::releaseFrom(env_, mark, false);
+    Detail::AmfCodec::releaseFrom(env_, mark, false);
     return whole;
 }
 
 void AmfReader::releaseValues() {
     if (!holding_) return;
-    AmfCodec::releaseFrom(env_, releaseMark_, true);
+    Detail::AmfCodec::releaseFrom(env_, releaseMark_, true);
     holding_ = false;
 }
 

@@ -57,6 +57,10 @@ public:
     // Undefined, null, false, true, an integer, a double or a string; Other,
     // with nothing read, for any other value.
     Result readPlain(Plain& plain);
+    // nextKey and readPlain inline, for the loops of src/amf that walk a
+    // table's members by the thousand (defined in amf/AmfReaderSteps.h).
+    inline Result stepKey(std::string_view& key);
+    inline Result stepPlain(Plain& plain);
     // Decodes the value at the cursor whole. `value` must stay as it is until
     // releaseValues, and be gone (or reassigned) before the next read after it.
     Result readValue(Amf& value);

@@ -1,6 +1,10 @@
 #include "amf/FieldDecode.h"
 
+#include "amf/AmfReaderSteps.h"
+
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -15,30 +19,47 @@ namespace {
 constexpr std::size_t kRoom = 96;
 
 // The values a record's members gave, by field number, until they go into
-// the map in number order (so the map's array is filled from the front), and
-// the values read whole that they point at.
+// the map in number order (so the map's array is filled from the front), the
+// set of numbers given, and the values read whole that they point at.
 class Found {
     static_assert(std::is_trivially_copyable_v<WireValue> &&
                   std::is_trivially_destructible_v<WireValue>);
 
 public:
-    explicit Found(std::size_t rows) {
+    explicit Found(std::size_t rows) : words_((rows + 63) / 64) {
         if (rows > kRoom) {
             heapValue_.resize(rows);
-            heapHas_.resize(rows);
+            heapGiven_.resize(words_);
             heapWhole_ = std::make_unique<Whole[]>(rows);
             value_ = heapValue_.data();
-            has_ = heapHas_.data();
+            given_ = heapGiven_.data();
             whole_ = heapWhole_.get();
         }
-        std::fill(has_, has_ + rows, static_cast<unsigned char>(0));
+        std::fill(given_, given_ + words_, std::uint64_t{0});
     }
     Found(Found const&) = delete;
     Found& operator=(Found const&) = delete;
     ~Found() { clearWhole(); }
 
-    WireValue* value() { return value_; }
-    unsigned char* has() { return has_; }
+    // Gives `wire` to field `number`; true when the field had none yet.
+    bool give(std::size_t number, WireValue const& wire) {
+        std::uint64_t& word = given_[number / 64];
+        std::uint64_t const bit = std::uint64_t{1} << (number % 64);
+        new (&value_[number]) WireValue(wire);
+        bool const fresh = !(word & bit);
+        word |= bit;
+        return fresh;
+    }
+    // Calls store(number, wire) for each field given, in number order.
+    template <class Store> void each(Store&& store) const {
+        for (std::size_t w = 0; w < words_; ++w)
+            for (std::uint64_t bits = given_[w]; bits != 0; bits &= bits - 1) {
+                std::size_t const number =
+                    w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                store(number, *std::launder(&value_[number]));
+            }
+    }
+
     // At most one per row: each key is met once.
     core::Amf& addWhole() { return *new (whole_[wholeCount_++].bytes) core::Amf(); }
     void clearWhole() {
@@ -55,15 +76,16 @@ private:
     struct Whole {
         alignas(core::Amf) unsigned char bytes[sizeof(core::Amf)];
     };
-    // Written before read (has_ says which), so left uninitialised.
+    std::size_t words_;
+    // Written before read (given_ says which), so left uninitialised.
     alignas(WireValue) unsigned char ownValue_[kRoom * sizeof(WireValue)];
-    unsigned char ownHas_[kRoom];
+    std::uint64_t ownGiven_[(kRoom + 63) / 64];
     Whole ownWhole_[kRoom];
     std::vector<WireValue> heapValue_;
-    std::vector<unsigned char> heapHas_;
+    std::vector<std::uint64_t> heapGiven_;
     std::unique_ptr<Whole[]> heapWhole_;
     WireValue* value_ = reinterpret_cast<WireValue*>(ownValue_);
-    unsigned char* has_ = ownHas_;
+    std::uint64_t* given_ = ownGiven_;
     Whole* whole_ = ownWhole_;
     std::size_t wholeCount_ = 0;
     // Records hold one or two maps; more are decoded whole.
@@ -89,31 +111,58 @@ std::size_t findRow(FieldTable const& table, std::string_view key) {
     return low < table.rows && compareKeys(key, table.key[low]) == 0 ? low : table.rows;
 }
 
+// Stores a plain value of the field's own type, as storeWire would; false,
+// with nothing stored, for any other (converted by the field's store).
+inline bool storePlain(FieldMap& map, unsigned char number, PlainKind kind,
+                       core::AmfReader::Plain const& plain) {
+    using core::Amf;
+    switch (kind) {
+    case PlainKind::Int:
+        if (plain.type != Amf::TypeInteger) return false;
+        map.append(number).emplace<int>(plain.integer);
+        return true;
+    case PlainKind::Bool:
+        if (plain.type != Amf::TypeTrue && plain.type != Amf::TypeFalse) return false;
+        map.append(number).emplace<bool>(plain.type == Amf::TypeTrue);
+        return true;
+    case PlainKind::Double:
+        if (plain.type != Amf::TypeDouble) return false;
+        map.append(number).emplace<double>(plain.number);
+        return true;
+    case PlainKind::Text:
+        if (plain.type != Amf::TypeString) return false;
+        map.append(number).emplace<std::string>(plain.text);
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table, KeyRows& rows) {
     using Result = core::AmfReader::Result;
     using core::Amf;
     Found found(table.rows);
-    WireValue* const value = found.value();
-    unsigned char* const has = found.has();
-
     std::size_t count = 0;
     for (;;) {
         std::string_view key;
-        Result const step = reader.nextKey(key);
+        Result const step = reader.stepKey(key);
         if (step == Result::Failed) return false;
         if (step == Result::Other) break;
         std::size_t const index = reader.keyIndex();
-        if (index >= rows.size()) rows.resize(index + 1);
-        if (rows[index] == 0) rows[index] = static_cast<std::uint16_t>(findRow(table, key) + 1);
-        std::size_t const row = rows[index] - 1u;
+        std::uint16_t learnt = index < rows.size() ? rows[index] : 0;
+        if (learnt == 0) {
+            if (index >= rows.size()) rows.resize(index + 1);
+            learnt = rows[index] = static_cast<std::uint16_t>(findRow(table, key) + 1);
+        }
+        std::size_t const row = learnt - 1u;
         if (row == table.rows) {
             if (reader.skipValue() == Result::Failed) return false;
             continue;
         }
         WireValue wire;
-        Result read = reader.readPlain(wire.plain);
+        Result read = reader.stepPlain(wire.plain);
         if (read == Result::Other && table.sharing[row] == 1) {
             if (ReadField const direct = table.read[table.number[row]])
                 if (FieldValue* slot = found.addBuilt()) {
@@ -135,38 +184,54 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
                                           : wire.plain.type;
         if (type <= Amf::TypeNull) continue;
         // A key two rows share is stored by both.
-        for (std::size_t at = row, end = row + table.sharing[row]; at < end; ++at) {
-            unsigned char const number = table.number[at];
-            count += has[number] ? 0 : 1;
-            has[number] = 1;
-            new (&value[number]) WireValue(wire);
-        }
+        for (std::size_t at = row, end = row + table.sharing[row]; at < end; ++at)
+            count += found.give(table.number[at], wire) ? 1 : 0;
     }
     if (count > 0) {
         map.reserve(map.size() + count);
-        for (std::size_t number = 0; number < table.rows; ++number) {
-            if (!has[number]) continue;
-            WireValue const& wire = *std::launder(&value[number]);
+        found.each([&](std::size_t number, WireValue const& wire) {
+            auto const n = static_cast<unsigned char>(number);
             if (wire.built)
-                map[static_cast<unsigned char>(number)] = std::move(*wire.built);
-            else
-                table.store[number](map, static_cast<unsigned char>(number), wire);
-        }
+                map.append(n) = std::move(*wire.built);
+            else if (!storePlain(map, n, table.kind[number], wire.plain))
+                table.store[number](map, n, wire);
+        });
     }
     found.clearWhole();
     reader.releaseValues();
     return true;
 }
 
+template <class U> core::AmfReader::Result readPlainMap(core::AmfReader& reader, FieldValue& slot) {
+    using Result = core::AmfReader::Result;
+    Result const opened = reader.openKeyed();
+    if (opened != Result::Done) return opened;
+    AmfMap<U> map;
+    for (;;) {
+        std::string_view key;
+        Result const step = reader.stepKey(key);
+        if (step == Result::Failed) return step;
+        if (step == Result::Other) break;
+        WireValue wire;
+        if (reader.stepPlain(wire.plain) != Result::Done) return Result::Failed;
+        map.emplace_hint(map.end(), key, fromWire<U>(wire));
+    }
+    slot.emplace<AmfMap<U>>(std::move(map));
+    return Result::Done;
+}
+
+template core::AmfReader::Result readPlainMap<int>(core::AmfReader&, FieldValue&);
+template core::AmfReader::Result readPlainMap<bool>(core::AmfReader&, FieldValue&);
+template core::AmfReader::Result readPlainMap<double>(core::AmfReader&, FieldValue&);
+template core::AmfReader::Result readPlainMap<std::string>(core::AmfReader&, FieldValue&);
+
 void fillFields(core::Amf const& record, FieldMap& map, FieldTable const& table) {
     if (!record.isArray()) return;
-    Found found(table.rows);
-    WireValue* const value = found.value();
-    unsigned char* const has = found.has();
-    std::size_t count = 0;
     auto it = record.begin();
     auto const end = record.end();
     if (it == end) return;
+    Found found(table.rows);
+    std::size_t count = 0;
     std::uint64_t prefix = keyPrefix(it->first);
     // The rows and the keyed part are both in key order: one walk along both.
     bool more = true;
@@ -182,20 +247,16 @@ void fillFields(core::Amf const& record, FieldMap& map, FieldTable const& table)
         }
         // A key two rows share is met by both: the walk stays on it.
         if (more && compared == 0 && it->second.type() > core::Amf::TypeNull) {
-            unsigned char const number = table.number[row];
             WireValue wire;
             wire.amf = &it->second;
-            count += has[number] ? 0 : 1;
-            has[number] = 1;
-            new (&value[number]) WireValue(wire);
+            count += found.give(table.number[row], wire) ? 1 : 0;
         }
     }
     if (count == 0) return;
     map.reserve(map.size() + count);
-    for (std::size_t number = 0; number < table.rows; ++number)
-        if (has[number])
-            table.store[number](map, static_cast<unsigned char>(number),
-                                *std::launder(&value[number]));
+    found.each([&](std::size_t number, WireValue const& wire) {
+        table.store[number](map, static_cast<unsigned char>(number), wire);
+    });
 }
 
 } // namespace Morvik::MakeAmf::Detail

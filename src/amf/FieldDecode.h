@@ -72,8 +72,15 @@ template <class T> T fromWire(WireValue const& wire) {
 
 using StoreField = void (*)(FieldMap& map, unsigned char number, WireValue const& value);
 
+// Stores after the fields already in `map`: the fields are stored in number
+// order.
 template <class T> void storeWire(FieldMap& map, unsigned char number, WireValue const& value) {
-    map[number].emplace<T>(fromWire<T>(value));
+    if constexpr (std::is_same_v<T, std::string>)
+        if (!value.amf && value.plain.type == core::Amf::TypeString) {
+            map.append(number).emplace<T>(value.plain.text);
+            return;
+        }
+    map.append(number).emplace<T>(fromWire<T>(value));
 }
 
 // A field built from the keyed level at the cursor as the reader walks it,
@@ -83,24 +90,9 @@ using ReadField = core::AmfReader::Result (*)(core::AmfReader& reader, FieldValu
 
 // A map of plain values by text (a template's skills, its requirements):
 // what AmfMap<U> builds from the level's keyed part. A member that is no
-// plain value is left to the whole decode.
-template <class U> core::AmfReader::Result readPlainMap(core::AmfReader& reader, FieldValue& slot) {
-    using Result = core::AmfReader::Result;
-    Result const opened = reader.openKeyed();
-    if (opened != Result::Done) return opened;
-    AmfMap<U> map;
-    for (;;) {
-        std::string_view key;
-        Result const step = reader.nextKey(key);
-        if (step == Result::Failed) return step;
-        if (step == Result::Other) break;
-        WireValue wire;
-        if (reader.readPlain(wire.plain) != Result::Done) return Result::Failed;
-        map.emplace_hint(map.end(), key, fromWire<U>(wire));
-    }
-    slot.emplace<AmfMap<U>>(std::move(map));
-    return Result::Done;
-}
+// plain value is left to the whole decode. For int, bool, double and
+// std::string (in FieldDecode.cpp).
+template <class U> core::AmfReader::Result readPlainMap(core::AmfReader& reader, FieldValue& slot);
 
 template <class T> constexpr ReadField kReadField = nullptr;
 template <class U>
@@ -111,6 +103,22 @@ constexpr ReadField kReadField<AmfMap<U>> = &readPlainMap<U>;
 // A record's field list as run-time data: the rows in byte-wise order of
 // their keys, and the store and the direct read (or null) of each field
 // number.
+// The field types stored straight from a plain value, with no call.
+enum class PlainKind : unsigned char { Other, Int, Bool, Double, Text };
+
+template <class T> constexpr PlainKind plainKindOf() {
+    if constexpr (std::is_same_v<T, int>)
+        return PlainKind::Int;
+    else if constexpr (std::is_same_v<T, bool>)
+        return PlainKind::Bool;
+    else if constexpr (std::is_same_v<T, double>)
+        return PlainKind::Double;
+    else if constexpr (std::is_same_v<T, std::string>)
+        return PlainKind::Text;
+    else
+        return PlainKind::Other;
+}
+
 struct FieldTable {
     std::size_t rows;
     std::string_view const* key;
@@ -119,6 +127,7 @@ struct FieldTable {
     unsigned char const* sharing; // how many rows from this one on have its key
     StoreField const* store;      // by field number
     ReadField const* read;        // by field number
+    PlainKind const* kind;        // by field number
 };
 
 template <class Record> struct FieldTableOf {
@@ -143,9 +152,14 @@ template <class Record> struct FieldTableOf {
         return runs;
     }
     static constexpr std::array<unsigned char, kRows> kSharing = sharing();
+    template <std::size_t... N>
+    static constexpr std::array<PlainKind, kRows> kinds(std::index_sequence<N...>) {
+        return {plainKindOf<typename Record::template FieldType<static_cast<int>(N)>>()...};
+    }
+    static constexpr std::array<PlainKind, kRows> kKinds = kinds(std::make_index_sequence<kRows>{});
     static constexpr FieldTable kTable{kRows,         kOrder.key,      kOrder.prefix,
                                        kOrder.number, kSharing.data(), kStores.data(),
-                                       kReads.data()};
+                                       kReads.data(), kKinds.data()};
 };
 
 // The row of a record's field list that each key of the input's string

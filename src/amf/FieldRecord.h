@@ -185,6 +185,13 @@ public:
         slots_.erase(it);
         return true;
     }
+    // The value under `number`, inserted empty after the last field: a record
+    // filled in number order takes no search and moves no field. A number
+    // not above the last goes where it belongs, as operator[].
+    FieldValue& append(unsigned char number) {
+        if (!slots_.empty() && slots_.back().number >= number) return (*this)[number];
+        return slots_.emplace_back(Slot{FieldValue(), number}).value;
+    }
     void clear() { slots_.clear(); }
     // Room for `count` fields; a record reading its message reserves its list.
     void reserve(std::size_t count) { slots_.reserve(count); }

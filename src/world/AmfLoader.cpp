@@ -14,6 +14,7 @@
 #include "network/shards/Shards.h"
 #include "resources/io/ResourceManager.h"
 #include "templates/TemplateDecode.h"
+#include "templates/TemplateRecords.h"
 
 #include <algorithm>
 #include <cctype>

@@ -224,9 +224,9 @@ TEST(TemplateDecodeTest, ShapesLeftToTheWholeDecodeGiveTheSameTable) {
     };
     using Levels = AmfLongMap<Level>;
     for (Case const& c : cases) {
-        auto const direct = Morvik::MakeAmf::Detail::decodeTable(
-            c.bytes.data(), static_cast<int>(c.bytes.size()), static_cast<Levels*>(nullptr));
-        EXPECT_EQ(direct.has_value(), c.direct) << c.what;
+        auto const direct =
+            Morvik::Templates::isReadRecordByRecord<Levels>(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(direct, c.direct) << c.what;
         EXPECT_EQ(fromBytes<Levels>(c.bytes, false).table != nullptr, c.parsed) << c.what;
         EXPECT_TRUE(bothWaysAlike<Levels>(c.bytes)) << c.what;
     }
@@ -275,9 +275,9 @@ TEST(TemplateDecodeTest, MapFieldsOfRecordsGiveTheSameTableInEveryShape) {
     };
     using Items = AmfLongMap<ItemTpl>;
     for (Case const& c : cases) {
-        auto const direct = Morvik::MakeAmf::Detail::decodeTable(
-            c.bytes.data(), static_cast<int>(c.bytes.size()), static_cast<Items*>(nullptr));
-        EXPECT_EQ(direct.has_value(), c.direct) << c.what;
+        auto const direct =
+            Morvik::Templates::isReadRecordByRecord<Items>(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(direct, c.direct) << c.what;
         EXPECT_TRUE(fromBytes<Items>(c.bytes, true).table) << c.what;
         EXPECT_TRUE(bothWaysAlike<Items>(c.bytes)) << c.what;
     }
@@ -301,8 +301,7 @@ TEST(TemplateDecodeTest, ItemTemplatesKeepTheirSpellAnimationFromTheBytes) {
                              {"spellRestrict", object({{"func", "cond.ctrue"}})}});
     std::string const bytes = encoded(object({{"4", item}}));
     using Items = AmfLongMap<ItemTpl>;
-    ASSERT_TRUE(Morvik::MakeAmf::Detail::decodeTable(bytes.data(), static_cast<int>(bytes.size()),
-                                                     static_cast<Items*>(nullptr)));
+    ASSERT_TRUE(Morvik::Templates::isReadRecordByRecord<Items>(bytes.data(), bytes.size()));
     auto const direct = fromBytes<Items>(bytes, true).table;
     auto const built = decodeThenBuild<Items>(bytes, true).table;
     ASSERT_TRUE(direct && built);
