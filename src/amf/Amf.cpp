@@ -9,6 +9,7 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <tuple>
 
 namespace core {
@@ -41,6 +42,33 @@ long long parseLong(std::string_view text) {
 }
 
 } // namespace
+
+// ---- keys ----
+
+void AmfKey::assign(std::string_view text) {
+    std::size_t const size = text.size();
+    if (size <= kInline) {
+        std::uint64_t bits = size << 1 | kInlineTag;
+        if (size > 0) std::memcpy(reinterpret_cast<char*>(&bits) + 1, text.data(), size);
+        bits_ = bits;
+        return;
+    }
+    if (size > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("AmfKey");
+    auto const length = static_cast<std::uint32_t>(size);
+    auto* stored = static_cast<char*>(::operator new(sizeof length + size + 1));
+    std::memcpy(stored, &length, sizeof length);
+    std::memcpy(stored + sizeof length, text.data(), size);
+    stored[sizeof length + size] = '\0';
+    bits_ = reinterpret_cast<std::uintptr_t>(stored) | kOwnedTag;
+}
+
+void AmfKey::release() noexcept {
+    ::operator delete(reinterpret_cast<void*>(static_cast<std::uintptr_t>(bits_ & ~kOwnedTag)));
+}
+
+std::ostream& operator<<(std::ostream& out, AmfKey const& key) {
+    return out << key.view();
+}
 
 // ---- construction and kind ----
 
@@ -712,7 +740,7 @@ namespace {
 
 // Byte-wise order of two keys. Keys are short and mostly differ in their first
 // bytes, so a plain loop beats a call to memcmp.
-bool keyLess(std::string const& a, std::string_view b) {
+bool keyLess(std::string_view a, std::string_view b) {
     std::size_t const n = a.size() < b.size() ? a.size() : b.size();
     char const* p = a.data();
     for (std::size_t i = 0; i < n; ++i) {
@@ -728,7 +756,7 @@ std::size_t Amf::Keyed::lowerBound(std::string_view key) const {
     std::size_t low = 0, high = size_;
     while (low < high) {
         std::size_t mid = low + (high - low) / 2;
-        if (keyLess(at(mid)->first, key))
+        if (keyLess(at(mid)->first.view(), key))
             low = mid + 1;
         else
             high = mid;

@@ -10,7 +10,9 @@
 // block chain (AmfArena.h) that goes with the last of them: a part moved out
 // of a decoded value keeps the chain alive, a copy is deep and on the heap.
 // An array has a keyed part (keys in byte-wise order) and an independent dense
-// part; an AMF3 object is read as an array with keys.
+// part; an AMF3 object is read as an array with keys. A key is one word
+// (AmfKey.h): a decode stores each key text once in its chain, so the records
+// of a table share their keys' texts; a built or copied key owns its own.
 //
 // A decode or a copy puts all keyed entries of one array in a single block, in
 // key order, and that is the keyed part. A key inserted or unset later gives
@@ -29,6 +31,8 @@
 // it, not even two readers may share one. The network worker decodes messages
 // and hands the finished values over whole to the GL thread.
 #pragma once
+
+#include "amf/AmfKey.h"
 
 #include <compare>
 #include <cstddef>
@@ -77,7 +81,7 @@ public:
     // Map is what a keyed part can be built from; iteration gives Entry.
     using Map = std::map<std::string, Amf>;
     using Vec = std::vector<Amf>;
-    using Entry = std::pair<std::string const, Amf>;
+    using Entry = std::pair<AmfKey const, Amf>;
     class Keyed;
     class KeyedIterator;
 
@@ -165,6 +169,8 @@ public:
     Amf const& operator[](char const* key) const;
     Amf& operator[](std::string_view key);
     Amf const& operator[](std::string_view key) const;
+    Amf& operator[](AmfKey const& key) { return (*this)[key.view()]; }
+    Amf const& operator[](AmfKey const& key) const { return (*this)[key.view()]; }
     // The value under `key` or null; never inserts.
     Amf const* find(std::string_view key) const;
     bool isset(std::string const& key) const;
@@ -517,6 +523,10 @@ private:
     };
 
     std::vector<std::string_view> strs_;
+    // By string-table index, the text of a key longer than an inline one,
+    // once a keyed member has named it: stored once in the chain, shared
+    // by every entry with that key. Null where none is stored yet.
+    std::vector<char const*> keyTexts_;
     std::vector<Entry> objs_;
     int depth_ = 0;             // arrays and objects around the current position
     int deepest_ = 0;           // deepest level reached inside the innermost open array

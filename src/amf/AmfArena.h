@@ -41,6 +41,18 @@ public:
         *reinterpret_cast<AmfArena**>(at) = this;
         return at + kHeader;
     }
+    // Room for `bytes` that live as long as the chain itself, 8-aligned,
+    // without a header and not counted as a payload: the key texts a
+    // decode stores once and every keyed block of the chain points at.
+    char* keep(std::size_t bytes) {
+        std::size_t const need = (bytes + 7) & ~std::size_t{7};
+        if (static_cast<std::size_t>(end_ - next_) >= need) {
+            char* at = next_;
+            next_ += need;
+            return at;
+        }
+        return takeFresh(need);
+    }
     // A long string this decode already carved from the input bytes at
     // `source`, or null. A message names a repeated string once and refers
     // back to it (a table's every record may carry the same description), so

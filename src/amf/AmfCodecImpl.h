@@ -27,6 +27,11 @@ inline constexpr std::size_t kShortString = 14;  // a core::Amf's
 inline constexpr std::int64_t kNodeWeight = sizeof(Amf);
 // A keyed member beyond its value's node: its entry in the block.
 inline constexpr std::int64_t kEntryWeight = sizeof(Amf::Entry) - sizeof(Amf);
+// A key's text in a copy, which owns it (a decode stores each text once,
+// but a reference copies the keys with the array).
+inline std::int64_t keyWeight(std::size_t size) {
+    return size > AmfKey::kInline ? static_cast<std::int64_t>(size) + 5 + kBlockOverhead : 0;
+}
 // An array's own object, its keyed block, its dense part.
 inline constexpr std::int64_t kArrayWeight = sizeof(Amf::Val::Array) + 3 * kBlockOverhead;
 inline constexpr std::int64_t kDateWeight = kNodeWeight;
@@ -166,8 +171,8 @@ inline bool sameBytes(char const* a, char const* b, std::size_t size) {
 
 // A keyed member read and not yet in its array's block.
 struct __attribute__((visibility("hidden"))) AmfPending {
-    explicit AmfPending(std::string_view key) : key(key) {}
-    std::string_view key;
+    explicit AmfPending(AmfKey&& key) : key(std::move(key)) {}
+    AmfKey key;
     Amf value;
 };
 
@@ -284,7 +289,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     // ---- decoding ----
 
     using Pending = AmfPending;
-    using Unordered = std::map<std::string_view, Amf>;
+    using Unordered = std::map<AmfKey, Amf, std::less<>>;
 
     // Per thread, kept between messages so a small one does not grow it anew.
     // A thread-local of a shared library costs a call at every access: a
@@ -429,11 +434,35 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         env.deepest_ = std::max(savedDeepest, env.deepest_);
     }
 
+    // The key of a member read at `tableIndex` of the string table: inline
+    // when short, else the text stored for that index, stored now when this
+    // is the first member to name it.
+    static AmfKey keyOf(Env& env, std::string_view key, std::size_t tableIndex) {
+        if (key.size() <= AmfKey::kInline) return AmfKey(key);
+        if (tableIndex >= env.keyTexts_.size()) env.keyTexts_.resize(env.strs_.size());
+        char const*& text = env.keyTexts_[tableIndex];
+        if (!text) {
+            auto const size = static_cast<std::uint32_t>(key.size());
+            char* at = arena(env)->keep(sizeof size + key.size() + 1);
+            std::memcpy(at, &size, sizeof size);
+            std::memcpy(at + sizeof size, key.data(), key.size());
+            at[sizeof size + key.size()] = '\0';
+            text = at;
+        }
+        return AmfKey::borrowing(text);
+    }
+    // A decode's keys are inline or borrowed from its chain: its blocks take
+    // them as they are. A key owned elsewhere is copied.
+    static AmfKey shareKey(AmfKey const& key) {
+        return key.owned() ? AmfKey(key) : AmfKey::sharing(key);
+    }
+    static AmfKey&& shareKey(AmfKey& key) { return std::move(key); }
+
     // Moves the members read so far into an ordered map, for keys out of order.
     static std::unique_ptr<Unordered> toUnordered(std::vector<Pending>& stack, std::size_t base) {
         auto map = std::make_unique<Unordered>();
         for (std::size_t i = base; i < stack.size(); ++i)
-            map->emplace_hint(map->end(), stack[i].key, std::move(stack[i].value));
+            map->emplace_hint(map->end(), std::move(stack[i].key), std::move(stack[i].value));
         stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(base), stack.end());
         return map;
     }
@@ -444,7 +473,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         Amf::Keyed built;
         built.startBlock(count, count > 0 ? arena(env) : nullptr);
         for (auto& [key, value] : members)
-            built.emplaceBuilt(std::piecewise_construct, std::forward_as_tuple(key),
+            built.emplaceBuilt(std::piecewise_construct, std::forward_as_tuple(shareKey(key)),
                                std::forward_as_tuple(std::move(value)));
         array.assoc.swap(built);
     }
@@ -475,7 +504,8 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         int result = -1;
         for (;;) {
             std::string_view key;
-            int used = readStr(key, data, at, length, env);
+            std::size_t tableIndex = 0;
+            int used = readStr(key, data, at, length, env, &tableIndex);
             if (used < 0) break;
             at += used;
             if (key.empty()) {
@@ -486,7 +516,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             // member usually goes on top of the stack after one comparison.
             bool again = false;
             if (!unordered && stack.size() > base) {
-                int order = compareKeys(key, stack.back().key);
+                int order = compareKeys(key, stack.back().key.view());
                 if (order == 0)
                     again = true;
                 else if (order < 0)
@@ -502,7 +532,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
                 // object table may point at that one.
                 Amf const& first = unordered ? found->second : stack.back().value;
                 if (referable(first)) break;
-            } else if (!charge(env, kEntryWeight + textWeight(key.size()))) {
+            } else if (!charge(env, kEntryWeight + keyWeight(key.size()))) {
                 break;
             }
             Amf value;
@@ -511,11 +541,11 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             if (unordered && again)
                 found->second = std::move(value);
             else if (unordered)
-                unordered->emplace(key, std::move(value));
+                unordered->emplace(keyOf(env, key, tableIndex), std::move(value));
             else if (again)
                 stack.back().value = std::move(value);
             else
-                relocate(stack.emplace_back(key).value, value);
+                relocate(stack.emplace_back(keyOf(env, key, tableIndex)).value, value);
             if (used < 0) break;
             at += used;
         }
@@ -774,7 +804,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         env.deepest_ = std::max(savedDeepest, env.deepest_);
     }
     static bool chargeKey(Env& env, std::size_t size) {
-        return charge(env, kEntryWeight + textWeight(size));
+        return charge(env, kEntryWeight + keyWeight(size));
     }
     static bool chargeNode(Env& env) { return charge(env, kNodeWeight); }
     static bool chargeString(Env& env, std::size_t size) { return charge(env, stringWeight(size)); }
@@ -784,7 +814,10 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     // last payload if one is still held.
     static void releaseFrom(Env& env, std::size_t from, bool finish) {
         for (std::size_t i = from; i < env.objs_.size(); ++i) env.objs_[i].done = false;
-        if (finish && env.arena_ && !env.arena_->rewind()) {
+        if (!finish) return;
+        // The key texts go with the chain's room, carved anew or let go.
+        env.keyTexts_.clear();
+        if (env.arena_ && !env.arena_->rewind()) {
             env.arena_->finish();
             env.arena_ = nullptr;
         }

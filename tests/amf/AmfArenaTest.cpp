@@ -225,4 +225,30 @@ TEST(AmfArenaTest, PiecewiseReadNeverCarvesOverAHeldValue) {
     EXPECT_EQ(static_cast<std::string>(held[0]["text"]), kLong);
 }
 
+// Each member's keys are stored again once the members before are released,
+// so a member held on keeps the key texts it was read with.
+TEST(AmfArenaTest, PiecewiseReadKeepsTheKeysOfAHeldValue) {
+    std::string const key = "a key longer than a short one";
+    std::string const bytes = encoded(object({{"a", object({{key, Amf(1)}})},
+                                              {"b", object({{key, Amf(kLong)}})},
+                                              {"c", object({{key, Amf(3)}, {"z", Amf(4)}})}}));
+    std::vector<Amf> held;
+    {
+        core::AmfReader reader(bytes.data(), static_cast<int>(bytes.size()));
+        ASSERT_EQ(reader.openKeyed(), core::AmfReader::Result::Done);
+        for (std::string_view name; reader.nextKey(name) == core::AmfReader::Result::Done;) {
+            Amf value;
+            ASSERT_EQ(reader.readValue(value), core::AmfReader::Result::Done);
+            if (name != "b") held.push_back(std::move(value));
+            value = Amf();
+            reader.releaseValues();
+        }
+    }
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[0].begin()->first, key);
+    EXPECT_EQ(held[1].begin()->first, key);
+    EXPECT_EQ(int(held[1][key]), 3);
+    EXPECT_EQ(held[1].assocSize(), 2);
+}
+
 } // namespace
