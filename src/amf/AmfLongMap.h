@@ -13,6 +13,7 @@
 #include "amf/AmfConvert.h"
 
 #include <map>
+#include <string>
 #include <string_view>
 
 namespace Morvik::Templates::Detail {
@@ -43,3 +44,8 @@ template <class T> AmfLongMap<T>::AmfLongMap(core::Amf const& value) {
         this->insert_or_assign(id, fromAmf<T>(entry));
     }
 }
+
+// Maps of plain values are read in many files: compiled once, in AmfMaps.cpp.
+extern template class AmfLongMap<int>;
+extern template class AmfLongMap<double>;
+extern template class AmfLongMap<std::string>;

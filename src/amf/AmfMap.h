@@ -32,3 +32,8 @@ template <class T> AmfMap<T>::AmfMap(core::Amf const& value) {
     }
     for (auto const& [key, entry] : value) this->emplace_hint(this->end(), key, fromAmf<T>(entry));
 }
+
+// Maps of plain values are read in many files: compiled once, in AmfMaps.cpp.
+extern template class AmfMap<int>;
+extern template class AmfMap<double>;
+extern template class AmfMap<std::string>;

@@ -1,4 +1,5 @@
 #include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
 
 #include <cstdint>
 #include <limits>
@@ -29,3 +30,10 @@ bool parseLongKey(std::string_view text, int& value) {
 }
 
 } // namespace Morvik::Templates::Detail
+
+template class AmfLongMap<int>;
+template class AmfLongMap<double>;
+template class AmfLongMap<std::string>;
+template class AmfMap<int>;
+template class AmfMap<double>;
+template class AmfMap<std::string>;

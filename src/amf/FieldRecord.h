@@ -408,7 +408,9 @@ template <class T, class U> void setValue(FieldMap& map, unsigned char number, U
     ::Morvik::MakeAmf::Detail::storeFound<__VA_ARGS__>(*this, found[number], number);
 
 // Inside a class derived from Morvik::MakeAmf::Detail::FieldMap. Leaves the
-// access at public.
+// access at public. readFields_ is a template so that the code of every field
+// type (maps, optionals, nested records) is compiled only in the files that
+// read the record, not in every file that sees the class.
 #define MORVIK_FIELDS(LIST)                                                                        \
 private:                                                                                           \
     LIST(MORVIK_FIELD_TYPE_)                                                                       \
@@ -434,10 +436,10 @@ public:                                                                         
     }                                                                                              \
                                                                                                    \
 protected:                                                                                         \
-    void readFields_(core::Amf const& amf) {                                                       \
+    template <class Value = ::core::Amf> void readFields_(Value const& amf) {                      \
         if (!amf.isArray()) return;                                                                \
         static constexpr auto order = ::Morvik::MakeAmf::Detail::keyOrder(kFields);                \
-        ::core::Amf const* found[std::size(kFields)] = {};                                         \
+        Value const* found[std::size(kFields)] = {};                                               \
         std::size_t const count = ::Morvik::MakeAmf::Detail::findFields(amf, order, found);        \
         if (count == 0) return;                                                                    \
         this->reserve(this->size() + count);                                                       \

@@ -57,17 +57,18 @@ template <class T> void readPropIfSet(T&, core::Amf const&, std::nullptr_t) {}
 #define MORVIK_PROP_READ_IF_SET_(Type, Name, key)                                                  \
     ::Morvik::MakeAmf::Detail::readPropIfSet(Name##_, amf, key);
 
-// Inside the class body. Leaves the access at public.
+// Inside the class body. Leaves the access at public. The reads are templates
+// so that they are compiled only in the files that read the record.
 #define MORVIK_PROPS(LIST)                                                                         \
 public:                                                                                            \
     LIST(MORVIK_PROP_ACCESSORS_)                                                                   \
     static constexpr ::Morvik::MakeAmf::Detail::PropInfo kProps[] = {LIST(MORVIK_PROP_INFO_)};     \
                                                                                                    \
 protected:                                                                                         \
-    void readProps_(core::Amf const& amf) {                                                        \
+    template <class Value = core::Amf> void readProps_(Value const& amf) {                         \
         LIST(MORVIK_PROP_READ_)                                                                    \
     }                                                                                              \
-    void readPropsIfSet_(core::Amf const& amf) {                                                   \
+    template <class Value = core::Amf> void readPropsIfSet_(Value const& amf) {                    \
         LIST(MORVIK_PROP_READ_IF_SET_)                                                             \
     }                                                                                              \
                                                                                                    \

@@ -24,7 +24,7 @@
     F(6, "evt", std::string)
 
 // A gift shown on a player.
-MORVIK_FIELD_RECORD(BaseUserGift, MORVIK_BASE_USER_GIFT_FIELDS)
+MORVIK_FIELD_RECORD_DECL(BaseUserGift, MORVIK_BASE_USER_GIFT_FIELDS)
 
 #define MORVIK_BUFF_DATA_FIELDS(F)                                                                 \
     F(0, "id", int)                                                                                \
@@ -35,14 +35,14 @@ MORVIK_FIELD_RECORD(BaseUserGift, MORVIK_BASE_USER_GIFT_FIELDS)
     F(5, "injuryId", int)
 
 // One buff on a player, a dragon or a ship.
-MORVIK_FIELD_RECORD(BuffData, MORVIK_BUFF_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(BuffData, MORVIK_BUFF_DATA_FIELDS)
 
 #define MORVIK_ACHIEVEMENT_DATA_FIELDS(F)                                                          \
     F(0, "id", int)                                                                                \
     F(1, "time", double)                                                                           \
     F(2, "score", int)
 
-MORVIK_FIELD_RECORD(AchievementData, MORVIK_ACHIEVEMENT_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(AchievementData, MORVIK_ACHIEVEMENT_DATA_FIELDS)
 
 #define MORVIK_BASE_USER_GAG_FIELDS(F)                                                             \
     F(0, "period", int)                                                                            \
@@ -119,18 +119,18 @@ MORVIK_FIELD_RECORD(AchievementData, MORVIK_ACHIEVEMENT_DATA_FIELDS)
 class BaseUser : public Morvik::MakeAmf::Detail::FieldMap {
 public:
     // A player's chat ban; a period above 0 while it lasts.
-    MORVIK_FIELD_RECORD(Gag, MORVIK_BASE_USER_GAG_FIELDS)
+    MORVIK_FIELD_RECORD_DECL(Gag, MORVIK_BASE_USER_GAG_FIELDS)
 
     // The player's clan badge.
-    MORVIK_FIELD_RECORD(Clan, MORVIK_BASE_USER_CLAN_FIELDS)
+    MORVIK_FIELD_RECORD_DECL(Clan, MORVIK_BASE_USER_CLAN_FIELDS)
 
     // The member's vote in the clan leader vote.
-    MORVIK_FIELD_RECORD(Vote, MORVIK_BASE_USER_VOTE_FIELDS)
+    MORVIK_FIELD_RECORD_DECL(Vote, MORVIK_BASE_USER_VOTE_FIELDS)
 
     // The battle the player is in.
-    MORVIK_FIELD_RECORD(UserFight, MORVIK_BASE_USER_USER_FIGHT_FIELDS)
+    MORVIK_FIELD_RECORD_DECL(UserFight, MORVIK_BASE_USER_USER_FIGHT_FIELDS)
 
-    MORVIK_FIELD_RECORD_MEMBERS(BaseUser, MORVIK_BASE_USER_FIELDS)
+    MORVIK_FIELD_RECORD_MEMBERS_DECL(BaseUser, MORVIK_BASE_USER_FIELDS)
 
     int getId() const { return get<0>(); }
     std::string const& getNick() const { return get<2>(); }

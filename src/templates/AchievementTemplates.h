@@ -43,7 +43,7 @@
     F(15, "condVisible", ExpressionTree)                                                           \
     F(16, "condAvailable", ExpressionTree)
 
-MORVIK_FIELD_RECORD(Achievement, MORVIK_ACHIEVEMENT_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Achievement, MORVIK_ACHIEVEMENT_FIELDS)
 
 #define MORVIK_ACHIEVEMENTS_GROUP_FIELDS(F)                                                        \
     F(0, "id", int)                                                                                \
@@ -53,7 +53,7 @@ MORVIK_FIELD_RECORD(Achievement, MORVIK_ACHIEVEMENT_FIELDS)
     F(4, "order", int)                                                                             \
     F(5, "admin", bool)
 
-MORVIK_FIELD_RECORD(AchievementsGroup, MORVIK_ACHIEVEMENTS_GROUP_FIELDS)
+MORVIK_FIELD_RECORD_DECL(AchievementsGroup, MORVIK_ACHIEVEMENTS_GROUP_FIELDS)
 
 #define MORVIK_ACHIEVEMENTS_SUB_GROUP_FIELDS(F)                                                    \
     F(0, "id", int)                                                                                \
@@ -65,7 +65,7 @@ MORVIK_FIELD_RECORD(AchievementsGroup, MORVIK_ACHIEVEMENTS_GROUP_FIELDS)
     F(6, "admin", bool)                                                                            \
     F(7, "fake", bool)
 
-MORVIK_FIELD_RECORD(AchievementsSubGroup, MORVIK_ACHIEVEMENTS_SUB_GROUP_FIELDS)
+MORVIK_FIELD_RECORD_DECL(AchievementsSubGroup, MORVIK_ACHIEVEMENTS_SUB_GROUP_FIELDS)
 
 #define MORVIK_EVENT_COUNTER_FIELDS(F)                                                             \
     F(0, "id", int)                                                                                \
@@ -81,7 +81,7 @@ MORVIK_FIELD_RECORD(AchievementsSubGroup, MORVIK_ACHIEVEMENTS_SUB_GROUP_FIELDS)
     F(10, "color", HtmlColor)                                                                      \
     F(11, "color2", HtmlColor)
 
-MORVIK_FIELD_RECORD(EventCounter, MORVIK_EVENT_COUNTER_FIELDS)
+MORVIK_FIELD_RECORD_DECL(EventCounter, MORVIK_EVENT_COUNTER_FIELDS)
 
 #define MORVIK_COLLECTION_FIELDS(F)                                                                \
     F(0, "activators", AmfMap<int>)                                                                \
@@ -110,8 +110,8 @@ MORVIK_FIELD_RECORD(EventCounter, MORVIK_EVENT_COUNTER_FIELDS)
     F(6, "url", std::string)
 
 namespace Template {
-MORVIK_FIELD_RECORD(Collection, MORVIK_COLLECTION_FIELDS)
-MORVIK_FIELD_RECORD(CollectionType, MORVIK_COLLECTION_TYPE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Collection, MORVIK_COLLECTION_FIELDS)
+MORVIK_FIELD_RECORD_DECL(CollectionType, MORVIK_COLLECTION_TYPE_FIELDS)
 } // namespace Template
 
 #define MORVIK_LEADERBOARD_MOBILE_FIELDS(F)                                                        \
@@ -121,11 +121,11 @@ MORVIK_FIELD_RECORD(CollectionType, MORVIK_COLLECTION_TYPE_FIELDS)
     F(3, "rank2", std::string)                                                                     \
     F(4, "rep", std::string)
 
-MORVIK_FIELD_RECORD(LeaderboardMobile, MORVIK_LEADERBOARD_MOBILE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(LeaderboardMobile, MORVIK_LEADERBOARD_MOBILE_FIELDS)
 
 #define MORVIK_ACHIEVEMENT_MOBILE_FIELDS(F)                                                        \
     F(0, "amazonId", std::string)                                                                  \
     F(1, "googleId", std::string)                                                                  \
     F(2, "iosId", std::string)
 
-MORVIK_FIELD_RECORD(AchievementMobile, MORVIK_ACHIEVEMENT_MOBILE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(AchievementMobile, MORVIK_ACHIEVEMENT_MOBILE_FIELDS)

@@ -58,7 +58,7 @@
     F(29, "clientData", std::string)                                                               \
     F(30, "hideFlag", bool)
 
-MORVIK_FIELD_RECORD(Area, MORVIK_AREA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Area, MORVIK_AREA_FIELDS)
 
 #define MORVIK_AREA_BOT_FIELDS(F)                                                                  \
     F(0, "id", int)                                                                                \
@@ -68,20 +68,20 @@ MORVIK_FIELD_RECORD(Area, MORVIK_AREA_FIELDS)
     F(4, "zone", std::string)                                                                      \
     F(5, "clientData", std::string)
 
-MORVIK_FIELD_RECORD(AreaBot, MORVIK_AREA_BOT_FIELDS)
+MORVIK_FIELD_RECORD_DECL(AreaBot, MORVIK_AREA_BOT_FIELDS)
 
 #define MORVIK_AREA_LINK_CONFIRMATION_FIELDS(F)                                                    \
     F(0, "npcId", int)                                                                             \
     F(1, "description", std::string)
 
-MORVIK_FIELD_RECORD(AreaLinkConfirmation, MORVIK_AREA_LINK_CONFIRMATION_FIELDS)
+MORVIK_FIELD_RECORD_DECL(AreaLinkConfirmation, MORVIK_AREA_LINK_CONFIRMATION_FIELDS)
 
 #define MORVIK_AREA_OBJECT_FIELDS(F)                                                               \
     F(0, "swf", std::string)                                                                       \
     F(1, "title", std::string)                                                                     \
     F(2, "swfMobile", boost::optional<std::string>)
 
-MORVIK_FIELD_RECORD(AreaObject, MORVIK_AREA_OBJECT_FIELDS)
+MORVIK_FIELD_RECORD_DECL(AreaObject, MORVIK_AREA_OBJECT_FIELDS)
 
 // "underConstruction" is the building time in seconds here, a flag in
 // StatueView: the data has them so.
@@ -93,7 +93,7 @@ MORVIK_FIELD_RECORD(AreaObject, MORVIK_AREA_OBJECT_FIELDS)
     F(4, "underConstruction", double)                                                              \
     F(5, "historyDecr", std::string)
 
-MORVIK_FIELD_RECORD(Statue, MORVIK_STATUE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Statue, MORVIK_STATUE_FIELDS)
 
 #define MORVIK_STATUE_VIEW_FIELDS(F)                                                               \
     F(0, "id", int)                                                                                \
@@ -102,7 +102,7 @@ MORVIK_FIELD_RECORD(Statue, MORVIK_STATUE_FIELDS)
     F(3, "underConstruction", bool)                                                                \
     F(4, "picture", std::string)
 
-MORVIK_FIELD_RECORD(StatueView, MORVIK_STATUE_VIEW_FIELDS)
+MORVIK_FIELD_RECORD_DECL(StatueView, MORVIK_STATUE_VIEW_FIELDS)
 
 #define MORVIK_SUB_AREA_FIELDS(F)                                                                  \
     F(0, "id", int)                                                                                \
@@ -117,7 +117,7 @@ MORVIK_FIELD_RECORD(StatueView, MORVIK_STATUE_VIEW_FIELDS)
     F(9, "areaBack", std::string)                                                                  \
     F(10, "areaFrontSwf", std::string)
 
-MORVIK_FIELD_RECORD(SubArea, MORVIK_SUB_AREA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(SubArea, MORVIK_SUB_AREA_FIELDS)
 
 #define MORVIK_AREA_PRELOADER_FIELDS(F)                                                            \
     F(0, "swf", std::string)                                                                       \
@@ -130,11 +130,11 @@ MORVIK_FIELD_RECORD(SubArea, MORVIK_SUB_AREA_FIELDS)
     F(7, "buttonPosY", int)                                                                        \
     F(8, "duration", double)
 
-MORVIK_FIELD_RECORD(AreaPreloader, MORVIK_AREA_PRELOADER_FIELDS)
+MORVIK_FIELD_RECORD_DECL(AreaPreloader, MORVIK_AREA_PRELOADER_FIELDS)
 
 #define MORVIK_CHEST_FIELDS(F)                                                                     \
     F(0, "title", std::string)                                                                     \
     F(1, "npcItemId", int)                                                                         \
     F(2, "backMobile", std::string)
 
-MORVIK_FIELD_RECORD(Chest, MORVIK_CHEST_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Chest, MORVIK_CHEST_FIELDS)

@@ -14,3 +14,5 @@ core::Amf BotTpl::getOutward() const {
     outward["skinTint"] = get<23>();
     return outward;
 }
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(BotTpl)

@@ -47,7 +47,7 @@
     F(32, "infoLink", std::string)
 
 class BotTpl : public Morvik::MakeAmf::Detail::FieldMap {
-    MORVIK_FIELD_RECORD_MEMBERS(BotTpl, MORVIK_BOT_TPL_FIELDS)
+    MORVIK_FIELD_RECORD_MEMBERS_DECL(BotTpl, MORVIK_BOT_TPL_FIELDS)
 
     // The value of one skill of "skills"; 0.0 when the bot lacks it.
     double getSkill(std::string const& name) const;

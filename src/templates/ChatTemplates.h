@@ -31,7 +31,7 @@
     F(4, "personal", bool)                                                                         \
     F(5, "pictureMobile", std::string)
 
-MORVIK_FIELD_RECORD(Smile, MORVIK_SMILE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Smile, MORVIK_SMILE_FIELDS)
 
 #define MORVIK_MSG_TYPE_FIELDS(F)                                                                  \
     F(0, "code", std::string)                                                                      \
@@ -39,7 +39,7 @@ MORVIK_FIELD_RECORD(Smile, MORVIK_SMILE_FIELDS)
     F(2, "order", double)                                                                          \
     F(3, "important", bool)
 
-MORVIK_FIELD_RECORD(MsgType, MORVIK_MSG_TYPE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(MsgType, MORVIK_MSG_TYPE_FIELDS)
 
 #define MORVIK_CHAT_PICTURE_FIELDS(F)                                                              \
     F(0, "code", std::string)                                                                      \
@@ -49,14 +49,14 @@ MORVIK_FIELD_RECORD(MsgType, MORVIK_MSG_TYPE_FIELDS)
     F(4, "userCondition", ExpressionTree)                                                          \
     F(5, "clientData", std::string)
 
-MORVIK_FIELD_RECORD(ChatPicture, MORVIK_CHAT_PICTURE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ChatPicture, MORVIK_CHAT_PICTURE_FIELDS)
 
 #define MORVIK_PUNISHMENT_TYPE_FIELDS(F)                                                           \
     F(0, "code", int)                                                                              \
     F(1, "icon", std::string)                                                                      \
     F(2, "title", std::string)
 
-MORVIK_FIELD_RECORD(PunishmentType, MORVIK_PUNISHMENT_TYPE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(PunishmentType, MORVIK_PUNISHMENT_TYPE_FIELDS)
 
 #define MORVIK_CHAT_CHANNEL_FIELDS(F)                                                              \
     F(0, "title", std::string)                                                                     \
@@ -69,7 +69,7 @@ MORVIK_FIELD_RECORD(PunishmentType, MORVIK_PUNISHMENT_TYPE_FIELDS)
     F(7, "checkFunction", std::string)                                                             \
     F(8, "langDepend", bool)
 
-MORVIK_FIELD_RECORD(ChatChannel, MORVIK_CHAT_CHANNEL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ChatChannel, MORVIK_CHAT_CHANNEL_FIELDS)
 
 #define MORVIK_USERLOG_ACT_CODE_FIELDS(F)                                                          \
     F(0, "title", std::string)                                                                     \
@@ -77,25 +77,25 @@ MORVIK_FIELD_RECORD(ChatChannel, MORVIK_CHAT_CHANNEL_FIELDS)
     F(2, "color", int)                                                                             \
     F(3, "code", int)
 
-MORVIK_FIELD_RECORD(UserlogActCode, MORVIK_USERLOG_ACT_CODE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(UserlogActCode, MORVIK_USERLOG_ACT_CODE_FIELDS)
 
 #define MORVIK_MENTOR_ANSWER_FIELDS(F)                                                             \
     F(0, "id", int)                                                                                \
     F(1, "title", std::string)                                                                     \
     F(2, "answer", std::string)
 
-MORVIK_FIELD_RECORD(MentorAnswer, MORVIK_MENTOR_ANSWER_FIELDS)
+MORVIK_FIELD_RECORD_DECL(MentorAnswer, MORVIK_MENTOR_ANSWER_FIELDS)
 
 #define MORVIK_GAG_PERIOD_FIELDS(F)                                                                \
     F(0, "id", int)                                                                                \
     F(1, "title", std::string)                                                                     \
     F(2, "period", double)
 
-MORVIK_FIELD_RECORD(GagPeriod, MORVIK_GAG_PERIOD_FIELDS)
+MORVIK_FIELD_RECORD_DECL(GagPeriod, MORVIK_GAG_PERIOD_FIELDS)
 
 #define MORVIK_GAG_REASON_FIELDS(F)                                                                \
     F(0, "id", int)                                                                                \
     F(1, "title", std::string)                                                                     \
     F(2, "period", int)
 
-MORVIK_FIELD_RECORD(GagReason, MORVIK_GAG_REASON_FIELDS)
+MORVIK_FIELD_RECORD_DECL(GagReason, MORVIK_GAG_REASON_FIELDS)

@@ -25,9 +25,9 @@
     F(4, "title", std::string)
 
 namespace Template {
-MORVIK_FIELD_RECORD(AssaultTpl, MORVIK_ASSAULT_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(AssaultTpl, MORVIK_ASSAULT_TPL_FIELDS)
 // The same fields as an attack.
-MORVIK_FIELD_RECORD(ClanAssault, MORVIK_ASSAULT_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ClanAssault, MORVIK_ASSAULT_TPL_FIELDS)
 } // namespace Template
 
 #define MORVIK_CLAN_LEVEL_FIELDS(F)                                                                \
@@ -36,7 +36,7 @@ MORVIK_FIELD_RECORD(ClanAssault, MORVIK_ASSAULT_TPL_FIELDS)
     F(2, "exp", int)                                                                               \
     F(3, "warWinScore", int)
 
-MORVIK_FIELD_RECORD(ClanLevel, MORVIK_CLAN_LEVEL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ClanLevel, MORVIK_CLAN_LEVEL_FIELDS)
 
 #define MORVIK_CLAN_EMBLEM_FIELDS(F)                                                               \
     F(0, "id", int)                                                                                \
@@ -45,14 +45,14 @@ MORVIK_FIELD_RECORD(ClanLevel, MORVIK_CLAN_LEVEL_FIELDS)
     F(3, "icon", std::string)                                                                      \
     F(4, "picture", std::string)
 
-MORVIK_FIELD_RECORD(ClanEmblem, MORVIK_CLAN_EMBLEM_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ClanEmblem, MORVIK_CLAN_EMBLEM_FIELDS)
 
 #define MORVIK_CLAN_ROLE_ACCESS_FIELDS(F)                                                          \
     F(0, "code", int)                                                                              \
     F(1, "order", int)                                                                             \
     F(2, "title", std::string)
 
-MORVIK_FIELD_RECORD(ClanRoleAccess, MORVIK_CLAN_ROLE_ACCESS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ClanRoleAccess, MORVIK_CLAN_ROLE_ACCESS_FIELDS)
 
 #define MORVIK_PARTY_TPL_FIELDS(F)                                                                 \
     F(0, "id", int)                                                                                \
@@ -63,11 +63,11 @@ MORVIK_FIELD_RECORD(ClanRoleAccess, MORVIK_CLAN_ROLE_ACCESS_FIELDS)
     F(5, "manualMode", bool)                                                                       \
     F(6, "leadershipPrice", int)
 
-MORVIK_FIELD_RECORD(PartyTpl, MORVIK_PARTY_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(PartyTpl, MORVIK_PARTY_TPL_FIELDS)
 
 #define MORVIK_PARTY_DROP_MODE_FIELDS(F)                                                           \
     F(0, "dropMode", int)                                                                          \
     F(1, "description", std::string)                                                               \
     F(2, "title", std::string)
 
-MORVIK_FIELD_RECORD(PartyDropMode, MORVIK_PARTY_DROP_MODE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(PartyDropMode, MORVIK_PARTY_DROP_MODE_FIELDS)

@@ -14,16 +14,16 @@
     F(0, "id", int)                                                                                \
     F(1, "cond", ExpressionTree)
 
-MORVIK_FIELD_RECORD(UserCondition, MORVIK_USER_CONDITION_FIELDS)
+MORVIK_FIELD_RECORD_DECL(UserCondition, MORVIK_USER_CONDITION_FIELDS)
 
 #define MORVIK_USER_VALUE_FIELDS(F)                                                                \
     F(0, "id", int)                                                                                \
     F(1, "value", ExpressionTree)
 
-MORVIK_FIELD_RECORD(UserValue, MORVIK_USER_VALUE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(UserValue, MORVIK_USER_VALUE_FIELDS)
 
 #define MORVIK_DROP_VALUE_FIELDS(F)                                                                \
     F(0, "id", int)                                                                                \
     F(1, "value", ExpressionTree)
 
-MORVIK_FIELD_RECORD(DropValue, MORVIK_DROP_VALUE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(DropValue, MORVIK_DROP_VALUE_FIELDS)

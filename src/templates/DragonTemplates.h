@@ -21,7 +21,7 @@
     F(2, "description", std::string)                                                               \
     F(3, "title", std::string)
 
-MORVIK_FIELD_RECORD(DragonAttack, MORVIK_DRAGON_ATTACK_FIELDS)
+MORVIK_FIELD_RECORD_DECL(DragonAttack, MORVIK_DRAGON_ATTACK_FIELDS)
 
 #define MORVIK_DRAGON_RANK_FIELDS(F)                                                               \
     F(0, "essences", int)                                                                          \
@@ -31,14 +31,14 @@ MORVIK_FIELD_RECORD(DragonAttack, MORVIK_DRAGON_ATTACK_FIELDS)
     F(4, "level", int)                                                                             \
     F(5, "firstLevel", bool)
 
-MORVIK_FIELD_RECORD(DragonRank, MORVIK_DRAGON_RANK_FIELDS)
+MORVIK_FIELD_RECORD_DECL(DragonRank, MORVIK_DRAGON_RANK_FIELDS)
 
 #define MORVIK_DRAGON_TALENT_GROUP_FIELDS(F)                                                       \
     F(0, "title", std::string)                                                                     \
     F(1, "order", int)                                                                             \
     F(2, "dmgType", int)
 
-MORVIK_FIELD_RECORD(DragonTalentGroup, MORVIK_DRAGON_TALENT_GROUP_FIELDS)
+MORVIK_FIELD_RECORD_DECL(DragonTalentGroup, MORVIK_DRAGON_TALENT_GROUP_FIELDS)
 
 #define MORVIK_DRAGON_TALENT_FIELDS(F)                                                             \
     F(0, "groupId", int)                                                                           \
@@ -47,4 +47,4 @@ MORVIK_FIELD_RECORD(DragonTalentGroup, MORVIK_DRAGON_TALENT_GROUP_FIELDS)
     F(3, "cond", ExpressionTree)                                                                   \
     F(4, "cost", AmfLongMap<int>)
 
-MORVIK_FIELD_RECORD(DragonTalent, MORVIK_DRAGON_TALENT_FIELDS)
+MORVIK_FIELD_RECORD_DECL(DragonTalent, MORVIK_DRAGON_TALENT_FIELDS)

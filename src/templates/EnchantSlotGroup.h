@@ -17,7 +17,7 @@
     F(2, "slots", AmfLongMap<std::string>)
 
 class EnchantSlotGroup : public Morvik::MakeAmf::Detail::FieldMap {
-    MORVIK_FIELD_RECORD_MEMBERS(EnchantSlotGroup, MORVIK_ENCHANT_SLOT_GROUP_FIELDS)
+    MORVIK_FIELD_RECORD_MEMBERS_DECL(EnchantSlotGroup, MORVIK_ENCHANT_SLOT_GROUP_FIELDS)
 
     // True when one of the group's slot names equals the name byte for byte.
     bool checkSlot(std::string const& slot) const {

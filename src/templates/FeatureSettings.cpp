@@ -29,3 +29,13 @@ std::string getConstKey(ConstTable const& table, std::string const& group, int v
 }
 
 } // namespace Morvik::Templates
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(ClanSettings)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(PartySettings)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(DragonSettings)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(DragonformSettings)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(SeaFightSettings)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(FightSettings)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(LogConst)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(PaymentSettings)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(MobileVersions)

@@ -47,7 +47,7 @@
     F(28, "clanWarDescription", std::string)                                                       \
     F(29, "clanWarWantedDescription", std::string)
 
-MORVIK_FIELD_RECORD(ClanSettings, MORVIK_CLAN_SETTINGS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ClanSettings, MORVIK_CLAN_SETTINGS_FIELDS)
 
 #define MORVIK_PARTY_SETTINGS_FIELDS(F)                                                            \
     F(0, "minLevel", int)                                                                          \
@@ -57,7 +57,7 @@ MORVIK_FIELD_RECORD(ClanSettings, MORVIK_CLAN_SETTINGS_FIELDS)
     F(4, "maxMentorsCnt", int)                                                                     \
     F(5, "mentorsTicketTTL", double)
 
-MORVIK_FIELD_RECORD(PartySettings, MORVIK_PARTY_SETTINGS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(PartySettings, MORVIK_PARTY_SETTINGS_FIELDS)
 
 #define MORVIK_DRAGON_SETTINGS_FIELDS(F)                                                           \
     F(0, "groupId", int)                                                                           \
@@ -72,7 +72,7 @@ MORVIK_FIELD_RECORD(PartySettings, MORVIK_PARTY_SETTINGS_FIELDS)
     F(9, "dragonTalentItemTplId", int)                                                             \
     F(10, "upSkillItemId", int)
 
-MORVIK_FIELD_RECORD(DragonSettings, MORVIK_DRAGON_SETTINGS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(DragonSettings, MORVIK_DRAGON_SETTINGS_FIELDS)
 
 #define MORVIK_DRAGONFORM_SETTINGS_FIELDS(F)                                                       \
     F(0, "attr", std::string)                                                                      \
@@ -84,7 +84,7 @@ MORVIK_FIELD_RECORD(DragonSettings, MORVIK_DRAGON_SETTINGS_FIELDS)
     F(6, "invisBotTplId", int)                                                                     \
     F(7, "condTransform", ExpressionTree)
 
-MORVIK_FIELD_RECORD(DragonformSettings, MORVIK_DRAGONFORM_SETTINGS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(DragonformSettings, MORVIK_DRAGONFORM_SETTINGS_FIELDS)
 
 #define MORVIK_SEA_FIGHT_SETTINGS_FIELDS(F)                                                        \
     F(0, "roundDuration", double)                                                                  \
@@ -93,7 +93,7 @@ MORVIK_FIELD_RECORD(DragonformSettings, MORVIK_DRAGONFORM_SETTINGS_FIELDS)
     F(3, "boardingFightGraphId", int)                                                              \
     F(4, "shipTplId", int)
 
-MORVIK_FIELD_RECORD(SeaFightSettings, MORVIK_SEA_FIGHT_SETTINGS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(SeaFightSettings, MORVIK_SEA_FIGHT_SETTINGS_FIELDS)
 
 #define MORVIK_FIGHT_SETTINGS_FIELDS(F)                                                            \
     F(0, "defaultFightGraphPoint", int)                                                            \
@@ -101,11 +101,11 @@ MORVIK_FIELD_RECORD(SeaFightSettings, MORVIK_SEA_FIGHT_SETTINGS_FIELDS)
     F(2, "spellGroupHeal", int)                                                                    \
     F(3, "textDisabledManaButton", std::string)
 
-MORVIK_FIELD_RECORD(FightSettings, MORVIK_FIGHT_SETTINGS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FightSettings, MORVIK_FIGHT_SETTINGS_FIELDS)
 
 #define MORVIK_LOG_CONST_FIELDS(F) F(0, "actCode", AmfMap<int>)
 
-MORVIK_FIELD_RECORD(LogConst, MORVIK_LOG_CONST_FIELDS)
+MORVIK_FIELD_RECORD_DECL(LogConst, MORVIK_LOG_CONST_FIELDS)
 
 #define MORVIK_PAYMENT_SETTINGS_FIELDS(F)                                                          \
     F(0, "discountCollection", int)                                                                \
@@ -123,7 +123,7 @@ MORVIK_FIELD_RECORD(LogConst, MORVIK_LOG_CONST_FIELDS)
     F(12, "pwUrl", std::string)                                                                    \
     F(13, "smsUrl", std::string)
 
-MORVIK_FIELD_RECORD(PaymentSettings, MORVIK_PAYMENT_SETTINGS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(PaymentSettings, MORVIK_PAYMENT_SETTINGS_FIELDS)
 
 #define MORVIK_MOBILE_VERSIONS_FIELDS(F)                                                           \
     F(0, "iosMin", std::string)                                                                    \
@@ -136,7 +136,7 @@ MORVIK_FIELD_RECORD(PaymentSettings, MORVIK_PAYMENT_SETTINGS_FIELDS)
     F(7, "amazonURL", std::string)                                                                 \
     F(8, "androidURL", std::string)
 
-MORVIK_FIELD_RECORD(MobileVersions, MORVIK_MOBILE_VERSIONS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(MobileVersions, MORVIK_MOBILE_VERSIONS_FIELDS)
 
 namespace Morvik::Templates {
 

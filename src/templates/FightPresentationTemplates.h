@@ -19,19 +19,19 @@
 
 #define MORVIK_FIGHT_ICON_FIELDS(F) F(0, "urlMobile", std::string)
 
-MORVIK_FIELD_RECORD(FightIcon, MORVIK_FIGHT_ICON_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FightIcon, MORVIK_FIGHT_ICON_FIELDS)
 
 #define MORVIK_FIGHT_GRAPH_FIELDS(F)                                                               \
     F(0, "id", int)                                                                                \
     F(1, "title", std::string)
 
-MORVIK_FIELD_RECORD(FightGraph, MORVIK_FIGHT_GRAPH_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FightGraph, MORVIK_FIGHT_GRAPH_FIELDS)
 
 #define MORVIK_FIGHT_GRAPH_POINT_FIELDS(F)                                                         \
     F(0, "id", int)                                                                                \
     F(1, "title", std::string)
 
-MORVIK_FIELD_RECORD(FightGraphPoint, MORVIK_FIGHT_GRAPH_POINT_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FightGraphPoint, MORVIK_FIGHT_GRAPH_POINT_FIELDS)
 
 #define MORVIK_FIGHT_GRAPH_LINK_FIELDS(F)                                                          \
     F(0, "id", int)                                                                                \
@@ -41,7 +41,7 @@ MORVIK_FIELD_RECORD(FightGraphPoint, MORVIK_FIGHT_GRAPH_POINT_FIELDS)
     F(4, "toId", int)                                                                              \
     F(5, "icon", std::string)
 
-MORVIK_FIELD_RECORD(FightGraphLink, MORVIK_FIGHT_GRAPH_LINK_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FightGraphLink, MORVIK_FIGHT_GRAPH_LINK_FIELDS)
 
 #define MORVIK_FIGHT_SOUND_MOBILE_FIELDS(F)                                                        \
     F(0, "id", int)                                                                                \
@@ -49,14 +49,14 @@ MORVIK_FIELD_RECORD(FightGraphLink, MORVIK_FIGHT_GRAPH_LINK_FIELDS)
     F(2, "label", std::string)                                                                     \
     F(3, "file", std::string)
 
-MORVIK_FIELD_RECORD(FightSoundMobile, MORVIK_FIGHT_SOUND_MOBILE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FightSoundMobile, MORVIK_FIGHT_SOUND_MOBILE_FIELDS)
 
 #define MORVIK_FIGHT_SOUND_PACK_MOBILE_FIELDS(F)                                                   \
     F(0, "id", int)                                                                                \
     F(1, "title", std::string)                                                                     \
     F(2, "sounds", AmfLongMap<int>)
 
-MORVIK_FIELD_RECORD(FightSoundPackMobile, MORVIK_FIGHT_SOUND_PACK_MOBILE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FightSoundPackMobile, MORVIK_FIGHT_SOUND_PACK_MOBILE_FIELDS)
 
 // "items": item template id to quantity; "reputations": reputation id to amount.
 #define MORVIK_BATTLE_RATING_AWARD_FIELDS(F)                                                       \
@@ -69,4 +69,4 @@ MORVIK_FIELD_RECORD(FightSoundPackMobile, MORVIK_FIGHT_SOUND_PACK_MOBILE_FIELDS)
     F(6, "honor2", double)                                                                         \
     F(7, "reputations", AmfLongMap<int>)
 
-MORVIK_FIELD_RECORD(BattleRatingAward, MORVIK_BATTLE_RATING_AWARD_FIELDS)
+MORVIK_FIELD_RECORD_DECL(BattleRatingAward, MORVIK_BATTLE_RATING_AWARD_FIELDS)

@@ -27,4 +27,4 @@
     F(12, "availableAlways", bool)                                                                 \
     F(13, "linkShownInBoughtRoom", int)
 
-MORVIK_FIELD_RECORD(House, MORVIK_HOUSE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(House, MORVIK_HOUSE_FIELDS)

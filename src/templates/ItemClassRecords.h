@@ -19,7 +19,7 @@
     F(3, "categoryId", int)                                                                        \
     F(4, "groupId", int)
 
-MORVIK_FIELD_RECORD(ItemKind, MORVIK_ITEM_KIND_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ItemKind, MORVIK_ITEM_KIND_FIELDS)
 
 // "code" comes before "id", as the data has it.
 #define MORVIK_BELT_PLACE_FIELDS(F)                                                                \
@@ -28,18 +28,18 @@ MORVIK_FIELD_RECORD(ItemKind, MORVIK_ITEM_KIND_FIELDS)
     F(2, "srcType", int)                                                                           \
     F(3, "place", std::string)
 
-MORVIK_FIELD_RECORD(BeltPlace, MORVIK_BELT_PLACE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(BeltPlace, MORVIK_BELT_PLACE_FIELDS)
 
 #define MORVIK_ITEM_GROUP_FIELDS(F)                                                                \
     F(0, "id", int)                                                                                \
     F(1, "title", std::string)                                                                     \
     F(2, "order", int)
 
-MORVIK_FIELD_RECORD(ItemGroup, MORVIK_ITEM_GROUP_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ItemGroup, MORVIK_ITEM_GROUP_FIELDS)
 
 #define MORVIK_MONEY_TYPE_FIELDS(F)                                                                \
     F(0, "id", int)                                                                                \
     F(1, "title", std::string)                                                                     \
     F(2, "code", int)
 
-MORVIK_FIELD_RECORD(MoneyType, MORVIK_MONEY_TYPE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(MoneyType, MORVIK_MONEY_TYPE_FIELDS)

@@ -20,7 +20,7 @@
     F(1, "type", int)                                                                              \
     F(2, "fileAndroid", std::string)
 
-MORVIK_FIELD_RECORD(SkeletonTpl, MORVIK_SKELETON_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(SkeletonTpl, MORVIK_SKELETON_TPL_FIELDS)
 
 #define MORVIK_SKIN_TINT_FIELDS(F)                                                                 \
     F(0, "id", int)                                                                                \
@@ -28,7 +28,7 @@ MORVIK_FIELD_RECORD(SkeletonTpl, MORVIK_SKELETON_TPL_FIELDS)
     F(2, "order", double)                                                                          \
     F(3, "defaultColor", bool)
 
-MORVIK_FIELD_RECORD(SkinTint, MORVIK_SKIN_TINT_FIELDS)
+MORVIK_FIELD_RECORD_DECL(SkinTint, MORVIK_SKIN_TINT_FIELDS)
 
 #define MORVIK_FASHION_BG_TPL_FIELDS(F)                                                            \
     F(0, "id", int)                                                                                \
@@ -40,7 +40,7 @@ MORVIK_FIELD_RECORD(SkinTint, MORVIK_SKIN_TINT_FIELDS)
     F(6, "price", int)                                                                             \
     F(7, "moneyType", int)
 
-MORVIK_FIELD_RECORD(FashionBgTpl, MORVIK_FASHION_BG_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FashionBgTpl, MORVIK_FASHION_BG_TPL_FIELDS)
 
 // "gender" 0 serves either gender.
 #define MORVIK_FASHION_TPL_FIELDS(F)                                                               \
@@ -55,4 +55,4 @@ MORVIK_FIELD_RECORD(FashionBgTpl, MORVIK_FASHION_BG_TPL_FIELDS)
     F(8, "price", int)                                                                             \
     F(9, "moneyType", int)
 
-MORVIK_FIELD_RECORD(FashionTpl, MORVIK_FASHION_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FashionTpl, MORVIK_FASHION_TPL_FIELDS)

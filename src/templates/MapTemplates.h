@@ -27,7 +27,7 @@
     F(10, "seaRoutesJson", std::string)                                                            \
     F(11, "isCatacomb", bool)
 
-MORVIK_FIELD_RECORD(Map, MORVIK_MAP_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Map, MORVIK_MAP_FIELDS)
 
 #define MORVIK_CATACOMB_MAP_FIELDS(F)                                                              \
     F(0, "id", int)                                                                                \
@@ -37,10 +37,10 @@ MORVIK_FIELD_RECORD(Map, MORVIK_MAP_FIELDS)
     F(4, "mapStamp", std::string)                                                                  \
     F(5, "eventId", int)
 
-MORVIK_FIELD_RECORD(CatacombMap, MORVIK_CATACOMB_MAP_FIELDS)
+MORVIK_FIELD_RECORD_DECL(CatacombMap, MORVIK_CATACOMB_MAP_FIELDS)
 
 #define MORVIK_CATACOMB_IMAGE_FIELDS(F)                                                            \
     F(0, "code", std::string)                                                                      \
     F(1, "picture", std::string)
 
-MORVIK_FIELD_RECORD(CatacombImage, MORVIK_CATACOMB_IMAGE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(CatacombImage, MORVIK_CATACOMB_IMAGE_FIELDS)

@@ -30,7 +30,7 @@
     F(12, "isCropPicture", bool)                                                                   \
     F(13, "denyAttr", std::string)
 
-MORVIK_FIELD_RECORD(Npc, MORVIK_NPC_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Npc, MORVIK_NPC_FIELDS)
 
 // The keys of "items" are the item template ids shown.
 #define MORVIK_NPC_ACTION_FIELDS(F)                                                                \
@@ -43,4 +43,4 @@ MORVIK_FIELD_RECORD(Npc, MORVIK_NPC_FIELDS)
     F(6, "maxLevel", int)                                                                          \
     F(7, "attrActionFinish", std::string)
 
-MORVIK_FIELD_RECORD(NpcAction, MORVIK_NPC_ACTION_FIELDS)
+MORVIK_FIELD_RECORD_DECL(NpcAction, MORVIK_NPC_ACTION_FIELDS)

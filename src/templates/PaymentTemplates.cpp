@@ -11,3 +11,10 @@ std::string Payment::getPriceText() const {
     std::snprintf(cents, sizeof cents, "%02d", static_cast<int>(magnitude % 100));
     return std::string(price < 0 ? "-$" : "$") + std::to_string(magnitude / 100) + "," + cents;
 }
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(Payment)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(SmsCountry)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(SmsNumber)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(PayType)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(Currency)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(ShareBonus)

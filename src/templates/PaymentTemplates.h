@@ -30,7 +30,7 @@
     F(8, "npcAction", int)
 
 class Payment : public Morvik::MakeAmf::Detail::FieldMap {
-    MORVIK_FIELD_RECORD_MEMBERS(Payment, MORVIK_PAYMENT_FIELDS)
+    MORVIK_FIELD_RECORD_MEMBERS_DECL(Payment, MORVIK_PAYMENT_FIELDS)
     // The price shown when the store gives no localized one: dollars, a
     // comma and the cents in two digits (1999 is "$19,99", 105 is "$1,05").
     std::string getPriceText() const;
@@ -42,7 +42,7 @@ class Payment : public Morvik::MakeAmf::Detail::FieldMap {
     F(2, "order", int)                                                                             \
     F(3, "flag", std::string)
 
-MORVIK_FIELD_RECORD(SmsCountry, MORVIK_SMS_COUNTRY_FIELDS)
+MORVIK_FIELD_RECORD_DECL(SmsCountry, MORVIK_SMS_COUNTRY_FIELDS)
 
 #define MORVIK_SMS_NUMBER_FIELDS(F)                                                                \
     F(0, "countryId", int)                                                                         \
@@ -53,7 +53,7 @@ MORVIK_FIELD_RECORD(SmsCountry, MORVIK_SMS_COUNTRY_FIELDS)
     F(5, "currency", std::string)                                                                  \
     F(6, "description", std::string)
 
-MORVIK_FIELD_RECORD(SmsNumber, MORVIK_SMS_NUMBER_FIELDS)
+MORVIK_FIELD_RECORD_DECL(SmsNumber, MORVIK_SMS_NUMBER_FIELDS)
 
 #define MORVIK_PAY_TYPE_FIELDS(F)                                                                  \
     F(0, "id", int)                                                                                \
@@ -74,13 +74,13 @@ MORVIK_FIELD_RECORD(SmsNumber, MORVIK_SMS_NUMBER_FIELDS)
     F(15, "canBuyGame", bool)                                                                      \
     F(16, "link", std::string)
 
-MORVIK_FIELD_RECORD(PayType, MORVIK_PAY_TYPE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(PayType, MORVIK_PAY_TYPE_FIELDS)
 
 #define MORVIK_CURRENCY_FIELDS(F)                                                                  \
     F(0, "code", int)                                                                              \
     F(1, "format", std::string)
 
-MORVIK_FIELD_RECORD(Currency, MORVIK_CURRENCY_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Currency, MORVIK_CURRENCY_FIELDS)
 
 #define MORVIK_SHARE_BONUS_FIELDS(F)                                                               \
     F(0, "code", std::string)                                                                      \
@@ -90,4 +90,4 @@ MORVIK_FIELD_RECORD(Currency, MORVIK_CURRENCY_FIELDS)
     F(4, "picture", std::string)                                                                   \
     F(5, "congratulation", std::string)
 
-MORVIK_FIELD_RECORD(ShareBonus, MORVIK_SHARE_BONUS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ShareBonus, MORVIK_SHARE_BONUS_FIELDS)

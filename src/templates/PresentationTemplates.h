@@ -27,7 +27,7 @@
     F(1, "parentId", int)                                                                          \
     F(2, "flag", std::string)
 
-MORVIK_FIELD_RECORD(Lang, MORVIK_LANG_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Lang, MORVIK_LANG_FIELDS)
 
 #define MORVIK_URL_FIELDS(F)                                                                       \
     F(0, "id", int)                                                                                \
@@ -35,7 +35,7 @@ MORVIK_FIELD_RECORD(Lang, MORVIK_LANG_FIELDS)
     F(2, "title", std::string)                                                                     \
     F(3, "url", std::string)
 
-MORVIK_FIELD_RECORD(Url, MORVIK_URL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Url, MORVIK_URL_FIELDS)
 
 #define MORVIK_SOCNET_FIELDS(F)                                                                    \
     F(0, "id", int)                                                                                \
@@ -50,13 +50,13 @@ MORVIK_FIELD_RECORD(Url, MORVIK_URL_FIELDS)
     F(9, "adminOnly", bool)                                                                        \
     F(10, "ord", int)
 
-MORVIK_FIELD_RECORD(Socnet, MORVIK_SOCNET_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Socnet, MORVIK_SOCNET_FIELDS)
 
 #define MORVIK_CLIENT_COLOR_FIELDS(F)                                                              \
     F(0, "code", std::string)                                                                      \
     F(1, "color", HtmlColor)
 
-MORVIK_FIELD_RECORD(ClientColor, MORVIK_CLIENT_COLOR_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ClientColor, MORVIK_CLIENT_COLOR_FIELDS)
 
 // "tasks" holds task ids as its values.
 #define MORVIK_MENU_BUTTON_FIELDS(F)                                                               \
@@ -66,10 +66,10 @@ MORVIK_FIELD_RECORD(ClientColor, MORVIK_CLIENT_COLOR_FIELDS)
     F(3, "level", int)                                                                             \
     F(4, "tasks", AmfLongMap<int>)
 
-MORVIK_FIELD_RECORD(MenuButton, MORVIK_MENU_BUTTON_FIELDS)
+MORVIK_FIELD_RECORD_DECL(MenuButton, MORVIK_MENU_BUTTON_FIELDS)
 
 #define MORVIK_INTRO_VIDEO_FIELDS(F)                                                               \
     F(0, "title", std::string)                                                                     \
     F(1, "video", std::string)
 
-MORVIK_FIELD_RECORD(IntroVideo, MORVIK_INTRO_VIDEO_FIELDS)
+MORVIK_FIELD_RECORD_DECL(IntroVideo, MORVIK_INTRO_VIDEO_FIELDS)

@@ -36,7 +36,7 @@
     F(16, "hideMissing", bool)                                                                     \
     F(17, "admin", bool)
 
-MORVIK_FIELD_RECORD(Recipe, MORVIK_RECIPE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Recipe, MORVIK_RECIPE_FIELDS)
 
 #define MORVIK_RECIPE_GROUP_FIELDS(F)                                                              \
     F(0, "id", int)                                                                                \
@@ -44,7 +44,7 @@ MORVIK_FIELD_RECORD(Recipe, MORVIK_RECIPE_FIELDS)
     F(2, "order", double)                                                                          \
     F(3, "parentGroupId", int)
 
-MORVIK_FIELD_RECORD(RecipeGroup, MORVIK_RECIPE_GROUP_FIELDS)
+MORVIK_FIELD_RECORD_DECL(RecipeGroup, MORVIK_RECIPE_GROUP_FIELDS)
 
 #define MORVIK_RECIPE_INGREDIENT_FIELDS(F)                                                         \
     F(0, "id", int)                                                                                \
@@ -53,7 +53,7 @@ MORVIK_FIELD_RECORD(RecipeGroup, MORVIK_RECIPE_GROUP_FIELDS)
     F(3, "itemTplId", int)                                                                         \
     F(4, "amount", int)
 
-MORVIK_FIELD_RECORD(RecipeIngredient, MORVIK_RECIPE_INGREDIENT_FIELDS)
+MORVIK_FIELD_RECORD_DECL(RecipeIngredient, MORVIK_RECIPE_INGREDIENT_FIELDS)
 
 #define MORVIK_REPUTATION_FIELDS(F)                                                                \
     F(0, "id", int)                                                                                \
@@ -67,4 +67,4 @@ MORVIK_FIELD_RECORD(RecipeIngredient, MORVIK_RECIPE_INGREDIENT_FIELDS)
     F(8, "notRep", bool)                                                                           \
     F(9, "isClanReputation", bool)
 
-MORVIK_FIELD_RECORD(Reputation, MORVIK_REPUTATION_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Reputation, MORVIK_REPUTATION_FIELDS)

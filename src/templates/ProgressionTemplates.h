@@ -45,7 +45,7 @@
     F(20, "dragonformPrice", int)                                                                  \
     F(21, "dragonformActionPoints", int)
 
-MORVIK_FIELD_RECORD(Level, MORVIK_LEVEL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Level, MORVIK_LEVEL_FIELDS)
 
 #define MORVIK_RANK_FIELDS(F)                                                                      \
     F(0, "id", int)                                                                                \
@@ -58,7 +58,7 @@ MORVIK_FIELD_RECORD(Level, MORVIK_LEVEL_FIELDS)
     F(7, "achievementId", int)                                                                     \
     F(8, "gcAchievement", std::string)
 
-MORVIK_FIELD_RECORD(Rank, MORVIK_RANK_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Rank, MORVIK_RANK_FIELDS)
 
 // As Rank without "infoUrl": the title-up window takes its link from "urls".
 #define MORVIK_RANK2_FIELDS(F)                                                                     \
@@ -71,7 +71,7 @@ MORVIK_FIELD_RECORD(Rank, MORVIK_RANK_FIELDS)
     F(6, "achievementId", int)                                                                     \
     F(7, "gcAchievement", std::string)
 
-MORVIK_FIELD_RECORD(Rank2, MORVIK_RANK2_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Rank2, MORVIK_RANK2_FIELDS)
 
 #define MORVIK_LEVEL_INFO_FIELDS(F)                                                                \
     F(0, "id", int)                                                                                \
@@ -81,7 +81,7 @@ MORVIK_FIELD_RECORD(Rank2, MORVIK_RANK2_FIELDS)
     F(4, "link", std::string)                                                                      \
     F(5, "order", int)
 
-MORVIK_FIELD_RECORD(LevelInfo, MORVIK_LEVEL_INFO_FIELDS)
+MORVIK_FIELD_RECORD_DECL(LevelInfo, MORVIK_LEVEL_INFO_FIELDS)
 
 // The values of the three maps are ids (damage types, item templates).
 #define MORVIK_TREND_FIELDS(F)                                                                     \
@@ -102,7 +102,7 @@ MORVIK_FIELD_RECORD(LevelInfo, MORVIK_LEVEL_INFO_FIELDS)
     F(14, "itemId", int)                                                                           \
     F(15, "equipment", AmfLongMap<int>)
 
-MORVIK_FIELD_RECORD(Trend, MORVIK_TREND_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Trend, MORVIK_TREND_FIELDS)
 
 // No "id": the table key is the kind number.
 #define MORVIK_KIND_FIELDS(F)                                                                      \
@@ -113,7 +113,7 @@ MORVIK_FIELD_RECORD(Trend, MORVIK_TREND_FIELDS)
     F(4, "npcId", int)
 
 namespace Template {
-MORVIK_FIELD_RECORD(Kind, MORVIK_KIND_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Kind, MORVIK_KIND_FIELDS)
 } // namespace Template
 
 #define MORVIK_ATTR_FIELDS(F)                                                                      \
@@ -125,7 +125,7 @@ MORVIK_FIELD_RECORD(Kind, MORVIK_KIND_FIELDS)
     F(5, "visibilityExt", bool)                                                                    \
     F(6, "reputation", bool)
 
-MORVIK_FIELD_RECORD(Attr, MORVIK_ATTR_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Attr, MORVIK_ATTR_FIELDS)
 
 #define MORVIK_BADGE_FIELDS(F)                                                                     \
     F(0, "id", int)                                                                                \
@@ -134,4 +134,4 @@ MORVIK_FIELD_RECORD(Attr, MORVIK_ATTR_FIELDS)
     F(3, "pictureMobile", std::string)                                                             \
     F(4, "pictureBigMobile", std::string)
 
-MORVIK_FIELD_RECORD(Badge, MORVIK_BADGE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Badge, MORVIK_BADGE_FIELDS)

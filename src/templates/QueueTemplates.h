@@ -44,7 +44,7 @@
     F(20, "queueReminder", bool)                                                                   \
     F(21, "condVisible", ExpressionTree)
 
-MORVIK_FIELD_RECORD(QueueTpl, MORVIK_QUEUE_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(QueueTpl, MORVIK_QUEUE_TPL_FIELDS)
 
 #define MORVIK_INSTANCE_TPL_FIELDS(F)                                                              \
     F(0, "id", int)                                                                                \
@@ -58,7 +58,7 @@ MORVIK_FIELD_RECORD(QueueTpl, MORVIK_QUEUE_TPL_FIELDS)
     F(8, "instanceBoss", AmfLongMap<int>)                                                          \
     F(9, "title", std::string)
 
-MORVIK_FIELD_RECORD(InstanceTpl, MORVIK_INSTANCE_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(InstanceTpl, MORVIK_INSTANCE_TPL_FIELDS)
 
 #define MORVIK_BG_TPL_FIELDS(F)                                                                    \
     F(0, "id", int)                                                                                \
@@ -67,7 +67,7 @@ MORVIK_FIELD_RECORD(InstanceTpl, MORVIK_INSTANCE_TPL_FIELDS)
     F(3, "defeatResultIcon", std::string)                                                          \
     F(4, "denyDropOrSellItems", bool)
 
-MORVIK_FIELD_RECORD(BgTpl, MORVIK_BG_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(BgTpl, MORVIK_BG_TPL_FIELDS)
 
 #define MORVIK_BG_ROLE_FIELDS(F)                                                                   \
     F(0, "id", int)                                                                                \
@@ -75,7 +75,7 @@ MORVIK_FIELD_RECORD(BgTpl, MORVIK_BG_TPL_FIELDS)
     F(2, "order", int)                                                                             \
     F(3, "icon", std::string)
 
-MORVIK_FIELD_RECORD(BgRole, MORVIK_BG_ROLE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(BgRole, MORVIK_BG_ROLE_FIELDS)
 
 #define MORVIK_BG_PHASE_FIELDS(F)                                                                  \
     F(0, "id", int)                                                                                \
@@ -83,4 +83,4 @@ MORVIK_FIELD_RECORD(BgRole, MORVIK_BG_ROLE_FIELDS)
     F(2, "attr", std::string)                                                                      \
     F(3, "panelType", std::string)
 
-MORVIK_FIELD_RECORD(BgPhase, MORVIK_BG_PHASE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(BgPhase, MORVIK_BG_PHASE_FIELDS)

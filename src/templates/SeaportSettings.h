@@ -28,4 +28,4 @@
     F(15, "trapDuration", int)                                                                     \
     F(16, "arealinkToKraken", int)
 
-MORVIK_FIELD_RECORD(SeaportSettings, MORVIK_SEAPORT_SETTINGS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(SeaportSettings, MORVIK_SEAPORT_SETTINGS_FIELDS)

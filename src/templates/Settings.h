@@ -115,7 +115,7 @@
     F(96, "mentorIcon", std::string)
 
 class Settings : public Morvik::MakeAmf::Detail::FieldMap {
-    MORVIK_FIELD_RECORD_MEMBERS(Settings, MORVIK_SETTINGS_FIELDS)
+    MORVIK_FIELD_RECORD_MEMBERS_DECL(Settings, MORVIK_SETTINGS_FIELDS)
 
     // The texts of the update messages after the template load: the data's
     // own ("textUpdateNeed", "textUpdateMay") when sent, else these. The

@@ -49,7 +49,7 @@
     F(20, "seafightPlayerShip", std::string)                                                       \
     F(21, "seafightEnemyShip", std::string)
 
-MORVIK_FIELD_RECORD(ShipTpl, MORVIK_SHIP_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ShipTpl, MORVIK_SHIP_TPL_FIELDS)
 
 #define MORVIK_SHIP_KIND_FIELDS(F)                                                                 \
     F(0, "code", int)                                                                              \
@@ -61,7 +61,7 @@ MORVIK_FIELD_RECORD(ShipTpl, MORVIK_SHIP_TPL_FIELDS)
     F(6, "sectionsCnt", int)                                                                       \
     F(7, "slotsMask", int)
 
-MORVIK_FIELD_RECORD(ShipKind, MORVIK_SHIP_KIND_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ShipKind, MORVIK_SHIP_KIND_FIELDS)
 
 #define MORVIK_SHIP_INGREDIENT_FIELDS(F)                                                           \
     F(0, "id", int)                                                                                \
@@ -70,7 +70,7 @@ MORVIK_FIELD_RECORD(ShipKind, MORVIK_SHIP_KIND_FIELDS)
     F(3, "itemTplId", int)                                                                         \
     F(4, "amount", int)
 
-MORVIK_FIELD_RECORD(ShipIngredient, MORVIK_SHIP_INGREDIENT_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ShipIngredient, MORVIK_SHIP_INGREDIENT_FIELDS)
 
 #define MORVIK_DOCK_TPL_FIELDS(F)                                                                  \
     F(0, "id", int)                                                                                \
@@ -79,14 +79,14 @@ MORVIK_FIELD_RECORD(ShipIngredient, MORVIK_SHIP_INGREDIENT_FIELDS)
     F(3, "maxShipsQuantity", int)                                                                  \
     F(4, "maxSectionsCnt", int)
 
-MORVIK_FIELD_RECORD(DockTpl, MORVIK_DOCK_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(DockTpl, MORVIK_DOCK_TPL_FIELDS)
 
 #define MORVIK_SHIP_CARGO_ITEM_FIELDS(F)                                                           \
     F(0, "id", int)                                                                                \
     F(1, "itemTplId", int)                                                                         \
     F(2, "cargoTplId", int)
 
-MORVIK_FIELD_RECORD(ShipCargoItem, MORVIK_SHIP_CARGO_ITEM_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ShipCargoItem, MORVIK_SHIP_CARGO_ITEM_FIELDS)
 
 #define MORVIK_SHIP_EQUIPMENT_ITEM_FIELDS(F)                                                       \
     F(0, "id", int)                                                                                \
@@ -97,19 +97,19 @@ MORVIK_FIELD_RECORD(ShipCargoItem, MORVIK_SHIP_CARGO_ITEM_FIELDS)
     F(5, "buildDuration", double)                                                                  \
     F(6, "skillModifier", double)
 
-MORVIK_FIELD_RECORD(ShipEquipmentItem, MORVIK_SHIP_EQUIPMENT_ITEM_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ShipEquipmentItem, MORVIK_SHIP_EQUIPMENT_ITEM_FIELDS)
 
 #define MORVIK_SHIP_EQUIPMENT_KIND_FIELDS(F)                                                       \
     F(0, "id", int)                                                                                \
     F(1, "skills", AmfMap<double>)
 
-MORVIK_FIELD_RECORD(ShipEquipmentKind, MORVIK_SHIP_EQUIPMENT_KIND_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ShipEquipmentKind, MORVIK_SHIP_EQUIPMENT_KIND_FIELDS)
 
 #define MORVIK_SHIP_SLOT_FIELDS(F)                                                                 \
     F(0, "id", int)                                                                                \
     F(1, "equipmentKind", int)
 
-MORVIK_FIELD_RECORD(ShipSlot, MORVIK_SHIP_SLOT_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ShipSlot, MORVIK_SHIP_SLOT_FIELDS)
 
 #define MORVIK_SEA_FIGHT_AMMO_ITEM_FIELDS(F)                                                       \
     F(0, "id", int)                                                                                \
@@ -123,7 +123,7 @@ MORVIK_FIELD_RECORD(ShipSlot, MORVIK_SHIP_SLOT_FIELDS)
     F(8, "holeCnt", double)                                                                        \
     F(9, "holeStrength", int)
 
-MORVIK_FIELD_RECORD(SeaFightAmmoItem, MORVIK_SEA_FIGHT_AMMO_ITEM_FIELDS)
+MORVIK_FIELD_RECORD_DECL(SeaFightAmmoItem, MORVIK_SEA_FIGHT_AMMO_ITEM_FIELDS)
 
 #define MORVIK_SEA_FIGHT_TPL_FIELDS(F)                                                             \
     F(0, "roundDuration", double)                                                                  \
@@ -133,4 +133,4 @@ MORVIK_FIELD_RECORD(SeaFightAmmoItem, MORVIK_SEA_FIGHT_AMMO_ITEM_FIELDS)
     F(4, "defaultAmmo", int)                                                                       \
     F(5, "ammoTplIds", AmfLongMap<int>)
 
-MORVIK_FIELD_RECORD(SeaFightTpl, MORVIK_SEA_FIGHT_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(SeaFightTpl, MORVIK_SEA_FIGHT_TPL_FIELDS)

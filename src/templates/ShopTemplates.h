@@ -26,7 +26,7 @@
     F(4, "backPicture", std::string)                                                               \
     F(5, "backPictureBig", std::string)
 
-MORVIK_FIELD_RECORD(EnchantSlot, MORVIK_ENCHANT_SLOT_FIELDS)
+MORVIK_FIELD_RECORD_DECL(EnchantSlot, MORVIK_ENCHANT_SLOT_FIELDS)
 
 #define MORVIK_DOUBLE_HAND_UPGRADE_FIELDS(F)                                                       \
     F(0, "id", int)                                                                                \
@@ -34,7 +34,7 @@ MORVIK_FIELD_RECORD(EnchantSlot, MORVIK_ENCHANT_SLOT_FIELDS)
     F(2, "from", int)                                                                              \
     F(3, "to", int)
 
-MORVIK_FIELD_RECORD(DoubleHandUpgrade, MORVIK_DOUBLE_HAND_UPGRADE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(DoubleHandUpgrade, MORVIK_DOUBLE_HAND_UPGRADE_FIELDS)
 
 #define MORVIK_ITEM_UPGRADE_FIELDS(F)                                                              \
     F(0, "id", int)                                                                                \
@@ -47,7 +47,7 @@ MORVIK_FIELD_RECORD(DoubleHandUpgrade, MORVIK_DOUBLE_HAND_UPGRADE_FIELDS)
     F(7, "bonusImpact", ExpressionTree)                                                            \
     F(8, "admin", bool)
 
-MORVIK_FIELD_RECORD(ItemUpgrade, MORVIK_ITEM_UPGRADE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ItemUpgrade, MORVIK_ITEM_UPGRADE_FIELDS)
 
 #define MORVIK_ITEM_UPGRADE_INGREDIENT_FIELDS(F)                                                   \
     F(0, "id", int)                                                                                \
@@ -56,7 +56,7 @@ MORVIK_FIELD_RECORD(ItemUpgrade, MORVIK_ITEM_UPGRADE_FIELDS)
     F(3, "itemTplId", int)                                                                         \
     F(4, "amount", int)
 
-MORVIK_FIELD_RECORD(ItemUpgradeIngredient, MORVIK_ITEM_UPGRADE_INGREDIENT_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ItemUpgradeIngredient, MORVIK_ITEM_UPGRADE_INGREDIENT_FIELDS)
 
 // No "id": the table key is the record's identity.
 #define MORVIK_RECOMENDED_ITEM_FIELDS(F)                                                           \
@@ -64,7 +64,7 @@ MORVIK_FIELD_RECORD(ItemUpgradeIngredient, MORVIK_ITEM_UPGRADE_INGREDIENT_FIELDS
     F(1, "clientData", std::string)                                                                \
     F(2, "rightHandLevel", int)
 
-MORVIK_FIELD_RECORD(RecomendedItem, MORVIK_RECOMENDED_ITEM_FIELDS)
+MORVIK_FIELD_RECORD_DECL(RecomendedItem, MORVIK_RECOMENDED_ITEM_FIELDS)
 
 #define MORVIK_GIFT_TPL_FIELDS(F)                                                                  \
     F(0, "id", int)                                                                                \
@@ -84,7 +84,7 @@ MORVIK_FIELD_RECORD(RecomendedItem, MORVIK_RECOMENDED_ITEM_FIELDS)
     F(14, "inf", bool)                                                                             \
     F(15, "stacked", bool)
 
-MORVIK_FIELD_RECORD(GiftTpl, MORVIK_GIFT_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(GiftTpl, MORVIK_GIFT_TPL_FIELDS)
 
 #define MORVIK_GIFT_TYPE_FIELDS(F)                                                                 \
     F(0, "id", int)                                                                                \
@@ -96,4 +96,4 @@ MORVIK_FIELD_RECORD(GiftTpl, MORVIK_GIFT_TPL_FIELDS)
     F(6, "hideInStore", bool)                                                                      \
     F(7, "clan", bool)
 
-MORVIK_FIELD_RECORD(GiftType, MORVIK_GIFT_TYPE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(GiftType, MORVIK_GIFT_TYPE_FIELDS)

@@ -35,7 +35,7 @@
     F(8, "upgradeCost", AmfLongMap<int>)                                                           \
     F(9, "dragonFormSpell", bool)
 
-MORVIK_FIELD_RECORD(Spell, MORVIK_SPELL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Spell, MORVIK_SPELL_FIELDS)
 
 // "color" is an HTML colour text, read through HtmlColor where it is drawn.
 #define MORVIK_DMG_TYPE_FIELDS(F)                                                                  \
@@ -53,7 +53,7 @@ MORVIK_FIELD_RECORD(Spell, MORVIK_SPELL_FIELDS)
     F(11, "classIcon", std::string)                                                                \
     F(12, "classTitle", std::string)
 
-MORVIK_FIELD_RECORD(DmgType, MORVIK_DMG_TYPE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(DmgType, MORVIK_DMG_TYPE_FIELDS)
 
 #define MORVIK_FIGHT_STAND_FIELDS(F)                                                               \
     F(0, "id", int)                                                                                \
@@ -62,7 +62,7 @@ MORVIK_FIELD_RECORD(DmgType, MORVIK_DMG_TYPE_FIELDS)
     F(3, "title", std::string)                                                                     \
     F(4, "type", int)
 
-MORVIK_FIELD_RECORD(FightStand, MORVIK_FIGHT_STAND_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FightStand, MORVIK_FIGHT_STAND_FIELDS)
 
 #define MORVIK_PERSONAL_SPELL_FIELDS(F)                                                            \
     F(0, "id", int)                                                                                \
@@ -70,20 +70,20 @@ MORVIK_FIELD_RECORD(FightStand, MORVIK_FIGHT_STAND_FIELDS)
     F(2, "code", int)                                                                              \
     F(3, "itemTplId", int)
 
-MORVIK_FIELD_RECORD(PersonalSpell, MORVIK_PERSONAL_SPELL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(PersonalSpell, MORVIK_PERSONAL_SPELL_FIELDS)
 
 #define MORVIK_SPELL_GROUP_FIELDS(F)                                                               \
     F(0, "id", int)                                                                                \
     F(1, "title", std::string)
 
-MORVIK_FIELD_RECORD(SpellGroup, MORVIK_SPELL_GROUP_FIELDS)
+MORVIK_FIELD_RECORD_DECL(SpellGroup, MORVIK_SPELL_GROUP_FIELDS)
 
 #define MORVIK_SPELL_RANK_FIELDS(F)                                                                \
     F(0, "rank", int)                                                                              \
     F(1, "attr", int)                                                                              \
     F(2, "level", int)
 
-MORVIK_FIELD_RECORD(SpellRank, MORVIK_SPELL_RANK_FIELDS)
+MORVIK_FIELD_RECORD_DECL(SpellRank, MORVIK_SPELL_RANK_FIELDS)
 
 #define MORVIK_BUFF_ITEM_FIELDS(F)                                                                 \
     F(0, "id", int)                                                                                \
@@ -94,7 +94,7 @@ MORVIK_FIELD_RECORD(SpellRank, MORVIK_SPELL_RANK_FIELDS)
     F(5, "buffId", int)                                                                            \
     F(6, "vipBuffGroupsId", int)
 
-MORVIK_FIELD_RECORD(BuffItem, MORVIK_BUFF_ITEM_FIELDS)
+MORVIK_FIELD_RECORD_DECL(BuffItem, MORVIK_BUFF_ITEM_FIELDS)
 
 #define MORVIK_VIP_BUFF_GROUP_FIELDS(F)                                                            \
     F(0, "id", int)                                                                                \
@@ -103,7 +103,7 @@ MORVIK_FIELD_RECORD(BuffItem, MORVIK_BUFF_ITEM_FIELDS)
     F(3, "condVisible", ExpressionTree)                                                            \
     F(4, "iconMobile", std::string)
 
-MORVIK_FIELD_RECORD(VipBuffGroup, MORVIK_VIP_BUFF_GROUP_FIELDS)
+MORVIK_FIELD_RECORD_DECL(VipBuffGroup, MORVIK_VIP_BUFF_GROUP_FIELDS)
 
 #define MORVIK_INJURY_TPL_FIELDS(F)                                                                \
     F(0, "id", int)                                                                                \
@@ -116,7 +116,7 @@ MORVIK_FIELD_RECORD(VipBuffGroup, MORVIK_VIP_BUFF_GROUP_FIELDS)
     F(7, "injuryHealK", double)
 
 namespace Template {
-MORVIK_FIELD_RECORD(InjuryTpl, MORVIK_INJURY_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(InjuryTpl, MORVIK_INJURY_TPL_FIELDS)
 } // namespace Template
 
 #define MORVIK_HEAL_RANK_FIELDS(F)                                                                 \
@@ -124,11 +124,11 @@ MORVIK_FIELD_RECORD(InjuryTpl, MORVIK_INJURY_TPL_FIELDS)
     F(1, "quality", int)                                                                           \
     F(2, "itemTplId", int)
 
-MORVIK_FIELD_RECORD(HealRank, MORVIK_HEAL_RANK_FIELDS)
+MORVIK_FIELD_RECORD_DECL(HealRank, MORVIK_HEAL_RANK_FIELDS)
 
 #define MORVIK_CURSE_FIELDS(F)                                                                     \
     F(0, "id", int)                                                                                \
     F(1, "itemTplId", int)                                                                         \
     F(2, "order", double)
 
-MORVIK_FIELD_RECORD(Curse, MORVIK_CURSE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Curse, MORVIK_CURSE_FIELDS)

@@ -58,7 +58,7 @@
     F(35, "eventId", AmfLongMap<int>)                                                              \
     F(36, "sellItems", AmfLongMap<int>)
 
-MORVIK_FIELD_RECORD(Task, MORVIK_TASK_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Task, MORVIK_TASK_FIELDS)
 
 #define MORVIK_TASK_GOAL_FIELDS(F)                                                                 \
     F(0, "id", int)                                                                                \
@@ -79,7 +79,7 @@ MORVIK_FIELD_RECORD(Task, MORVIK_TASK_FIELDS)
     F(15, "mobileClientData", std::string)                                                         \
     F(16, "battleRatingAwards", AmfLongMap<int>)
 
-MORVIK_FIELD_RECORD(TaskGoal, MORVIK_TASK_GOAL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(TaskGoal, MORVIK_TASK_GOAL_FIELDS)
 
 #define MORVIK_NOTIFICATION_FIELDS(F)                                                              \
     F(0, "type", std::string)                                                                      \
@@ -93,7 +93,7 @@ MORVIK_FIELD_RECORD(TaskGoal, MORVIK_TASK_GOAL_FIELDS)
     F(8, "preloaderId", int)                                                                       \
     F(9, "confirmActionId", int)
 
-MORVIK_FIELD_RECORD(Notification, MORVIK_NOTIFICATION_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Notification, MORVIK_NOTIFICATION_FIELDS)
 
 #define MORVIK_DAILY_BONUS_FIELDS(F)                                                               \
     F(0, "id", int)                                                                                \
@@ -103,4 +103,4 @@ MORVIK_FIELD_RECORD(Notification, MORVIK_NOTIFICATION_FIELDS)
     F(4, "itemTplId", int)                                                                         \
     F(5, "itemCnt", int)
 
-MORVIK_FIELD_RECORD(DailyBonus, MORVIK_DAILY_BONUS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(DailyBonus, MORVIK_DAILY_BONUS_FIELDS)

@@ -35,7 +35,7 @@
     F(12, "targetDeltaY", int)                                                                     \
     F(13, "clientData", std::string)
 
-MORVIK_FIELD_RECORD(TutorialTip, MORVIK_TUTORIAL_TIP_FIELDS)
+MORVIK_FIELD_RECORD_DECL(TutorialTip, MORVIK_TUTORIAL_TIP_FIELDS)
 
 #define MORVIK_LABELED_STEP_FIELDS(F)                                                              \
     F(0, "label", std::string)                                                                     \
@@ -44,7 +44,7 @@ MORVIK_FIELD_RECORD(TutorialTip, MORVIK_TUTORIAL_TIP_FIELDS)
     F(3, "minLevel", int)                                                                          \
     F(4, "maxLevel", int)
 
-MORVIK_FIELD_RECORD(LabeledStep, MORVIK_LABELED_STEP_FIELDS)
+MORVIK_FIELD_RECORD_DECL(LabeledStep, MORVIK_LABELED_STEP_FIELDS)
 
 #define MORVIK_HELP_PART_FIELDS(F)                                                                 \
     F(0, "id", int)                                                                                \
@@ -52,7 +52,7 @@ MORVIK_FIELD_RECORD(LabeledStep, MORVIK_LABELED_STEP_FIELDS)
     F(2, "order", int)                                                                             \
     F(3, "picture", std::string)
 
-MORVIK_FIELD_RECORD(HelpPart, MORVIK_HELP_PART_FIELDS)
+MORVIK_FIELD_RECORD_DECL(HelpPart, MORVIK_HELP_PART_FIELDS)
 
 #define MORVIK_HELP_CHAPTER_FIELDS(F)                                                              \
     F(0, "id", int)                                                                                \
@@ -64,7 +64,7 @@ MORVIK_FIELD_RECORD(HelpPart, MORVIK_HELP_PART_FIELDS)
     F(6, "pictureEn", std::string)                                                                 \
     F(7, "description", std::string)
 
-MORVIK_FIELD_RECORD(HelpChapter, MORVIK_HELP_CHAPTER_FIELDS)
+MORVIK_FIELD_RECORD_DECL(HelpChapter, MORVIK_HELP_CHAPTER_FIELDS)
 
 #define MORVIK_MINI_GAME_FIELDS(F)                                                                 \
     F(0, "id", int)                                                                                \
@@ -77,7 +77,7 @@ MORVIK_FIELD_RECORD(HelpChapter, MORVIK_HELP_CHAPTER_FIELDS)
     F(7, "description", std::string)                                                               \
     F(8, "clientData", std::string)
 
-MORVIK_FIELD_RECORD(MiniGame, MORVIK_MINI_GAME_FIELDS)
+MORVIK_FIELD_RECORD_DECL(MiniGame, MORVIK_MINI_GAME_FIELDS)
 
 #define MORVIK_DICE_TPL_FIELDS(F)                                                                  \
     F(0, "id", int)                                                                                \
@@ -89,4 +89,4 @@ MORVIK_FIELD_RECORD(MiniGame, MORVIK_MINI_GAME_FIELDS)
     F(6, "roundRollsCount", int)                                                                   \
     F(7, "maxRoundScore", int)
 
-MORVIK_FIELD_RECORD(DiceTpl, MORVIK_DICE_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(DiceTpl, MORVIK_DICE_TPL_FIELDS)

@@ -47,3 +47,10 @@ AreaZones::AreaZones(core::Amf const& amf) {
 }
 
 MORVIK_REGISTER_EVENTS(Area, MORVIK_AREA_EVENT_NAMES, MORVIK_AREA_REPLY_NAMES);
+
+Assault::Assault(core::Amf const& amf) {
+    readProps_(amf);
+}
+AreaBotInfo::AreaBotInfo(core::Amf const& amf) {
+    readProps_(amf);
+}

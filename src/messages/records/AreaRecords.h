@@ -36,7 +36,7 @@ public:
 
 class Assault {
 public:
-    explicit Assault(core::Amf const& amf) { readProps_(amf); }
+    explicit Assault(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_ASSAULT_PROPS)
 };
@@ -63,7 +63,7 @@ public:
 class AreaBotInfo {
 public:
     AreaBotInfo() = default;
-    explicit AreaBotInfo(core::Amf const& amf) { readProps_(amf); }
+    explicit AreaBotInfo(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_AREA_BOT_INFO_PROPS)
 };

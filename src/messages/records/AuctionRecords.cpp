@@ -19,3 +19,7 @@ void Lot::clear() {
 }
 
 MORVIK_REGISTER_EVENTS(Auction, MORVIK_NO_NAMES, MORVIK_AUCTION_REPLY_NAMES);
+
+Lot::Lot(core::Amf const& amf) {
+    readProps_(amf);
+}

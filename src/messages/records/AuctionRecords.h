@@ -35,7 +35,7 @@
 class Lot {
 public:
     Lot() = default;
-    explicit Lot(core::Amf const& amf) { readProps_(amf); }
+    explicit Lot(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_LOT_PROPS)
 

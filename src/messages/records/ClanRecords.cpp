@@ -37,3 +37,12 @@ ClanType::ClanType(core::Amf const& amf) {
     // In an alliance: its id is that of the allied clan with the smallest key.
     if (!Alliance_.empty()) setClanAllianceId(Alliance_.begin()->second.get<5>());
 }
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(ClanChatData)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(Alliancer)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(AllianceRequests)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(ClanRole)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(Limits)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(ClanExchangeInfo)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(UserHouse)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(HeroFarmPoint)

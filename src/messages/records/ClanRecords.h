@@ -33,7 +33,7 @@
 #define MORVIK_CLAN_CHAT_DATA_FIELDS(F) MORVIK_CLAN_CHAT_DATA_ROWS_(F)
 
 // The short form of a clan, shown next to a name or in a list.
-MORVIK_FIELD_RECORD(ClanChatData, MORVIK_CLAN_CHAT_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ClanChatData, MORVIK_CLAN_CHAT_DATA_FIELDS)
 
 // "inWar" is the clan the allied clan is at war with.
 #define MORVIK_ALLIANCER_FIELDS(F)                                                                 \
@@ -41,14 +41,14 @@ MORVIK_FIELD_RECORD(ClanChatData, MORVIK_CLAN_CHAT_DATA_FIELDS)
     F(7, "inWar", ClanChatData)                                                                    \
     F(8, "members", AmfLongMap<BaseUser>)
 
-MORVIK_FIELD_RECORD(Alliancer, MORVIK_ALLIANCER_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Alliancer, MORVIK_ALLIANCER_FIELDS)
 
 // "my": the requests this clan sent; "toMe": those sent to it.
 #define MORVIK_ALLIANCE_REQUESTS_FIELDS(F)                                                         \
     F(0, "my", AmfLongMap<ClanChatData>)                                                           \
     F(1, "toMe", AmfLongMap<ClanChatData>)
 
-MORVIK_FIELD_RECORD(AllianceRequests, MORVIK_ALLIANCE_REQUESTS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(AllianceRequests, MORVIK_ALLIANCE_REQUESTS_FIELDS)
 
 // "permissions": permission name to granted.
 #define MORVIK_CLAN_ROLE_FIELDS(F)                                                                 \
@@ -56,25 +56,25 @@ MORVIK_FIELD_RECORD(AllianceRequests, MORVIK_ALLIANCE_REQUESTS_FIELDS)
     F(1, "title", std::string)                                                                     \
     F(2, "permissions", AmfMap<bool>)
 
-MORVIK_FIELD_RECORD(ClanRole, MORVIK_CLAN_ROLE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ClanRole, MORVIK_CLAN_ROLE_FIELDS)
 
 #define MORVIK_LIMITS_FIELDS(F) F(0, "money", Money)
 
-MORVIK_FIELD_RECORD(Limits, MORVIK_LIMITS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Limits, MORVIK_LIMITS_FIELDS)
 
 #define MORVIK_CLAN_EXCHANGE_INFO_FIELDS(F)                                                        \
     F(0, "moneyType", int)                                                                         \
     F(1, "amount", int)                                                                            \
     F(2, "myAmount", int)
 
-MORVIK_FIELD_RECORD(ClanExchangeInfo, MORVIK_CLAN_EXCHANGE_INFO_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ClanExchangeInfo, MORVIK_CLAN_EXCHANGE_INFO_FIELDS)
 
 #define MORVIK_USER_HOUSE_FIELDS(F)                                                                \
     F(0, "rent", double)                                                                           \
     F(1, "bought", double)                                                                         \
     F(2, "size", int)
 
-MORVIK_FIELD_RECORD(UserHouse, MORVIK_USER_HOUSE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(UserHouse, MORVIK_USER_HOUSE_FIELDS)
 
 #define MORVIK_HERO_FARM_POINT_FIELDS(F)                                                           \
     F(0, "state", int)                                                                             \
@@ -96,7 +96,7 @@ MORVIK_FIELD_RECORD(UserHouse, MORVIK_USER_HOUSE_FIELDS)
     F(16, "teamPretender", boost::optional<int>)
 
 // A farm point with its crop and its contest.
-MORVIK_FIELD_RECORD(HeroFarmPoint, MORVIK_HERO_FARM_POINT_FIELDS)
+MORVIK_FIELD_RECORD_DECL(HeroFarmPoint, MORVIK_HERO_FARM_POINT_FIELDS)
 
 // ClanAllianceAssault is never read (stays false); IsWar is false after
 // reading and set by the clan that holds this one as its enemy.

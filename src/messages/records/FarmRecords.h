@@ -181,23 +181,23 @@
 // "code" is a value of the "farm" enum group ("farmer", "miner", "clanWar",
 // "sidians", "lighthouse"); "resourceFarmId" and "toolFarmId" 0 mean the
 // farm itself; "condStart" absent is no condition.
-MORVIK_FIELD_RECORD(Farm, MORVIK_FARM_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Farm, MORVIK_FARM_FIELDS)
 // "farmPointTypeId" is matched exactly here: a hunted monster of type 0
 // belongs only to points of type 0.
-MORVIK_FIELD_RECORD(FarmBot, MORVIK_FARM_BOT_FIELDS)
-MORVIK_FIELD_RECORD(FarmTool, MORVIK_FARM_TOOL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FarmBot, MORVIK_FARM_BOT_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FarmTool, MORVIK_FARM_TOOL_FIELDS)
 // For seeds, nets, improvements and resources a "farmPointTypeId" of 0 fits
 // every point type.
-MORVIK_FIELD_RECORD(FarmSeed, MORVIK_FARM_SEED_FIELDS)
-MORVIK_FIELD_RECORD(FarmNet, MORVIK_FARM_NET_FIELDS)
-MORVIK_FIELD_RECORD(FarmImprove, MORVIK_FARM_IMPROVE_FIELDS)
-MORVIK_FIELD_RECORD(FarmResource, MORVIK_FARM_RESOURCE_FIELDS)
-MORVIK_FIELD_RECORD(FarmPointGroup, MORVIK_FARM_POINT_GROUP_FIELDS)
-MORVIK_FIELD_RECORD(FarmPointType, MORVIK_FARM_POINT_TYPE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FarmSeed, MORVIK_FARM_SEED_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FarmNet, MORVIK_FARM_NET_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FarmImprove, MORVIK_FARM_IMPROVE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FarmResource, MORVIK_FARM_RESOURCE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FarmPointGroup, MORVIK_FARM_POINT_GROUP_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FarmPointType, MORVIK_FARM_POINT_TYPE_FIELDS)
 
 // "resourceId" 0: the point yields whatever belongs to it.
 class FarmPoint : public Morvik::MakeAmf::Detail::FieldMap {
-    MORVIK_FIELD_RECORD_MEMBERS(FarmPoint, MORVIK_FARM_POINT_FIELDS)
+    MORVIK_FIELD_RECORD_MEMBERS_DECL(FarmPoint, MORVIK_FARM_POINT_FIELDS)
 
     // The farm's "code" against the "farm" enum's "clanWar", "sidians" and
     // "lighthouse"; without the farm, false.
@@ -208,7 +208,7 @@ class FarmPoint : public Morvik::MakeAmf::Detail::FieldMap {
 
 // "type" is "farm" (gathering) or "craft" (crafting).
 class Prof : public Morvik::MakeAmf::Detail::FieldMap {
-    MORVIK_FIELD_RECORD_MEMBERS(Prof, MORVIK_PROF_FIELDS)
+    MORVIK_FIELD_RECORD_MEMBERS_DECL(Prof, MORVIK_PROF_FIELDS)
 
     // The limiting farm's "maxActivePointsCnt"; 0 without that farm.
     int maxActivePoints() const;

@@ -25,7 +25,7 @@
 class Injury {
 public:
     Injury() = default;
-    explicit Injury(core::Amf const& amf) { readProps_(amf); }
+    explicit Injury(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_INJURY_PROPS)
 };
@@ -69,7 +69,7 @@ public:
 class FightResultVO {
 public:
     FightResultVO() { Empty_ = true; }
-    explicit FightResultVO(core::Amf const& amf) { readProps_(amf); }
+    explicit FightResultVO(core::Amf const& amf);
 
     // Adds an item with its count unless the item is already listed.
     void addDropItem(std::string const& key, int count) { DropItems_.emplace(key, count); }

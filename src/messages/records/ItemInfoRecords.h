@@ -32,14 +32,14 @@ private:
     F(1, "enchants2", AmfMap<int>)                                                                 \
     F(2, "quality", int)
 
-MORVIK_FIELD_RECORD(EnchantsInfo, MORVIK_ENCHANTS_INFO_FIELDS)
+MORVIK_FIELD_RECORD_DECL(EnchantsInfo, MORVIK_ENCHANTS_INFO_FIELDS)
 
 #define MORVIK_ITEM_TARGET_FIELDS(F)                                                               \
     F(0, "nick", std::string)                                                                      \
     F(1, "level", int)                                                                             \
     F(2, "kind", int)
 
-MORVIK_FIELD_RECORD(ItemTarget, MORVIK_ITEM_TARGET_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ItemTarget, MORVIK_ITEM_TARGET_FIELDS)
 
 #define MORVIK_ITEM_INFO_FIELDS(F)                                                                 \
     F(0, "id", std::string)                                                                        \

@@ -100,3 +100,27 @@ bool ItemTpl::isDirect() const {
 std::list<Npc const*> ItemTpl::getNpcsToBuyFrom(bool shopsOnly, bool skipGlobalStore) const {
     return Morvik::Messages::Detail::getNpcsToBuyFrom(*this, shopsOnly, skipGlobalStore);
 }
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(ItemTplBase)
+
+ItemType::ItemType(core::Amf const& amf) {
+    readProps_(amf);
+}
+ItemSubType::ItemSubType(core::Amf const& amf) {
+    readProps_(amf);
+}
+ItemCategory::ItemCategory(core::Amf const& amf) {
+    readProps_(amf);
+}
+Slot::Slot(core::Amf const& amf) {
+    readProps_(amf);
+}
+Part::Part(core::Amf const& amf) {
+    readProps_(amf);
+}
+Quality::Quality(core::Amf const& amf) {
+    readProps_(amf);
+}
+RepairType::RepairType(core::Amf const& amf) {
+    readProps_(amf);
+}

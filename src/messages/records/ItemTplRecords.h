@@ -100,7 +100,7 @@ class Npc;
     F(73, "dragonformActionPoints", int)
 
 // The field map of an item template; windows read it by number.
-MORVIK_FIELD_RECORD(ItemTplBase, MORVIK_ITEM_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ItemTplBase, MORVIK_ITEM_TPL_FIELDS)
 
 // Derived from "spellAnim" ("label/view#label:delayMs/view"): the caster's
 // and the target's animation, the views "spellView1" to "spellView3" replaced
@@ -150,7 +150,7 @@ private:
 class ItemType {
 public:
     ItemType() = default;
-    explicit ItemType(core::Amf const& amf) { readProps_(amf); }
+    explicit ItemType(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_ITEM_TYPE_PROPS)
 };
@@ -165,7 +165,7 @@ public:
 class ItemSubType {
 public:
     ItemSubType() = default;
-    explicit ItemSubType(core::Amf const& amf) { readProps_(amf); }
+    explicit ItemSubType(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_ITEM_SUB_TYPE_PROPS)
 };
@@ -178,7 +178,7 @@ public:
 class ItemCategory {
 public:
     ItemCategory() = default;
-    explicit ItemCategory(core::Amf const& amf) { readProps_(amf); }
+    explicit ItemCategory(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_ITEM_CATEGORY_PROPS)
 };
@@ -199,7 +199,7 @@ public:
 class Slot {
 public:
     Slot() = default;
-    explicit Slot(core::Amf const& amf) { readProps_(amf); }
+    explicit Slot(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_SLOT_PROPS)
 };
@@ -214,7 +214,7 @@ public:
 class Part {
 public:
     Part() = default;
-    explicit Part(core::Amf const& amf) { readProps_(amf); }
+    explicit Part(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_PART_PROPS)
 };
@@ -230,7 +230,7 @@ public:
 class Quality {
 public:
     Quality() = default;
-    explicit Quality(core::Amf const& amf) { readProps_(amf); }
+    explicit Quality(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_QUALITY_PROPS)
 };
@@ -245,7 +245,7 @@ public:
 class RepairType {
 public:
     RepairType() = default;
-    explicit RepairType(core::Amf const& amf) { readProps_(amf); }
+    explicit RepairType(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_REPAIR_TYPE_PROPS)
 };

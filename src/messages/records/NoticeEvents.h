@@ -33,10 +33,10 @@
     F(3, "buyout", int)                                                                            \
     F(4, "moneyType", int)
 
-MORVIK_FIELD_RECORD(PunishmentTpl, MORVIK_PUNISHMENT_TPL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(PunishmentTpl, MORVIK_PUNISHMENT_TPL_FIELDS)
 
 #define MORVIK_PUNISHMENT_INFO_EVENT_FIELDS(F) F(0, "punishments", AmfLongMap<PunishmentTpl>)
-MORVIK_FIELD_EVENT(PunishmentInfoEvent, 139, MORVIK_PUNISHMENT_INFO_EVENT_FIELDS)
+MORVIK_FIELD_EVENT_DECL(PunishmentInfoEvent, 139, MORVIK_PUNISHMENT_INFO_EVENT_FIELDS)
 
 // The event is its gag record: it can be handed on wherever a GagSet is
 // expected.
@@ -52,7 +52,7 @@ public:
     F(0, "reason", std::string)                                                                    \
     F(1, "author", std::string)
 
-MORVIK_FIELD_RECORD(GagUnset, MORVIK_GAG_UNSET_FIELDS)
+MORVIK_FIELD_RECORD_DECL(GagUnset, MORVIK_GAG_UNSET_FIELDS)
 
 class GagUnsetEvent : public BaseEvent, public GagUnset {
 public:
@@ -67,13 +67,13 @@ public:
 #define MORVIK_NOTIFICATION_EVENT_FIELDS(F)                                                        \
     F(0, "notificationId", int)                                                                    \
     F(1, "description", std::string)
-MORVIK_FIELD_EVENT(NotificationEvent, 180, MORVIK_NOTIFICATION_EVENT_FIELDS)
+MORVIK_FIELD_EVENT_DECL(NotificationEvent, 180, MORVIK_NOTIFICATION_EVENT_FIELDS)
 
 // Entries added or changed by id, and the ids of entries removed.
 #define MORVIK_CALENDAR_DIFF_EVENT_FIELDS(F)                                                       \
     F(0, "calendarIn", AmfLongMap<CalendarItem>)                                                   \
     F(1, "calendarOut", AmfLongMap<int>)
-MORVIK_FIELD_EVENT(CalendarDiffEvent, 184, MORVIK_CALENDAR_DIFF_EVENT_FIELDS)
+MORVIK_FIELD_EVENT_DECL(CalendarDiffEvent, 184, MORVIK_CALENDAR_DIFF_EVENT_FIELDS)
 
 // One world event; "attrs" are its counters by name.
 #define MORVIK_EVENT_INFO_FIELDS(F)                                                                \
@@ -82,10 +82,10 @@ MORVIK_FIELD_EVENT(CalendarDiffEvent, 184, MORVIK_CALENDAR_DIFF_EVENT_FIELDS)
     F(2, "finishTime", boost::optional<double>)                                                    \
     F(3, "attrs", boost::optional<AmfMap<int>>)
 
-MORVIK_FIELD_RECORD(EventInfo, MORVIK_EVENT_INFO_FIELDS)
+MORVIK_FIELD_RECORD_DECL(EventInfo, MORVIK_EVENT_INFO_FIELDS)
 
 #define MORVIK_EVENTS_INFO_EVENT_FIELDS(F) F(0, "events", AmfLongMap<EventInfo>)
-MORVIK_FIELD_EVENT(EventsInfoEvent, 182, MORVIK_EVENTS_INFO_EVENT_FIELDS)
+MORVIK_FIELD_EVENT_DECL(EventsInfoEvent, 182, MORVIK_EVENTS_INFO_EVENT_FIELDS)
 
 class EventUpdatedEvent : public BaseEvent {
 public:
@@ -108,10 +108,10 @@ private:
 #define MORVIK_BONUS_INFO_EVENT_FIELDS(F)                                                          \
     F(0, "type", std::string)                                                                      \
     F(1, "noMoney", bool)
-MORVIK_FIELD_EVENT(BonusInfoEvent, 185, MORVIK_BONUS_INFO_EVENT_FIELDS)
+MORVIK_FIELD_EVENT_DECL(BonusInfoEvent, 185, MORVIK_BONUS_INFO_EVENT_FIELDS)
 
 #define MORVIK_USER_ACTION_EVENT_FIELDS(F) F(0, "action", Action)
-MORVIK_FIELD_EVENT(UserActionEvent, 186, MORVIK_USER_ACTION_EVENT_FIELDS)
+MORVIK_FIELD_EVENT_DECL(UserActionEvent, 186, MORVIK_USER_ACTION_EVENT_FIELDS)
 
 // "confirmTo" is the player whose confirmation is asked for,
 // "confirmationId" an area-link confirmation, "params" named flags.
@@ -123,7 +123,7 @@ MORVIK_FIELD_EVENT(UserActionEvent, 186, MORVIK_USER_ACTION_EVENT_FIELDS)
     F(4, "clientData", std::string)                                                                \
     F(5, "params", AmfMap<bool>)
 
-MORVIK_FIELD_RECORD(ActionDialogData, MORVIK_ACTION_DIALOG_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ActionDialogData, MORVIK_ACTION_DIALOG_DATA_FIELDS)
 
 class ActionDialogEvent : public PayloadEvent<ActionDialogData> {
 public:
@@ -136,7 +136,7 @@ public:
     F(0, "action", std::string)                                                                    \
     F(1, "objectType", std::string)                                                                \
     F(2, "objectId", std::string)
-MORVIK_FIELD_EVENT(SocEvent, 192, MORVIK_SOC_EVENT_FIELDS)
+MORVIK_FIELD_EVENT_DECL(SocEvent, 192, MORVIK_SOC_EVENT_FIELDS)
 
 #define MORVIK_NOTICE_EVENT_NAMES(N)                                                               \
     N("punishmentInfo", PunishmentInfoEvent)                                                       \

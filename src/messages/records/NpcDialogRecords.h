@@ -27,21 +27,21 @@
     F(5, "key", std::string)                                                                       \
     F(6, "simpleQuest", std::string)
 
-MORVIK_FIELD_RECORD(QuestDescription, MORVIK_QUEST_DESCRIPTION_FIELDS)
+MORVIK_FIELD_RECORD_DECL(QuestDescription, MORVIK_QUEST_DESCRIPTION_FIELDS)
 
 #define MORVIK_NPC_DIALOG_DATA_FIELDS(F)                                                           \
     F(0, "npcId", int)                                                                             \
     F(1, "quests", AmfLongMap<QuestDescription>)                                                   \
     F(2, "items", bool)
 
-MORVIK_FIELD_RECORD(NpcDialogData, MORVIK_NPC_DIALOG_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(NpcDialogData, MORVIK_NPC_DIALOG_DATA_FIELDS)
 
 #define MORVIK_GOAL_DATA_FIELDS(F)                                                                 \
     F(0, "taskGoalId", int)                                                                        \
     F(1, "count", boost::optional<int>)                                                            \
     F(2, "reached", boost::optional<bool>)
 
-MORVIK_FIELD_RECORD(GoalData, MORVIK_GOAL_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(GoalData, MORVIK_GOAL_DATA_FIELDS)
 
 // Without "goals" the task has no goal map at all, unlike an empty "goals".
 #define MORVIK_TASK_DATA_FIELDS(F)                                                                 \
@@ -53,13 +53,13 @@ MORVIK_FIELD_RECORD(GoalData, MORVIK_GOAL_DATA_FIELDS)
     F(5, "notActual", boost::optional<bool>)                                                       \
     F(6, "goals", boost::optional<AmfLongMap<GoalData>>)
 
-MORVIK_FIELD_RECORD(TaskData, MORVIK_TASK_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(TaskData, MORVIK_TASK_DATA_FIELDS)
 
 #define MORVIK_QUEST_HISTORY_NODE_FIELDS(F)                                                        \
     F(0, "npcId", int)                                                                             \
     F(1, "text", std::string)
 
-MORVIK_FIELD_RECORD(QuestHistoryNode, MORVIK_QUEST_HISTORY_NODE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(QuestHistoryNode, MORVIK_QUEST_HISTORY_NODE_FIELDS)
 
 // "order" is for the reader: the map stays in key order.
 #define MORVIK_SUBPOINT_FIELDS(F)                                                                  \
@@ -68,14 +68,14 @@ MORVIK_FIELD_RECORD(QuestHistoryNode, MORVIK_QUEST_HISTORY_NODE_FIELDS)
     F(2, "text", std::string)                                                                      \
     F(3, "key", std::string)
 
-MORVIK_FIELD_RECORD(Subpoint, MORVIK_SUBPOINT_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Subpoint, MORVIK_SUBPOINT_FIELDS)
 
 #define MORVIK_SIMPLE_TASK_GOAL_FIELDS(F)                                                          \
     F(0, "description", std::string)                                                               \
     F(1, "hint", std::string)                                                                      \
     F(2, "alt", std::string)
 
-MORVIK_FIELD_RECORD(SimpleTaskGoal, MORVIK_SIMPLE_TASK_GOAL_FIELDS)
+MORVIK_FIELD_RECORD_DECL(SimpleTaskGoal, MORVIK_SIMPLE_TASK_GOAL_FIELDS)
 
 // Count comes from "cnt": absent there it is 0, while a default award has 1.
 #define MORVIK_QUEST_AWARD_PROPS(P)                                                                \
@@ -86,7 +86,7 @@ MORVIK_FIELD_RECORD(SimpleTaskGoal, MORVIK_SIMPLE_TASK_GOAL_FIELDS)
 class QuestAward {
 public:
     QuestAward() { Count_ = 1; }
-    explicit QuestAward(core::Amf const& amf) { readProps_(amf); }
+    explicit QuestAward(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_QUEST_AWARD_PROPS)
 };
@@ -108,7 +108,7 @@ public:
     F(13, "clientData", std::string)                                                               \
     F(14, "image", std::string)
 
-MORVIK_FIELD_RECORD(ProcessQuestData, MORVIK_PROCESS_QUEST_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ProcessQuestData, MORVIK_PROCESS_QUEST_DATA_FIELDS)
 
 // The colour is a text, not a parsed colour.
 #define MORVIK_TASK_TYPE_PROPS(P)                                                                  \
@@ -123,7 +123,7 @@ MORVIK_FIELD_RECORD(ProcessQuestData, MORVIK_PROCESS_QUEST_DATA_FIELDS)
 class TaskType {
 public:
     TaskType() = default;
-    explicit TaskType(core::Amf const& amf) { readProps_(amf); }
+    explicit TaskType(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_TASK_TYPE_PROPS)
 };

@@ -21,3 +21,9 @@ bool NpcItem::checkBuyCondition(ExpressionContext& context, std::string& error) 
 }
 
 MORVIK_REGISTER_EVENTS(NpcStore, MORVIK_NO_NAMES, MORVIK_NPC_STORE_REPLY_NAMES);
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(NpcItem)
+
+NpcItemGroup::NpcItemGroup(core::Amf const& amf) {
+    readProps_(amf);
+}

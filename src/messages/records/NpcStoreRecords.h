@@ -40,7 +40,7 @@
     F(18, "discountBgIcon", std::string)
 
 class NpcItem : public Morvik::MakeAmf::Detail::FieldMap {
-    MORVIK_FIELD_RECORD_MEMBERS(NpcItem, MORVIK_NPC_ITEM_FIELDS)
+    MORVIK_FIELD_RECORD_MEMBERS_DECL(NpcItem, MORVIK_NPC_ITEM_FIELDS)
 
     // A condition the offer lacks counts as met; a present one is met when it
     // evaluates to a value other than 0 in the context (as a rule the player
@@ -59,7 +59,7 @@ class NpcItem : public Morvik::MakeAmf::Detail::FieldMap {
 class NpcItemGroup {
 public:
     NpcItemGroup() = default;
-    explicit NpcItemGroup(core::Amf const& amf) { readProps_(amf); }
+    explicit NpcItemGroup(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_NPC_ITEM_GROUP_PROPS)
 };

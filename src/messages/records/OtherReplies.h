@@ -27,7 +27,7 @@
     F(1, "error", boost::optional<std::string>)                                                    \
     F(2, "reset", bool)                                                                            \
     F(3, "guestExceeded", bool)
-MORVIK_FIELD_EVENT(EnterReply, 190, MORVIK_ENTER_REPLY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(EnterReply, 190, MORVIK_ENTER_REPLY_FIELDS)
 
 // One fighter of a fight, a player or a bot ("botTplId" for a bot).
 #define MORVIK_PERS_LIST_ITEM_FIELDS(F)                                                            \
@@ -46,7 +46,7 @@ MORVIK_FIELD_EVENT(EnterReply, 190, MORVIK_ENTER_REPLY_FIELDS)
     F(12, "ownerId", int)                                                                          \
     F(13, "unbound", bool)
 
-MORVIK_FIELD_RECORD(PersListItem, MORVIK_PERS_LIST_ITEM_FIELDS)
+MORVIK_FIELD_RECORD_DECL(PersListItem, MORVIK_PERS_LIST_ITEM_FIELDS)
 
 // One fight on the location.
 #define MORVIK_AREA_FIGHT_FIELDS(F)                                                                \
@@ -67,32 +67,32 @@ MORVIK_FIELD_RECORD(PersListItem, MORVIK_PERS_LIST_ITEM_FIELDS)
     F(14, "persList", AmfLongMap<PersListItem>)                                                    \
     F(15, "farmPointId", int)
 
-MORVIK_FIELD_RECORD(AreaFight, MORVIK_AREA_FIGHT_FIELDS)
+MORVIK_FIELD_RECORD_DECL(AreaFight, MORVIK_AREA_FIGHT_FIELDS)
 
 // "fights" is keyed by text: a fight's string id, or its position in an
 // array written as decimal text.
 #define MORVIK_FIGHT_LIST_REPLY_FIELDS(F)                                                          \
     F(0, "status", bool)                                                                           \
     F(1, "fights", AmfMap<AreaFight>)
-MORVIK_FIELD_EVENT(FightListReply, 156, MORVIK_FIGHT_LIST_REPLY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(FightListReply, 156, MORVIK_FIGHT_LIST_REPLY_FIELDS)
 
 #define MORVIK_USE_RECIPE_REPLY_FIELDS(F)                                                          \
     F(0, "id", int)                                                                                \
     F(1, "process", boost::optional<double>)                                                       \
     F(2, "cooldown", boost::optional<double>)
-MORVIK_FIELD_EVENT(UseRecipeReply, 162, MORVIK_USE_RECIPE_REPLY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(UseRecipeReply, 162, MORVIK_USE_RECIPE_REPLY_FIELDS)
 
 #define MORVIK_FINISH_RECIPE_REPLY_FIELDS(F)                                                       \
     F(0, "id", int)                                                                                \
     F(1, "cooldown", boost::optional<double>)
-MORVIK_FIELD_EVENT(FinishRecipeReply, 163, MORVIK_FINISH_RECIPE_REPLY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(FinishRecipeReply, 163, MORVIK_FINISH_RECIPE_REPLY_FIELDS)
 
 #define MORVIK_JOURNAL_RECORD_PARAMS_FIELDS(F)                                                     \
     F(0, "from", int)                                                                              \
     F(1, "to", int)                                                                                \
     F(2, "holderFullness", int)
 
-MORVIK_FIELD_RECORD(JournalRecordParams, MORVIK_JOURNAL_RECORD_PARAMS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(JournalRecordParams, MORVIK_JOURNAL_RECORD_PARAMS_FIELDS)
 
 // One line of the ship journal: who ("uid", one of the reply's actors), when
 // and what ("actCode").
@@ -102,36 +102,36 @@ MORVIK_FIELD_RECORD(JournalRecordParams, MORVIK_JOURNAL_RECORD_PARAMS_FIELDS)
     F(2, "actCode", int)                                                                           \
     F(3, "params", JournalRecordParams)
 
-MORVIK_FIELD_RECORD(JournalRecord, MORVIK_JOURNAL_RECORD_FIELDS)
+MORVIK_FIELD_RECORD_DECL(JournalRecord, MORVIK_JOURNAL_RECORD_FIELDS)
 
 #define MORVIK_SHIP_JOURNAL_REPLY_FIELDS(F)                                                        \
     F(0, "journal", AmfLongMap<JournalRecord>)                                                     \
     F(1, "actors", AmfLongMap<BaseUser>)
-MORVIK_FIELD_EVENT(ShipJournalReply, 204, MORVIK_SHIP_JOURNAL_REPLY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ShipJournalReply, 204, MORVIK_SHIP_JOURNAL_REPLY_FIELDS)
 
 // Replies with one field; "dummy" marks one without payload.
 #define MORVIK_SERVER_PONG_FIELDS(F) F(0, "status", bool)
-MORVIK_FIELD_EVENT(ServerPong, 1, MORVIK_SERVER_PONG_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ServerPong, 1, MORVIK_SERVER_PONG_FIELDS)
 
 #define MORVIK_INT_DUMMY_FIELDS(F) F(0, "dummy", int)
 #define MORVIK_BOOL_DUMMY_FIELDS(F) F(0, "dummy", bool)
-MORVIK_FIELD_EVENT(SetFashionReply, 155, MORVIK_INT_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(SetFashionReply, 155, MORVIK_INT_DUMMY_FIELDS)
 
 #define MORVIK_SKIN_REPLY_FIELDS(F) F(0, "items", AmfMap<int>)
-MORVIK_FIELD_EVENT(SkinReply, 189, MORVIK_SKIN_REPLY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(SkinReply, 189, MORVIK_SKIN_REPLY_FIELDS)
 
-MORVIK_FIELD_EVENT(ImproveFarmPointReply, 193, MORVIK_BOOL_DUMMY_FIELDS)
-MORVIK_FIELD_EVENT(SetNetOnFarmPointReply, 194, MORVIK_BOOL_DUMMY_FIELDS)
-MORVIK_FIELD_EVENT(WaterFarmPointReply, 195, MORVIK_BOOL_DUMMY_FIELDS)
-MORVIK_FIELD_EVENT(UseItemReply, 200, MORVIK_BOOL_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ImproveFarmPointReply, 193, MORVIK_BOOL_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(SetNetOnFarmPointReply, 194, MORVIK_BOOL_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(WaterFarmPointReply, 195, MORVIK_BOOL_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(UseItemReply, 200, MORVIK_BOOL_DUMMY_FIELDS)
 
 #define MORVIK_SAVE_ITEM_PRESET_REPLY_FIELDS(F) F(0, "id", int)
-MORVIK_FIELD_EVENT(SaveItemPresetReply, 201, MORVIK_SAVE_ITEM_PRESET_REPLY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(SaveItemPresetReply, 201, MORVIK_SAVE_ITEM_PRESET_REPLY_FIELDS)
 
 #define MORVIK_EQUIP_ITEM_PRESET_REPLY_FIELDS(F) F(0, "preset", Preset)
-MORVIK_FIELD_EVENT(EquipItemPresetReply, 202, MORVIK_EQUIP_ITEM_PRESET_REPLY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(EquipItemPresetReply, 202, MORVIK_EQUIP_ITEM_PRESET_REPLY_FIELDS)
 
-MORVIK_FIELD_EVENT(RemoveItemPresetReply, 203, MORVIK_INT_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(RemoveItemPresetReply, 203, MORVIK_INT_DUMMY_FIELDS)
 
 #define MORVIK_OTHER_REPLY_NAMES(N)                                                                \
     N("ping", ServerPong)                                                                          \

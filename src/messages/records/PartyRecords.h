@@ -45,13 +45,13 @@ public:
     F(5, "members", AmfLongMap<BaseUser>)                                                          \
     F(6, "items", AmfMap<PartyItem>)
 
-MORVIK_FIELD_RECORD(PartyData, MORVIK_PARTY_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(PartyData, MORVIK_PARTY_DATA_FIELDS)
 
 #define MORVIK_MENTORS_DATA_FIELDS(F)                                                              \
     F(0, "id", std::string)                                                                        \
     F(1, "members", AmfLongMap<BaseUser>)
 
-MORVIK_FIELD_RECORD(MentorsData, MORVIK_MENTORS_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(MentorsData, MORVIK_MENTORS_DATA_FIELDS)
 
 // A moderation ticket: who is reported, by whom, about which message.
 #define MORVIK_TICKET_DATA_FIELDS(F)                                                               \
@@ -63,7 +63,7 @@ MORVIK_FIELD_RECORD(MentorsData, MORVIK_MENTORS_DATA_FIELDS)
     F(5, "time", double)                                                                           \
     F(6, "key", std::string)
 
-MORVIK_FIELD_RECORD(TicketData, MORVIK_TICKET_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(TicketData, MORVIK_TICKET_DATA_FIELDS)
 
 // A complaint about a chat message; "from" is kept as it came.
 #define MORVIK_COMPLAINT_DATA_FIELDS(F)                                                            \
@@ -79,7 +79,7 @@ MORVIK_FIELD_RECORD(TicketData, MORVIK_TICKET_DATA_FIELDS)
     F(9, "msgTime", double)                                                                        \
     F(10, "complaintTime", double)
 
-MORVIK_FIELD_RECORD(ComplaintData, MORVIK_COMPLAINT_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ComplaintData, MORVIK_COMPLAINT_DATA_FIELDS)
 
 // The events whose whole object is one record, behind getData / setData.
 #define MORVIK_PARTY_INFO_PROPS(P) P(PartyData, Data, nullptr)

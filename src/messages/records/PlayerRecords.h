@@ -76,7 +76,7 @@ public:
     F(6, "buffs", boost::optional<AmfLongMap<BuffData>>)                                           \
     F(7, "talents", boost::optional<AmfLongMap<int>>)
 
-MORVIK_FIELD_RECORD(DragonData, MORVIK_DRAGON_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(DragonData, MORVIK_DRAGON_DATA_FIELDS)
 
 // Outward is never set from the message (the looks are decoded from it);
 // Looks comes from "outward" or, for a player shown as a bot, from the bot

@@ -31,3 +31,13 @@ UserQueue::UserQueue(core::Amf const& amf) : UserQueueBase(amf) {
 }
 
 MORVIK_REGISTER_EVENTS(Queue, MORVIK_QUEUE_EVENT_NAMES, MORVIK_QUEUE_REPLY_NAMES);
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(QueueDataBase)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(UserQueueBase)
+
+Event::Event(core::Amf const& amf) {
+    readProps_(amf);
+}
+EventGroup::EventGroup(core::Amf const& amf) {
+    readProps_(amf);
+}

@@ -36,7 +36,7 @@
 class Event {
 public:
     Event() = default;
-    explicit Event(core::Amf const& amf) { readProps_(amf); }
+    explicit Event(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_EVENT_PROPS)
 };
@@ -51,7 +51,7 @@ public:
 class EventGroup {
 public:
     EventGroup() = default;
-    explicit EventGroup(core::Amf const& amf) { readProps_(amf); }
+    explicit EventGroup(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_EVENT_GROUP_PROPS)
 };
@@ -71,7 +71,7 @@ public:
     F(11, "teamInfo", boost::optional<AmfLongMap<AmfLongMap<int>>>)                                \
     F(12, "kindInfo", boost::optional<AmfLongMap<AmfLongMap<int>>>)
 
-MORVIK_FIELD_RECORD(QueueDataBase, MORVIK_QUEUE_DATA_BASE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(QueueDataBase, MORVIK_QUEUE_DATA_BASE_FIELDS)
 
 // Both come from "info": its integer keys, and all its keys as text; each
 // only when not empty.
@@ -103,7 +103,7 @@ public:
     F(12, "teamInfo", AmfLongMap<AmfLongMap<int>>)                                                 \
     F(13, "kindInfo", AmfLongMap<AmfLongMap<int>>)
 
-MORVIK_FIELD_RECORD(UserQueueBase, MORVIK_USER_QUEUE_BASE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(UserQueueBase, MORVIK_USER_QUEUE_BASE_FIELDS)
 
 #define MORVIK_USER_QUEUE_PROPS(P)                                                                 \
     P(AmfLongMap<int>, Info, nullptr)                                                              \

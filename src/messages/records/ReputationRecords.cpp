@@ -44,3 +44,6 @@ ReputationRank const* ReputationRanks::getRankById(int id) const {
 }
 
 MORVIK_REGISTER_EVENTS(Reputation, MORVIK_REPUTATION_EVENT_NAMES, MORVIK_NO_NAMES);
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(ReputationRank)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(ProcessResultsData)

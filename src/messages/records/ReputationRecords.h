@@ -37,7 +37,7 @@
     F(11, "achievementId", int)                                                                    \
     F(12, "gcAchievement", std::string)
 
-MORVIK_FIELD_RECORD(ReputationRank, MORVIK_REPUTATION_RANK_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ReputationRank, MORVIK_REPUTATION_RANK_FIELDS)
 
 class ReputationRanks {
 public:
@@ -76,7 +76,7 @@ private:
     F(10, "awards", AmfLongMap<std::string>)                                                       \
     F(11, "money", boost::optional<Money>)
 
-MORVIK_FIELD_RECORD(ProcessResultsData, MORVIK_PROCESS_RESULTS_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ProcessResultsData, MORVIK_PROCESS_RESULTS_DATA_FIELDS)
 
 #define MORVIK_PROCESS_RESULTS_EVENT_PROPS(P) P(ProcessResultsData, Data, nullptr)
 

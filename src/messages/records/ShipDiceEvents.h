@@ -25,38 +25,38 @@
     F(1, "kind", int)                                                                              \
     F(2, "cargoLoaded", int)
 
-MORVIK_FIELD_RECORD(ShipDetectedData, MORVIK_SHIP_DETECTED_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ShipDetectedData, MORVIK_SHIP_DETECTED_DATA_FIELDS)
 
 #define MORVIK_SHIP_DROP_FIELDS(F) F(0, "shipId", std::string)
-MORVIK_FIELD_EVENT(ShipDrop, 209, MORVIK_SHIP_DROP_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ShipDrop, 209, MORVIK_SHIP_DROP_FIELDS)
 
 #define MORVIK_SHIP_ITEM_DROP_FIELDS(F)                                                            \
     F(0, "shipId", std::string)                                                                    \
     F(1, "id", std::string)
-MORVIK_FIELD_EVENT(ShipItemDrop, 211, MORVIK_SHIP_ITEM_DROP_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ShipItemDrop, 211, MORVIK_SHIP_ITEM_DROP_FIELDS)
 
 #define MORVIK_SHIPS_DETECTED_FIELDS(F) F(0, "ships", AmfLongMap<ShipDetectedData>)
-MORVIK_FIELD_EVENT(ShipsDetected, 212, MORVIK_SHIPS_DETECTED_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ShipsDetected, 212, MORVIK_SHIPS_DETECTED_FIELDS)
 
 #define MORVIK_SHIPS_DISAPPEARED_FIELDS(F) F(0, "ids", AmfLongMap<int>)
-MORVIK_FIELD_EVENT(ShipsDisappeared, 213, MORVIK_SHIPS_DISAPPEARED_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ShipsDisappeared, 213, MORVIK_SHIPS_DISAPPEARED_FIELDS)
 
 #define MORVIK_SHIP_INVITE_EXPIRED_FIELDS(F)                                                       \
     F(0, "shipId", std::string)                                                                    \
     F(1, "clan", BaseUser::Clan)                                                                   \
     F(2, "title", std::string)
-MORVIK_FIELD_EVENT(ShipInviteExpired, 215, MORVIK_SHIP_INVITE_EXPIRED_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ShipInviteExpired, 215, MORVIK_SHIP_INVITE_EXPIRED_FIELDS)
 
 // "nick" is the player who declined.
 #define MORVIK_SHIP_INVITE_DECLINED_FIELDS(F)                                                      \
     F(0, "shipId", std::string)                                                                    \
     F(1, "nick", std::string)
-MORVIK_FIELD_EVENT(ShipInviteDeclined, 216, MORVIK_SHIP_INVITE_DECLINED_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ShipInviteDeclined, 216, MORVIK_SHIP_INVITE_DECLINED_FIELDS)
 
 #define MORVIK_DROP_SHIP_BUFF_FIELDS(F)                                                            \
     F(0, "shipId", std::string)                                                                    \
     F(1, "id", int)
-MORVIK_FIELD_EVENT(DropShipBuff, 218, MORVIK_DROP_SHIP_BUFF_FIELDS)
+MORVIK_FIELD_EVENT_DECL(DropShipBuff, 218, MORVIK_DROP_SHIP_BUFF_FIELDS)
 
 // Every field but the two ids is optional: a later event changes only what
 // it sends.
@@ -88,15 +88,15 @@ public:
     F(2, "nextRollDices", boost::optional<AmfLongMap<int>>)                                        \
     F(3, "score", int)                                                                             \
     F(4, "looser", bool)
-MORVIK_FIELD_EVENT(DiceRollInfo, 220, MORVIK_DICE_ROLL_INFO_FIELDS)
+MORVIK_FIELD_EVENT_DECL(DiceRollInfo, 220, MORVIK_DICE_ROLL_INFO_FIELDS)
 
 #define MORVIK_ACHIEVEMENT_INFO_FIELDS(F)                                                          \
     F(0, "id", int)                                                                                \
     F(1, "createTime", double)
-MORVIK_FIELD_EVENT(AchievementInfo, 221, MORVIK_ACHIEVEMENT_INFO_FIELDS)
+MORVIK_FIELD_EVENT_DECL(AchievementInfo, 221, MORVIK_ACHIEVEMENT_INFO_FIELDS)
 
 #define MORVIK_ACHIEVEMENT_DROP_FIELDS(F) F(0, "id", int)
-MORVIK_FIELD_EVENT(AchievementDrop, 222, MORVIK_ACHIEVEMENT_DROP_FIELDS)
+MORVIK_FIELD_EVENT_DECL(AchievementDrop, 222, MORVIK_ACHIEVEMENT_DROP_FIELDS)
 
 #define MORVIK_SHIP_DICE_EVENT_NAMES(N)                                                            \
     N("shipDrop", ShipDrop)                                                                        \

@@ -27,7 +27,7 @@
     F(3, "stateFinish", double)                                                                    \
     F(4, "parkedShipId", std::string)
 
-MORVIK_FIELD_RECORD(DockState, MORVIK_DOCK_STATE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(DockState, MORVIK_DOCK_STATE_FIELDS)
 
 #define MORVIK_SHIP_STATE_FIELDS(F)                                                                \
     F(0, "id", std::string)                                                                        \
@@ -41,7 +41,7 @@ MORVIK_FIELD_RECORD(DockState, MORVIK_DOCK_STATE_FIELDS)
     F(8, "holderFullness", int)                                                                    \
     F(9, "captain", std::string)
 
-MORVIK_FIELD_RECORD(ShipState, MORVIK_SHIP_STATE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ShipState, MORVIK_SHIP_STATE_FIELDS)
 
 // The fields of ShipState renumbered after four more.
 #define MORVIK_SHIP_INFO_DATA_FIELDS(F)                                                            \
@@ -61,7 +61,7 @@ MORVIK_FIELD_RECORD(ShipState, MORVIK_SHIP_STATE_FIELDS)
     F(13, "holderFullness", int)                                                                   \
     F(14, "captain", std::string)
 
-MORVIK_FIELD_RECORD(ShipInfoData, MORVIK_SHIP_INFO_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ShipInfoData, MORVIK_SHIP_INFO_DATA_FIELDS)
 
 #define MORVIK_DOCK_INFO_DATA_FIELDS(F)                                                            \
     F(0, "id", int)                                                                                \
@@ -72,7 +72,7 @@ MORVIK_FIELD_RECORD(ShipInfoData, MORVIK_SHIP_INFO_DATA_FIELDS)
     F(5, "parkedShipId", std::string)                                                              \
     F(6, "ships", AmfMap<ShipInfoData>)
 
-MORVIK_FIELD_RECORD(DockInfoData, MORVIK_DOCK_INFO_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(DockInfoData, MORVIK_DOCK_INFO_DATA_FIELDS)
 
 #define MORVIK_SHIP_INVITE_DATA_FIELDS(F)                                                          \
     F(0, "shipId", std::string)                                                                    \
@@ -80,7 +80,7 @@ MORVIK_FIELD_RECORD(DockInfoData, MORVIK_DOCK_INFO_DATA_FIELDS)
     F(2, "clan", BaseUser::Clan)                                                                   \
     F(3, "title", std::string)
 
-MORVIK_FIELD_RECORD(ShipInviteData, MORVIK_SHIP_INVITE_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ShipInviteData, MORVIK_SHIP_INVITE_DATA_FIELDS)
 
 class DockStateChanged : public PayloadEvent<DockState> {
 public:

@@ -52,3 +52,15 @@ Tutorial::Tutorial(core::Amf const& amf) : TutorialBase(amf) {
         moduleActions_.emplace_back(piece);
     }
 }
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(TutorialBase)
+
+QueueTeam::QueueTeam(core::Amf const& amf) {
+    readProps_(amf);
+}
+SkillGroup::SkillGroup(core::Amf const& amf) {
+    readProps_(amf);
+}
+Skill::Skill(core::Amf const& amf) {
+    readProps_(amf);
+}

@@ -26,7 +26,7 @@
 class QueueTeam {
 public:
     QueueTeam() = default;
-    explicit QueueTeam(core::Amf const& amf) { readProps_(amf); }
+    explicit QueueTeam(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_QUEUE_TEAM_PROPS)
 };
@@ -38,7 +38,7 @@ public:
 class SkillGroup {
 public:
     SkillGroup() = default;
-    explicit SkillGroup(core::Amf const& amf) { readProps_(amf); }
+    explicit SkillGroup(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_SKILL_GROUP_PROPS)
 };
@@ -57,7 +57,7 @@ public:
 class Skill {
 public:
     Skill() = default;
-    explicit Skill(core::Amf const& amf) { readProps_(amf); }
+    explicit Skill(core::Amf const& amf);
 
     MORVIK_PROPS(MORVIK_SKILL_PROPS)
 };
@@ -130,7 +130,7 @@ public:
     F(24, "taskTypeId", int)                                                                       \
     F(25, "showTapText", bool)
 
-MORVIK_FIELD_RECORD(TutorialBase, MORVIK_TUTORIAL_BASE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(TutorialBase, MORVIK_TUTORIAL_BASE_FIELDS)
 
 class Tutorial : public TutorialBase {
 public:

@@ -25,7 +25,7 @@
     F(1, "nick", std::string)                                                                      \
     F(2, "members", AmfLongMap<BaseUser>)                                                          \
     F(3, "expireTime", double)
-MORVIK_FIELD_EVENT(RaidRequestEvent, 81, MORVIK_RAID_REQUEST_EVENT_FIELDS)
+MORVIK_FIELD_EVENT_DECL(RaidRequestEvent, 81, MORVIK_RAID_REQUEST_EVENT_FIELDS)
 
 #define MORVIK_PARTY_REQUEST_EVENT_FIELDS(F)                                                       \
     F(0, "id", std::string)                                                                        \
@@ -33,14 +33,14 @@ MORVIK_FIELD_EVENT(RaidRequestEvent, 81, MORVIK_RAID_REQUEST_EVENT_FIELDS)
     F(2, "level", int)                                                                             \
     F(3, "members", AmfLongMap<BaseUser>)                                                          \
     F(4, "expireTime", double)
-MORVIK_FIELD_EVENT(PartyRequestEvent, 89, MORVIK_PARTY_REQUEST_EVENT_FIELDS)
+MORVIK_FIELD_EVENT_DECL(PartyRequestEvent, 89, MORVIK_PARTY_REQUEST_EVENT_FIELDS)
 
 #define MORVIK_MENTORS_REQUEST_FIELDS(F)                                                           \
     F(0, "id", std::string)                                                                        \
     F(1, "nick", std::string)                                                                      \
     F(2, "expireTime", double)                                                                     \
     F(3, "members", AmfLongMap<BaseUser>)
-MORVIK_FIELD_EVENT(MentorsRequest, 99, MORVIK_MENTORS_REQUEST_FIELDS)
+MORVIK_FIELD_EVENT_DECL(MentorsRequest, 99, MORVIK_MENTORS_REQUEST_FIELDS)
 
 // The member's keys carry an "m_" prefix, except "nick".
 #define MORVIK_MENTORS_MEMBER_INFO_FIELDS(F)                                                       \
@@ -58,13 +58,13 @@ MORVIK_FIELD_EVENT(MentorsRequest, 99, MORVIK_MENTORS_REQUEST_FIELDS)
     F(11, "m_chatColor", std::string)                                                              \
     F(12, "m_punishmentMask", int)                                                                 \
     F(13, "m_roleId", int)
-MORVIK_FIELD_EVENT(MentorsMemberInfo, 101, MORVIK_MENTORS_MEMBER_INFO_FIELDS)
+MORVIK_FIELD_EVENT_DECL(MentorsMemberInfo, 101, MORVIK_MENTORS_MEMBER_INFO_FIELDS)
 
 #define MORVIK_CLAN_ROLE_INFO_EVENT_FIELDS(F)                                                      \
     F(0, "id", std::string)                                                                        \
     F(1, "title", std::string)                                                                     \
     F(2, "permissions", AmfMap<bool>)
-MORVIK_FIELD_EVENT(ClanRoleInfoEvent, 117, MORVIK_CLAN_ROLE_INFO_EVENT_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanRoleInfoEvent, 117, MORVIK_CLAN_ROLE_INFO_EVENT_FIELDS)
 
 // One clan member changed, named by "nick" (a member of an allied clan by
 // "nick" and "clanId").
@@ -75,7 +75,7 @@ MORVIK_FIELD_EVENT(ClanRoleInfoEvent, 117, MORVIK_CLAN_ROLE_INFO_EVENT_FIELDS)
     F(3, "clanRoleId", boost::optional<std::string>)                                               \
     F(4, "vote", boost::optional<BaseUser::Vote>)                                                  \
     F(5, "voteAuthority", boost::optional<int>)
-MORVIK_FIELD_EVENT(ClanMemberUpdatedEvent, 123, MORVIK_CLAN_MEMBER_UPDATED_EVENT_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanMemberUpdatedEvent, 123, MORVIK_CLAN_MEMBER_UPDATED_EVENT_FIELDS)
 
 // A partial update of the player's clan.
 #define MORVIK_CLAN_INFO_EVENT_FIELDS(F)                                                           \
@@ -95,47 +95,47 @@ MORVIK_FIELD_EVENT(ClanMemberUpdatedEvent, 123, MORVIK_CLAN_MEMBER_UPDATED_EVENT
     F(13, "moneyExchange", boost::optional<ClanExchangeInfo>)                                      \
     F(14, "clanWarWanted", boost::optional<double>)                                                \
     F(15, "declaredWar", boost::optional<bool>)
-MORVIK_FIELD_EVENT(ClanInfoEvent, 109, MORVIK_CLAN_INFO_EVENT_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanInfoEvent, 109, MORVIK_CLAN_INFO_EVENT_FIELDS)
 
 // "from" asks "to".
 #define MORVIK_CLAN_ALLIANCE_REQUEST_FIELDS(F)                                                     \
     F(0, "from", ClanChatData)                                                                     \
     F(1, "to", ClanChatData)
-MORVIK_FIELD_EVENT(ClanAllianceRequestEvent, 132, MORVIK_CLAN_ALLIANCE_REQUEST_FIELDS)
-MORVIK_FIELD_EVENT(ClanAllianceRequestDeclinedEvent, 133, MORVIK_CLAN_ALLIANCE_REQUEST_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanAllianceRequestEvent, 132, MORVIK_CLAN_ALLIANCE_REQUEST_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanAllianceRequestDeclinedEvent, 133, MORVIK_CLAN_ALLIANCE_REQUEST_FIELDS)
 
 #define MORVIK_CLAN_LEADER_VOTE_STARTED_FIELDS(F)                                                  \
     F(0, "leaderVoteStarted", bool)                                                                \
     F(1, "leaderVoteStartTime", double)
-MORVIK_FIELD_EVENT(ClanLeaderVoteStarted, 131, MORVIK_CLAN_LEADER_VOTE_STARTED_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanLeaderVoteStarted, 131, MORVIK_CLAN_LEADER_VOTE_STARTED_FIELDS)
 
 #define MORVIK_CLAN_LEADER_VOTE_RESULT_FIELDS(F)                                                   \
     F(0, "oldLeader", BaseUser)                                                                    \
     F(1, "newLeader", BaseUser)
-MORVIK_FIELD_EVENT(ClanLeaderVoteResult, 137, MORVIK_CLAN_LEADER_VOTE_RESULT_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanLeaderVoteResult, 137, MORVIK_CLAN_LEADER_VOTE_RESULT_FIELDS)
 
 #define MORVIK_SOCIAL_NICK_FIELDS(F) F(0, "nick", std::string)
-MORVIK_FIELD_EVENT(MentorsMemberRemoved, 102, MORVIK_SOCIAL_NICK_FIELDS)
-MORVIK_FIELD_EVENT(MentorsMemberOnline, 103, MORVIK_SOCIAL_NICK_FIELDS)
-MORVIK_FIELD_EVENT(MentorsMemberOffline, 104, MORVIK_SOCIAL_NICK_FIELDS)
+MORVIK_FIELD_EVENT_DECL(MentorsMemberRemoved, 102, MORVIK_SOCIAL_NICK_FIELDS)
+MORVIK_FIELD_EVENT_DECL(MentorsMemberOnline, 103, MORVIK_SOCIAL_NICK_FIELDS)
+MORVIK_FIELD_EVENT_DECL(MentorsMemberOffline, 104, MORVIK_SOCIAL_NICK_FIELDS)
 // The new leader.
-MORVIK_FIELD_EVENT(MentorsLeaderChanged, 105, MORVIK_SOCIAL_NICK_FIELDS)
+MORVIK_FIELD_EVENT_DECL(MentorsLeaderChanged, 105, MORVIK_SOCIAL_NICK_FIELDS)
 
 #define MORVIK_SOCIAL_TICKET_ID_FIELDS(F) F(0, "id", int)
-MORVIK_FIELD_EVENT(MentorsTicketClosed, 107, MORVIK_SOCIAL_TICKET_ID_FIELDS)
+MORVIK_FIELD_EVENT_DECL(MentorsTicketClosed, 107, MORVIK_SOCIAL_TICKET_ID_FIELDS)
 
 #define MORVIK_SOCIAL_STRING_ID_FIELDS(F) F(0, "id", std::string)
-MORVIK_FIELD_EVENT(ClanRoleRemovedEvent, 118, MORVIK_SOCIAL_STRING_ID_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanRoleRemovedEvent, 118, MORVIK_SOCIAL_STRING_ID_FIELDS)
 // The item instance leaving the clan chest.
-MORVIK_FIELD_EVENT(ClanItemDropEvent, 125, MORVIK_SOCIAL_STRING_ID_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanItemDropEvent, 125, MORVIK_SOCIAL_STRING_ID_FIELDS)
 
 // The leader of the clan that invites.
 #define MORVIK_CLAN_REQUEST_EVENT_FIELDS(F) F(0, "leader", BaseUser)
-MORVIK_FIELD_EVENT(ClanRequestEvent, 116, MORVIK_CLAN_REQUEST_EVENT_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanRequestEvent, 116, MORVIK_CLAN_REQUEST_EVENT_FIELDS)
 
 // No payload: the event itself is the news.
 #define MORVIK_SOCIAL_DUMMY_FIELDS(F) F(0, "dummy", int)
-MORVIK_FIELD_EVENT(ClanDissolveEvent, 110, MORVIK_SOCIAL_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanDissolveEvent, 110, MORVIK_SOCIAL_DUMMY_FIELDS)
 
 // "clanDissolved", not "clanDissolve".
 #define MORVIK_SOCIAL_EVENT_NAMES(N)                                                               \

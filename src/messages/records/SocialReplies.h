@@ -29,10 +29,10 @@
     F(3, "finished", double)                                                                       \
     F(4, "clanWarId", boost::optional<std::string>)
 
-MORVIK_FIELD_RECORD(History, MORVIK_HISTORY_FIELDS)
+MORVIK_FIELD_RECORD_DECL(History, MORVIK_HISTORY_FIELDS)
 
 #define MORVIK_CLAN_WAR_HISTORY_REPLY_FIELDS(F) F(0, "history", AmfLongMap<History>)
-MORVIK_FIELD_EVENT(ClanWarHistoryReply, 138, MORVIK_CLAN_WAR_HISTORY_REPLY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanWarHistoryReply, 138, MORVIK_CLAN_WAR_HISTORY_REPLY_FIELDS)
 
 // The reply object is itself the player's full public record.
 #define MORVIK_USER_FULL_PUB_DATA_REPLY_PROPS(P) P(UserFullPubData, User, nullptr)
@@ -51,10 +51,10 @@ public:
 #define MORVIK_CLAN_LIST_REPLY_FIELDS(F)                                                           \
     F(0, "clans", AmfLongMap<ClanType>)                                                            \
     F(1, "clanExactions", AmfLongMap<int>)
-MORVIK_FIELD_EVENT(ClanListReply, 111, MORVIK_CLAN_LIST_REPLY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanListReply, 111, MORVIK_CLAN_LIST_REPLY_FIELDS)
 
 #define MORVIK_CLAN_PUB_INFO_REPLY_FIELDS(F) F(0, "clan", ClanType)
-MORVIK_FIELD_EVENT(ClanPubInfoReply, 112, MORVIK_CLAN_PUB_INFO_REPLY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanPubInfoReply, 112, MORVIK_CLAN_PUB_INFO_REPLY_FIELDS)
 
 // One ledger line: who moved what ("actCode" the kind of action).
 #define MORVIK_CLAN_LEDGER_RECORD_FIELDS(F)                                                        \
@@ -70,12 +70,12 @@ MORVIK_FIELD_EVENT(ClanPubInfoReply, 112, MORVIK_CLAN_PUB_INFO_REPLY_FIELDS)
     F(9, "areaId", int)                                                                            \
     F(10, "houseId", int)
 
-MORVIK_FIELD_RECORD(ClanLedgerRecord, MORVIK_CLAN_LEDGER_RECORD_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ClanLedgerRecord, MORVIK_CLAN_LEDGER_RECORD_FIELDS)
 
 #define MORVIK_CLAN_LEDGER_REPLY_FIELDS(F)                                                         \
     F(0, "clanLedger", AmfLongMap<ClanLedgerRecord>)                                               \
     F(1, "clanMembers", AmfLongMap<BaseUser>)
-MORVIK_FIELD_EVENT(ClanLedgerReply, 115, MORVIK_CLAN_LEDGER_REPLY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanLedgerReply, 115, MORVIK_CLAN_LEDGER_REPLY_FIELDS)
 
 // One punishment of a player, with who gave it and when.
 #define MORVIK_PUNISHMENT_DATA_FIELDS(F)                                                           \
@@ -87,18 +87,18 @@ MORVIK_FIELD_EVENT(ClanLedgerReply, 115, MORVIK_CLAN_LEDGER_REPLY_FIELDS)
     F(5, "buyout", int)                                                                            \
     F(6, "moneyType", int)
 
-MORVIK_FIELD_RECORD(PunishmentData, MORVIK_PUNISHMENT_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(PunishmentData, MORVIK_PUNISHMENT_DATA_FIELDS)
 
 #define MORVIK_PUNISHMENTS_FIELDS(F) F(0, "punishments", AmfLongMap<PunishmentData>)
-MORVIK_FIELD_EVENT(Punishments, 108, MORVIK_PUNISHMENTS_FIELDS)
+MORVIK_FIELD_EVENT_DECL(Punishments, 108, MORVIK_PUNISHMENTS_FIELDS)
 
-MORVIK_FIELD_EVENT(ComplainReply, 154, MORVIK_SOCIAL_DUMMY_FIELDS)
-MORVIK_FIELD_EVENT(ClanSendExactionReply, 136, MORVIK_SOCIAL_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ComplainReply, 154, MORVIK_SOCIAL_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanSendExactionReply, 136, MORVIK_SOCIAL_DUMMY_FIELDS)
 
 #define MORVIK_CLAN_DESCRIPTION_FIELDS(F) F(0, "clanDescription", std::string)
-MORVIK_FIELD_EVENT(ClanGetDescriptionReply, 114, MORVIK_CLAN_DESCRIPTION_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanGetDescriptionReply, 114, MORVIK_CLAN_DESCRIPTION_FIELDS)
 // The description as stored.
-MORVIK_FIELD_EVENT(ClanSetDescriptionReply, 113, MORVIK_CLAN_DESCRIPTION_FIELDS)
+MORVIK_FIELD_EVENT_DECL(ClanSetDescriptionReply, 113, MORVIK_CLAN_DESCRIPTION_FIELDS)
 
 #define MORVIK_SOCIAL_REPLY_NAMES(N)                                                               \
     N("getClanWarHistory", ClanWarHistoryReply)                                                    \

@@ -20,7 +20,7 @@
     F(1, "viewId", int)                                                                            \
     F(2, "chatData", BaseUser)
 
-MORVIK_FIELD_RECORD(StatueData, MORVIK_STATUE_DATA_FIELDS)
+MORVIK_FIELD_RECORD_DECL(StatueData, MORVIK_STATUE_DATA_FIELDS)
 
 #define MORVIK_STATUES_INFO_FIELDS(F) F(0, "statues", AmfLongMap<AmfLongMap<StatueData>>)
 

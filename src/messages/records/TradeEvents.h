@@ -35,7 +35,7 @@ public:
 
     // The other side of the trade: the partner, the partner's money and note,
     // and whether the partner confirmed.
-    MORVIK_FIELD_RECORD(Opp, MORVIK_TRADE_OPP_FIELDS)
+    MORVIK_FIELD_RECORD_DECL(Opp, MORVIK_TRADE_OPP_FIELDS)
 
     explicit TradeInfoEvent(core::Amf const& message) : BaseEvent(message, kType) {
         readFields_(message);
@@ -64,18 +64,18 @@ private:
 
 // "id" is the item the opponent took back.
 #define MORVIK_TRADE_OPP_ITEM_DROP_FIELDS(F) F(0, "id", std::string)
-MORVIK_FIELD_EVENT(TradeOppItemDropEvent, 168, MORVIK_TRADE_OPP_ITEM_DROP_FIELDS)
+MORVIK_FIELD_EVENT_DECL(TradeOppItemDropEvent, 168, MORVIK_TRADE_OPP_ITEM_DROP_FIELDS)
 
 #define MORVIK_TRADE_OPP_MONEY_FIELDS(F) F(0, "amount", int)
-MORVIK_FIELD_EVENT(TradeOppMoneyEvent, 169, MORVIK_TRADE_OPP_MONEY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(TradeOppMoneyEvent, 169, MORVIK_TRADE_OPP_MONEY_FIELDS)
 
 #define MORVIK_TRADE_OPP_NOTE_FIELDS(F) F(0, "text", std::string)
-MORVIK_FIELD_EVENT(TradeOppNoteEvent, 170, MORVIK_TRADE_OPP_NOTE_FIELDS)
+MORVIK_FIELD_EVENT_DECL(TradeOppNoteEvent, 170, MORVIK_TRADE_OPP_NOTE_FIELDS)
 
 #define MORVIK_TRADE_DUMMY_FIELDS(F) F(0, "dummy", int)
-MORVIK_FIELD_EVENT(TradeOppConfirmEvent, 171, MORVIK_TRADE_DUMMY_FIELDS)
-MORVIK_FIELD_EVENT(TradeOppCancelEvent, 172, MORVIK_TRADE_DUMMY_FIELDS)
-MORVIK_FIELD_EVENT(TradeCloseEvent, 173, MORVIK_TRADE_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(TradeOppConfirmEvent, 171, MORVIK_TRADE_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(TradeOppCancelEvent, 172, MORVIK_TRADE_DUMMY_FIELDS)
+MORVIK_FIELD_EVENT_DECL(TradeCloseEvent, 173, MORVIK_TRADE_DUMMY_FIELDS)
 
 #define MORVIK_TRADE_EVENT_NAMES(N)                                                                \
     N("tradeInfo", TradeInfoEvent)                                                                 \

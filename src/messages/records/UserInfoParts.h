@@ -34,7 +34,7 @@
     F(11, "ulFull", bool)                                                                          \
     F(12, "ulOp", bool)
 
-MORVIK_FIELD_RECORD(AccessType, MORVIK_ACCESS_TYPE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(AccessType, MORVIK_ACCESS_TYPE_FIELDS)
 
 // A period of 0 means no gag; "time" is when it ends.
 #define MORVIK_GAG_SET_FIELDS(F)                                                                   \
@@ -43,7 +43,7 @@ MORVIK_FIELD_RECORD(AccessType, MORVIK_ACCESS_TYPE_FIELDS)
     F(2, "author", std::string)                                                                    \
     F(3, "time", double)
 
-MORVIK_FIELD_RECORD(GagSet, MORVIK_GAG_SET_FIELDS)
+MORVIK_FIELD_RECORD_DECL(GagSet, MORVIK_GAG_SET_FIELDS)
 
 // "id" is the event group, "next" the server time of its next start.
 #define MORVIK_CALENDAR_ITEM_FIELDS(F)                                                             \
@@ -52,21 +52,21 @@ MORVIK_FIELD_RECORD(GagSet, MORVIK_GAG_SET_FIELDS)
     F(2, "inProgress", bool)                                                                       \
     F(3, "areas", AmfLongMap<int>)
 
-MORVIK_FIELD_RECORD(CalendarItem, MORVIK_CALENDAR_ITEM_FIELDS)
+MORVIK_FIELD_RECORD_DECL(CalendarItem, MORVIK_CALENDAR_ITEM_FIELDS)
 
 // The daily bonus; "time" is when it can be taken.
 #define MORVIK_BONUS_FIELDS(F)                                                                     \
     F(0, "id", int)                                                                                \
     F(1, "time", double)
 
-MORVIK_FIELD_RECORD(Bonus, MORVIK_BONUS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Bonus, MORVIK_BONUS_FIELDS)
 
 // The bonus for time online; numbered the other way round from Bonus.
 #define MORVIK_ONLINE_BONUS_FIELDS(F)                                                              \
     F(0, "time", double)                                                                           \
     F(1, "id", int)
 
-MORVIK_FIELD_RECORD(OnlineBonus, MORVIK_ONLINE_BONUS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(OnlineBonus, MORVIK_ONLINE_BONUS_FIELDS)
 
 #define MORVIK_FOLLOWED_QUEST_TYPE_FIELDS(F)                                                       \
     F(0, "questId", int)                                                                           \
@@ -76,7 +76,7 @@ MORVIK_FIELD_RECORD(OnlineBonus, MORVIK_ONLINE_BONUS_FIELDS)
     F(4, "hint", std::string)                                                                      \
     F(5, "reached", bool)
 
-MORVIK_FIELD_RECORD(FollowedQuestType, MORVIK_FOLLOWED_QUEST_TYPE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(FollowedQuestType, MORVIK_FOLLOWED_QUEST_TYPE_FIELDS)
 
 // Numbered as the recipe update event, whose times the player state writes
 // into this record: "process" is when the item being made is finished,
@@ -86,7 +86,7 @@ MORVIK_FIELD_RECORD(FollowedQuestType, MORVIK_FOLLOWED_QUEST_TYPE_FIELDS)
     F(1, "process", double)                                                                        \
     F(2, "cooldown", double)
 
-MORVIK_FIELD_RECORD(UserInfoRecipe, MORVIK_USER_INFO_RECIPE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(UserInfoRecipe, MORVIK_USER_INFO_RECIPE_FIELDS)
 
 // Another player the player is tracking, until "finishTime".
 #define MORVIK_USER_TRACKING_FIELDS(F)                                                             \
@@ -96,14 +96,14 @@ MORVIK_FIELD_RECORD(UserInfoRecipe, MORVIK_USER_INFO_RECIPE_FIELDS)
     F(3, "fight", bool)                                                                            \
     F(4, "online", bool)
 
-MORVIK_FIELD_RECORD(UserTracking, MORVIK_USER_TRACKING_FIELDS)
+MORVIK_FIELD_RECORD_DECL(UserTracking, MORVIK_USER_TRACKING_FIELDS)
 
 #define MORVIK_MONEY_BONUS_FIELDS(F)                                                               \
     F(0, "bonus", int)                                                                             \
     F(1, "expireTime", double)                                                                     \
     F(2, "limit", boost::optional<int>)
 
-MORVIK_FIELD_RECORD(MoneyBonus, MORVIK_MONEY_BONUS_FIELDS)
+MORVIK_FIELD_RECORD_DECL(MoneyBonus, MORVIK_MONEY_BONUS_FIELDS)
 
 // "langs" is a bit mask of chat languages; "pushFilter" one of the push
 // sources the player wants, a bit per value of the server's enumeration
@@ -116,7 +116,7 @@ MORVIK_FIELD_RECORD(MoneyBonus, MORVIK_MONEY_BONUS_FIELDS)
     F(4, "pushFilter", int)                                                                        \
     F(5, "hideClanInfo", bool)
 
-MORVIK_FIELD_RECORD(Mode, MORVIK_MODE_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Mode, MORVIK_MODE_FIELDS)
 
 #define MORVIK_LOAN_FIELDS(F)                                                                      \
     F(0, "amount", int)                                                                            \
@@ -126,21 +126,21 @@ MORVIK_FIELD_RECORD(Mode, MORVIK_MODE_FIELDS)
     F(4, "reminderTaskId", int)                                                                    \
     F(5, "emailReminderTaskId", int)
 
-MORVIK_FIELD_RECORD(Loan, MORVIK_LOAN_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Loan, MORVIK_LOAN_FIELDS)
 
 // Items of one template that expired while the player was offline.
 #define MORVIK_EXPIRED_OFFLINE_ITEM_FIELDS(F)                                                      \
     F(0, "itemTplId", int)                                                                         \
     F(1, "cnt", int)
 
-MORVIK_FIELD_RECORD(ExpiredOfflineItem, MORVIK_EXPIRED_OFFLINE_ITEM_FIELDS)
+MORVIK_FIELD_RECORD_DECL(ExpiredOfflineItem, MORVIK_EXPIRED_OFFLINE_ITEM_FIELDS)
 
 #define MORVIK_PRESET_ITEM_FIELDS(F)                                                               \
     F(0, "slot", int)                                                                              \
     F(1, "itemId", std::string)                                                                    \
     F(2, "itemTplId", int)
 
-MORVIK_FIELD_RECORD(PresetItem, MORVIK_PRESET_ITEM_FIELDS)
+MORVIK_FIELD_RECORD_DECL(PresetItem, MORVIK_PRESET_ITEM_FIELDS)
 
 // An equipment preset: the items it holds of one item place. The preset
 // window fills "items" itself from the bag.
@@ -150,4 +150,4 @@ MORVIK_FIELD_RECORD(PresetItem, MORVIK_PRESET_ITEM_FIELDS)
     F(2, "place", std::string)                                                                     \
     F(3, "items", AmfLongMap<PresetItem>)
 
-MORVIK_FIELD_RECORD(Preset, MORVIK_PRESET_FIELDS)
+MORVIK_FIELD_RECORD_DECL(Preset, MORVIK_PRESET_FIELDS)

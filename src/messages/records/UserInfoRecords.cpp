@@ -31,3 +31,10 @@ int restoringIntValue(double t0, double t1, double maximum, double now) {
 } // namespace Morvik
 
 MORVIK_REGISTER_EVENTS(UserInfo, MORVIK_USER_INFO_EVENT_NAMES, MORVIK_NO_NAMES);
+
+UserInfo::UserInfo(core::Amf const& message) : BaseEvent(message, kType) {
+    readFields_(message);
+}
+UserInfo::Tasks::Tasks(core::Amf const& amf) {
+    readFields_(amf);
+}

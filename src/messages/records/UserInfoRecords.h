@@ -140,11 +140,9 @@ public:
 
     // The player's tasks; a "tasks" value that is no object gives three
     // empty maps.
-    MORVIK_FIELD_RECORD(Tasks, MORVIK_USER_INFO_TASKS_FIELDS)
+    MORVIK_FIELD_RECORD_DECL(Tasks, MORVIK_USER_INFO_TASKS_FIELDS)
 
-    explicit UserInfo(core::Amf const& message) : BaseEvent(message, kType) {
-        readFields_(message);
-    }
+    explicit UserInfo(core::Amf const& message);
 
     MORVIK_FIELDS(MORVIK_USER_INFO_FIELDS)
 };

@@ -1,5 +1,7 @@
 #include "network/account/AccountRecords.h"
 
+#include "amf/RecordShell.h"
+
 #include <boost/functional/hash.hpp>
 
 #include <utility>
@@ -51,3 +53,18 @@ bool Account::empty() const {
 }
 
 } // namespace Morvik::Login
+
+namespace Morvik::Login {
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(Clan)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(User)
+
+} // namespace Morvik::Login
+
+namespace Morvik::Login::Event {
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(ActionLogin)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(ActionEnter)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(ActionNoAdditionalData)
+
+} // namespace Morvik::Login::Event

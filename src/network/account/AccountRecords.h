@@ -60,7 +60,7 @@ namespace Morvik::Login {
 class Clan : public Morvik::MakeAmf::Detail::FieldMap {
 public:
     Clan() = default;
-    explicit Clan(core::Amf const& amf) { readFields_(amf); }
+    explicit Clan(core::Amf const& amf);
     MORVIK_FIELDS(MORVIK_LOGIN_CLAN_FIELDS)
 };
 
@@ -85,7 +85,7 @@ public:
 class User : public Morvik::MakeAmf::Detail::FieldMap {
 public:
     User() = default;
-    explicit User(core::Amf const& amf) { readFields_(amf); }
+    explicit User(core::Amf const& amf);
     MORVIK_FIELDS(MORVIK_LOGIN_USER_FIELDS)
 };
 
@@ -99,7 +99,7 @@ namespace Event {
 class ActionLogin : public Morvik::MakeAmf::Detail::FieldMap {
 public:
     ActionLogin() = default;
-    explicit ActionLogin(core::Amf const& amf) { readFields_(amf); }
+    explicit ActionLogin(core::Amf const& amf);
     MORVIK_FIELDS(MORVIK_ACTION_LOGIN_FIELDS)
 
     std::string email;
@@ -131,7 +131,7 @@ public:
 class ActionEnter : public Morvik::MakeAmf::Detail::FieldMap {
 public:
     ActionEnter() = default;
-    explicit ActionEnter(core::Amf const& amf) { readFields_(amf); }
+    explicit ActionEnter(core::Amf const& amf);
     MORVIK_FIELDS(MORVIK_ACTION_ENTER_FIELDS)
 
     Morvik::Network::Http::CookieSet cookieSet;
@@ -144,7 +144,7 @@ public:
 class ActionNoAdditionalData : public Morvik::MakeAmf::Detail::FieldMap {
 public:
     ActionNoAdditionalData() = default;
-    explicit ActionNoAdditionalData(core::Amf const& amf) { readFields_(amf); }
+    explicit ActionNoAdditionalData(core::Amf const& amf);
     MORVIK_FIELDS(MORVIK_ACTION_NO_DATA_FIELDS)
 };
 

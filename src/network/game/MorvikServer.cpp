@@ -4,6 +4,7 @@
 
 #include "amf/AmfConvert.h"
 #include "amf/AmfDump.h"
+#include "amf/RecordShell.h"
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/screen/ScreenPort.h"
@@ -275,3 +276,5 @@ void sendPingAmf() {
 }
 
 } // namespace Detail
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(SessionDescriptor)

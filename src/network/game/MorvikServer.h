@@ -66,7 +66,7 @@ public:
     };
 
     SessionDescriptor() = default;
-    explicit SessionDescriptor(core::Amf const& enterReply) { readFields_(enterReply); }
+    explicit SessionDescriptor(core::Amf const& enterReply);
 
     MORVIK_FIELDS(MORVIK_SESSION_DESCRIPTOR_FIELDS)
 };

@@ -4,6 +4,7 @@
 #include "amf/AmfConvert.h"
 #include "network/shards/CrossShard.h"
 #include "amf/AmfMap.h"
+#include "amf/RecordShell.h"
 
 #include <cctype>
 
@@ -186,5 +187,11 @@ std::string getShardNickInLowerCase(std::string const& code) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return nick;
 }
+
+} // namespace Morvik::Shard
+
+namespace Morvik::Shard {
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(Description)
 
 } // namespace Morvik::Shard

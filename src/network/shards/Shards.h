@@ -47,7 +47,7 @@ public:
     };
 
     Description() = default;
-    explicit Description(core::Amf const& amf) { readFields_(amf); }
+    explicit Description(core::Amf const& amf);
     MORVIK_FIELDS(MORVIK_SHARD_DESCRIPTION_FIELDS)
 };
 

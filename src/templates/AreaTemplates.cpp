@@ -1,0 +1,13 @@
+// These template records read from a value, compiled here once for every
+// file that builds one.
+#include "templates/AreaTemplates.h"
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(Area)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(AreaBot)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(AreaLinkConfirmation)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(AreaObject)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(Statue)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(StatueView)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(SubArea)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(AreaPreloader)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(Chest)

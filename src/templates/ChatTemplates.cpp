@@ -1,0 +1,13 @@
+// These template records read from a value, compiled here once for every
+// file that builds one.
+#include "templates/ChatTemplates.h"
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(Smile)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(MsgType)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(ChatPicture)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(PunishmentType)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(ChatChannel)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(UserlogActCode)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(MentorAnswer)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(GagPeriod)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(GagReason)

@@ -1,0 +1,6 @@
+// These template records read from a value, compiled here once for every
+// file that builds one.
+#include "templates/Npc.h"
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(Npc)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(NpcAction)

@@ -1,0 +1,20 @@
+// These template records read from a value, compiled here once for every
+// file that builds one.
+#include "templates/SpellTemplates.h"
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(Spell)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(DmgType)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(FightStand)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(PersonalSpell)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(SpellGroup)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(SpellRank)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(BuffItem)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(VipBuffGroup)
+namespace Template {
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(InjuryTpl)
+
+} // namespace Template
+
+MORVIK_FIELD_RECORD_CONSTRUCTOR(HealRank)
+MORVIK_FIELD_RECORD_CONSTRUCTOR(Curse)
