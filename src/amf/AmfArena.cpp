@@ -7,15 +7,17 @@
 namespace core::Detail {
 namespace {
 // Beyond the chain's own room, chunks double up to the largest, so a 5 MB
-// file takes a few dozen of them.
+// file takes a few dozen of them. The largest stays small next to a table:
+// the unused tail of the newest chunk is held as long as the table is, and
+// a chunk more per 256 KB costs nothing next to filling it.
 constexpr std::size_t kFirstChunk = 2048;
-constexpr std::size_t kLargestChunk = std::size_t{1} << 20;
+constexpr std::size_t kLargestChunk = std::size_t{1} << 18;
 
 // Chunks of the largest size that a chain let go of, for the next large
 // decode: a login decodes one table after another, and memory handed back
 // to the system and asked for again costs a page fault per 4 KB. At most
 // kKeptChunks are kept (8 MB); the rest go back at once.
-constexpr std::size_t kKeptChunks = 8;
+constexpr std::size_t kKeptChunks = 32;
 
 struct KeptChunks {
     std::mutex lock;
