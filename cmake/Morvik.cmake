@@ -8,6 +8,9 @@ include(GoogleTest)
 function(morvik_area target)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${target} OBJECT ${A_SOURCES})
+  # Batched like the test programs (MORVIK_UNITY): an area's files share most
+  # of their headers, and a batch compiles what they share once.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${MORVIK_UNITY})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${A_LIBS})
   set_property(GLOBAL APPEND PROPERTY MORVIK_AREAS ${target})
@@ -49,11 +52,11 @@ function(morvik_test_whole name)
   endif()
 endfunction()
 
-# morvik_test_alone(<files...>)
-# Test files of the calling folder compiled on their own rather than batched
-# with their neighbours (MORVIK_UNITY): a name at their file scope clashes
-# with a neighbour's.
-function(morvik_test_alone)
+# morvik_alone(<files...>)
+# Files of the calling folder compiled on their own rather than batched with
+# their neighbours (MORVIK_UNITY): a name at their file scope clashes with a
+# neighbour's.
+function(morvik_alone)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
