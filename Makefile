@@ -4,6 +4,8 @@
 # that need neither GL nor a Java VM under qemu (ARM_TRIPLES picks one).
 # `make fuzz` builds the fuzz targets with clang and runs each for FUZZ_S
 # seconds, FUZZ_PARALLEL at once (FUZZ_TARGETS="amf jpeg" runs only those).
+# It builds file by file (no batches), so a file that leans on a neighbour's
+# includes fails there.
 
 BUILD_TEST  ?= build/test
 BUILD_BENCH ?= build/release
@@ -53,7 +55,7 @@ bench: deps
 fuzz:
 	@scripts/deps.sh fuzz
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	  -DMORVIK_FUZZ=ON -DMORVIK_BENCH=OFF
+	  -DMORVIK_FUZZ=ON -DMORVIK_BENCH=OFF -DMORVIK_UNITY=OFF
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target morvik_fuzz_all
 	FUZZ_S=$(FUZZ_S) FUZZ_PARALLEL=$(FUZZ_PARALLEL) fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_TARGETS)
 

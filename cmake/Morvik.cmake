@@ -72,8 +72,8 @@ endfunction()
 # morvik_test_pch(<target> <headers...>)
 # Precompiles the headers most files of a test program include, together with
 # GoogleTest and the standard library; a program of a few files gains nothing
-# from it. Off with -DMORVIK_PCH=OFF (each file then includes only what it
-# names, the way `make fuzz` and the library build them).
+# from it. Off with -DMORVIK_PCH=OFF and -DMORVIK_UNITY=OFF (each file then
+# includes only what it names, the way `make fuzz` builds them).
 function(morvik_test_pch target)
   if(MORVIK_PCH)
     target_precompile_headers(${target} PRIVATE

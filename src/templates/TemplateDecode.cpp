@@ -14,7 +14,8 @@
 #include <type_traits>
 
 // The records of the template tables that are nothing but their field list
-// (declared with MORVIK_FIELD_RECORD, no state or constructor of their own):
+// (declared with MORVIK_FIELD_RECORD_DECL, no state or constructor of their
+// own beyond the one from a value):
 // they are filled field by field from the bytes. A record that gains a
 // constructor of its own leaves this list.
 // clang-format off
