@@ -12,6 +12,7 @@
 #include "app/text/Base64.h"
 #include "battle/BattleEvents.h"
 #include "messages/records/ItemTplRecords.h"
+#include "support/RecordingScreen.h"
 #include "templates/SpellTemplates.h"
 #include "user/UserVO.h"
 
@@ -32,25 +33,7 @@ inline constexpr int kDragonformSrc = 6;
 inline constexpr int kOpp = 1;
 inline constexpr int kSelfTarget = 2;
 
-// Keeps the alerts it is asked for.
-class RecordingScreen : public ScreenPort {
-public:
-    struct Alert {
-        std::string title, text;
-        std::list<GUIAlertButtonWithTag> buttons;
-    };
-    void showAlert(std::string const& title, std::string const& text,
-                   std::list<GUIAlertButtonWithTag> const& buttons, bool, bool,
-                   std::function<void()> const&) override {
-        alerts.push_back({title, text, buttons});
-    }
-    void showLoader(std::string const&) override {}
-    void hideLoader() override {}
-    void detachCurrentWithIME() override {}
-    void resetForLogin() override {}
-    void addMainGuiAction(int, Evt) override {}
-    std::vector<Alert> alerts;
-};
+using RecordingScreen = testing_support::RecordingScreen;
 
 // Counts the events raised on a dispatcher, by code.
 class Heard : public EventListener {

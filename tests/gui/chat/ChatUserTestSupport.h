@@ -9,15 +9,16 @@
 
 #include "gui/chat/ChatTestSupport.h"
 
+#include "app/platform/MorvikPlatforms.h"
 #include "app/screen/ScreenPort.h"
 #include "app/thread/Dispatcher.h"
-#include "app/platform/MorvikPlatforms.h"
 #include "gui/windows/chat/ChatScreenPort.h"
 #include "gui/windows/chat/ChatUserScreenPort.h"
 #include "messages/BaseUser.h"
 #include "network/NetworkTestSupport.h"
 #include "network/game/MorvikServer.h"
 #include "peers/HttpGamePeer.h"
+#include "support/RecordingScreen.h"
 #include "support/TempDir.h"
 #include "user/UserVOImpl.h"
 
@@ -28,25 +29,8 @@ namespace chatusertest {
 
 using testing_support::object;
 
-struct Alert {
-    std::string title, text;
-    std::list<GUIAlertButtonWithTag> buttons;
-};
-
-class RecordingScreen : public ScreenPort {
-public:
-    void showAlert(std::string const& title, std::string const& text,
-                   std::list<GUIAlertButtonWithTag> const& buttons, bool, bool,
-                   std::function<void()> const&) override {
-        alerts.push_back({title, text, buttons});
-    }
-    void showLoader(std::string const&) override {}
-    void hideLoader() override {}
-    void detachCurrentWithIME() override {}
-    void resetForLogin() override {}
-    void addMainGuiAction(int, Evt) override {}
-    std::vector<Alert> alerts;
-};
+using RecordingScreen = testing_support::RecordingScreen;
+using Alert = RecordingScreen::Alert;
 
 // The chat's screen with the real chat panel; the rest recorded.
 class RecordingChatScreen : public ChatScreenPort {
@@ -89,8 +73,7 @@ public:
     void showSendGiftWindow(std::string const& nick, bool toClan) override {
         calls.push_back((toClan ? "clanGift " : "gift ") + nick);
     }
-    void showWebWindow(std::string const& title, std::string const& address, bool,
-                       bool) override {
+    void showWebWindow(std::string const& title, std::string const& address, bool, bool) override {
         calls.push_back("web " + title + " " + address);
     }
     void showChangeRoleDialog(BaseUser const& member, bool assignMode) override {
