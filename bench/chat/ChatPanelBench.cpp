@@ -7,7 +7,7 @@
 #include "amf/AmfMap.h"
 #include "app/bus/Model.h"
 #include "gui/controls/GUIListPanel.h"
-#include "gui/windows/chat/ChatScreenPort.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/GUIChatChannelTab.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "messages/records/ChatRecords.h"
@@ -73,23 +73,11 @@ public:
 };
 
 // The main GUI as the chat sees it: only the panel.
-class Screen : public ChatScreenPort {
+class Screen : public WindowsScreenPort {
 public:
     std::shared_ptr<GUIChatPanel> getChatPanel() const override { return panel; }
-    bool isFightState() const override { return false; }
     int getGuiHeight() const override { return 768; }
     int getGuiWidth() const override { return 1024; }
-    std::optional<std::string> getServerLanguage() const override { return std::nullopt; }
-    bool openPopup(Gui::PopupParams const&) override { return false; }
-    void showMsgWindow(Gui::Message::MessageDef const&) override {}
-    void showAlert(std::string const&, std::string const&) override {}
-    void showChatMessageDialog(std::shared_ptr<ChatMessage> const&) override {}
-    void setExclamationChatValue(int) override {}
-    void removeExclamationChatIcon() override {}
-    void closeAttackUserDialog() override {}
-    std::shared_ptr<GUIWidget> getModuleByName(std::string const&) const override {
-        return nullptr;
-    }
     std::shared_ptr<GUIChatPanel> panel;
 };
 
@@ -168,7 +156,7 @@ void BM_ChatIntoPanelTabs(benchmark::State& state) {
     auto panel = Morvik::create<GUIChatPanel>(1024, 0);
     auto screen = std::make_shared<Screen>();
     screen->panel = panel;
-    ChatScreenPort::install(screen);
+    WindowsScreenPort::install(screen);
     b.scene->addChild(panel);
     panel->open();
     Model::sharedInstance()->clear();
@@ -191,7 +179,7 @@ void BM_ChatIntoPanelTabs(benchmark::State& state) {
         state.SkipWithError("the current tab's lines are not kept");
     benchmark::DoNotOptimize(first->getMessages().size());
     b.scene->removeChild(panel);
-    ChatScreenPort::install({});
+    WindowsScreenPort::install({});
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ChatIntoPanelTabs)->Unit(benchmark::kMicrosecond);

@@ -58,8 +58,8 @@ void MainGUI::install(std::shared_ptr<MainGUI> gui) {
     std::shared_ptr<WorldGui> face = gui;
     installFightResultsScreen(gui);
     installExpirableItemsPort(gui);
-    installChatScreen(gui);
-    installChatUserScreen(gui);
+    installWindowsScreen(gui);
+    installMedalHintBlocks(gui);
     World::sharedInstance().setGui(std::move(gui), std::move(face));
 }
 

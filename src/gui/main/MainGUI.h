@@ -44,7 +44,7 @@ class PartyItem;
 class GUIAlert;
 class GUIChatPanel;
 class GUIItemCell;
-class ItemInfoHost;
+class MainGuiWindowsScreen;
 class GUILoader;
 class GUINumpad;
 class GUIOppPanel;
@@ -147,6 +147,14 @@ public:
     // Builds the window registry's widgets (states 4 and 5).
     void setupWidgets();
     static int getRegistrySize();
+    // The registry's rows in order: number and module name.
+    struct RegistryRow {
+        int number;
+        std::string module;
+    };
+    static std::vector<RegistryRow> getRegistryRows();
+    // The widget of that row in its slot; null while the slot is empty.
+    GUIWidget* getRegistryWidget(int number) const;
     Slots& getSlots() { return *slots_; }
     Modules::MainWindow::WidgetsHolder* getHolder() const { return holder_.get(); }
 
@@ -178,6 +186,10 @@ public:
 
     // Modules by name.
     bool openModule(std::string const& name, EventData const& params);
+    // The names openModule answers in a way of its own (a window it opens
+    // with its payload, a web link, leaving the game); other names open the
+    // child of that module name.
+    static std::vector<std::string> getOwnModuleNames();
     bool closeModule(std::string const& name);
     bool isModuleOpen(std::string const& name) const;
     std::string getTopOpenModule() const;
@@ -322,7 +334,6 @@ public:
     void openItemInfo(EventData const& payload) override;
     void closeItemInfo();
     // What the item window asks of the main GUI; null before its first opening.
-    ItemInfoHost* getItemInfoHost() const;
     // The bottom panel's, when there is one.
     void disableBeltSwitcher() override;
     // Every item information asked for, in order, shown or not.
@@ -333,7 +344,11 @@ public:
     std::string getSelectedShipId() const override;
     static void installFightResultsScreen(std::shared_ptr<MainGUI> const& gui);
     static void installExpirableItemsPort(std::shared_ptr<MainGUI> const& gui);
-    static void installChatScreen(std::shared_ptr<MainGUI> const& gui);
+    // Installs the main GUI as the windows' screen (WindowsScreenPort), or
+    // none. In MainGUIWindowsScreen.cpp.
+    static void installWindowsScreen(std::shared_ptr<MainGUI> const& gui);
+    // The calls the windows made of openers whose windows are not built yet.
+    std::vector<std::string> const& getWindowsScreenCalls() const;
     // An expiring-item card: a card of the template with time left above 0
     // takes the larger time instead of a second card, one with a negative
     // time takes nothing; otherwise (none, or one at 0) a card is added.
@@ -502,11 +517,12 @@ public:
     void openAreaLinkConfirmWindow(int id, ActionDialogData const& data);
 
     // ---- The player lines' windows (MainGUIChatUser.cpp) ----
-    // The user lines, user actions and medal window reach these through
-    // ChatUserScreenPort. The curse dialog belongs to the battle screens,
-    // which do not open it yet: the call is kept with the area windows' calls
-    // (id 1 in its mechanoid mode).
-    static void installChatUserScreen(std::shared_ptr<MainGUI> const& gui);
+    // The curse dialog belongs to the battle screens, which do not open it
+    // yet: the call is kept with the area windows' calls (id 1 in its
+    // mechanoid mode).
+    // The simple cells' hint block is the medal window's, unless another
+    // owner installed its own.
+    static void installMedalHintBlocks(std::shared_ptr<MainGUI> const& gui);
     void showChangeRoleDialog(BaseUser const& member, bool assignMode);
     void openCurseUserDialog(BaseUser const& user, bool mechanoid);
 
@@ -515,6 +531,11 @@ private:
     void onItemCellAction_(GUIItemCell& cell, int evt);
     void initAlertWindow_();
     void showWebLink_(std::string const& code, std::string const& title);
+    struct OwnModule {
+        char const* name;
+        std::function<void(MainGUI&, EventData const&)> open;
+    };
+    static std::vector<OwnModule> const& ownModules_();
     void onAnotherUserInfo_(EventData const& data);
     void onShipNews_(int code, EventData const& data);
     void subscribeEvents_();
@@ -534,7 +555,8 @@ private:
     std::vector<EventData> openedItemInfos_;
     // The BrokenItem card shown for each item id.
     std::map<std::string, std::weak_ptr<Gui::Notification::Item::Frame>> brokenCards_;
-    std::shared_ptr<ItemInfoHost> itemInfoHost_;
+    std::shared_ptr<MainGuiWindowsScreen> windowsScreen_;
+    std::shared_ptr<EventListener> itemInfoRefresh_;
     // An alert's tag for the item window (−132: the clan chest's consent).
     void onItemInfoDialogTag_(int tag);
     std::vector<AreaWindowCall> areaWindowCalls_;

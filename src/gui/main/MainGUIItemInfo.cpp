@@ -1,13 +1,11 @@
-// MainGUI: the item information window: opening it, what it asks of the main
-// GUI (ItemInfoHost), its refresh on the player's item events and the clan
-// chest's confirmation. GL thread only.
+// MainGUI: the item information window: opening it, its refresh on the
+// player's item events and the clan chest's confirmation. GL thread only.
 #include "gui/main/MainGUI.h"
 
 #include "app/bus/Model.h"
 #include "gui/main/MainGuiSlots.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/windows/inventory/GUIItemInfo.h"
-#include "gui/windows/inventory/ItemInfoHost.h"
 
 namespace {
 
@@ -19,34 +17,12 @@ constexpr Evt EvtItemsChanged = static_cast<Evt>(148);
 constexpr Evt EvtAutochargeChanged = static_cast<Evt>(159);
 constexpr int kClanChestTag = -132;
 
-// The main GUI as the item window's host. The windows it has no real
-// counterpart for yet keep the calls (the base's record). The window may
-// outlive the main GUI (a holder keeps it): the host then finds nothing.
-class MainGuiItemInfoHost : public ItemInfoHost, public EventListener {
+// The open item window shows the player's items as they change.
+class ItemInfoRefresh : public EventListener {
 public:
-    explicit MainGuiItemInfoHost(std::weak_ptr<MainGUI> gui) : gui_(std::move(gui)) {
+    explicit ItemInfoRefresh(std::weak_ptr<MainGUI> gui) : gui_(std::move(gui)) {
         for (Evt evt : {EvtItemChanged, EvtItemRemoved, EvtItemsChanged, EvtAutochargeChanged})
             Model::sharedInstance()->addEventListener(evt, this);
-    }
-    void showMsgWindow(Gui::Message::MessageDef const& def) override {
-        ItemInfoHost::showMsgWindow(def);
-        if (auto gui = gui_.lock()) gui->showMsgWindow(def);
-    }
-    GUIHealerDialog* getHealerDialog() override {
-        auto gui = gui_.lock();
-        return gui ? gui->getSlots().healerDialog.get() : nullptr;
-    }
-    GUIUniqueItemBuyWindow* getUniqueItemBuyWindow() override {
-        auto gui = gui_.lock();
-        return gui ? gui->getSlots().uniqueItemBuyWindow.get() : nullptr;
-    }
-    GUITradeDialog* getTradeDialog() override {
-        auto gui = gui_.lock();
-        return gui ? gui->getSlots().tradeDialog.get() : nullptr;
-    }
-    std::string getSelectedShipId() override {
-        auto gui = gui_.lock();
-        return gui ? gui->getSelectedShipId() : std::string();
     }
     void onEvent(Evt, EventDispatcher*, EventData const&) override {
         auto gui = gui_.lock();
@@ -68,16 +44,11 @@ void MainGUI::openItemInfo(EventData const& payload) {
         slots_->popupManager->hasOpenPopups())
         Model::sharedInstance()->scheduleEvent(static_cast<Evt>(Gui::kEvtClosePopups),
                                                {{"type", Gui::PopupType(0)}});
-    if (!itemInfoHost_)
-        itemInfoHost_ = std::make_shared<MainGuiItemInfoHost>(
-            std::static_pointer_cast<MainGUI>(this_frame()));
-    window->setHost(itemInfoHost_);
+    if (!itemInfoRefresh_)
+        itemInfoRefresh_ =
+            std::make_shared<ItemInfoRefresh>(std::static_pointer_cast<MainGUI>(this_frame()));
     window->openWithData(payload);
     moveWidgetOnTop(window.get());
-}
-
-ItemInfoHost* MainGUI::getItemInfoHost() const {
-    return itemInfoHost_.get();
 }
 
 void MainGUI::onItemInfoDialogTag_(int tag) {

@@ -81,103 +81,129 @@ void MainGUI::showWebLink_(std::string const& code, std::string const& title) {
         showWebWindow(Morvik::translate(title), url->get<"url">(), true, true);
 }
 
-bool MainGUI::openModule(std::string const& name, EventData const& params) {
-    if (!isInterfaceAvailable(name, "", 0)) return false;
-    Slots& s = *slots_;
+// The modules the main GUI opens in a way of its own, each with what it reads
+// of the payload; every other name opens the first child of that name.
+std::vector<MainGUI::OwnModule> const& MainGUI::ownModules_() {
+    using P = EventData const&;
     auto open = [](auto const& window) {
         if (window) window->open();
     };
-    auto closeAuctionAndOpen = [&](auto const& window) {
-        closeModule("auction");
+    auto closeAuctionAndOpen = [open](MainGUI& gui, auto const& window) {
+        gui.closeModule("auction");
         open(window);
     };
-    if (name == "store") {
-        int const npc = getEventData<int>(
-            params, "npcId", World::sharedInstance().getSettings().get<"globalStoreNpc">());
-        if (s.store) s.store->openWithNpcId(npc);
-    } else if (name == "chat") {
-        open(s.chatPanel);
-    } else if (name == "auction") {
-        if (s.auction) {
-            closeStayAloneWidgetsExcept(s.auction.get());
-            s.auction->openNormal();
-        }
-    } else if (name == "reputations") {
-        closeAuctionAndOpen(s.reputations);
-    } else if (name == "collections") {
-        closeAuctionAndOpen(s.collections);
-    } else if (name == "taskslog") {
-        closeAuctionAndOpen(s.questsWindow);
-    } else if (name == "taskWindow") {
-        int const id = getEventData<int>(params, "id", 0);
-        if (id != 0 && s.taskWindow) s.taskWindow->openWithTaskId(id);
-    } else if (name == "book") {
-        closeAuctionAndOpen(s.book);
-    } else if (name == "bag") {
-        open(s.persWindow);
-    } else if (name == "professions") {
-        closeAuctionAndOpen(s.professions);
-    } else if (name == "achievements") {
-        open(s.achievements);
-    } else if (name == "clans") {
-        if (s.clanInfoWindow)
-            s.clanInfoWindow->open();
-        else
-            showWebLink_("clans", "Кланы");
-    } else if (name == "qx") {
-        // Nothing to open.
-    } else if (name == "forum") {
-        showWebLink_("forum", "Форум");
-    } else if (name == "profile") {
-        showWebLink_("profile", "Профиль");
-    } else if (name == "ratings") {
-        showWebLink_("ratings", "Рейтинги");
-    } else if (name == "settings") {
-        open(s.globalSettings);
-    } else if (name == "npcDialog") {
-        open(s.npcDialog);
-    } else if (name == "battles") {
-        if (s.arenaWindow) {
-            s.arenaWindow->open();
-            if (int const id = getEventData<int>(params, "id", 0)) s.arenaWindow->showQueueById(id);
-        }
-    } else if (name == "levelUp") {
-        open(s.levelUp);
-    } else if (name == "renameWindow") {
-        if (s.renameWindow)
-            s.renameWindow->openWithCallback(
-                getEventData<std::string>(params, "name", {}),
-                getEventData<std::string>(params, "title", {}),
-                getEventData<std::function<void(std::string const&)>>(params, "callback", {}));
-    } else if (name == "enchants") {
-        if (s.enchants) {
-            s.enchants->close();
-            s.enchants->openWithItemInfo(getEventData<ItemData>(params, "item", ItemData()));
-        }
-    } else if (name == "ammoPanel") {
-        closeModule("shipBuffsWindow");
-        if (s.ammoPanel) {
-            s.ammoPanel->close();
-            s.ammoPanel->openWithData(
-                getEventData<int>(params, "part", 0),
-                getEventData<GUIAmmoPanelMode>(params, "mode", GUIAmmoPanelModeNone));
-        }
-    } else if (name == "clanexchanger") {
-        if (s.clanExchanger && World::sharedInstance().user().getClan().getId() != 0)
-            s.clanExchanger->open();
-    } else if (name == "admin") {
-        if (s.admin)
-            s.admin->openWithData(getEventData<std::string>(params, "nick", {}),
-                                  getEventData<std::string>(params, "page", {}));
-    } else if (name == "exit") {
-        exitToLogin();
-    } else {
-        for (auto const& child : getWidgets())
-            if (child->getModuleName() == name) {
-                child->open();
-                break;
-            }
+    static std::vector<OwnModule> const table = {
+        {"store",
+         [](MainGUI& g, P p) {
+             int const npc = getEventData<int>(
+                 p, "npcId", World::sharedInstance().getSettings().get<"globalStoreNpc">());
+             if (g.slots_->store) g.slots_->store->openWithNpcId(npc);
+         }},
+        {"chat", [open](MainGUI& g, P) { open(g.slots_->chatPanel); }},
+        {"auction",
+         [](MainGUI& g, P) {
+             if (auto const& auction = g.slots_->auction) {
+                 g.closeStayAloneWidgetsExcept(auction.get());
+                 auction->openNormal();
+             }
+         }},
+        {"reputations", [=](MainGUI& g, P) { closeAuctionAndOpen(g, g.slots_->reputations); }},
+        {"collections", [=](MainGUI& g, P) { closeAuctionAndOpen(g, g.slots_->collections); }},
+        {"taskslog", [=](MainGUI& g, P) { closeAuctionAndOpen(g, g.slots_->questsWindow); }},
+        {"taskWindow",
+         [](MainGUI& g, P p) {
+             int const id = getEventData<int>(p, "id", 0);
+             if (id != 0 && g.slots_->taskWindow) g.slots_->taskWindow->openWithTaskId(id);
+         }},
+        {"book", [=](MainGUI& g, P) { closeAuctionAndOpen(g, g.slots_->book); }},
+        {"bag", [open](MainGUI& g, P) { open(g.slots_->persWindow); }},
+        {"professions", [=](MainGUI& g, P) { closeAuctionAndOpen(g, g.slots_->professions); }},
+        {"achievements", [open](MainGUI& g, P) { open(g.slots_->achievements); }},
+        {"clans",
+         [](MainGUI& g, P) {
+             if (g.slots_->clanInfoWindow)
+                 g.slots_->clanInfoWindow->open();
+             else
+                 g.showWebLink_("clans", "Кланы");
+         }},
+        {"qx", [](MainGUI&, P) {}},
+        {"forum", [](MainGUI& g, P) { g.showWebLink_("forum", "Форум"); }},
+        {"profile", [](MainGUI& g, P) { g.showWebLink_("profile", "Профиль"); }},
+        {"ratings", [](MainGUI& g, P) { g.showWebLink_("ratings", "Рейтинги"); }},
+        {"settings", [open](MainGUI& g, P) { open(g.slots_->globalSettings); }},
+        {"npcDialog", [open](MainGUI& g, P) { open(g.slots_->npcDialog); }},
+        {"battles",
+         [](MainGUI& g, P p) {
+             if (auto const& arena = g.slots_->arenaWindow) {
+                 arena->open();
+                 if (int const id = getEventData<int>(p, "id", 0)) arena->showQueueById(id);
+             }
+         }},
+        {"levelUp", [open](MainGUI& g, P) { open(g.slots_->levelUp); }},
+        {"renameWindow",
+         [](MainGUI& g, P p) {
+             if (g.slots_->renameWindow)
+                 g.slots_->renameWindow->openWithCallback(
+                     getEventData<std::string>(p, "name", {}),
+                     getEventData<std::string>(p, "title", {}),
+                     getEventData<std::function<void(std::string const&)>>(p, "callback", {}));
+         }},
+        {"enchants",
+         [](MainGUI& g, P p) {
+             if (auto const& enchants = g.slots_->enchants) {
+                 enchants->close();
+                 enchants->openWithItemInfo(getEventData<ItemData>(p, "item", ItemData()));
+             }
+         }},
+        {"ammoPanel",
+         [](MainGUI& g, P p) {
+             g.closeModule("shipBuffsWindow");
+             if (auto const& ammo = g.slots_->ammoPanel) {
+                 ammo->close();
+                 ammo->openWithData(
+                     getEventData<int>(p, "part", 0),
+                     getEventData<GUIAmmoPanelMode>(p, "mode", GUIAmmoPanelModeNone));
+             }
+         }},
+        {"clanexchanger",
+         [open](MainGUI& g, P) {
+             if (World::sharedInstance().user().getClan().getId() != 0)
+                 open(g.slots_->clanExchanger);
+         }},
+        {"admin",
+         [](MainGUI& g, P p) {
+             if (g.slots_->admin)
+                 g.slots_->admin->openWithData(getEventData<std::string>(p, "nick", {}),
+                                               getEventData<std::string>(p, "page", {}));
+         }},
+        {"exit", [](MainGUI& g, P) { g.exitToLogin(); }},
+    };
+    return table;
+}
+
+std::vector<std::string> MainGUI::getOwnModuleNames() {
+    std::vector<std::string> names;
+    for (OwnModule const& module : ownModules_()) names.emplace_back(module.name);
+    return names;
+}
+
+bool MainGUI::openModule(std::string const& name, EventData const& params) {
+    if (!isInterfaceAvailable(name, "", 0)) return false;
+    auto const& own = ownModules_();
+    auto const it = std::find_if(own.begin(), own.end(),
+                                 [&](OwnModule const& module) { return name == module.name; });
+    if (it != own.end()) {
+        it->open(*this, params);
+        return true;
     }
+    // An empty name (a tutorial step without one) names no window; it must
+    // not open the first panel that has no name.
+    if (name.empty()) return true;
+    for (auto const& child : getWidgets())
+        if (child->getModuleName() == name) {
+            child->open();
+            break;
+        }
     return true;
 }
 

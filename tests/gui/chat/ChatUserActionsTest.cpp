@@ -51,9 +51,9 @@ protected:
     }
     // "Да" of the last confirmation.
     void confirmLast() {
-        ASSERT_FALSE(chatScreen->messages.empty());
-        ASSERT_TRUE(chatScreen->messages.back().onYes);
-        chatScreen->messages.back().onYes();
+        ASSERT_FALSE(windows->messages.empty());
+        ASSERT_TRUE(windows->messages.back().onYes);
+        windows->messages.back().onYes();
     }
 };
 
@@ -71,34 +71,47 @@ TEST_F(ChatUserActionsTest, TheRulesOfferExactlyTheAllowedButtons) {
                                         {"clan", object({{"id", 7}, {"title", "Clan"}})},
                                         {"buffs", object({{"1", object({{"injuryId", 3}})}})}}));
     Case const cases[] = {
-        {"own line in a clan, level above the party minimum", [] {},
-         user(object({{"nick", "me"}, {"clan", object({{"id", 7}})}})), {124, 128, 134, 145}},
+        {"own line in a clan, level above the party minimum",
+         [] {},
+         user(object({{"nick", "me"}, {"clan", object({{"id", 7}})}})),
+         {124, 128, 134, 145}},
         {"own line under a level below the party minimum",
-         [&] { me.setLevel(4); }, user(object({{"nick", "me"}})), {124, 128}},
-        {"a raid leader alone", [] { leadRaid({}); }, user(object({{"nick", "me"}})),
+         [&] { me.setLevel(4); },
+         user(object({{"nick", "me"}})),
+         {124, 128}},
+        {"a raid leader alone",
+         [] { leadRaid({}); },
+         user(object({{"nick", "me"}})),
          {124, 129, 134}},
-        {"a raid leader with a member", [] { leadRaid({"bob"}); },
-         user(object({{"nick", "me"}})), {124, 129, 131, 134}},
-        {"another player, nicks shown", [] {}, other,
+        {"a raid leader with a member",
+         [] { leadRaid({"bob"}); },
+         user(object({{"nick", "me"}})),
+         {124, 129, 131, 134}},
+        {"another player, nicks shown",
+         [] {},
+         other,
          {121, 122, 124, 125, 126, 145, 147, 150, 151, 152, 153}},
         {"another player while nicks are hidden: moderation only",
          [&] {
              me.setAttribute("hideInterfaceAndMorokForBG", 1);
              me.getImpl().access = AccessType(object({{"gameModerator", true}, {"guard", true}}));
          },
-         other, {118, 119}},
+         other,
+         {118, 119}},
         {"a friend with the friends list full",
          [&] {
              me.getImpl().friends = {user(object({{"nick", "bob"}})),
                                      user(object({{"nick", "eve"}}))};
          },
-         other, {121, 122, 124, 125, 127, 145, 147, 150, 151, 152, 153}},
+         other,
+         {121, 122, 124, 125, 127, 145, 147, 150, 151, 152, 153}},
         {"a stranger with the friends list full",
          [&] {
              me.getImpl().friends = {user(object({{"nick", "ann"}})),
                                      user(object({{"nick", "eve"}}))};
          },
-         other, {121, 122, 124, 125, 145, 147, 150, 151, 152, 153}},
+         other,
+         {121, 122, 124, 125, 145, 147, 150, 151, 152, 153}},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,7 +142,8 @@ TEST_F(ChatUserActionsTest, AttackByTheNearbyListNeedsLevelFour) {
 }
 
 TEST_F(ChatUserActionsTest, IgnoreButtonsHaveTheirOwnColours) {
-    auto const buttons = ChatUserActions::getActionButtons(user(object({{"nick", "bob"}})), nullptr);
+    auto const buttons =
+        ChatUserActions::getActionButtons(user(object({{"nick", "bob"}})), nullptr);
     ASSERT_TRUE(buttons.count(153));
     EXPECT_EQ(buttons.at(153).colour, Gui::Default::Color("sadar"));
     EXPECT_EQ(buttons.at(122).colour, Gui::Default::Color("standart"));
@@ -144,13 +158,13 @@ TEST_F(ChatUserActionsTest, IgnoreButtonsHaveTheirOwnColours) {
 TEST_F(ChatUserActionsTest, RemovingAFriendAsksFirstAndSendsOnYes) {
     goOnline();
     ChatUserActions::onExecuteAction(127, user(object({{"nick", "b<o>b"}})));
-    ASSERT_EQ(chatScreen->messages.size(), 1u);
-    EXPECT_EQ(chatScreen->messages[0].title, "Удаление из списка друзей");
-    EXPECT_EQ(chatScreen->messages[0].yesText, "Да");
-    EXPECT_EQ(chatScreen->messages[0].noText, "Нет");
-    EXPECT_FALSE(chatScreen->messages[0].onNo);
+    ASSERT_EQ(windows->messages.size(), 1u);
+    EXPECT_EQ(windows->messages[0].title, "Удаление из списка друзей");
+    EXPECT_EQ(windows->messages[0].yesText, "Да");
+    EXPECT_EQ(windows->messages[0].noText, "Нет");
+    EXPECT_FALSE(windows->messages[0].onNo);
     auto const view =
-        std::dynamic_pointer_cast<GUICustomRichTextView>(chatScreen->messages[0].content);
+        std::dynamic_pointer_cast<GUICustomRichTextView>(windows->messages[0].content);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getText().find("<o>"), std::string::npos) << "the nick is text, not mark-up";
     EXPECT_NE(view->getText().find(Utils::escapeMarkup("b<o>b")), std::string::npos);
@@ -164,12 +178,13 @@ TEST_F(ChatUserActionsTest, RemovingAFriendAsksFirstAndSendsOnYes) {
 
 TEST_F(ChatUserActionsTest, DeposingTheCaptainShortOfMoneyOffersTheBank) {
     World& world = World::sharedInstance();
-    world.setPartyTpls(AmfLongMap<PartyTpl>(object({{"3", object({{"id", 3}, {"leadershipPrice", 500}})}})));
+    world.setPartyTpls(
+        AmfLongMap<PartyTpl>(object({{"3", object({{"id", 3}, {"leadershipPrice", 500}})}})));
     world.user().getParty().setTplId(3);
     world.user().getImpl().money = 100;
     ChatUserActions::onExecuteAction(144, user(object({{"nick", "cap"}})));
-    ASSERT_EQ(chatScreen->messages.size(), 1u);
-    EXPECT_EQ(chatScreen->messages[0].title, "Бунт на корабле");
+    ASSERT_EQ(windows->messages.size(), 1u);
+    EXPECT_EQ(windows->messages[0].title, "Бунт на корабле");
     confirmLast();
     ASSERT_EQ(screen->alerts.size(), 1u);
     Alert const& alert = screen->alerts[0];
@@ -190,7 +205,7 @@ TEST_F(ChatUserActionsTest, LeavingTheRaidClearsItOnlyWhenTheCommandWentOut) {
     EXPECT_FALSE(me.getRaid().isEmpty()) << "no session: nothing was sent";
     goOnline();
     ChatUserActions::onExecuteAction(131, user(object({{"nick", "me"}})));
-    EXPECT_NE(chatScreen->messages.back().content, nullptr);
+    EXPECT_NE(windows->messages.back().content, nullptr);
     confirmLast();
     EXPECT_TRUE(me.getRaid().isEmpty());
     auto const commands = awaitSent(1);
@@ -228,7 +243,7 @@ TEST_F(ChatUserActionsTest, RefusalsNameTheirReason) {
         ASSERT_EQ(screen->alerts[0].buttons.size(), 1u);
         EXPECT_EQ(screen->alerts[0].buttons.front().getTitle(), "Закрыть");
     }
-    EXPECT_TRUE(userScreen->calls.empty());
+    EXPECT_TRUE(windows->calls.empty());
 }
 
 TEST_F(ChatUserActionsTest, WritingSwitchesEveryBoxAndAddsTheNewOne) {
@@ -246,13 +261,11 @@ TEST_F(ChatUserActionsTest, WritingSwitchesEveryBoxAndAddsTheNewOne) {
 TEST_F(ChatUserActionsTest, ClanPageAddressCarriesTheTitleEncoded) {
     World::sharedInstance().setSettings(
         Settings(object({{"clanInfoURI", "https://game.example/clan?title=%s"}})));
-    ChatUserActions::onExecuteAction(145,
-                                     user(object({{"nick", "bob"},
-                                                  {"clan", object({{"id", 7},
-                                                                   {"title", "A&b/c d"}})}})));
+    ChatUserActions::onExecuteAction(
+        145, user(object({{"nick", "bob"}, {"clan", object({{"id", 7}, {"title", "A&b/c d"}})}})));
     ChatUserActions::onExecuteAction(145, user(object({{"nick", "bob"}})));
-    EXPECT_EQ(userScreen->calls, (std::vector<std::string>{
-                                     "web Клан https://game.example/clan?title=A%26b%2Fc%20d"}));
+    EXPECT_EQ(windows->calls,
+              (std::vector<std::string>{"web Клан https://game.example/clan?title=A%26b%2Fc%20d"}));
 }
 
 TEST_F(ChatUserActionsTest, TheMenuRunsAChosenRowAndClosesThePopups) {
@@ -261,13 +274,13 @@ TEST_F(ChatUserActionsTest, TheMenuRunsAChosenRowAndClosesThePopups) {
     auto const commands = awaitSent(1);
     ASSERT_EQ(cmd(commands[0]), "getUserPubData");
     ASSERT_GT(menu->getPubDataSeq(), 0);
-    Model::sharedInstance()->dispatchEvent(static_cast<Evt>(214),
-                                           {{"seq", menu->getPubDataSeq() + 1},
-                                            {"user", user(object({{"nick", "eve"}}))}});
-    EXPECT_TRUE(menu->getRowIds().empty()) << "another request's reply";
     Model::sharedInstance()->dispatchEvent(
         static_cast<Evt>(214),
-        {{"seq", menu->getPubDataSeq()}, {"user", user(object({{"nick", "bob"}, {"online", true}}))}});
+        {{"seq", menu->getPubDataSeq() + 1}, {"user", user(object({{"nick", "eve"}}))}});
+    EXPECT_TRUE(menu->getRowIds().empty()) << "another request's reply";
+    Model::sharedInstance()->dispatchEvent(
+        static_cast<Evt>(214), {{"seq", menu->getPubDataSeq()},
+                                {"user", user(object({{"nick", "bob"}, {"online", true}}))}});
     auto const& rows = menu->getRowIds();
     ASSERT_FALSE(rows.empty());
     EXPECT_TRUE(std::is_sorted(rows.rbegin(), rows.rend())) << "highest id first";

@@ -81,14 +81,15 @@ TEST_F(ChatUserLineTest, AnOfflineFramedLineShowsItsMarksInOrderAndDimsWhatFollo
     EXPECT_EQ(bob->getIcon(GUIChatUser::IconPoverty), nullptr);
     std::vector<GUIWidget*> order;
     for (auto const& part : bob->getInfoFrame()->getWidgets()) order.push_back(part.get());
-    EXPECT_EQ(order, (std::vector<GUIWidget*>{prison.get(), rank.get(), bob->getLevelLabel().get()}));
+    EXPECT_EQ(order,
+              (std::vector<GUIWidget*>{prison.get(), rank.get(), bob->getLevelLabel().get()}));
     EXPECT_EQ(bob->getNickLabel()->getOpacity(), 60);
     EXPECT_EQ(bob->getLevelLabel()->getOpacity(), 60);
     EXPECT_EQ(rank->getOpacity(), 60);
     EXPECT_EQ(prison->getOpacity(), 255);
     EXPECT_EQ(bob->getVisualState(), GUIChatUser::Normal);
-    auto const freeLine = line(user(object({{"nick", "BOB"}, {"online", false}})),
-                               GUIChatUser::Simple);
+    auto const freeLine =
+        line(user(object({{"nick", "BOB"}, {"online", false}})), GUIChatUser::Simple);
     EXPECT_EQ(freeLine->getNickLabel()->getOpacity(), 255) << "a free line is never dimmed";
 }
 
@@ -103,9 +104,13 @@ TEST_F(ChatUserLineTest, NickColourFollowsTheFirstRuleThatHolds) {
         {"valor", object({{"nick", "BOB"}, {"kind", 2}}), kFont, Gui::Default::Color("valor")},
         {"sadar", object({{"nick", "BOB"}, {"kind", 1}}), kFont, Gui::Default::Color("sadar")},
         {"neither", object({{"nick", "BOB"}, {"kind", 9}}), kFont, Gui::Default::Color("dark")},
-        {"chat colour", object({{"nick", "BOB"}, {"kind", 2}, {"chatColor", "#102030"}}), kFont,
+        {"chat colour",
+         object({{"nick", "BOB"}, {"kind", 2}, {"chatColor", "#102030"}}),
+         kFont,
          {16, 32, 48}},
-        {"own line over a chat colour", object({{"nick", "me"}, {"chatColor", "#102030"}}), kFont,
+        {"own line over a chat colour",
+         object({{"nick", "me"}, {"chatColor", "#102030"}}),
+         kFont,
          {0, 56, 0}},
         {"gradient font", object({{"nick", "me"}}), "static/data/font/normal_gradient.fnt",
          Gui::Default::Color("white")},
@@ -118,8 +123,8 @@ TEST_F(ChatUserLineTest, NickColourFollowsTheFirstRuleThatHolds) {
 }
 
 TEST_F(ChatUserLineTest, TheNickIsDrawnInTheFactionColour) {
-    auto bob = line(user(object({{"nick", "BOB"}, {"kind", 2}, {"online", true}})),
-                    GUIChatUser::Simple);
+    auto bob =
+        line(user(object({{"nick", "BOB"}, {"kind", 2}, {"online", true}})), GUIChatUser::Simple);
     bob->setPosition(100, 100, AnchorLeft | AnchorBottom);
     scene->addChild(bob, 1000);
     step();
@@ -127,7 +132,8 @@ TEST_F(ChatUserLineTest, TheNickIsDrawnInTheFactionColour) {
     engine::Point const inside = nick->convertToWorldSpace({2, float(nick->getHeight()) / 2});
     auto const f = frame();
     engine::Color3B const valor = Gui::Default::Color("valor");
-    EXPECT_TRUE(gltest::rgbIs(f, int(inside.x), int(inside.y), {valor.r, valor.g, valor.b, 255}, 2));
+    EXPECT_TRUE(
+        gltest::rgbIs(f, int(inside.x), int(inside.y), {valor.r, valor.g, valor.b, 255}, 2));
     scene->removeChild(bob);
 }
 
@@ -182,8 +188,8 @@ TEST_F(ChatUserLineTest, TappingAListedRowSelectsItAndTappingAgainDeselects) {
     push(*bob, bob->getContentFrame().get());
     EXPECT_EQ(bob->getVisualState(), GUIChatUser::Selected);
     EXPECT_EQ(list->getSelectedNick(), "BOB");
-    ASSERT_EQ(chatScreen->popups.size(), 1u);
-    EXPECT_EQ(chatScreen->popups[0].type, 17);
+    ASSERT_EQ(windows->popups.size(), 1u);
+    EXPECT_EQ(windows->popups[0].type, 17);
     push(*bob, bob->getContentFrame().get());
     EXPECT_EQ(bob->getVisualState(), GUIChatUser::Normal);
     EXPECT_EQ(list->getSelectedNick(), "");
@@ -192,12 +198,12 @@ TEST_F(ChatUserLineTest, TappingAListedRowSelectsItAndTappingAgainDeselects) {
     EXPECT_EQ(bob->getVisualState(), GUIChatUser::Normal) << "alone, only the menu button acts";
     bob->setIsMenuButton(true);
     push(*bob, bob->getMenuButton().get());
-    ASSERT_EQ(chatScreen->popups.size(), 2u);
-    auto const menu = std::dynamic_pointer_cast<GUIUserMenu>(chatScreen->popups[1].content);
+    ASSERT_EQ(windows->popups.size(), 2u);
+    auto const menu = std::dynamic_pointer_cast<GUIUserMenu>(windows->popups[1].content);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getNick(), "BOB");
-    EXPECT_EQ(chatScreen->popups[1].sides, (std::list<Gui::PopupArrowSide>{Gui::SideRight,
-                                                                            Gui::SideLeft}));
+    EXPECT_EQ(windows->popups[1].sides,
+              (std::list<Gui::PopupArrowSide>{Gui::SideRight, Gui::SideLeft}));
 }
 
 TEST_F(ChatUserLineTest, ADesktopNickTapAddsItsBoxOnceAndOpensTheChat) {
@@ -212,7 +218,8 @@ TEST_F(ChatUserLineTest, ADesktopNickTapAddsItsBoxOnceAndOpensTheChat) {
     push(*bob, bob->getNickLabel().get());
     int boxes = 0;
     for (auto const& item : edit->getPromptItems())
-        if (auto box = std::dynamic_pointer_cast<GUIChatUserBox>(item)) boxes += box->getNick() == "BOB";
+        if (auto box = std::dynamic_pointer_cast<GUIChatUserBox>(item))
+            boxes += box->getNick() == "BOB";
     EXPECT_EQ(boxes, 1);
 }
 
@@ -276,7 +283,7 @@ TEST_F(ChatUserLineTest, WithNothingToJoinOrUseTheAttackDialogOpens) {
     auto row = listedClanWarLine(user(object({{"nick", "BOB"}})));
     row->onUserPubDataForClanWar(
         user(object({{"nick", "BOB"}, {"fight", object({{"fightId", "f1"}, {"assaultId", 3}})}})));
-    EXPECT_EQ(userScreen->calls, (std::vector<std::string>{"attackDialog BOB"}));
+    EXPECT_EQ(windows->calls, (std::vector<std::string>{"attackDialog BOB"}));
 }
 
 } // namespace

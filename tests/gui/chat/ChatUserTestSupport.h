@@ -12,8 +12,7 @@
 #include "app/platform/MorvikPlatforms.h"
 #include "app/screen/ScreenPort.h"
 #include "app/thread/Dispatcher.h"
-#include "gui/windows/chat/ChatScreenPort.h"
-#include "gui/windows/chat/ChatUserScreenPort.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "messages/BaseUser.h"
 #include "network/NetworkTestSupport.h"
 #include "network/game/MorvikServer.h"
@@ -32,35 +31,20 @@ using testing_support::object;
 using RecordingScreen = testing_support::RecordingScreen;
 using Alert = RecordingScreen::Alert;
 
-// The chat's screen with the real chat panel; the rest recorded.
-class RecordingChatScreen : public ChatScreenPort {
+// The windows' screen with the real chat panel; the popups, message windows
+// and the other players' windows recorded.
+class RecordingWindowsScreen : public WindowsScreenPort {
 public:
-    explicit RecordingChatScreen(std::shared_ptr<GUIChatPanel> panel) : panel(std::move(panel)) {}
+    explicit RecordingWindowsScreen(std::shared_ptr<GUIChatPanel> panel)
+        : panel(std::move(panel)) {}
     std::shared_ptr<GUIChatPanel> getChatPanel() const override { return panel; }
-    bool isFightState() const override { return false; }
     int getGuiHeight() const override { return 768; }
     int getGuiWidth() const override { return 1024; }
-    std::optional<std::string> getServerLanguage() const override { return std::nullopt; }
     bool openPopup(Gui::PopupParams const& params) override {
         popups.push_back(params);
         return true;
     }
     void showMsgWindow(Gui::Message::MessageDef const& def) override { messages.push_back(def); }
-    void showAlert(std::string const&, std::string const&) override {}
-    void showChatMessageDialog(std::shared_ptr<ChatMessage> const&) override {}
-    void setExclamationChatValue(int) override {}
-    void removeExclamationChatIcon() override {}
-    void closeAttackUserDialog() override {}
-    std::shared_ptr<GUIWidget> getModuleByName(std::string const&) const override {
-        return nullptr;
-    }
-    std::shared_ptr<GUIChatPanel> panel;
-    std::vector<Gui::PopupParams> popups;
-    std::vector<Gui::Message::MessageDef> messages;
-};
-
-class RecordingUserScreen : public ChatUserScreenPort {
-public:
     void openAttackUserDialog(BaseUser const& user) override {
         calls.push_back("attackDialog " + user.getNick());
     }
@@ -79,6 +63,10 @@ public:
     void showChangeRoleDialog(BaseUser const& member, bool assignMode) override {
         calls.push_back((assignMode ? "assign " : "swap ") + member.getNick());
     }
+    std::shared_ptr<GUIChatPanel> panel;
+    std::vector<Gui::PopupParams> popups;
+    std::vector<Gui::Message::MessageDef> messages;
+    // The other players' windows asked for, in order.
     std::vector<std::string> calls;
 };
 
@@ -106,10 +94,10 @@ protected:
         UserVO& me = world.user();
         me.setLevel(10);
         me.setKind(1);
-        chatScreen = std::make_shared<RecordingChatScreen>(slots().chatPanel);
+        windows = std::make_shared<RecordingWindowsScreen>(slots().chatPanel);
         ScreenPort::install(screen);
-        ChatScreenPort::install(chatScreen);
-        ChatUserScreenPort::install(userScreen);
+        previousWindows_ = WindowsScreenPort::current();
+        WindowsScreenPort::install(windows);
     }
     void TearDown() override {
         if (online_) MorvikServer::shared()->reset(MorvikServer::ResetWithLogout);
@@ -121,7 +109,7 @@ protected:
         me.getImpl().autoUseItems.clear();
         me.getBag().clear();
         me.reset("test");
-        ChatUserScreenPort::install({});
+        WindowsScreenPort::install(previousWindows_);
         chattest::ChatTest::TearDown();
     }
     // The session on the peer; the commands after "enter" come in order.
@@ -152,13 +140,13 @@ protected:
     }
 
     std::shared_ptr<RecordingScreen> screen = std::make_shared<RecordingScreen>();
-    std::shared_ptr<RecordingChatScreen> chatScreen;
-    std::shared_ptr<RecordingUserScreen> userScreen = std::make_shared<RecordingUserScreen>();
+    std::shared_ptr<RecordingWindowsScreen> windows;
     testing_support::TempDir dir;
     peers::HttpGamePeer peer;
 
 private:
     bool online_ = false;
+    std::weak_ptr<WindowsScreenPort> previousWindows_;
 };
 
 } // namespace chatusertest

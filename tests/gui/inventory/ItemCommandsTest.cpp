@@ -3,19 +3,19 @@
 // all-items filter as the custom data "bagClient".
 #include "gui/inventory/InventoryTestSupport.h"
 
+#include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/text/Base64.h"
 #include "app/thread/Dispatcher.h"
 #include "gui/controls/GUIListPanel.h"
+#include "gui/controls/GUISpriteButton.h"
 #include "gui/toolkit/DefaultButtons.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/inventory/GUIAllItemsTabSettingsPanel.h"
 #include "gui/windows/inventory/GUIBag.h"
 #include "gui/windows/inventory/GUIItemCell.h"
 #include "gui/windows/inventory/GUIItemCount.h"
 #include "gui/windows/inventory/GUIItemInfo.h"
-#include "gui/windows/inventory/ItemInfoHost.h"
-#include "app/bus/Model.h"
-#include "gui/controls/GUISpriteButton.h"
 #include "messages/records/NpcStoreRecords.h"
 #include "network/NetworkTestSupport.h"
 #include "network/game/MorvikServer.h"
@@ -129,10 +129,18 @@ protected:
     }
     void press(int actionId) { window->onWidgetAction(window.get(), actionId, EvtWidgetPush, {}); }
 
-    // Keeps the message windows the item window asks for.
-    struct CapturingHost : ItemInfoHost {
+    // Keeps the message windows the item window asks for while it is
+    // installed, and puts back the screen it found.
+    struct CapturingScreen : WindowsScreenPort {
         std::vector<Gui::Message::MessageDef> shown;
         void showMsgWindow(Gui::Message::MessageDef const& def) override { shown.push_back(def); }
+    };
+    struct InstalledScreen {
+        std::shared_ptr<CapturingScreen> screen = std::make_shared<CapturingScreen>();
+        std::weak_ptr<WindowsScreenPort> previous = WindowsScreenPort::current();
+        InstalledScreen() { WindowsScreenPort::install(screen); }
+        ~InstalledScreen() { WindowsScreenPort::install(previous); }
+        CapturingScreen* operator->() const { return screen.get(); }
     };
 
     std::shared_ptr<GUIItemInfo> window;
@@ -175,14 +183,13 @@ TEST_F(ItemInfoCommandsTest, StoreAsksAboveThePlayersLevelAndBuysTheLimitOnYes) 
     setTemplates({object({{"id", 7}, {"picture", kIcon}, {"level", 99}})});
     World::sharedInstance().setNpcItemGroups(
         AmfLongMap<NpcItemGroup>(object({{"9", object({{"id", 9}, {"maxCnt", 4}})}})));
-    NpcItem offer(object({{"id", 5}, {"npcId", globalNpc}, {"itemTplId", 7}, {"price", 0},
-                          {"npcItemGroupId", 9}}));
-    gui->openItemInfo({{"place", std::string("store")}, {"itemTplId", 7}, {"npcItem", offer},
-                       {"state", 2}});
+    NpcItem offer(object(
+        {{"id", 5}, {"npcId", globalNpc}, {"itemTplId", 7}, {"price", 0}, {"npcItemGroupId", 9}}));
+    gui->openItemInfo(
+        {{"place", std::string("store")}, {"itemTplId", 7}, {"npcItem", offer}, {"state", 2}});
     ASSERT_EQ(window->getState(), GUIItemInfoState::Buy);
     EXPECT_EQ(window->getItemCount()->getAmount(), 4) << "no count: the limit";
-    auto host = std::make_shared<CapturingHost>();
-    window->setHost(host);
+    InstalledScreen host;
     press(-83);
     ASSERT_EQ(host->shown.size(), 1u);
     EXPECT_EQ(host->shown[0].title, "Магазин");
@@ -197,10 +204,13 @@ TEST_F(ItemInfoCommandsTest, StoreAsksAboveThePlayersLevelAndBuysTheLimitOnYes) 
     EXPECT_EQ(static_cast<int>(line["cnt"]), 4);
 
     // A "single" offer is limited to 1: its arrows are off.
-    NpcItem single(object({{"id", 6}, {"npcId", globalNpc}, {"itemTplId", 7}, {"single", true},
+    NpcItem single(object({{"id", 6},
+                           {"npcId", globalNpc},
+                           {"itemTplId", 7},
+                           {"single", true},
                            {"npcItemGroupId", 9}}));
-    gui->openItemInfo({{"place", std::string("store")}, {"itemTplId", 7}, {"npcItem", single},
-                       {"state", 2}});
+    gui->openItemInfo(
+        {{"place", std::string("store")}, {"itemTplId", 7}, {"npcItem", single}, {"state", 2}});
     EXPECT_EQ(window->getItemCount()->getMaxAmount(), 1);
     EXPECT_FALSE(window->getItemCount()->getLessButton()->getIsEnabled());
     EXPECT_FALSE(window->getItemCount()->getMoreButton()->getIsEnabled());

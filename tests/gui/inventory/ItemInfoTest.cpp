@@ -15,7 +15,6 @@
 #include "gui/windows/inventory/GUIItemCount.h"
 #include "gui/windows/inventory/GUIItemInfo.h"
 #include "gui/windows/inventory/GUIMoveItem.h"
-#include "gui/windows/inventory/ItemInfoHost.h"
 #include "network/game/MorvikServer.h"
 #include "templates/House.h"
 #include "templates/Settings.h"
@@ -38,9 +37,7 @@ protected:
         window.reset();
         InventoryTest::TearDown();
     }
-    void open(EventData params) {
-        gui->openItemInfo(params);
-    }
+    void open(EventData params) { gui->openItemInfo(params); }
     // Shown buttons as "name/actionId/colour" (G, Y, R).
     std::vector<std::string> buttons() const {
         std::vector<std::string> out;
@@ -49,9 +46,7 @@ protected:
                           "GYR"[static_cast<int>(b.color)]);
         return out;
     }
-    void press(int actionId) {
-        window->onWidgetAction(window.get(), actionId, EvtWidgetPush, {});
-    }
+    void press(int actionId) { window->onWidgetAction(window.get(), actionId, EvtWidgetPush, {}); }
     static ItemData bagItem(std::string const& id) {
         return *World::sharedInstance().user().getBag().getItem(id);
     }
@@ -59,7 +54,8 @@ protected:
     std::vector<std::string> infoTexts() const {
         std::vector<std::string> out;
         std::function<void(GUIWidget const&)> walk = [&](GUIWidget const& w) {
-            if (auto const* label = dynamic_cast<GUILabel const*>(&w)) out.push_back(label->getString());
+            if (auto const* label = dynamic_cast<GUILabel const*>(&w))
+                out.push_back(label->getString());
             if (auto const* frame = dynamic_cast<GUIFrame const*>(&w))
                 for (auto const& child : frame->getWidgets()) walk(*child);
         };
@@ -71,8 +67,12 @@ protected:
 };
 
 TEST_F(ItemInfoTest, BagItemButtonsPutOneGreenFirstAndOneRedLast) {
-    setTemplates({object({{"id", 7}, {"picture", kIcon}, {"price", 10}, {"toBelt", true},
-                          {"morok", true}, {"canDestruct", true}})});
+    setTemplates({object({{"id", 7},
+                          {"picture", kIcon},
+                          {"price", 10},
+                          {"toBelt", true},
+                          {"morok", true},
+                          {"canDestruct", true}})});
     setBag({object({{"id", "a1"}, {"itemTplId", 7}, {"place", object({{"bag", 4}})}})});
     open({{"place", std::string("bag")}, {"itemTplId", 7}, {"itemData", bagItem("a1")}});
     ASSERT_TRUE(window->isOpen());
@@ -99,7 +99,7 @@ TEST_F(ItemInfoTest, BagItemButtonsPutOneGreenFirstAndOneRedLast) {
     press(-82);
     EXPECT_EQ(window->getState(), GUIItemInfoState::Sell);
     EXPECT_EQ(buttons(), (std::vector<std::string>{"item_dust/-111/G", "item_all/-84/Y",
-                                                  "item_cancel/-85/Y", "item_sell/-83/R"}));
+                                                   "item_cancel/-85/Y", "item_sell/-83/R"}));
     EXPECT_GT(window->getNextButtonId(), before) << "never reset";
     EXPECT_EQ(window->getTitle(), "ПРОДАЖА: ") << "the window shows titles in capitals";
 
@@ -110,7 +110,9 @@ TEST_F(ItemInfoTest, BagItemButtonsPutOneGreenFirstAndOneRedLast) {
 TEST_F(ItemInfoTest, SellModeOfASinglePieceHasNoAllButton) {
     setTemplates({object({{"id", 7}, {"title", "Меч"}, {"price", 10}})});
     setBag({object({{"id", "a1"}, {"itemTplId", 7}, {"place", object({{"bag", 1}})}})});
-    open({{"place", std::string("bag")}, {"itemTplId", 7}, {"itemData", bagItem("a1")},
+    open({{"place", std::string("bag")},
+          {"itemTplId", 7},
+          {"itemData", bagItem("a1")},
           {"state", 1}});
     EXPECT_EQ(buttons(), (std::vector<std::string>{"item_cancel/-85/Y", "item_sell/-83/R"}));
     EXPECT_EQ(window->getTitle(), "ПРОДАЖА: МЕЧ");
@@ -165,8 +167,8 @@ TEST_F(ItemInfoTest, AmountChooserBoundsAndTotals) {
 
 TEST_F(ItemInfoTest, ChargeBarAndItsText) {
     setTemplates({object({{"id", 7}, {"maxCharge", 7}})});
-    setBag({object({{"id", "a1"}, {"itemTplId", 7}, {"charge", 3},
-                    {"place", object({{"bag", 1}})}})});
+    setBag(
+        {object({{"id", "a1"}, {"itemTplId", 7}, {"charge", 3}, {"place", object({{"bag", 1}})}})});
     open({{"place", std::string("bag")}, {"itemTplId", 7}, {"itemData", bagItem("a1")}});
     auto const& charge = window->getChargeFrame();
     ASSERT_TRUE(charge->isOpen());
@@ -175,7 +177,8 @@ TEST_F(ItemInfoTest, ChargeBarAndItsText) {
     ASSERT_NE(bars, nullptr);
     std::vector<int> progress;
     for (auto const& w : bars->getWidgets())
-        if (auto* bar = dynamic_cast<GUIProgressBar*>(w.get())) progress.push_back(bar->getProgress());
+        if (auto* bar = dynamic_cast<GUIProgressBar*>(w.get()))
+            progress.push_back(bar->getProgress());
     std::sort(progress.begin(), progress.end());
     EXPECT_EQ(progress, (std::vector<int>{42, 100}));
     auto* text = dynamic_cast<GUILabel*>(charge->getWidget(1).get());
@@ -220,11 +223,11 @@ TEST_F(ItemInfoTest, BeltItemsGetTheMoveFrameAndMovesAreStoredOnClose) {
 }
 
 TEST_F(ItemInfoTest, ExpiredItemKeepsZeroSecondsAndTheTitleTakesTheQualityColour) {
-    World::sharedInstance().setQualities(AmfLongMap<Quality>(
-        object({{"3", object({{"id", 3}, {"color", "#00ff00"}})}})));
+    World::sharedInstance().setQualities(
+        AmfLongMap<Quality>(object({{"3", object({{"id", 3}, {"color", "#00ff00"}})}})));
     setTemplates({object({{"id", 7}, {"title", "Кольцо"}, {"quality", 3}})});
-    setBag({object({{"id", "a1"}, {"itemTplId", 7}, {"expireTime", 50.0},
-                    {"place", object({{"bag", 1}})}})});
+    setBag({object(
+        {{"id", "a1"}, {"itemTplId", 7}, {"expireTime", 50.0}, {"place", object({{"bag", 1}})}})});
     MorvikServer::shared()->update(100);
     open({{"place", std::string("bag")}, {"itemTplId", 7}, {"itemData", bagItem("a1")}});
     EXPECT_EQ(window->getTitle(), "КОЛЬЦО");
@@ -295,10 +298,14 @@ protected:
 
 TEST_F(ItemInfoRowsTest, AuctionStackShowsPerPiecePricesAndTheTargetNick) {
     setTemplates({object({{"id", 7}, {"title", "Кольцо"}})});
-    setBag({object({{"id", "a1"}, {"itemTplId", 7}, {"place", object({{"auction", 3}})},
+    setBag({object({{"id", "a1"},
+                    {"itemTplId", 7},
+                    {"place", object({{"auction", 3}})},
                     {"target", object({{"nick", "Вася"}})}})});
     Lot const lot(object({{"price", 100}, {"buyout", 250}, {"user", object({{"nick", "Петя"}})}}));
-    open({{"place", std::string("auction")}, {"itemTplId", 7}, {"itemData", bagItem("a1")},
+    open({{"place", std::string("auction")},
+          {"itemTplId", 7},
+          {"itemData", bagItem("a1")},
           {"lot", lot}});
     auto const texts = infoTexts();
     for (char const* expected :
@@ -329,14 +336,15 @@ TEST_F(ItemInfoRowsTest, LevelRowTurnsRedOnlyBelowTheRequiredLevel) {
     user.setLevel(saved);
 }
 
-
 TEST_F(ItemInfoRowsTest, ClanChestAsksBeforeTheItemBecomesTheClans) {
     setTemplates({object({{"id", 7}})});
     // A single (not stackable) item arrives with its bare place name.
     setBag({object({{"id", "a1"}, {"itemTplId", 7}, {"place", "bag"}})});
     World::sharedInstance().setHouses(
         AmfLongMap<House>(object({{"4", object({{"id", 4}, {"clan", true}})}})));
-    open({{"place", std::string("bag")}, {"itemTplId", 7}, {"itemData", bagItem("a1")},
+    open({{"place", std::string("bag")},
+          {"itemTplId", 7},
+          {"itemData", bagItem("a1")},
           {"houseId", 4}});
     auto const shown = buttons();
     EXPECT_NE(std::find(shown.begin(), shown.end(), "item_tohouse/-124/Y"), shown.end());

@@ -195,7 +195,7 @@ TEST_F(BottomPanelTest, TheChatButtonTogglesTheChatButLeavesItOpenInABattle) {
 
 TEST_F(BottomPanelTest, TheChatBadgeShowsAMarkForAnyPositiveValue) {
     // The chat model reaches the badge through the chat panel.
-    MainGUI::installChatScreen(gui);
+    MainGUI::installWindowsScreen(gui);
     for (int value : {1, 7}) {
         gui->getChatPanel()->setExclamationChatValue(value);
         ASSERT_TRUE(panel->getChatBadgeLabel());
@@ -204,7 +204,7 @@ TEST_F(BottomPanelTest, TheChatBadgeShowsAMarkForAnyPositiveValue) {
     gui->getChatPanel()->setExclamationChatValue(0);
     EXPECT_FALSE(panel->getChatBadgeLabel());
     panel->removeExclamationChatIcon();
-    MainGUI::installChatScreen(nullptr);
+    MainGUI::installWindowsScreen(nullptr);
 }
 
 TEST_F(BottomPanelTest, TheSwitchersFaceAndHintFollowThePlace) {

@@ -107,16 +107,16 @@ TEST_F(ModulesTest, OpeningAndClosingByName) {
     EXPECT_TRUE(gui->openModule("forum", {}));
     EXPECT_FALSE(gui->isWebWindowOpen());
     // Any other name opens the child of that module name.
-    EXPECT_TRUE(gui->openModule("dressRoom", {}));
+    EXPECT_TRUE(gui->openModule("dressroom", {}));
     EXPECT_TRUE(s.dressRoom->isOpen());
-    EXPECT_TRUE(gui->closeModule("dressRoom"));
+    EXPECT_TRUE(gui->closeModule("dressroom"));
     EXPECT_FALSE(s.dressRoom->isOpen());
     EXPECT_FALSE(gui->closeModule("nothing"));
     // The windows' reports keep the list of open modules.
     EXPECT_EQ(gui->getTopOpenModule(), "");
     drain();
     EXPECT_TRUE(gui->isModuleOpen("book"));
-    EXPECT_FALSE(gui->isModuleOpen("dressRoom"));
+    EXPECT_FALSE(gui->isModuleOpen("dressroom"));
     EXPECT_EQ(gui->getTopOpenModule(), "battles");
 }
 

@@ -10,5 +10,5 @@
 class GUIDressRoom : public Gui::Windows::PlaceholderWindow {
 public:
     static std::shared_ptr<GUIDressRoom> dressRoom() { return Morvik::create<GUIDressRoom>(); }
-    GUIDressRoom() : PlaceholderWindow("dressRoom", "GUIDressRoom", WithTitle) {}
+    GUIDressRoom() : PlaceholderWindow("dressroom", "GUIDressRoom", WithTitle) {}
 };

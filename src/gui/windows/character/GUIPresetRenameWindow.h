@@ -14,7 +14,7 @@ public:
         return Morvik::create<GUIPresetRenameWindow>();
     }
     GUIPresetRenameWindow()
-        : PlaceholderWindow("presetRenameWindow", "GUIPresetRenameWindow", WithTitle) {}
+        : PlaceholderWindow("presetWindow", "GUIPresetRenameWindow", WithTitle) {}
     void openWithPresetId(int presetId, std::string const& name) {
         record_("openWithPresetId", presetId, name);
     }

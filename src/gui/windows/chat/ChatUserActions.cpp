@@ -7,17 +7,17 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/TextDecoration.h"
 #include "gui/core/Defaults.h"
-#include "gui/windows/chat/ChatScreenPort.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
+#include "messages/records/FriendRecords.h"
 #include "messages/records/ItemTplRecords.h"
+#include "messages/records/PartyRecords.h"
 #include "messages/records/UserInfoParts.h"
 #include "templates/AreaTemplates.h"
 #include "templates/SeaportSettings.h"
 #include "templates/Settings.h"
 #include "templates/TemplateRecords.h"
-#include "messages/records/FriendRecords.h"
-#include "messages/records/PartyRecords.h"
 #include "user/ActiveEvents.h"
 #include "user/ClanVO.h"
 #include "user/DockVO.h"
@@ -90,7 +90,7 @@ GUIChatUserExtension::Item button(int id) {
 // The nearby players list of the chat panel knows the nick; false without a
 // panel or a list.
 bool nearbyListHas(std::string const& nick) {
-    auto const panel = ChatScreenPort::chatPanel();
+    auto const panel = WindowsScreenPort::chatPanel();
     auto const list = panel ? panel->getChatTypeTab() : nullptr;
     return list && list->userExists(nick);
 }
@@ -241,8 +241,7 @@ std::map<int, GUIChatUserExtension::Item> getActionButtons(BaseUser const& user,
         if (clanId != 0) add(151);
     }
     // 10–12. Curse, mechanoid, healing.
-    if (!isMe && me.areCursesAtBag() && !inFight && !busy && !clanMember && !partyMember)
-        add(148);
+    if (!isMe && me.areCursesAtBag() && !inFight && !busy && !clanMember && !partyMember) add(148);
     if (me.areMechanoidsAtBag() && !isMe && !inFight && !clanMember && !partyMember && !hidden)
         add(149);
     if (auto const& buffs = user.get<"buffs">(); buffs && !hidden && !isMe) {
@@ -298,9 +297,9 @@ std::map<int, GUIChatUserExtension::Item> getActionButtons(BaseUser const& user,
         }
     }
     // 15. Clan invitation.
-    if (!isMe && (me.isMeClanLeader() || me.getClanAccess("accept")) &&
-        me.getClan().getId() != 0 && !hidden && !clanMember && user.get<"kind">() == myKind &&
-        clanId == 0 && user.get<"level">() >= world.getClanSettings().get<"minLevel">())
+    if (!isMe && (me.isMeClanLeader() || me.getClanAccess("accept")) && me.getClan().getId() != 0 &&
+        !hidden && !clanMember && user.get<"kind">() == myKind && clanId == 0 &&
+        user.get<"level">() >= world.getClanSettings().get<"minLevel">())
         add(146);
     return out;
 }

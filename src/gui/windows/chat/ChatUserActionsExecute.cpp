@@ -9,16 +9,16 @@
 #include "battle/FightModel.h"
 #include "gui/core/Defaults.h"
 #include "gui/richtext/GUICustomRichTextView.h"
-#include "gui/windows/chat/ChatScreenPort.h"
-#include "gui/windows/chat/ChatUserScreenPort.h"
+#include "gui/toolkit/MessageWindows.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/GUIChatPanel.h"
+#include "messages/records/FriendRecords.h"
+#include "messages/records/PartyRecords.h"
 #include "network/commands/GameCommands.h"
 #include "network/core/CurlSession.h"
 #include "templates/AreaTemplates.h"
 #include "templates/Settings.h"
 #include "templates/TemplateRecords.h"
-#include "messages/records/FriendRecords.h"
-#include "messages/records/PartyRecords.h"
 #include "user/ActiveEvents.h"
 #include "user/UserVO.h"
 #include "world/World.h"
@@ -39,7 +39,7 @@ void refuse(std::string const& text) {
 // Asks with "Да" and "Нет"; `text` is mark-up, whatever came from a player
 // already escaped. "Да" runs onYes.
 void confirm(std::string const& title, std::string const& text, std::function<void()> onYes) {
-    auto const screen = ChatScreenPort::current();
+    auto const screen = WindowsScreenPort::current();
     if (!screen) return;
     auto view = GUICustomRichTextView::customRichText({0, 0});
     view->setLayoutAnchor(AnchorTop | AnchorLeft);
@@ -65,7 +65,8 @@ std::string withNick(char const* text, std::string const& nick) {
 // The nick box of the user in the chat input, and every box switched to the
 // kind (1 private, 0 the open channel); then the chat opens.
 void writeTo(std::string const& nick, int visualState) {
-    if (auto panel = ChatScreenPort::chatPanel()) panel->addPrivateMessageNick(nick, visualState);
+    if (auto panel = WindowsScreenPort::chatPanel())
+        panel->addPrivateMessageNick(nick, visualState);
     scheduleOpenModule("chat", EventData{});
 }
 
@@ -80,7 +81,7 @@ void attack(BaseUser const& user) {
                       (!area->get<"kindDeathmatch">() || user.get<"kind">() != me.getKind());
     if (duel || me.getEvents().checkAssaultByUserLevel(user.get<"level">()))
         Request::attackUser(user.getNick());
-    else if (auto screen = ChatUserScreenPort::current())
+    else if (auto screen = WindowsScreenPort::current())
         screen->openAttackUserDialog(user);
 }
 
@@ -89,20 +90,19 @@ void deposeCaptain(BaseUser const& user) {
     UserVO& me = world.user();
     PartyTpl const* tpl = world.getPartyTplById(me.getParty().getTplId());
     int const price = tpl ? tpl->get<"leadershipPrice">() : 0;
-    std::string const text =
-        Morvik::format(Morvik::translate("Вы уверены, что хотите свергнуть капитана за\n{MONEY %s}?"),
-                       std::to_string(price));
+    std::string const text = Morvik::format(
+        Morvik::translate("Вы уверены, что хотите свергнуть капитана за\n{MONEY %s}?"),
+        std::to_string(price));
     confirm("Бунт на корабле", text, [myNick = me.getNick(), captain = user.getNick(), price] {
         // The money is the player's at the moment of confirming.
         if (World::sharedInstance().user().getMoney() >= price) {
             Request::partyExchangeRoles(myNick, captain);
         } else if (auto screen = ScreenPort::current()) {
-            screen->showAlert(
-                Morvik::translate("Недостаточно денег"),
-                Morvik::translate("Недостаточно денег, чтобы свергнуть капитана"),
-                {GUIAlertButtonWithTag(Morvik::translate("Банк"), "Green", -63),
-                 GUIAlertButtonWithTag(Morvik::translate("Закрыть"), "Red", 0)},
-                false, true, {});
+            screen->showAlert(Morvik::translate("Недостаточно денег"),
+                              Morvik::translate("Недостаточно денег, чтобы свергнуть капитана"),
+                              {GUIAlertButtonWithTag(Morvik::translate("Банк"), "Green", -63),
+                               GUIAlertButtonWithTag(Morvik::translate("Закрыть"), "Red", 0)},
+                              false, true, {});
         }
     });
 }
@@ -112,7 +112,7 @@ void deposeCaptain(BaseUser const& user) {
 void openClanInfo(BaseUser const& user) {
     std::string const& title = user.get<"clan">().get<"title">();
     if (title.empty()) return;
-    auto const screen = ChatUserScreenPort::current();
+    auto const screen = WindowsScreenPort::current();
     if (!screen) return;
     std::string encoded;
     for (char c : Morvik::Network::Detail::encodeUriComponent(title))
@@ -126,7 +126,7 @@ void heal(BaseUser const& user) {
     bool const inFight = FightModel::shared()->inFight();
     bool const kit = ChatUserActions::hasMech();
     if (!inFight && kit && user.get<"fightId">().empty()) {
-        if (auto screen = ChatUserScreenPort::current()) screen->openHealerDialog(user);
+        if (auto screen = WindowsScreenPort::current()) screen->openHealerDialog(user);
         return;
     }
     refuse(kit ? "Нельзя лечить находясь в бою" : "Вам необходим набор лекаря");
@@ -143,26 +143,37 @@ namespace ChatUserActions {
 void onExecuteAction(int id, BaseUser const& user) {
     UserVO& me = World::sharedInstance().user();
     std::string const nick = user.getNick();
-    auto const screen = ChatUserScreenPort::current();
+    auto const screen = WindowsScreenPort::current();
     switch (id) {
-    case 118: return openAdmin("prison", nick);
-    case 119: return openAdmin("gag", nick);
-    case 120: return openAdmin("ungag", nick);
-    case 121: return writeTo(nick, 1);
-    case 122: return writeTo(nick, 0);
-    case 123: return attack(user);
-    case 124: return me.getUserFullPubData(nick, false);
+    case 118:
+        return openAdmin("prison", nick);
+    case 119:
+        return openAdmin("gag", nick);
+    case 120:
+        return openAdmin("ungag", nick);
+    case 121:
+        return writeTo(nick, 1);
+    case 122:
+        return writeTo(nick, 0);
+    case 123:
+        return attack(user);
+    case 124:
+        return me.getUserFullPubData(nick, false);
     case 125:
         if (!me.isMe(&user)) me.getUserFullPubData(nick, true);
         return;
-    case 126: Request::sendFriendRequest(nick); return;
+    case 126:
+        Request::sendFriendRequest(nick);
+        return;
     case 127:
-        return confirm("Удаление из списка друзей",
-                       withNick("Вы уверены, что хотите удалить\nиз списка друзей игрока \"%s\"?",
-                                nick),
-                       [nick] { Request::removeFriend(nick); });
+        return confirm(
+            "Удаление из списка друзей",
+            withNick("Вы уверены, что хотите удалить\nиз списка друзей игрока \"%s\"?", nick),
+            [nick] { Request::removeFriend(nick); });
     case 128:
-    case 130: Request::sendRaidRequest(nick); return;
+    case 130:
+        Request::sendRaidRequest(nick);
+        return;
     case 129:
         return confirm("Расформирование рейда",
                        Morvik::translate("Вы уверены, что хотите расформировать рейд?"),
@@ -179,15 +190,15 @@ void onExecuteAction(int id, BaseUser const& user) {
         });
     }
     case 132:
-        return confirm("Исключение из рейда",
-                       withNick("Вы уверены, что хотите исключить\n из рейда участника \"%s\"?",
-                                nick),
-                       [nick] { Request::removeRaidMember(nick); });
+        return confirm(
+            "Исключение из рейда",
+            withNick("Вы уверены, что хотите исключить\n из рейда участника \"%s\"?", nick),
+            [nick] { Request::removeRaidMember(nick); });
     case 133:
-        return confirm("Передача лидерства",
-                       withNick("Вы уверены, что хотите передать лидерство\nучастнику \"%s\"?",
-                                nick),
-                       [nick] { Request::changeRaidLeader(nick); });
+        return confirm(
+            "Передача лидерства",
+            withNick("Вы уверены, что хотите передать лидерство\nучастнику \"%s\"?", nick),
+            [nick] { Request::changeRaidLeader(nick); });
     case 134:
     case 136:
         if (me.isPunished()) return refuse("В данный момент Вы не можете создать группу");
@@ -208,16 +219,18 @@ void onExecuteAction(int id, BaseUser const& user) {
         });
     }
     case 138:
-        return confirm("Исключение из группы",
-                       withNick("Вы уверены, что хотите исключить\n из группы участника \"%s\"?",
-                                nick),
-                       [nick] { Request::removePartyMember(nick); });
+        return confirm(
+            "Исключение из группы",
+            withNick("Вы уверены, что хотите исключить\n из группы участника \"%s\"?", nick),
+            [nick] { Request::removePartyMember(nick); });
     case 139:
-        return confirm("Передача лидерства",
-                       withNick("Вы уверены, что хотите передать лидерство\nучастнику \"%s\"?",
-                                nick),
-                       [nick] { Request::changePartyLeader(nick); });
-    case 140: Request::sendShipInvite(nick); return;
+        return confirm(
+            "Передача лидерства",
+            withNick("Вы уверены, что хотите передать лидерство\nучастнику \"%s\"?", nick),
+            [nick] { Request::changePartyLeader(nick); });
+    case 140:
+        Request::sendShipInvite(nick);
+        return;
     case 141:
     case 143:
         if (screen) screen->showChangeRoleDialog(user, id == 141);
@@ -226,9 +239,13 @@ void onExecuteAction(int id, BaseUser const& user) {
         return confirm("Высадка на берег",
                        withNick("Вы уверены, что хотите высадить на берег игрока \"%s\"?", nick),
                        [nick] { Request::removePartyMember(nick); });
-    case 144: return deposeCaptain(user);
-    case 145: return openClanInfo(user);
-    case 146: Request::sendClanRequest(nick); return;
+    case 144:
+        return deposeCaptain(user);
+    case 145:
+        return openClanInfo(user);
+    case 146:
+        Request::sendClanRequest(nick);
+        return;
     case 147:
         if (me.isPunished()) return refuse("На Вас наложен запрет торговли");
         Request::tradeStart(nick);
@@ -240,7 +257,8 @@ void onExecuteAction(int id, BaseUser const& user) {
                                     : "Вы не можете натравить машинойда при наличии наказания");
         if (screen) screen->openCurseUserDialog(user, id == 149);
         return;
-    case 150: return heal(user);
+    case 150:
+        return heal(user);
     case 151:
     case 152:
         if (me.isPunished()) return refuse("Подарки дарить нельзя при наличии наказания");
@@ -248,9 +266,14 @@ void onExecuteAction(int id, BaseUser const& user) {
             screen->showSendGiftWindow(id == 151 ? user.get<"clan">().get<"title">() : nick,
                                        id == 151);
         return;
-    case 153: me.addIgnore(nick); return;
-    case 154: me.removeIgnore(nick); return;
-    default: return;
+    case 153:
+        me.addIgnore(nick);
+        return;
+    case 154:
+        me.removeIgnore(nick);
+        return;
+    default:
+        return;
     }
 }
 

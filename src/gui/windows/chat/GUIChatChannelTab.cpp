@@ -6,7 +6,8 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/controls/GUISpriteButton.h"
-#include "gui/windows/chat/ChatScreenPort.h"
+#include "gui/toolkit/GUIPopup.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/chat/GUITabSettingsPanel.h"
 #include "messages/records/ChatRecords.h"
@@ -94,7 +95,7 @@ void GUIChatChannelTab::setUnreadCount(int n) {
 }
 
 bool GUIChatChannelTab::isCurrent_() const {
-    auto const panel = ChatScreenPort::chatPanel();
+    auto const panel = WindowsScreenPort::chatPanel();
     return panel && panel->getCurrentTabId() == getId();
 }
 
@@ -112,7 +113,7 @@ void GUIChatChannelTab::addMessage(std::shared_ptr<ChatMessage> const& message) 
         dropped = true;
     }
     if (current) {
-        if (auto panel = ChatScreenPort::chatPanel()) panel->addMessageText(message, dropped);
+        if (auto panel = WindowsScreenPort::chatPanel()) panel->addMessageText(message, dropped);
     } else {
         setUnreadCount(int(unreadMessageTimes_.size()));
     }
@@ -121,14 +122,14 @@ void GUIChatChannelTab::addMessage(std::shared_ptr<ChatMessage> const& message) 
 void GUIChatChannelTab::fillMessages() {
     unreadMessageTimes_.clear();
     setUnreadCount(0);
-    auto const panel = ChatScreenPort::chatPanel();
+    auto const panel = WindowsScreenPort::chatPanel();
     if (!panel) return;
     for (auto const& message : messages_) panel->addMessageText(message, false);
 }
 
 void GUIChatChannelTab::removeAllMessages() {
     messages_.clear();
-    auto const panel = ChatScreenPort::chatPanel();
+    auto const panel = WindowsScreenPort::chatPanel();
     if (panel && panel->getCurrentTabId() == getId()) panel->clearMessagesText();
 }
 
@@ -143,7 +144,7 @@ void GUIChatChannelTab::showSettingsPanel(bool a, bool noDelete) {
         if (auto tab = weak.lock()) tab->setGearPressed(false);
     };
     params.detachKeyboard = true;
-    auto const screen = ChatScreenPort::current();
+    auto const screen = WindowsScreenPort::current();
     setGearPressed(screen && screen->openPopup(params));
 }
 
@@ -220,7 +221,7 @@ std::string GUIChannelTabPanel::uniqueTabId_() {
 }
 
 void GUIChannelTabPanel::reapplyVisibleTabs_() {
-    auto const panel = ChatScreenPort::chatPanel();
+    auto const panel = WindowsScreenPort::chatPanel();
     if (!panel) return;
     if (auto const& strip = panel->getChannelTabPanel())
         strip->setVisibleTabs(strip->getFirstVisible(), strip->getVisibleCount());

@@ -10,7 +10,7 @@
 #include "gui/controls/GUITextEdit.h"
 #include "gui/richtext/ChatTags.h"
 #include "gui/richtext/GUIRichTextEdit.h"
-#include "gui/windows/chat/ChatScreenPort.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "messages/records/ChatRecords.h"
 #include "messages/records/UserInfoParts.h"
@@ -83,7 +83,7 @@ void GUIChatMessageWindow::openWithMessage(std::shared_ptr<ChatMessage> const& m
     // The field shows its text as mark-up while not edited: the sender's
     // text goes in escaped, so it can open no tag; copies decode it again.
     textEdit_->setString(Utils::escapeMarkup(message->getMsg()));
-    if (auto const screen = ChatScreenPort::current())
+    if (auto const screen = WindowsScreenPort::current())
         setPosition(screen->getGuiWidth() / 2, screen->getGuiHeight(), AnchorCenterX | AnchorTop);
     UserVO const& user = World::sharedInstance().user();
     AccessType const* access = user.getAccess();
@@ -117,7 +117,7 @@ void GUIChatMessageWindow::onWidgetAction(GUIWidget* sender, int eventId, int ev
         MorvikPlatforms::setClipboardText(
             ChatVO::getCopyMessageText(*message, RichText::decodeEntities(textEdit_->getString())));
     } else if (sender == copyToChatButton_.get()) {
-        if (auto panel = ChatScreenPort::chatPanel(); panel && panel->getChatEdit()) {
+        if (auto panel = WindowsScreenPort::chatPanel(); panel && panel->getChatEdit()) {
             auto const& edit = panel->getChatEdit();
             edit->attachWithIME();
             edit->setWString(Utils::utf8ToUtf16(RichText::decodeEntities(textEdit_->getString())));
@@ -129,7 +129,7 @@ void GUIChatMessageWindow::onWidgetAction(GUIWidget* sender, int eventId, int ev
             message->getChannel(), message->getFrom(), message->getMsg(), message->getTo(),
             message->getMsgTime(), message->getKey(), session ? session->get<"lang">() : "");
     } else if (sender == complainButton_.get()) {
-        if (auto panel = ChatScreenPort::chatPanel()) panel->sendReport(message);
+        if (auto panel = WindowsScreenPort::chatPanel()) panel->sendReport(message);
     }
     close();
 }

@@ -18,8 +18,9 @@
 #include "gui/controls/GUITextEdit.h"
 #include "gui/core/Defaults.h"
 #include "gui/core/Tileset.h"
+#include "gui/toolkit/GUIPopup.h"
 #include "gui/toolkit/GUITabPanel.h"
-#include "gui/windows/chat/ChatScreenPort.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/GUIChatChannelTab.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
 #include "network/commands/GameCommands.h"
@@ -305,7 +306,7 @@ void GUIChatPanel::setChatHeight(int height) {
 }
 
 int GUIChatPanel::stateHeight_() const {
-    auto const screen = ChatScreenPort::current();
+    auto const screen = WindowsScreenPort::current();
     if (screen && screen->isFightState()) {
         int const fight = MorvikPlatforms::getFightChatHeight();
         return fight >= 1 ? fight : MorvikPlatforms::getChatHeight();
@@ -344,7 +345,7 @@ bool GUIChatPanel::isMoveArea(engine::Point const& point) {
 }
 
 int GUIChatPanel::getSoftKeyboardHeight() const {
-    auto const screen = ChatScreenPort::current();
+    auto const screen = WindowsScreenPort::current();
     int const height = screen ? screen->getGuiHeight() : 0;
     return height - MorvikPlatforms::getVisibleHeight();
 }
@@ -485,7 +486,7 @@ void GUIChatPanel::closeKeyboard(bool restoreHeight) {
 
 void GUIChatPanel::onTextEditKeyboardOpen(GUITextEdit* edit, bool /*resized*/) {
     if (!edit || edit != chatEdit_.get()) return;
-    auto const screen = ChatScreenPort::current();
+    auto const screen = WindowsScreenPort::current();
     if (isNotFullscreenChat())
         setChatHeight(MorvikPlatforms::getChatHeight());
     else
@@ -522,7 +523,7 @@ void GUIChatPanel::onTextEditKeyboardEnter(GUITextEdit* edit) {
 
 void GUIChatPanel::onTextEditKeyboardClose(GUITextEdit* edit) {
     if (!edit || edit != chatEdit_.get()) return;
-    auto const screen = ChatScreenPort::current();
+    auto const screen = WindowsScreenPort::current();
     bool const fight = screen && screen->isFightState();
     if (restoreHeightOnClose_) {
         setChatHeight(stateHeight_());
@@ -554,7 +555,7 @@ void GUIChatPanel::onOpen() {
     GUIFrame::onOpen();
     restoreHeightOnClose_ = false;
     removeTextFromChatInputEdit(Morvik::translate(std::string("Есть сообщения адресованные вам!")));
-    auto const screen = ChatScreenPort::current();
+    auto const screen = WindowsScreenPort::current();
     if (screen) screen->removeExclamationChatIcon();
     setChatHeight(stateHeight_());
     refreshChat(0, true);

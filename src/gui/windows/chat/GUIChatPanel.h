@@ -12,7 +12,7 @@
 //
 // The main GUI makes one (module "chat"), keeps it closed and opens it
 // through the module scheduler; the panel installs itself as the chat
-// model's ChatPanelPort. It reaches the main GUI through ChatScreenPort and
+// model's ChatPanelPort. It reaches the main GUI through WindowsScreenPort and
 // listens to Evt 34 and 35 of the battle model and 212, 297, 382, 190, 191
 // and 305 of Model. The players lists are GUIChatUsersList. GL thread only.
 #pragma once

@@ -7,6 +7,7 @@
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/platform/XY.h"
+#include "app/screen/ScreenPort.h"
 #include "app/text/Format.h"
 #include "app/text/Markup.h"
 #include "app/text/Translate.h"
@@ -18,8 +19,10 @@
 #include "gui/core/Defaults.h"
 #include "gui/core/Tileset.h"
 #include "gui/richtext/GUICustomRichTextView.h"
+#include "gui/toolkit/GUIPopup.h"
+#include "gui/toolkit/MessageWindows.h"
 #include "gui/windows/Placeholder.h"
-#include "gui/windows/chat/ChatScreenPort.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/GUIChatChannelTab.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
 #include "gui/windows/chat/GUIChatWidgets.h"
@@ -250,7 +253,7 @@ void GUIChatPanel::refreshChannelCircles(std::shared_ptr<GUIChatChannelTab> cons
     for (auto const& [id, channel] : Morvik::Templates::getLoadedChatChannels())
         if (channel.get<"channel">() == selected) record = &channel;
     if (selected != 0 && record && record->get<"langDepend">()) {
-        auto const screen = ChatScreenPort::current();
+        auto const screen = WindowsScreenPort::current();
         auto const language = screen ? screen->getServerLanguage() : std::nullopt;
         if (curLangBit_ != 0 || !language)
             chatEdit_->setCurLangBit(curLangBit_);
@@ -377,7 +380,7 @@ std::shared_ptr<GUIFrame> GUIChatPanel::createSmilesFrame() {
 }
 
 void GUIChatPanel::openSmiles_() {
-    auto const screen = ChatScreenPort::current();
+    auto const screen = WindowsScreenPort::current();
     auto const& button = chatEdit_->getSmilesButton();
     auto content = createSmilesFrame();
     if (!screen || !content || !button) return;
@@ -400,7 +403,7 @@ void GUIChatPanel::onSmile_(GUIWidget* sender) {
 
 void GUIChatPanel::openLanguages_() {
     int const mask = World::sharedInstance().user().getLangsMask() & ~curLangBit_;
-    auto const screen = ChatScreenPort::current();
+    auto const screen = WindowsScreenPort::current();
     if (Utils::isBitVal(mask).empty() || !screen || !chatEdit_) return;
     Gui::PopupParams params(12, GUISelectChatLanguageFrame::createLangFrame(),
                             chatEdit_->getFlagsFrame());
@@ -411,7 +414,7 @@ void GUIChatPanel::openLanguages_() {
 
 void GUIChatPanel::openUsersFilter_() {
     auto const list = getSelectedChatUsersList();
-    auto const screen = ChatScreenPort::current();
+    auto const screen = WindowsScreenPort::current();
     if (!list || !screen) return;
     // The filter's own frame is built with the players lists.
     auto content = Morvik::create<Gui::Windows::PlaceholderPanel>("", "GUIChatSettingsFrame");
@@ -434,12 +437,14 @@ void GUIChatPanel::onUserMode() {
 // ---- Complaints -------------------------------------------------------------
 
 void GUIChatPanel::sendReport(std::shared_ptr<ChatMessage> const& message) {
-    auto const screen = ChatScreenPort::current();
+    auto const screen = WindowsScreenPort::current();
     if (!message || !screen) return;
     if (silenced()) {
-        screen->showAlert(tr("Отправить жалобу"),
-                          tr("Будучи под заклинанием тишины, Вы не можете оставлять жалобы на "
-                             "сообщения других пользователей!"));
+        if (auto const alerts = ScreenPort::current())
+            alerts->showAlert(tr("Отправить жалобу"),
+                              tr("Будучи под заклинанием тишины, Вы не можете оставлять жалобы "
+                                 "на сообщения других пользователей!"),
+                              {}, false, true, {});
         return;
     }
     if (message->getFrom().empty() || message->getLog()) return;
@@ -466,7 +471,7 @@ void GUIChatPanel::complain_(std::shared_ptr<ChatMessage> const& message) {
 }
 
 void GUIChatPanel::sendMentorReport(int ticketId) {
-    auto const screen = ChatScreenPort::current();
+    auto const screen = WindowsScreenPort::current();
     if (!screen || silenced()) return;
     auto const& tickets = World::sharedInstance().user().getTickets();
     auto const it = tickets.find(ticketId);
@@ -500,7 +505,7 @@ void GUIChatPanel::complainTicket_(int ticketId) {
 // ---- Actions and events -------------------------------------------------------
 
 void GUIChatPanel::onMinimize_() {
-    auto const screen = ChatScreenPort::current();
+    auto const screen = WindowsScreenPort::current();
     int const fightHeight = MorvikPlatforms::getFightChatHeight();
     if (keyboardOpen_) {
         restoreHeightOnClose_ = true;
@@ -568,7 +573,7 @@ void GUIChatPanel::onWidgetAction(GUIWidget* sender, int eventId, int evt, Widge
             onMinimize_();
         } else if (eventId == TagTimeLabel) {
             auto const* label = dynamic_cast<GUIChatTimeLabel*>(sender);
-            auto const screen = ChatScreenPort::current();
+            auto const screen = WindowsScreenPort::current();
             if (label && label->getMessage() && screen)
                 screen->showChatMessageDialog(label->getMessage());
         } else if (eventId == TagSmile && sender) {
@@ -650,7 +655,7 @@ void GUIChatPanel::setEditString(std::string const& text) {
 }
 
 void GUIChatPanel::setExclamationChatValue(int value) {
-    if (auto const screen = ChatScreenPort::current()) screen->setExclamationChatValue(value);
+    if (auto const screen = WindowsScreenPort::current()) screen->setExclamationChatValue(value);
 }
 
 std::shared_ptr<ChatUsersListPort> GUIChatPanel::getTabsView(int tab) const {

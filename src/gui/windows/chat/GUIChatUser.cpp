@@ -16,9 +16,8 @@
 #include "gui/core/Defaults.h"
 #include "gui/core/Tileset.h"
 #include "gui/toolkit/GUIPopup.h"
-#include "gui/windows/chat/ChatScreenPort.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/ChatUserActions.h"
-#include "gui/windows/chat/ChatUserScreenPort.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
 #include "gui/windows/chat/GUIChatWidgets.h"
@@ -314,9 +313,8 @@ void GUIChatUser::setOnline(bool online) {
                       World::sharedInstance().user().isHideNicks();
     std::uint8_t const opacity = full ? 255 : kOfflineOpacity;
     std::shared_ptr<GUIWidget> const parts[] = {
-        icons_[IconEmblem], icons_[IconMentor], nickLabel_,      icons_[IconLeader],
-        icons_[IconInjury], icons_[IconRank],   icons_[IconRank2], levelLabel_,
-        trendLabel_,        icons_[IconRole]};
+        icons_[IconEmblem], icons_[IconMentor], nickLabel_,  icons_[IconLeader], icons_[IconInjury],
+        icons_[IconRank],   icons_[IconRank2],  levelLabel_, trendLabel_,        icons_[IconRole]};
     for (auto const& part : parts)
         if (part) part->setOpacity(opacity);
 }
@@ -365,9 +363,8 @@ void GUIChatUser::setWidthTo(int width) {
     if (framed || !nickLabel_) return;
     updateLayout();
     if (getWidth() <= width) return;
-    nickLabel_->setStringWithAlign(nickLabel_->getString(),
-                                   std::max(nickLabel_->getWidth() + width - getWidth(), 0), 0,
-                                   true);
+    nickLabel_->setStringWithAlign(
+        nickLabel_->getString(), std::max(nickLabel_->getWidth() + width - getWidth(), 0), 0, true);
     updateLayout();
 }
 
@@ -496,7 +493,7 @@ void GUIChatUser::onEvent(Evt evt, EventDispatcher* sender, EventData const& dat
 }
 
 void GUIChatUser::onNickTap_() {
-    auto const panel = ChatScreenPort::chatPanel();
+    auto const panel = WindowsScreenPort::chatPanel();
     auto const edit = panel ? panel->getChatEdit() : nullptr;
     if (edit) {
         std::string const& nick = data_.get<"nick">();
@@ -527,7 +524,7 @@ void GUIChatUser::onWidgetAction(GUIWidget* sender, int eventId, int evt, Widget
                                     menuButton_);
             params.sides = {Gui::SideRight, Gui::SideLeft};
             params.detachKeyboard = true;
-            if (auto screen = ChatScreenPort::current()) screen->openPopup(params);
+            if (auto screen = WindowsScreenPort::current()) screen->openPopup(params);
         } else if (listed && sender == contentFrame_.get()) {
             auto const self = std::static_pointer_cast<GUIChatUser>(this_widget());
             parentList_->selectUser(visualState_ == Selected ? nullptr : self);
@@ -537,8 +534,8 @@ void GUIChatUser::onWidgetAction(GUIWidget* sender, int eventId, int evt, Widget
                     screen->showAlert(
                         Morvik::translate("Внимание"),
                         Morvik::translate("Вы не можете атаковать во время боя"),
-                        {GUIAlertButtonWithTag(Morvik::translate("Закрыть"), "Green", 0)},
-                        false, true, {});
+                        {GUIAlertButtonWithTag(Morvik::translate("Закрыть"), "Green", 0)}, false,
+                        true, {});
             } else {
                 Request::attackUser(data_.get<"nick">());
             }
@@ -572,7 +569,7 @@ void GUIChatUser::onUserPubDataForClanWar(BaseUser const& target) {
                 Request::clanAssault(target.get<"nick">(), readyClanAssault->get<"id">());
         } else if (readyAssault) {
             sendClanWarAttack(readyAssault, target, "");
-        } else if (auto screen = ChatUserScreenPort::current()) {
+        } else if (auto screen = WindowsScreenPort::current()) {
             screen->openAttackUserDialog(target);
         }
         return;
@@ -581,7 +578,7 @@ void GUIChatUser::onUserPubDataForClanWar(BaseUser const& target) {
         sendClanWarAttack(nullptr, target, fightId);
     else if (readyAssault)
         sendClanWarAttack(readyAssault, target, fightId);
-    else if (auto screen = ChatUserScreenPort::current())
+    else if (auto screen = WindowsScreenPort::current())
         screen->openAttackUserDialog(target);
 }
 

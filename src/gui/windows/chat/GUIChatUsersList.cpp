@@ -1,7 +1,7 @@
 #include "gui/windows/chat/GUIChatUsersList.h"
 
 #include "gui/toolkit/GUIPopup.h"
-#include "gui/windows/chat/ChatScreenPort.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/GUIChatUser.h"
 #include "gui/windows/profiles/GUIUserMenu.h"
 
@@ -43,5 +43,5 @@ void GUIChatUsersList::selectUser(std::shared_ptr<GUIChatUser> const& line) {
     line->setVisualState(GUIChatUser::Selected, false);
     record_("selectUser", selectedNick_);
     Gui::PopupParams params(17, GUIUserMenu::userMenu(selectedNick_, 0, line), line);
-    if (auto screen = ChatScreenPort::current()) screen->openPopup(params);
+    if (auto screen = WindowsScreenPort::current()) screen->openPopup(params);
 }

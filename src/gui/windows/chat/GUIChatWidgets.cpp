@@ -12,7 +12,7 @@
 #include "gui/core/Tileset.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/windows/Placeholder.h"
-#include "gui/windows/chat/ChatScreenPort.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "messages/records/ChatRecords.h"
 #include "user/ChatVO.h"
@@ -104,7 +104,7 @@ void GUIChatUserBox::setVisualState(int state) {
 }
 
 void GUIChatUserBox::openUserMenu_(std::shared_ptr<GUIWidget> const& owner, bool restrictSides) {
-    auto const screen = ChatScreenPort::current();
+    auto const screen = WindowsScreenPort::current();
     if (!screen) return;
     // The user menu is built with the players lists.
     Gui::PopupParams params(17, Morvik::create<Gui::Windows::PlaceholderPanel>("", "GUIUserMenu"),
@@ -147,7 +147,7 @@ void GUISelectChatLanguageFrame::init_construct() {
     if (auto skin = Tileset::tilesetWithPattern(
             0, "static/data/gui/tilesets/general/frames/panel_yellow_orange_noise_", 8))
         addTileset(skin);
-    auto const panel = ChatScreenPort::chatPanel();
+    auto const panel = WindowsScreenPort::chatPanel();
     int const current = panel ? panel->getCurLangBit() : 0;
     int const mask = World::sharedInstance().user().getLangsMask();
     for (int bit : Utils::isBitVal(mask & ~current)) addFlag(bit);
@@ -172,7 +172,7 @@ void GUISelectChatLanguageFrame::addFlag(int bit) {
 void GUISelectChatLanguageFrame::onWidgetAction(GUIWidget* sender, int eventId, int evt,
                                                 WidgetParam param) {
     if (evt == EvtWidgetPush && eventId == kFlagTag && sender) {
-        if (auto panel = ChatScreenPort::chatPanel()) panel->setCurLangBit(sender->getId());
+        if (auto panel = WindowsScreenPort::chatPanel()) panel->setCurLangBit(sender->getId());
         Model::sharedInstance()->scheduleEvent(Evt(Gui::kEvtClosePopups), {{"type", 12}});
     }
     GUIFrame::onWidgetAction(sender, eventId, evt, param);

@@ -16,7 +16,7 @@ public:
         return Morvik::create<GUIClanGenericListWindow>();
     }
     GUIClanGenericListWindow()
-        : PlaceholderWindow("clanGenericListWindow", "GUIClanGenericListWindow", WithTitle) {}
+        : PlaceholderWindow("clanListWindow", "GUIClanGenericListWindow", WithTitle) {}
     void openWithRole(EventData const& chatUser, std::string const& first,
                       std::string const& second) {
         record_("openWithRole", chatUser, first, second);

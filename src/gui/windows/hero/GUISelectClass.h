@@ -12,5 +12,5 @@ public:
     static std::shared_ptr<GUISelectClass> selectClass() {
         return Morvik::create<GUISelectClass>();
     }
-    GUISelectClass() : PlaceholderWindow("selectClass", "GUISelectClass", WithTitle) {}
+    GUISelectClass() : PlaceholderWindow("selectclass", "GUISelectClass", WithTitle) {}
 };

@@ -14,7 +14,7 @@ public:
         return Morvik::create<GUIQuickBuyingEffects>();
     }
     GUIQuickBuyingEffects()
-        : PlaceholderWindow("quickBuyingEffects", "GUIQuickBuyingEffects", WithTitle) {}
+        : PlaceholderWindow("quickBuyEffect", "GUIQuickBuyingEffects", WithTitle) {}
     void setGoalHilight(TargetObjectVO const& target) { record_("setGoalHilight", target); }
     void removeGoalHilight() { record_("removeGoalHilight"); }
 };

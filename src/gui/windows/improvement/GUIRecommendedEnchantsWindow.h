@@ -14,8 +14,7 @@ public:
         return Morvik::create<GUIRecommendedEnchantsWindow>();
     }
     GUIRecommendedEnchantsWindow()
-        : PlaceholderWindow("recommendedEnchantsWindow", "GUIRecommendedEnchantsWindow",
-                            WithTitle) {}
+        : PlaceholderWindow("recEnchantWindow", "GUIRecommendedEnchantsWindow", WithTitle) {}
     void openWithEnchant(std::vector<int> const& enchants, int id) {
         record_("openWithEnchant", enchants, id);
     }

@@ -14,6 +14,6 @@ public:
         return Morvik::create<GUIRecommendedItemsWindow>();
     }
     GUIRecommendedItemsWindow()
-        : PlaceholderWindow("recommendedItemsWindow", "GUIRecommendedItemsWindow", WithTitle) {}
+        : PlaceholderWindow("recItemsWindow", "GUIRecommendedItemsWindow", WithTitle) {}
     void openWithSlots(std::vector<int> const& slots) { record_("openWithSlots", slots); }
 };

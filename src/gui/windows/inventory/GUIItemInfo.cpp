@@ -13,9 +13,9 @@
 #include "gui/core/GUIRoot.h"
 #include "gui/core/Tileset.h"
 #include "gui/toolkit/LoadBars.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/inventory/GUIItemCount.h"
 #include "gui/windows/inventory/GUIMoveItem.h"
-#include "gui/windows/inventory/ItemInfoHost.h"
 #include "gui/windows/profiles/GUIHealerDialog.h"
 #include "messages/BaseUser.h"
 #include "messages/records/ItemTplRecords.h"
@@ -42,14 +42,10 @@ template <class T> T readParam(EventData const& params, char const* key, T fallb
 
 GUIItemInfo::GUIItemInfo()
     : GUIWindow2("itemInfoWindow", WithTitle, int(XY(200))),
-      host_(std::make_shared<ItemInfoHost>()), msgColor_(Gui::Default::Color("title")) {}
+      msgColor_(Gui::Default::Color("title")) {}
 
 GUIItemInfo::~GUIItemInfo() {
     unsubscribeAllDispatchers();
-}
-
-void GUIItemInfo::setHost(std::shared_ptr<ItemInfoHost> host) {
-    host_ = host ? std::move(host) : std::make_shared<ItemInfoHost>();
 }
 
 std::shared_ptr<GUIFrame> GUIItemInfo::newSection_(bool listSkin) const {
@@ -131,9 +127,8 @@ void GUIItemInfo::init_construct() {
 
     // A column stacks its first child lowest.
     for (auto const& section : std::initializer_list<std::shared_ptr<GUIWidget>>{
-             messageFrame_, moveItem_, chargeFrame_, itemCount_, durabilityWidget_,
-             dropBuffFrame_, descriptionFrame_, conditionFrame_, enchantsFrame_, skillsFrame_,
-             header})
+             messageFrame_, moveItem_, chargeFrame_, itemCount_, durabilityWidget_, dropBuffFrame_,
+             descriptionFrame_, conditionFrame_, enchantsFrame_, skillsFrame_, header})
         contentFrame_->addWidget(section);
     listPanel_->addListItem(contentFrame_);
 
@@ -279,7 +274,7 @@ void GUIItemInfo::onEvent(Evt evt, EventDispatcher* sender, EventData const& dat
         if (getEventData<int>(data, "seq", -1) == userDataSeq_ && userDataSeq_ != -1) {
             userDataSeq_ = -1;
             // The main GUI may have no healer dialog (yet): nothing opens then.
-            if (GUIHealerDialog* healer = host_->getHealerDialog())
+            if (GUIHealerDialog* healer = WindowsScreenPort::currentOrNone()->getHealerDialog())
                 healer->openWithUser(getEventData<BaseUser>(data, "user", {}));
         }
     }
@@ -293,9 +288,8 @@ void GUIItemInfo::onClose() {
     timeLabel_.reset();
     buttonFrame_->removeAllWidgets();
     buttonFrame_->close();
-    for (auto const& frame :
-         {skillsFrame_, enchantsFrame_, descriptionFrame_, messageFrame_, dropBuffFrame_,
-          chargeFrame_})
+    for (auto const& frame : {skillsFrame_, enchantsFrame_, descriptionFrame_, messageFrame_,
+                              dropBuffFrame_, chargeFrame_})
         frame->removeAllWidgets();
     moveItem_->close();
 }

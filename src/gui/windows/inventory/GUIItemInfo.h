@@ -34,7 +34,6 @@ class GUILazySprite;
 class GUIListPanel;
 class GUIMoveItem;
 class GUISeparator;
-class ItemInfoHost;
 class ItemTpl;
 
 enum class GUIItemInfoState { Info = 0, Sell = 1, Buy = 2 };
@@ -46,8 +45,8 @@ public:
     struct BtnParams {
         BtnParams(std::string name, std::string text, GUIWidget* delegate, int actionId,
                   std::string image, ItemInfoButtonColor color)
-            : name(std::move(name)), text(std::move(text)), delegate(delegate),
-              actionId(actionId), image(std::move(image)), color(color) {}
+            : name(std::move(name)), text(std::move(text)), delegate(delegate), actionId(actionId),
+              image(std::move(image)), color(color) {}
         BtnParams(std::string name, std::string text, ItemInfoButtonColor color, bool checked,
                   std::function<void(bool)> onToggle)
             : name(std::move(name)), text(std::move(text)), color(color), isCheckbox(true),
@@ -67,10 +66,6 @@ public:
     GUIItemInfo();
     ~GUIItemInfo() override;
     void init_construct() override;
-
-    // The main GUI that owns the window; until one is set a recording host.
-    void setHost(std::shared_ptr<ItemInfoHost> host);
-    ItemInfoHost& getHost() const { return *host_; }
 
     // ---- Opening and modes ----
     void openWithData(EventData const& params);
@@ -95,9 +90,8 @@ public:
 
     // ---- Buttons ----
     void initItemButtons();
-    void addBtnParamToArrays(std::string const& name, std::string const& text,
-                             GUIWidget* delegate, int actionId, std::string const& image,
-                             ItemInfoButtonColor color);
+    void addBtnParamToArrays(std::string const& name, std::string const& text, GUIWidget* delegate,
+                             int actionId, std::string const& image, ItemInfoButtonColor color);
     void addBtnParamToArrays(BtnParams const& params);
     void addArraysToButtonFrame();
     void addButton(BtnParams const& params);
@@ -162,8 +156,7 @@ private:
     int maxAmount_() const;
     std::shared_ptr<GUIFrame> newSection_(bool listSkin) const;
     void addInfoRow_(std::string const& name, std::shared_ptr<GUIWidget> value, bool warn);
-    void addInfoNotice_(std::string const& text, char const* font,
-                        engine::Color3B const& color);
+    void addInfoNotice_(std::string const& text, char const* font, engine::Color3B const& color);
     void alert_(std::string const& title, std::string const& text);
     // Button decision helpers.
     void addBuyButton_(ItemInfoButtonColor color, bool canBuyHere, bool soldByNpcs);
@@ -184,7 +177,6 @@ private:
     // The store's question before buying above the player's level.
     void askLevel_();
 
-    std::shared_ptr<ItemInfoHost> host_;
     std::set<int> sellerNpcIds_;
     bool fromTrade_ = false;
     GUIItemInfoState state_ = GUIItemInfoState::Info;

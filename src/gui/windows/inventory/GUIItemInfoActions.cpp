@@ -13,16 +13,17 @@
 #include "gui/controls/GUICheckBox.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/core/Defaults.h"
+#include "gui/toolkit/MessageWindows.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/inventory/GUIItemCount.h"
-#include "gui/windows/inventory/ItemInfoHost.h"
 #include "gui/windows/profiles/GUIUniqueItemBuyWindow.h"
 #include "gui/windows/trade/GUITradeDialog.h"
 #include "messages/records/ItemTplRecords.h"
 #include "network/commands/GameCommands.h"
 #include "templates/House.h"
 #include "templates/Npc.h"
-#include "templates/ShopTemplates.h"
 #include "templates/Settings.h"
+#include "templates/ShopTemplates.h"
 #include "user/Bag.h"
 #include "user/DockVO.h"
 #include "user/UserVO.h"
@@ -78,10 +79,10 @@ bool GUIItemInfo::beltHasRoom_(bool moroks, int weight) {
     if (auto screen = ScreenPort::current())
         screen->showAlert(
             Morvik::translate("Недостаточно места в поясе"),
-            Morvik::format(
-                Morvik::translate("Недостаточно места %s, предмет занимает: %s, свободно: %s из %s"),
-                Morvik::translate("в поясе"), Utils::itoa(weight), Utils::itoa(free),
-                Utils::itoa(size)),
+            Morvik::format(Morvik::translate(
+                               "Недостаточно места %s, предмет занимает: %s, свободно: %s из %s"),
+                           Morvik::translate("в поясе"), Utils::itoa(weight), Utils::itoa(free),
+                           Utils::itoa(size)),
             {}, false, true, nullptr);
     return false;
 }
@@ -127,7 +128,8 @@ void GUIItemInfo::onWidgetAction(GUIWidget* sender, int eventId, int evt, Widget
                     if (any && !found) return;
                     if (found) slots.push_back(found->getId());
                 }
-                if (!slots.empty()) host_->openRecommendedItemsWindow(slots);
+                if (!slots.empty())
+                    WindowsScreenPort::currentOrNone()->openRecommendedItemsWindow(slots);
             }
             close();
         } else {
@@ -160,10 +162,9 @@ void GUIItemInfo::actOnButton_(int actionId) {
     case -183:
         if (!user.hasMech()) {
             if (auto screen = ScreenPort::current())
-                screen->showAlert(Morvik::translate("Внимание"),
-                                  Morvik::translate("Вам необходим набор лекаря"),
-                                  {{Morvik::translate("Закрыть"), "Green", 0}}, false, true,
-                                  nullptr);
+                screen->showAlert(
+                    Morvik::translate("Внимание"), Morvik::translate("Вам необходим набор лекаря"),
+                    {{Morvik::translate("Закрыть"), "Green", 0}}, false, true, nullptr);
             return;
         }
         if (buff_.getExternal() && !buff_.getTargetNick().empty()) {
@@ -180,15 +181,19 @@ void GUIItemInfo::actOnButton_(int actionId) {
         user.removeShortcut(itemTplId_, user.getCurrentLinked());
         close();
         break;
-    case -176: host_->appendToChatInput(Morvik::format("{ITEM %d}", itemTplId_)); break;
+    case -176:
+        WindowsScreenPort::currentOrNone()->appendToChatInput(
+            Morvik::format("{ITEM %d}", itemTplId_));
+        break;
     case -153:
         if (tpl)
             if (EnchantSlot const* slot = world.getEnchantSlotByName(tpl->get<"enchantSlot">()))
-                host_->openRecommendedEnchantsWindow({slot->get<"code">()}, enchantedItemTplId_);
+                WindowsScreenPort::currentOrNone()->openRecommendedEnchantsWindow(
+                    {slot->get<"code">()}, enchantedItemTplId_);
         close();
         break;
     case -147:
-        host_->showCraftRecipeByItemTplId(itemTplId_);
+        WindowsScreenPort::currentOrNone()->showCraftRecipeByItemTplId(itemTplId_);
         close();
         break;
     case -144: {
@@ -202,7 +207,8 @@ void GUIItemInfo::actOnButton_(int actionId) {
                     return;
                 }
             }
-        if (GUIUniqueItemBuyWindow* window = host_->getUniqueItemBuyWindow())
+        if (GUIUniqueItemBuyWindow* window =
+                WindowsScreenPort::currentOrNone()->getUniqueItemBuyWindow())
             window->openWithData(sellerNpcIds_, itemTplId_);
         break;
     }
@@ -210,7 +216,8 @@ void GUIItemInfo::actOnButton_(int actionId) {
         bool const healer = place_ == "healer" && collectionItemTplId_ != 0;
         auto const ids = healer ? world.getCollectionIdSetByTargetItemTplId(collectionItemTplId_)
                                 : world.getCollectionIdSetByItemTplId(itemTplId_);
-        if (!ids.empty()) host_->showCollectionWindowUsingCollectionId(*ids.begin());
+        if (!ids.empty())
+            WindowsScreenPort::currentOrNone()->showCollectionWindowUsingCollectionId(*ids.begin());
         if (!healer) close();
         break;
     }
@@ -226,7 +233,8 @@ void GUIItemInfo::actOnButton_(int actionId) {
     }
     case -136:
         // The main GUI may have no trade dialog: nothing is offered then.
-        if (GUITradeDialog* trade = host_->getTradeDialog()) trade->addItemToList(itemData_, amount_());
+        if (GUITradeDialog* trade = WindowsScreenPort::currentOrNone()->getTradeDialog())
+            trade->addItemToList(itemData_, amount_());
         close();
         break;
     case -125:
@@ -254,9 +262,11 @@ void GUIItemInfo::actOnButton_(int actionId) {
         close();
         break;
     }
-    case -121: host_->addEnchant(itemTplId_); break;
+    case -121:
+        WindowsScreenPort::currentOrNone()->addEnchant(itemTplId_);
+        break;
     case -120:
-        host_->removeEnchant(itemTplId_, enchantAdd_, enchantLine_);
+        WindowsScreenPort::currentOrNone()->removeEnchant(itemTplId_, enchantAdd_, enchantLine_);
         close();
         break;
     case -116:
@@ -264,7 +274,7 @@ void GUIItemInfo::actOnButton_(int actionId) {
         close();
         break;
     case -115:
-        host_->auctionWithItemTplFinding(itemTplId_);
+        WindowsScreenPort::currentOrNone()->auctionWithItemTplFinding(itemTplId_);
         close();
         break;
     case -111:
@@ -291,7 +301,7 @@ void GUIItemInfo::actOnButton_(int actionId) {
         break;
     }
     case -103:
-        host_->createAuctionLot(id);
+        WindowsScreenPort::currentOrNone()->createAuctionLot(id);
         close();
         break;
     case -101:
@@ -331,7 +341,9 @@ void GUIItemInfo::actOnButton_(int actionId) {
         }
         setInfoState(GUIItemInfoState::Sell);
         break;
-    case -78: setInfoState(GUIItemInfoState::Buy); break;
+    case -78:
+        setInfoState(GUIItemInfoState::Buy);
+        break;
     case -76: {
         if (!hasItem) return;
         if (!levelAllows_("Невозможно использовать предмет, не подходящий Вам по уровню.")) return;
@@ -344,8 +356,7 @@ void GUIItemInfo::actOnButton_(int actionId) {
     case -69:
     case -25: {
         if (!hasItem) return;
-        if (!levelAllows_("Невозможно поместить в пояс вещь, не подходящую Вам по уровню."))
-            return;
+        if (!levelAllows_("Невозможно поместить в пояс вещь, не подходящую Вам по уровню.")) return;
         ItemTpl const* article = itemData_.getArticle();
         bool const moroks = actionId == -69;
         if (!beltHasRoom_(moroks, article ? article->get<"weight">() : 0)) return;
@@ -355,7 +366,9 @@ void GUIItemInfo::actOnButton_(int actionId) {
         if (sent != kRefused && before <= 1) close();
         break;
     }
-    case -34: user.disableAutocharge(itemTplId_); break;
+    case -34:
+        user.disableAutocharge(itemTplId_);
+        break;
     case -33:
         if (!hasItem) return;
         if (!levelAllows_("Невозможно использовать предмет, не подходящий Вам по уровню.")) return;
@@ -366,7 +379,9 @@ void GUIItemInfo::actOnButton_(int actionId) {
         setInfoState(state_);
         break;
     case -28:
-        host_->showItemRepairWindow(itemData_, host_->isItemInDamagedListInFightResultsWindow(id));
+        WindowsScreenPort::currentOrNone()->showItemRepairWindow(
+            itemData_,
+            WindowsScreenPort::currentOrNone()->isItemInDamagedListInFightResultsWindow(id));
         break;
     case -26:
         user.equipItem(itemData_);
@@ -377,10 +392,11 @@ void GUIItemInfo::actOnButton_(int actionId) {
         ItemTpl const* article = itemData_.getArticle();
         Slot const* slot = article ? world.getSlotById(article->get<"slotId">()) : nullptr;
         if (slot && slot->getShipMask() != 0) {
-            ShipVO const* ship = user.getDock().getShipById(host_->getSelectedShipId());
+            ShipVO const* ship =
+                user.getDock().getShipById(WindowsScreenPort::currentOrNone()->getSelectedShipId());
             if (!ship) return;
             if (ship->canBeUnequipped()) {
-                Request::unequipShip(host_->getSelectedShipId(), id);
+                Request::unequipShip(WindowsScreenPort::currentOrNone()->getSelectedShipId(), id);
                 close();
             } else if (auto screen = ScreenPort::current()) {
                 screen->showAlert(Morvik::translate("Корабль"), ship->getWorkUnavailableReason(),
@@ -395,7 +411,8 @@ void GUIItemInfo::actOnButton_(int actionId) {
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -422,7 +439,7 @@ void GUIItemInfo::askLevel_() {
             alive->close();
         }
     };
-    host_->showMsgWindow(def);
+    WindowsScreenPort::currentOrNone()->showMsgWindow(def);
 }
 
 void GUIItemInfo::buyItem() {

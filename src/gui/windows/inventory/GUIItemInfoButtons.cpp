@@ -10,7 +10,7 @@
 #include "gui/controls/GUISprite.h"
 #include "gui/core/Defaults.h"
 #include "gui/toolkit/ItemBattlePort.h"
-#include "gui/windows/inventory/ItemInfoHost.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/trade/GUIStoreCells.h"
 #include "messages/records/ItemTplRecords.h"
 #include "templates/Npc.h"
@@ -88,8 +88,12 @@ void GUIItemInfo::addBtnParamToArrays(BtnParams const& params) {
         mainButtons_.insert_or_assign(key, params);
         break;
     }
-    case Color::Yellow: buttonList_.push_back(params); break;
-    case Color::Red: lastButtons_.insert_or_assign(id, params); break;
+    case Color::Yellow:
+        buttonList_.push_back(params);
+        break;
+    case Color::Red:
+        lastButtons_.insert_or_assign(id, params);
+        break;
     }
 }
 
@@ -155,20 +159,20 @@ void GUIItemInfo::addBagButtons_(bool canBuyHere, bool soldByNpcs) {
                 addBtnParamToArrays("item_tobelt", "В пояс", this, -25, "icon_arrow_in_yellow.png",
                                     Color::Green);
             if (tpl->get<"morok">())
-                addBtnParamToArrays("item_tomorok", "В пояс", this, -69,
-                                    "icon_arrow_in_yellow.png", Color::Green);
+                addBtnParamToArrays("item_tomorok", "В пояс", this, -69, "icon_arrow_in_yellow.png",
+                                    Color::Green);
         }
         addRepairButton_();
         if (bagCount != 0 && tpl->get<"slotId">() > 0 && !itemData_.getBroken() &&
             level >= tpl->get<"level">())
             if (Slot const* slot = world.getSlotById(tpl->get<"slotId">()))
-                if (slot->getShipMask() == 0 || !host_->getSelectedShipId().empty())
+                if (slot->getShipMask() == 0 ||
+                    !WindowsScreenPort::currentOrNone()->getSelectedShipId().empty())
                     addBtnParamToArrays("item_equip", "Надеть", this, -26, "icon_equip.png",
                                         user.getEquipedItemForSlot(slot->getId()).isEmpty()
                                             ? Color::Green
                                             : Color::Yellow);
-        if (bagCount != 0 && !tpl->get<"denyDrop">() && !user.isBgWellPhase())
-            addDisposeButton_();
+        if (bagCount != 0 && !tpl->get<"denyDrop">() && !user.isBgWellPhase()) addDisposeButton_();
         if (bagCount != 0 && tpl->get<"usable">())
             addBtnParamToArrays("item_use", "Использовать", this, -76, "icon_use.png",
                                 Color::Green);
@@ -231,9 +235,9 @@ void GUIItemInfo::addCommonTail_(bool canBuyHere, bool soldByNpcs) {
                             place_ == "lot" ? Color::Yellow : Color::Green);
     if (place_ == "buff" && buff_.getId() != 0) {
         ItemTpl const* buffTpl = world.getItemTplById(buff_.getItemTplId());
-        bool const seaport = buffTpl && buffTpl->get<"buffGroupId">() != 0 &&
-                             buffTpl->get<"buffGroupId">() ==
-                                 world.getSeaportSettings().get<"buffGroupId">();
+        bool const seaport =
+            buffTpl && buffTpl->get<"buffGroupId">() != 0 &&
+            buffTpl->get<"buffGroupId">() == world.getSeaportSettings().get<"buffGroupId">();
         if (!seaport) {
             if (buff_.getExternal()) {
                 if (buff_.getInjuryId() != 0 && !buff_.getDenyDrop() &&
@@ -314,8 +318,7 @@ void GUIItemInfo::addCommonTail_(bool canBuyHere, bool soldByNpcs) {
         }
     }
     if (itemTplId_ != 0)
-        addBtnParamToArrays("item_tochat", "В чат", this, -176, "icon_arrow_in.png",
-                            Color::Yellow);
+        addBtnParamToArrays("item_tochat", "В чат", this, -176, "icon_arrow_in.png", Color::Yellow);
 }
 
 void GUIItemInfo::initItemButtons() {
@@ -399,8 +402,8 @@ void GUIItemInfo::initItemButtons() {
                                         Color::Yellow);
             }
         } else if (fromTrade_) {
-            addBtnParamToArrays("item_totrade", "Добавить", this, -136,
-                                "icon_arrow_out_yellow.png", Color::Yellow);
+            addBtnParamToArrays("item_totrade", "Добавить", this, -136, "icon_arrow_out_yellow.png",
+                                Color::Yellow);
             if (count > 1)
                 addBtnParamToArrays("item_alltotrade", "Все", this, -137, "icon_all.png",
                                     Color::Yellow);
@@ -419,14 +422,14 @@ void GUIItemInfo::initItemButtons() {
         } else if (isBelt(place_)) {
             addBuyButton_(Color::Green, canBuyHere, soldByNpcs);
             if (!itemData_.isEmpty()) {
-                addBtnParamToArrays("item_tobag", "В сумку", this, -24,
-                                    "icon_arrow_out_yellow.png", Color::Yellow);
+                addBtnParamToArrays("item_tobag", "В сумку", this, -24, "icon_arrow_out_yellow.png",
+                                    Color::Yellow);
                 if (count >= 2)
                     addBtnParamToArrays("item_alltobag", "Снять всё", this, -205,
                                         "icon_arrow_out_yellow.png", Color::Yellow);
             } else {
-                addBtnParamToArrays("item_tobag", "Убрать", this, -181,
-                                    "icon_arrow_out_yellow.png", Color::Yellow);
+                addBtnParamToArrays("item_tobag", "Убрать", this, -181, "icon_arrow_out_yellow.png",
+                                    Color::Yellow);
             }
         } else if (isOneOf(place_, {"slots", "dragon", "dragonform"}) ||
                    place_.find("mount") != std::string::npos) {
@@ -435,7 +438,8 @@ void GUIItemInfo::initItemButtons() {
         addCommonTail_(canBuyHere, soldByNpcs);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 
     addArraysToButtonFrame();
@@ -483,12 +487,14 @@ void GUIItemInfo::addButton(BtnParams const& params) {
     shownButtons_.push_back(params);
     bool const active = params.color != Color::Yellow;
     if (params.onToggle) {
-        std::string const skin =
-            std::string(kSkins) + (active ? "btn_light_green_shadow_h34_" : "btn_light_yellow_shadow_h34_");
-        auto box = Morvik::create<GUICheckBox>(skin, "static/data/gui/buttons/check_box_check_green.png");
+        std::string const skin = std::string(kSkins) + (active ? "btn_light_green_shadow_h34_"
+                                                               : "btn_light_yellow_shadow_h34_");
+        auto box =
+            Morvik::create<GUICheckBox>(skin, "static/data/gui/buttons/check_box_check_green.png");
         box->setText(params.text, "static/data/font/normal.fnt");
         box->setModuleName(params.name);
-        if (params.isCheckbox && params.checked != box->isChecked()) box->setChecked(params.checked);
+        if (params.isCheckbox && params.checked != box->isChecked())
+            box->setChecked(params.checked);
         box->setDelegate(this, 0);
         checkToggles_.emplace_back(box, params.onToggle);
         buttonFrame_->addWidget(box);

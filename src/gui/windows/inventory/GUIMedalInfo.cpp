@@ -15,9 +15,8 @@
 #include "gui/core/Defaults.h"
 #include "gui/core/Tileset.h"
 #include "gui/richtext/GUICustomRichTextView.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/character/StatsViewImmutable.h"
-#include "gui/windows/chat/ChatScreenPort.h"
-#include "gui/windows/chat/ChatUserScreenPort.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "messages/records/ItemTplRecords.h"
 #include "network/commands/GameCommands.h"
@@ -159,15 +158,16 @@ void GUIMedalInfo::addButton(std::string const& title, int tag, std::string cons
     inner->setClientMargin(xy(10), 0, xy(10), 0);
     inner->addWidget(GUISprite::spriteWithName(icon, false));
     if (colour == 2)
-        inner->addWidget(GUILabel::labelWithString(title, "static/data/font/small_gradient.fnt", 0,
-                                                   0, false));
+        inner->addWidget(
+            GUILabel::labelWithString(title, "static/data/font/small_gradient.fnt", 0, 0, false));
     else
         inner->addWidget(
             label(title, "static/data/font/normal.fnt", Gui::Default::Color("standart")));
     inner->updateLayout();
-    char const* skin = colour == 0   ? "static/data/gui/tilesets/general/buttons/btn_light_green_shadow_h34_"
-                       : colour == 1 ? "static/data/gui/tilesets/general/buttons/btn_light_yellow_shadow_h34_"
-                                     : "static/data/gui/tilesets/general/buttons/btn_light_red_shadow_h34_";
+    char const* skin =
+        colour == 0   ? "static/data/gui/tilesets/general/buttons/btn_light_green_shadow_h34_"
+        : colour == 1 ? "static/data/gui/tilesets/general/buttons/btn_light_yellow_shadow_h34_"
+                      : "static/data/gui/tilesets/general/buttons/btn_light_red_shadow_h34_";
     auto button = GUIFrameButton::buttonWithWidget(skin, inner);
     button->setDelegate(this, tag);
     if (buttonRow_) buttonRow_->addWidget(button);
@@ -212,8 +212,8 @@ void GUIMedalInfo::fillCustomBlock(GUIFrame& frame, EventData const& params) {
     auto const skills = param<StatsViewImmutable::Stats>(params, "skills", {});
     if (!skills.empty()) {
         int const width = frame.getClientWidth();
-        frame.addWidget(StatsViewImmutable::statsView(skills, {width * 3 / 4, width / 4}, false,
-                                                      false, false));
+        frame.addWidget(
+            StatsViewImmutable::statsView(skills, {width * 3 / 4, width / 4}, false, false, false));
     }
     std::string const author = text(params, "author");
     std::string const expireTime = text(params, "expireTime");
@@ -226,7 +226,8 @@ void GUIMedalInfo::fillCustomBlock(GUIFrame& frame, EventData const& params) {
         };
         if (price != 0) {
             auto money = GUIMoney::createMoneyWithSize(false, false, {});
-            if (param(params, "moneyType", 0) == World::sharedInstance().getEnum("moneyType", "real"))
+            if (param(params, "moneyType", 0) ==
+                World::sharedInstance().getEnum("moneyType", "real"))
                 money->setReal(price);
             else
                 money->setMoney(price, true);
@@ -267,18 +268,18 @@ void GUIMedalInfo::onWidgetAction(GUIWidget* sender, int eventId, int evt, Widge
                      GUIAlertButtonWithTag(Morvik::translate("Нет"), "Green", 0)},
                     false, true, {});
         } else if (eventId == kReplyTag) {
-            if (auto screen = ChatUserScreenPort::current())
+            if (auto screen = WindowsScreenPort::current())
                 screen->showSendGiftWindow(text(customData_, "replyGift"), false);
             close();
         } else if (eventId == kChatTag) {
             std::string const word = text(customData_, "chatButton");
-            auto const panel = ChatScreenPort::chatPanel();
+            auto const panel = WindowsScreenPort::chatPanel();
             auto const edit = panel ? panel->getChatEdit() : nullptr;
             // Without a chat panel the link has nowhere to go.
             if (edit && isTagWord(word))
-                edit->setString(edit->getString() +
-                                Morvik::format("{%s %d}", word,
-                                               getEventData<int>(customData_, "id", 0)));
+                edit->setString(
+                    edit->getString() +
+                    Morvik::format("{%s %d}", word, getEventData<int>(customData_, "id", 0)));
         }
     }
     GUIWindow2::onWidgetAction(sender, eventId, evt, param);

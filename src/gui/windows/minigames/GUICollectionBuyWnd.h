@@ -13,5 +13,5 @@ public:
         return Morvik::create<GUICollectionBuyWnd>();
     }
     GUICollectionBuyWnd()
-        : PlaceholderWindow("collectionBuyWnd", "GUICollectionBuyWnd", WithTitle) {}
+        : PlaceholderWindow("collectionBuyWindow", "GUICollectionBuyWnd", WithTitle) {}
 };

@@ -12,7 +12,7 @@
 class GUIDiceWnd : public Gui::Windows::PlaceholderWindow {
 public:
     static std::shared_ptr<GUIDiceWnd> diceWnd() { return Morvik::create<GUIDiceWnd>(); }
-    GUIDiceWnd() : PlaceholderWindow("diceWnd", "GUIDiceWnd", WithTitle) {}
+    GUIDiceWnd() : PlaceholderWindow("diceWindow", "GUIDiceWnd", WithTitle) {}
     void updateDice(EventData const& info) { record_("updateDice", info); }
     void updateDice(DiceInfo const& info) { record_("updateDice", info); }
 };

@@ -12,7 +12,8 @@ public:
     static std::shared_ptr<GUIProcessResults> createGuiProcessResults() {
         return Morvik::create<GUIProcessResults>();
     }
-    GUIProcessResults() : PlaceholderWindow("processResults", "GUIProcessResults", WithTitle) {}
+    GUIProcessResults()
+        : PlaceholderWindow("processResultWindow", "GUIProcessResults", WithTitle) {}
     // Results held back during a battle.
     bool hasPendingResults() const { return false; }
     void openDelayed() { record_("openDelayed"); }

@@ -13,6 +13,6 @@ public:
     static std::shared_ptr<GUIHealRequested> healerRequestedDialog() {
         return Morvik::create<GUIHealRequested>();
     }
-    GUIHealRequested() : PlaceholderWindow("healRequested", "GUIHealRequested", WithTitle) {}
+    GUIHealRequested() : PlaceholderWindow("healRequestedWindow", "GUIHealRequested", WithTitle) {}
     void openWithData(EventData const& request) { record_("openWithData", request); }
 };

@@ -15,7 +15,7 @@ public:
         return Morvik::create<GUILootDistribution>();
     }
     GUILootDistribution()
-        : PlaceholderWindow("lootDistribution", "GUILootDistribution", WithTitle) {}
+        : PlaceholderWindow("lootDistrWindow", "GUILootDistribution", WithTitle) {}
     void openWithData(std::string const& text, PartyItem const& item, int number) {
         record_("openWithData", text, item, number);
     }

@@ -12,5 +12,5 @@ public:
     static std::shared_ptr<GUIMentorsSupport> createMentorsSupportWindow() {
         return Morvik::create<GUIMentorsSupport>();
     }
-    GUIMentorsSupport() : PlaceholderWindow("mentorsSupport", "GUIMentorsSupport", WithTitle) {}
+    GUIMentorsSupport() : PlaceholderWindow("mentors_support", "GUIMentorsSupport", WithTitle) {}
 };

@@ -12,5 +12,5 @@ public:
     static std::shared_ptr<GUIUserInfoExt> userInfoExt() {
         return Morvik::create<GUIUserInfoExt>();
     }
-    GUIUserInfoExt() : PlaceholderWindow("userInfoExt", "GUIUserInfoExt", WithTitle) {}
+    GUIUserInfoExt() : PlaceholderWindow("userExtInfoWindow", "GUIUserInfoExt", WithTitle) {}
 };

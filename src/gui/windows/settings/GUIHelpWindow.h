@@ -10,5 +10,5 @@
 class GUIHelpWindow : public Gui::Windows::PlaceholderWindow {
 public:
     static std::shared_ptr<GUIHelpWindow> helpWindow() { return Morvik::create<GUIHelpWindow>(); }
-    GUIHelpWindow() : PlaceholderWindow("helpWindow", "GUIHelpWindow", WithTitle) {}
+    GUIHelpWindow() : PlaceholderWindow("helpInfo", "GUIHelpWindow", WithTitle) {}
 };

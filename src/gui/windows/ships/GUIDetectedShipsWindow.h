@@ -13,5 +13,5 @@ public:
         return Morvik::create<GUIDetectedShipsWindow>();
     }
     GUIDetectedShipsWindow()
-        : PlaceholderWindow("detectedShipsWindow", "GUIDetectedShipsWindow", WithTitle) {}
+        : PlaceholderWindow("detectShipsWindow", "GUIDetectedShipsWindow", WithTitle) {}
 };

@@ -11,7 +11,7 @@
 class GUISeaDock : public Gui::Windows::PlaceholderWindow {
 public:
     static std::shared_ptr<GUISeaDock> seaDock() { return Morvik::create<GUISeaDock>(); }
-    GUISeaDock() : PlaceholderWindow("seaDock", "GUISeaDock", WithTitle) {}
+    GUISeaDock() : PlaceholderWindow("seaDockWindow", "GUISeaDock", WithTitle) {}
     void openWithData(int mode, std::string const& shipId) {
         record_("openWithData", mode, shipId);
     }

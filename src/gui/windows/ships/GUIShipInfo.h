@@ -11,7 +11,7 @@
 class GUIShipInfo : public Gui::Windows::PlaceholderWindow {
 public:
     static std::shared_ptr<GUIShipInfo> shipInfo() { return Morvik::create<GUIShipInfo>(); }
-    GUIShipInfo() : PlaceholderWindow("shipInfo", "GUIShipInfo", WithTitle) {}
+    GUIShipInfo() : PlaceholderWindow("shipInfoWindow", "GUIShipInfo", WithTitle) {}
     void openWithData(int shipTplId, std::string const& shipId) {
         record_("openWithData", shipTplId, shipId);
     }

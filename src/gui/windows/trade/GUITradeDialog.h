@@ -11,7 +11,7 @@
 class GUITradeDialog : public Gui::Windows::PlaceholderWindow {
 public:
     static std::shared_ptr<GUITradeDialog> create() { return Morvik::create<GUITradeDialog>(); }
-    GUITradeDialog() : PlaceholderWindow("tradeDialog", "GUITradeDialog", WithTitle) {}
+    GUITradeDialog() : PlaceholderWindow("tradeDialogWindow", "GUITradeDialog", WithTitle) {}
     void onUserInfo() { record_("onUserInfo"); }
     // Puts the item into the player's side of the trade.
     void addItemToList(ItemData const& item, int count) {

@@ -1,0 +1,169 @@
+// The main GUI as the windows' screen (WindowsScreenPort): what it answers
+// from its own slots, and the openers of windows it does not hold yet, whose
+// calls it keeps (getWindowsScreenCalls) until those windows exist. The
+// windows may outlive the main GUI (a holder keeps them): the screen then
+// finds nothing. GL thread only.
+#include "gui/main/MainGUI.h"
+
+#include "gui/main/MainGuiSlots.h"
+#include "gui/main/hud/GUIBottomPanel.h"
+#include "gui/toolkit/GUIPopup.h"
+#include "gui/toolkit/MessageWindows.h"
+#include "gui/windows/Placeholder.h"
+#include "gui/windows/WindowsScreenPort.h"
+#include "gui/windows/chat/GUIChatPanel.h"
+#include "gui/windows/profiles/GUIHealerDialog.h"
+#include "messages/BaseUser.h"
+
+class MainGuiWindowsScreen : public WindowsScreenPort, public Gui::Windows::CallRecord {
+public:
+    explicit MainGuiWindowsScreen(std::weak_ptr<MainGUI> gui) : gui_(std::move(gui)) {}
+
+    // ---- The screen ----
+    bool isFightState() const override {
+        auto gui = gui_.lock();
+        return gui && gui->getState() == MainGUI::StateFight;
+    }
+    int getGuiWidth() const override {
+        auto gui = gui_.lock();
+        return gui ? gui->getWidth() : 0;
+    }
+    int getGuiHeight() const override {
+        auto gui = gui_.lock();
+        return gui ? gui->getHeight() : 0;
+    }
+    std::optional<std::string> getServerLanguage() const override {
+        auto gui = gui_.lock();
+        if (!gui) return std::nullopt;
+        auto const language = gui->getServerLanguageOptional();
+        return language ? std::optional<std::string>(*language) : std::nullopt;
+    }
+    std::shared_ptr<GUIWidget> getModuleByName(std::string const& name) const override {
+        auto gui = gui_.lock();
+        GUIWidget* module = gui ? gui->getModuleByName(name, true, false) : nullptr;
+        return module ? module->this_widget() : nullptr;
+    }
+
+    // ---- Popups and message windows ----
+    bool openPopup(Gui::PopupParams const& params) override {
+        auto gui = gui_.lock();
+        return gui && gui->openPopup(params);
+    }
+    void showMsgWindow(Gui::Message::MessageDef const& def) override {
+        if (auto gui = gui_.lock()) gui->showMsgWindow(def);
+    }
+    void showWebWindow(std::string const& title, std::string const& address, bool needCookies,
+                       bool correctUrl) override {
+        if (auto gui = gui_.lock()) gui->showWebWindow(title, address, needCookies, correctUrl);
+    }
+
+    // ---- Chat ----
+    std::shared_ptr<GUIChatPanel> getChatPanel() const override {
+        auto gui = gui_.lock();
+        return gui ? gui->getChatPanel() : nullptr;
+    }
+    void showChatMessageDialog(std::shared_ptr<ChatMessage> const& message) override {
+        if (auto gui = gui_.lock()) gui->showChatMessageDialog(message);
+    }
+    void setExclamationChatValue(int value) override {
+        if (auto panel = bottomPanel_()) panel->setExclamationChatValue(value);
+    }
+    void removeExclamationChatIcon() override {
+        if (auto panel = bottomPanel_()) panel->removeExclamationChatIcon();
+    }
+    void appendToChatInput(std::string const& text) override { record_("appendToChatInput", text); }
+
+    // ---- Other players ----
+    void openAttackUserDialog(BaseUser const& user) override {
+        if (auto gui = gui_.lock()) gui->openAttackUserDialog(&user, {});
+    }
+    void closeAttackUserDialog() override {
+        auto gui = gui_.lock();
+        if (gui && gui->getSlots().attackUserDialog) gui->getSlots().attackUserDialog->close();
+    }
+    void openCurseUserDialog(BaseUser const& user, bool mechanoid) override {
+        if (auto gui = gui_.lock()) gui->openCurseUserDialog(user, mechanoid);
+    }
+    void openHealerDialog(BaseUser const& user) override {
+        auto gui = gui_.lock();
+        if (gui && gui->getSlots().healerDialog) gui->getSlots().healerDialog->openWithUser(user);
+    }
+    void showSendGiftWindow(std::string const& nick, bool toClan) override {
+        if (auto gui = gui_.lock()) gui->showSendGiftWindow(nick, toClan);
+    }
+    void showChangeRoleDialog(BaseUser const& member, bool assignMode) override {
+        if (auto gui = gui_.lock()) gui->showChangeRoleDialog(member, assignMode);
+    }
+
+    // ---- Items: the windows the item information opens are not built ----
+    void openRecommendedEnchantsWindow(std::list<std::string> const& codes,
+                                       int enchantedItemTplId) override {
+        record_("openRecommendedEnchantsWindow", codes.empty() ? "" : codes.front(),
+                enchantedItemTplId);
+    }
+    void openRecommendedItemsWindow(std::list<int> const& slotIds) override {
+        record_("openRecommendedItemsWindow", int(slotIds.size()));
+    }
+    void showCraftRecipeByItemTplId(int itemTplId) override {
+        record_("showCraftRecipeByItemTplId", itemTplId);
+    }
+    void showCollectionWindowUsingCollectionId(int id) override {
+        record_("showCollectionWindowUsingCollectionId", id);
+    }
+    void auctionWithItemTplFinding(int itemTplId) override {
+        record_("auctionWithItemTplFinding", itemTplId);
+    }
+    void createAuctionLot(std::string const& itemId) override {
+        record_("createAuctionLot", itemId);
+    }
+    void addEnchant(int itemTplId) override { record_("addEnchant", itemTplId); }
+    void removeEnchant(int itemTplId, bool add, int line) override {
+        record_("removeEnchant", itemTplId, add, line);
+    }
+    void showItemRepairWindow(ItemData const&, bool damagedInFight) override {
+        record_("showItemRepairWindow", damagedInFight);
+    }
+    bool isItemInDamagedListInFightResultsWindow(std::string const& itemId) const override {
+        auto gui = gui_.lock();
+        return gui && gui->isItemInDamagedListInFightResultsWindow(itemId);
+    }
+    GUIHealerDialog* getHealerDialog() const override {
+        auto gui = gui_.lock();
+        return gui ? gui->getSlots().healerDialog.get() : nullptr;
+    }
+    GUIUniqueItemBuyWindow* getUniqueItemBuyWindow() const override {
+        auto gui = gui_.lock();
+        return gui ? gui->getSlots().uniqueItemBuyWindow.get() : nullptr;
+    }
+    GUITradeDialog* getTradeDialog() const override {
+        auto gui = gui_.lock();
+        return gui ? gui->getSlots().tradeDialog.get() : nullptr;
+    }
+    std::string getSelectedShipId() const override {
+        auto gui = gui_.lock();
+        return gui ? gui->getSelectedShipId() : std::string();
+    }
+
+private:
+    // The bottom panel may not exist (before the game screen is built).
+    std::shared_ptr<GUIBottomPanel> bottomPanel_() const {
+        auto gui = gui_.lock();
+        return gui ? gui->getSlots().bottomPanel : nullptr;
+    }
+
+    std::weak_ptr<MainGUI> gui_;
+};
+
+void MainGUI::installWindowsScreen(std::shared_ptr<MainGUI> const& gui) {
+    if (!gui) {
+        WindowsScreenPort::install({});
+        return;
+    }
+    if (!gui->windowsScreen_) gui->windowsScreen_ = std::make_shared<MainGuiWindowsScreen>(gui);
+    WindowsScreenPort::install(gui->windowsScreen_);
+}
+
+std::vector<std::string> const& MainGUI::getWindowsScreenCalls() const {
+    static std::vector<std::string> const none;
+    return windowsScreen_ ? windowsScreen_->getCalls() : none;
+}

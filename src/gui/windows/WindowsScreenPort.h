@@ -1,0 +1,105 @@
+// WindowsScreenPort: the main GUI as the game's windows see it. The main GUI
+// holds and opens the windows (gui/main links gui/windows), so a window that
+// needs the screen around it (a popup, another window, the chat panel, the
+// screen's size) asks through this one port, grouped below by feature. The
+// main GUI installs itself at start-up (MainGUI::install); until then, and
+// for an operation the screen does not answer, a call does nothing and an
+// answer is empty. Alerts stay on ScreenPort, the item information on
+// GUIRoot. GL thread only.
+#pragma once
+
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+
+class BaseUser;
+class ChatMessage;
+class GUIChatPanel;
+class GUIHealerDialog;
+class GUITradeDialog;
+class GUIUniqueItemBuyWindow;
+class GUIWidget;
+class ItemData;
+
+namespace Gui {
+struct PopupParams;
+namespace Message {
+struct MessageDef;
+}
+} // namespace Gui
+
+class WindowsScreenPort {
+public:
+    virtual ~WindowsScreenPort() = default;
+
+    // The installed main GUI, or null. Not owned: World::gui keeps it.
+    static std::shared_ptr<WindowsScreenPort> current();
+    static void install(std::weak_ptr<WindowsScreenPort> screen);
+    // The installed main GUI, or a screen that does nothing and answers empty.
+    static std::shared_ptr<WindowsScreenPort> currentOrNone();
+    // The installed main GUI's chat panel; null without either.
+    static std::shared_ptr<GUIChatPanel> chatPanel();
+
+    // ---- The screen ----
+    // True in the battle state (5).
+    virtual bool isFightState() const { return false; }
+    virtual int getGuiWidth() const { return 0; }
+    virtual int getGuiHeight() const { return 0; }
+    // The session's language; empty before a game session exists.
+    virtual std::optional<std::string> getServerLanguage() const { return std::nullopt; }
+    // The widget registered under that module name, hidden ones included, or null.
+    virtual std::shared_ptr<GUIWidget> getModuleByName(std::string const& /*name*/) const {
+        return nullptr;
+    }
+
+    // ---- Popups and message windows ----
+    // Opens (or toggles) a popup: false when the call closed one or none opened.
+    virtual bool openPopup(Gui::PopupParams const& /*params*/) { return false; }
+    virtual void showMsgWindow(Gui::Message::MessageDef const& /*def*/) {}
+    // The in-game web window with that title and address.
+    virtual void showWebWindow(std::string const& /*title*/, std::string const& /*address*/,
+                               bool /*needCookies*/, bool /*correctUrl*/) {}
+
+    // ---- Chat ----
+    virtual std::shared_ptr<GUIChatPanel> getChatPanel() const { return nullptr; }
+    virtual void showChatMessageDialog(std::shared_ptr<ChatMessage> const& /*message*/) {}
+    // The bottom panel's chat exclamation; nothing without a bottom panel.
+    virtual void setExclamationChatValue(int /*value*/) {}
+    virtual void removeExclamationChatIcon() {}
+    // Appends to the chat panel's input line; nothing without a chat panel.
+    virtual void appendToChatInput(std::string const& /*text*/) {}
+
+    // ---- Other players (their lines, the user actions, the medal window) ----
+    virtual void openAttackUserDialog(BaseUser const& /*user*/) {}
+    // Closes the attack dialog; nothing without one.
+    virtual void closeAttackUserDialog() {}
+    // The curse dialog, in its mechanoid mode when `mechanoid`.
+    virtual void openCurseUserDialog(BaseUser const& /*user*/, bool /*mechanoid*/) {}
+    virtual void openHealerDialog(BaseUser const& /*user*/) {}
+    // `toClan`: the gift goes to the clan titled `nick`.
+    virtual void showSendGiftWindow(std::string const& /*nick*/, bool /*toClan*/) {}
+    virtual void showChangeRoleDialog(BaseUser const& /*member*/, bool /*assignMode*/) {}
+
+    // ---- Items (the item information window's buttons) ----
+    virtual void openRecommendedEnchantsWindow(std::list<std::string> const& /*codes*/,
+                                               int /*enchantedItemTplId*/) {}
+    virtual void openRecommendedItemsWindow(std::list<int> const& /*slotIds*/) {}
+    virtual void showCraftRecipeByItemTplId(int /*itemTplId*/) {}
+    virtual void showCollectionWindowUsingCollectionId(int /*id*/) {}
+    virtual void auctionWithItemTplFinding(int /*itemTplId*/) {}
+    virtual void createAuctionLot(std::string const& /*itemId*/) {}
+    virtual void addEnchant(int /*itemTplId*/) {}
+    virtual void removeEnchant(int /*itemTplId*/, bool /*add*/, int /*line*/) {}
+    virtual void showItemRepairWindow(ItemData const& /*item*/, bool /*damagedInFight*/) {}
+    // Whether the fight results list the item among those damaged in the fight.
+    virtual bool isItemInDamagedListInFightResultsWindow(std::string const& /*itemId*/) const {
+        return false;
+    }
+    // The main GUI's dialogs that take items, or null while it has none.
+    virtual GUIHealerDialog* getHealerDialog() const { return nullptr; }
+    virtual GUIUniqueItemBuyWindow* getUniqueItemBuyWindow() const { return nullptr; }
+    virtual GUITradeDialog* getTradeDialog() const { return nullptr; }
+    // The sea dock's selected ship; empty while none is.
+    virtual std::string getSelectedShipId() const { return {}; }
+};
