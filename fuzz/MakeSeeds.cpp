@@ -213,6 +213,28 @@ int main(int argc, char** argv) {
     put("amf", "dynamic",
         Bytes{0x0A, 0x0B, 0x01, 0x03, 'a', 0x06, 0x00, 0x03, 'b', 0x06, 0x02, 0x01});
 
+    // Two inputs read with one table: the first byte is the first input's
+    // length. References from the second reach strings, keys and arrays of
+    // the first.
+    auto twoInputs = [](Bytes const& first, Bytes const& second) {
+        Bytes out{static_cast<std::uint8_t>(first.size())};
+        out.insert(out.end(), first.begin(), first.end());
+        out.insert(out.end(), second.begin(), second.end());
+        return out;
+    };
+    put("amfcontext", "key-reference",
+        twoInputs({0x09, 0x01, 0x03, 'x', 0x06, 0x00, 0x01},
+                  {0x09, 0x03, 0x00, 0x06, 0x00, 0x01, 0x00}));
+    put("amfcontext", "utf8-in-array",
+        twoInputs({0x06, 0x0D, 0xD0, 0xBF, 0xD1, 0x80, 0xD0, 0xB8},
+                  {0x09, 0x03, 0x01, 0x06, 0x00}));
+    put("amfcontext", "string", twoInputs({0x06, 0x07, 'a', 'b', 'c'}, {0x06, 0x00}));
+    put("amfcontext", "empty-not-indexed",
+        twoInputs({0x09, 0x05, 0x01, 0x06, 0x01, 0x06, 0x03, 'b'}, {0x06, 0x00}));
+    put("amfcontext", "long-string",
+        twoInputs(amf(Amf("a string of some length")), {0x09, 0x03, 0x01, 0x06, 0x00}));
+    put("amfcontext", "array-reference", twoInputs(amf(message), {0x09, 0x00}));
+
     for (auto const& [name, bytes] : doorSeeds()) put("door", name, bytes);
 
     // Events: one pushed event, a reply with its events, nested events.

@@ -25,7 +25,7 @@ run_one() {
   local dict=()
   # The AMF markers and keys help every target whose input is AMF3.
   case $target in
-    amf | events | door | templates | expressions | filecache | settings | frames | datafiles) dict=(-dict="$here/amf.dict") ;;
+    amf | amfcontext | events | door | templates | expressions | filecache | settings | frames | datafiles) dict=(-dict="$here/amf.dict") ;;
     plist | spriteframes) dict=(-dict="$here/plist.dict") ;;
     fnt) dict=(-dict="$here/fnt.dict") ;;
   esac

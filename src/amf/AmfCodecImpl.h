@@ -565,10 +565,12 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         return result;
     }
 
-    // A value without payload becomes a string holding `text`, which lies
-    // in the input before `end`: in the value when short, else carved from
-    // the chain as its size and bytes.
-    static void makeString(Amf& value, std::string_view text, char const* end, Env& env) {
+    // A value without payload becomes a string holding `text`: in the value
+    // when short, else carved from the chain as its size and bytes. `text`
+    // lies in the input [begin, end), or, read by reference, in an earlier
+    // input decoded with the same table, whose end is not known here.
+    static void makeString(Amf& value, std::string_view text, char const* begin, char const* end,
+                           Env& env) {
         std::size_t const size = text.size();
         if (size > kShortString) {
             auto const length = static_cast<std::uint32_t>(size);
@@ -590,7 +592,12 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             put(value, Amf::TypeString, 0);
             return;
         }
-        if (end - text.data() < 16) {
+        // The word loads below may read up to 16 bytes from the text's start:
+        // only inside this input, and not within 16 bytes of its end.
+        auto const at = reinterpret_cast<std::uintptr_t>(text.data());
+        bool const inInput = at >= reinterpret_cast<std::uintptr_t>(begin) &&
+                             at < reinterpret_cast<std::uintptr_t>(end);
+        if (!inInput || end - text.data() < 16) {
             value.type_ = Amf::TypeUndefined;
             value.makeString(text);
             return;
@@ -729,7 +736,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             used = readStr(text, data, position + 1, length, env);
             if (used < 0 || !charge(env, stringWeight(text.size()))) return -1;
             value.freePayload();
-            makeString(value, text, data + length, env);
+            makeString(value, text, data, data + length, env);
             return 1 + used;
         }
         case Amf::TypeDate: {

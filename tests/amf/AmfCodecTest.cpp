@@ -8,6 +8,9 @@
 #include <memory>
 #include <random>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 using core::Amf;
 using testing_support::decodeAll;
 using testing_support::encoded;
@@ -508,6 +511,80 @@ TEST(AmfDecodeTest, PositionalDecodeAndHelpers) {
     EXPECT_EQ(Amf::decodeStr(text, body.data(), 4, 5, strings), 1);
     EXPECT_EQ(text, "abc");
     EXPECT_EQ(Amf::decodeStr(text, body.data(), 0, 3, strings), -1);
+}
+
+// Inputs each ending where its memory does: input i fills the end of page
+// 2i, and page 2i + 1 cannot be read, so a read past an input's end faults.
+// Later inputs lie above earlier ones, as separately allocated buffers may.
+class GuardedInputs {
+public:
+    explicit GuardedInputs(std::vector<std::string> const& inputs)
+        : page_(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))), size_(2 * page_ * inputs.size()) {
+        void* base =
+            mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base == MAP_FAILED) return;
+        base_ = static_cast<char*>(base);
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            char* const guard = base_ + (2 * i + 1) * page_;
+            if (inputs[i].size() > page_ || mprotect(guard, page_, PROT_NONE) != 0) return;
+            std::memcpy(guard - inputs[i].size(), inputs[i].data(), inputs[i].size());
+            starts_.push_back(guard - inputs[i].size());
+        }
+    }
+    ~GuardedInputs() {
+        if (base_) munmap(base_, size_);
+    }
+    GuardedInputs(GuardedInputs const&) = delete;
+    GuardedInputs& operator=(GuardedInputs const&) = delete;
+
+    bool ready(std::size_t count) const { return starts_.size() == count; }
+    char const* operator[](std::size_t i) const { return starts_[i]; }
+
+private:
+    std::size_t page_;
+    std::size_t size_;
+    char* base_ = nullptr;
+    std::vector<char const*> starts_;
+};
+
+// A table shared by several inputs: a string that a later input refers to
+// is read from the earlier input within that input's own bounds.
+TEST(AmfDecodeTest, ReferencesIntoAnEarlierInputStayWithinIt) {
+    struct Case {
+        char const* name;
+        std::vector<char const*> inputs; // hex, decoded in turn with one table
+        char const* last;                // the last value, encoded afresh
+    };
+    Case const cases[] = {
+        {"a key and a string by reference",
+         {"09 01 03 78 06 00 01", "09 03 00 06 00 01 00"},
+         "09 03 03 78 06 00 01 00"},
+        {"a UTF-8 string referred to from an array",
+         {"06 0D D0 BF D1 80 D0 B8", "09 03 01 06 00"},
+         "09 03 01 06 0D D0 BF D1 80 D0 B8"},
+        {"a short string, then its reference", {"06 07 61 62 63", "06 00"}, "06 07 61 62 63"},
+        {"the empty string takes no index", {"09 05 01 06 01 06 03 62", "06 00"}, "06 03 62"},
+        {"a long string by reference",
+         {"06 21 61 62 63 64 65 66 67 68 69 6A 6B 6C 6D 6E 6F 70", "09 03 01 06 00"},
+         "09 03 01 06 21 61 62 63 64 65 66 67 68 69 6A 6B 6C 6D 6E 6F 70"},
+        {"three inputs, the last referring to the first",
+         {"06 03 71", "06 05 72 73", "09 05 01 06 00 06 02"},
+         "09 05 01 06 03 71 06 05 72 73"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> bytes;
+        for (char const* input : c.inputs) bytes.push_back(hex(input));
+        GuardedInputs inputs(bytes);
+        ASSERT_TRUE(inputs.ready(bytes.size()));
+        Amf::DecodeEnv env;
+        std::vector<Amf> values(bytes.size());
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            int const length = static_cast<int>(bytes[i].size());
+            ASSERT_EQ(values[i].decode(inputs[i], 0, length, env), length) << "input " << i;
+        }
+        EXPECT_EQ(toHex(encoded(values.back())), toHex(hex(c.last)));
+    }
 }
 
 // Random values survive encode → decode → encode byte for byte, and decode to
