@@ -7,6 +7,7 @@
 #include "app/audio/MusicPlayer.h"
 #include "app/thread/Dispatcher.h"
 #include "battle/FightModel.h"
+#include "battle/commands/CommandsManager.h"
 #include "battle/commands/CommandsQueue.h"
 #include "fight/commands/LoadArenaCmd.h"
 #include "platform/engine/SoundEngine.h"
@@ -196,8 +197,8 @@ TEST_F(ArenaSceneTest, TheLoadingStepHoldsTheNearPairsQueueUntilTheArenaIsReady)
         void onEvent(Evt, EventDispatcher*, EventData const&) override { ++count; }
         int count = 0;
     } ends;
-    auto const load = std::make_shared<LoadArenaCmd>(arena, false);
-    EXPECT_EQ(load->getQueues(), CommandsQueue::FPAIR1);
+    FightModel::shared()->setStarted(true);
+    auto const load = LoadArenaCmd::create(arena, false);
     load->addEventListener(EvtCmdResulted, &ends);
     load->start();
     EXPECT_EQ(ends.count, 0) << "the package is being read";
@@ -205,10 +206,45 @@ TEST_F(ArenaSceneTest, TheLoadingStepHoldsTheNearPairsQueueUntilTheArenaIsReady)
     EXPECT_EQ(ends.count, 1);
     EXPECT_EQ(arena->getObjects().size(), 5u);
 
-    auto const orphan = std::make_shared<LoadArenaCmd>(nullptr, false);
+    auto const orphan = LoadArenaCmd::create(nullptr, false);
     orphan->addEventListener(EvtCmdResulted, &ends);
     orphan->start();
     EXPECT_EQ(ends.count, 2) << "no arena: ends at once";
+}
+
+// A step of the running fight: outside one it is neither queued nor
+// started, so no arena is asked to load.
+TEST_F(ArenaSceneTest, TheLoadingStepIsAStepOfTheRunningFight) {
+    struct Case {
+        bool started;
+        char const* name;
+        CommandsQueue::Names queues;
+        bool loads;
+    } const cases[] = {
+        {true, "loadArena", {"fight", "fpair1"}, true},
+        {false, "", {"fight"}, false},
+    };
+    CommandsManager& manager = *CommandsManager::shared();
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.started);
+        FightModel::shared()->setStarted(c.started);
+        HeardEvents heard({EvtArenaReady});
+        auto const load = LoadArenaCmd::create(arena, false);
+        EXPECT_EQ(load->getName(), c.name);
+        EXPECT_EQ(load->getQueues(), c.queues);
+        manager.addAsyncCmd(load, {});
+        EXPECT_EQ(load->getStarted(), c.loads);
+        if (c.loads) {
+            ASSERT_TRUE(frameUntil([&] { return load->getResulted(); }));
+            EXPECT_EQ(heard.codes.size(), 1u);
+        } else {
+            EXPECT_TRUE(load->getResulted()) << "dropped, never started";
+            Model::sharedInstance()->update(0);
+            EXPECT_TRUE(heard.codes.empty());
+        }
+        manager.clear();
+        arena->unloadArena();
+    }
 }
 
 TEST_F(ArenaSceneTest, TheSignSoundPlaysWhenItsDelayRunsOutExactly) {

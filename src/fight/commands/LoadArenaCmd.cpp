@@ -3,9 +3,15 @@
 #include "battle/commands/CommandsQueue.h"
 #include "fight/scene/Arena.h"
 
+std::shared_ptr<LoadArenaCmd> LoadArenaCmd::create(std::shared_ptr<Arena> arena, bool reload) {
+    return std::make_shared<LoadArenaCmd>(std::move(arena), reload);
+}
+
 LoadArenaCmd::LoadArenaCmd(std::shared_ptr<Arena> arena, bool reload)
-    : BaseCmd("loadArena"), arena_(arena), reload_(reload) {
-    setQueues(CommandsQueue::FPAIR1);
+    : arena_(arena), reload_(reload) {
+    if (!isActual()) return;
+    setName("loadArena");
+    addQueues(CommandsQueue::FPAIR1);
 }
 
 LoadArenaCmd::~LoadArenaCmd() {
@@ -19,6 +25,8 @@ void LoadArenaCmd::start() {
         result();
         return;
     }
+    // Heard from the start on, not from construction: the arena's ready
+    // event for an earlier load must not end this one unstarted.
     arena->addEventListener(EvtArenaReady, this);
     arena->loadArena(reload_);
 }

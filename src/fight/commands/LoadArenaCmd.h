@@ -1,17 +1,20 @@
-// The step that loads the arena's graphics for the fight: it runs in
-// "fpair1", asks the arena to load (reload when the fight's location differs
-// from the arena's) and ends when the arena is ready (Evt 44). The battle
-// screen queues it. GL thread.
+// The step that loads the arena's graphics for the fight: a step of the
+// running fight (queues "fight" and "fpair1"; made or reached outside one it
+// is dropped unstarted), it asks the arena to load (reload when the fight's
+// location differs from the arena's) and ends when the arena is ready
+// (Evt 44). The battle screen queues it. GL thread.
 #pragma once
 
-#include "battle/commands/BaseCmd.h"
+#include "app/bus/EventDispatcher.h"
+#include "battle/commands/FightCmd.h"
 
 #include <memory>
 
 class Arena;
 
-class LoadArenaCmd : public BaseCmd, public EventListener {
+class LoadArenaCmd : public FightCmd, public EventListener {
 public:
+    static std::shared_ptr<LoadArenaCmd> create(std::shared_ptr<Arena> arena, bool reload);
     LoadArenaCmd(std::shared_ptr<Arena> arena, bool reload);
     ~LoadArenaCmd() override;
 

@@ -179,7 +179,7 @@ void GUIFightWidgets::startFight() {
     fightTutorial_.clear();
     fightTutorialStep_.clear();
     auto& commands = *CommandsManager::shared();
-    commands.addAsyncCmd(std::make_shared<LoadArenaCmd>(arena_, false), {});
+    commands.addAsyncCmd(LoadArenaCmd::create(arena_, false), {});
     model().setPairs(pairs_->getNearPair(), pairs_->getDistantPair());
     createMyChar();
     auto const& self = model().getSelfInfoShared();
@@ -219,7 +219,7 @@ void GUIFightWidgets::stopFight() {
 
 void GUIFightWidgets::onFightInfo() {
     if (!arena_ || fightAreaId() == arena_->getAreaId()) return;
-    CommandsManager::shared()->addAsyncCmd(std::make_shared<LoadArenaCmd>(arena_, true), {});
+    CommandsManager::shared()->addAsyncCmd(LoadArenaCmd::create(arena_, true), {});
 }
 
 void GUIFightWidgets::createMyChar() {
