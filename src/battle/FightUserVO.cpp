@@ -115,12 +115,9 @@ void FightUserVO::setUser(std::shared_ptr<BaseEvent> const& record) {
 
     withKey(amf, "effects", [&](core::Amf const& v) {
         bool const had = !fightEffects_.getEffects().empty();
-        auto dropped = fightEffects_.updateEffects(v, Id_);
         // The drops play through the fighter the battle holds under this id;
-        // one still being made drops them silently.
-        if (!dropped.drops.empty())
-            if (auto held = getFightMod().getUsers().getUser(Id_))
-                held->dropEffects(dropped.drops, dropped.mountDeath);
+        // one still being made keeps them.
+        fightEffects_.updateEffects(v, Id_);
         if (had) updateEffects();
     });
     mergeMount(amf, *record);

@@ -118,26 +118,18 @@ TEST_F(FightEffectsTest, StunsAndTheMountCountOncePerIdAndDropsKeepMasksUntilRec
     EXPECT_EQ(effects.getImmuns(), 0) << "dropEffects recomputes them";
 }
 
-TEST_F(FightEffectsTest, AFullListReplacesTheEffectsAndHandsBackTheDropsOfThoseItLacks) {
+TEST_F(FightEffectsTest, AFullListReplacesTheEffectsWithNewObjects) {
     FightEffects effects;
     auto kept = effects.addEffect(object({{"id", 1}, {"targetId", 7}}));
-    effects.addEffect(
-        object({{"id", 2}, {"targetId", 7}, {"evtId", 4}, {"evtTime", 30}, {"mountDeath", true}}));
-    auto dropped = effects.updateEffects(object({{"10", object({{"id", 1}, {"dropRound", 3}})},
-                                                 {"11", object({{"id", 8}, {"type", "stuns"}})}}),
-                                         7);
-    ASSERT_EQ(dropped.drops.size(), 1u);
-    auto const& drop = *dropped.drops[0];
-    EXPECT_EQ(drop.getType(), 61);
-    EXPECT_EQ(static_cast<int>(drop.getAmf()["id"]), 2);
-    EXPECT_EQ(static_cast<int>(drop.getAmf()["evtTime"]), 30);
-    EXPECT_TRUE(dropped.mountDeath);
+    effects.addEffect(object({{"id", 2}, {"targetId", 7}}));
+    effects.updateEffects(object({{"10", object({{"id", 1}, {"dropRound", 3}})},
+                                  {"11", object({{"id", 8}, {"type", "stuns"}})}}),
+                          7);
     EXPECT_NE(effects.getEffectById(1), kept) << "a new object";
     EXPECT_EQ(effects.getEffectById(1)->getDropRound(), 3);
     EXPECT_EQ(effects.getEffectById(8)->getTargetId(), 7);
     EXPECT_EQ(effects.getStuns(), 1);
-    effects.dropEffects(dropped.drops);
-    EXPECT_EQ(effects.getEffectById(2), nullptr);
+    EXPECT_TRUE(effects.getEffectById(2)) << "no fighter 7 in the battle to drop it through";
 
     effects.clearEffects();
     EXPECT_TRUE(effects.getEffects().empty());

@@ -112,6 +112,48 @@ TEST_F(FighterEffectsTest, ADropWithoutTheMountEffectKillsTheMount) {
     }
 }
 
+// A fighter record's full effect list drops what it lacks through the
+// fighter first and then puts its entries: a swapped "mounts" effect leaves
+// the new one's id.
+TEST_F(FighterEffectsTest, AFullListDropsWhatItLacksFirstThenPutsItsEntries) {
+    auto effect = [](int id, char const* type) {
+        return object({{"id", id}, {"type", type}, {"evtId", 40 + id}, {"evtTime", 30}});
+    };
+    struct Case {
+        char const* name;
+        core::Amf before, after;
+        int mountEffectId;
+        std::vector<int> held;
+    } const cases[] = {
+        {"a mount's effect swapped",
+         object({{"0", effect(4, "mounts")}}),
+         object({{"0", effect(5, "mounts")}}),
+         5,
+         {5}},
+        {"the mount's effect kept",
+         object({{"0", effect(4, "mounts")}, {"1", effect(6, "buff")}}),
+         object({{"0", effect(4, "mounts")}}),
+         4,
+         {4}},
+        {"the mount's effect gone",
+         object({{"0", effect(4, "mounts")}}),
+         object({{"0", effect(7, "buff")}}),
+         0,
+         {7}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto user = fighter(object({{"id", 5}, {"effects", c.before}}));
+        fighter(object({{"id", 5}, {"effects", c.after}}));
+        FightEffects const& effects = user->getFightEffects();
+        EXPECT_EQ(effects.getMountEffectId(), c.mountEffectId);
+        std::vector<int> held;
+        for (auto const& [id, e] : effects.getEffects()) held.push_back(id);
+        EXPECT_EQ(held, c.held);
+        users().removeUser(5);
+    }
+}
+
 TEST_F(FighterEffectsTest, StoredOpponentRecordsAreAppliedOnce) {
     auto user = fighter(object({{"id", 5}, {"team", 1}}));
     Recorder heard(model(), {88});

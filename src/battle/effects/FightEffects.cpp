@@ -1,5 +1,8 @@
 #include "battle/effects/FightEffects.h"
 
+#include "battle/FightModel.h"
+#include "battle/FightUserVO.h"
+#include "battle/FightUsers.h"
 #include "messages/BaseEvent.h"
 #include "messages/records/ItemTplRecords.h"
 #include "templates/LoadedTemplates.h"
@@ -58,20 +61,25 @@ bool findEffect(int id, AmfLongMap<core::Amf> const& list) {
     });
 }
 
-FightEffects::Dropped FightEffects::updateEffects(core::Amf const& effects, int ownerId) {
+void FightEffects::updateEffects(core::Amf const& effects, int ownerId) {
     AmfLongMap<core::Amf> const incoming(effects);
-    Dropped dropped;
+    Drops drops;
+    bool mountDeath = false;
     for (auto const& [id, effect] : effects_) {
         if (findEffect(id, incoming)) continue;
-        dropped.drops.push_back(BaseEvent::construct(effect->getDropData(), kEffDropType));
-        dropped.mountDeath = dropped.mountDeath || effect->getMountDeath();
+        drops.push_back(BaseEvent::construct(effect->getDropData(), kEffDropType));
+        mountDeath = mountDeath || effect->getMountDeath();
     }
+    // The drops first: dropping the "mounts" effect clears the mount's id,
+    // which a "mounts" effect of the list then sets again.
+    if (!drops.empty())
+        if (auto const fighter = FightModel::shared()->getUsers().getUser(ownerId))
+            fighter->dropEffects(drops, mountDeath);
     for (auto const& [key, record] : incoming) {
         auto effect = std::make_shared<FightEffectVO>(record);
         effect->setTargetId(ownerId);
         putEff(effect);
     }
-    return dropped;
 }
 
 std::shared_ptr<FightEffectVO> FightEffects::addEffect(core::Amf const& record) {

@@ -107,14 +107,6 @@ public:
     using Effects = std::map<int, std::shared_ptr<FightEffectVO>>;
     using Drops = std::vector<std::shared_ptr<BaseEvent>>;
 
-    // What a full effect list leaves to drop through the fighter: an "effDrop"
-    // event per held effect it no longer lists, and whether any of those kept
-    // its mount alive.
-    struct Dropped {
-        Drops drops;
-        bool mountDeath = false;
-    };
-
     FightEffects() = default;
     virtual ~FightEffects() = default;
 
@@ -129,11 +121,12 @@ public:
     virtual int getMountEffectId() const { return mountEffectId_; }
     virtual void setMountEffectId(int id) { mountEffectId_ = id; }
 
-    // Puts every entry of the fighter's full list (the fighter ownerId) as a
-    // new effect; the held effects it lacks come back as drops for the
-    // fighter to apply (its dropEffects), as none of the list's ids is among
-    // them the order of the two does not matter.
-    Dropped updateEffects(core::Amf const& effects, int ownerId);
+    // Takes the full list of fighter ownerId's effects: the held effects it
+    // lacks are dropped first, as "effDrop" events through the fighter the
+    // fight model holds under that id (its dropEffects, with the mount kept
+    // when any of them had "mountDeath"; without such a fighter they stay),
+    // then every entry of the list is put as a new effect.
+    void updateEffects(core::Amf const& effects, int ownerId);
     // Adds or replaces one effect from an "effAdd" record.
     std::shared_ptr<FightEffectVO> addEffect(core::Amf const& record);
     void putEff(std::shared_ptr<FightEffectVO> const& effect);
