@@ -7,6 +7,7 @@
 #include "network/NetworkManager.h"
 #include "network/core/NetworkErrors.h"
 #include "network/game/MorvikServer.h"
+#include "network/shards/ShardDomains.h"
 #include "network/shards/Shards.h"
 #include "network/store/MorvikStore.h"
 #include "platform/base/AndroidLog.h"
@@ -25,10 +26,6 @@ std::atomic<std::uint64_t> nextGeneration{1};
 
 void insertIfAbsent(Parameters& parameters, std::string const& key, std::string const& value) {
     parameters.emplace(key, value);
-}
-
-void insertMobileParametersPair(Parameters& parameters) {
-    insertIfAbsent(parameters, "mobile", Detail::getMobileParameterMapped());
 }
 
 void insertMacAddressParameterPair(Parameters& parameters) {
@@ -54,10 +51,6 @@ EventData eventPayload(boost::any record, std::shared_ptr<core::Amf> const& repl
 
 std::string Detail::getUrlPrefix(std::string const& domain) {
     return "https://" + domain + "/auth.php?action=";
-}
-
-std::string Detail::getMobileParameterMapped() {
-    return MorvikPlatforms::getPlatformName();
 }
 
 ScriptClient::ScriptClient() : generation_(nextGeneration.fetch_add(1)) {}
@@ -194,7 +187,7 @@ void ScriptClient::authAction_(std::string const& action, Parameters parameters,
                                boost::optional<CookieSet> const& cookies,
                                boost::optional<std::string> const& shardCode,
                                CompletionFunction const& completion) {
-    insertMobileParametersPair(parameters);
+    Detail::insertMobileParametersPair(parameters);
     insertMacAddressParameterPair(parameters);
     insertIdfvParameterPair(parameters);
     std::string const domain =

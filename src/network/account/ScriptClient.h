@@ -45,8 +45,6 @@ namespace Detail {
 
 // "https://" + domain + "/auth.php?action="
 std::string getUrlPrefix(std::string const& domain);
-// The platform name sent as "mobile".
-std::string getMobileParameterMapped();
 
 // An account request's session; owns its completion function.
 class ScriptSession : public AmfCurlSession {

@@ -1,11 +1,14 @@
 #include "network/AccountTestSupport.h"
 
 #include "app/platform/MorvikPlatforms.h"
+#include "network/shards/ShardDomains.h"
 #include "platform/base/Language.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -179,6 +182,24 @@ TEST(ShardHostTest, OnlyPlainHostsOnConfiguredGameHostsAreUsed) {
         {".emberholt.net", false},
     };
     for (auto const& c : cases) EXPECT_EQ(Shard::isGameHost(c.domain), c.usable) << c.domain;
+}
+
+TEST(ShardMobileTest, TheMobilePairIsAddedUnlessTheParametersHoldOne) {
+    using Parameters = std::unordered_map<std::string, std::string>;
+    struct Case {
+        char const* name;
+        Parameters given, expected;
+    } const cases[] = {
+        {"none", {}, {{"mobile", "android"}}},
+        {"others", {{"email", "a@b.ru"}}, {{"email", "a@b.ru"}, {"mobile", "android"}}},
+        {"its own", {{"mobile", "ios"}}, {{"mobile", "ios"}}},
+        {"its own, empty", {{"mobile", ""}}, {{"mobile", ""}}},
+    };
+    for (Case const& c : cases) {
+        Parameters parameters = c.given;
+        Morvik::Network::Logic::Detail::insertMobileParametersPair(parameters);
+        EXPECT_EQ(parameters, c.expected) << c.name;
+    }
 }
 
 TEST(ShardLangTest, FlagsInDisplayOrder) {
