@@ -458,6 +458,11 @@ TEST_F(FarmGroupTest, ABedsRidges) {
     EXPECT_EQ(bed->getSelectedPoint(), bed->getPoints()[0]);
     EXPECT_TRUE(bed->isIntersect({45, -10}));
     EXPECT_EQ(bed->getSelectedPoint(), bed->getPoints()[1]);
+    // The second ridge's shape lies 20 to the right of its registration
+    // point: hit there, and no further.
+    EXPECT_TRUE(bed->isIntersect({35, -10}));
+    EXPECT_EQ(bed->getSelectedPoint(), bed->getPoints()[1]);
+    EXPECT_FALSE(bed->isIntersect({55, -10}));
     EXPECT_FALSE(bed->isIntersect({55, -30}));
     EXPECT_FALSE(bed->getSelectedPoint());
 

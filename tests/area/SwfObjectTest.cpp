@@ -68,6 +68,36 @@ TEST_F(SwfObjectTest, StringKeys) {
     EXPECT_EQ(getEventData<std::string>(ctf->getAltData(), "text", ""), "&lt;b&gt;Вася&lt;/b&gt;");
 }
 
+// A second string changes what it names: the place, the picture's source,
+// mirror and scale always, every other field only when its key is there.
+TEST_F(SwfObjectTest, ASecondStringKeepsTheFieldsItLacks) {
+    struct Case {
+        char const* second;
+        char const* status;
+        char const* label;
+        bool underBots, enabled;
+        int kind;
+        float x, scaleX;
+    } const cases[] = {
+        {"{x:1}", "talk", "walk", true, false, 2, 1, 1},
+        {"{status:,label:,underBots:0,enabled:1,kind:0}", "", "", false, true, 0, 0, 1},
+        {"{status:done,label:idle,scale:3}", "done", "idle", true, false, 2, 0, 3},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.second);
+        auto o = SwfObject2::swfObject2(nullptr);
+        o->initWithAreaString("{status:talk,label:walk,underBots:1,enabled:0,kind:2,x:5,scale:2}");
+        o->initWithAreaString(c.second);
+        EXPECT_EQ(o->getDefaultHilight(), c.status);
+        EXPECT_EQ(o->getLabel(), c.label);
+        EXPECT_EQ(o->isUnderBots(), c.underBots);
+        EXPECT_EQ(o->getIsEnabled(), c.enabled);
+        EXPECT_EQ(o->getKind(), c.kind);
+        EXPECT_EQ(o->getPosition().x, c.x);
+        EXPECT_EQ(o->getViewNode()->getScaleX(), c.scaleX);
+    }
+}
+
 TEST_F(SwfObjectTest, PlaysItsMovieAndTouchesInsideItsSelector) {
     auto o = loaded("{type:swf,src:1,x:100,y:-100,label:walk}");
     ASSERT_TRUE(o && o->getBodyPlayer() && o->getSelectorPlayer());
@@ -131,6 +161,49 @@ TEST_F(SwfObjectTest, ALargeSelectorTestsItsPixels) {
     EXPECT_FALSE(o->isIntersect({40, -30}));
     EXPECT_FALSE(o->isIntersect({40, 10}));
     EXPECT_FALSE(o->isIntersect({90, -10}));
+}
+
+// The pixel test follows the selector wherever its clip lies around the
+// registration point, with the object placed and scaled anywhere.
+TEST_F(SwfObjectTest, ALargeSelectorIsHitOnItsPixelsWhereverItsOriginLies) {
+    struct Case {
+        char const* name;
+        int left, top; // the selector's top left from the registration point, y down
+        float scale;
+    } const cases[] = {
+        {"at the registration point", 0, 0, 1},
+        {"centred", -40, -10, 1},
+        {"standing on it", -40, -20, 1},
+        {"centred, scaled", -40, -10, 2},
+    };
+    int area = 10;
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string const movie = "static/test/sel" + std::to_string(area) + ".swf";
+        swftest::RectObject const body{"obj", c.left, c.top, 80, 20};
+        swftest::RectObject const selector{"selector", c.left, c.top, 80, 20};
+        TAnimationsManager::GetSharedInstance()
+            .addDefinition(swftest::asChars(swftest::clipMovie({body, selector})), movie)
+            ->PrepareTextures();
+        World::sharedInstance().setAreaObjects(
+            testing_support_table<AreaObject>({{area, object({{"swf", movie}})}}));
+        auto o = loaded("{type:swf,x:100,y:-100,src:" + std::to_string(area) +
+                        ",scale:" + std::to_string(c.scale) + "}");
+        ++area;
+        ASSERT_TRUE(o && o->getSelectorPlayer());
+        EXPECT_FALSE(o->isCircleHit());
+        // A point of the selector's frame, (u, v) from its top left, y down.
+        auto at = [&](float u, float v) {
+            return engine::Point{100 + c.scale * (c.left + u), 100 - c.scale * (c.top + v)};
+        };
+        EXPECT_TRUE(o->isIntersect(at(40, 10)));
+        EXPECT_TRUE(o->isIntersect(at(2, 2)));
+        EXPECT_TRUE(o->isIntersect(at(78, 18)));
+        EXPECT_FALSE(o->isIntersect(at(40, -4)));
+        EXPECT_FALSE(o->isIntersect(at(40, 24)));
+        EXPECT_FALSE(o->isIntersect(at(-4, 10)));
+        EXPECT_FALSE(o->isIntersect(at(84, 10)));
+    }
 }
 
 TEST_F(SwfObjectTest, AnAnimationDelayKeepsItUntouchable) {

@@ -20,6 +20,10 @@ std::string trimmedValue(std::string const& text, std::string const& key) {
     return v;
 }
 
+bool hasKey(std::string const& text, std::string const& key) {
+    return text.find(key) != std::string::npos;
+}
+
 namespace {
 
 bool isSpace(char c) {

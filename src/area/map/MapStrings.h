@@ -20,6 +20,9 @@ inline constexpr char kLinkDataStops[] = "{},\n";
 
 std::string value(std::string const& text, std::string const& key);
 std::string trimmedValue(std::string const& text, std::string const& key);
+// Whether value() finds the key at all (its value may still be empty): the
+// key's text anywhere in the string, as the lookup matches it.
+bool hasKey(std::string const& text, std::string const& key);
 
 // atoi/atol: optional white space, a sign, decimal digits; 0 without any.
 int toInt(std::string_view text);

@@ -78,9 +78,11 @@ void SwfObject2::initWithAreaString(std::string const& text) {
     using namespace MapStrings;
     MapObject::initWithAreaString(text);
     setPosition({float(toInt(value(text, "x:"))), -float(toInt(value(text, "y:")))});
-    setDefaultHilight(trimmedValue(text, "status:"));
-    label_ = trimmedValue(text, "label:");
-    underBots_ = trimmedValue(text, "underBots:") == "1";
+    // Beyond the place, the picture's source and its mirror and scale, a key
+    // the string lacks leaves what an earlier string set.
+    if (hasKey(text, "status:")) setDefaultHilight(trimmedValue(text, "status:"));
+    if (hasKey(text, "label:")) label_ = trimmedValue(text, "label:");
+    if (hasKey(text, "underBots:")) underBots_ = trimmedValue(text, "underBots:") == "1";
     areaObjectId_ = toInt(value(text, "src:"));
     if (std::string v = trimmedValue(text, "animDelay:"); !v.empty())
         animDelay_ = delayCountdown_ = toInt(v);
@@ -144,6 +146,15 @@ void SwfObject2::takeDownSelector_() {
     circleHit_ = false;
 }
 
+void SwfObject2::placeInHolder(AlphaTestNode& holder, std::shared_ptr<engine::Node> const& player,
+                               engine::Point origin, engine::Size size) {
+    holder.setContentSize(size);
+    holder.setPosition({origin.x, -origin.y});
+    player->setContentSize({1, 1});
+    player->setPosition({-origin.x, origin.y});
+    holder.addChild(player, 0.5f);
+}
+
 void SwfObject2::recreateSelector(std::string const& label) {
     takeDownSelector_();
     selector_ = TSWFPlayer::swfPlayer(definition_, kClip, kSelector, label_);
@@ -160,14 +171,11 @@ void SwfObject2::recreateSelector(std::string const& label) {
         view_->addChild(smallHolder_, 0);
         smallHolder_->addChild(selector_, 0);
     } else {
-        selector_->setPosition({0, 0});
-        selector_->setContentSize(size);
         // Whole units: the mask's resolution, clamped to what a texture takes.
         auto whole = [](float v) { return v > 0 ? int(std::fmin(v, 4096.0f)) : 0; };
         alphaHolder_ = AlphaTestNode::alphaTestNode({whole(size.width), whole(size.height)});
         view_->addChild(alphaHolder_, 0);
-        alphaHolder_->setPosition({origin.x, -origin.y});
-        alphaHolder_->addChild(selector_, 0.5f);
+        placeInHolder(*alphaHolder_, selector_, origin, size);
     }
     selector_->setIsVisible(false);
 }

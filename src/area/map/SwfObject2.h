@@ -90,6 +90,14 @@ public:
 
 protected:
     void takeDownSelector_();
+    // Puts a touch shape's player into its alpha-test holder, which then
+    // draws its mask: the player where the body stands, its clip drawn
+    // around the view's origin, and the holder at the clip's top left
+    // (`origin`, y down) covering `size`, so the mask's box is where the
+    // clip's pixels are. Its own corner stays inside the box while the
+    // registration point lies in the clip's bounds.
+    static void placeInHolder(AlphaTestNode& holder, std::shared_ptr<engine::Node> const& player,
+                              engine::Point origin, engine::Size size);
 
     std::shared_ptr<TSWFPlayer> body_;
     std::shared_ptr<TSWFPlayer> selector_;

@@ -80,18 +80,15 @@ void FarmGroupPointObject::initWithFarmGroupObject(engine::Point const& position
         engine::Point const absolute = ridge->GetAnimation()->GetAbsoluteOrigin();
         engine::Size const size = ridge->GetAnimation()->GetSize();
         alphaHolder_ = AlphaTestNode::alphaTestNode({whole(size.width), whole(size.height)});
-        alphaHolder_->setPosition({0, 0});
-        ridge->setContentSize(size);
-        ridge->setPosition({0, 0});
         view_->addChild(alphaHolder_, 0);
         if (ridge->Play("", true, false)) {
             setPosition({absolute.x, -absolute.y});
             ridge->SetButtonState(1);
             ridge->setIsVisible(true);
         }
-        alphaHolder_->setPosition({origin.x, -origin.y});
-        alphaHolder_->addChild(ridge, 0.5f);
-        alphaHolder_->setPosition({0, 0});
+        // The holder stays at the ridge's top left: a mask drawn again (a
+        // child removed while others remain) is drawn where the first was.
+        placeInHolder(*alphaHolder_, ridge, origin, size);
         // The ridge only gives the touch shape.
         ridge->setIsVisible(false);
         body_ = ridge;
