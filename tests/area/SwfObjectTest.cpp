@@ -187,8 +187,10 @@ TEST_F(SwfObjectTest, ALargeSelectorIsHitOnItsPixelsWhereverItsOriginLies) {
             ->PrepareTextures();
         World::sharedInstance().setAreaObjects(
             testing_support_table<AreaObject>({{area, object({{"swf", movie}})}}));
-        auto o = loaded("{type:swf,x:100,y:-100,src:" + std::to_string(area) +
-                        ",scale:" + std::to_string(c.scale) + "}");
+        auto o = SwfObject2::swfObject2(map.get());
+        o->initWithAreaString("{x:100,y:-100,src:" + std::to_string(area) +
+                              ",scale:" + std::to_string(c.scale) + "}");
+        o->resume();
         ++area;
         ASSERT_TRUE(o && o->getSelectorPlayer());
         EXPECT_FALSE(o->isCircleHit());
