@@ -77,8 +77,7 @@ void playInBattle(std::shared_ptr<BaseEvent> const& event, BaseEvent::EventsPtr 
     FightEffects effects;
     auto const added = effects.addEffect(event->getAmf());
     MORVIK_FUZZ_CHECK(added != nullptr && effects.getEffectById(added->getId()) == added);
-    auto const dropped = effects.updateEffects(event->getFromAmf("effects"), added->getTargetId());
-    effects.dropEffects(dropped.drops);
+    effects.updateEffects(event->getFromAmf("effects"), added->getTargetId());
     MORVIK_FUZZ_CHECK(effects.getStuns() >= 0);
     effects.dropEffect(*event);
 }
