@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 std::shared_ptr<GUILabel> GUILabel::labelWithString(std::string const& text,
                                                     std::string const& font, int width,
@@ -168,6 +169,11 @@ engine::Point GUILabel::placeToPoint_(int place) const {
     else if (ttf_)
         p = ttf_->caretPlaceToPosition(place);
     return {p.x * labelScale_, p.y * labelScale_};
+}
+
+int GUILabel::getAdvanceWidth() const {
+    // A place past the end is the end of the text.
+    return int(placeToPoint_(std::numeric_limits<int>::max()).x);
 }
 
 int GUILabel::pointToPlace_(engine::Point const& point) const {

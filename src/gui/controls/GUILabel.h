@@ -56,6 +56,10 @@ public:
                                     bool singleLine);
     int getLineHeight() const;
     int getStringHeight(std::string const& text, int width) const;
+    // How far the text moves the pen on its last line, blanks at its end
+    // included, scaled: the room a blank takes between words. The widget's
+    // width leaves a line's trailing blanks out, so a lone blank is 0 wide.
+    int getAdvanceWidth() const;
 
     std::string const& getFontFile() const { return font_; }
     bool getIsTrueType() const { return trueType_; }

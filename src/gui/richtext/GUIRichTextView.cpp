@@ -369,7 +369,8 @@ RichTextWidgets GUIRichTextView::processSmile(GUIFrame*, std::string const&) {
 void GUIRichTextView::addVisible(GUIFrame* frame, std::shared_ptr<GUIWidget> const& widget) {
     if (!currentLine_) {
         TextDecoration const& look = getDecoration();
-        int const space = GUILabel::labelWithString(" ", look.fontFace, 0, 0, false)->getWidth();
+        int const space =
+            GUILabel::labelWithString(" ", look.fontFace, 0, 0, false)->getAdvanceWidth();
         auto line = GUIFrame::frame();
         line->setLayoutAnchor(look.alignAsLayoutAnchor());
         line->setIsAutoHeight(true);

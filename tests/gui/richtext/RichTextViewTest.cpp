@@ -124,12 +124,23 @@ TEST_F(RichTextViewTest, LinesStackDownAndWordsWrapAtTheWidth) {
     EXPECT_GT(lines[0]->getBottom(), lines[1]->getBottom()) << "the second line stands lower";
     EXPECT_EQ(view->getHeight(), lines[0]->getHeight() + lines[1]->getHeight());
 
-    make("ab cd");
-    GUILabel* ab = labelOf("ab");
-    GUILabel* cd = labelOf("cd");
-    int const blank =
-        GUILabel::labelWithString(" ", "static/data/font/normal.fnt", 0, 0, false)->getWidth();
-    EXPECT_EQ(cd->getLeft() - (ab->getLeft() + ab->getWidth()), blank);
+    // Neighbouring words stand a blank's width apart: the fixture's blank
+    // advances 4, at the labels' scale.
+    struct Pair {
+        char const* text;
+        char const* first;
+        char const* second;
+    } const pairs[] = {{"ab cd", "ab", "cd"}, {"Северо-запад", "Северо-", "запад"}};
+    for (Pair const& p : pairs) {
+        make(p.text, 200);
+        GUILabel* first = labelOf(p.first);
+        GUILabel* second = labelOf(p.second);
+        ASSERT_TRUE(first && second) << p.text;
+        int const blank = int(4 * first->getLabelScale());
+        ASSERT_GT(blank, 0);
+        EXPECT_EQ(second->getLeft() - (first->getLeft() + first->getWidth()), blank) << p.text;
+        EXPECT_EQ(first->getBottom(), second->getBottom()) << p.text;
+    }
 }
 
 TEST_F(RichTextViewTest, BoldAndFontTagsPushAndThePopsNeverTakeTheLast) {
