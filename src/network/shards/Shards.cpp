@@ -36,6 +36,20 @@ Description const* find(std::string const& code) {
     return it == map.end() ? nullptr : &it->second;
 }
 
+// The web pages live on the game's host without its first label "game",
+// wherever that label stands ("eu.game.x.net" gives "eu.x.net"); a label
+// that only ends in "game" ("mygame.x.net", "eu-game.x.net") stays. A label
+// starts the text, or follows a dot or the "//" of a scheme.
+std::string withoutGameLabel(std::string const& domain) {
+    static std::string const label = "game.";
+    for (std::size_t at = domain.find(label); at != std::string::npos;
+         at = domain.find(label, at + 1)) {
+        if (at == 0 || domain[at - 1] == '.' || domain[at - 1] == '/')
+            return domain.substr(0, at) + domain.substr(at + label.size());
+    }
+    return domain;
+}
+
 } // namespace
 
 Descriptions::Descriptions(bool isTest, boost::optional<std::string> const& language) {
@@ -54,10 +68,7 @@ Descriptions::Descriptions(bool isTest, boost::optional<std::string> const& lang
     }
     if (core::Amf const* deploy = findKey(*list, "deploy_url")) {
         std::string const gameDomain = static_cast<std::string>(*deploy);
-        // The web pages live on the same host without its "game." label;
-        // only a leading one is taken off, so "mygame.example.net" stays.
-        std::string infoDomain = gameDomain;
-        if (infoDomain.rfind("game.", 0) == 0) infoDomain.erase(0, 5);
+        std::string const infoDomain = withoutGameLabel(gameDomain);
         primaryShardCode_ = "this";
         Description description;
         description.set<Description::Code>(std::string("this"));

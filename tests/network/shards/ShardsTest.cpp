@@ -86,15 +86,18 @@ TEST_F(ShardsTest, ALoginUrlMakesTheOneShardThisWithoutADownload) {
     EXPECT_EQ(only.get<Shard::Description::Text>(), "auto generated from deploy_url");
 }
 
-TEST_F(ShardsTest, OnlyALeadingGameLabelLeavesTheInfoDomainAndUnknownCodesGiveNothing) {
-    Shard::Detail::setGameHosts({"example.net"});
+TEST_F(ShardsTest, TheFirstGameLabelLeavesTheInfoDomainAndUnknownCodesGiveNothing) {
+    Shard::Detail::setGameHosts({"example.net", "emberholt.net"});
     struct Case {
         char const* deploy;
         char const* info;
     } const cases[] = {
         {"game.example.net", "example.net"},
         {"mygame.example.net", "mygame.example.net"},
-        {"ru.game.example.net", "ru.game.example.net"},
+        {"ru.game.example.net", "ru.example.net"},
+        {"eu-game.game.emberholt.net", "eu-game.emberholt.net"},
+        {"game.game.example.net", "game.example.net"},
+        {"example.net", "example.net"},
     };
     for (Case const& c : cases) {
         installShardList(object({{"deploy_url", c.deploy}}));
