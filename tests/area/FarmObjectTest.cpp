@@ -269,19 +269,30 @@ TEST_F(FarmObjectTest, ARunningLighthouseEventKeepsThePointDead) {
     auto own = std::make_shared<UserFarmPointVO>();
     own->setState(Grow);
     user.getClan().getFarmPoints()[32] = own;
-    // An event with counters is one the player's events keep.
-    world.setEventCounters(testing_support_table<EventCounter>(
-        {{1, object({{"id", 1}, {"eventId", 60}})}}));
     ActiveEvents& events = user.getEvents();
-    events.updateEvent(EventInfo(object(
-        {{"id", 60}, {"active", true}, {"finishTime", now + 30}, {"attrs", object({{"n", 1}})}})));
-    auto object = made<ClanWarObject>(32, "{type:swf,src:5}");
-    ASSERT_TRUE(object);
-    EXPECT_EQ(object->getShownLabel(), "dead");
-    now += 31; // the event is over: the next update shows the crop
-    object->onEvent(Evt(220), nullptr, {});
-    EXPECT_EQ(object->getShownLabel(), "grow");
-    events.clear();
+    // The player's events keep one with counters apart from one without:
+    // either keeps the point dead.
+    for (bool counters : {true, false}) {
+        SCOPED_TRACE(counters ? "with counters" : "without counters");
+        if (counters)
+            world.setEventCounters(
+                testing_support_table<EventCounter>({{1, object({{"id", 1}, {"eventId", 60}})}}));
+        else
+            world.setEventCounters(testing_support_table<EventCounter>({}));
+        events.updateEvent(EventInfo(object({{"id", 60},
+                                             {"active", true},
+                                             {"finishTime", now + 30},
+                                             {"attrs", object({{"n", 1}})}})));
+        ASSERT_EQ(events.getEventById(60) != nullptr, counters);
+        auto object = made<ClanWarObject>(32, "{type:swf,src:5}");
+        ASSERT_TRUE(object);
+        EXPECT_EQ(object->getShownLabel(), "dead");
+        now += 31; // the event is over: the next update shows the crop
+        object->onEvent(Evt(220), nullptr, {});
+        EXPECT_EQ(object->getShownLabel(), "grow");
+        events.clear();
+        map->clearLayer();
+    }
 }
 
 // The attack goes to the game peer: at once for a point with a defending
@@ -488,6 +499,34 @@ TEST_F(FarmGroupTest, ABedsRidges) {
     map->resume(0);
     tick(*map);
     EXPECT_EQ(bed->getPoints().size(), 2u);
+}
+
+// A bed held past its map: its ridges and their crops let go of the map with
+// it, so a later change of a point reaches no freed map.
+TEST_F(FarmGroupTest, ABedsRidgesAndCropsLetGoOfTheMapWithIt) {
+    UserVO& user = World::sharedInstance().user();
+    user.addUserFarmPoint(42, "net-1");
+    user.getUserFarmPointById(42)->setState(Grow);
+    map->createFarmObjects({{2, "{type:swf,src:7}"}});
+    tick(*map);
+    ASSERT_EQ(map->getFarmObjects().size(), 1u);
+    auto bed = std::dynamic_pointer_cast<FarmGroupObject>(map->getFarmObjects()[0]);
+    ASSERT_TRUE(bed);
+    ASSERT_EQ(bed->getPoints().size(), 2u);
+    auto const crop = bed->getPoints()[0]->getInnerPoint();
+    ASSERT_TRUE(crop);
+    EXPECT_EQ(crop->getArea(), map.get());
+
+    map.reset();
+    EXPECT_EQ(bed->getArea(), nullptr);
+    for (auto const& ridge : bed->getPoints()) EXPECT_EQ(ridge->getArea(), nullptr);
+    EXPECT_EQ(crop->getArea(), nullptr);
+    // The crop is gone: the ridge that is free again shows its marker, with
+    // no map to put it in.
+    user.removeUserFarmPoint(42);
+    for (auto const& ridge : bed->getPoints())
+        ridge->onEvent(Evt(141), nullptr, {{"id", ridge->getId()}});
+    EXPECT_FALSE(bed->getPoints()[0]->getInnerPoint());
 }
 
 } // namespace

@@ -104,7 +104,9 @@ public:
     int getInvisibilityLevel() const { return invisibility_; }
     void SetFreeze(bool frozen) { frozen_ = frozen; }
     bool getIsFrozen() const { return frozen_; }
-    void setArea(AreaMap* area) { area_ = area; }
+    // The map lets go of an object (null) when it drops it or goes itself;
+    // objects that hold objects of their own pass it on.
+    virtual void setArea(AreaMap* area) { area_ = area; }
     AreaMap* getArea() const { return area_; }
     // The frame holding the marker: the map, or for an object of a sub-area
     // the sub-area view of the open sub-area window.

@@ -130,6 +130,11 @@ void FarmGroupPointObject::updateState() {
     if (getIsAltEnabled()) setAltData(hintOf({getId()}));
 }
 
+void FarmGroupPointObject::setArea(AreaMap* area) {
+    FarmObject::setArea(area);
+    if (inner_) inner_->setArea(area);
+}
+
 void FarmGroupPointObject::setIsSelected(bool selected) {
     if (inner_) inner_->setIsSelected(selected);
     selected_ = selected;
@@ -188,6 +193,11 @@ void FarmGroupObject::suspend() {
     view_->removeAllChildren(true);
     points_.clear();
     selectedPoint_.reset();
+}
+
+void FarmGroupObject::setArea(AreaMap* area) {
+    FarmObject::setArea(area);
+    for (auto const& ridge : points_) ridge->setArea(area);
 }
 
 bool FarmGroupObject::isIntersect(engine::Point const& point) {

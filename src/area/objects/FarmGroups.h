@@ -31,6 +31,8 @@ public:
 
     void onFarmPointsAvailableChange() override { updateState(); }
     void onFarmPointUpdated() override { updateState(); }
+    // The crop over the ridge follows.
+    void setArea(AreaMap* area) override;
     void setIsSelected(bool selected) override;
     bool isIntersect(engine::Point const& point) override;
     void selectObject(engine::Point const& point) override;
@@ -53,6 +55,8 @@ public:
 
     void CreatePlayers() override;
     void suspend() override;
+    // The ridges (and their crops) follow: none outlives its map holding it.
+    void setArea(AreaMap* area) override;
     void setIsSelected(bool selected) override;
     bool isIntersect(engine::Point const& point) override;
     // A ridge whose marker (or its crop's) is shown under the point.

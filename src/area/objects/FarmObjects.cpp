@@ -404,10 +404,14 @@ void ClanWarObject::updateStatus() {
         icon_ = farm ? farm->get<"seedStatusIcon">() : std::string();
         action_ = ActionSow;
     }
-    // A lighthouse's own event keeps the point dead while it runs.
+    // A lighthouse's own event keeps the point dead while it runs, whether
+    // or not the event has counters (those without are kept apart).
     if (point_ && point_->isLighthouse() && point_->get<"eventId">() != 0 &&
         (label == "grow" || label == "oppGrow")) {
-        ActiveEventVO const* event = player.getEvents().getEventById(point_->get<"eventId">());
+        int const eventId = point_->get<"eventId">();
+        ActiveEvents const& events = player.getEvents();
+        ActiveEventVO const* event = events.getEventById(eventId);
+        if (!event) event = events.getEmptyEventById(eventId);
         if (event && event->getFinishTime() > Morvik::ServerTime::now()) label = "dead";
     }
     shownLabel_ = label;
