@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace fightcontrols_test;
@@ -173,6 +175,39 @@ TEST_F(SpellCellsTest, BarsTakeTheirSpellsOpponentAimedFirstThenByOrder) {
     self->getDragonformVO()->deserialize(object({{"botTplId", 9}}));
     bar->fill(0);
     EXPECT_EQ(ids(*bar), (std::vector<int>{103}));
+}
+
+TEST_F(SpellCellsTest, TheSpellOrderStaysStrictAndWeakWhenATemplateIsMissing) {
+    itemTpls({
+        object({{"id", 101}, {"spellTargetType", kOpp}}),
+        object({{"id", 102}, {"spellTargetType", kSelfTarget}}),
+        object({{"id", 108}, {"spellTargetType", kOpp}}),
+    });
+    // 999 and 998 have no template.
+    std::vector<SpellCellData> const spells = {
+        {101, 0, 0, 9, "a"}, {999, 0, 0, 0, "x"}, {102, 0, 0, 1, "b"},
+        {108, 0, 0, 3, "c"}, {998, 0, 0, 0, "y"}, {102, 0, 0, 1, "d"},
+    };
+    auto equivalent = [](SpellCellData const& a, SpellCellData const& b) {
+        return !spellSortFunc(a, b) && !spellSortFunc(b, a);
+    };
+    for (auto const& a : spells) {
+        EXPECT_FALSE(spellSortFunc(a, a)) << a.title;
+        for (auto const& b : spells) {
+            if (spellSortFunc(a, b)) EXPECT_FALSE(spellSortFunc(b, a)) << a.title << b.title;
+            for (auto const& c : spells) {
+                if (spellSortFunc(a, b) && spellSortFunc(b, c))
+                    EXPECT_TRUE(spellSortFunc(a, c)) << a.title << b.title << c.title;
+                if (equivalent(a, b) && equivalent(b, c))
+                    EXPECT_TRUE(equivalent(a, c)) << a.title << b.title << c.title;
+            }
+        }
+    }
+    std::vector<SpellCellData> sorted = spells;
+    std::stable_sort(sorted.begin(), sorted.end(), spellSortFunc);
+    std::string order;
+    for (auto const& spell : sorted) order += spell.title;
+    EXPECT_EQ(order, "cabdxy") << "the missing ones last, in their own order";
 }
 
 TEST_F(SpellCellsTest, RefillingKeepsOneSetOfCellsAndOneRegistration) {

@@ -45,13 +45,18 @@ bool passesMode(ItemTpl const& tpl, int mode) {
 } // namespace
 
 bool spellSortFunc(SpellCellData const& a, SpellCellData const& b) {
-    ItemTpl const* ta = itemTpl(a.itemTplId);
-    ItemTpl const* tb = itemTpl(b.itemTplId);
-    if (!ta || !tb) return false;
+    // Spells aimed at the opponent, then the others, then those without a
+    // template: a missing template never comes first, and the missing ones
+    // tie with each other only, so that the order stays a strict weak one.
     int const opp = World::sharedInstance().getFightConstValue("spellTargetType", "opp");
-    bool const aOpp = ta->get<"spellTargetType">() == opp;
-    bool const bOpp = tb->get<"spellTargetType">() == opp;
-    if (aOpp != bOpp) return aOpp;
+    auto rank = [opp](SpellCellData const& spell) {
+        ItemTpl const* tpl = itemTpl(spell.itemTplId);
+        if (!tpl) return 2;
+        return tpl->get<"spellTargetType">() == opp ? 0 : 1;
+    };
+    int const ra = rank(a), rb = rank(b);
+    if (ra != rb) return ra < rb;
+    if (ra == 2) return false;
     return std::tie(a.order, a.dmgType, a.itemTplId) < std::tie(b.order, b.dmgType, b.itemTplId);
 }
 

@@ -29,7 +29,8 @@ struct SpellCellData {
 };
 
 // Spells aimed at the opponent first, then by order, damage type and item
-// template id; an entry whose item template is missing comes before none.
+// template id; entries whose item template is missing come after all
+// others, tied among themselves (a strict weak order for std::stable_sort).
 bool spellSortFunc(SpellCellData const& a, SpellCellData const& b);
 
 class GUIFightSpellCell : public GUIFrame {
