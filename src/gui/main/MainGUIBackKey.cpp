@@ -32,6 +32,12 @@ template <class T> void closeIf(std::shared_ptr<T> const& window) {
     if (window) window->close();
 }
 
+// Through the window's own closing, for the back key and a tap outside
+// alike: carcasses left to skin warn first.
+void closeFightResults(GUIWidget& window) {
+    if (!BattleScreenPort::closeFightResult(window)) window.close();
+}
+
 } // namespace
 
 void MainGUI::onBackButton() {
@@ -42,7 +48,7 @@ void MainGUI::onBackButton() {
             return;
         }
         if (openNow(s.fightResults)) {
-            if (!BattleScreenPort::closeFightResult(*s.fightResults)) s.fightResults->close();
+            closeFightResults(*s.fightResults);
             return;
         }
         std::string const last = openModules_.empty() ? std::string() : openModules_.back();
@@ -111,7 +117,8 @@ bool MainGUI::touchesEnded(engine::TouchSet const& touches) {
     if (s.lootPopup && !on(s.lootPopup, point)) s.lootPopup->close();
     if (s.teleportItemBuyDialog && !on(s.teleportItemBuyDialog, point))
         s.teleportItemBuyDialog->close();
-    if (outsideOpen(s.fightResults) && getTopWidget() == s.fightResults) s.fightResults->close();
+    if (outsideOpen(s.fightResults) && getTopWidget() == s.fightResults)
+        closeFightResults(*s.fightResults);
     if (outsideOpen(s.botPanel)) s.botPanel->close();
     if (outsideOpen(s.attackPanel)) s.attackPanel->close();
     if (outsideOpen(s.profAlt)) s.profAlt->close();

@@ -6,6 +6,7 @@
 // tutorial keeps everything.
 #include "gui/main/MainScreenTestSupport.h"
 
+#include "gui/main/BattleScreenPort.h"
 #include "gui/toolkit/GUIAlert.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/windows/quests/TutorialManager.h"
@@ -142,6 +143,41 @@ TEST_F(BackKeyTest, ATouchOutsideThePopupsClosesThemUnlessOnTheAlertOrInATutoria
     EXPECT_FALSE(popup.isOpen());
     EXPECT_EQ(touch({390, 290}), 0) << "with no popup open nothing is asked";
     gui->removeWidget(owner);
+}
+
+// The back key and a tap outside close the fight results through their own
+// closing, which warns first while carcasses are left to skin; without the
+// battle screens installed the window just closes.
+TEST_F(BackKeyTest, TheFightResultsCloseThroughTheirOwnClosingOnTheBackKeyAndATapOutside) {
+    int closings = 0;
+    BattleScreenPort::Makers makers = Morvik::Fight::battleScreenMakers();
+    makers.closeFightResult = [&closings](GUIWidget&) { ++closings; };
+    BattleScreenPort::install(makers);
+    ASSERT_TRUE(slots().fightResults);
+    GUIWidget& results = *slots().fightResults;
+    results.open();
+    results.setWidthAndHeight(20, 20);
+    results.setPosition(0, 0);
+    for (auto const& child : gui->getWidgets())
+        if (child.get() != &results && child->getZOrder() >= results.getZOrder())
+            child->setIsVisible(false);
+    ASSERT_EQ(gui->getTopWidget().get(), &results);
+    auto tapOutside = [&] {
+        ASSERT_FALSE(results.isTouchContent({390, 290}));
+        gui->touchesBegan(at(390, 290));
+        gui->touchesEnded(at(390, 290));
+        drain();
+    };
+    tapOutside();
+    EXPECT_EQ(closings, 1);
+    EXPECT_TRUE(results.isOpen()) << "the window's own closing decides";
+    back();
+    EXPECT_EQ(closings, 2);
+
+    BattleScreenPort::install(Morvik::Fight::battleScreenMakers());
+    tapOutside();
+    EXPECT_FALSE(results.isOpen());
+    EXPECT_EQ(closings, 2);
 }
 
 } // namespace
