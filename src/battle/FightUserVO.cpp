@@ -219,8 +219,8 @@ void FightUserVO::mergePairState(core::Amf const& amf, BaseEvent const& record) 
     if (value == nullptr) return;
     core::Amf const& p = *value;
     FightModel& model = getFightMod();
-    if (Id_ == model.getSelfUserId())
-        withKey(p, "active", [&](core::Amf const& v) { Active_ = static_cast<int>(v); });
+    // isMe: no fighter is the player's own while the own id is unset (0).
+    if (isMe()) withKey(p, "active", [&](core::Amf const& v) { Active_ = static_cast<int>(v); });
     core::Amf const* opp = p.find("opp");
     if (opp != nullptr) {
         core::Amf const* oppId = opp->find("id");
@@ -234,7 +234,7 @@ void FightUserVO::mergePairState(core::Amf const& amf, BaseEvent const& record) 
 void FightUserVO::mergeMount(core::Amf const& amf, BaseEvent const& record) {
     core::Amf const* value = amf.find("mount");
     if (value != nullptr) {
-        if (!MountVO_ || Id_ != getFightMod().getSelfUserId())
+        if (!MountVO_ || !isMe())
             MountVO_ =
                 FightMountVO::createFightMountVO(stampedPart(*value, record.getAmf(), kMount));
         else

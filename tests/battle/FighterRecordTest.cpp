@@ -133,6 +133,19 @@ TEST_F(FighterRecordTest, TheOwnFightersMountIsKeptAndFollowsItsRidersGender) {
     EXPECT_NE(other->getMountVO(), first) << "other fighters' mounts are rebuilt";
 }
 
+TEST_F(FighterRecordTest, WhileTheOwnIdIsUnsetNoFighterIsTheOwnOne) {
+    ASSERT_EQ(model().getSelfUserId(), 0);
+    // A record without an id leaves the fighter's id 0 as well.
+    auto user = FightUserVO::createFightUserVO(nullptr);
+    user->setUser(
+        record(object({{"pairState", object({{"active", 2}})}, {"mount", object({{"id", 3}})}})));
+    EXPECT_EQ(user->getActive(), 0) << "the pair state's active flag is the own fighter's only";
+    auto const first = user->getMountVO();
+    ASSERT_TRUE(first);
+    user->setUser(record(object({{"mount", object({{"id", 4}})}})));
+    EXPECT_NE(user->getMountVO(), first) << "rebuilt like any other fighter's";
+}
+
 TEST_F(FighterRecordTest, UsedItemCountsOnlyGrow) {
     auto user = fighter(object({{"id", 5}, {"spellUsedCnt", object({{"10", 2}, {"11", 1}})}}));
     user->setUser(record(object({{"id", 5}, {"spellUsedCnt", object({{"10", 3}})}})));
