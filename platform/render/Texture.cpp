@@ -66,9 +66,17 @@ bool Texture::begin() {
         glGenTextures(1, &name_);
         generation_ = context.getGeneration();
     }
-    GLState::bindTexture2D(name_);
+    bindForEdit_();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     return name_ != 0;
+}
+
+void Texture::bindForEdit_() const {
+    // The cache skips a binding unit 0 already has, and with it the switch
+    // of the active unit: activate it here, or the pixels and parameters go
+    // to whatever texture the active unit holds.
+    GLState::bindTexture2D(name_);
+    GLState::activeTexture(0);
 }
 
 bool Texture::initWithImage(RasterImage const& image) {
@@ -140,7 +148,7 @@ bool Texture::initWithPVR(PvrImage const& pvr) {
 
 void Texture::applyParameters() const {
     if (!isUsable()) return;
-    GLState::bindTexture2D(name_);
+    bindForEdit_();
     GLint mag = linear_ ? GL_LINEAR : GL_NEAREST;
     GLint min = mipmaps_ ? (linear_ ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST) : mag;
     GLint wrap = repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;

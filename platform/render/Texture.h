@@ -74,6 +74,8 @@ public:
 private:
     bool begin();
     void applyParameters() const;
+    // Binds the texture on unit 0 and makes that unit the active one.
+    void bindForEdit_() const;
 
     GLuint name_ = 0;
     unsigned generation_ = 0;

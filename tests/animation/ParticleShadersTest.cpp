@@ -62,6 +62,10 @@ TEST(ParticleShaderSource, APixelShaderCombinesItsStagesInOrder) {
               with({"varying vec4 colorVarying;", "#ifdef GL_ES", "#else", "#endif", "void main()",
                     "{", "gl_FragColor = colorVarying;", "}"}))
         << "no texture: the vertex colour and no sampler";
+    EXPECT_EQ(ParticleShaderSource::pixel(material({}, false)),
+              with({"const vec4 colorVarying = vec4(1.0, 1.0, 1.0, 1.0);", "#ifdef GL_ES", "#else",
+                    "#endif", "void main()", "{", "gl_FragColor = colorVarying;", "}"}))
+        << "no vertex colour: opaque white";
 
     EXPECT_EQ(ParticleShaderSource::pixel(material({kTextureTimesColour}, true, true)),
               with({"varying vec4 colorVarying;",
@@ -155,8 +159,11 @@ class ParticleShaderLinkTest : public gltest::GLTest {};
 
 TEST_F(ParticleShaderLinkTest, EveryShapeCompilesAndLinksWithTheDeviceSlots) {
     std::vector<particles::Material> const materials = {
-        material({}, true), material({kTextureTimesColour}, true, true),
+        material({}, true),
+        material({kTextureTimesColour}, true, true),
         material({{2, 2, 0, 2, 0, 0, 2, 0}}, false),
+        material({}, false),
+        material({kTextureTimesColour}, false),
         material({{0, 0, 0, 2, 0, 0, 1, 0}, {0, 0, 4, 0, 1, 5, 0, 2}}, true)};
     for (std::size_t i = 0; i < materials.size(); ++i) {
         SCOPED_TRACE(i);

@@ -135,3 +135,42 @@ TEST_F(TextureCacheTest, ATextureOfADeadContextNeverDeletesANewOne) {
     scene->addChild(sprite);
     EXPECT_TRUE(pixelIs(frame(), 32, 32, {0, 255, 0, 255}));
 }
+
+namespace {
+
+// The state cache skips a binding a unit already has: a texture that takes
+// new pixels or parameters while another unit is active must still reach
+// its own GL object, not the one bound on the active unit.
+TEST_F(TextureCacheTest, ATextureTakesItsPixelsAndParametersWhateverUnitIsActive) {
+    auto a = cache.addImage(solid({255, 0, 0, 255}), "static/a.png");
+    auto b = cache.addImage(solid({0, 255, 0, 255}), "static/b.png");
+    ASSERT_TRUE(a && b);
+    a->bind(0);
+    b->bind(3);
+    ASSERT_EQ(engine::GLState::getActiveTexture(), 3);
+    a->setRepeat(true);
+    ASSERT_TRUE(a->initWithImage(solid({0, 0, 255, 255})));
+
+    auto wrapOf = [](GLuint name) {
+        GLint wrap = 0;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrap);
+        return wrap;
+    };
+    EXPECT_EQ(wrapOf(a->getName()), GL_REPEAT);
+    EXPECT_EQ(wrapOf(b->getName()), GL_CLAMP_TO_EDGE);
+    engine::GLState::invalidate(); // after the direct calls
+
+    auto red = Sprite::createWithTexture(a);
+    red->setPosition({20, 20});
+    scene->addChild(red);
+    auto green = Sprite::createWithTexture(b);
+    green->setPosition({44, 44});
+    scene->addChild(green);
+    auto const shot = frame();
+    EXPECT_TRUE(pixelIs(shot, 20, 20, {0, 0, 255, 255})) << "the new pixels are a's";
+    EXPECT_TRUE(pixelIs(shot, 44, 44, {0, 255, 0, 255})) << "b keeps its own";
+}
+
+} // namespace

@@ -155,7 +155,13 @@ std::string ParticleShaderSource::pixel(particles::Material const& material) {
         << "// define default precision for float, vec, mat."
         << "precision lowp float;"
         << "#endif";
-    if (material.format.color) out << "varying vec4 colorVarying;";
+    // Without a vertex colour a stage that reads it reads opaque white,
+    // which leaves what it modulates as it is; left undeclared, the name
+    // would keep the shader from compiling.
+    if (material.format.color)
+        out << "varying vec4 colorVarying;";
+    else
+        out << "const vec4 colorVarying = vec4(1.0, 1.0, 1.0, 1.0);";
     out << "#ifdef GL_ES";
     for (int i = 0; i < textures; ++i) out << indexed("varying lowp vec2 textureCoordinate", i);
     out << "#else";

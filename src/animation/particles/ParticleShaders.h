@@ -4,7 +4,8 @@
 // texture stages combined in order: select, add, subtract, modulate,
 // modulate twice, modulate four times) and a technique that links the two.
 // The sources are fixed to the byte, every line ending "\r\n", with branches
-// for OpenGL ES (precision) and desktop GL (the alpha test). A shader that
+// for OpenGL ES (precision) and desktop GL (the alpha test). A material
+// without a vertex colour reads it as opaque white. A shader that
 // does not compile or a program that does not link is logged by the
 // engine's checks and used all the same. GL thread only.
 #pragma once
