@@ -150,8 +150,14 @@ TEST_F(FileCacheTest, LookupsAndRemoval) {
 TEST_F(FileCacheTest, CopyNamesOfDownloads) {
     struct Case {
         std::string text, stripped;
-    } prefixes[] = {
-        {"http://h/a", "h/a"}, {"https://h/a", "h/a"}, {"h/a", "h/a"}, {"https://", ""}};
+    } prefixes[] = {{"http://h/a", "h/a"},
+                    {"https://h/a", "h/a"},
+                    {"h/a", "h/a"},
+                    {"https://", ""},
+                    // A scheme that does not start the text is no prefix.
+                    {"h/a?u=http://x", "h/a?u=http://x"},
+                    {"see https://h/a", "see https://h/a"},
+                    {"https://h/a?u=http://x", "h/a?u=http://x"}};
     for (auto const& c : prefixes) EXPECT_EQ(fc::Detail::removeHttpPrefix(c.text), c.stripped);
 
     EXPECT_EQ(fc::Detail::getDownloadCopyName("https://h:1", "/a.png", "3"), "cache/h:1/a.png?3");

@@ -86,6 +86,9 @@ template <class Str> Str parseImpl(Str const& text, Str const& key, Str const& s
     std::size_t const stop = text.find_first_of(stops, start);
     Str const value = text.substr(start, stop == Str::npos ? Str::npos : stop - start);
 
+    // A group belongs to a key's value; without a key a stop (the blank
+    // after a tag's name) always ends what is read.
+    if (key.empty()) return value;
     std::size_t const open = value.find(kGroupOpen);
     if (open == Str::npos) return value;
     std::size_t const close = value.find(kGroupClose, open + 2);

@@ -96,6 +96,8 @@ std::string replaceString(std::string const& text, std::string const& from, std:
 std::string displayName(std::string const& name);
 // The value after key up to the first stop character; a value holding a
 // "[(...)]" group gives what is inside the group, stop characters included.
+// An empty key reads the text's first word (a tag name): it ends at the
+// first stop character, whatever group it holds.
 std::string parseString(std::string const& text, std::string const& key, std::string const& stops);
 std::wstring parseWString(std::wstring const& text, std::wstring const& key,
                           std::wstring const& stops);

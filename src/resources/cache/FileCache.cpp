@@ -12,6 +12,7 @@
 #include <boost/multi_index_container.hpp>
 
 #include <filesystem>
+#include <string_view>
 
 namespace Engine::Resources::FileCache {
 
@@ -49,10 +50,11 @@ MORVIK_CACHE_TEXT(separator, "?")
 #undef MORVIK_CACHE_TEXT
 
 std::string removeHttpPrefix(std::string const& text) {
-    // Containment, not a prefix: for an address that starts with its scheme
-    // both come to the same.
-    if (text.find("http://") != std::string::npos) return text.size() > 7 ? text.substr(7) : "";
-    if (text.find("https://") != std::string::npos) return text.size() > 8 ? text.substr(8) : "";
+    // Only at the start: cutting the first bytes of a text whose scheme
+    // stands later would maim it. A download's domain starts with its
+    // scheme, so the copy names stay what they were.
+    for (std::string_view scheme : {"http://", "https://"})
+        if (text.starts_with(scheme)) return text.substr(scheme.size());
     return text;
 }
 

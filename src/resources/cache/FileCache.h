@@ -74,8 +74,8 @@ std::string const& separator();        // "?"
 // The index file's version; any other version discards the whole cache.
 constexpr int indexVersion = 7;
 
-// The text without its first 7 characters when it contains "http://", else
-// without its first 8 when it contains "https://".
+// The text without a leading "http://", else without a leading "https://";
+// a scheme later in the text (an address inside a query) stays.
 std::string removeHttpPrefix(std::string const& text);
 
 // The copy name of a download: "cache/" + removeHttpPrefix(domain + name) +

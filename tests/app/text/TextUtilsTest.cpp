@@ -234,6 +234,8 @@ TEST(TextUtilsTest, ParseStringValueAfterKey) {
         {"abc x:", "x:", ",", ""},         // key at the very end
         {"x:", "x:y", ",", ""},            // text shorter than the key
         {"abc,def", "", ",", "abc"},       // empty key starts at 0
+        {"b[(c d)] e", "", " <", "b[(c"},  // a tag name ends at its blank
+        {"x[(money)] 5", "", " <", "x[(money)]"},
         {"", "", ",", ""},
         {"x:line\nnext", "x:", "\n", "line"},
     };

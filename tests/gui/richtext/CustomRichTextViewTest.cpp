@@ -71,6 +71,8 @@ TEST_F(CustomRichTextViewTest, ATagIsANameAndCommaSeparatedArguments) {
         {"item<b>x</b>,y", "item", {"<b>x</b>,y"}},
         {"img a, b<c", "img", {"a, b<c"}},
         {"user Bob&#44;x,0", "user", {"Bob&#44;x", "0"}},
+        {"x[(money)] 5", "x[(money)]", {"5"}},
+        {"b[(c d)] e", "b[(c", {"d)] e"}},
     };
     for (Case const& c : cases) {
         std::string name;
