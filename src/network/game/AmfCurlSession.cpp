@@ -38,8 +38,17 @@ AmfCurlSession::AmfCurlSession(AmfSessionHandler& handler, SessionManager& manag
                                CurlClient& client, std::int64_t sessionId,
                                ConnectionInfo const& info, std::vector<std::string> const& cookies,
                                bool binaryBody)
-    : CurlSession(manager, handler, client, sessionId, info, cookies, binaryBody, false),
+    : CurlSession(manager, handler, client, sessionId, info, cookies, binaryBody, true),
       handler_(handler) {}
+
+void AmfCurlSession::onAbort_() {
+    aborted_.store(true);
+    wake_();
+}
+
+int AmfCurlSession::onProgress_(double, double, double, double) {
+    return aborted_.load() ? 1 : 0;
+}
 
 void AmfCurlSession::setMaxMessageSize(std::size_t bytes) {
     maxMessageSize.store(bytes);

@@ -84,8 +84,12 @@ public:
 protected:
     std::size_t onReadSocket_(void* data, std::size_t length) override;
     std::size_t onWriteSocket_(void*, std::size_t) override { return 0; }
-    void onAbort_() override { aborted_.store(true); }
-    int onProgress_(double, double, double, double) override { return 0; }
+    // Ends the transfer under way at once, with CURLE_ABORTED_BY_CALLBACK:
+    // libcurl's progress call stops it, and the handle is woken for that
+    // call, or a transfer whose server has gone quiet (the event stream's
+    // long poll) would run on until a time-out.
+    void onAbort_() override;
+    int onProgress_(double, double, double, double) override;
     void onCurlOperationComplete_(std::error_condition const& condition) override;
 
     // A whole response has arrived: decode it and tell the handler.

@@ -288,6 +288,24 @@ TEST(CurlClient, AbortEndsAHandledTransferWithCode42) {
     EXPECT_EQ(notes.count("complete"), 0u);
 }
 
+// A server that never answers: the aborted transfer ends at once, not when
+// some time-out comes.
+TEST(CurlClient, AbortEndsAQuietAmfTransferAtOnce) {
+    HttpGamePeer peer;
+    peer.setCommandAnswer(
+        [](HttpGamePeer::Request const&) { return HttpGamePeer::Answer::stall(); });
+    AmfNotes notes;
+    auto session = amfSession(peer.url(), notes);
+    session->send("x", 1);
+    ASSERT_TRUE(runUntil([&] { return peer.commands().size() >= 1; }));
+    session->abort();
+    auto const errors = notes.waitFor("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].condition, Error::make_error_condition(CURLE_ABORTED_BY_CALLBACK));
+    EXPECT_EQ(notes.count("amf"), 0u);
+    EXPECT_EQ(notes.count("complete"), 0u);
+}
+
 TEST(CurlClient, HttpsVerifiesTheServerAgainstTheTrustedCertificates) {
     TestCa ca;
     ASSERT_TRUE(ca.ok) << "openssl could not make the test certificates";
