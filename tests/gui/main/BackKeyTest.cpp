@@ -162,9 +162,10 @@ TEST_F(BackKeyTest, TheFightResultsCloseThroughTheirOwnClosingOnTheBackKeyAndATa
         if (child.get() != &results && child->getZOrder() >= results.getZOrder())
             child->setIsVisible(false);
     ASSERT_EQ(gui->getTopWidget().get(), &results);
+    // The end of a touch is what closes.
     auto tapOutside = [&] {
         ASSERT_FALSE(results.isTouchContent({390, 290}));
-        gui->touchesBegan(at(390, 290));
+        ASSERT_EQ(gui->getTopWidget().get(), &results);
         gui->touchesEnded(at(390, 290));
         drain();
     };
