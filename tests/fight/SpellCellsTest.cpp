@@ -194,12 +194,14 @@ TEST_F(SpellCellsTest, TheSpellOrderStaysStrictAndWeakWhenATemplateIsMissing) {
     for (auto const& a : spells) {
         EXPECT_FALSE(spellSortFunc(a, a)) << a.title;
         for (auto const& b : spells) {
-            if (spellSortFunc(a, b)) EXPECT_FALSE(spellSortFunc(b, a)) << a.title << b.title;
+            std::string const ab = a.title + b.title;
+            EXPECT_FALSE(spellSortFunc(a, b) && spellSortFunc(b, a)) << ab;
             for (auto const& c : spells) {
-                if (spellSortFunc(a, b) && spellSortFunc(b, c))
-                    EXPECT_TRUE(spellSortFunc(a, c)) << a.title << b.title << c.title;
-                if (equivalent(a, b) && equivalent(b, c))
-                    EXPECT_TRUE(equivalent(a, c)) << a.title << b.title << c.title;
+                std::string const abc = ab + c.title;
+                EXPECT_FALSE(spellSortFunc(a, b) && spellSortFunc(b, c) && !spellSortFunc(a, c))
+                    << abc << ": transitive";
+                EXPECT_FALSE(equivalent(a, b) && equivalent(b, c) && !equivalent(a, c))
+                    << abc << ": ties are transitive";
             }
         }
     }
