@@ -65,6 +65,10 @@ void World::setRecomendedItems(AmfLongMap<RecomendedItem>&& items) {
 }
 
 void World::setNpcItemData() {
+    // Built anew each time: a second build (a second game start without a
+    // reset, or a replaced offer table) neither lists an offer twice nor
+    // keeps the offers of the table before.
+    impl_->npcItemIndex.clear();
     for (auto const& [id, offer] : getNpcItems())
         impl_->npcItemIndex[offer.get<"npcId">()][offer.get<"itemTplId">()].push_back(
             offer.get<"id">());

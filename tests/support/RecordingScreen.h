@@ -1,5 +1,6 @@
-// A screen that keeps the alerts it is asked for and ignores the rest, for
-// tests of code that shows alerts through the screen port.
+// A screen that keeps the alerts it is asked for (with whether each stays,
+// can be closed and has a close callback) and ignores the rest, for tests of
+// code that shows alerts through the screen port.
 #pragma once
 
 #include "app/screen/ScreenPort.h"
@@ -16,11 +17,12 @@ public:
     struct Alert {
         std::string title, text;
         std::list<GUIAlertButtonWithTag> buttons;
+        bool keep = false, closable = false, callback = false;
     };
     void showAlert(std::string const& title, std::string const& text,
-                   std::list<GUIAlertButtonWithTag> const& buttons, bool, bool,
-                   std::function<void()> const&) override {
-        alerts.push_back({title, text, buttons});
+                   std::list<GUIAlertButtonWithTag> const& buttons, bool keep, bool closable,
+                   std::function<void()> const& onClose) override {
+        alerts.push_back({title, text, buttons, keep, closable, bool(onClose)});
     }
     void showLoader(std::string const&) override {}
     void hideLoader() override {}

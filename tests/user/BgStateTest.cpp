@@ -37,7 +37,9 @@ protected:
         world.setAttrs(AmfMap<Attr>(object({{"flags", object({{"title", "Флаги"}})}})));
     }
     void TearDown() override {
-        world.user().setBg(BgVO());
+        // The world's own player (made by world.user()) would go on hearing
+        // the bus in later tests.
+        world.reset();
         templates_test::resetWorldTables();
     }
 

@@ -6,6 +6,7 @@
 // and the chat users with the player model's two chat-list messages.
 #include "chatpanel/LeastChatPanel.h"
 #include "support/AmfValues.h"
+#include "support/HeardEvents.h"
 #include "templates/TemplateValues.h"
 
 #include "app/bus/Model.h"
@@ -391,22 +392,9 @@ TEST_F(ChatVOTest, ChatUsersByIdAndNickAndTheFlagman) {
     EXPECT_FALSE(chat().isFlagman(chat().getUsers().at(7)));
 }
 
-// Hears the chat-list codes the player raises.
-class Heard : public EventListener {
-public:
-    Heard() {
-        for (int code : {216, 217}) Model::sharedInstance()->addEventListener(Evt(code), this);
-    }
-    void onEvent(Evt evt, EventDispatcher*, EventData const& data) override {
-        codes.push_back(static_cast<int>(evt));
-        payloads.push_back(data);
-    }
-    std::vector<int> codes;
-    std::vector<EventData> payloads;
-};
-
 TEST_F(ChatVOTest, ThePlayerModelKeepsTheChatUsersUntilAReset) {
-    Heard heard;
+    // The chat-list codes the player raises.
+    testing_support::HeardEvents heard({216, 217});
     user->onMessage(std::make_shared<ChatUsers>(
         object({{"users", object({{"0", object({{"id", 4}, {"nick", "dan"}})}})}})));
     user->onMessage(std::make_shared<ChatUsersDiff>(

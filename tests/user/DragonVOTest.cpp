@@ -3,6 +3,7 @@
 // id, and the server's dragon messages through the player model raising 125
 // and 126.
 #include "support/AmfValues.h"
+#include "support/HeardEvents.h"
 #include "templates/TemplateValues.h"
 
 #include "app/bus/Model.h"
@@ -29,27 +30,6 @@ using testing_support::object;
 namespace {
 
 constexpr int kChanged = 125, kBuffsChanged = 126;
-
-// Hears 125 and 126 once Model is drained.
-class Heard : public EventListener {
-public:
-    Heard() {
-        for (int code : {kChanged, kBuffsChanged})
-            Model::sharedInstance()->addEventListener(static_cast<Evt>(code), this);
-    }
-    void onEvent(Evt evt, EventDispatcher*, EventData const& data) override {
-        codes.push_back(static_cast<int>(evt));
-        empty.push_back(data.empty());
-    }
-    std::vector<int> drain() {
-        codes.clear();
-        empty.clear();
-        Model::sharedInstance()->update(0);
-        return codes;
-    }
-    std::vector<int> codes;
-    std::vector<bool> empty;
-};
 
 Amf bot(int level, int gender, int dmgType) {
     return object({{"level", level}, {"gender", gender}, {"dmgType", dmgType}});
@@ -81,7 +61,9 @@ protected:
     }
     void TearDown() override {
         Model::sharedInstance()->clear();
-        world.user().reset("init");
+        // The world's own player (made by world.user()) would go on hearing
+        // the bus in later tests.
+        world.reset();
         templates_test::resetWorldTables();
     }
 
@@ -92,7 +74,8 @@ protected:
     }
 
     World& world = World::sharedInstance();
-    Heard heard;
+    // 125 and 126 once Model is drained.
+    testing_support::HeardEvents heard{{kChanged, kBuffsChanged}};
 };
 
 TEST_F(DragonTest, HitPointsFollowTheTimeline) {
@@ -242,7 +225,7 @@ TEST_F(DragonTest, ServerMessagesReachThePlayersDragon) {
     for (Case const& c : cases) {
         user.onMessage(c.event);
         EXPECT_EQ(heard.drain(), c.codes) << c.what;
-        for (bool empty : heard.empty) EXPECT_TRUE(empty) << c.what;
+        for (EventData const& payload : heard.payloads) EXPECT_TRUE(payload.empty()) << c.what;
     }
 
     DragonVO const& d = *user.getDragonVO();

@@ -5,6 +5,7 @@
 // the farm point where a goal's farm targets are best worked on.
 #include "support/AmfValues.h"
 #include "templates/TemplateValues.h"
+#include "user/UserTestValues.h"
 
 #include "app/bus/Model.h"
 #include "messages/records/NpcDialogRecords.h"
@@ -25,15 +26,7 @@ using testing_support::object;
 
 namespace {
 
-template <class Record> AmfLongMap<Record> table(std::vector<std::pair<int, Amf>> const& rows) {
-    AmfLongMap<Record> out;
-    for (auto const& [id, fields] : rows) {
-        Amf record = fields;
-        record["id"] = id;
-        out.emplace(id, Record(record));
-    }
-    return out;
-}
+using user_test::table;
 
 GoalData goalData(Amf fields) {
     return GoalData(fields);

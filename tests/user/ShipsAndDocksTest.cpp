@@ -5,6 +5,7 @@
 #include "support/AmfValues.h"
 #include "support/HeardEvents.h"
 #include "templates/TemplateValues.h"
+#include "user/UserTestValues.h"
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
@@ -29,6 +30,8 @@ using testing_support::object;
 
 namespace {
 
+using user_test::table;
+
 constexpr int kIdle = 0, kRepairing = 1, kConstructing = 2, kSailing = 3;
 constexpr int kBerth = 500, kSea = 501, kDockArea = 77, kCrewParty = 9;
 
@@ -50,12 +53,6 @@ Amf seaport(Amf extra = Amf()) {
     return settings;
 }
 
-Amf table(std::initializer_list<Amf> rows) {
-    Amf result(Amf::TypeArray);
-    for (Amf const& row : rows) result[std::to_string(static_cast<int>(row["id"]))] = row;
-    return result;
-}
-
 class ShipsTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -66,7 +63,9 @@ protected:
     }
     void TearDown() override {
         Model::sharedInstance()->clear();
-        world.user().reset("init");
+        // The world's own player (made by world.user()) would go on hearing
+        // the bus in later tests.
+        world.reset();
         templates_test::resetWorldTables();
     }
 

@@ -4,6 +4,7 @@
 // curse card of a new buff in the curse slot, as the item and buff messages
 // reach them.
 #include "support/AmfValues.h"
+#include "user/UserTestValues.h"
 
 #include "amf/Strap.h"
 #include "app/bus/Model.h"
@@ -32,13 +33,7 @@ using testing_support::object;
 
 namespace {
 
-std::string entry(Amf const& value) {
-    core::Strap strap;
-    value.encode(strap);
-    std::string bytes(static_cast<std::size_t>(strap.size()), '\0');
-    if (!bytes.empty()) strap.output(bytes.data());
-    return Base64::encode(bytes);
-}
+using user_test::entry;
 
 class Cards : public Morvik::User::PlayerCards {
 public:
@@ -112,6 +107,10 @@ protected:
         world.setItemTpls({});
         world.setHouses({});
         world.setInjuries({});
+        // The global store's offers are checked against the world's own
+        // player, which that makes; it would go on hearing the bus in later
+        // tests.
+        world.reset();
         Model::sharedInstance()->clear();
     }
     void send(Amf const& message) { user->onMessage(EventFactory::construct(message)); }

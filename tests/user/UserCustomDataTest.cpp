@@ -3,6 +3,7 @@
 // mended, malformed text ignored), and the commands the savers send, read at
 // a game server peer on loopback.
 #include "network/GameChannelFixture.h"
+#include "user/UserTestValues.h"
 
 #include "amf/Strap.h"
 #include "app/text/Base64.h"
@@ -23,13 +24,7 @@ using network_test::object;
 
 namespace {
 
-std::string entry(Amf const& value) {
-    core::Strap strap;
-    value.encode(strap);
-    std::string bytes(static_cast<std::size_t>(strap.size()), '\0');
-    if (!bytes.empty()) strap.output(bytes.data());
-    return Base64::encode(bytes);
-}
+using user_test::entry;
 
 Amf decodeEntry(std::string const& text) {
     Amf value;

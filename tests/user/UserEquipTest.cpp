@@ -4,6 +4,7 @@
 // and the dragon form's class.
 #include "network/GameChannelFixture.h"
 #include "templates/TemplateValues.h"
+#include "user/UserTestValues.h"
 
 #include "app/screen/ScreenPort.h"
 #include "gui/main/MainGUI.h"
@@ -11,6 +12,7 @@
 #include "messages/records/ItemRecords.h"
 #include "messages/records/PlayerRecords.h"
 #include "messages/records/ShipRecords.h"
+#include "support/RecordingScreen.h"
 #include "templates/SeaportSettings.h"
 #include "templates/Settings.h"
 #include "templates/TemplateRecords.h"
@@ -35,26 +37,9 @@ using testing_support::object;
 
 namespace {
 
-// The screen: keeps every alert it is asked for.
-class AlertLog : public ScreenPort {
-public:
-    struct Alert {
-        std::string title, text;
-        std::size_t buttons;
-    };
-    void showAlert(std::string const& title, std::string const& text,
-                   std::list<GUIAlertButtonWithTag> const& buttons, bool, bool,
-                   std::function<void()> const&) override {
-        alerts.push_back({title, text, buttons.size()});
-    }
-    void showLoader(std::string const&) override {}
-    void hideLoader() override {}
-    void detachCurrentWithIME() override {}
-    void resetForLogin() override {}
-    void addMainGuiAction(int, Evt) override {}
+using user_test::table;
 
-    std::vector<Alert> alerts;
-};
+using AlertLog = testing_support::RecordingScreen;
 
 using Selections = user_test::SelectingGui;
 
@@ -63,12 +48,6 @@ constexpr int kBody = 1, kRing = 2, kDragonSlot = 3, kMountSlot = 4, kShipSlot =
               kOtherShipSlot = 7;
 constexpr int kBodyMask = 4, kRingMask = 8, kFormMask = 16;
 constexpr int kBerth = 500, kSea = 501, kDockArea = 77;
-
-Amf table(std::initializer_list<Amf> rows) {
-    Amf result(Amf::TypeArray);
-    for (Amf const& row : rows) result[std::to_string(static_cast<int>(row["id"]))] = row;
-    return result;
-}
 
 Amf itemTpl(int id, int slotId, Amf extra = Amf()) {
     Amf row = object({{"id", id}, {"slotId", slotId}});
@@ -327,7 +306,7 @@ TEST_F(UserEquipTest, EachRuleAlertsOrSendsItsCommand) {
             if (screen->alerts.size() != 1) continue;
             EXPECT_EQ(screen->alerts[0].title, e.title);
             EXPECT_EQ(screen->alerts[0].text, e.text);
-            EXPECT_EQ(screen->alerts[0].buttons, 0u);
+            EXPECT_EQ(screen->alerts[0].buttons.size(), 0u);
             continue;
         }
         EXPECT_TRUE(screen->alerts.empty());

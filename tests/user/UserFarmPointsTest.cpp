@@ -6,6 +6,7 @@
 // farming situation), which follow the player World holds.
 #include "support/AmfValues.h"
 #include "templates/TemplateValues.h"
+#include "user/UserTestValues.h"
 
 #include "app/bus/Model.h"
 #include "expressions/ExpressionTree.h"
@@ -36,21 +37,13 @@ using testing_support::object;
 
 namespace {
 
+using user_test::table;
+
 // The "farm" kinds name these farm ids; farm 1 is a plain field.
 constexpr int kField = 1, kClanWar = 5, kSidians = 6;
 constexpr int kGrow = 1, kReady = 2;
 // Areas 10 and 11 lie on the main map, 20 on the seaport map, 30 elsewhere.
 constexpr int kMainMap = 100, kSeaMap = 200, kOtherMap = 300;
-
-template <class T> AmfLongMap<T> table(std::initializer_list<std::pair<int, Amf>> rows) {
-    AmfLongMap<T> out;
-    for (auto const& [id, fields] : rows) {
-        Amf amf = fields;
-        amf["id"] = id;
-        out.emplace(id, T(amf));
-    }
-    return out;
-}
 
 // A point of one of the player model's collections: its farm point id, then
 // what it waits for and how it stands.

@@ -4,6 +4,7 @@
 // game server peer on loopback.
 #include "network/GameChannelFixture.h"
 #include "support/HeardEvents.h"
+#include "user/UserTestValues.h"
 
 #include "amf/Strap.h"
 #include "app/bus/EventRead.h"
@@ -25,18 +26,12 @@ using network_test::object;
 
 namespace {
 
+using user_test::entry;
+
 constexpr char const* kStoredFalse = "Ag==";
 constexpr char const* kStoredTrue = "Aw==";
 
 // A custom-data entry: Base64 of the value's AMF3 bytes.
-std::string entry(Amf const& value) {
-    core::Strap strap;
-    value.encode(strap);
-    std::string bytes(static_cast<std::size_t>(strap.size()), '\0');
-    if (!bytes.empty()) strap.output(bytes.data());
-    return Base64::encode(bytes);
-}
-
 class UserFirstLoginTest : public network_test::GameChannelFixture {
 protected:
     void SetUp() override {

@@ -11,7 +11,6 @@
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
-#include "shell/GroupCards.h"
 #include "chatpanel/LeastChatPanel.h"
 #include "gui/main/MainGUI.h"
 #include "gui/richtext/GUIRichTextView.h"
@@ -22,6 +21,7 @@
 #include "messages/records/PartyRecords.h"
 #include "messages/records/PlayerEvents.h"
 #include "modules/notifications/RequestCards.h"
+#include "shell/GroupCards.h"
 #include "templates/TaskTemplates.h"
 #include "user/GroupCardsPort.h"
 #include "user/RecordedGroupCards.h"
@@ -487,6 +487,9 @@ protected:
             gui.reset();
             MainGUI::install(std::make_shared<MainGUI>());
             Morvik::Shell::uninstallGroupCards();
+            // The main GUI asks for the world's own player, which that makes;
+            // it would go on hearing the bus in later tests.
+            World::sharedInstance().reset();
             templates_test::resetWorldTables();
             Model::sharedInstance()->clear();
         }

@@ -6,6 +6,7 @@
 #include "network/GameChannelFixture.h"
 
 #include "support/AmfValues.h"
+#include "support/HeardEvents.h"
 #include "templates/TemplateValues.h"
 
 #include "app/bus/Model.h"
@@ -42,28 +43,7 @@ BaseUser user(std::string const& nick, bool leader = false, std::string const& r
 }
 
 // The events the player scheduled on Model, drained by the next frame.
-class Heard : public EventListener {
-public:
-    explicit Heard(std::vector<int> codes) : codes_(std::move(codes)) {
-        for (int code : codes_)
-            Model::sharedInstance()->addEventListener(static_cast<Evt>(code), this);
-    }
-    ~Heard() override {
-        for (int code : codes_)
-            Model::sharedInstance()->removeEventListener(static_cast<Evt>(code), this);
-    }
-    void onEvent(Evt evt, EventDispatcher*, EventData const&) override {
-        received.push_back(static_cast<int>(evt));
-    }
-    std::vector<int> drain() {
-        Model::sharedInstance()->update(0);
-        return std::move(received);
-    }
-    std::vector<int> received;
-
-private:
-    std::vector<int> codes_;
-};
+using Heard = testing_support::HeardEvents;
 
 class UserMembershipTest : public testing::Test {
 protected:

@@ -6,6 +6,7 @@
 // parts and the event window's target area.
 #include "network/GameChannelFixture.h"
 #include "templates/TemplateValues.h"
+#include "user/UserTestValues.h"
 
 #include "app/bus/Model.h"
 #include "app/screen/ScreenPort.h"
@@ -17,6 +18,7 @@
 #include "messages/records/UserInfoParts.h"
 #include "network/commands/GameCommands.h"
 #include "network/game/MorvikServer.h"
+#include "support/RecordingScreen.h"
 #include "templates/AreaTemplates.h"
 #include "templates/FeatureSettings.h"
 #include "templates/House.h"
@@ -41,32 +43,9 @@ using testing_support::object;
 
 namespace {
 
-class AlertLog : public ScreenPort {
-public:
-    struct Alert {
-        std::string title, text;
-        std::size_t buttons;
-        bool keep, closable, callback;
-    };
-    void showAlert(std::string const& title, std::string const& text,
-                   std::list<GUIAlertButtonWithTag> const& buttons, bool keep, bool closable,
-                   std::function<void()> const& onClose) override {
-        alerts.push_back({title, text, buttons.size(), keep, closable, bool(onClose)});
-    }
-    void showLoader(std::string const&) override {}
-    void hideLoader() override {}
-    void detachCurrentWithIME() override {}
-    void resetForLogin() override {}
-    void addMainGuiAction(int, Evt) override {}
+using user_test::table;
 
-    std::vector<Alert> alerts;
-};
-
-Amf table(std::initializer_list<Amf> rows) {
-    Amf result(Amf::TypeArray);
-    for (Amf const& row : rows) result[std::to_string(static_cast<int>(row["id"]))] = row;
-    return result;
-}
+using AlertLog = testing_support::RecordingScreen;
 
 // ---- Against the peer: modes and the loan ----
 
@@ -235,7 +214,7 @@ TEST_F(UserModesTest, RentStatesAndTheirAlerts) {
         AlertLog::Alert const& alert = screen->alerts[0];
         EXPECT_EQ(alert.title, "Сундук");
         EXPECT_EQ(alert.text, c.alert);
-        EXPECT_EQ(alert.buttons, 0u);
+        EXPECT_EQ(alert.buttons.size(), 0u);
         EXPECT_FALSE(alert.keep);
         EXPECT_TRUE(alert.closable);
         EXPECT_FALSE(alert.callback);

@@ -13,6 +13,7 @@
 #include "messages/records/SkillRecords.h"
 #include "messages/records/UserInfoRecords.h"
 #include "network/commands/GameCommands.h"
+#include "support/RecordingScreen.h"
 #include "templates/ProgressionTemplates.h"
 #include "templates/Settings.h"
 #include "templates/TemplateRecords.h"
@@ -31,26 +32,7 @@ using network_test::object;
 
 namespace {
 
-// The screen: keeps every alert it is asked for.
-class AlertLog : public ScreenPort {
-public:
-    struct Alert {
-        std::string title, text;
-        std::list<GUIAlertButtonWithTag> buttons;
-    };
-    void showAlert(std::string const& title, std::string const& text,
-                   std::list<GUIAlertButtonWithTag> const& buttons, bool, bool,
-                   std::function<void()> const&) override {
-        alerts.push_back({title, text, buttons});
-    }
-    void showLoader(std::string const&) override {}
-    void hideLoader() override {}
-    void detachCurrentWithIME() override {}
-    void resetForLogin() override {}
-    void addMainGuiAction(int, Evt) override {}
-
-    std::vector<Alert> alerts;
-};
+using AlertLog = testing_support::RecordingScreen;
 
 class FightingBattles : public Bag::Battles {
 public:
@@ -99,6 +81,10 @@ protected:
         Bag::setBattles(nullptr);
         ScreenPort::install(previousScreen);
         World& world = World::sharedInstance();
+        // The offers' conditions are asked of the world's own player, which
+        // that makes, and the offer index is built: both go with the world's
+        // reset, or the player would go on hearing the bus in later tests.
+        world.reset();
         world.setEnums({});
         world.setNpcItemGroups({});
         world.setItemTpls({});

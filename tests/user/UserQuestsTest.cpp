@@ -6,6 +6,7 @@
 #include "network/GameChannelFixture.h"
 #include "support/AmfValues.h"
 #include "templates/TemplateValues.h"
+#include "user/UserTestValues.h"
 
 #include "amf/Strap.h"
 #include "app/text/Base64.h"
@@ -29,29 +30,14 @@ using network_test::object;
 
 namespace {
 
-template <class Record> AmfLongMap<Record> table(std::vector<std::pair<int, Amf>> const& rows) {
-    AmfLongMap<Record> out;
-    for (auto const& [id, fields] : rows) {
-        Amf record = fields;
-        record["id"] = id;
-        out.emplace(id, Record(record));
-    }
-    return out;
-}
+using user_test::entry;
+using user_test::table;
 
 Amf goals(std::vector<std::pair<int, bool>> const& rows) {
     Amf map(Amf::TypeArray);
     for (auto const& [id, reached] : rows)
         map[std::to_string(id)] = object({{"taskGoalId", id}, {"reached", reached}});
     return map;
-}
-
-std::string base64Of(Amf const& value) {
-    core::Strap strap;
-    value.encode(strap);
-    std::string bytes(static_cast<std::size_t>(strap.size()), '\0');
-    if (!bytes.empty()) strap.output(bytes.data());
-    return Base64::encode(bytes);
 }
 
 Amf decodeBase64(std::string const& text) {
@@ -159,7 +145,7 @@ TEST_F(UserQuestsTest, ANewAutoFollowQuestTakesThePointer) {
     EXPECT_EQ(static_cast<int>(decodeBase64(static_cast<std::string>(saved[0]["val"]))), 22);
 
     // The saved pointer comes back with the custom data, unsaved.
-    user->loadCustomData("targetTaskGoalId", base64Of(Amf(11)));
+    user->loadCustomData("targetTaskGoalId", entry(Amf(11)));
     EXPECT_EQ(user->getFollowGoal(), 11);
     drain();
     EXPECT_EQ(changedTasks(), (std::vector<int>{2, 1}));

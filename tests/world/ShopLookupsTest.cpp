@@ -103,9 +103,18 @@ TEST_F(ShopLookupsTest, AStoreShowsTheVisibleOfferInRealMoneyElseTheFirst) {
 }
 
 TEST_F(ShopLookupsTest, AReplacedTableLeavesNoOfferBehindTheIndex) {
-    load(offers({offer(1, 4, 50, 1)}));
+    load(offers({offer(1, 4, 50, 1), offer(3, 4, 51, 1)}));
     world.setNpcItems(AmfLongMap<NpcItem>(offers({offer(2, 4, 50, 1)})));
     EXPECT_EQ(world.getNpcItemPtrByNpcIdAndItemTplId(4, 50), nullptr);
+    // Built again, twice: the new table's offers, each once, and none of the
+    // old one.
+    world.setNpcItemData();
+    world.setNpcItemData();
+    World::NpcItemIndex const& index = world.getNpcIdToItemTplIdToNpcItemPtrMapMap();
+    ASSERT_EQ(index.size(), 1u);
+    ASSERT_EQ(index.at(4).size(), 1u);
+    EXPECT_EQ(index.at(4).at(50), (std::vector<int>{2}));
+    EXPECT_EQ(idOf(world.getNpcItemPtrByNpcIdAndItemTplId(4, 50)), 2);
 }
 
 TEST_F(ShopLookupsTest, LookupsByItemWalkTheWholeTable) {
