@@ -70,167 +70,167 @@ int availableWeight(int capacity, int used) {
 
 // ---- Shortcut bars ----------------------------------------------------------
 
-std::vector<int> const& UserVO::getLinkedArticles(std::string const& name) const {
-    return getCells(barOf(name));
+std::vector<int> const& UserVOBelts::getLinkedArticles(std::string const& name) const {
+    return self().getCells(barOf(name));
 }
 
-std::vector<int>& UserVO::getLinkedArticles(std::string const& name) {
-    return impl_->cells[barOf(name)];
+std::vector<int>& UserVOBelts::getLinkedArticles(std::string const& name) {
+    return impl().cells[barOf(name)];
 }
 
-int UserVO::getShortcutIndex(int id, std::string const& name) const {
+int UserVOBelts::getShortcutIndex(int id, std::string const& name) const {
     return indexIn(getLinkedArticles(name), id);
 }
 
-void UserVO::addShortcut(int id, std::string const& name) {
+void UserVOBelts::addShortcut(int id, std::string const& name) {
     if (getShortcutIndex(id, name) != -1) return;
     getLinkedArticles(name).push_back(id);
     // The list changed is the one saved, whatever name picked it.
-    saveBeltsCells(barOf(name));
+    self().saveBeltsCells(barOf(name));
     schedule(113);
 }
 
-void UserVO::removeShortcut(int id, std::string const& name) {
+void UserVOBelts::removeShortcut(int id, std::string const& name) {
     int const index = getShortcutIndex(id, name);
     if (index == -1) return;
     std::vector<int>& bar = getLinkedArticles(name);
     bar.erase(bar.begin() + index);
-    saveBeltsCells(barOf(name));
+    self().saveBeltsCells(barOf(name));
     schedule(113);
 }
 
-void UserVO::switchLinked() {
-    impl_->currentLinked = impl_->currentLinked == "linked" ? "linked2" : "linked";
-    schedule(162, {{"place", impl_->currentLinked}});
-    saveLinkedSettings(*this, *impl_);
+void UserVOBelts::switchLinked() {
+    impl().currentLinked = impl().currentLinked == "linked" ? "linked2" : "linked";
+    schedule(162, {{"place", impl().currentLinked}});
+    saveLinkedSettings(self(), impl());
 }
 
-void UserVO::setActiveLinked(std::string const& name, bool save) {
-    if (name == impl_->currentLinked || name.empty()) return;
-    impl_->currentLinked = name;
-    schedule(162, {{"place", impl_->currentLinked}});
-    if (save) saveLinkedSettings(*this, *impl_);
+void UserVOBelts::setActiveLinked(std::string const& name, bool save) {
+    if (name == impl().currentLinked || name.empty()) return;
+    impl().currentLinked = name;
+    schedule(162, {{"place", impl().currentLinked}});
+    if (save) saveLinkedSettings(self(), impl());
 }
 
 // ---- Belts ------------------------------------------------------------------
 
-std::vector<int> const& UserVO::getBeltArticles(std::string const& name) const {
-    return getCells(beltListOf(name));
+std::vector<int> const& UserVOBelts::getBeltArticles(std::string const& name) const {
+    return self().getCells(beltListOf(name));
 }
 
-int UserVO::getBeltArticleIndx(int id, std::string const& name) const {
+int UserVOBelts::getBeltArticleIndx(int id, std::string const& name) const {
     if (!isBelt(name)) return -1;
-    return indexIn(getCells(name), id);
+    return indexIn(self().getCells(name), id);
 }
 
-void UserVO::justAddToBelt(int id, std::string const& name) {
+void UserVOBelts::justAddToBelt(int id, std::string const& name) {
     if (!isBelt(name) || getBeltArticleIndx(id, name) != -1) return;
-    impl_->cells[name].push_back(id);
+    impl().cells[name].push_back(id);
 }
 
-void UserVO::addToBelt(int id, std::string const& name) {
+void UserVOBelts::addToBelt(int id, std::string const& name) {
     if (isBelt(name)) {
         if (getBeltArticleIndx(id, name) != -1) return;
-        impl_->cells[name].push_back(id);
-        saveBeltsCells(name);
+        impl().cells[name].push_back(id);
+        self().saveBeltsCells(name);
     }
     schedule(114);
 }
 
-void UserVO::removeFromBelt(int id, std::string const& name) {
+void UserVOBelts::removeFromBelt(int id, std::string const& name) {
     int const index = getBeltArticleIndx(id, name);
     if (index == -1) return;
-    std::vector<int>& belt = impl_->cells[name];
+    std::vector<int>& belt = impl().cells[name];
     belt.erase(belt.begin() + index);
-    saveBeltsCells(name);
+    self().saveBeltsCells(name);
     schedule(114);
 }
 
-std::string UserVO::inWhichBelt(int id, int& cellItemTplId) const {
+std::string UserVOBelts::inWhichBelt(int id, int& cellItemTplId) const {
     // The active belt is one of the two; a name loaded from elsewhere counts
     // as the second, as switchBelt reads it.
-    std::string const active = impl_->currentBelt == "belt" ? "belt" : "belt2";
+    std::string const active = impl().currentBelt == "belt" ? "belt" : "belt2";
     if (getBeltArticleIndx(id, active) != -1) return active;
     if (getBeltArticleIndx(id, "moroksBelt") != -1) return "moroksBelt";
-    if (int const cell = cellOfPack(getCells(active), id)) {
+    if (int const cell = cellOfPack(self().getCells(active), id)) {
         cellItemTplId = cell;
         return active;
     }
-    if (int const cell = cellOfPack(getCells("moroksBelt"), id)) {
+    if (int const cell = cellOfPack(self().getCells("moroksBelt"), id)) {
         cellItemTplId = cell;
         return "moroksBelt";
     }
     return {};
 }
 
-void UserVO::switchBelt() {
-    impl_->currentBelt = impl_->currentBelt == "belt" ? "belt2" : "belt";
-    schedule(161, {{"belt", impl_->currentBelt}});
-    saveBeltSettings(impl_->currentBelt);
+void UserVOBelts::switchBelt() {
+    impl().currentBelt = impl().currentBelt == "belt" ? "belt2" : "belt";
+    schedule(161, {{"belt", impl().currentBelt}});
+    self().saveBeltSettings(impl().currentBelt);
 }
 
-void UserVO::setActiveBelt(std::string const& name, bool save) {
-    if (name == impl_->currentBelt || name.empty()) return;
-    impl_->currentBelt = name;
-    schedule(161, {{"belt", impl_->currentBelt}});
-    if (save) saveBeltSettings(impl_->currentBelt);
+void UserVOBelts::setActiveBelt(std::string const& name, bool save) {
+    if (name == impl().currentBelt || name.empty()) return;
+    impl().currentBelt = name;
+    schedule(161, {{"belt", impl().currentBelt}});
+    if (save) self().saveBeltSettings(impl().currentBelt);
 }
 
-int UserVO::getCurrentBeltWeight() const {
-    return impl_->bag.getBeltWeight(impl_->currentBelt);
+int UserVOBelts::getCurrentBeltWeight() const {
+    return impl().bag.getBeltWeight(impl().currentBelt);
 }
 
-int UserVO::getCurrentBeltAvailableWeight() const {
-    return availableWeight(getSkill("beltSize"), getCurrentBeltWeight());
+int UserVOBelts::getCurrentBeltAvailableWeight() const {
+    return availableWeight(self().getSkill("beltSize"), getCurrentBeltWeight());
 }
 
-int UserVO::getMorokWeight() const {
-    return impl_->bag.getBeltWeight("moroksBelt");
+int UserVOBelts::getMorokWeight() const {
+    return impl().bag.getBeltWeight("moroksBelt");
 }
 
-int UserVO::getMorokBeltAvailableWeight() const {
-    return availableWeight(getSkill("moroksBeltSize"), getMorokWeight());
+int UserVOBelts::getMorokBeltAvailableWeight() const {
+    return availableWeight(self().getSkill("moroksBeltSize"), getMorokWeight());
 }
 
 // ---- Automatic use ----------------------------------------------------------
 
-bool UserVO::getIsAutocharge(int id) const {
-    return impl_->autoUseItems.count(id) > 0;
+bool UserVOBelts::getIsAutocharge(int id) const {
+    return impl().autoUseItems.count(id) > 0;
 }
 
-void UserVO::enableAutocharge(int id) {
+void UserVOBelts::enableAutocharge(int id) {
     // The set changes when the server reports it.
     if (getIsAutocharge(id)) return;
     Morvik::Network::Default::Request::cmdSetAutoUse(id);
 }
 
-void UserVO::disableAutocharge(int id) {
-    auto const it = impl_->autoUseItems.find(id);
-    if (it == impl_->autoUseItems.end()) return;
-    impl_->autoUseItems.erase(it);
+void UserVOBelts::disableAutocharge(int id) {
+    auto const it = impl().autoUseItems.find(id);
+    if (it == impl().autoUseItems.end()) return;
+    impl().autoUseItems.erase(it);
     schedule(159);
     Morvik::Network::Default::Request::cmdUnsetAutoUse(id);
 }
 
-bool UserVO::foodInAutoUse() const {
+bool UserVOBelts::foodInAutoUse() const {
     int const food = Morvik::Templates::getLoadedSettings().get<"foodAutoUseGroupId">();
-    for (auto const& [id, count] : impl_->autoUseItems) {
+    for (auto const& [id, count] : impl().autoUseItems) {
         ItemTpl const* tpl = Morvik::Templates::findLoadedItemTpl(id);
         if (tpl != nullptr && tpl->get<"autoUseGroupId">() == food) return true;
     }
     return false;
 }
 
-bool UserVO::shouldShowAttackWarning() const {
+bool UserVOBelts::shouldShowAttackWarning() const {
     Settings const& settings = Morvik::Templates::getLoadedSettings();
     int const levelCap = settings.get<"lowHpWarningLevelCap">();
-    if (levelCap < 1 || getLevel() > levelCap) return false;
+    if (levelCap < 1 || self().getLevel() > levelCap) return false;
     int const percent = settings.get<"lowHpWarningPercent">();
     if (percent < 1) return false;
     // Without a known maximum there is no percentage to warn about.
-    int const maxHp = getMaxHp();
+    int const maxHp = self().getMaxHp();
     if (maxHp == 0) return false;
-    float const ratio = static_cast<float>(getHp()) / static_cast<float>(maxHp);
+    float const ratio = static_cast<float>(self().getHp()) / static_cast<float>(maxHp);
     int const hpPercent = Morvik::User::saturateToInt(ratio * 100.0f + 0.5f);
     if (percent <= hpPercent) return false;
     return !foodInAutoUse();
@@ -238,22 +238,22 @@ bool UserVO::shouldShowAttackWarning() const {
 
 // ---- Store favourites -------------------------------------------------------
 
-bool UserVO::isLikeNpcItem(int npcItemId) const {
-    return indexIn(impl_->storeFavorites, npcItemId) != -1;
+bool UserVOBelts::isLikeNpcItem(int npcItemId) const {
+    return indexIn(impl().storeFavorites, npcItemId) != -1;
 }
 
-void UserVO::setLikeNpcItem(int npcItemId, bool like) {
-    std::vector<int>& favourites = impl_->storeFavorites;
+void UserVOBelts::setLikeNpcItem(int npcItemId, bool like) {
+    std::vector<int>& favourites = impl().storeFavorites;
     int const index = indexIn(favourites, npcItemId);
     if (like == (index != -1)) return;
     if (like)
         favourites.push_back(npcItemId);
     else
         favourites.erase(favourites.begin() + index);
-    saveStoreFavorites();
+    self().saveStoreFavorites();
     schedule(160);
 }
 
-std::vector<int> UserVO::getFavorites() const {
-    return impl_->storeFavorites;
+std::vector<int> UserVOBelts::getFavorites() const {
+    return impl().storeFavorites;
 }

@@ -104,62 +104,70 @@ bool isResourceOfFarmKind(int itemTplId, char const* kind) {
 
 } // namespace
 
-void UserVO::setMapFilters(MapFiltersReader reader) {
+UserVOFarmPoints::FarmPointMap const& UserVOFarmPoints::getUserFarmPoints() const {
+    return impl().userFarmPoints;
+}
+
+UserVOFarmPoints::FarmPointMap const& UserVOFarmPoints::getAreaFarmPoints() const {
+    return impl().areaFarmPoints;
+}
+
+void UserVOFarmPoints::setMapFilters(MapFiltersReader reader) {
     mapFilters() = std::move(reader);
 }
 
-std::shared_ptr<UserFarmPointVO> UserVO::getUserFarmPointById(int id) const {
-    auto it = impl_->userFarmPoints.find(id);
-    return it == impl_->userFarmPoints.end() ? nullptr : it->second;
+std::shared_ptr<UserFarmPointVO> UserVOFarmPoints::getUserFarmPointById(int id) const {
+    auto it = impl().userFarmPoints.find(id);
+    return it == impl().userFarmPoints.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<UserFarmPointVO> UserVO::getAreaFarmPointById(int id) const {
-    auto it = impl_->areaFarmPoints.find(id);
-    return it == impl_->areaFarmPoints.end() ? nullptr : it->second;
+std::shared_ptr<UserFarmPointVO> UserVOFarmPoints::getAreaFarmPointById(int id) const {
+    auto it = impl().areaFarmPoints.find(id);
+    return it == impl().areaFarmPoints.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<UserFarmPointVO> UserVO::getClanUserFarmPointById(int id) const {
-    return firstOfFarmPoint(impl_->clan.getFarmPoints(), id);
+std::shared_ptr<UserFarmPointVO> UserVOFarmPoints::getClanUserFarmPointById(int id) const {
+    return firstOfFarmPoint(impl().clan.getFarmPoints(), id);
 }
 
-std::shared_ptr<UserFarmPointVO> UserVO::getClanFarmPointById(int id) const {
-    return firstOfFarmPoint(impl_->clan.getAreaFarmPoints(), id);
+std::shared_ptr<UserFarmPointVO> UserVOFarmPoints::getClanFarmPointById(int id) const {
+    return firstOfFarmPoint(impl().clan.getAreaFarmPoints(), id);
 }
 
-UserVO::FarmPointsByArea UserVO::getActiveUserFarmPointsByAreas() const {
+UserVO::FarmPointsByArea UserVOFarmPoints::getActiveUserFarmPointsByAreas() const {
     FarmPointsByArea byArea;
-    groupActiveByArea(impl_->userFarmPoints, byArea);
+    groupActiveByArea(impl().userFarmPoints, byArea);
     return byArea;
 }
 
-UserVO::FarmPointsByArea UserVO::getClanActiveFarmPointsByAreas() const {
+UserVO::FarmPointsByArea UserVOFarmPoints::getClanActiveFarmPointsByAreas() const {
     FarmPointsByArea byArea;
-    groupActiveByArea(impl_->clan.getFarmPoints(), byArea);
-    groupActiveByArea(impl_->clan.getAreaFarmPoints(), byArea);
+    groupActiveByArea(impl().clan.getFarmPoints(), byArea);
+    groupActiveByArea(impl().clan.getAreaFarmPoints(), byArea);
     return byArea;
 }
 
-std::map<int, UserFarmPointVO*> UserVO::getActiveClanUserFarmPoints(std::vector<int> const& ids,
-                                                                    bool& anyDefender,
-                                                                    bool& anyPretender,
-                                                                    bool& anyUnteamed,
-                                                                    bool& anyNeedAction) const {
+std::map<int, UserFarmPointVO*>
+UserVOFarmPoints::getActiveClanUserFarmPoints(std::vector<int> const& ids, bool& anyDefender,
+                                              bool& anyPretender, bool& anyUnteamed,
+                                              bool& anyNeedAction) const {
     return activeOf(
         ids, [this](int id) { return getClanUserFarmPointById(id); }, anyDefender, anyPretender,
         anyUnteamed, anyNeedAction);
 }
 
 std::map<int, UserFarmPointVO*>
-UserVO::getActiveClanFarmPoints(std::vector<int> const& ids, bool& anyDefender, bool& anyPretender,
-                                bool& anyUnteamed, bool& anyNeedAction) const {
+UserVOFarmPoints::getActiveClanFarmPoints(std::vector<int> const& ids, bool& anyDefender,
+                                          bool& anyPretender, bool& anyUnteamed,
+                                          bool& anyNeedAction) const {
     return activeOf(
         ids, [this](int id) { return getClanFarmPointById(id); }, anyDefender, anyPretender,
         anyUnteamed, anyNeedAction);
 }
 
-std::set<int> UserVO::getGrowingUserFarmPointsByAreas(int farmId) const {
+std::set<int> UserVOFarmPoints::getGrowingUserFarmPointsByAreas(int farmId) const {
     std::set<int> areas;
-    for (auto const& [key, point] : impl_->userFarmPoints) {
+    for (auto const& [key, point] : impl().userFarmPoints) {
         FarmPoint const* article = point ? point->getArticle() : nullptr;
         if (article == nullptr || article->get<"farmId">() != farmId) continue;
         if (Lookup::getEnumName("farmPointState", point->getState()) == "grow")
@@ -168,36 +176,36 @@ std::set<int> UserVO::getGrowingUserFarmPointsByAreas(int farmId) const {
     return areas;
 }
 
-int UserVO::getUsedUserFarmPointsCount() const {
+int UserVOFarmPoints::getUsedUserFarmPointsCount() const {
     std::set<int> used;
-    for (auto const& [key, point] : impl_->userFarmPoints)
+    for (auto const& [key, point] : impl().userFarmPoints)
         if (point && point->getArticle() != nullptr && point->getUsed())
             used.insert(point->getFarmPointId());
     return static_cast<int>(used.size());
 }
 
-int UserVO::getUsedUserSidianPointsCount() const {
+int UserVOFarmPoints::getUsedUserSidianPointsCount() const {
     std::set<int> used;
-    for (auto const& [key, point] : impl_->clan.getFarmPoints())
-        if (point && point->getUsed() && isSidianPoint(point->getFarmPointId()))
+    for (auto const& [key, point] : impl().clan.getFarmPoints())
+        if (point && point->getUsed() && self().isSidianPoint(point->getFarmPointId()))
             used.insert(point->getFarmPointId());
     return static_cast<int>(used.size());
 }
 
-bool UserVO::isClanWar() const {
-    OppClanType const& opponent = impl_->clan.getOppClan();
-    return impl_->clan.getId() != 0 && opponent.getId() != 0 && opponent.getIsWar();
+bool UserVOFarmPoints::isClanWar() const {
+    OppClanType const& opponent = impl().clan.getOppClan();
+    return impl().clan.getId() != 0 && opponent.getId() != 0 && opponent.getIsWar();
 }
 
-int UserVO::getClanWarUsedUserFarmPointsCount() const {
+int UserVOFarmPoints::getClanWarUsedUserFarmPointsCount() const {
     if (!isClanWar()) return 0;
     int const clanWar = Lookup::getEnum("farm", "clanWar");
     std::set<int> used;
-    for (auto const& [key, point] : impl_->clan.getFarmPoints())
+    for (auto const& [key, point] : impl().clan.getFarmPoints())
         if (point && point->getUsed() && point->getState() == 1 && farmOf(point) == clanWar)
             used.insert(point->getFarmPointId());
     double const now = Morvik::Network::Default::getTime();
-    for (auto const& [key, point] : impl_->clan.getAreaFarmPoints()) {
+    for (auto const& [key, point] : impl().clan.getAreaFarmPoints()) {
         if (!point || !point->getUsed() || farmOf(point) != clanWar) continue;
         PointPtr const held = getClanUserFarmPointById(point->getFarmPointId());
         if (!held || held->getState() < 1 || held->getUsed()) continue;
@@ -206,18 +214,18 @@ int UserVO::getClanWarUsedUserFarmPointsCount() const {
     return static_cast<int>(used.size());
 }
 
-bool UserVO::isMyClanPoint(int farmPointId) const {
+bool UserVOFarmPoints::isMyClanPoint(int farmPointId) const {
     PointPtr const point = getClanUserFarmPointById(farmPointId);
     return point && point->getState() > 0;
 }
 
-int UserVO::getActiveUserFarmPointsCount() const {
+int UserVOFarmPoints::getActiveUserFarmPointsCount() const {
     FarmPointsByArea const byArea =
         isClanWar() ? getClanActiveFarmPointsByAreas() : getActiveUserFarmPointsByAreas();
     return static_cast<int>(totalSize(byArea));
 }
 
-int UserVO::getActionsCntByMapId(
+int UserVOFarmPoints::getActionsCntByMapId(
     FarmPointMap const& points, int mapId,
     std::function<bool(std::shared_ptr<UserFarmPointVO> const&)> const& test) const {
     int count = 0;
@@ -230,15 +238,15 @@ int UserVO::getActionsCntByMapId(
     return count;
 }
 
-int UserVO::getFilteredActiveFarmPoints(int mapId) const {
+int UserVOFarmPoints::getFilteredActiveFarmPoints(int mapId) const {
     MapFilters const filters = mapFilters() ? mapFilters()() : MapFilters();
-    FarmPointMap const& clanPoints = impl_->clan.getFarmPoints();
-    FarmPointMap const& clanAreaPoints = impl_->clan.getAreaFarmPoints();
+    FarmPointMap const& clanPoints = impl().clan.getFarmPoints();
+    FarmPointMap const& clanAreaPoints = impl().clan.getAreaFarmPoints();
     bool const mainMap = mapId == Morvik::Templates::getLoadedSettings().get<"mainMapId">();
     if (!mainMap && mapId != Morvik::User::getSeaportSettings().get<"mapId">()) return 0;
 
     int count = 0;
-    if (filters.proff) count += getActionsCntByMapId(impl_->userFarmPoints, mapId, isActive);
+    if (filters.proff) count += getActionsCntByMapId(impl().userFarmPoints, mapId, isActive);
     if (mainMap) {
         if (!filters.clan) return count;
         count += getActionsCntByMapId(clanAreaPoints, mapId, [this](PointPtr const& point) {
@@ -261,25 +269,25 @@ int UserVO::getFilteredActiveFarmPoints(int mapId) const {
     return count;
 }
 
-bool UserVO::isClanWarPointByTplId(int itemTplId) const {
+bool UserVOFarmPoints::isClanWarPointByTplId(int itemTplId) const {
     return isResourceOfFarmKind(itemTplId, "clanWar");
 }
 
-bool UserVO::isSidianPointByTplId(int itemTplId) const {
+bool UserVOFarmPoints::isSidianPointByTplId(int itemTplId) const {
     return isResourceOfFarmKind(itemTplId, "sidians");
 }
 
-void UserVO::addUserFarmPoint(int farmPointId, std::string const& netItemId) {
-    auto [it, added] = impl_->userFarmPoints.emplace(
+void UserVOFarmPoints::addUserFarmPoint(int farmPointId, std::string const& netItemId) {
+    auto [it, added] = impl().userFarmPoints.emplace(
         farmPointId, std::make_shared<UserFarmPointVO>(farmPointId, netItemId));
     (void)added;
     it->second->setFarmPointId(farmPointId);
     it->second->setNetItemId(netItemId);
 }
 
-void UserVO::addUserFarmPoint(int farmPointId, int improveId, double improveTime) {
+void UserVOFarmPoints::addUserFarmPoint(int farmPointId, int improveId, double improveTime) {
     auto [it, added] =
-        impl_->userFarmPoints.emplace(farmPointId, std::make_shared<UserFarmPointVO>());
+        impl().userFarmPoints.emplace(farmPointId, std::make_shared<UserFarmPointVO>());
     (void)added;
     it->second->setFarmPointId(farmPointId);
     it->second->setImproveId(improveId);
@@ -287,14 +295,14 @@ void UserVO::addUserFarmPoint(int farmPointId, int improveId, double improveTime
     it->second->setArticle(Lookup::findFarmPoint(farmPointId));
 }
 
-void UserVO::removeUserFarmPoint(int farmPointId) {
-    impl_->userFarmPoints.erase(farmPointId);
+void UserVOFarmPoints::removeUserFarmPoint(int farmPointId) {
+    impl().userFarmPoints.erase(farmPointId);
 }
 
 // Area ids ascending; a home city is on the map at both coordinates.
-int UserVO::getMyKindAreaId() const {
+int UserVOFarmPoints::getMyKindAreaId() const {
     for (auto const& [id, area] : Morvik::User::getAreas())
-        if (area.get<"kind">() == impl_->kind && area.get<"mapPosX">() != 0 &&
+        if (area.get<"kind">() == impl().kind && area.get<"mapPosX">() != 0 &&
             area.get<"mapPosY">() != 0)
             return area.get<"id">();
     return 0;

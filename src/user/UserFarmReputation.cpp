@@ -56,54 +56,56 @@ int rankDistance(Reputation const& reputation, int quality, double attribute) {
 
 } // namespace
 
-bool UserVO::checkNewFarmPointsAvailable() const {
-    int const profId = getActiveFarmProf();
+bool UserVOFarmPoints::checkNewFarmPointsAvailable() const {
+    int const profId = self().getActiveFarmProf();
     if (profId == 0) return false;
     Prof const* prof = Morvik::Quests::findProf(profId);
     if (prof == nullptr) return false;
     int used = 0;
-    for (auto const& [id, point] : impl_->userFarmPoints)
+    for (auto const& [id, point] : impl().userFarmPoints)
         if (point && point->getUsed()) ++used;
     return used < prof->maxActivePoints();
 }
 
-int UserVO::getQualityByFarmPoint(FarmPoint const* point) const {
+int UserVOFarmPoints::getQualityByFarmPoint(FarmPoint const* point) const {
     if (point == nullptr) return 0;
     return qualityOfFarmPoint(*point, Lookup::findFarm(point->get<"farmId">()));
 }
 
-int UserVO::getRepAttrRemained(Reputation const* reputation, int quality) const {
+int UserVOFarmPoints::getRepAttrRemained(Reputation const* reputation, int quality) const {
     if (reputation == nullptr) return 0;
-    int const missing = rankDistance(*reputation, quality, getAttr(reputation->get<"attr">()));
+    int const missing =
+        rankDistance(*reputation, quality, self().getAttr(reputation->get<"attr">()));
     return missing > 0 ? missing : 0;
 }
 
-int UserVO::getRepAttrRemainedByFarmPoint(FarmPoint const* point) const {
+int UserVOFarmPoints::getRepAttrRemainedByFarmPoint(FarmPoint const* point) const {
     return getRepAttrRemained(reputationOfPoint(point), getQualityByFarmPoint(point));
 }
 
-int UserVO::getRepAttrRemainedByFarmPointAndQuality(FarmPoint const* point, int quality) const {
+int UserVOFarmPoints::getRepAttrRemainedByFarmPointAndQuality(FarmPoint const* point,
+                                                              int quality) const {
     return getRepAttrRemained(reputationOfPoint(point), quality);
 }
 
-bool UserVO::checkFarmPointAvailable(FarmPoint const* point) const {
+bool UserVOFarmPoints::checkFarmPointAvailable(FarmPoint const* point) const {
     return point != nullptr && getRepAttrRemainedByFarmPoint(point) <= 0;
 }
 
-int UserVO::getCurQualityByFarm(Farm const* farm) const {
+int UserVOFarmPoints::getCurQualityByFarm(Farm const* farm) const {
     Reputation const* reputation = reputationOfFarm(farm);
     if (reputation == nullptr) return -1;
-    int const value = Utils::toIntClamped(getAttr(reputation->get<"attr">()));
+    int const value = Utils::toIntClamped(self().getAttr(reputation->get<"attr">()));
     boost::optional<ReputationRank> const rank =
         Morvik::Quests::getReputationRanks().getCurrentRank(reputation->get<"id">(), value);
     return rank ? rank->get<"quality">() : -1;
 }
 
-int UserVO::getReputationDeficit(FarmPoint const* point) const {
+int UserVOFarmPoints::getReputationDeficit(FarmPoint const* point) const {
     if (point == nullptr) return 0;
     FarmResource const* resource = Lookup::findFarmResource(point->get<"resourceId">());
     Reputation const* reputation = reputationOfPoint(point);
     if (resource == nullptr || reputation == nullptr) return 0;
     return rankDistance(*reputation, resource->get<"quality">(),
-                        getAttr(reputation->get<"attr">()));
+                        self().getAttr(reputation->get<"attr">()));
 }

@@ -72,16 +72,17 @@ std::shared_ptr<GroupCards> const& groupCards() {
 
 } // namespace Morvik::User
 
-void UserVO::onServerMessageEventReset(std::shared_ptr<Reset> const& event) {
+void UserVOGroups::onServerMessageEventReset(std::shared_ptr<Reset> const& event) {
     if (event) Detail::showResetAlert(false);
 }
 
-void UserVO::onServerMessageEventGuestExceeded(std::shared_ptr<GuestExceeded> const& event) {
+void UserVOGroups::onServerMessageEventGuestExceeded(std::shared_ptr<GuestExceeded> const& event) {
     if (event) Detail::showGuestRegistrationAlert();
 }
 
-void UserVO::onServerMessageEventMentorsRequest(std::shared_ptr<MentorsRequest> const& event) {
-    BaseUser const* inviter = event ? cardInviter(*this, *event) : nullptr;
+void UserVOGroups::onServerMessageEventMentorsRequest(
+    std::shared_ptr<MentorsRequest> const& event) {
+    BaseUser const* inviter = event ? cardInviter(self(), *event) : nullptr;
     if (inviter == nullptr) return;
     auto const& cards = installedCards();
     cards->removeMentorsCard();
@@ -89,8 +90,9 @@ void UserVO::onServerMessageEventMentorsRequest(std::shared_ptr<MentorsRequest> 
                           toCardTime(event->get<"expireTime">()));
 }
 
-void UserVO::onServerMessageEventRaidRequestEvent(std::shared_ptr<RaidRequestEvent> const& event) {
-    BaseUser const* inviter = event ? cardInviter(*this, *event) : nullptr;
+void UserVOGroups::onServerMessageEventRaidRequestEvent(
+    std::shared_ptr<RaidRequestEvent> const& event) {
+    BaseUser const* inviter = event ? cardInviter(self(), *event) : nullptr;
     if (inviter == nullptr) return;
     auto const& cards = installedCards();
     std::string const& raidId = event->get<"id">();
@@ -98,9 +100,9 @@ void UserVO::onServerMessageEventRaidRequestEvent(std::shared_ptr<RaidRequestEve
     cards->addRaidCard(raidId, *inviter, event->get<"members">(), event->get<"expireTime">());
 }
 
-void UserVO::onServerMessageEventPartyRequestEvent(
+void UserVOGroups::onServerMessageEventPartyRequestEvent(
     std::shared_ptr<PartyRequestEvent> const& event) {
-    BaseUser const* inviter = event ? cardInviter(*this, *event) : nullptr;
+    BaseUser const* inviter = event ? cardInviter(self(), *event) : nullptr;
     if (inviter == nullptr) return;
     auto const& cards = installedCards();
     std::string const& partyId = event->get<"id">();
@@ -108,28 +110,28 @@ void UserVO::onServerMessageEventPartyRequestEvent(
     cards->addPartyCard(partyId, *inviter, event->get<"members">(), event->get<"expireTime">());
 }
 
-void UserVO::onServerMessageEventFriendRequest(std::shared_ptr<FriendRequest> const& event) {
+void UserVOGroups::onServerMessageEventFriendRequest(std::shared_ptr<FriendRequest> const& event) {
     if (!event) return;
     BaseUser const& sender = event->getUser();
-    if (isIgnored(sender.getNick())) return;
+    if (self().isIgnored(sender.getNick())) return;
     auto const& cards = installedCards();
     if (!cards) return;
     cards->removeFriendCard(sender.getNick());
     cards->addFriendCard(sender);
 }
 
-void UserVO::onServerMessageEventHealRequest(std::shared_ptr<HealRequested> const& event) {
+void UserVOGroups::onServerMessageEventHealRequest(std::shared_ptr<HealRequested> const& event) {
     if (!event) return;
     if (auto const& cards = installedCards()) cards->addHealCard(event->get<"healer">(), event);
 }
 
-void UserVO::onServerMessageEventQueueRequest(std::shared_ptr<QueueRequest> const& event) {
+void UserVOGroups::onServerMessageEventQueueRequest(std::shared_ptr<QueueRequest> const& event) {
     if (!event) return;
     if (auto const& cards = installedCards())
         cards->addQueueCard(event->getId(), event->getExpireTime());
 }
 
-void UserVO::onServerMessageEventQuestNotification(
+void UserVOGroups::onServerMessageEventQuestNotification(
     std::shared_ptr<NotificationEvent> const& event) {
     if (!event) return;
     Notification const* notification =
@@ -143,11 +145,11 @@ void UserVO::onServerMessageEventQuestNotification(
         cards->addQuestCard(*notification, event->get<"description">());
 }
 
-void UserVO::addFriend(BaseUser const& user) {
+void UserVOGroups::addFriend(BaseUser const& user) {
     BaseUser friendUser = user;
     friendUser.set<16>(true);
     // A repeated report of a friend updates his entry: a nick is listed once.
-    auto& friends = impl_->friends;
+    auto& friends = impl().friends;
     auto it = std::find_if(friends.begin(), friends.end(), [&](BaseUser const& listed) {
         return listed.getNick() == friendUser.getNick();
     });
@@ -158,8 +160,8 @@ void UserVO::addFriend(BaseUser const& user) {
     if (auto list = ChatPanelPort::usersList(1)) list->onFriendAdded(friendUser);
 }
 
-void UserVO::setParty(PartyData const& data) {
-    PartyVO& party = impl_->party;
+void UserVOGroups::setParty(PartyData const& data) {
+    PartyVO& party = impl().party;
     if (data.get<"instance">()) party.setInstance(true);
     if (data.get<"id">().empty()) return;
     party.setId(data.get<"id">());
@@ -173,30 +175,30 @@ void UserVO::setParty(PartyData const& data) {
     schedule(127);
 }
 
-void UserVO::dissolveParty() {
-    impl_->party.clear();
+void UserVOGroups::dissolveParty() {
+    impl().party.clear();
     if (auto list = ChatPanelPort::usersList(3)) list->onPartyDissolved();
     schedule(128);
 }
 
-void UserVO::dissolveRaid() {
-    impl_->raid.clear();
+void UserVOGroups::dissolveRaid() {
+    impl().raid.clear();
     if (auto list = ChatPanelPort::usersList(2)) list->onRaidDissolved();
 }
 
-void UserVO::setMentors(AmfLongMap<BaseUser> const& members) {
-    auto& mentors = impl_->mentors;
+void UserVOGroups::setMentors(AmfLongMap<BaseUser> const& members) {
+    auto& mentors = impl().mentors;
     mentors.clear();
     for (auto const& [key, member] : members) mentors.push_back(member);
     schedule(132, {{"type", std::string("mentorsInfo")}});
 }
 
-void UserVO::dissolveMentors() {
-    impl_->mentors.clear();
+void UserVOGroups::dissolveMentors() {
+    impl().mentors.clear();
     schedule(133);
 }
 
-void UserVO::removeTicket(int id) {
-    impl_->tickets.erase(id);
+void UserVOGroups::removeTicket(int id) {
+    impl().tickets.erase(id);
     schedule(136, {{"id", id}});
 }

@@ -97,47 +97,47 @@ bool UserVO::isMe(std::string const& nick) const {
     return nick == impl_->nick;
 }
 
-bool UserVO::isRaidMember(BaseUser const* user) const {
+bool UserVOMembership::isRaidMember(BaseUser const* user) const {
     return user != nullptr && checkRaid() &&
-           findByNick(impl_->raid.getMembers(), user->getNick()) != nullptr;
+           findByNick(impl().raid.getMembers(), user->getNick()) != nullptr;
 }
 
-bool UserVO::isRaidLeader(BaseUser const* user) const {
-    return user != nullptr && checkRaid() && hasLeader(impl_->raid.getMembers(), user->getNick());
+bool UserVOMembership::isRaidLeader(BaseUser const* user) const {
+    return user != nullptr && checkRaid() && hasLeader(impl().raid.getMembers(), user->getNick());
 }
 
-bool UserVO::isMeRaidLeader() const {
-    return checkRaid() && hasLeader(impl_->raid.getMembers(), impl_->nick);
+bool UserVOMembership::isMeRaidLeader() const {
+    return checkRaid() && hasLeader(impl().raid.getMembers(), impl().nick);
 }
 
-bool UserVO::isPartyMember(BaseUser const* user) const {
+bool UserVOMembership::isPartyMember(BaseUser const* user) const {
     return user != nullptr && checkParty() &&
-           findByNick(impl_->party.getMembers(), user->getNick()) != nullptr;
+           findByNick(impl().party.getMembers(), user->getNick()) != nullptr;
 }
 
-bool UserVO::isMePartyLeader() const {
-    return checkParty() && hasLeader(impl_->party.getMembers(), impl_->nick);
+bool UserVOMembership::isMePartyLeader() const {
+    return checkParty() && hasLeader(impl().party.getMembers(), impl().nick);
 }
 
-bool UserVO::isClanMember(BaseUser const* user) const {
+bool UserVOMembership::isClanMember(BaseUser const* user) const {
     return user != nullptr && checkClan() &&
-           findByNick(impl_->clan.getClanMembers(), user->getNick()) != nullptr;
+           findByNick(impl().clan.getClanMembers(), user->getNick()) != nullptr;
 }
 
-bool UserVO::isMeClanLeader() const {
-    return checkClan() && hasLeader(impl_->clan.getClanMembers(), impl_->nick);
+bool UserVOMembership::isMeClanLeader() const {
+    return checkClan() && hasLeader(impl().clan.getClanMembers(), impl().nick);
 }
 
-bool UserVO::isFriend(BaseUser const& user) const {
-    return findByNick(impl_->friends, user.getNick()) != nullptr;
+bool UserVOMembership::isFriend(BaseUser const& user) const {
+    return findByNick(impl().friends, user.getNick()) != nullptr;
 }
 
-std::vector<BaseUser> UserVO::getFriends() const {
-    return impl_->friends;
+std::vector<BaseUser> UserVOMembership::getFriends() const {
+    return impl().friends;
 }
 
-void UserVO::removeFriend(std::string const& nick) {
-    auto& friends = impl_->friends;
+void UserVOMembership::removeFriend(std::string const& nick) {
+    auto& friends = impl().friends;
     auto it = std::find_if(friends.begin(), friends.end(),
                            [&](BaseUser const& user) { return user.getNick() == nick; });
     if (it == friends.end()) return;
@@ -145,20 +145,20 @@ void UserVO::removeFriend(std::string const& nick) {
     if (auto panel = ChatPanelPort::current()) panel->onFriendRemoved(nick);
 }
 
-HeroRaid const& UserVO::getRaid() const {
-    return impl_->raid;
+HeroRaid const& UserVOMembership::getRaid() const {
+    return impl().raid;
 }
 
-std::vector<BaseUser> const& UserVO::getMentors() const {
-    return impl_->mentors;
+std::vector<BaseUser> const& UserVOMembership::getMentors() const {
+    return impl().mentors;
 }
 
-void UserVO::setRaid(RaidType const& raid) {
-    impl_->raid.setId(raid.getId());
+void UserVOMembership::setRaid(RaidType const& raid) {
+    impl().raid.setId(raid.getId());
     std::vector<BaseUser> members;
     members.reserve(raid.members.size());
     for (auto const& [key, member] : raid.members) members.push_back(member);
-    impl_->raid.setMembers(members);
+    impl().raid.setMembers(members);
     schedule(138);
 }
 
@@ -166,17 +166,17 @@ bool UserVO::getClanAccess(std::string const& right) const {
     return getUserClanAccess(impl_->nick, right);
 }
 
-bool UserVO::getUserClanAccess(std::string const& nick, std::string const& right) const {
-    ClanVO const& clan = impl_->clan;
+bool UserVOMembership::getUserClanAccess(std::string const& nick, std::string const& right) const {
+    ClanVO const& clan = impl().clan;
     return memberAccess(clan, clan.getClanMember(nick), right);
 }
 
-AmfLongMap<PunishmentTpl> const& UserVO::getPunishments() const {
-    return impl_->punishments;
+AmfLongMap<PunishmentTpl> const& UserVOMembership::getPunishments() const {
+    return impl().punishments;
 }
 
-void UserVO::setPunishments(AmfLongMap<PunishmentTpl> const& punishments) {
-    impl_->punishments = punishments;
+void UserVOMembership::setPunishments(AmfLongMap<PunishmentTpl> const& punishments) {
+    impl().punishments = punishments;
 }
 
 bool UserVO::isPunished() const {
@@ -192,59 +192,59 @@ bool UserVO::isImprisoned() const {
                        });
 }
 
-AmfLongMap<TicketData> const& UserVO::getTickets() const {
-    return impl_->tickets;
+AmfLongMap<TicketData> const& UserVOMembership::getTickets() const {
+    return impl().tickets;
 }
 
-AmfMap<ComplaintData> const& UserVO::getComplaints() const {
-    return impl_->complaints;
+AmfMap<ComplaintData> const& UserVOMembership::getComplaints() const {
+    return impl().complaints;
 }
 
-int UserVO::getUnreadTicketCount() const {
-    double const readTime = impl_->ticketsReadTime;
-    return static_cast<int>(std::count_if(impl_->tickets.begin(), impl_->tickets.end(),
+int UserVOMembership::getUnreadTicketCount() const {
+    double const readTime = impl().ticketsReadTime;
+    return static_cast<int>(std::count_if(impl().tickets.begin(), impl().tickets.end(),
                                           [&](std::pair<int const, TicketData> const& entry) {
                                               return entry.second.get<"time">() > readTime;
                                           }));
 }
 
-void UserVO::resetUnreadTicketCount() {
-    impl_->ticketsReadTime = Morvik::Network::Default::getTime();
+void UserVOMembership::resetUnreadTicketCount() {
+    impl().ticketsReadTime = Morvik::Network::Default::getTime();
     schedule(134);
 }
 
-int UserVO::getUnreadComplainCount() const {
-    double const readTime = impl_->complaintsReadTime;
+int UserVOMembership::getUnreadComplainCount() const {
+    double const readTime = impl().complaintsReadTime;
     return static_cast<int>(
-        std::count_if(impl_->complaints.begin(), impl_->complaints.end(),
+        std::count_if(impl().complaints.begin(), impl().complaints.end(),
                       [&](std::pair<std::string const, ComplaintData> const& entry) {
                           return entry.second.get<"msgTime">() > readTime;
                       }));
 }
 
-void UserVO::resetUnreadComplainCount() {
-    impl_->complaintsReadTime = Morvik::Network::Default::getTime();
+void UserVOMembership::resetUnreadComplainCount() {
+    impl().complaintsReadTime = Morvik::Network::Default::getTime();
     schedule(213);
 }
 
-bool UserVO::checkTrade(bool exact) const {
-    return levelTest(impl_->level, Morvik::Templates::getLoadedSettings().get<"tradeMinLevel">(),
+bool UserVOMembership::checkTrade(bool exact) const {
+    return levelTest(impl().level, Morvik::Templates::getLoadedSettings().get<"tradeMinLevel">(),
                      exact);
 }
 
-bool UserVO::checkPartySearch(bool exact) const {
-    return levelTest(impl_->level, Morvik::Templates::getLoadedPartySettings().get<"minLevel">(),
+bool UserVOMembership::checkPartySearch(bool exact) const {
+    return levelTest(impl().level, Morvik::Templates::getLoadedPartySettings().get<"minLevel">(),
                      exact);
 }
 
-bool UserVO::checkClan() const {
-    return impl_->clan.getId() != 0;
+bool UserVOMembership::checkClan() const {
+    return impl().clan.getId() != 0;
 }
 
-bool UserVO::checkParty() const {
-    return !impl_->party.getId().empty();
+bool UserVOMembership::checkParty() const {
+    return !impl().party.getId().empty();
 }
 
-bool UserVO::checkRaid() const {
-    return !impl_->raid.isEmpty();
+bool UserVOMembership::checkRaid() const {
+    return !impl().raid.isEmpty();
 }

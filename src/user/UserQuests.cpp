@@ -48,8 +48,8 @@ bool isAutoFollow(TaskVO const& task) {
 
 } // namespace
 
-bool UserVO::updateTask(TaskData const& data) {
-    auto& tasks = impl_->tasks;
+bool UserVOQuests::updateTask(TaskData const& data) {
+    auto& tasks = impl().tasks;
     int const taskId = data.get<"taskId">();
     auto found = tasks.find(taskId);
     if (found == tasks.end()) {
@@ -65,35 +65,35 @@ bool UserVO::updateTask(TaskData const& data) {
     return true;
 }
 
-void UserVO::updateGoal(GoalData const& data) {
+void UserVOQuests::updateGoal(GoalData const& data) {
     TaskGoal const* goalTpl = Morvik::Quests::findTaskGoal(data.get<"taskGoalId">());
     if (goalTpl == nullptr) return;
     int const taskId = goalTpl->get<"taskId">();
-    auto found = impl_->tasks.find(taskId);
-    if (found == impl_->tasks.end()) return;
+    auto found = impl().tasks.find(taskId);
+    if (found == impl().tasks.end()) return;
     found->second.refreshGoal(data);
     if (getFollowGoal() == 0) setFollowGoal(found->second.getNextFollowGoalId(), true);
     if (isQueueTask(found->second) && allGoalsReached(found->second))
         Morvik::Network::Default::Request::cmdTaskFinish(taskId, 0, 0, false);
 }
 
-int UserVO::getFollowGoal() const {
-    for (auto const& [id, task] : impl_->tasks)
+int UserVOQuests::getFollowGoal() const {
+    for (auto const& [id, task] : impl().tasks)
         if (task.getFollowGoal() != 0) return task.getFollowGoal();
     return 0;
 }
 
-void UserVO::setFollowGoal(int goalId, bool save) {
+void UserVOQuests::setFollowGoal(int goalId, bool save) {
     TaskGoal const* goalTpl = Morvik::Quests::findTaskGoal(goalId);
     int const goalTask = goalTpl == nullptr ? 0 : goalTpl->get<"taskId">();
-    auto& tasks = impl_->tasks;
+    auto& tasks = impl().tasks;
     for (auto& [id, task] : tasks) {
         if (task.getFollowGoal() == 0) continue;
         if (id == goalTask) {
             if (task.getFollowGoal() == goalId) return;
             task.setFollowGoal(goalId);
             taskChanged(id);
-            if (save) saveCustomData(core::Amf(getFollowGoal()), "targetTaskGoalId");
+            if (save) self().saveCustomData(core::Amf(getFollowGoal()), "targetTaskGoalId");
             return;
         }
         task.setFollowGoal(0);
@@ -104,11 +104,11 @@ void UserVO::setFollowGoal(int goalId, bool save) {
         found->second.setFollowGoal(goalId);
         taskChanged(goalTask);
     }
-    if (save) saveCustomData(core::Amf(getFollowGoal()), "targetTaskGoalId");
+    if (save) self().saveCustomData(core::Amf(getFollowGoal()), "targetTaskGoalId");
 }
 
-int UserVO::getFirstTaskIdAndActivateFollow() {
-    auto const& tasks = impl_->tasks;
+int UserVOQuests::getFirstTaskIdAndActivateFollow() {
+    auto const& tasks = impl().tasks;
     if (tasks.empty()) return 0;
     auto const& [taskId, task] = *tasks.begin();
     int const id = taskId;
@@ -116,8 +116,8 @@ int UserVO::getFirstTaskIdAndActivateFollow() {
     return id;
 }
 
-void UserVO::checkAutoFollow() {
-    auto const& tasks = impl_->tasks;
+void UserVOQuests::checkAutoFollow() {
+    auto const& tasks = impl().tasks;
     if (getFollowGoal() == 0) {
         for (auto const& [id, task] : tasks) {
             if (task.getFinished() || !isAutoFollow(task) || !task.getNewTask()) continue;
@@ -146,70 +146,70 @@ void UserVO::checkAutoFollow() {
     }
 }
 
-void UserVO::setTaskNew(int taskId, bool value) {
-    auto found = impl_->tasks.find(taskId);
-    if (found == impl_->tasks.end() || found->second.getNewTask() == value) return;
+void UserVOQuests::setTaskNew(int taskId, bool value) {
+    auto found = impl().tasks.find(taskId);
+    if (found == impl().tasks.end() || found->second.getNewTask() == value) return;
     found->second.setNewTask(value);
     taskChanged(taskId);
 }
 
-void UserVO::setTaskWasShown(int taskId, bool value) {
-    auto found = impl_->tasks.find(taskId);
-    if (found == impl_->tasks.end() || found->second.getWasShown() == value) return;
+void UserVOQuests::setTaskWasShown(int taskId, bool value) {
+    auto found = impl().tasks.find(taskId);
+    if (found == impl().tasks.end() || found->second.getWasShown() == value) return;
     found->second.setWasShown(value);
     taskChanged(0);
 }
 
-void UserVO::setTaskWasShownOnFinish(int taskId, bool value) {
-    auto found = impl_->tasks.find(taskId);
-    if (found == impl_->tasks.end() || found->second.getWasShownOnFinish() == value) return;
+void UserVOQuests::setTaskWasShownOnFinish(int taskId, bool value) {
+    auto found = impl().tasks.find(taskId);
+    if (found == impl().tasks.end() || found->second.getWasShownOnFinish() == value) return;
     found->second.setNewTask(false);
     found->second.setWasShownOnFinish(value);
     taskChanged(taskId);
 }
 
-void UserVO::setTaskProgressState(int taskId, bool value) {
-    auto found = impl_->tasks.find(taskId);
-    if (found != impl_->tasks.end()) found->second.setProgressState(value ? 1 : 0);
+void UserVOQuests::setTaskProgressState(int taskId, bool value) {
+    auto found = impl().tasks.find(taskId);
+    if (found != impl().tasks.end()) found->second.setProgressState(value ? 1 : 0);
 }
 
-TaskVO const* UserVO::getTaskVOById(int taskId) const {
-    auto found = impl_->tasks.find(taskId);
-    return found == impl_->tasks.end() ? nullptr : &found->second;
+TaskVO const* UserVOQuests::getTaskVOById(int taskId) const {
+    auto found = impl().tasks.find(taskId);
+    return found == impl().tasks.end() ? nullptr : &found->second;
 }
 
-std::map<int, TaskVO> const& UserVO::getTasksVO() const {
-    return impl_->tasks;
+std::map<int, TaskVO> const& UserVOQuests::getTasksVO() const {
+    return impl().tasks;
 }
 
-GoalVO const* UserVO::getGoalVOById(int taskGoalId) const {
+GoalVO const* UserVOQuests::getGoalVOById(int taskGoalId) const {
     TaskGoal const* goalTpl = Morvik::Quests::findTaskGoal(taskGoalId);
     if (goalTpl == nullptr) return nullptr;
     TaskVO const* task = getTaskVOById(goalTpl->get<"taskId">());
     return task == nullptr ? nullptr : task->getGoal(taskGoalId);
 }
 
-void UserVO::updateCurrentNpc(std::shared_ptr<NpcDialog> const& dialog) {
-    if (dialog) impl_->currentNpc = dialog->getData();
+void UserVOQuests::updateCurrentNpc(std::shared_ptr<NpcDialog> const& dialog) {
+    if (dialog) impl().currentNpc = dialog->getData();
 }
 
-void UserVO::updateQuestProcess(std::shared_ptr<ProcessQuestReply> const& reply) {
+void UserVOQuests::updateQuestProcess(std::shared_ptr<ProcessQuestReply> const& reply) {
     if (!reply) return;
-    impl_->questProcess = reply->getData();
-    auto const& quests = impl_->questProcess.get<"quests">();
-    if (!quests.empty()) impl_->currentNpc.set<1>(quests);
+    impl().questProcess = reply->getData();
+    auto const& quests = impl().questProcess.get<"quests">();
+    if (!quests.empty()) impl().currentNpc.set<1>(quests);
 }
 
-NpcDialogData const& UserVO::getCurrentNpc() const {
-    return impl_->currentNpc;
+NpcDialogData const& UserVOQuests::getCurrentNpc() const {
+    return impl().currentNpc;
 }
 
-ProcessQuestData const& UserVO::getCurrentQuestProcess() const {
-    return impl_->questProcess;
+ProcessQuestData const& UserVOQuests::getCurrentQuestProcess() const {
+    return impl().questProcess;
 }
 
-void UserVO::processQuest(int questId) {
-    NpcDialogData const& npc = impl_->currentNpc;
+void UserVOQuests::processQuest(int questId) {
+    NpcDialogData const& npc = impl().currentNpc;
     auto const& quests = npc.get<"quests">();
     auto found = quests.find(questId);
     if (found == quests.end()) return;
@@ -224,18 +224,18 @@ void UserVO::processQuest(int questId) {
     Morvik::Network::Default::Request::Detail::sendAmf(command, false);
 }
 
-void UserVO::processQuestSubpoint(int questId, int subpointId) {
-    NpcDialogData const& npc = impl_->currentNpc;
+void UserVOQuests::processQuestSubpoint(int questId, int subpointId) {
+    NpcDialogData const& npc = impl().currentNpc;
     auto const& quests = npc.get<"quests">();
     auto quest = quests.find(questId);
-    auto const& subpoints = impl_->questProcess.get<"subpoints">();
+    auto const& subpoints = impl().questProcess.get<"subpoints">();
     auto subpoint = subpoints.find(subpointId);
     if (quest == quests.end() || subpoint == subpoints.end()) return;
     core::Amf command;
     command["cmd"] = "processQuest";
     command["npcId"] = npc.get<"npcId">();
     command["questId"] = quest->second.get<"questId">();
-    if (int const pointId = impl_->questProcess.get<"pointId">(); pointId != 0)
+    if (int const pointId = impl().questProcess.get<"pointId">(); pointId != 0)
         command["pointId"] = pointId;
     command["subpointId"] = subpointId;
     command["key"] = subpoint->second.get<"key">();

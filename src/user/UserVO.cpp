@@ -6,8 +6,8 @@
 #include "messages/BaseEvent.h"
 #include "messages/RecordLookups.h"
 #include "messages/records/ChatRecords.h"
-#include "messages/records/NpcStoreRecords.h"
 #include "messages/records/DropRecords.h"
+#include "messages/records/NpcStoreRecords.h"
 #include "messages/records/OtherReplies.h"
 #include "messages/records/PlayerEvents.h"
 #include "messages/records/QueueRecords.h"
@@ -16,13 +16,13 @@
 #include "messages/records/UserInfoRecords.h"
 #include "network/commands/GameCommands.h"
 #include "network/store/MorvikStore.h"
-#include "templates/LoadedTemplates.h"
 #include "templates/House.h"
+#include "templates/LoadedTemplates.h"
 #include "templates/PaymentTemplates.h"
 #include "user/Bag.h"
 #include "user/ExpirableItemsPort.h"
-#include "user/UserVOImpl.h"
 #include "user/ItemMessagePorts.h"
+#include "user/UserVOImpl.h"
 
 #include <algorithm>
 #include <utility>
@@ -596,14 +596,6 @@ void UserVO::setInstantKillTime(double time) {
 bool UserVO::getFreegoldStatus() const {
     return impl_->freegoldStatus;
 }
-UserVO::FarmPointMap const& UserVO::getUserFarmPoints() const {
-    return impl_->userFarmPoints;
-}
-
-UserVO::FarmPointMap const& UserVO::getAreaFarmPoints() const {
-    return impl_->areaFarmPoints;
-}
-
 std::map<int, int> const& UserVO::getAreaLinks() const {
     return impl_->areaLinks;
 }

@@ -5,7 +5,9 @@
 // (18) on Model, and schedules on Model the event codes the screens listen
 // for whenever a shown value changes. The server-message handlers write into
 // it through onMessage and the setters; windows read it through the getters.
-// GL thread only.
+// The larger concerns declare their operations in parts of their own
+// (UserVOQuests.h, UserVOFarmPoints.h, UserVOBelts.h, UserVOMembership.h,
+// UserVOGroups.h); a new operation of a concern goes there. GL thread only.
 #pragma once
 
 #include "amf/Amf.h"
@@ -14,6 +16,12 @@
 #include "app/bus/EventDispatcher.h"
 #include "expressions/ExpressionSubjects.h"
 #include "user/DragonVO.h"
+#include "user/UserVOBelts.h"
+#include "user/UserVOFarmPoints.h"
+#include "user/UserVOGroups.h"
+#include "user/UserVOMembership.h"
+#include "user/UserVOQuests.h"
+#include "user/UserVOTypes.h"
 
 #include <functional>
 #include <list>
@@ -24,82 +32,22 @@
 #include <utility>
 #include <vector>
 
-class AccessType;
-class BaseEvent;
-class BaseUser;
-class BaseUserGift;
-class Bag;
-class Bonus;
-class BuffData;
-class CalendarItem;
-class GagSet;
-class Loan;
-class Mode;
-class OnlineBonus;
-class UserHouse;
-class UserInfoRecipe;
-class UserTracking;
-class ChatVO;
-class BgVO;
-class DockVO;
-class FightResultsCL;
-class PartyVO;
-class PartyItem;
-class CpyItemsCL;
-class ItemData;
-class Money;
-class QueueData;
-class UserInfo;
-class UserQueue;
-class UserLooks;
-class UserSlots;
-class TaskVO;
-class GoalVO;
-class TaskData;
-class GoalData;
-class NpcDialog;
-class NpcDialogData;
-class ProcessQuestReply;
-class ProcessQuestData;
-class Farm;
-class FarmPoint;
-class Reputation;
-class ClanChatData;
-class ClanRequestEvent;
-class ClanType;
-class ClanVO;
-class UserFarmPointVO;
-class EnterReply;
-class UserFullPubData;
-class NpcItem;
-class ActiveEvents;
-class HeroRaid;
-class PunishmentTpl;
-class RaidType;
-class TicketData;
-class ComplaintData;
-class Preset;
-class NotificationEvent;
-class Slot;
-class Area;
-class FriendRequest;
-class GuestExceeded;
-class HealRequested;
-class MentorsRequest;
-class NotificationEvent;
-class PartyData;
-class PartyRequestEvent;
-class QueueRequest;
-class RaidRequestEvent;
-class Reset;
-
 namespace Detail {
 // Marks the player model for the code that tells kinds of object apart.
 struct UserVOTraits {};
 struct UserVOImpl;
 } // namespace Detail
 
-class UserVO : public Detail::UserVOTraits, public ExpressionPlayer, EventListener {
+// The operations of the larger concerns are declared in their parts
+// (UserVOPart.h): quests, farm points, belts, membership, social groups.
+class UserVO : public Detail::UserVOTraits,
+               public ExpressionPlayer,
+               EventListener,
+               public UserVOQuests,
+               public UserVOFarmPoints,
+               public UserVOBelts,
+               public UserVOMembership,
+               public UserVOGroups {
 public:
     // Builds a cleared state (reset "init") and listens on Model for 286, 297
     // and 18, in that order.
@@ -122,6 +70,7 @@ public:
     void onMessage(std::shared_ptr<BaseEvent> const& event);
 
     Detail::UserVOImpl& getImpl() { return *impl_; }
+    Detail::UserVOImpl const& getImpl() const { return *impl_; }
 
     // Expression answers.
     int getLevel() const override;
@@ -251,11 +200,6 @@ public:
     std::map<int, int> const& getAutoUseItems() const;
     std::map<int, int> const& getNpcItemGroupsCount() const;
     std::map<int, double> const& getNpcItemExpiration() const;
-    // The player's own farm points and those of the current area, by farm
-    // point id; the records are shared with the windows that show them.
-    using FarmPointMap = std::map<int, std::shared_ptr<UserFarmPointVO>>;
-    FarmPointMap const& getUserFarmPoints() const;
-    FarmPointMap const& getAreaFarmPoints() const;
 
     // Settings kept on the server: each entry is one AMF3 value in Base64
     // under its key. saveCustomData sends {"cmd": "storeCustomData", "key",
@@ -369,148 +313,10 @@ public:
     bool getReinitProcess() const;
     void setReinitProcess(bool applying);
 
-    // ---- Quests (UserQuests.cpp) ----
-    // Quests by task id. The followed goal is the followGoal of the first
-    // quest (in id order) that has one; 118 {"taskId"} is raised for every
-    // quest whose flags change, scheduled on Model.
-    // Creates or refreshes a quest; a new auto-follow quest, or a refreshed
-    // new one while nothing is followed, takes the pointer (saved). True.
-    bool updateTask(TaskData const& data);
-    // Refreshes one goal, follows the quest's next goal when nothing is
-    // followed, and sends "finishTask" for a queue quest whose goals are all
-    // reached.
-    void updateGoal(GoalData const& data);
-    int getFollowGoal() const;
-    // Follows goalId (0 stops following); saves "targetTaskGoalId" when
-    // asked and something changed.
-    void setFollowGoal(int goalId, bool save);
-    // Follows the next goal of the quest of the lowest id; its id, or 0.
-    int getFirstTaskIdAndActivateFollow();
-    // Follows a new auto-follow quest when nothing is followed, then raises
-    // 249 {"module", "line"} for each "showTutorial" entry of the unreached
-    // goals of unfinished quests.
-    void checkAutoFollow();
-    void setTaskNew(int taskId, bool value);
-    void setTaskWasShown(int taskId, bool value);
-    void setTaskWasShownOnFinish(int taskId, bool value);
-    void setTaskProgressState(int taskId, bool value);
-    TaskVO const* getTaskVOById(int taskId) const;
-    std::map<int, TaskVO> const& getTasksVO() const;
-    // The goal through its template's quest; null when either is absent.
-    GoalVO const* getGoalVOById(int taskGoalId) const;
-    // The NPC the player talks to and the conversation step in progress.
-    void updateCurrentNpc(std::shared_ptr<NpcDialog> const& dialog);
-    void updateQuestProcess(std::shared_ptr<ProcessQuestReply> const& reply);
-    NpcDialogData const& getCurrentNpc() const;
-    ProcessQuestData const& getCurrentQuestProcess() const;
-    // Opens a quest of the current NPC, or answers in the conversation:
-    // "processQuest" with "npcId", "questId", "pointId" (when not 0), the
-    // subpoint id, "key" and "history". Nothing for a quest or subpoint the
-    // NPC or the step does not list.
-    void processQuest(int questId);
-    void processQuestSubpoint(int questId, int subpointId);
     // Expression answers: whether the player has the quest (the goal), and
     // whether it is finished (reached).
     boost::optional<bool> isTaskFinished(int taskId) const override;
     boost::optional<bool> isGoalReached(int goalId) const override;
-
-    // Reputation points still missing for the rank of the farm point's
-    // quality in its profession's reputation; 0 or more, 0 for null.
-    int getRepAttrRemainedByFarmPoint(FarmPoint const* point) const;
-    // ---- Reputation needs of farm points (UserFarmReputation.cpp) ----
-    // A null template argument answers 0 (false). The quality of a point
-    // comes from its first bot on a farm with "farmBots", else from its
-    // point type; the reputation is that of the point's farm's profession.
-    //
-    // Whether the active profession allows one more used point.
-    bool checkNewFarmPointsAvailable() const;
-    int getQualityByFarmPoint(FarmPoint const* point) const;
-    // Points of the reputation's attribute still missing for its rank of
-    // that quality; 0 or more, 0 without such a rank.
-    int getRepAttrRemained(Reputation const* reputation, int quality) const;
-    int getRepAttrRemainedByFarmPointAndQuality(FarmPoint const* point, int quality) const;
-    // Nothing is missing for the point's own quality.
-    bool checkFarmPointAvailable(FarmPoint const* point) const;
-    // The quality of the player's current rank in the farm's reputation;
-    // -1 without one.
-    int getCurQualityByFarm(Farm const* farm) const;
-    // The reputation missing for the quality of the point's resource, not
-    // clamped: negative above that rank; 0 without the resource or rank.
-    int getReputationDeficit(FarmPoint const* point) const;
-
-    // ---- Farm points of the player and his clan (UserFarmPoints.cpp) ----
-    // A point is active when it needs an action or has a fight; a point
-    // without its template is in no grouping and no count. Nothing here
-    // sends or raises anything.
-    std::shared_ptr<UserFarmPointVO> getUserFarmPointById(int id) const;
-    std::shared_ptr<UserFarmPointVO> getAreaFarmPointById(int id) const;
-    // The first clan point (clan area point) of that farm point id.
-    std::shared_ptr<UserFarmPointVO> getClanUserFarmPointById(int id) const;
-    std::shared_ptr<UserFarmPointVO> getClanFarmPointById(int id) const;
-    // Area id to farm point id to the active point; a later point of the
-    // same farm point id and area replaces the earlier one (for the clan,
-    // the clan area points come after the clan points).
-    using FarmPointsByArea = std::map<int, FarmPointMap>;
-    FarmPointsByArea getActiveUserFarmPointsByAreas() const;
-    FarmPointsByArea getClanActiveFarmPointsByAreas() const;
-    // Of the ids, the active clan points (clan area points) by farm point
-    // id; the flags are only ever set: a fight with a defender, with a
-    // pretender, with neither, a point that needs an action.
-    std::map<int, UserFarmPointVO*>
-    getActiveClanUserFarmPoints(std::vector<int> const& ids, bool& anyDefender, bool& anyPretender,
-                                bool& anyUnteamed, bool& anyNeedAction) const;
-    std::map<int, UserFarmPointVO*> getActiveClanFarmPoints(std::vector<int> const& ids,
-                                                            bool& anyDefender, bool& anyPretender,
-                                                            bool& anyUnteamed,
-                                                            bool& anyNeedAction) const;
-    // The areas holding a point of the player on that farm in the state
-    // "grow" (enum "farmPointState").
-    std::set<int> getGrowingUserFarmPointsByAreas(int farmId) const;
-    // Distinct farm point ids of the used points of the player (of the
-    // clan's sidian points).
-    int getUsedUserFarmPointsCount() const;
-    int getUsedUserSidianPointsCount() const;
-    // The player's clan is at war with its opponent now.
-    bool isClanWar() const;
-    // In a clan war, the clan-war points the clan uses: its used points in
-    // state 1, and the used area points whose clan point is held (state 1
-    // or more) but not used and whose process time is still ahead.
-    int getClanWarUsedUserFarmPointsCount() const;
-    // A clan point of that farm point id in a state above 0.
-    bool isMyClanPoint(int farmPointId) const;
-    // The active points shown for the player: the clan's in a clan war.
-    int getActiveUserFarmPointsCount() const;
-    // The points on that map (by their area's "mapId") that pass the test.
-    int getActionsCntByMapId(
-        FarmPointMap const& points, int mapId,
-        std::function<bool(std::shared_ptr<UserFarmPointVO> const&)> const& test) const;
-    // The world map button's count for that map under the map window's
-    // filters: the main map and the seaport map count, any other is 0.
-    int getFilteredActiveFarmPoints(int mapId) const;
-    // Whether the item template is the resource of a clan-war (sidian)
-    // farm point template.
-    bool isClanWarPointByTplId(int itemTplId) const;
-    bool isSidianPointByTplId(int itemTplId) const;
-    // The player's own point between two server reports: added when none is
-    // stored under the id (a stored one keeps its state), then given the net
-    // (the improvement and the template).
-    void addUserFarmPoint(int farmPointId, std::string const& netItemId);
-    void addUserFarmPoint(int farmPointId, int improveId, double improveTime);
-    void removeUserFarmPoint(int farmPointId);
-    // The first area, in id order, of the player's kind with both map
-    // positions set (his home city); 0 when none.
-    int getMyKindAreaId() const;
-    // The filters of the world map window, which its button counts by. The
-    // map window installs the reader; without one every filter is off.
-    struct MapFilters {
-        bool proff = false;
-        bool clan = false;
-        bool sidian = false;
-        bool clanBattle = false;
-        bool otherBattle = false;
-    };
-    using MapFiltersReader = std::function<MapFilters()>;
-    static void setMapFilters(MapFiltersReader reader);
 
     // The clan: always present, id 0 outside a clan; the player's clan is
     // what the expressions of "context.clan" ask.
@@ -628,55 +434,19 @@ public:
     DragonVO* getDragonVO() override;
     DragonVO const* getDragonVO() const;
     int getDragon() const override;
-    // ---- Membership, rights and moderation (UserMembership.cpp) ----
-    // Players are told apart by nick, compared byte for byte; a null user is
-    // nobody. Membership asks first whether the group exists: a left raid
-    // keeps its old member list but has no members.
+
+    // ---- Membership, rights and moderation (UserMembership.cpp; the rest
+    // in UserVOMembership.h) ----
+    // The player by nick, compared byte for byte (beside isMe of a record,
+    // which it would hide from a part).
     bool isMe(std::string const& nick) const;
-    bool isRaidMember(BaseUser const* user) const;
-    bool isRaidLeader(BaseUser const* user) const;
-    bool isMeRaidLeader() const;
-    bool isPartyMember(BaseUser const* user) const;
-    bool isMePartyLeader() const;
-    bool isClanMember(BaseUser const* user) const;
-    bool isMeClanLeader() const;
-    bool isFriend(BaseUser const& user) const;
-    // A copy of the friends, in the server's order.
-    std::vector<BaseUser> getFriends() const;
-    // Removes the first friend of that nick and tells the chat's friends
-    // list; nothing for a nick that is no friend.
-    void removeFriend(std::string const& nick);
-    HeroRaid const& getRaid() const;
-    std::vector<BaseUser> const& getMentors() const;
-    // Takes the raid's id and its members in key order; raises 138.
-    void setRaid(RaidType const& raid);
     // Clan rights: the leader has every right, another member those his
     // "clanRoleId" role lists; a right listed as false still counts (the
     // server enforces the flag). False outside the clan.
     bool getClanAccess(std::string const& right) const override;
-    bool getUserClanAccess(std::string const& nick, std::string const& right) const;
-    // Punishments by id, replaced whole by the server.
-    AmfLongMap<PunishmentTpl> const& getPunishments() const;
-    void setPunishments(AmfLongMap<PunishmentTpl> const& punishments);
     bool isPunished() const override;
     // A punishment of the type "prison" (enum "punishmentType").
     bool isImprisoned() const override;
-    AmfLongMap<TicketData> const& getTickets() const;
-    AmfMap<ComplaintData> const& getComplaints() const;
-    // Tickets and complaints newer (strictly) than the last reset, which
-    // takes the server time and raises 134 (tickets) or 213 (complaints).
-    int getUnreadTicketCount() const;
-    void resetUnreadTicketCount();
-    int getUnreadComplainCount() const;
-    void resetUnreadComplainCount();
-    // Level tests for the trade ("tradeMinLevel") and party-search
-    // ("minLevel" of the party settings) channels: equal with exact, at
-    // least without.
-    bool checkTrade(bool exact) const;
-    bool checkPartySearch(bool exact) const;
-    bool checkClan() const;
-    bool checkParty() const;
-    bool checkRaid() const;
 
     // ---- Derived values (UserDerived.cpp) ----
     // Health and agilities restore linearly from t0 (0) to t1 (the
@@ -707,62 +477,6 @@ public:
     // The world events as the player sees them.
     ActiveEvents const& getEvents() const;
     ActiveEvents& getEvents();
-
-    // ---- Shortcut bars, belts, auto-use and favourites (UserBelts.cpp) ----
-    // Bars: "linked" is the first bar, any other name the second. Adding an
-    // id already there or removing one that is not changes nothing; else the
-    // bar is saved ("linkedArticles", "linked2Articles") and 113 raised.
-    std::vector<int> const& getLinkedArticles(std::string const& name) const;
-    std::vector<int>& getLinkedArticles(std::string const& name);
-    // The first cell holding the id; -1 when none.
-    int getShortcutIndex(int id, std::string const& name) const;
-    void addShortcut(int id, std::string const& name);
-    void removeShortcut(int id, std::string const& name);
-    // "linked" becomes "linked2", anything else "linked"; 162 {"place"};
-    // saves "bottomPanelSettingsMobile" with "linked".
-    void switchLinked();
-    // Nothing for the active or an empty name; else takes it unchecked,
-    // raises 162 {"place"} and saves only when asked.
-    void setActiveLinked(std::string const& name, bool save);
-    // Belts: getBeltArticles reads "belt", "belt2" and, for any other name,
-    // "moroksBelt"; the others act on the three belts only (index -1 and
-    // nothing done for another name, save for addToBelt's 114). Adding and
-    // removing save the belt and raise 114; justAddToBelt neither.
-    std::vector<int> const& getBeltArticles(std::string const& name) const;
-    int getBeltArticleIndx(int id, std::string const& name) const;
-    void justAddToBelt(int id, std::string const& name);
-    void addToBelt(int id, std::string const& name);
-    void removeFromBelt(int id, std::string const& name);
-    // The belt holding the template: the active belt, then "moroksBelt",
-    // then a cell whose template comes in the pack `id` (written to
-    // cellItemTplId) on the active belt, then on "moroksBelt"; "" when none.
-    std::string inWhichBelt(int id, int& cellItemTplId) const;
-    // "belt" becomes "belt2", anything else "belt"; 161 {"belt"}; saves.
-    void switchBelt();
-    // As setActiveLinked, with 161 {"belt"}.
-    void setActiveBelt(std::string const& name, bool save);
-    // Used weights from the bag; the free ones from the skills "beltSize"
-    // and "moroksBeltSize", never below 0.
-    int getCurrentBeltWeight() const;
-    int getCurrentBeltAvailableWeight() const;
-    int getMorokWeight() const;
-    int getMorokBeltAvailableWeight() const;
-    // Auto-use: enabling sends "setAutoUse" (the set follows the server);
-    // disabling drops it at once, raises 159 and sends "unsetAutoUse".
-    bool getIsAutocharge(int id) const;
-    void enableAutocharge(int id);
-    void disableAutocharge(int id);
-    // Some auto-use item is of the settings' "foodAutoUseGroupId".
-    bool foodInAutoUse() const;
-    // Low health (below "lowHpWarningPercent") at a level up to
-    // "lowHpWarningLevelCap", with no food set for automatic use; never at
-    // a maximum health of 0.
-    bool shouldShowAttackWarning() const;
-    // Favourite offers of the global store; a change saves "storeFavorites"
-    // and raises 160.
-    bool isLikeNpcItem(int npcItemId) const;
-    void setLikeNpcItem(int npcItemId, bool like);
-    std::vector<int> getFavorites() const;
 
     // ---- Items in slots, cells and badges (UserItemSlots.cpp) ----
     // The first of the items (in id order) worn in a slot of the kind of
@@ -905,43 +619,6 @@ public:
     bool getDragonformParts(AmfLongMap<int>& parts) const;
     // The template of the player's current area; null without one.
     Area const* getArea() const;
-    // ---- Social groups and the requests of other players (UserGroups.cpp) ----
-    // The re-login alert without its cancel button; the guest registration
-    // window.
-    void onServerMessageEventReset(std::shared_ptr<Reset> const& event);
-    void onServerMessageEventGuestExceeded(std::shared_ptr<GuestExceeded> const& event);
-    // Invitations into the keepers, a raid or a party: none from an ignored
-    // inviter or one missing from the members; the card replaces the pending
-    // one of the keepers, of that raid id or of that party id. A friend's
-    // request replaces the pending card of that nick. Heal offers, queue
-    // places and quest notices always add a card; a quest notice whose
-    // template names a preloader shows that instead, one without a template
-    // nothing. Nothing changes in the player model.
-    void onServerMessageEventMentorsRequest(std::shared_ptr<MentorsRequest> const& event);
-    void onServerMessageEventRaidRequestEvent(std::shared_ptr<RaidRequestEvent> const& event);
-    void onServerMessageEventPartyRequestEvent(std::shared_ptr<PartyRequestEvent> const& event);
-    void onServerMessageEventFriendRequest(std::shared_ptr<FriendRequest> const& event);
-    void onServerMessageEventHealRequest(std::shared_ptr<HealRequested> const& event);
-    void onServerMessageEventQueueRequest(std::shared_ptr<QueueRequest> const& event);
-    void onServerMessageEventQuestNotification(std::shared_ptr<NotificationEvent> const& event);
-    // Stores the friend as online, in place of a listed friend of that nick
-    // (else at the end), and tells the friends list.
-    void addFriend(BaseUser const& user);
-    // Takes the party the server reports: "instance" true sticks until the
-    // party is dissolved; an empty id changes nothing else; else the id,
-    // template, level, drop mode and loot are taken, the members too unless
-    // none came; raises 127.
-    void setParty(PartyData const& data);
-    // Clears the party, tells the party list; raises 128.
-    void dissolveParty();
-    // Leaves the raid (its id emptied, the members kept), tells the raid list.
-    void dissolveRaid();
-    // The keepers in key order; raises 132 {"type": "mentorsInfo"}.
-    void setMentors(AmfLongMap<BaseUser> const& members);
-    // Empties the keepers; raises 133.
-    void dissolveMentors();
-    // Drops the ticket of that id, if any; raises 136 {"id"} either way.
-    void removeTicket(int id);
 
 private:
     // The three parts of the message door after its own slots and cases;
@@ -974,3 +651,23 @@ private:
 
     std::unique_ptr<Detail::UserVOImpl> impl_;
 };
+
+namespace Detail {
+
+template <class Part> UserVO& UserVOPart<Part>::self() {
+    return static_cast<UserVO&>(static_cast<Part&>(*this));
+}
+
+template <class Part> UserVO const& UserVOPart<Part>::self() const {
+    return static_cast<UserVO const&>(static_cast<Part const&>(*this));
+}
+
+template <class Part> UserVOImpl& UserVOPart<Part>::impl() {
+    return self().getImpl();
+}
+
+template <class Part> UserVOImpl const& UserVOPart<Part>::impl() const {
+    return self().getImpl();
+}
+
+} // namespace Detail

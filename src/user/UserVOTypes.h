@@ -1,0 +1,87 @@
+// The types the player model's declarations name (UserVO.h and the headers
+// of its parts), declared only: the files that use them include their own
+// headers. The standard headers those declarations need come with it.
+#pragma once
+
+#include "amf/Amf.h"
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
+
+#include <boost/optional.hpp>
+
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class AccessType;
+class ActiveEvents;
+class Area;
+class Bag;
+class BaseEvent;
+class BaseUser;
+class BaseUserGift;
+class BgVO;
+class Bonus;
+class BuffData;
+class CalendarItem;
+class ChatVO;
+class ClanChatData;
+class ClanRequestEvent;
+class ClanType;
+class ClanVO;
+class ComplaintData;
+class CpyItemsCL;
+class DockVO;
+class EnterReply;
+class Farm;
+class FarmPoint;
+class FightResultsCL;
+class FriendRequest;
+class GagSet;
+class GoalData;
+class GoalVO;
+class GuestExceeded;
+class HealRequested;
+class HeroRaid;
+class ItemData;
+class Loan;
+class MentorsRequest;
+class Mode;
+class Money;
+class NotificationEvent;
+class NpcDialog;
+class NpcDialogData;
+class NpcItem;
+class OnlineBonus;
+class PartyData;
+class PartyItem;
+class PartyRequestEvent;
+class PartyVO;
+class Preset;
+class ProcessQuestData;
+class ProcessQuestReply;
+class PunishmentTpl;
+class QueueData;
+class QueueRequest;
+class RaidRequestEvent;
+class RaidType;
+class Reputation;
+class Reset;
+class Slot;
+class TaskData;
+class TaskVO;
+class TicketData;
+class UserFarmPointVO;
+class UserFullPubData;
+class UserHouse;
+class UserInfo;
+class UserInfoRecipe;
+class UserLooks;
+class UserQueue;
+class UserSlots;
+class UserTracking;
