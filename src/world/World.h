@@ -485,7 +485,7 @@ public:
     void setRecomendedItems(AmfLongMap<RecomendedItem>&& items);
     // NPC id to item template id to the ids of its offers, ascending.
     using NpcItemIndex = std::unordered_map<int, std::unordered_map<int, std::vector<int>>>;
-    // Builds the index anew from the offer table (startGame; reset empties
+    // Adds every offer of the table to the index (startGame; reset empties
     // it).
     void setNpcItemData();
     NpcItemIndex const& getNpcIdToItemTplIdToNpcItemPtrMapMap() const;
