@@ -5,8 +5,8 @@
 
 #include "support/AmfWriter.h"
 
-#include "amf/Amf.h"
-#include "amf/Strap.h"
+#include "SeedValues.h"
+
 #include "messages/EventFactory.h"
 #include "messages/PlainEvents.h"
 #include "messages/records/AreaRecords.h"
@@ -41,17 +41,11 @@
 
 using core::Amf;
 
-using Seeds = std::vector<std::pair<std::string, std::string>>;
+namespace seeds {
+
+using Seeds = std::vector<std::pair<std::string, Bytes>>;
 
 namespace {
-
-std::string encoded(Amf const& value) {
-    core::Strap strap;
-    value.encode(strap);
-    std::string bytes(static_cast<std::size_t>(strap.size()), '\0');
-    strap.output(bytes.data());
-    return bytes;
-}
 
 template <class Class> void addFields(Amf& message) {
     if constexpr (requires { Class::kFields; })
@@ -62,7 +56,7 @@ template <class Class> void eventSeed(Seeds& seeds, char const* name) {
     Amf message(Amf::Map{});
     addFields<Class>(message);
     message["evt"] = name;
-    seeds.emplace_back(std::string("evt-") + name, encoded(message));
+    seeds.emplace_back(std::string("evt-") + name, amf(message));
 }
 
 template <class Class> void replySeed(Seeds& seeds, char const* name) {
@@ -70,7 +64,7 @@ template <class Class> void replySeed(Seeds& seeds, char const* name) {
     addFields<Class>(message);
     message["seq"] = 1;
     message["status"] = true;
-    seeds.emplace_back(std::string("cmd-") + name, encoded(message));
+    seeds.emplace_back(std::string("cmd-") + name, amf(message));
 }
 
 } // namespace
@@ -119,6 +113,9 @@ Seeds doorSeeds() {
     testing_support::repeatedDeepArray(failed, 1);
     failed.key("status").boolean(false);
     failed.endKeys();
-    seeds.emplace_back("failed-reply-references", failed.bytes());
+    std::string const& bytes = failed.bytes();
+    seeds.emplace_back("failed-reply-references", Bytes(bytes.begin(), bytes.end()));
     return seeds;
 }
+
+} // namespace seeds

@@ -31,12 +31,14 @@
 #include <string_view>
 #include <vector>
 
-// DoorSeeds.cpp: the message door's seeds, names and bytes.
-std::vector<std::pair<std::string, std::string>> doorSeeds();
+#include "SeedValues.h"
 
 namespace fs = std::filesystem;
 using core::Amf;
-using Bytes = std::vector<std::uint8_t>;
+using seeds::amf;
+using seeds::Bytes;
+using seeds::dense;
+using seeds::object;
 
 namespace {
 
@@ -60,24 +62,6 @@ void put(std::string const& target, std::string const& name, Bytes const& bytes)
 
 void put(std::string const& target, std::string const& name, std::string const& text) {
     put(target, name, Bytes(text.begin(), text.end()));
-}
-
-Bytes amf(Amf const& value) {
-    core::Strap strap;
-    value.encode(strap);
-    std::vector<char> bytes(static_cast<std::size_t>(strap.size()));
-    strap.output(bytes.data());
-    return Bytes(bytes.begin(), bytes.end());
-}
-
-Amf object(std::initializer_list<std::pair<char const*, Amf>> members) {
-    Amf value(Amf::Map{});
-    for (auto const& [key, member] : members) value[key] = member;
-    return value;
-}
-
-Amf dense(std::initializer_list<Amf> elements) {
-    return Amf(Amf::Vec(elements));
 }
 
 // The first byte of a template seed: the key's place among the loaded keys,
@@ -235,7 +219,7 @@ int main(int argc, char** argv) {
         twoInputs(amf(Amf("a string of some length")), {0x09, 0x03, 0x01, 0x06, 0x00}));
     put("amfcontext", "array-reference", twoInputs(amf(message), {0x09, 0x00}));
 
-    for (auto const& [name, bytes] : doorSeeds()) put("door", name, bytes);
+    for (auto const& [name, bytes] : seeds::doorSeeds()) put("door", name, bytes);
 
     // Events: one pushed event, a reply with its events, nested events.
     put("events", "event", amf(message));
@@ -247,164 +231,7 @@ int main(int argc, char** argv) {
                     {"events", dense({object({{"evt", "item"},
                                               {"events", dense({object({{"evt", "x"}})})}})})}})));
     put("events", "plain", amf(Amf("enter")));
-    // The battle's pushed events, one per command type, with the keys their
-    // commands and the fighters' effects read.
-    Amf const effect = object({{"id", 3},
-                               {"targetId", 7},
-                               {"itemTplId", 20},
-                               {"type", "stuns"},
-                               {"immuns", 4},
-                               {"direct", false},
-                               {"botCast", true},
-                               {"dropRound", 5},
-                               {"expireTime", 12.5},
-                               {"mountDeath", true},
-                               {"evtId", 2},
-                               {"evtTime", 40}});
-    for (char const* name : {"fightState",
-                             "dragonformChange",
-                             "dragonformActionPoints",
-                             "rage",
-                             "changeStand",
-                             "cast",
-                             "damage",
-                             "fightFinish",
-                             "attackWait",
-                             "attackNow",
-                             "mana",
-                             "oppNew",
-                             "pairChange",
-                             "obsNew",
-                             "trgNew",
-                             "viewChange",
-                             "bgInfo",
-                             "bgFinish",
-                             "bgPhaseStarted",
-                             "bgAddScore",
-                             "bgMemberUpdated",
-                             "bgAddAttr",
-                             "bgLeave",
-                             "addAnim",
-                             "persListChange",
-                             "persListState",
-                             "persList",
-                             "persListRemove",
-                             "resurrect",
-                             "fightResults",
-                             "heal",
-                             "effAdd",
-                             "effDrop",
-                             "fightInfo",
-                             "spellCost",
-                             "newRound",
-                             "spellCountChange",
-                             "persDragonInfo",
-                             "dragon",
-                             "seaFightState",
-                             "seaFightNewRound",
-                             "seaFightRepaired",
-                             "seaFightRecommendation"}) {
-        Amf event = effect;
-        event["evt"] = name;
-        event["effects"] = object({{"0", effect}, {"1", object({{"id", 9}, {"type", "mounts"}})}});
-        event["events"] = dense({object({{"evt", "mana"}, {"persId", 7}})});
-        put("events", std::string("battle-") + name, amf(event));
-    }
-    // A deadly blow with every reaction, and the player's own turn with his
-    // hp and mp (no fighter is his in the fuzzer, so id 0 is).
-    put("events", "battle-damage-reactions",
-        amf(object({{"evt", "damage"},      {"targetId", 7},    {"hp", -30},
-                    {"death", true},        {"crit", false},    {"block", true},
-                    {"dmgType", 2},         {"armor", 12},      {"resist", 3},
-                    {"mountHp", -5},        {"mountDeath", true}, {"dodge", true},
-                    {"events", dense({object({{"evt", "heal"}, {"targetId", 7}, {"hp", 4}})})}})));
-    put("events", "battle-attackNow-own",
-        amf(object({{"evt", "attackNow"}, {"persId", 0}, {"hp", 2147483647.0}, {"mp", -1},
-                    {"remained", 12.5}, {"nextStands", object({{"1", 2}})}})));
-    put("events", "battle-fightFinish-winner",
-        amf(object({{"evt", "fightFinish"}, {"winnerTeam", 1}})));
-    // A battleground announced, then each of its changes on that record, with
-    // numbers out of range and a value of the wrong type.
-    put("events", "battle-bg-round",
-        amf(object({{"events",
-                     dense({object({{"evt", "bgInfo"},
-                                    {"team", 1},
-                                    {"users", object({{"1", object({{"nick", "ann"}})}})},
-                                    {"attrs", object({{"kills", 1.0}})}}),
-                            object({{"evt", "bgAddScore"}, {"nick", "ann"}, {"value", 1e300}}),
-                            object({{"evt", "bgMemberUpdated"}, {"nick", "ann"}, {"areaId", "x"}}),
-                            object({{"evt", "bgAddAttr"}, {"evtId", 5}, {"kills", -1e308}}),
-                            object({{"evt", "bgAddAttr"}, {"evtTime", 3}}),
-                            object({{"evt", "bgPhaseStarted"}, {"phaseId", 2}}),
-                            object({{"evt", "bgLeave"}, {"nick", "ann"}}),
-                            object({{"evt", "bgFinish"}, {"winnerTeam", 2}})})}})));
-    // Packed rates with keys and values that are no numbers; a resurrection
-    // past every bound; a pair change naming a new opponent; a drop that
-    // kills the mount; a count change past the int range.
-    put("events", "battle-persListState-packed",
-        amf(object({{"evt", "persListState"},
-                    {"0", "6500"},
-                    {"7", 16383},
-                    {"x", "junk"},
-                    {"-3", -1},
-                    {"99999999999", "1e400"}})));
-    put("events", "battle-resurrect-bounds",
-        amf(object({{"evt", "resurrect"}, {"targetId", 0}, {"hp", 2147483647.0}})));
-    put("events", "battle-pairChange-opp",
-        amf(object({{"evt", "pairChange"}, {"oppId", 3}, {"obsOppId", 0}})));
-    put("events", "battle-effDrop-mount",
-        amf(object({{"evt", "effDrop"},
-                    {"targetId", 0},
-                    {"id", 1},
-                    {"mountDeath", false},
-                    {"hp", -2147483647.0},
-                    {"mp", 5}})));
-    put("events", "battle-rage-bounds",
-        amf(dense({object({{"evt", "dragonformChange"},
-                           {"targetId", 0},
-                           {"rage", 2147483647.0},
-                           {"actionPoints", 2147483647.0}}),
-                   object({{"evt", "rage"}, {"rage", 2147483647.0}}),
-                   object({{"evt", "dragonformActionPoints"}, {"actionPoints", 2147483647.0}})})));
-    put("events", "battle-spellCountChange-huge",
-        amf(object({{"evt", "spellCountChange"},
-                    {"itemTplId", 1},
-                    {"cnt", -2147483647.0},
-                    {"place", "bag"}})));
-
-    // Fighters: a battle state with its list, the player, his dragon and a
-    // duel; a dragon record; a pair state naming targets and the observed.
-    Amf const fighter = object({{"id", 7},
-                                {"team", 1},
-                                {"hp", 30000000},
-                                {"maxHp", 40000000},
-                                {"state", 5 + 40 * 128},
-                                {"mount", object({{"id", 2}, {"weapon", true}})},
-                                {"spellUsedCnt", object({{"20", 2}})},
-                                {"effects", object({{"0", effect}})},
-                                {"pairState", object({{"opp", object({{"id", 8}, {"team", 2}})},
-                                                      {"active", true},
-                                                      {"remained", 12.5}})}});
-    put("fighters", "state",
-        amf(object({{"id", "f-1"},
-                    {"closed", true},
-                    {"evtId", 2},
-                    {"evtTime", 40.0},
-                    {"persList", dense({fighter, object({{"id", 8}, {"team", 2}, {"dead", 1}})})},
-                    {"persSelf", fighter},
-                    {"spellCd", object({{"1", 3}})}})));
-    put("fighters", "dragon",
-        amf(object({{"id", 9},
-                    {"team", 1},
-                    {"dragon", object({{"id", 9}, {"team", 1}, {"hp", 5}})},
-                    {"persDragon", object({{"id", 9}, {"team", 1}, {"dmg", 4}})},
-                    {"dragonform", object({{"botTplId", 3}, {"rage", 2}})}})));
-    put("fighters", "targets",
-        amf(object({{"id", 7},
-                    {"persId", 0},
-                    {"team", 2},
-                    {"pairState", object({{"trg", dense({object({{"persId", 8}, {"team", 2}})})},
-                                          {"obs", object({{"id", 8}})}})}})));
+    for (auto const& [target, name, bytes] : seeds::battleSeeds()) put(target, name, bytes);
 
     // Template files: the first byte picks the table.
     Amf const records = object({{"1", object({{"id", 1},
