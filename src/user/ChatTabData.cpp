@@ -26,7 +26,8 @@ std::vector<std::string> texts(core::Amf const& record, char const* key) {
 
 } // namespace
 
-std::vector<SavedChatTab> readSavedChatTabs(core::Amf const& saved) {
+std::vector<SavedChatTab> readSavedChatTabs(core::Amf const& saved,
+                                            std::function<bool(ChatTabData const&)> const& keep) {
     std::vector<SavedChatTab> out;
     core::Amf const* tabs = field(saved, "tabs");
     if (!tabs) tabs = &saved;
@@ -38,10 +39,12 @@ std::vector<SavedChatTab> readSavedChatTabs(core::Amf const& saved) {
         auto const* order = field(entry, "order");
         std::string id = text(entry, "id", key);
         if (id.empty()) id = key;
-        out.push_back(
-            {ChatTabData(std::move(id), text(entry, "title"), mask ? static_cast<int>(*mask) : 0,
-                         texts(entry, "sysOff"), {}, false, unread && static_cast<bool>(*unread)),
-             order ? static_cast<int>(*order) : 0});
+        SavedChatTab tab{ChatTabData(std::move(id), text(entry, "title"),
+                                     mask ? static_cast<int>(*mask) : 0, texts(entry, "sysOff"), {},
+                                     false, unread && static_cast<bool>(*unread)),
+                         order ? static_cast<int>(*order) : 0};
+        if (keep && !keep(tab.data)) continue;
+        out.push_back(std::move(tab));
     }
     // One tab per place: of two entries with the same "order" the later in
     // key order stays.

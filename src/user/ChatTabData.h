@@ -12,6 +12,7 @@
 
 #include "amf/Amf.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,5 +69,7 @@ struct SavedChatTab {
 // The tabs of a saved {"tabs": {id: {...}}} value (or of the inner "tabs"
 // object itself), by ascending "order"; of entries with the same "order" the
 // last in key order. An entry without an "id" takes its key. Anything else
-// gives no tabs.
-std::vector<SavedChatTab> readSavedChatTabs(core::Amf const& saved);
+// gives no tabs. With `keep`, only the entries it keeps take part, before
+// the places are shared out (a dropped entry frees its place).
+std::vector<SavedChatTab>
+readSavedChatTabs(core::Amf const& saved, std::function<bool(ChatTabData const&)> const& keep = {});

@@ -13,6 +13,7 @@
 #include "templates/Settings.h"
 #include "user/ChatTabData.h"
 #include "user/ChatVO.h"
+#include "user/UserVOImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,95 @@ TEST_F(ChannelTabsTest, TheSavedFormKeepsTheConfigurableTabsAndTheirPlaces) {
     EXPECT_EQ(tabs[0].data.getMask(), 3);
     EXPECT_EQ(tabs[1].data.getId(), "cc") << "the later of one place";
     EXPECT_TRUE(readSavedChatTabs(core::Amf(3)).empty());
+}
+
+// The saved "chat" record when the player enters: what still makes sense is
+// restored by its places; a team battle's tab comes back; nothing left, the
+// default set.
+TEST_F(ChannelTabsTest, TheSavedTabsComeBackByTheirPlacesOrTheDefaultSetWhenNoneFits) {
+    World& world = World::sharedInstance();
+    UserVO& me = world.user();
+    world.setSettings(Settings(object({{"tradeMinLevel", 5}})));
+    world.setPartySettings(PartySettings(object({{"minLevel", 5}})));
+    me.setLevel(1);
+    world.setMsgTypes(AmfMap<MsgType>(object({{"a", object({{"code", "fight"}})},
+                                              {"b", object({{"code", "log"}})},
+                                              {"c", object({{"code", "break"}})},
+                                              {"d", object({{"code", "drop"}})}})));
+    auto restore = [&](core::Amf saved) {
+        me.getImpl().chatTabs = std::move(saved);
+        panel().setChannelTabsSettings();
+    };
+    auto ids = [&] {
+        std::vector<std::string> out;
+        for (auto const& tab : strip->getChatChannelTabs())
+            out.push_back(tab->getId() == GUIChatChannelTab::kPlusTabId ? "+"
+                                                                        : tab->getData().getId());
+        return out;
+    };
+    auto current = [&] {
+        for (auto const& tab : strip->getChatChannelTabs())
+            if (tab->getId() == panel().getCurrentTabId()) return tab->getData().getId();
+        return std::string();
+    };
+
+    panel().onUserInfo();
+    restore(core::Amf());
+    EXPECT_EQ(ids(), (std::vector<std::string>{"chatTab#common", "+"})) << "nothing saved";
+
+    // The clan channel fails without a clan: that tab goes and frees its
+    // place for the later entry that shares it.
+    restore(object({{"tabs", object({{"mine", object({{"order", 2}, {"mask", 1 | 2}})},
+                                     {"only", object({{"order", 1}, {"mask", 1}})},
+                                     {"zclan", object({{"order", 1}, {"mask", 1 | 4}})},
+                                     {"late", object({{"order", 3}, {"mask", 2}})}})}}));
+    EXPECT_EQ(ids(), (std::vector<std::string>{"only", "mine", "late", "+"}));
+    EXPECT_EQ(current(), "only");
+
+    restore(object({{"tabs", object({{"clan", object({{"order", 1}, {"mask", 1 | 4}})}})}}));
+    EXPECT_EQ(ids(), (std::vector<std::string>{"chatTab#common", "+"})) << "all fail: defaults";
+
+    // In a team battle the restore brings its tab back and selects it,
+    // unless the player does not want it selected.
+    auto const& fight = FightModel::shared();
+    fight->setStarted(true);
+    fight->setTeamBattle(true);
+    core::Amf const one = object({{"tabs", object({{"mine", object({{"mask", 3}})}})}});
+    restore(one);
+    EXPECT_EQ(ids(), (std::vector<std::string>{"mine", "team", "+"}));
+    EXPECT_EQ(current(), "team");
+    auto team = strip->tabByDataId("team");
+    std::vector<std::string> const hidden{"log", "drop"};
+    EXPECT_EQ(team->getData().getSysOff(), hidden) << "every kind but fight, break, important";
+    me.getImpl().globalSettings = object({{"autoSelectTeamTab", false}});
+    restore(one);
+    EXPECT_EQ(current(), "mine");
+    me.getImpl().globalSettings = core::Amf();
+    fight->setStarted(false);
+    fight->setTeamBattle(false);
+    me.getImpl().chatTabs = core::Amf();
+}
+
+TEST_F(ChannelTabsTest, ALevelAddsItsTabOnceWhenReachedExactly) {
+    World& world = World::sharedInstance();
+    UserVO& me = world.user();
+    world.setSettings(Settings(object({{"tradeMinLevel", 5}})));
+    world.setPartySettings(PartySettings(object({{"minLevel", 9}})));
+    me.setLevel(1);
+    panel().onUserInfo();
+    for (int level : {4, 5, 6, 5}) {
+        me.setLevel(level);
+        panel().onLevelChange();
+    }
+    auto tabs = strip->getChatChannelTabs();
+    ASSERT_EQ(tabs.size(), 3u) << "common, one trade tab, plus";
+    auto trade = strip->tabByDataId("chatTab#trade");
+    ASSERT_TRUE(trade);
+    EXPECT_TRUE(trade->getData().getShowUnreadMessages());
+    EXPECT_EQ(trade->getData().getMask(), 1 | 8);
+    EXPECT_EQ(panel().getCurrentTabId(), trade->getId());
+    EXPECT_EQ(tabs.back()->getId(), GUIChatChannelTab::kPlusTabId);
+    EXPECT_TRUE(strip->savedTabs().isset("chatTab#trade")) << "saved at once";
 }
 
 } // namespace

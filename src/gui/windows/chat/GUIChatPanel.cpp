@@ -73,11 +73,16 @@ void GUIChatPanel::init_construct() {
 
     int const clientWidth = getWidth();
     channelTabPanel_ = GUIChannelTabPanel::channelTabPanelSmall(int(clientWidth - XY(10)));
-    channelTabPanel_->setButtonOffset(0, usersAreaWidth_);
+    tabsRightMargin_ = usersAreaWidth_;
+    channelTabPanel_->setButtonOffset(0, tabsRightMargin_);
     channelTabPanel_->setTabWidth(
         std::min(int(XY(300)), int((float(clientWidth) - float(usersAreaWidth_) - XY(80)) / 5)));
     channelTabPanel_->setDelegate(this, 0);
     channelTabPanel_->setIsTransparent(true);
+
+    staffFrame_ = GUIFrame::frameAuto();
+    staffFrame_->setLayout(LayoutRow, 0);
+    staffFrame_->setLayoutAnchor(AnchorRight | AnchorTop);
 
     usersTabPanel_ = GUITabPanel::tabPanelSmall(usersAreaWidth_, false);
     usersTabPanel_->setButtonOffset(0, 0);
@@ -103,6 +108,7 @@ void GUIChatPanel::init_construct() {
     addWidget(tabsBackground_, 1);
     addWidget(channelTabPanel_, 2);
     addWidget(usersTabPanel_, 2);
+    addWidget(staffFrame_, 3);
     addWidget(messagesArea_, 0);
     addWidget(usersArea_, 5);
     addWidget(leftSeparator_, 5);
@@ -292,6 +298,9 @@ void GUIChatPanel::refreshChat(int keyboardOffset, bool force) {
         channelTabPanel_->setPosition(int(XY(10)), int(float(H) - XY(4)), AnchorLeft | AnchorTop);
     if (usersTabPanel_)
         usersTabPanel_->setPosition(getWidth(), int(float(H) - XY(4)), AnchorRight | AnchorTop);
+    if (staffFrame_)
+        staffFrame_->setPosition(getWidth() - usersAreaWidth_, int(float(H) - XY(4)),
+                                 AnchorRight | AnchorTop);
 }
 
 void GUIChatPanel::setChatHeight(int height) {

@@ -146,12 +146,18 @@ public:
     void onSpamAlert(int channel) const;
     // Empties the field; the recipient boxes go too unless "lockChat".
     void clearInput();
-    void addMessageText(std::shared_ptr<ChatMessage> const& message, bool dropOne);
+    // One row at the newest end (sender and recipients as tags); with
+    // `popOldest` the oldest row goes.
+    void addMessageText(std::shared_ptr<ChatMessage> const& message, bool popOldest);
     void clearMessagesText();
     // The channel tabs from the saved "chat" record (every tab is rebuilt;
     // the default set when it holds none), the plus tab last.
     void setChannelTabsSettings();
     void setDefaultChannelTabsSettings();
+    // Whether a saved tab of that mask still shows the player something: a
+    // channel of it (besides the private and the battle's) is available, or
+    // it holds none of them.
+    bool checkTabForActual(int mask) const;
     // The tab of the player's clan, party or raid comes (selected, saved) or
     // goes; leaving resets every tab's channel.
     void onGroupInOut(std::string const& group, bool joined);
@@ -160,9 +166,16 @@ public:
     std::shared_ptr<GUIChatChannelTab> createTeamTab(bool select);
     void removeTeamTab();
     void addPrivateMessageNick(std::string const& nick, int visualState) override;
-    // The player's information came: an empty strip gets the default tabs.
+    // A typed "@nick " or "#nick " ("#(two words)" for a nick with blanks)
+    // becomes a recipient box, open or private; the rest stays typed.
+    void checkChatInputText();
+    // The player's information came: an empty strip gets the default tabs;
+    // the staff buttons are built again from the player's rights, mentor
+    // group and unread counts, and the strip's right margin makes room.
     void onUserInfo();
-    void onLevelChange() {}
+    // The trade or party-search tab comes (selected, saved) on the level-up
+    // that reaches its level.
+    void onLevelChange();
 
     // ---- ChatPanelPort ----
     std::vector<std::shared_ptr<ChatChannelTabPort>> getChatChannelTabs() const override;
@@ -181,6 +194,7 @@ public:
         return channelTabPanel_;
     }
     std::shared_ptr<GUITabPanel> const& getUsersTabPanel() const { return usersTabPanel_; }
+    std::shared_ptr<GUIFrame> const& getStaffFrame() const { return staffFrame_; }
     std::shared_ptr<GUITextEdit> const& getChatEdit() const { return chatEdit_; }
     std::shared_ptr<GUIListPanel> const& getMessageList() const { return messageList_; }
     std::shared_ptr<GUIFrame> const& getInputPanel() const { return inputPanel_; }
@@ -206,7 +220,7 @@ private:
     void openLanguages_();
     void onSmile_(GUIWidget* sender);
     int stateHeight_() const;
-    void addSystemLine_(std::string const& text, int channel) const;
+    void addSystemLine_(std::string const& text, int channel, bool morokBan = false) const;
     std::shared_ptr<GUIChatChannelTab> selectedChannelTab_() const;
     void scheduleClosePopups_(std::list<int> const& types) const;
     void complain_(std::shared_ptr<ChatMessage> const& message);
@@ -217,6 +231,10 @@ private:
     int messagesHeight_ = 0;
     std::shared_ptr<GUIFrame> tabsBackground_;
     std::shared_ptr<GUIChannelTabPanel> channelTabPanel_;
+    // The staff buttons, right of the channel tabs; the strip's right
+    // margin without them.
+    std::shared_ptr<GUIFrame> staffFrame_;
+    int tabsRightMargin_ = 0;
     std::shared_ptr<GUITabPanel> usersTabPanel_;
     std::shared_ptr<GUISpriteButton> minimizeButton_;
     std::shared_ptr<GUISpriteButton> usersFilterButton_;
@@ -250,3 +268,9 @@ private:
     float clockTimer_ = 0;
     std::list<float> sentMessageAges_;
 };
+
+// A green circle showing `count`, the staff buttons' unread counter.
+std::shared_ptr<GUIWidget> createUnreadFrameCount(int count);
+
+// Whether a text's outside links may be sent: every text may.
+bool checkExtLinks(std::string const& text);

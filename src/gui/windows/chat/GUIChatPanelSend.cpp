@@ -37,7 +37,6 @@
 #include "world/World.h"
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -139,7 +138,7 @@ bool GUIChatPanel::canSendMsg(std::wstring const& text, int channel) {
         channel != channelOf("clan") && channel != channelOf("user")) {
         addSystemLine_(tr("Нельзя отправлять публичные сообщения находясь под действием заклятия "
                           "морока."),
-                       channel);
+                       channel, true);
         return false;
     }
     GagSet const& gag = user.getGagSet();
@@ -161,13 +160,14 @@ void GUIChatPanel::onSpamAlert(int channel) const {
     addSystemLine_(tr("Вы пытаетесь отправлять сообщения слишком часто."), channel);
 }
 
-void GUIChatPanel::addSystemLine_(std::string const& text, int channel) const {
+void GUIChatPanel::addSystemLine_(std::string const& text, int channel, bool morokBan) const {
     auto line = std::make_shared<ChatMessage>();
     line->setMsg(text);
-    // The device clock, as the client's other own lines.
-    line->setMsgTime(double(std::time(nullptr)));
+    // The server's clock: the line sorts and shows its time with the others.
+    line->setMsgTime(Morvik::Network::Default::getTime());
     line->setSystem("SYSTEM");
     line->setChannel(channel);
+    if (morokBan) line->setMorokBan(true);
     Model::sharedInstance()->scheduleEvent(EvtChatMessage, {{"chatMessage", line}});
 }
 
@@ -179,26 +179,47 @@ void GUIChatPanel::clearInput() {
 
 // ---- Message lines ------------------------------------------------------------
 
-void GUIChatPanel::addMessageText(std::shared_ptr<ChatMessage> const& message, bool dropOne) {
+void GUIChatPanel::addMessageText(std::shared_ptr<ChatMessage> const& message, bool popOldest) {
     if (!messageList_ || !message) return;
-    auto line = GUIFrame::frameAuto();
-    line->setLayout(LayoutRow, messageSpacing_);
-    line->setLayoutAnchor(3);
-    auto time = GUIChatTimeLabel::chatTimeLabel(message, 0);
-    time->setDelegate(this, TagTimeLabel);
-    line->addWidget(time);
-    ChatMessage copy = *message;
     std::set<std::string> nicks;
     bool isPrivate = false;
-    auto text = GUICustomRichTextView::customRichText(
-        {float(std::max(1, messageList_->getWidth() - int(XY(200)))), 0});
-    text->setIsAutoHeight(true);
-    text->setText(ChatVO::getMsgTextString(copy, nicks, isPrivate), 0, true);
-    line->addWidget(text);
-    messageList_->addListItem(line);
-    // The tab dropped its oldest message: its line, the first, goes too.
-    if (dropOne && messageList_->getListSize() > 0)
-        messageList_->removeListItem(messageList_->getListItem(0));
+    ChatMessage copy = *message;
+    std::string text = ChatVO::getMsgTextString(copy, nicks, isPrivate);
+    if (!nicks.empty()) {
+        // The nicks are the players' own: escaped, so none can close the tag
+        // early or add a name of its own.
+        std::string tag = isPrivate ? "{privateusers " : "{users ";
+        bool first = true;
+        for (auto const& nick : nicks) {
+            if (!first) tag += ',';
+            first = false;
+            tag += Utils::escapeMarkup(nick);
+        }
+        text.insert(0, tag + "}");
+    }
+    int const timeWidth = int(XY(112));
+    auto row = GUIFrame::frame();
+    auto time = GUIChatTimeLabel::chatTimeLabel(message, timeWidth);
+    time->setDelegate(this, TagTimeLabel);
+    row->addWidget(time);
+    int const listWidth = messageList_->getWidth();
+    auto view = GUICustomRichTextView::customRichText(
+        {std::max(0.0f, float(listWidth) - XY(112) - float(messageSpacing_) - XY(120)), 0});
+    view->setDispatchSmileEvent(true);
+    view->setIsAutoHeight(true);
+    view->pushDecoration(
+        TextDecoration(true, Gui::Default::Font::largeFont(), Gui::Default::Color("standart")));
+    view->setText(text, 0, true);
+    row->addWidget(view);
+    row->setWidth(listWidth);
+    row->setIsAutoHeight(true);
+    row->setLayoutAnchor(AnchorLeft | AnchorTop);
+    row->setLayout(LayoutRow, messageSpacing_);
+    messageList_->addListItem(row);
+    // The list puts each new row first: the oldest is the last one.
+    if (popOldest && messageList_->getListSize() > 0)
+        messageList_->removeListItem(messageList_->getListItem(messageList_->getListSize() - 1),
+                                     false);
 }
 
 void GUIChatPanel::clearMessagesText() {
@@ -603,7 +624,7 @@ void GUIChatPanel::onEvent(Evt evt, EventDispatcher* sender, EventData const& da
     switch (int(evt)) {
     case 212:
         if (complaintSeq_ != 0 && getEventData<int>(data, "seq", 0) == complaintSeq_) {
-            if (int const channel = getSelectedChannelOfCurrentTab(); channel != 0)
+            if (int const channel = getSelectedChannelOfCurrentTab(); channel > 0)
                 addSystemLine_(Morvik::format(tr("Жалоба на сообщение %s отправлена."),
                                               Utils::escapeMarkup(complaintNick_)),
                                channel);
@@ -612,6 +633,9 @@ void GUIChatPanel::onEvent(Evt evt, EventDispatcher* sender, EventData const& da
         break;
     case 297:
         scheduleClosePopups_({10});
+        break;
+    case 305:
+        checkChatInputText();
         break;
     case 34:
         createTeamTab(true);
@@ -684,19 +708,54 @@ void GUIChatPanel::addPrivateMessageNick(std::string const& nick, int visualStat
 
 void GUIChatPanel::addMessageToUser(std::string const& nick) {
     if (!chatEdit_ || nick.empty()) return;
+    int state = GUIChatUserBox::Open;
     for (auto const& item : chatEdit_->getPromptItems())
-        if (auto box = std::dynamic_pointer_cast<GUIChatUserBox>(item);
-            box && box->getNick() == nick)
-            return;
-    chatEdit_->addToPrompt(GUIChatUserBox::userBox(chatEdit_, nick, GUIChatUserBox::Open), true);
+        if (auto box = std::dynamic_pointer_cast<GUIChatUserBox>(item)) {
+            if (box->getNick() == nick) return;
+            state = box->getVisualState();
+        }
+    chatEdit_->addToPrompt(GUIChatUserBox::userBox(chatEdit_, nick, state), true);
 }
 
 void GUIChatPanel::addMessageNicks(std::set<std::string> const& nicks, bool isPrivate) {
-    if (!chatEdit_) return;
+    if (!chatEdit_ || nicks.empty()) return;
     chatEdit_->clearPrompt();
     for (auto const& nick : nicks)
-        chatEdit_->addToPrompt(
-            GUIChatUserBox::userBox(chatEdit_, nick,
-                                    isPrivate ? GUIChatUserBox::Private : GUIChatUserBox::Open),
-            true);
+        if (!nick.empty())
+            chatEdit_->addToPrompt(
+                GUIChatUserBox::userBox(chatEdit_, nick,
+                                        isPrivate ? GUIChatUserBox::Private : GUIChatUserBox::Open),
+                true);
+}
+
+void GUIChatPanel::checkChatInputText() {
+    if (!chatEdit_) return;
+    std::wstring const& text = chatEdit_->getWString();
+    if (text.empty() || (text[0] != L'@' && text[0] != L'#')) return;
+    wchar_t const prefix = text[0];
+    // One pass over the typed text: the nick ends at ')' inside brackets or
+    // at a blank or control character outside them.
+    std::wstring nick;
+    bool bracket = false;
+    std::size_t end = std::wstring::npos;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        wchar_t const c = text[i];
+        if (c == L'(') {
+            if (!nick.empty() || bracket) return;
+            bracket = true;
+        } else if (bracket ? c == L')' : c <= 32) {
+            end = i;
+            break;
+        } else {
+            nick.push_back(c);
+        }
+    }
+    if (end == std::wstring::npos || nick.empty()) return;
+    chatEdit_->setString(Utils::utf16ToUtf8(text.substr(end + 1)));
+    addPrivateMessageNick(Utils::utf16ToUtf8(nick),
+                          prefix == L'#' ? GUIChatUserBox::Private : GUIChatUserBox::Open);
+}
+
+bool checkExtLinks(std::string const& /*text*/) {
+    return true;
 }

@@ -5,6 +5,7 @@
 
 #include "app/bus/Model.h"
 #include "app/text/Translate.h"
+#include "battle/FightModel.h"
 #include "gui/windows/chat/GUIChatChannelTab.h"
 #include "messages/records/ChatRecords.h"
 #include "templates/ChatTemplates.h"
@@ -12,8 +13,6 @@
 #include "user/ChatTabData.h"
 #include "user/UserVO.h"
 #include "world/World.h"
-
-#include <ctime>
 
 namespace {
 
@@ -52,21 +51,72 @@ std::shared_ptr<GUIChatChannelTab> GUIChatPanel::addTabBeforePlus_(ChatTabData& 
     return tab;
 }
 
+bool GUIChatPanel::checkTabForActual(int mask) const {
+    auto const& channels = Morvik::Templates::getLoadedChatChannels();
+    int const user = Morvik::Templates::getLoadedEnum("chatChannel", "user");
+    int const team = Morvik::Templates::getLoadedEnum("chatChannel", "fightTeam");
+    int const others = int(channels.size()) - 2;
+    int outside = 0;
+    for (auto const& [id, channel] : channels) {
+        int const number = channel.get<"channel">();
+        if (number == user || number == team) continue;
+        int const bit = channel.get<"bit">();
+        if ((bit & ~mask) != 0) {
+            // The mask holds none of the channels besides the two skipped.
+            if (++outside == others) return true;
+            continue;
+        }
+        if (chatChannelCheckPasses(channel.get<"checkFunction">())) return true;
+    }
+    // A table of no channel besides those two: nothing to be unavailable.
+    return others <= 0;
+}
+
 void GUIChatPanel::setChannelTabsSettings() {
-    auto const saved = readSavedChatTabs(World::sharedInstance().user().getChatTabs());
-    if (saved.empty()) return;
+    core::Amf const& stored = World::sharedInstance().user().getChatTabs();
+    if (readSavedChatTabs(stored).empty()) return;
+    auto const saved = readSavedChatTabs(
+        stored, [this](ChatTabData const& data) { return checkTabForActual(data.getMask()); });
     for (auto const& tab : channelTabPanel_->getChatChannelTabs()) channelTabPanel_->removeTab(tab);
     currentTabId_ = -1;
-    std::shared_ptr<GUIChatChannelTab> first;
+    std::shared_ptr<GUIChatChannelTab> select;
     for (auto const& entry : saved) {
         ChatTabData data = entry.data;
         auto tab = channelTabPanel_->addTab(data, false);
-        if (!first) first = tab;
+        if (!select) select = tab;
     }
+    if (auto const& fight = FightModel::shared();
+        fight && fight->inFight() && fight->getTeamBattle())
+        if (auto team = createTeamTab(false)) select = team;
+    if (channelTabPanel_->getTabCount() == 0) setDefaultChannelTabsSettings();
     addPlusTabIfRoom_();
-    if (first) {
-        channelTabPanel_->selectTabById(first->getId(), false);
-        onSwitchToTab(first);
+    if (select) {
+        channelTabPanel_->selectTabById(select->getId(), false);
+        onSwitchToTab(select);
+    }
+}
+
+void GUIChatPanel::onLevelChange() {
+    UserVO const& user = World::sharedInstance().user();
+    struct Reached {
+        char const* id;
+        char const* title;
+        char const* code;
+        bool now;
+    } const rows[] = {
+        {"chatTab#trade", "Торговый", "trade", user.checkTrade(true)},
+        {"chatTab#partysearch", "Поиск группы", "partySearch", user.checkPartySearch(true)},
+    };
+    for (Reached const& row : rows) {
+        // Tab ids are unique in the strip: a level reached again (or a tab
+        // the player kept) adds no second one.
+        if (!row.now || channelTabPanel_->tabByDataId(row.id)) continue;
+        ChatTabData data(row.id, tr(row.title), bitOf("user") | bitOf(row.code), {"log"}, {}, false,
+                         true);
+        auto tab = addTabBeforePlus_(data);
+        channelTabPanel_->selectTabById(tab->getId(), false);
+        onSwitchToTab(tab);
+        saveChannelTabs(false);
     }
 }
 
@@ -98,10 +148,6 @@ void GUIChatPanel::setDefaultChannelTabsSettings() {
     addPlusTabIfRoom_();
     channelTabPanel_->selectTabById(common->getId(), false);
     onSwitchToTab(common);
-}
-
-void GUIChatPanel::onUserInfo() {
-    if (channelTabPanel_->getTabCount() == 0) setDefaultChannelTabsSettings();
 }
 
 void GUIChatPanel::onGroupInOut(std::string const& group, bool joined) {
