@@ -32,6 +32,10 @@ public:
         auto gui = gui_.lock();
         return gui ? gui->getHeight() : 0;
     }
+    engine::Point convertToGuiSpace(engine::Point const& world) const override {
+        auto gui = gui_.lock();
+        return gui ? gui->convertToNodeSpace(world) : world;
+    }
     std::optional<std::string> getServerLanguage() const override {
         auto gui = gui_.lock();
         if (!gui) return std::nullopt;

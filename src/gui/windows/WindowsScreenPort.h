@@ -8,6 +8,8 @@
 // GUIRoot. GL thread only.
 #pragma once
 
+#include "platform/engine/Geometry.h"
+
 #include <list>
 #include <memory>
 #include <optional>
@@ -46,6 +48,8 @@ public:
     virtual bool isFightState() const { return false; }
     virtual int getGuiWidth() const { return 0; }
     virtual int getGuiHeight() const { return 0; }
+    // A point of world space in the main GUI's own space; unchanged without one.
+    virtual engine::Point convertToGuiSpace(engine::Point const& world) const { return world; }
     // The session's language; empty before a game session exists.
     virtual std::optional<std::string> getServerLanguage() const { return std::nullopt; }
     // The widget registered under that module name, hidden ones included, or null.

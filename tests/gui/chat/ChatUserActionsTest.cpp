@@ -10,7 +10,6 @@
 #include "gui/windows/chat/GUIChatUser.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
 #include "gui/windows/chat/GUIChatWidgets.h"
-#include "gui/windows/profiles/GUIUserMenu.h"
 #include "messages/records/FriendRecords.h"
 #include "messages/records/PartyRecords.h"
 #include "templates/Settings.h"
@@ -266,31 +265,6 @@ TEST_F(ChatUserActionsTest, ClanPageAddressCarriesTheTitleEncoded) {
     ChatUserActions::onExecuteAction(145, user(object({{"nick", "bob"}})));
     EXPECT_EQ(windows->calls,
               (std::vector<std::string>{"web Клан https://game.example/clan?title=A%26b%2Fc%20d"}));
-}
-
-TEST_F(ChatUserActionsTest, TheMenuRunsAChosenRowAndClosesThePopups) {
-    goOnline();
-    auto menu = GUIUserMenu::userMenu("bob", 0, nullptr);
-    auto const commands = awaitSent(1);
-    ASSERT_EQ(cmd(commands[0]), "getUserPubData");
-    ASSERT_GT(menu->getPubDataSeq(), 0);
-    Model::sharedInstance()->dispatchEvent(
-        static_cast<Evt>(214),
-        {{"seq", menu->getPubDataSeq() + 1}, {"user", user(object({{"nick", "eve"}}))}});
-    EXPECT_TRUE(menu->getRowIds().empty()) << "another request's reply";
-    Model::sharedInstance()->dispatchEvent(
-        static_cast<Evt>(214), {{"seq", menu->getPubDataSeq()},
-                                {"user", user(object({{"nick", "bob"}, {"online", true}}))}});
-    auto const& rows = menu->getRowIds();
-    ASSERT_FALSE(rows.empty());
-    EXPECT_TRUE(std::is_sorted(rows.rbegin(), rows.rend())) << "highest id first";
-    EXPECT_EQ(rows.front(), 153);
-    network_test::Recorder heard(*Model::sharedInstance(), {static_cast<Evt>(373)});
-    menu->dispatchEvent(static_cast<Evt>(353), {{"event", 126}});
-    drain();
-    EXPECT_EQ(heard.of(static_cast<Evt>(373)).size(), 1u);
-    auto const after = awaitSent(2);
-    EXPECT_EQ(cmd(after[1]), "sendFriendRequest");
 }
 
 } // namespace

@@ -3,91 +3,160 @@
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
-#include "gui/controls/GUIFrameButton.h"
+#include "app/text/Translate.h"
 #include "gui/controls/GUILabel.h"
+#include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/core/Defaults.h"
+#include "gui/core/Tileset.h"
+#include "gui/toolkit/GUIPopup.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/ChatUserActions.h"
 #include "gui/windows/chat/GUIChatUser.h"
-#include "messages/BaseUser.h"
 #include "network/commands/GameCommands.h"
+#include "user/UserVO.h"
+#include "world/World.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr Evt EvtUserPubData = static_cast<Evt>(214);
 constexpr Evt EvtUserMenuAction = static_cast<Evt>(353);
-constexpr Evt EvtClosePopups = static_cast<Evt>(373);
+constexpr Evt EvtUserMenuClosed = static_cast<Evt>(354);
+constexpr char const* kPanelSkin =
+    "static/data/gui/tilesets/general/frames/panel_yellow_orange_noise_";
+constexpr char const* kRowSkin = "static/data/gui/tilesets/general/chat_users/chatUserItem_";
 
 } // namespace
 
-GUIUserMenu::GUIUserMenu(std::string nick, int mode, std::shared_ptr<GUIWidget> link)
-    : nick_(std::move(nick)), mode_(mode), link_(std::move(link)) {}
+GUIUserMenu::GUIUserMenu(std::string nick, int visibleRows, std::shared_ptr<GUIWidget> owner)
+    : nick_(std::move(nick)), visibleRows_(visibleRows), owner_(std::move(owner)) {}
 
-GUIUserMenu::~GUIUserMenu() {
-    unsubscribeAllDispatchers();
-}
+GUIUserMenu::~GUIUserMenu() = default;
 
 void GUIUserMenu::init_construct() {
     GUIFrame::init_construct();
+    setIsMoveTopSelected(true);
+    setIsTransparent(false);
+
+    body_ = GUIFrame::frameAuto();
+    body_->setLayout(LayoutColumn, int(XY(20)));
+    body_->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
+    int const margin = int(XY(20));
+    body_->setClientMargin(margin, margin, margin, margin);
+    if (auto skin = Tileset::tilesetWithPattern(0, kPanelSkin, 8)) body_->addTileset(skin);
+    body_->setIsVisible(false);
+    addWidget(body_, 1.0f);
+
+    // In a battleground nicks are hidden: the title hides it too, the
+    // request still names the player.
+    setTitle(World::sharedInstance().user().isHideNicks() ? Morvik::translate(std::string("Морок"))
+                                                          : nick_);
+    list_ = GUIListPanel::listPanel(false, false);
+    body_->addWidget(list_, 0, body_->getWidgetCount());
+    if (visibleRows_ == 0 && !owner_.expired()) calcMaxSize();
+    list_->setWidth(int(XY(600)));
+    list_->setHeight(std::max(0, int(XY(140) * float(visibleRows_))));
+    if (title_) body_->addWidget(title_, 0, body_->getWidgetCount());
+
     setIsAutoWidth(true);
     setIsAutoHeight(true);
-    setLayout(LayoutColumn, int(XY(4)));
-    setLayoutAnchor(AnchorLeft | AnchorBottom);
-    addEventListener(EvtUserMenuAction, this);
+    setLayout(LayoutRow, -int(XY(8)));
+    setLayoutAnchor(33);
+
     if (nick_.empty()) return;
     int const seq = Morvik::Network::Default::Request::getUserPubData(nick_);
-    // A request that was not sent awaits no reply.
+    // A request the session refused awaits no reply.
     if (seq > 0) {
-        seq_ = seq;
+        request_ = seq;
         Model::sharedInstance()->addEventListener(EvtUserPubData, this);
     }
 }
 
-void GUIUserMenu::fill_(EventData const& data) {
-    BaseUser const user = getEventData<BaseUser>(data, "user", {});
-    removeAllWidgets();
-    rows_.clear();
-    rowIds_.clear();
-    if (!line_)
-        line_ = GUIChatUser::chatUser(user, GUIChatUser::Simple, Gui::Default::Font::normalFont(),
-                                      int(XY(400)), false);
-    line_->refresh(user, true);
-    auto const buttons = ChatUserActions::getActionButtons(user, line_);
-    // A column stacks from the bottom up: the lowest id goes in first, so the
-    // highest stands at the top, under the player's line.
-    for (auto const& [id, item] : buttons) {
-        auto body = GUIFrame::frameAuto();
-        body->setLayout(LayoutRow, int(XY(6)));
-        body->setLayoutAnchor(3);
-        body->addWidget(GUISprite::spriteWithName(item.icon, false));
-        auto label = GUILabel::labelWithString(item.text, Gui::Default::Font::normalFont(), 0, 0,
-                                               false);
-        label->setColor(item.colour);
-        body->addWidget(label);
-        auto row = GUIFrameButton::buttonWithWidget("", body);
-        row->setDelegate(this, id);
-        addWidget(row, 0, 0);
-        rows_.insert(rows_.begin(), row);
-        rowIds_.insert(rowIds_.begin(), id);
-    }
-    addWidget(line_, 0, 0);
+void GUIUserMenu::setTitle(std::string const& text) {
+    if (!body_) return;
+    title_ = GUILabel::labelWithString(text, Gui::Default::Font::normalBold(), 0, 0, false);
+    title_->setColor(Gui::Default::Color("standart"));
+}
+
+void GUIUserMenu::calcMaxSize() {
+    auto const owner = owner_.lock();
+    if (!owner) return;
+    auto const screen = WindowsScreenPort::currentOrNone();
+    engine::Point const low =
+        screen->convertToGuiSpace(owner->convertToWorldSpace(engine::Point(0, 0)));
+    engine::Point const high = screen->convertToGuiSpace(owner->convertToWorldSpace(
+        engine::Point(float(owner->getWidth()), float(owner->getHeight()))));
+    float const H = float(screen->getGuiHeight());
+    float const cy = (low.y + high.y) / 2;
+    float const d = cy > float(int(H) / 2) ? H - cy : cy;
+    int const space = std::max({int(low.y), int(2 * d), int(H - high.y)});
+    int const titleHeight = title_ ? title_->getHeight() : 0;
+    visibleRows_ = int((float(space) - 3 * XY(20) - float(titleHeight)) / XY(140));
+}
+
+void GUIUserMenu::setButtons(std::map<int, GUIChatUserExtension::Item> const& buttons) {
+    list_->clearList();
+    list_->setIsVisible(true);
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
+        addButton(it->second.text, it->first, it->second.icon, it->second.colour);
+    if (auto popup = dynamic_cast<Gui::Popup*>(getParentFrame())) popup->hideLoader();
+    body_->setIsVisible(true);
     updateLayout();
 }
 
-void GUIUserMenu::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
-    if (evt == EvtUserPubData && seq_ != 0 && getEventData<int>(data, "seq", -1) == seq_) {
-        Model::sharedInstance()->removeEventListener(EvtUserPubData, this);
-        seq_ = 0;
-        fill_(data);
-    } else if (evt == EvtUserMenuAction && sender == static_cast<EventDispatcher*>(this) && line_) {
-        ChatUserActions::onExecuteAction(getEventData<int>(data, "event", 0), line_->getData());
-        Model::sharedInstance()->scheduleEvent(EvtClosePopups, {{"type", 0}});
-    }
-    GUIFrame::onEvent(evt, sender, data);
+void GUIUserMenu::addButton(std::string const& title, int actionId, std::string const& icon,
+                            engine::Color3B const& colour) {
+    auto skin = Tileset::tilesetWithPattern(1, kRowSkin, 8);
+    auto row = GUIFrame::frame(int(XY(600)), skin ? skin->getTilesetHeight() : 0);
+    if (skin) row->addTileset(skin);
+    row->setLayout(LayoutRow, int(XY(10)));
+    row->setLayoutAnchor(AnchorLeft | AnchorCenterY);
+    row->setClientMargin(int(XY(10)), 0, 0, 0);
+    row->setIsTransparent(false);
+    row->setDelegate(this, actionId);
+    auto label = GUILabel::labelWithString(title, Gui::Default::Font::normalFont(), 0, 0, false);
+    label->setColor(colour);
+    label->setWidth(int(XY(400)));
+    row->addWidget(GUISprite::spriteWithName(icon));
+    row->addWidget(label);
+    list_->addListItem(row);
+    if (list_->getListSize() <= visibleRows_) list_->resizeByContent(true, true);
 }
 
-void GUIUserMenu::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
-    if (evt == EvtWidgetPush && eventId >= 118 && eventId <= 154)
-        dispatchEvent(EvtUserMenuAction, {{"event", eventId}});
-    GUIFrame::onWidgetAction(sender, eventId, evt, param);
+void GUIUserMenu::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
+    auto const& model = Model::sharedInstance();
+    if (evt == EvtUserPubData && request_ != 0 && getEventData<int>(data, "seq", -1) == request_) {
+        model->removeEventListener(EvtUserPubData, this);
+        request_ = 0;
+        // A refused request brought no record to act on: no rows, and the
+        // player's line keeps what it shows.
+        if (getEventData<bool>(data, "status", true)) {
+            user_ = getEventData<BaseUser>(data, "user", {});
+            auto const line = std::dynamic_pointer_cast<GUIChatUser>(owner_.lock());
+            setButtons(ChatUserActions::getActionButtons(user_, line));
+            model->addEventListener(EvtUserMenuAction, this);
+            if (line) line->refresh(user_, true);
+        }
+    } else if (evt == EvtUserMenuAction) {
+        ChatUserActions::onExecuteAction(getEventData<int>(data, "event", 0), user_);
+        model->scheduleEvent(Evt(Gui::kEvtClosePopups), {{"type", 0}});
+    }
+    GUIWidget::onEvent(evt, sender, data);
+}
+
+void GUIUserMenu::onOpen() {
+    GUIFrame::onOpen();
+}
+
+void GUIUserMenu::onClose() {
+    GUIFrame::onClose();
+    Model::sharedInstance()->dispatchEvent(EvtUserMenuClosed, {});
+}
+
+void GUIUserMenu::onWidgetAction(GUIWidget* /*sender*/, int eventId, int evt,
+                                 WidgetParam /*param*/) {
+    if (evt == EvtWidgetPush && eventId != 0)
+        Model::sharedInstance()->scheduleEvent(EvtUserMenuAction, {{"event", eventId}});
 }

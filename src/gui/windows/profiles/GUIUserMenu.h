@@ -1,51 +1,69 @@
 // GUIUserMenu: the menu of what the player can do to another player, shown
-// in a popup (type 17) by a player's line or link. It asks the server for the
-// player's public data; when the reply comes (Evt 214 of its request) it shows
-// the player's line and one row per action the rules allow, highest action
-// id first. A tapped row raises Evt 353 {"event": action id} on the menu,
-// which runs the action and closes the popups (Evt 373 {"type": 0}).
-// GL thread only.
+// in a popup (type 17) by a player's line or link, its arrow at that widget
+// (the owner). It asks the server for the player's public data and stays
+// hidden until its reply (Evt 214 of its request) comes; then it shows the
+// title and one row per action the rules allow, highest action id first,
+// as many rows as fit the screen beside the owner before the list scrolls.
+// A pushed row schedules Evt 353 {"event": action id}; on its drain the
+// menu runs the action and closes every popup (Evt 373 {"type": 0}). Closing
+// dispatches Evt 354 at once. It holds the owner weakly. GL thread only.
 #pragma once
 
-#include "app/bus/EventDispatcher.h"
 #include "gui/core/GUIFrame.h"
+#include "messages/BaseUser.h"
 
+#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
-class GUIChatUser;
+class GUILabel;
+class GUIListPanel;
 
-class GUIUserMenu : public GUIFrame, public EventDispatcher {
+namespace GUIChatUserExtension {
+struct Item;
+}
+
+class GUIUserMenu : public GUIFrame {
 public:
-    static std::shared_ptr<GUIUserMenu> userMenu(std::string const& nick, int mode,
-                                                 std::shared_ptr<GUIWidget> const& link) {
-        return Morvik::create<GUIUserMenu>(nick, mode, link);
+    // `visibleRows` 0: as many as fit beside the owner.
+    static std::shared_ptr<GUIUserMenu> userMenu(std::string const& nick, int visibleRows,
+                                                 std::shared_ptr<GUIWidget> const& owner) {
+        return Morvik::create<GUIUserMenu>(nick, visibleRows, owner);
     }
-    GUIUserMenu(std::string nick, int mode, std::shared_ptr<GUIWidget> link);
+    GUIUserMenu(std::string nick, int visibleRows, std::shared_ptr<GUIWidget> owner);
     ~GUIUserMenu() override;
     void init_construct() override;
 
-    std::string const& getNick() const { return nick_; }
-    int getMode() const { return mode_; }
-    std::shared_ptr<GUIWidget> getLink() const { return link_.lock(); }
-    // The action ids of the rows, top to bottom; empty until the reply came.
-    std::vector<int> const& getRowIds() const { return rowIds_; }
-    std::vector<std::shared_ptr<GUIWidget>> const& getRows() const { return rows_; }
-    std::shared_ptr<GUIChatUser> const& getUserLine() const { return line_; }
-    int getPubDataSeq() const { return seq_; }
+    // The title line (only while the body exists); the caller adds it.
+    void setTitle(std::string const& text);
+    // The rows that fit in the screen's free space beside the owner.
+    void calcMaxSize();
+    void setButtons(std::map<int, GUIChatUserExtension::Item> const& buttons);
+    void addButton(std::string const& title, int actionId, std::string const& icon,
+                   engine::Color3B const& colour);
 
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
+    void onOpen() override;
+    void onClose() override;
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
 
-private:
-    void fill_(EventData const& data);
+    std::string const& getNick() const { return nick_; }
+    int getVisibleRows() const { return visibleRows_; }
+    std::shared_ptr<GUIWidget> getOwner() const { return owner_.lock(); }
+    BaseUser const& getUser() const { return user_; }
+    std::shared_ptr<GUIFrame> const& getBody() const { return body_; }
+    std::shared_ptr<GUIListPanel> const& getList() const { return list_; }
+    std::shared_ptr<GUILabel> const& getTitle() const { return title_; }
+    // The "seq" of the pending request; 0 once answered or when none went.
+    int getPubDataSeq() const { return request_; }
 
+private:
     std::string nick_;
-    int mode_;
-    std::weak_ptr<GUIWidget> link_;
-    int seq_ = 0;
-    std::shared_ptr<GUIChatUser> line_;
-    std::vector<int> rowIds_;
-    std::vector<std::shared_ptr<GUIWidget>> rows_;
+    int visibleRows_;
+    std::weak_ptr<GUIWidget> owner_;
+    BaseUser user_;
+    std::shared_ptr<GUIFrame> body_;
+    std::shared_ptr<GUIListPanel> list_;
+    std::shared_ptr<GUILabel> title_;
+    int request_ = 0;
 };
