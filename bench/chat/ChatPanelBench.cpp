@@ -1,8 +1,11 @@
 // A chat message into the chat panel's 8 channel tabs (each keeping its last
 // 99 messages, counting unread ones) with the current tab's line built (time
 // label, rich text, the list's oldest line dropped), against the chat
-// model's routing alone into 8 tabs that only count, in the same run. Per
-// message; no frame is drawn.
+// model's routing alone into 8 tabs that only count, in the same run. And
+// one message row (addMessageText) of a 200-character message naming 5
+// nicks, the oldest row dropped, against the row's mark-up alone
+// (ChatVO::getMsgTextString) in the same run. Per message; no frame is
+// drawn.
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
 #include "app/bus/Model.h"
@@ -29,6 +32,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -145,21 +149,43 @@ void BM_ChatRoutedOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ChatRoutedOnly)->Unit(benchmark::kMicrosecond);
 
-void BM_ChatIntoPanelTabs(benchmark::State& state) {
-    Bench& b = bench();
-    if (!b.ok) {
-        state.SkipWithError("no GL context");
-        return;
-    }
+// An open chat panel in the scene, the screen around it installed, and a
+// player "ann", for the length of one benchmark.
+struct OpenPanel {
     UserVO user;
-    user.setNick("ann");
-    auto panel = Morvik::create<GUIChatPanel>(1024, 0);
-    auto screen = std::make_shared<Screen>();
-    screen->panel = panel;
-    WindowsScreenPort::install(screen);
-    b.scene->addChild(panel);
-    panel->open();
-    Model::sharedInstance()->clear();
+    explicit OpenPanel(Bench& b)
+        : scene(b.scene), panel(Morvik::create<GUIChatPanel>(1024, 0)),
+          screen(std::make_shared<Screen>()) {
+        user.setNick("ann");
+        screen->panel = panel;
+        WindowsScreenPort::install(screen);
+        scene->addChild(panel);
+        panel->open();
+        Model::sharedInstance()->clear();
+    }
+    ~OpenPanel() {
+        scene->removeChild(panel);
+        WindowsScreenPort::install({});
+    }
+    std::shared_ptr<engine::Scene> scene;
+    std::shared_ptr<GUIChatPanel> panel;
+    std::shared_ptr<Screen> screen;
+};
+
+// A benchmark that needs GL: the shared set-up, or null after reporting why not.
+Bench* glBench(benchmark::State& state) {
+    Bench& b = bench();
+    if (b.ok) return &b;
+    state.SkipWithError("no GL context");
+    return nullptr;
+}
+
+void BM_ChatIntoPanelTabs(benchmark::State& state) {
+    Bench* b = glBench(state);
+    if (!b) return;
+    OpenPanel open(*b);
+    auto const& panel = open.panel;
+    UserVO& user = open.user;
     auto const& strip = panel->getChannelTabPanel();
     std::shared_ptr<GUIChatChannelTab> first;
     for (int mask : kMasks) {
@@ -171,17 +197,60 @@ void BM_ChatIntoPanelTabs(benchmark::State& state) {
     panel->onSwitchToTab(first);
     // The tabs and the list full: every message drops the oldest.
     for (int i = 0; i < 200; ++i)
-        user.getChatVO().addMessage(std::make_shared<ChatMessage>(b.sources[i % 64]));
+        user.getChatVO().addMessage(std::make_shared<ChatMessage>(b->sources[i % 64]));
     std::size_t next = 0;
     for (auto _ : state)
-        user.getChatVO().addMessage(std::make_shared<ChatMessage>(b.sources[next++ % 64]));
+        user.getChatVO().addMessage(std::make_shared<ChatMessage>(b->sources[next++ % 64]));
     if (panel->getMessageList()->getListSize() != int(GUIChatChannelTab::kMaxMessages))
         state.SkipWithError("the current tab's lines are not kept");
     benchmark::DoNotOptimize(first->getMessages().size());
-    b.scene->removeChild(panel);
-    WindowsScreenPort::install({});
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ChatIntoPanelTabs)->Unit(benchmark::kMicrosecond);
+
+// A 200-character message to 4 players from a fifth: the row names 5 nicks.
+Amf namingFive() {
+    Amf to(Amf::TypeArray);
+    char const* const nicks[] = {"ann", "bob", "cat", "dan"};
+    for (int i = 0; i < 4; ++i) to[std::to_string(i)] = nicks[i];
+    std::string text;
+    while (text.size() < 200) text += "a line of chat ";
+    text.resize(200);
+    return object({{"msg", text},
+                   {"channel", 2},
+                   {"from", "eve"},
+                   {"kind", 1},
+                   {"to", to},
+                   {"msgTime", 1.6e9}});
+}
+
+void BM_ChatRowMarkupOnly(benchmark::State& state) {
+    bench();
+    ChatMessage const source(namingFive());
+    for (auto _ : state) {
+        ChatMessage message = source;
+        std::set<std::string> nicks;
+        bool isPrivate = false;
+        benchmark::DoNotOptimize(ChatVO::getMsgTextString(message, nicks, isPrivate));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ChatRowMarkupOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_ChatAddMessageTextFiveNicks(benchmark::State& state) {
+    Bench* b = glBench(state);
+    if (!b) return;
+    OpenPanel open(*b);
+    auto const& panel = open.panel;
+    auto const message = std::make_shared<ChatMessage>(namingFive());
+    // A full list: every row drops the oldest, as a current tab at 99 does.
+    for (std::size_t i = 0; i < GUIChatChannelTab::kMaxMessages; ++i)
+        panel->addMessageText(message, false);
+    for (auto _ : state) panel->addMessageText(message, true);
+    if (panel->getMessageList()->getListSize() != int(GUIChatChannelTab::kMaxMessages))
+        state.SkipWithError("the oldest row is not dropped");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ChatAddMessageTextFiveNicks)->Unit(benchmark::kMicrosecond);
 
 } // namespace
