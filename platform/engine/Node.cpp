@@ -12,6 +12,45 @@ namespace {
 
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
+using Children = std::vector<std::shared_ptr<Node>>;
+
+// A walk over a node's children in progress (the update step or the draw
+// pass); the walks of this thread are a list, innermost first. A walk reads
+// the children in place; a change to them while it runs first saves the
+// list it walks (once a walk), so the walk goes on over the children it
+// began with and a child removed meanwhile lives until the walk ends. A
+// frame that changes nothing copies nothing.
+class Walk {
+public:
+    explicit Walk(Children const& children) : children_(&children), outer_(innermost) {
+        innermost = this;
+    }
+    Walk(Walk const&) = delete;
+    Walk& operator=(Walk const&) = delete;
+    ~Walk() { innermost = outer_; }
+
+    std::size_t size() const { return children_->size(); }
+    Node& operator[](std::size_t i) const { return *(*children_)[i]; }
+
+    // Before `children` change: every walk still reading them saves them.
+    static void beforeChange(Children const& children) {
+        for (Walk* walk = innermost; walk != nullptr; walk = walk->outer_)
+            if (walk->children_ == &children) {
+                walk->saved_ = children;
+                walk->children_ = &walk->saved_;
+            }
+    }
+
+private:
+    static thread_local Walk* innermost;
+
+    Children const* children_;
+    Children saved_;
+    Walk* outer_;
+};
+
+thread_local Walk* Walk::innermost = nullptr;
+
 } // namespace
 
 Node::~Node() {
@@ -26,10 +65,11 @@ void Node::update(float dt) {
 }
 
 void Node::clientUpdate(float dt) {
-    // A child's hook may add or remove siblings; walk a copy.
-    auto snapshot = children_;
-    for (auto const& child : snapshot)
-        if (child->parent_ == this) child->update(dt);
+    // A child's hook may add or remove siblings: the walk saves the list
+    // only then.
+    Walk const walk(children_);
+    for (std::size_t i = 0; i < walk.size(); ++i)
+        if (Node& child = walk[i]; child.parent_ == this) child.update(dt);
 }
 
 Point Node::getAnchorPointInPoints() const {
@@ -55,6 +95,7 @@ void Node::insertSorted_(std::shared_ptr<Node> const& child) {
 
 void Node::addChild(std::shared_ptr<Node> const& child, float z) {
     if (!child || child->parent_ || isAncestorOrSelf_(child.get())) return;
+    Walk::beforeChange(children_);
     child->z_ = z;
     child->parent_ = this;
     insertSorted_(child);
@@ -64,11 +105,13 @@ void Node::removeChild(std::shared_ptr<Node> const& child, bool) {
     if (!child || child->parent_ != this) return;
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
+    Walk::beforeChange(children_);
     child->parent_ = nullptr;
     children_.erase(it);
 }
 
 void Node::removeAllChildren(bool) {
+    Walk::beforeChange(children_);
     auto gone = std::move(children_);
     children_.clear();
     for (auto const& child : gone) child->parent_ = nullptr;
@@ -78,6 +121,7 @@ void Node::reorderChild(std::shared_ptr<Node> const& child, float z) {
     if (!child || child->parent_ != this) return;
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
+    Walk::beforeChange(children_);
     auto keep = *it;
     children_.erase(it);
     keep->z_ = z;
@@ -88,13 +132,13 @@ void Node::visit() {
     if (!visible_) return;
     TransformStack::push();
     TransformStack::concat(nodeToParentTransform());
-    auto snapshot = children_;
+    Walk const walk(children_);
     std::size_t i = 0;
-    for (; i < snapshot.size() && snapshot[i]->z_ < 0; ++i)
-        if (snapshot[i]->parent_ == this) snapshot[i]->visit();
+    for (; i < walk.size() && walk[i].z_ < 0; ++i)
+        if (walk[i].parent_ == this) walk[i].visit();
     draw();
-    for (; i < snapshot.size(); ++i)
-        if (snapshot[i]->parent_ == this) snapshot[i]->visit();
+    for (; i < walk.size(); ++i)
+        if (walk[i].parent_ == this) walk[i].visit();
     TransformStack::pop();
 }
 

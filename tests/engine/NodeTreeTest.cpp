@@ -133,6 +133,53 @@ TEST(NodeTreeTest, ChildrenChangedDuringUpdateAreSafe) {
     EXPECT_EQ(log, (Log{"root 1.00"}));
 }
 
+// Changes deeper in the tree and during the draw pass: a grandchild drops
+// its own parent, whose only owner was the root, in the middle of that
+// parent's walk; a draw reorders its siblings and removes a later one.
+TEST(NodeTreeTest, ChildrenChangedDeeperOrWhileDrawingAreSafe) {
+    Log log;
+    auto root = Probe::make("root", log);
+    auto later = Probe::make("later", log);
+    {
+        auto parent = Probe::make("parent", log);
+        root->addChild(parent);
+        auto first = Probe::make("first", log), second = Probe::make("second", log);
+        parent->addChild(first);
+        parent->addChild(second);
+        first->onUpdate = [&root, parent = parent.get()] {
+            root->removeChild(parent->shared_from_this(), true);
+        };
+    }
+    root->addChild(later);
+    root->update(1.0f);
+    EXPECT_EQ(log, (Log{"root 1.00", "parent 1.00", "first 1.00", "second 1.00", "later 1.00"}));
+    EXPECT_EQ(root->getChildren(), (std::vector<std::shared_ptr<Node>>{later}));
+
+    struct Drawer : Probe {
+        using Probe::Probe;
+        void draw() override {
+            Probe::draw();
+            if (onDraw) onDraw();
+        }
+        std::function<void()> onDraw;
+    };
+    log.clear();
+    auto drawer = std::make_shared<Drawer>("drawer", log);
+    auto gone = Probe::make("gone", log);
+    root->addChild(drawer, 1);
+    root->addChild(gone, 2);
+    drawer->onDraw = [&] {
+        root->reorderChild(later, 3);
+        root->removeChild(gone, true);
+    };
+    root->visit();
+    EXPECT_EQ(log, (Log{"root", "later", "drawer"}));
+    log.clear();
+    drawer->onDraw = nullptr;
+    root->visit();
+    EXPECT_EQ(log, (Log{"root", "drawer", "later"}));
+}
+
 TEST(NodeTreeTest, AddChildRefusesCyclesAndSecondParents) {
     auto root = Node::create();
     auto child = Node::create();
