@@ -84,7 +84,8 @@ void usage(std::FILE* to) {
                      "  --http / --tcp  the game channel over HTTP or TCP (the client's own\n"
                      "                  setting, kept in the data folder; default: as set)\n"
                      "  --timings  at the end, the CPU milliseconds per frame on the main\n"
-                     "             screen and of an empty frame (nothing drawn)\n");
+                     "             screen and of an empty frame (nothing drawn), of the\n"
+                     "             whole process and of the frame's own thread\n");
 }
 
 bool parseCount(char const* text, long& value) {
@@ -165,11 +166,15 @@ double sinceStart() {
         .count();
 }
 
-// The process's CPU time (every thread), in milliseconds.
-double cpuMs() {
+// CPU time in milliseconds: of the whole process (the Java VM's and the GL
+// driver's threads too), or of this thread alone, which runs the frame.
+double cpuMs(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+double threadCpuMs() {
+    return cpuMs(CLOCK_THREAD_CPUTIME_ID);
 }
 
 bool failed(JNIEnv* env, char const* what) {
@@ -382,15 +387,18 @@ int main(int argc, char** argv) {
     int shownState = guiState();
     std::printf("morvik-host: frame 0, gui state %d, at %.0f ms\n", shownState, sinceStart());
     double mainScreenCpu = 0;
+    double mainScreenThreadCpu = 0;
     long mainScreenFrames = 0;
     auto deadline = Clock::now();
     while (!interrupted.load() && (!options.frames || frame < *options.frames)) {
         double const cpuBefore = cpuMs();
+        double const threadCpuBefore = threadCpuMs();
         director.mainLoop(dt);
         ++frame;
         int const state = guiState();
         if (state == 4 && shownState == 4) {
             mainScreenCpu += cpuMs() - cpuBefore;
+            mainScreenThreadCpu += threadCpuMs() - threadCpuBefore;
             ++mainScreenFrames;
         }
         if (state != shownState) {
@@ -428,13 +436,17 @@ int main(int argc, char** argv) {
         std::shared_ptr<engine::Scene> const scene = director.getRunningScene();
         if (scene) scene->setIsVisible(false);
         double const before = cpuMs();
+        double const threadBefore = threadCpuMs();
         for (int i = 0; i < kEmptyFrames; ++i) director.mainLoop(dt);
         double const empty = (cpuMs() - before) / kEmptyFrames;
+        double const emptyThread = (threadCpuMs() - threadBefore) / kEmptyFrames;
         if (scene) scene->setIsVisible(true);
-        std::printf("morvik-host: timings: main screen %.3f CPU ms per frame over %ld frames, "
-                    "empty frame %.3f CPU ms per frame over %d frames\n",
-                    mainScreenCpu / double(mainScreenFrames), mainScreenFrames, empty,
-                    kEmptyFrames);
+        std::printf("morvik-host: timings: main screen %.3f CPU ms per frame over %ld frames "
+                    "(%.3f on the frame's thread), empty frame %.3f CPU ms per frame over %d "
+                    "frames (%.3f on the frame's thread)\n",
+                    mainScreenCpu / double(mainScreenFrames), mainScreenFrames,
+                    mainScreenThreadCpu / double(mainScreenFrames), empty, kEmptyFrames,
+                    emptyThread);
     }
     Updater::sharedInstance()->removeEventListener(EvtTimeTick, &counter);
     std::printf("morvik-host: stopped after %ld frames, gui state %d, video state %d\n", frame,

@@ -1,16 +1,18 @@
 // Speed of the AMF3 codec on what the client really moves: a command and its
 // reply with a few pushed events, and a template table as data files hold them
-// (10,000 records of 20 mixed fields, strings repeated across records).
-// BM_ChecksumTable is the baseline: a plain pass over the table's bytes in the
-// same run. Each table benchmark also times that pass itself and reports
-// "ofChecksum", its speed as a share of the checksum's (1/3 reads 0.33; the
-// library prints the "/s" of a rate after it), both in CPU time.
+// (10,000 and 100,000 records of 20 mixed fields, strings repeated across
+// records). BM_FnvTable and BM_AdlerTable are the baselines: plain passes over
+// the table's bytes in the same run. Each table benchmark also times both
+// passes itself and reports "ofFnv" and "ofAdler", its speed as a share of
+// each (1/3 reads 0.33; the library prints the "/s" of a rate after it), in
+// CPU time; the figures are given as shares of FNV-1a.
 // Decodes count the heap blocks taken per record ("allocsPerRecord") and what
 // the decoded table holds per byte of input ("heldPerByte"); BM_FreeTable
 // times dropping a decoded table of 1k, 10k and 100k records alone.
 #include "amf/Amf.h"
 #include "amf/AmfArena.h"
 #include "amf/Strap.h"
+#include "support/Baselines.h"
 #include "support/CountingHeap.h"
 
 #include <benchmark/benchmark.h>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <map>
 #include <ctime>
 #include <memory>
 #include <new>
@@ -28,25 +31,6 @@ namespace {
 
 using core::Amf;
 using namespace bench_support;
-
-// CPU seconds of one checksum pass over `size` bytes, the best of a few.
-double checksumSeconds(std::size_t size) {
-    std::vector<char> bytes(size, '\x5A');
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        double const start = threadSeconds();
-        benchmark::DoNotOptimize(checksum(bytes.data(), bytes.size()));
-        best = std::min(best, threadSeconds() - start);
-    }
-    return best;
-}
-
-// "ofChecksum": the benchmark's speed over `size` bytes per iteration as a
-// share of the checksum's over as many bytes.
-void reportOfChecksum(benchmark::State& state, std::size_t size) {
-    state.counters["ofChecksum"] =
-        benchmark::Counter(checksumSeconds(size), benchmark::Counter::kIsIterationInvariantRate);
-}
 
 Amf command() {
     Amf value;
@@ -118,7 +102,7 @@ std::string bytesOf(Amf const& value) {
     return bytes;
 }
 
-void encode(benchmark::State& state, Amf const& value, bool ofChecksum = false) {
+void encode(benchmark::State& state, Amf const& value, bool baselines = false) {
     std::int64_t bytes = 0;
     int size = 0;
     for (auto _ : state) {
@@ -128,7 +112,7 @@ void encode(benchmark::State& state, Amf const& value, bool ofChecksum = false) 
         benchmark::DoNotOptimize(strap.size());
     }
     state.SetBytesProcessed(bytes);
-    if (ofChecksum) reportOfChecksum(state, static_cast<std::size_t>(size));
+    if (baselines) reportBaselines(state, static_cast<std::size_t>(size));
 }
 
 // Heap blocks and live bytes one decode of `bytes` leaves, per record and per
@@ -173,7 +157,7 @@ void decode(benchmark::State& state, Amf const& value, bool timeFree, std::size_
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
     state.counters["bytes"] = static_cast<double>(bytes.size());
     if (records > 0) {
-        reportOfChecksum(state, bytes.size());
+        reportBaselines(state, bytes.size());
         reportHeld(state, bytes, records);
     }
 }
@@ -191,40 +175,54 @@ void BM_DecodeReply(benchmark::State& state) {
     decode(state, reply(), true);
 }
 
-Amf const& builtTable() {
-    static Amf const value = table();
-    return value;
+// The table of `records` records, built once per size.
+Amf const& builtTable(int records) {
+    static std::map<int, Amf> tables;
+    auto found = tables.find(records);
+    if (found == tables.end()) found = tables.emplace(records, table(records)).first;
+    return found->second;
 }
 
 // The same table as it comes out of a decode: its nodes lie in allocation
 // order, as those of a loaded data file do.
-Amf const& decodedTable() {
-    static Amf const value = [] {
-        std::string const bytes = bytesOf(builtTable());
+Amf const& decodedTable(int records) {
+    static std::map<int, Amf> tables;
+    auto found = tables.find(records);
+    if (found == tables.end()) {
+        std::string const bytes = bytesOf(builtTable(records));
         Amf decoded;
         decoded.decode(bytes.data(), static_cast<int>(bytes.size()));
-        return decoded;
-    }();
-    return value;
+        found = tables.emplace(records, std::move(decoded)).first;
+    }
+    return found->second;
 }
 
-void BM_ChecksumTable(benchmark::State& state) {
-    static std::string const bytes = bytesOf(builtTable());
-    for (auto _ : state) benchmark::DoNotOptimize(checksum(bytes.data(), bytes.size()));
+template <class Pass> void passOverTable(benchmark::State& state, Pass pass) {
+    std::string const bytes = bytesOf(builtTable(static_cast<int>(state.range(0))));
+    for (auto _ : state) benchmark::DoNotOptimize(pass(bytes.data(), bytes.size()));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
+void BM_FnvTable(benchmark::State& state) {
+    passOverTable(state, fnv1a);
+}
+void BM_AdlerTable(benchmark::State& state) {
+    passOverTable(state, adler32);
+}
+
 void BM_EncodeTable(benchmark::State& state) {
-    encode(state, builtTable(), true);
+    encode(state, builtTable(static_cast<int>(state.range(0))), true);
 }
 void BM_EncodeDecodedTable(benchmark::State& state) {
-    encode(state, decodedTable(), true);
+    encode(state, decodedTable(static_cast<int>(state.range(0))), true);
 }
 void BM_DecodeTable(benchmark::State& state) {
-    decode(state, builtTable(), false, 10000);
+    int const records = static_cast<int>(state.range(0));
+    decode(state, builtTable(records), false, static_cast<std::size_t>(records));
 }
 void BM_DecodeAndFreeTable(benchmark::State& state) {
-    decode(state, builtTable(), true, 10000);
+    int const records = static_cast<int>(state.range(0));
+    decode(state, builtTable(records), true, static_cast<std::size_t>(records));
 }
 
 // Dropping a decoded table alone, of range(0) records: the time per byte
@@ -239,18 +237,19 @@ void BM_FreeTable(benchmark::State& state) {
         target.reset();
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
-    reportOfChecksum(state, bytes.size());
+    reportBaselines(state, bytes.size());
 }
 
 BENCHMARK(BM_EncodeCommand);
 BENCHMARK(BM_DecodeCommand);
 BENCHMARK(BM_EncodeReply);
 BENCHMARK(BM_DecodeReply);
-BENCHMARK(BM_ChecksumTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncodeTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncodeDecodedTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeAndFreeTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FnvTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdlerTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeDecodedTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeAndFreeTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreeTable)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,7 +2,9 @@
 // world, from the program's start to the login screen (gui state 2) and from
 // the sign-in tap to normal play (gui state 4), in milliseconds and frames
 // at 30 frames a second; and the CPU time of a frame on the main screen
-// against an empty frame (the same loop with nothing drawn) in the same run.
+// against an empty frame (the same loop with nothing drawn) in the same run,
+// of the whole process (the Java VM's and the GL driver's threads too) and
+// of the frame's own thread alone ("thread_").
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -34,7 +36,7 @@ void HostRoad(benchmark::State& state) {
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     double loginMs = -1, loginFrame = -1, tapMs = -1, tapFrame = -1, playMs = -1, playFrame = -1;
-    double mainCpu = -1, emptyCpu = -1;
+    double mainCpu = -1, emptyCpu = -1, mainThread = -1, emptyThread = -1;
     for (auto _ : state) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -56,7 +58,8 @@ void HostRoad(benchmark::State& state) {
     std::ifstream in(out);
     std::regex const gui("frame ([0-9]+), gui state ([0-9]+), at ([0-9]+) ms$");
     std::regex const tap("frame ([0-9]+), the script signs in, at ([0-9]+) ms$");
-    std::regex const timings("main screen ([0-9.]+) CPU ms .* empty frame ([0-9.]+) CPU ms");
+    std::regex const timings("main screen ([0-9.]+) CPU ms .*\\(([0-9.]+) on the frame's thread\\), "
+                             "empty frame ([0-9.]+) CPU ms .*\\(([0-9.]+) on the frame's thread\\)");
     for (std::string line; std::getline(in, line);) {
         std::smatch m;
         if (std::regex_search(line, m, gui)) {
@@ -66,7 +69,8 @@ void HostRoad(benchmark::State& state) {
         } else if (std::regex_search(line, m, tap) && tapMs < 0) {
             tapFrame = std::stod(m[1]), tapMs = std::stod(m[2]);
         } else if (std::regex_search(line, m, timings)) {
-            mainCpu = std::stod(m[1]), emptyCpu = std::stod(m[2]);
+            mainCpu = std::stod(m[1]), mainThread = std::stod(m[2]);
+            emptyCpu = std::stod(m[3]), emptyThread = std::stod(m[4]);
         }
     }
     fs::remove_all(dir);
@@ -81,6 +85,8 @@ void HostRoad(benchmark::State& state) {
     state.counters["main_cpu_ms_per_frame"] = mainCpu;
     state.counters["empty_cpu_ms_per_frame"] = emptyCpu;
     state.counters["main_over_empty"] = emptyCpu > 0 ? mainCpu / emptyCpu : 0;
+    state.counters["thread_main_cpu_ms_per_frame"] = mainThread;
+    state.counters["thread_empty_cpu_ms_per_frame"] = emptyThread;
 }
 BENCHMARK(HostRoad)->Iterations(1)->Unit(benchmark::kMillisecond);
 

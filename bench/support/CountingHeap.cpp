@@ -11,7 +11,16 @@ std::atomic<std::int64_t> blocks{0};
 std::atomic<std::int64_t> liveBytes{0};
 std::atomic<std::int64_t> peakBytes{0};
 
-std::uint32_t checksum(char const* data, std::size_t size) {
+std::uint64_t fnv1a(char const* data, std::size_t size) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (std::size_t i = 0; i < size; ++i) {
+        hash ^= static_cast<unsigned char>(data[i]);
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+std::uint32_t adler32(char const* data, std::size_t size) {
     std::uint32_t a = 1, b = 0;
     for (std::size_t i = 0; i < size; ++i) {
         a = (a + static_cast<unsigned char>(data[i])) % 65521u;

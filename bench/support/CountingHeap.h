@@ -1,7 +1,7 @@
 // What the table benchmarks share: a heap that counts its blocks, live bytes
 // and peak while `counting` is set (the replaced global operators new and
-// delete are in CountingHeap.cpp, so a program links it once), the checksum
-// pass that is their baseline, and this thread's CPU clock.
+// delete are in CountingHeap.cpp, so a program links it once), the plain
+// passes over bytes that are their baselines, and this thread's CPU clock.
 #pragma once
 
 #include <atomic>
@@ -17,8 +17,13 @@ extern std::atomic<std::int64_t> blocks;
 extern std::atomic<std::int64_t> liveBytes;
 extern std::atomic<std::int64_t> peakBytes;
 
-// Adler-32 over the bytes: what merely reading them costs.
-std::uint32_t checksum(char const* data, std::size_t size);
+// FNV-1a 64 over the bytes: what merely reading them costs, one multiply a
+// byte. The baseline every "ofFnv" ratio is to.
+std::uint64_t fnv1a(char const* data, std::size_t size);
+
+// Adler-32 over the bytes, with a modulo per byte: the slower baseline of
+// earlier figures, printed beside the other for comparison.
+std::uint32_t adler32(char const* data, std::size_t size);
 
 // This thread's CPU seconds: the benchmarks report CPU time, which a busy
 // machine disturbs less than the clock on the wall.

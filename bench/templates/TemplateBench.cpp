@@ -1,22 +1,26 @@
 // The template loader on the largest table the server sends: an "itemTpls"
 // file of about 5 MB. Parse: the loader's own parse step (AMF decode, then
 // the table of item templates) as the worker runs it, from the file's bytes,
-// with the decode and the table build from the decoded value also apart. Apply: the GL thread's part, the loader's apply
-// step moving the parsed table into World, into an empty table and over the
-// previous login's table (whose records are freed there). BM_ChecksumItemTpls
-// is the baseline: a plain pass over the same bytes in the same run. The
+// with the decode and the table build from the decoded value also apart.
+// Apply: the GL thread's part, the loader's apply step moving the parsed
+// table into World, into an empty table and over the previous login's table
+// (whose records are freed on the background worker). BM_FnvItemTpls and
+// BM_AdlerItemTpls are the baselines: plain passes over the same bytes in the
+// same run. The
 // same parse, decode and build run on a 5 MB "tasks"-like file (37 fields,
 // long quest texts) and on a 5 MB "farms"-like file (all 56 fields, mostly
 // captions and hint texts, a start condition) beside them. A whole login:
 // every loaded key of the key table (those files, 300 records of every other
 // table) parsed on two worker threads, in MB/s of the set, and each file's
 // apply step on the GL thread timed alone, the longest reported. Each parse,
-// decode and build also times the checksum over its bytes and reports
-// "ofChecksum", its speed as a share of the checksum's; the login reports the
-// most heap its parse held at once ("peakHeapMB", inputs aside).
+// decode and build also times both passes over its bytes and reports "ofFnv"
+// and "ofAdler", its speed as a share of each (the figures are given as
+// shares of FNV-1a); the login reports the most heap its parse held at once
+// ("peakHeapMB", inputs aside).
 #include "amf/Amf.h"
 #include "amf/Strap.h"
 #include "platform/base/FileUtils.h"
+#include "support/Baselines.h"
 #include "support/CountingHeap.h"
 #include "templates/TemplateDecode.h"
 #include "templates/TemplateRecords.h"
@@ -324,30 +328,17 @@ Amf decodeFile() {
     return value;
 }
 
-// "ofChecksum": the benchmark's speed over `size` bytes per iteration as a
-// share of the checksum's over as many bytes, timed in the same run: in CPU
-// time, as the benchmarks report theirs, or on the wall for one that runs on
-// two threads (`wall`). The library prints the "/s" of a rate after it.
-void reportOfChecksum(benchmark::State& state, std::size_t size, bool wall = false) {
-    std::vector<char> bytes(size, '\x5A');
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        auto const start = std::chrono::steady_clock::now();
-        double const cpuStart = threadSeconds();
-        benchmark::DoNotOptimize(checksum(bytes.data(), bytes.size()));
-        double const seconds =
-            wall ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
-                 : threadSeconds() - cpuStart;
-        best = std::min(best, seconds);
-    }
-    state.counters["ofChecksum"] =
-        benchmark::Counter(best, benchmark::Counter::kIsIterationInvariantRate);
+template <class Pass> void passOverItemTpls(benchmark::State& state, Pass pass) {
+    ItemFile const& file = itemFile();
+    for (auto _ : state) benchmark::DoNotOptimize(pass(file.bytes.data(), file.bytes.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
 }
 
-void BM_ChecksumItemTpls(benchmark::State& state) {
-    ItemFile const& file = itemFile();
-    for (auto _ : state) benchmark::DoNotOptimize(checksum(file.bytes.data(), file.bytes.size()));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
+void BM_FnvItemTpls(benchmark::State& state) {
+    passOverItemTpls(state, fnv1a);
+}
+void BM_AdlerItemTpls(benchmark::State& state) {
+    passOverItemTpls(state, adler32);
 }
 
 // The parse step of the loader, from the file's bytes as a download or a
@@ -365,7 +356,7 @@ template <class Entry> void parseFile(benchmark::State& state, ItemFile const& f
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
     state.counters["records"] = static_cast<double>(file.records);
     state.counters["fileMB"] = static_cast<double>(file.bytes.size()) / 1e6;
-    reportOfChecksum(state, file.bytes.size());
+    reportBaselines(state, file.bytes.size());
 }
 
 void decodeOnly(benchmark::State& state, ItemFile const& file) {
@@ -378,7 +369,7 @@ void decodeOnly(benchmark::State& state, ItemFile const& file) {
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
-    reportOfChecksum(state, file.bytes.size());
+    reportBaselines(state, file.bytes.size());
 }
 
 template <class Record> void buildOnly(benchmark::State& state, ItemFile const& file) {
@@ -392,7 +383,7 @@ template <class Record> void buildOnly(benchmark::State& state, ItemFile const& 
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
-    reportOfChecksum(state, file.bytes.size());
+    reportBaselines(state, file.bytes.size());
 }
 
 void BM_ParseItemTpls(benchmark::State& state) {
@@ -573,25 +564,49 @@ std::map<std::string, ResourcesNeedData> needDataByName(AmfLoader const& loader)
     return needs;
 }
 
+// How the login's files are shared out between its two workers.
+enum class Sharing {
+    // One queue, largest first: the largest files start at once and the
+    // small ones fill in beside them, so neither worker waits long on the
+    // other at the end.
+    OneQueueLargestFirst,
+    // Every other file in key-table order to each: the split of earlier
+    // figures, kept to compare.
+    FixedSplit,
+};
+
 // Parse step of every file of the login, from its bytes (decoded first for a
-// registration without a parse over bytes), the files shared out between two
-// workers as the resource layer's two threads take them.
-std::vector<boost::any> parseLogin(std::map<std::string, ResourcesNeedData> const& needs) {
+// registration without a parse over bytes), on two workers.
+std::vector<boost::any> parseLogin(std::map<std::string, ResourcesNeedData> const& needs,
+                                   Sharing sharing = Sharing::OneQueueLargestFirst) {
     LoginSet const& set = loginSet();
     std::vector<boost::any> parsed(set.files.size());
-    auto worker = [&](std::size_t from) {
-        for (std::size_t i = from; i < set.files.size(); i += 2) {
-            LoginSet::File const& file = set.files[i];
-            auto const& amf = *needs.at(file.name).amf();
-            if (amf.fromBytes) {
-                parsed[i] = amf.fromBytes(file.bytes.data(), file.bytes.size(), true);
-                continue;
-            }
-            Amf value;
-            int const length = static_cast<int>(file.bytes.size());
-            if (value.decode(file.bytes.data(), length) != length) continue;
-            parsed[i] = amf.convert(value);
+    std::vector<std::size_t> order(set.files.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    if (sharing == Sharing::OneQueueLargestFirst)
+        std::stable_sort(order.begin(), order.end(), [&set](std::size_t a, std::size_t b) {
+            return set.files[a].bytes.size() > set.files[b].bytes.size();
+        });
+    std::atomic<std::size_t> next{0};
+    auto parseOne = [&](std::size_t i) {
+        LoginSet::File const& file = set.files[i];
+        auto const& amf = *needs.at(file.name).amf();
+        if (amf.fromBytes) {
+            parsed[i] = amf.fromBytes(file.bytes.data(), file.bytes.size(), true);
+            return;
         }
+        Amf value;
+        int const length = static_cast<int>(file.bytes.size());
+        if (value.decode(file.bytes.data(), length) != length) return;
+        parsed[i] = amf.convert(value);
+    };
+    auto worker = [&](std::size_t from) {
+        if (sharing == Sharing::FixedSplit) {
+            for (std::size_t i = from; i < order.size(); i += 2) parseOne(i);
+            return;
+        }
+        for (std::size_t taken; (taken = next.fetch_add(1)) < order.size();)
+            parseOne(order[taken]);
     };
     std::thread first(worker, 0);
     std::thread second(worker, 1);
@@ -600,11 +615,13 @@ std::vector<boost::any> parseLogin(std::map<std::string, ResourcesNeedData> cons
     return parsed;
 }
 
+// range(0) 1: the fixed split of earlier figures, beside the one queue.
 void BM_LoginParseOnTwoThreads(benchmark::State& state) {
     auto const loader = registeredLoader();
     auto const needs = needDataByName(*loader);
+    Sharing const sharing = state.range(0) == 1 ? Sharing::FixedSplit : Sharing::OneQueueLargestFirst;
     for (auto _ : state) {
-        std::vector<boost::any> parsed = parseLogin(needs);
+        std::vector<boost::any> parsed = parseLogin(needs, sharing);
         benchmark::DoNotOptimize(parsed);
         state.PauseTiming();
         parsed.clear();
@@ -614,13 +631,13 @@ void BM_LoginParseOnTwoThreads(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.totalBytes));
     state.counters["files"] = static_cast<double>(set.files.size());
     state.counters["loginMB"] = static_cast<double>(set.totalBytes) / 1e6;
-    // Wall time on two threads against one thread's checksum of the set.
-    reportOfChecksum(state, set.totalBytes, true);
+    // Wall time on two threads against one thread's passes over the set.
+    reportBaselines(state, set.totalBytes, true);
     liveBytes = 0;
     peakBytes = 0;
     counting = true;
     {
-        std::vector<boost::any> parsed = parseLogin(needs);
+        std::vector<boost::any> parsed = parseLogin(needs, sharing);
         benchmark::DoNotOptimize(parsed);
     }
     counting = false;
@@ -682,9 +699,15 @@ void BM_LoginLongestApply(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_LoginParseOnTwoThreads)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoginParseOnTwoThreads)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoginLongestApply)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChecksumItemTpls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FnvItemTpls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdlerItemTpls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseItemTpls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeItemTplsFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildItemTplsTable)->Unit(benchmark::kMillisecond);

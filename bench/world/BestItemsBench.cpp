@@ -6,7 +6,8 @@
 // tradable, every offer's item among them), with the slot cache filled:
 // its items per second are proposals per second. The baselines in the same
 // run: BM_ItemsBySlotCached, the cached slot lookup alone,
-// BM_ItemsBySlotFill, the first scan of the 30,000 templates for a slot, and
+// BM_ItemsBySlotFill, the first scan of the 30,000 templates for a slot (a
+// slot never asked before, each time), and
 // BM_OneScanOfTheOffers, one walk of the 10,000 offers.
 #include "amf/Amf.h"
 #include "platform/base/FileUtils.h"
@@ -85,7 +86,9 @@ BENCHMARK(BM_ItemsBySlotCached);
 
 void BM_ItemsBySlotFill(benchmark::State& state) {
     World& world = benchWorld();
-    int slotId = 1000;
+    // Every call asks a slot no earlier one asked, across the library's runs
+    // and repetitions too: none is answered from the cache.
+    static int slotId = 1000;
     for (auto _ : state) benchmark::DoNotOptimize(world.getItemsBySlotId(++slotId).size());
     state.SetItemsProcessed(state.iterations());
 }
