@@ -83,7 +83,18 @@ AmfLoaderBase::AmfLoaderBase(std::string loadText) : LoadItemInterface(std::move
     pending_.max_load_factor(1.0f);
 }
 
-AmfLoaderBase::~AmfLoaderBase() = default;
+AmfLoaderBase::~AmfLoaderBase() {
+    releaseRetired_();
+}
+
+void AmfLoaderBase::retire_(std::shared_ptr<void> table) {
+    if (table) retired_.push_back(std::move(table));
+}
+
+void AmfLoaderBase::releaseRetired_() {
+    for (auto& table : retired_) Detail::releaseOnWorker(std::move(table));
+    retired_.clear();
+}
 
 boost::optional<std::string> AmfLoaderBase::getAmfFileName(std::string const& key, bool force) {
     using Morvik::MakeAmf::Detail::findKey;
@@ -135,11 +146,13 @@ void AmfLoaderBase::onFileReceived(std::string const& fileName, FileData const& 
             // Not the parsed table: the parse failed on its worker. The old
             // table stays and the file can be asked for again.
             if (inFileNames(fileName)) dropFailed_(fileName, "it could not be parsed");
+            if (getIsAllFilesReceived()) releaseRetired_();
             return;
         }
         pending_.erase(entry);
     }
     LoadItemInterface::onFileReceived(fileName, data, size);
+    if (getIsAllFilesReceived()) releaseRetired_();
 }
 
 void AmfLoaderBase::onFileError(std::error_condition const& condition, std::string const& fileName,
@@ -147,10 +160,13 @@ void AmfLoaderBase::onFileError(std::error_condition const& condition, std::stri
     if (isSkipOnDebug) {
         if (inFileNames(fileName))
             dropFailed_(fileName, condition ? condition.message() : "it failed");
+        if (getIsAllFilesReceived()) releaseRetired_();
         return;
     }
     logFailure("template file " + fileName + " failed to load: " + condition.message());
     LoadItemInterface::onFileError(condition, fileName, false, fileInfo);
+    // The load waits on a retry: what was retired so far is freed now.
+    releaseRetired_();
 }
 
 void AmfLoaderBase::dropFailed_(std::string const& fileName, std::string const& why) {

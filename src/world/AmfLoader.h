@@ -12,8 +12,12 @@
 //
 // A file that fails keeps its registration: World keeps the key's old table
 // until a retry (tryReinitErrorFiles) brings the file in. A table replaced by
-// a newly applied one is freed at once, on the background worker rather than
-// on the GL thread, even while its file's result is still held elsewhere.
+// a newly applied one leaves its file's result at once, even while the
+// resource layer still holds that result; it is freed on the background
+// worker rather than on the GL thread, once no file of the load is still
+// being parsed (every file in or failed, or the load waiting on a retry, or
+// the loader gone): its records' frees would otherwise contend with the
+// parse of the next files for the allocator's locks.
 #pragma once
 
 #include "resources/io/URI.h"
@@ -99,13 +103,19 @@ public:
 protected:
     // Leaves a failed file of this round out of the list, logged.
     void dropFailed_(std::string const& fileName, std::string const& why);
+    // Keeps a table an apply step replaced until no file is being parsed;
+    // `table` must be its only owner.
+    void retire_(std::shared_ptr<void> table);
 
 private:
     // The file list becomes every registered file; the total follows.
     void listPending_();
+    // Hands the retired tables to the background worker to free.
+    void releaseRetired_();
 
     std::unordered_map<std::string, LoadInfo> pending_;
     std::vector<std::string> failedFiles_;
+    std::vector<std::shared_ptr<void>> retired_;
 };
 
 // The 182 template keys, each bound to its World setter.
@@ -179,15 +189,14 @@ void AmfLoaderBase::addAmfParsed(boost::optional<std::string> const& fileName, A
     if (!fileName) return;
     addAmfFromFileName(
         fileName, std::move(parse),
-        [apply = std::move(apply)](boost::any const& value, std::string const& name) -> bool {
+        [this, apply = std::move(apply)](boost::any const& value, std::string const& name) -> bool {
             auto const* shared = boost::any_cast<std::shared_ptr<T>>(&value);
             if (shared == nullptr || !*shared) return false;
             apply(std::move(**shared), name);
             // The setter swapped the old table into the result, which the
             // resource layer's event and operation still hold: it leaves them
-            // now and is freed on the worker, so a second login never keeps
-            // two whole sets of tables.
-            Detail::releaseOnWorker(std::make_shared<T>(std::move(**shared)));
+            // now, to be freed on the worker once the parse is over.
+            retire_(std::make_shared<T>(std::move(**shared)));
             return true;
         });
 }

@@ -467,6 +467,36 @@ TEST_F(TemplateLoaderTest, AnAppliedTableLetsGoOfTheOneItReplaced) {
     templates_test::drainBackgroundWorker();
 }
 
+// The tables a login replaced are freed on the background worker only once
+// no file of the login is still being parsed, where their frees would
+// contend with the parse; the table that replaced one is never freed.
+TEST_F(TemplateLoaderTest, ReplacedTablesAreFreedOnceTheLastFileIsIn) {
+    struct Table {
+        std::shared_ptr<int> token; // expires when the table holding it is freed
+    };
+    Table current{std::make_shared<int>(1)};
+    std::weak_ptr<int> const first = current.token;
+    auto item = std::make_shared<AmfLoaderBase>("load");
+    ResourcesNeedData::Amf const parse{[](core::Amf const&) { return boost::any(); }};
+    auto apply = [&current](Table&& table, std::string const&) { std::swap(current, table); };
+    item->addAmfParsed<Table>(std::string("a.amf"), apply, parse);
+    item->addAmfParsed<Table>(std::string("b.amf"), apply, parse);
+    item->initLoad();
+    auto result = [](int token) {
+        return boost::any(std::make_shared<Table>(Table{std::make_shared<int>(token)}));
+    };
+
+    item->onFileReceived("a.amf", result(2), std::nullopt);
+    templates_test::drainBackgroundWorker();
+    EXPECT_FALSE(first.expired()) << "b.amf is still to come";
+    std::weak_ptr<int> const second = current.token;
+    item->onFileReceived("b.amf", result(3), std::nullopt);
+    templates_test::drainBackgroundWorker();
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(second.expired());
+    EXPECT_EQ(*current.token, 3);
+}
+
 TEST_F(TemplateLoaderTest, RegistrationAndResultsThatDoNotFit) {
     auto item = std::make_shared<AmfLoaderBase>("load");
     AmfLoaderBase& loader = *item;
