@@ -19,6 +19,7 @@
 // ("peakHeapMB", inputs aside).
 #include "amf/Amf.h"
 #include "amf/Strap.h"
+#include "app/thread/LargestFirstQueue.h"
 #include "platform/base/FileUtils.h"
 #include "support/Baselines.h"
 #include "support/CountingHeap.h"
@@ -32,10 +33,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <thread>
@@ -566,9 +569,9 @@ std::map<std::string, ResourcesNeedData> needDataByName(AmfLoader const& loader)
 
 // How the login's files are shared out between its two workers.
 enum class Sharing {
-    // One queue, largest first: the largest files start at once and the
-    // small ones fill in beside them, so neither worker waits long on the
-    // other at the end.
+    // The loader's own workers (LargestFirstQueue), every file pushed at
+    // once: the largest files start at once and the small ones fill in
+    // beside them, so neither worker waits long on the other at the end.
     OneQueueLargestFirst,
     // Every other file in key-table order to each: the split of earlier
     // figures, kept to compare.
@@ -576,23 +579,21 @@ enum class Sharing {
 };
 
 // Parse step of every file of the login, from its bytes (decoded first for a
-// registration without a parse over bytes), on two workers.
+// registration without a parse over bytes), on two workers. The step over
+// bytes copies them first, as it does on the resource layer's thread.
 std::vector<boost::any> parseLogin(std::map<std::string, ResourcesNeedData> const& needs,
                                    Sharing sharing = Sharing::OneQueueLargestFirst) {
     LoginSet const& set = loginSet();
     std::vector<boost::any> parsed(set.files.size());
-    std::vector<std::size_t> order(set.files.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    if (sharing == Sharing::OneQueueLargestFirst)
-        std::stable_sort(order.begin(), order.end(), [&set](std::size_t a, std::size_t b) {
-            return set.files[a].bytes.size() > set.files[b].bytes.size();
-        });
-    std::atomic<std::size_t> next{0};
     auto parseOne = [&](std::size_t i) {
         LoginSet::File const& file = set.files[i];
         auto const& amf = *needs.at(file.name).amf();
         if (amf.fromBytes) {
-            parsed[i] = amf.fromBytes(file.bytes.data(), file.bytes.size(), true);
+            boost::any result = amf.fromBytes(file.bytes.data(), file.bytes.size(), true);
+            using Deferred = std::shared_ptr<Detail::DeferredTemplateParse>;
+            if (auto const* deferred = boost::any_cast<Deferred>(&result))
+                result = (*deferred)->run();
+            parsed[i] = std::move(result);
             return;
         }
         Amf value;
@@ -600,18 +601,30 @@ std::vector<boost::any> parseLogin(std::map<std::string, ResourcesNeedData> cons
         if (value.decode(file.bytes.data(), length) != length) return;
         parsed[i] = amf.convert(value);
     };
-    auto worker = [&](std::size_t from) {
-        if (sharing == Sharing::FixedSplit) {
-            for (std::size_t i = from; i < order.size(); i += 2) parseOne(i);
-            return;
-        }
-        for (std::size_t taken; (taken = next.fetch_add(1)) < order.size();)
-            parseOne(order[taken]);
-    };
-    std::thread first(worker, 0);
-    std::thread second(worker, 1);
-    first.join();
-    second.join();
+    if (sharing == Sharing::FixedSplit) {
+        auto worker = [&](std::size_t from) {
+            for (std::size_t i = from; i < set.files.size(); i += 2) parseOne(i);
+        };
+        std::thread first(worker, 0);
+        std::thread second(worker, 1);
+        first.join();
+        second.join();
+        return parsed;
+    }
+    std::mutex mutex;
+    std::condition_variable done;
+    std::size_t left = set.files.size();
+    {
+        LargestFirstQueue workers(AmfLoader::kParseWorkers);
+        for (std::size_t i = 0; i < set.files.size(); ++i)
+            workers.push(set.files[i].bytes.size(), [&, i] {
+                parseOne(i);
+                std::lock_guard<std::mutex> lock(mutex);
+                if (--left == 0) done.notify_all();
+            });
+        std::unique_lock<std::mutex> lock(mutex);
+        done.wait(lock, [&] { return left == 0; });
+    }
     return parsed;
 }
 
@@ -619,7 +632,8 @@ std::vector<boost::any> parseLogin(std::map<std::string, ResourcesNeedData> cons
 void BM_LoginParseOnTwoThreads(benchmark::State& state) {
     auto const loader = registeredLoader();
     auto const needs = needDataByName(*loader);
-    Sharing const sharing = state.range(0) == 1 ? Sharing::FixedSplit : Sharing::OneQueueLargestFirst;
+    Sharing const sharing =
+        state.range(0) == 1 ? Sharing::FixedSplit : Sharing::OneQueueLargestFirst;
     for (auto _ : state) {
         std::vector<boost::any> parsed = parseLogin(needs, sharing);
         benchmark::DoNotOptimize(parsed);

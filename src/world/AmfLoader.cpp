@@ -10,6 +10,8 @@
 #include "app/screen/ScreenPort.h"
 #include "app/text/Translate.h"
 #include "app/thread/BackgroundTasks.h"
+#include "app/thread/Dispatcher.h"
+#include "network/core/NetworkErrors.h"
 #include "network/game/MorvikServer.h"
 #include "network/shards/Shards.h"
 #include "resources/io/ResourceManager.h"
@@ -89,6 +91,11 @@ AmfLoaderBase::~AmfLoaderBase() {
 
 void AmfLoaderBase::retire_(std::shared_ptr<void> table) {
     if (table) retired_.push_back(std::move(table));
+}
+
+ResourcesNeedData const* AmfLoaderBase::needDataOf_(std::string const& fileName) const {
+    auto const entry = pending_.find(fileName);
+    return entry == pending_.end() ? nullptr : &entry->second.needData;
 }
 
 void AmfLoaderBase::releaseRetired_() {
@@ -194,9 +201,23 @@ std::vector<std::string> AmfLoaderBase::getPendingFileNames() const {
 // ---- AmfLoader ----
 
 namespace {
-// The parse steps of a key: from the file's bytes, or from the decoded file.
+// The parse steps of a key: from the decoded file at once, or from the
+// file's bytes later, on the loader's workers.
 template <class T> ResourcesNeedData::Amf templateParse() {
-    return {&Morvik::Templates::parseTemplateValue<T>, &Morvik::Templates::parseTemplateBytes<T>};
+    return {&Morvik::Templates::parseTemplateValue<T>,
+            [](char const* data, std::size_t size, bool whole) -> boost::any {
+                // On the resource layer's thread: a copy that fails to
+                // allocate is a failed file, not an escaped exception.
+                try {
+                    auto deferred = std::make_shared<Detail::DeferredTemplateParse>();
+                    deferred->bytes.assign(data, data + size);
+                    deferred->whole = whole;
+                    deferred->parse = &Morvik::Templates::parseTemplateBytes<T>;
+                    return boost::any(std::move(deferred));
+                } catch (...) {
+                    return boost::any();
+                }
+            }};
 }
 } // namespace
 
@@ -221,7 +242,66 @@ void AmfLoader::detail_addAmf(std::string const& key,
         templateParse<T>());
 }
 
-AmfLoader::AmfLoader() : AmfLoaderBase(Morvik::translate("Мир обновляется")) {}
+AmfLoader::AmfLoader()
+    : AmfLoaderBase(Morvik::translate("Мир обновляется")),
+      self_(std::make_shared<AmfLoader*>(this)) {}
+
+AmfLoader::~AmfLoader() = default;
+
+void AmfLoader::onFileReceived(std::string const& fileName, FileData const& data,
+                               std::optional<std::uint64_t> size) {
+    auto const* any = std::get_if<boost::any>(&data);
+    auto const* deferred =
+        any ? boost::any_cast<std::shared_ptr<Detail::DeferredTemplateParse>>(any) : nullptr;
+    if (deferred == nullptr || !*deferred) {
+        AmfLoaderBase::onFileReceived(fileName, data, size);
+        return;
+    }
+    // Counted once its table is back. A file asked for again while its
+    // first copy is still parsing waits for that one.
+    if (needDataOf_(fileName) == nullptr || !parsing_.insert(fileName).second) return;
+    // Here, on the GL thread, before a worker can be the first to ask: the
+    // dispatcher's main thread is the one that asked first.
+    auto& dispatcher = Morvik::Thread::Dispatcher::getInstance();
+    std::shared_ptr<Detail::DeferredTemplateParse> job = *deferred;
+    std::size_t const bytes = job->bytes.size();
+    std::weak_ptr<AmfLoader*> weak = self_;
+    workers_.push(bytes, [job = std::move(job), weak, fileName, &dispatcher]() mutable {
+        boost::any table = job->run();
+        bool const whole = job->whole;
+        job.reset(); // the bytes go with the parse, on the worker
+        dispatcher.postTask([weak, fileName, table = std::move(table), whole]() mutable {
+            if (auto self = weak.lock()) (*self)->parsed_(fileName, std::move(table), whole);
+        });
+    });
+}
+
+void AmfLoader::parsed_(std::string const& fileName, boost::any table, bool whole) {
+    parsing_.erase(fileName);
+    ResourcesNeedData const* needData = needDataOf_(fileName);
+    if (needData == nullptr) return;
+    auto const model = Model::sharedInstance();
+    if (!table.empty()) {
+        model->scheduleEvent(EvtResourceAmf,
+                             {{"url", fileName}, {"success", true}, {"amfData", std::move(table)}});
+        return;
+    }
+    URI const uri(fileName);
+    if (whole && !uri.isLocal()) {
+        // A cached copy that does not parse: forgotten, and the file asked
+        // for again (from the server).
+        ResourceManager& manager = ResourceManager::sharedInstance();
+        manager.removeFileFromFileCache(uri);
+        manager.readFile(fileName, *needData);
+        return;
+    }
+    // A download's bytes fail with no condition, a local file's as unread.
+    std::error_condition const condition =
+        whole ? Morvik::Network::Error::make_error_condition(Morvik::Network::Error::ReadFileError)
+              : std::error_condition();
+    model->scheduleEvent(EvtResourceAmf,
+                         {{"url", fileName}, {"success", false}, {"error_condition", condition}});
+}
 
 void AmfLoader::initLoad() {
 #define MORVIK_AMF_LOADER_ADD_(order, key, state, kind, Type, Table, Lookup, Setter)               \

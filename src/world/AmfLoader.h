@@ -18,8 +18,17 @@
 // being parsed (every file in or failed, or the load waiting on a retry, or
 // the loader gone): its records' frees would otherwise contend with the
 // parse of the next files for the allocator's locks.
+//
+// The template loader (AmfLoader) parses its files on two workers of its own,
+// fed from one queue, the largest waiting file first: the resource layer's
+// thread (the IO thread for a cached file, the network worker for a
+// download) only copies the file's bytes, and the parsed table comes back as
+// the file's result (event 293) on the GL thread. A file whose bytes do not
+// parse is treated as the resource layer treats it: a cached copy is
+// forgotten and the file asked for again, a download fails.
 #pragma once
 
+#include "app/thread/LargestFirstQueue.h"
 #include "resources/io/URI.h"
 #include "resources/loading/LoadItemInterface.h"
 #include "world/World.h"
@@ -35,6 +44,7 @@
 #include <string>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -106,6 +116,8 @@ protected:
     // Keeps a table an apply step replaced until no file is being parsed;
     // `table` must be its only owner.
     void retire_(std::shared_ptr<void> table);
+    // What a registered file is read with; null for a file not registered.
+    ResourcesNeedData const* needDataOf_(std::string const& fileName) const;
 
 private:
     // The file list becomes every registered file; the total follows.
@@ -123,12 +135,17 @@ class AmfLoader : public AmfLoaderBase {
 public:
     // Load text: the translation of "Мир обновляется".
     AmfLoader();
+    ~AmfLoader() override;
 
     // Registers every loaded key of the key table in table order, then holds
     // the game back (World::setIsNeedDelayStartGame) until finishLoad.
     void initLoad() override;
     // The version check, with the application's own version.
     void finishLoad() override;
+    // A file's bytes still to parse (Detail::DeferredTemplateParse) go to the
+    // loader's workers, once a file; every other result is the base's.
+    void onFileReceived(std::string const& fileName, FileData const& data,
+                        std::optional<std::uint64_t> size) override;
     // The version check for an application of version `actual`: an empty one
     // lets the game start; one below "androidMin" shows the forced update
     // alert and keeps the game from starting; one below "androidCurrent"
@@ -141,6 +158,20 @@ public:
     template <class T>
     void detail_addAmf(std::string const& key,
                        void (World::*setter)(T&&, std::string const& fileName));
+
+    // Parse workers: how many the loader keeps busy.
+    static constexpr std::size_t kParseWorkers = 2;
+
+private:
+    // On the GL thread: a file's parse is over (`table` empty when it failed).
+    void parsed_(std::string const& fileName, boost::any table, bool whole);
+
+    // Files queued or being parsed.
+    std::unordered_set<std::string> parsing_;
+    // Parse results reach the loader only while it lives.
+    std::shared_ptr<AmfLoader*> self_;
+    // Last: joined before the members above go.
+    LargestFirstQueue workers_{kParseWorkers};
 };
 
 // Version texts: "1.2.3" is {1, 2, 3}; empty pieces and pieces that do not
@@ -152,6 +183,17 @@ bool checkVersion(std::string const& actual, std::string const& required);
 bool versionIsCorrect(std::vector<int> const& actualParts, std::vector<int> const& requiredParts);
 
 namespace Detail {
+// What the template loader's parse step over bytes gives the resource layer's
+// thread: a copy of the file's bytes, parsed later on the loader's workers.
+struct DeferredTemplateParse {
+    std::vector<char> bytes;
+    bool whole = false;
+    boost::any (*parse)(char const* data, std::size_t size, bool whole) = nullptr;
+    // The parse step's result: the shared table, or none for a failed file.
+    boost::any run() const {
+        return parse ? parse(bytes.data(), bytes.size(), whole) : boost::any();
+    }
+};
 // Frees a table the loader replaced on the background worker, so the GL
 // thread does not spend a frame or more freeing a large table's records.
 // `table` must be its only owner.
@@ -171,15 +213,16 @@ template <class T, class Apply>
 void AmfLoaderBase::addAmfFromFileName_NEW_1(boost::optional<std::string> const& fileName,
                                              Apply apply, FromBytes fromBytes) {
     ResourcesNeedData::Amf parse{[](core::Amf const& amf) -> boost::any {
-        // Runs on a worker: builds only new objects. A throw from a record
-        // constructor (allocation, an expression) must not escape into the
-        // worker; no value is a failed file.
-        try {
-            return boost::any(std::make_shared<T>(amf));
-        } catch (...) {
-            return boost::any();
-        }
-    }, std::move(fromBytes)};
+                                     // Runs on a worker: builds only new objects. A throw from a
+                                     // record constructor (allocation, an expression) must not
+                                     // escape into the worker; no value is a failed file.
+                                     try {
+                                         return boost::any(std::make_shared<T>(amf));
+                                     } catch (...) {
+                                         return boost::any();
+                                     }
+                                 },
+                                 std::move(fromBytes)};
     addAmfParsed<T>(fileName, std::move(apply), std::move(parse));
 }
 

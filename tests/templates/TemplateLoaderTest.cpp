@@ -5,6 +5,7 @@
 #include "TemplateValues.h"
 
 #include "app/bus/Model.h"
+#include "app/thread/Dispatcher.h"
 #include "gui/main/MainGUI.h"
 #include "network/game/MorvikServer.h"
 #include "network/shards/Shards.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -547,6 +549,62 @@ TEST_F(TemplateLoaderTest, TheParseStepNeverThrowsIntoItsWorker) {
         ASSERT_NE(settings, nullptr);
         EXPECT_TRUE((*settings)->empty()) << file.dump();
     }
+}
+
+// The resource layer's thread only copies a file's bytes: the loader parses
+// them on its own workers and the table comes back as the file's result on
+// this thread. A copy asked for again while the first still parses waits for
+// that one; a download that does not parse fails and keeps the old table.
+TEST_F(TemplateLoaderTest, FilesParseOnTheLoadersWorkersAndComeBackAsResults) {
+    world.setConfig(object({{"templates", object({{"itemKinds", object({{"mtime", 3}})},
+                                                  {"itemGroups", object({{"mtime", 4}})},
+                                                  {"looks", object({{"mtime", 5}})}})}}));
+    world.setLooks(AmfLongMap<Look>(object({{"1", object({{"title", "old look"}})}})));
+    FailureListener failures;
+    std::map<std::string, ResourcesNeedData> asked;
+    auto loaderItem = std::make_shared<AmfLoader>();
+    LoadController controller([&](std::string const& url, ResourcesNeedData const& needData) {
+        asked.insert_or_assign(url, needData);
+    });
+    controller.startLoad({}, {loaderItem});
+    ASSERT_EQ(asked.size(), 3u);
+    // As the network worker hands a download over: the parse step over bytes.
+    auto downloaded = [&](std::string const& url, Amf const& value, bool truncate) {
+        std::vector<char> bytes = encodeFile(value);
+        if (truncate) bytes.resize(bytes.size() / 2);
+        deliver(url, asked.at(url).amf()->fromBytes(bytes.data(), bytes.size(), false));
+    };
+    Amf const kinds = object({{"7", object({{"title", "new kind"}})}});
+    downloaded("itemKinds.amf?ux=3", kinds, false);
+    downloaded("itemKinds.amf?ux=3", kinds, false);
+    downloaded("itemGroups.amf?ux=4", object({{"8", object({{"title", "new group"}})}}), false);
+    downloaded("looks.amf?ux=5", object({{"2", object({{"title", "new look"}})}}), true);
+    EXPECT_EQ(loaderItem->getReceivedFileCount(), 0u) << "nothing counts before its parse";
+
+    auto const pumpUntil = [&](std::function<bool()> const& done) {
+        for (int round = 0; round < 5000 && !done(); ++round) {
+            Morvik::Thread::Dispatcher::getInstance().update();
+            Model::sharedInstance()->update(0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    pumpUntil([&] { return failures.urls.size() == 1 && loaderItem->getReceivedFileCount() == 2; });
+    EXPECT_EQ(loaderItem->getReceivedFileCount(), 2u) << "the second copy applied nothing";
+    ASSERT_NE(world.getItemKindById(7), nullptr);
+    EXPECT_EQ(world.getItemKindById(7)->get<1>(), "new kind");
+    ASSERT_NE(world.getItemGroupById(8), nullptr);
+    EXPECT_EQ(failures.urls, (std::vector<std::string>{"looks.amf?ux=5"}));
+    EXPECT_EQ(world.getLookById(1)->get<1>(), "old look");
+    EXPECT_FALSE(controller.isFinish());
+
+    ASSERT_TRUE(controller.tryPause());
+    controller.retryAfterPause();
+    downloaded("looks.amf?ux=5", object({{"2", object({{"title", "new look"}})}}), false);
+    pumpUntil([&] { return controller.isFinish(); });
+    EXPECT_TRUE(controller.isFinish());
+    ASSERT_NE(world.getLookById(2), nullptr);
+    EXPECT_EQ(world.getLookById(2)->get<1>(), "new look");
+    templates_test::drainBackgroundWorker();
 }
 
 // ---- the version check ----
