@@ -482,8 +482,25 @@ private:
     };
     void grow();
 
+    // The keys of the last keyed array written at each of the first nesting
+    // levels, with their reference indexes: a table's records mostly repeat
+    // the keys of the one before, in order, and those take their reference
+    // from here without the table. Like the slots, they point at texts of the
+    // values encoded with this environment.
+    struct KeyRef {
+        std::uint64_t bits;
+        char const* data;
+        std::uint32_t size;
+        int index;
+    };
+    static constexpr unsigned kKeyLevels = 4;
+    static constexpr unsigned kKeysPerLevel = 32;
+
     std::vector<Slot> slots_;
     int count_ = 0;
+    unsigned level_ = 0;
+    unsigned keyCount_[kKeyLevels] = {};
+    KeyRef keys_[kKeyLevels][kKeysPerLevel]; // the first keyCount_ of a level are set
 };
 
 // The reference tables of one decoding, and the bounds that keep a hostile

@@ -200,20 +200,46 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         }
     }
 
-    static void encodeStrBody(Strap& out, std::string_view value, Amf::EncodeEnv& env) {
+    // Gives the reference index the text has from now on, -1 when it has
+    // none that a later reference could name.
+    static int encodeStrBody(Strap& out, std::string_view value, Amf::EncodeEnv& env) {
         char head[16];
         if (value.empty() || value.size() >= static_cast<std::size_t>(kU29Limit)) {
             out.append('\x01');
-            return;
+            return -1;
         }
         int index = strIndex(env, value);
         if (index >= 0 && index < kU29Limit) {
             out.append(head, putU29(index * 2, head));
-            return;
+            return index;
         }
         int length = static_cast<int>(value.size());
         out.append(head, putU29(length * 2 + 1, head));
         out.append(value.data(), length);
+        // Just entered: the last index given.
+        return index < 0 && env.count_ - 1 < kU29Limit ? env.count_ - 1 : -1;
+    }
+
+    // A member's key: by the reference the same key had at this place in the
+    // last keyed array of this level, or through the string table.
+    static void encodeKey(Strap& out, AmfKey const& key, Amf::EncodeEnv& env, unsigned level,
+                          std::size_t place, unsigned known) {
+        using KeyRef = Amf::EncodeEnv::KeyRef;
+        if (place < known) {
+            KeyRef const& last = env.keys_[level][place];
+            if (last.index >= 0 &&
+                (last.bits == key.bits_ ||
+                 (last.size == key.size() && sameBytes(last.data, key.data(), last.size)))) {
+                char head[8];
+                out.append(head, putU29(last.index * 2, head));
+                return;
+            }
+        }
+        std::string_view const text = key.view();
+        int const index = encodeStrBody(out, text, env);
+        if (place < Amf::EncodeEnv::kKeysPerLevel)
+            env.keys_[level][place] =
+                KeyRef{key.bits_, text.data(), static_cast<std::uint32_t>(text.size()), index};
     }
 
     static void encodeValue(Amf const& value, Strap& out, Amf::EncodeEnv& env) {
@@ -258,15 +284,27 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             int count = static_cast<int>(array.dense.size());
             out.append(head, 1 + putU29(count * 2 + 1, head + 1));
             Amf::Keyed const& keyed = array.assoc;
+            unsigned const level = env.level_;
+            bool const remembers = level < Amf::EncodeEnv::kKeyLevels;
+            unsigned const known = remembers ? env.keyCount_[level] : 0;
+            std::size_t place = 0;
+            ++env.level_;
             for (std::size_t i = 0; i < keyed.size_; ++i) {
                 // A built value's entries lie apart on the heap, behind the
                 // index: ask for the next ones while this one is written.
                 if (keyed.index_ && i + 2 < keyed.size_) __builtin_prefetch(keyed.index_[i + 2]);
                 auto const& [key, member] = *keyed.at(i);
                 if (key.empty() || key.size() >= static_cast<std::size_t>(kU29Limit)) continue;
-                encodeStrBody(out, key, env);
+                if (remembers)
+                    encodeKey(out, key, env, level, place++, known);
+                else
+                    encodeStrBody(out, key, env);
                 encodeValue(member, out, env);
             }
+            --env.level_;
+            if (remembers && place > known)
+                env.keyCount_[level] = static_cast<unsigned>(
+                    std::min<std::size_t>(place, Amf::EncodeEnv::kKeysPerLevel));
             out.append('\x01');
             for (Amf const& element : array.dense) encodeValue(element, out, env);
             return;
@@ -434,11 +472,28 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         env.deepest_ = std::max(savedDeepest, env.deepest_);
     }
 
+    // The inline key of a text of at most AmfKey::kInline bytes, built from
+    // whole-word loads, as AmfKey's own assign builds it byte by byte.
+    static AmfKey inlineKey(std::string_view text) {
+        std::size_t const size = text.size();
+        char const* p = text.data();
+        std::uint64_t word = 0;
+        if (size >= 4) {
+            word = load32(p) | (load32(p + size - 4) << (8 * (size - 4)));
+        } else if (size > 0) {
+            word = std::uint64_t{static_cast<unsigned char>(p[0])} |
+                   (std::uint64_t{static_cast<unsigned char>(p[size / 2])} << (8 * (size / 2))) |
+                   (std::uint64_t{static_cast<unsigned char>(p[size - 1])} << (8 * (size - 1)));
+        }
+        AmfKey key;
+        key.bits_ = word << 8 | size << 1 | AmfKey::kInlineTag;
+        return key;
+    }
     // The key of a member read at `tableIndex` of the string table: inline
     // when short, else the text stored for that index, stored now when this
     // is the first member to name it.
     static AmfKey keyOf(Env& env, std::string_view key, std::size_t tableIndex) {
-        if (key.size() <= AmfKey::kInline) return AmfKey(key);
+        if (key.size() <= AmfKey::kInline) return inlineKey(key);
         if (tableIndex >= env.keyTexts_.size()) env.keyTexts_.resize(env.strs_.size());
         char const*& text = env.keyTexts_[tableIndex];
         if (!text) {

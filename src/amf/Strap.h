@@ -55,7 +55,10 @@ public:
 
     // Appending 0 bytes to a buffer without a chunk creates its first, empty
     // chunk. More than 2,147,483,647 bytes in all throws std::length_error.
-    void append(char const* data, int length) {
+    // The encoder appends a few bytes at a time: these are always inlined
+    // (left to itself the compiler makes them a call through the library's
+    // symbol table), and only a full chunk takes the call.
+    [[gnu::always_inline]] void append(char const* data, int length) {
         if (last_ && length > 0 && length <= kChunkSize - last_->used) {
             copy(last_->data + last_->used, data, length);
             last_->used += length;
@@ -64,8 +67,10 @@ public:
         }
         appendSlow(data, length);
     }
-    void append(void const* data, int length) { append(static_cast<char const*>(data), length); }
-    void append(char byte) {
+    [[gnu::always_inline]] void append(void const* data, int length) {
+        append(static_cast<char const*>(data), length);
+    }
+    [[gnu::always_inline]] void append(char byte) {
         if (last_ && last_->used < kChunkSize) {
             last_->data[last_->used++] = byte;
             ++size_;
@@ -88,7 +93,7 @@ public:
 private:
     // The encoder appends mostly a few bytes at a time: copy those with a couple
     // of fixed-size moves instead of a library call.
-    static void copy(char* to, char const* from, int length) {
+    [[gnu::always_inline]] static void copy(char* to, char const* from, int length) {
         if (length > 16) {
             std::memcpy(to, from, static_cast<std::size_t>(length));
         } else if (length >= 8) {

@@ -446,6 +446,47 @@ TEST(AmfDecodeTest, RepeatedStringsOfATableDecode) {
     EXPECT_EQ(encoded(value), bytes);
 }
 
+// Records that repeat some of the keys of the record before them, at the
+// same place or elsewhere, with more keys than the encoder remembers and
+// nested deeper than it remembers: every key text is written once, and the
+// references decode back to the same keys, built or decoded.
+TEST(AmfEncodeTest, KeysRepeatedFromRecordToRecord) {
+    std::vector<std::string> const names = {"id",           "a",         "tradable", "stackable",
+                                            "durability",   "minDamage", "b",        "maxDamage",
+                                            "descriptionX", "z"};
+    Amf table;
+    for (int r = 0; r < 60; ++r) {
+        Amf& record = table.add();
+        // A shape of its own every few records: keys dropped, shifted, or
+        // many more than the others.
+        int const shape = r % 5;
+        std::size_t const count = shape == 4 ? 40 : names.size() - static_cast<std::size_t>(shape);
+        for (std::size_t k = 0; k < count; ++k) {
+            std::string const key =
+                k < names.size() ? names[(k + static_cast<std::size_t>(shape)) % names.size()]
+                                 : "extra" + std::to_string(k);
+            record[key] = static_cast<int>(k) + r;
+        }
+        Amf* nested = &record["inner"];
+        for (int depth = 0; depth < 6; ++depth) {
+            (*nested)[depth % 2 ? "left" : "tradable"] = depth;
+            (*nested)["stackable"] = r;
+            nested = &(*nested)["next"];
+        }
+    }
+    std::string const bytes = encoded(table);
+    for (std::string const& name : names) {
+        std::size_t const first = bytes.find(name);
+        ASSERT_NE(first, std::string::npos) << name;
+        // A shorter name may sit inside a longer one ("b" in "stackable").
+        if (name.size() > 2) EXPECT_EQ(bytes.find(name, first + 1), std::string::npos) << name;
+    }
+    Amf value;
+    ASSERT_EQ(decodeAll(value, bytes), static_cast<int>(bytes.size()));
+    EXPECT_EQ(value.dump(), table.dump());
+    EXPECT_EQ(encoded(value), bytes) << "a decoded table writes the same bytes";
+}
+
 TEST(AmfDecodeTest, KeyMetTwice) {
     Amf value;
     // A plain first value is decoded over.
