@@ -107,8 +107,8 @@ void FightUserVO::setUser(std::shared_ptr<BaseEvent> const& record) {
     }
     withKey(amf, "state", [&](core::Amf const& v) {
         int const s = static_cast<int>(v);
-        HpRate_ = s & 0x7f;
-        MpRate_ = (s >> 7) & 0x7f;
+        setHpRate(s & 0x7f);
+        setMpRate((s >> 7) & 0x7f);
         if (HpRate_ == 0) setDead(1);
     });
     mergePairState(amf, *record);
@@ -289,11 +289,11 @@ void FightUserVO::calcHpMpRate() {
     if (persWithRealHp()) {
         if (Hp_ >= 0 && MaxHp_ >= 1) {
             int const rate = percent(Hp_, MaxHp_);
-            HpRate_ = Hp_ > 0 ? std::max(rate, 1) : rate;
+            setHpRate(Hp_ > 0 ? std::max(rate, 1) : rate);
         }
         if (MaxMp_ >= 1) {
             int const rate = percent(Mp_, MaxMp_);
-            MpRate_ = Mp_ > 0 ? std::max(rate, 1) : rate;
+            setMpRate(Mp_ > 0 ? std::max(rate, 1) : rate);
         }
     }
     dispatchEvent(EvtFighterChanged, EventData{});
