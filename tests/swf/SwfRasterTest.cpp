@@ -164,16 +164,18 @@ TEST(SwfRaster, MaskSubmissionsPastTheWorkBudgetCutTheStage) {
         append(t, placeAt(3 + 2 * i, 1));
     }
     Stage stage(t);
-    RecordingHandler handler;
-    swf::DisplayContext context(handler, 100);
-    stage.root->getRootMovie()->display(context, {}, {});
-    EXPECT_TRUE(context.cut);
-    EXPECT_EQ(std::count(handler.calls.begin(), handler.calls.end(), "begin_submit_mask"), 100);
     stage.draw();
     EXPECT_GT(std::count(stage.handler.calls.begin(), stage.handler.calls.end(),
                          "begin_submit_mask"),
               400)
         << "within the movie's own budget all is drawn";
+    stage.handler.clear();
+    swf::DisplayContext context(stage.handler, 100);
+    stage.root->getRootMovie()->display(context, {}, {});
+    EXPECT_TRUE(context.cut);
+    EXPECT_EQ(std::count(stage.handler.calls.begin(), stage.handler.calls.end(),
+                         "begin_submit_mask"),
+              100);
 }
 
 TEST(SwfRaster, CoordinatesPastSixteenBitsAreFoldedIntoTheMatrix) {
