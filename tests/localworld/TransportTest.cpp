@@ -15,6 +15,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -87,6 +88,31 @@ TEST(LocalWorldTcpChannel, IdleConnectionsAndFramesWhoseBytesStopAreClosed) {
     sendText(short_, std::string("\x00\x10\x00\x00", 4) + std::string(10, 'x'));
     EXPECT_TRUE(closedWithin(short_, 3000ms));
     for (int fd : {idle, short_}) ::close(fd);
+}
+
+TEST(LocalWorldTcpChannel, AcceptsAgainOnceDescriptorsAreFreeAgain) {
+    localworld::TcpChannel channel(echo());
+    int const client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // No new descriptor for a while: every accept fails with EMFILE.
+    int const lowestFree = ::dup(0);
+    ::close(lowestFree);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit low = old;
+    low.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(channel.port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int const connected = ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    std::this_thread::sleep_for(200ms);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &old), 0);
+    ASSERT_EQ(connected, 0);
+    sendText(client, frameOf(localworld::encode(core::Amf(3))));
+    pollfd wait{client, POLLIN, 0};
+    EXPECT_EQ(::poll(&wait, 1, 5000), 1) << "the loop went on accepting";
+    ::close(client);
 }
 
 TEST(LocalWorldTcpChannel, ConnectionsOneAfterAnotherReuseThePoolsThreads) {
