@@ -42,9 +42,12 @@ std::shared_ptr<BaseEvent> stampedPart(core::Amf const& value, core::Amf const& 
     return Morvik::Battle::stampedRecord(part, type);
 }
 
-// hp·100/maxHp in 64 bits: large pools would overflow an int product.
+// hp·100/maxHp in 64 bits: large pools would overflow an int product. A
+// value above its maximum is a full gauge (the quotient itself may not fit
+// an int).
 int percent(int value, int max) {
-    return static_cast<int>(static_cast<std::int64_t>(value) * 100 / max);
+    std::int64_t const rate = static_cast<std::int64_t>(value) * 100 / max;
+    return static_cast<int>(std::clamp<std::int64_t>(rate, 0, 100));
 }
 
 } // namespace
