@@ -85,8 +85,12 @@ FightModel& FightUserVO::getFightMod() {
     return *FightModel::shared();
 }
 
-void FightUserVO::setUser(std::shared_ptr<BaseEvent> const& record) {
-    if (!record) return;
+void FightUserVO::setUser(std::shared_ptr<BaseEvent> const& given) {
+    if (!given) return;
+    // Held here: the pair state's opponent may be merged again from within
+    // (its own pair state naming this fighter), replacing the record that
+    // `given` refers to while it is still being read.
+    std::shared_ptr<BaseEvent> const record = given;
     Data_ = record;
     core::Amf const& amf = record->getAmf();
     BaseEvent::Type const type = record->getType();
