@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     core::Amf root;
     if (root.decode(reinterpret_cast<char const*>(data), static_cast<int>(size)) < 1) return 0;
     auto const stored = Modules::Login::Detail::readAuthenticationFile(root);
+    MORVIK_FUZZ_CHECK(stored.cookies.size() <= Morvik::Network::Http::kMaxCookies);
     Morvik::Login::Account const account(stored.email, stored.cookies, {}, stored.guestShardCode);
     bool const test = stored.isShardTest && *stored.isShardTest;
     auto const again = Modules::Login::Detail::readAuthenticationFile(

@@ -22,8 +22,8 @@ namespace {
 constexpr int kTypes[] = {10, 29, 31, 34, 35, 36, 47, 49, 145, 150};
 
 void checkFighter(FightUserVO const& user) {
-    MORVIK_FUZZ_CHECK(user.getHpRate() >= 0 && user.getHpRate() <= 127);
-    MORVIK_FUZZ_CHECK(user.getMpRate() >= 0 && user.getMpRate() <= 127);
+    MORVIK_FUZZ_CHECK(user.getHpRate() >= 0 && user.getHpRate() <= 100);
+    MORVIK_FUZZ_CHECK(user.getMpRate() >= 0 && user.getMpRate() <= 100);
     MORVIK_FUZZ_CHECK(user.getDead() == 0 || user.getHp() == 0);
     MORVIK_FUZZ_CHECK(user.getFightEffects().getStuns() >= 0);
 }

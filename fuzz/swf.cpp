@@ -122,7 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         play(*root, *root->getRootMovie());
         root->display();
         for (swf::ExportEntry const& e : movie->getExports()) {
-            swf::DisplayObject* placed = root->getRootMovie()->placeObject(
+            // Held: play() may place another object at depth 1 of the root
+            // through the movie's own timeline and drop this one.
+            swf::Ref<swf::DisplayObject> const placed = root->getRootMovie()->placeObject(
                 e.characterId, e.name, 1, swf::Matrix::translation(100, 100), {}, 0, 0, 0, true);
             if (!placed) continue;
             if (swf::SpriteInstance* clip = placed->asSprite()) play(*root, *clip);

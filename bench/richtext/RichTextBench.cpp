@@ -6,9 +6,15 @@
 // point that misses them all, so every area is measured ("touches", per
 // second). Then 40 chat rows, each its own view, with a player's tag, a
 // reply arrow and three smiles from the smile table, beside 40 rows of plain
-// words of the same length ("per_row", seconds). No frame is drawn.
+// words of the same length ("per_row", seconds). Then a chat history of
+// 200, 2,000 and 20,000 lines in one view beside FreeType measuring the same
+// glyphs (each character's advance loaded from DejaVu Sans), so the view's
+// cost per line shows whether it stays linear ("per_line", seconds), and
+// 16 KB of mark-up made to be the worst case (lone "(", unclosed "{sys <").
+// No frame is drawn.
 #include "amf/AmfMap.h"
 #include "app/platform/MorvikPlatforms.h"
+#include "app/text/Utils.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "platform/base/FileUtils.h"
@@ -25,6 +31,8 @@
 #include "world/World.h"
 
 #include <benchmark/benchmark.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <filesystem>
 #include <fstream>
@@ -165,8 +173,90 @@ void BM_FortyPlainRows(benchmark::State& state) {
                       "at ten o'clock in the evening");
 }
 
+// A chat history: `lines` lines of a nick tag, bold and words.
+std::string history(int lines) {
+    std::string text;
+    for (int i = 0; i < lines; ++i)
+        text += "<b>{user bob,0,1}</b>: line " + std::to_string(i) + " of Северо-запад today\n";
+    return text;
+}
+
+void perLine(benchmark::State& state, int lines) {
+    state.counters["per_line"] =
+        benchmark::Counter(double(state.iterations()) * lines,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_RichTextHistory(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or fonts");
+        return;
+    }
+    int const lines = static_cast<int>(state.range(0));
+    auto view = GUICustomRichTextView::customRichText({400, 0});
+    std::string const text = history(lines);
+    for (auto _ : state) view->setText(text, 0, true);
+    perLine(state, lines);
+    state.counters["bytes"] = double(text.size());
+}
+
+// The same characters measured by FreeType one by one, as a label of a
+// TrueType font would: the floor of what laying the text out can cost.
+void BM_FreeTypeMeasuresTheHistory(benchmark::State& state) {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&library) != 0 ||
+        FT_New_Face(library, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, &face) != 0) {
+        state.SkipWithError("no FreeType or DejaVu Sans");
+        if (library) FT_Done_FreeType(library);
+        return;
+    }
+    FT_Set_Pixel_Sizes(face, 0, 16);
+    int const lines = static_cast<int>(state.range(0));
+    std::wstring const text = Utils::utf8ToUtf16(history(lines));
+    for (auto _ : state) {
+        long width = 0;
+        for (wchar_t c : text)
+            if (FT_Load_Char(face, FT_ULong(c), FT_LOAD_DEFAULT) == 0)
+                width += face->glyph->advance.x;
+        benchmark::DoNotOptimize(width);
+    }
+    perLine(state, lines);
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+}
+
+void layOutMarkup(benchmark::State& state, std::string const& piece) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or fonts");
+        return;
+    }
+    std::string text;
+    while (text.size() < 16 * 1024) text += piece;
+    text.resize(16 * 1024);
+    auto view = GUICustomRichTextView::customRichText({400, 0});
+    for (auto _ : state) view->setText(text, 0, true);
+    perLayout(state);
+}
+
+void BM_SixteenKilobytesOfLoneParentheses(benchmark::State& state) {
+    layOutMarkup(state, "(");
+}
+
+void BM_SixteenKilobytesOfUnclosedSysTags(benchmark::State& state) {
+    layOutMarkup(state, "{sys <");
+}
+
 } // namespace
 
+BENCHMARK(BM_RichTextHistory)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_FreeTypeMeasuresTheHistory)->Arg(200)->Arg(2000)->Arg(20000)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SixteenKilobytesOfLoneParentheses)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SixteenKilobytesOfUnclosedSysTags)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FortyChatRowsWithUserTagsAndSmiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FortyPlainRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RichTextSetTextOfAChatText)->Unit(benchmark::kMillisecond)->UseRealTime();

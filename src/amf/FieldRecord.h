@@ -410,12 +410,12 @@ template <class T, class U> void setValue(FieldMap& map, unsigned char number, U
 // Inside a class derived from Morvik::MakeAmf::Detail::FieldMap. Leaves the
 // access at public. readFields_ is a template so that the code of every field
 // type (maps, optionals, nested records) is compiled only in the files that
-// read the record, not in every file that sees the class.
+// read the record, not in every file that sees the class. The type
+// declarations are public: clang 14 checks access to them where FieldType is
+// used (the field tables), not where the alias is declared.
 #define MORVIK_FIELDS(LIST)                                                                        \
-private:                                                                                           \
-    LIST(MORVIK_FIELD_TYPE_)                                                                       \
-                                                                                                   \
 public:                                                                                            \
+    LIST(MORVIK_FIELD_TYPE_)                                                                       \
     static constexpr ::Morvik::MakeAmf::Detail::FieldInfo kFields[] = {LIST(MORVIK_FIELD_INFO_)};  \
     static_assert(::Morvik::MakeAmf::Detail::numberedInOrder(kFields),                             \
                   "field numbers must run from 0 in list order");                                  \

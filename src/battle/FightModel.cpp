@@ -103,8 +103,10 @@ void FightModel::deserialize(core::Amf const& fight) {
                                      {"freeAssault", &FreeAssault_},
                                      {"notClosable", &NotClosable_},
                                      {"noDragonSwitch", &NoDragonSwitch_},
-                                     {"epic", &Epic_}})
-        withKey(fight, key, [&](core::Amf const& v) { *field = static_cast<bool>(v); });
+                                     {"epic", &Epic_}}) {
+        bool* const target = field; // clang 14 captures no structured binding
+        withKey(fight, key, [target](core::Amf const& v) { *target = static_cast<bool>(v); });
+    }
 }
 
 void FightModel::setState(core::Amf const& state) {

@@ -42,9 +42,12 @@ std::shared_ptr<BaseEvent> stampedPart(core::Amf const& value, core::Amf const& 
     return Morvik::Battle::stampedRecord(part, type);
 }
 
-// hp·100/maxHp in 64 bits: large pools would overflow an int product.
+// hp·100/maxHp in 64 bits: large pools would overflow an int product. A
+// value above its maximum is a full gauge (the quotient itself may not fit
+// an int).
 int percent(int value, int max) {
-    return static_cast<int>(static_cast<std::int64_t>(value) * 100 / max);
+    std::int64_t const rate = static_cast<std::int64_t>(value) * 100 / max;
+    return static_cast<int>(std::clamp<std::int64_t>(rate, 0, 100));
 }
 
 } // namespace
@@ -82,8 +85,12 @@ FightModel& FightUserVO::getFightMod() {
     return *FightModel::shared();
 }
 
-void FightUserVO::setUser(std::shared_ptr<BaseEvent> const& record) {
-    if (!record) return;
+void FightUserVO::setUser(std::shared_ptr<BaseEvent> const& given) {
+    if (!given) return;
+    // Held here: the pair state's opponent may be merged again from within
+    // (its own pair state naming this fighter), replacing the record that
+    // `given` refers to while it is still being read.
+    std::shared_ptr<BaseEvent> const record = given;
     Data_ = record;
     core::Amf const& amf = record->getAmf();
     BaseEvent::Type const type = record->getType();
@@ -107,8 +114,8 @@ void FightUserVO::setUser(std::shared_ptr<BaseEvent> const& record) {
     }
     withKey(amf, "state", [&](core::Amf const& v) {
         int const s = static_cast<int>(v);
-        HpRate_ = s & 0x7f;
-        MpRate_ = (s >> 7) & 0x7f;
+        setHpRate(s & 0x7f);
+        setMpRate((s >> 7) & 0x7f);
         if (HpRate_ == 0) setDead(1);
     });
     mergePairState(amf, *record);
@@ -289,11 +296,11 @@ void FightUserVO::calcHpMpRate() {
     if (persWithRealHp()) {
         if (Hp_ >= 0 && MaxHp_ >= 1) {
             int const rate = percent(Hp_, MaxHp_);
-            HpRate_ = Hp_ > 0 ? std::max(rate, 1) : rate;
+            setHpRate(Hp_ > 0 ? std::max(rate, 1) : rate);
         }
         if (MaxMp_ >= 1) {
             int const rate = percent(Mp_, MaxMp_);
-            MpRate_ = Mp_ > 0 ? std::max(rate, 1) : rate;
+            setMpRate(Mp_ > 0 ? std::max(rate, 1) : rate);
         }
     }
     dispatchEvent(EvtFighterChanged, EventData{});

@@ -77,8 +77,6 @@ using FighterSpells = AmfLongMap<SpellSrcMap>;
     F(int, Rank2, override)                                                                        \
     F(int, Honor2, )                                                                               \
     F(int, Trend, override)                                                                        \
-    F(int, HpRate, )                                                                               \
-    F(int, MpRate, )                                                                               \
     F(int, Team, override)                                                                         \
     F(int, BotTplId, override)                                                                     \
     F(int, SummonedDragonId, override)                                                             \
@@ -154,7 +152,13 @@ public:
 #undef MORVIK_FIGHTER_VALUE_
 #undef MORVIK_FIGHTER_REF_
 
-    // The three setters that do more than store.
+    // The setters that do more than store.
+    // Percentages for the gauges: whatever the server sends, 0 to 100.
+    virtual int getHpRate() const { return HpRate_; }
+    virtual void setHpRate(int rate) { HpRate_ = clampRate(rate); }
+    virtual int getMpRate() const { return MpRate_; }
+    virtual void setMpRate(int rate) { MpRate_ = clampRate(rate); }
+    static int clampRate(int rate) { return rate < 0 ? 0 : rate > 100 ? 100 : rate; }
     int getDead() const override { return dead_; }
     // A death: hp and its rate 0, a living mount gone, the target of its
     // team cleared; then Evt 39 {} and Evt 33 {"persId"}.
@@ -296,6 +300,8 @@ private:
     MORVIK_FIGHTER_VALUE_FIELDS(MORVIK_FIGHTER_MEMBER_)
     MORVIK_FIGHTER_REF_FIELDS(MORVIK_FIGHTER_MEMBER_)
 #undef MORVIK_FIGHTER_MEMBER_
+    int HpRate_ = 0;
+    int MpRate_ = 0;
     int dead_ = 0;
     int round_ = 0;
     int activeBeltSrcType_ = 0;

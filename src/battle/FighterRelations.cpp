@@ -104,7 +104,10 @@ int FightUserVO::findEffect(int group, int count) const {
 void FightUserVO::applyStateOppData() {
     destroyOpponent();
     if (!StateOppData_) return;
-    OppUser_ = getFightMod().getUsers().setUser(StateOppData_);
+    // A copy: merging the opponent may come back to this fighter and reset
+    // the member while the opponent's merge still reads it.
+    std::shared_ptr<BaseEvent> const data = StateOppData_;
+    OppUser_ = getFightMod().getUsers().setUser(data);
     if (OppUser_) OppUser_->setNeedEnter(false);
     StateOppData_.reset();
 }

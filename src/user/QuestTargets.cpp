@@ -6,25 +6,31 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 
 namespace {
 
 // The stop characters of a target's value.
-constexpr char kTargetStops[] = ",{}";
+std::string const kTargetStops = ",{}";
 
-std::string trimmedValue(std::string const& text, char const* key, char const* stops) {
+// The value after the key, trimmed. A goal's text may hold hundreds of
+// thousands of targets: the keys are made once, not once per value.
+std::string trimmedValue(std::string const& text, std::string const& key,
+                         std::string const& stops) {
     std::string value = Utils::parseString(text, key, stops);
     return Utils::trim(value);
 }
 
-} // namespace
+struct TargetKeys {
+    std::string const type = "type:", subType = "subType:", status = "status:",
+                      action = "action:", src = "src:", iconX = "iconX:", iconY = "iconY:",
+                      id = "id:", shopLink = "npcAreaLinkId:", caption = "caption:",
+                      code = "code:";
+} const kTargetKeys;
 
-namespace Morvik::Quests {
-
-bool readWholeInt(std::string const& text, int& out) {
-    std::string piece = text;
-    Utils::trim(piece);
+bool readsWholeInt(std::string_view text, int& out) {
+    std::string_view const piece = Utils::trimmed(text);
     if (piece.empty()) return false;
     int value = 0;
     auto const [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
@@ -33,9 +39,8 @@ bool readWholeInt(std::string const& text, int& out) {
     return true;
 }
 
-bool readWholeFloat(std::string const& text, float& out) {
-    std::string piece = text;
-    Utils::trim(piece);
+bool readsWholeFloat(std::string_view text, float& out) {
+    std::string_view const piece = Utils::trimmed(text);
     if (piece.empty()) return false;
     float value = 0;
     auto const [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
@@ -45,6 +50,36 @@ bool readWholeFloat(std::string const& text, float& out) {
     out = value;
     return true;
 }
+
+} // namespace
+
+namespace Morvik::Quests {
+
+bool readWholeInt(std::string const& text, int& out) {
+    return readsWholeInt(text, out);
+}
+
+bool readWholeFloat(std::string const& text, float& out) {
+    return readsWholeFloat(text, out);
+}
+
+namespace {
+
+void fileGoalTarget(GoalTargets& targets, TargetObjectVO&& target) {
+    std::string const& type = target.getType();
+    if (type == "bot")
+        targets.bots.push_back(std::move(target));
+    else if (type == "areaLink")
+        targets.areaLinks.push_back(std::move(target));
+    else if (type == "farmSeed")
+        targets.farmSeeds.push_back(std::move(target));
+    else if (type == "interface")
+        targets.interfaces.push_back(std::move(target));
+    else if (type == "farmTplId")
+        targets.farmTplIds.push_back(std::move(target));
+}
+
+} // namespace
 
 GoalTargets readGoalTargets(std::string const& whole) {
     GoalTargets targets;
@@ -56,21 +91,13 @@ GoalTargets readGoalTargets(std::string const& whole) {
         text = Utils::trimmed(text);
         TargetObjectVO target;
         target.setData(part);
-        std::string const& type = target.getType();
-        if (type == "bot")
-            targets.bots.push_back(target);
-        else if (type == "areaLink")
-            targets.areaLinks.push_back(target);
-        else if (type == "farmSeed")
-            targets.farmSeeds.push_back(target);
-        else if (type == "interface")
-            targets.interfaces.push_back(target);
-        else if (type == "farmTplId")
-            targets.farmTplIds.push_back(target);
         if (target.getSubType() == "buyInNonGlobalStore") {
             TargetShopAreaLinkVO shop;
             shop.setData(part);
-            targets.areaLinks.push_back(shop);
+            fileGoalTarget(targets, std::move(target));
+            targets.areaLinks.push_back(std::move(shop));
+        } else {
+            fileGoalTarget(targets, std::move(target));
         }
     }
     return targets;
@@ -79,27 +106,32 @@ GoalTargets readGoalTargets(std::string const& whole) {
 } // namespace Morvik::Quests
 
 void TargetObjectVO::setData(std::string const& text) {
-    setType(trimmedValue(text, "type:", kTargetStops));
-    setSubType(trimmedValue(text, "subType:", kTargetStops));
-    setStatus(trimmedValue(text, "status:", kTargetStops));
-    setAction(trimmedValue(text, "action:", kTargetStops));
+    setType(trimmedValue(text, kTargetKeys.type, kTargetStops));
+    setSubType(trimmedValue(text, kTargetKeys.subType, kTargetStops));
+    setStatus(trimmedValue(text, kTargetKeys.status, kTargetStops));
+    setAction(trimmedValue(text, kTargetKeys.action, kTargetStops));
     if (getSubType() == "buyInNonGlobalStore") setAction("buy");
 
     int src = getSrc();
-    if (Morvik::Quests::readWholeInt(trimmedValue(text, "src:", kTargetStops), src)) setSrc(src);
+    if (readsWholeInt(trimmedValue(text, kTargetKeys.src, kTargetStops), src)) setSrc(src);
     float icon = getIconX();
-    if (Morvik::Quests::readWholeFloat(trimmedValue(text, "iconX:", kTargetStops), icon))
+    if (readsWholeFloat(trimmedValue(text, kTargetKeys.iconX, kTargetStops), icon))
         setIconX(icon);
     icon = getIconY();
-    if (Morvik::Quests::readWholeFloat(trimmedValue(text, "iconY:", kTargetStops), icon))
+    if (readsWholeFloat(trimmedValue(text, kTargetKeys.iconY, kTargetStops), icon))
         setIconY(icon);
 
     std::vector<int> ids = getIds();
-    for (std::string piece : Utils::split(trimmedValue(text, "id:", kTargetStops), '/')) {
-        Utils::trim(piece);
+    // The ids between "/", each read in place.
+    std::string const idValue = trimmedValue(text, kTargetKeys.id, kTargetStops);
+    std::string_view rest = idValue;
+    while (!rest.empty()) {
+        std::size_t const slash = rest.find('/');
+        std::string_view const piece = Utils::trimmed(rest.substr(0, slash));
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
         if (piece.empty()) continue;
         int id = 0;
-        if (!Morvik::Quests::readWholeInt(piece, id)) id = 0;
+        if (!readsWholeInt(piece, id)) id = 0;
         ids.push_back(id);
     }
     if (ids.size() == 1) setId(ids.front());
@@ -117,13 +149,13 @@ void TargetShopAreaLinkVO::setData(std::string const& text) {
     setType("areaLink");
     setStatus("use");
     int src = getSrc();
-    if (Morvik::Quests::readWholeInt(trimmedValue(text, "npcAreaLinkId:", kTargetStops), src))
+    if (readsWholeInt(trimmedValue(text, kTargetKeys.shopLink, kTargetStops), src))
         setSrc(src);
 }
 
 void TaskGoalAdditionalInfoVO::setData(std::string const& text) {
-    constexpr char kStops[] = "{},";
-    setAction(trimmedValue(text, "action:", kStops));
-    setCapton(trimmedValue(text, "caption:", kStops));
-    setCode(trimmedValue(text, "code:", kStops));
+    static std::string const kStops = "{},";
+    setAction(trimmedValue(text, kTargetKeys.action, kStops));
+    setCapton(trimmedValue(text, kTargetKeys.caption, kStops));
+    setCode(trimmedValue(text, kTargetKeys.code, kStops));
 }

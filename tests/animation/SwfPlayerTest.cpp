@@ -132,6 +132,29 @@ TEST_F(SwfPlayerTest, TheInstanceTableFlattensNamedInstancesUnderLabels) {
     EXPECT_TRUE(TSWFPlayer::swfPlayer(definition, "anim", "y", "two"));
 }
 
+TEST_F(SwfPlayerTest, TheInstanceTableOfDeepLabelledSpritesStaysWithinTheWorkBudget) {
+    // Sixteen chained sprites, two children and three labels each: the
+    // table would have 6^16 keys.
+    Bytes t = swftest::rectShape(1, 0, 0, 20, 20, {});
+    for (int id = 2; id <= 17; ++id) {
+        int const child = id == 17 ? 1 : id + 1;
+        Bytes first = swftest::frameLabel("a");
+        append(first, swftest::placeAt(1, child, {}, "n"));
+        append(first, swftest::placeAt(2, child, {}, "m"));
+        append(t, swftest::defineSprite(id, {first, swftest::frameLabel("b"),
+                                             swftest::frameLabel("c")}));
+    }
+    append(t, swftest::exportAssets({{2, "x"}}));
+    Bytes const b = swftest::movie(t, 'F', kFrame, kFrame);
+    auto definition = TAnimationsManager::GetSharedInstance().addDefinition(
+        std::vector<char>(b.begin(), b.end()), "static/test/deep.swf");
+    definition->PrepareTextures();
+    std::size_t const keys = definition->GetInstances().size();
+    EXPECT_GT(keys, 16u);
+    EXPECT_LE(keys, definition->GetMovie()->getWorkBudget());
+    EXPECT_TRUE(definition->GetInstances().count("x.a.n.a.n"));
+}
+
 TEST_F(SwfPlayerTest, ARandomFrameStaysInsideTheTimeline) {
     auto animation = std::make_shared<TSWFAnimation>(registered());
     ASSERT_TRUE(animation->SetMovieClip("wheel", false, true));

@@ -69,6 +69,8 @@ TEST_F(FighterRecordTest, RatesOfFightersKnownForRealStayPositiveAndDoNotOverflo
         {500, 1000, 50},
         {30000000, 40000000, 75},
         {INT_MAX, INT_MAX, 100},
+        {200, 100, 100}, // more than the maximum shows a full gauge
+        {INT_MAX, 1, 100},
     };
     auto self = fighter(object({{"id", 5}, {"team", 1}}));
     controlled(self);
@@ -81,6 +83,9 @@ TEST_F(FighterRecordTest, RatesOfFightersKnownForRealStayPositiveAndDoNotOverflo
     }
     auto other = fighter(object({{"id", 6}, {"team", 2}, {"state", 33}, {"maxHp", 10}, {"hp", 1}}));
     EXPECT_EQ(other->getHpRate(), 33) << "others' rates come only from the state";
+    auto packed = fighter(object({{"id", 8}, {"team", 2}, {"state", 127 | (120 << 7)}}));
+    EXPECT_EQ(packed->getHpRate(), 100);
+    EXPECT_EQ(packed->getMpRate(), 100);
     auto unknown = fighter(object({{"id", 7}}));
     Recorder heard(*unknown, {39});
     controlled(unknown);

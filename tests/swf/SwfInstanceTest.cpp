@@ -236,9 +236,36 @@ TEST(SwfInstance, HitTestsARectangleMovedAndScaled) {
     EXPECT_FLOAT_EQ(clip->getBounds().yMax, 1000);
 }
 
-TEST(SwfInstance, SpritesPlacingEachOtherManyTimesStopAtTheInstanceCap) {
+TEST(SwfInstance, AnAdvanceMakesNoMoreInstancesThanTheWorkBudget) {
+    // A tree of 4^7 instances under a two-frame root rebuilt at every loop,
+    // and a long sprite so that one advance steps 255 times.
+    Bytes t = rectShape(1, 0, 0, 20, 20, {});
+    for (int id = 2; id <= 8; ++id) {
+        int const child = id == 8 ? 1 : id + 1;
+        Bytes frame;
+        for (int depth = 1; depth <= 4; ++depth) append(frame, placeAt(depth, child));
+        append(t, defineSprite(id, {frame, {}}));
+    }
+    append(t, defineSprite(30, std::vector<Bytes>(255)));
+    append(t, placeAt(1, 2));
+    append(t, showFrame());
+    append(t, showFrame());
+    Bytes const bytes = movie(t);
+    auto def = swf::MovieDefinition::create(bytes.data(), bytes.size(), "loops.swf");
+    ASSERT_TRUE(def);
+    Ref<swf::Root> root = def->createInstance();
+    root->setFrameRate(255);
+    root->advance(1.0, true);
+    EXPECT_FALSE(def->hasWorkLeft()) << "the step was cut";
+    // What the cut left unbuilt comes back at the next loop, with a new budget.
+    for (int i = 0; i < 4 && root->getRootMovie()->getDisplayList().empty(); ++i)
+        root->advance(1.0 / 255, true);
+    EXPECT_FALSE(root->getRootMovie()->getDisplayList().empty());
+}
+
+TEST(SwfInstance, SpritesPlacingEachOtherManyTimesStopAtTheWorkBudget) {
     // Sprite n places sprite n+1 at four depths: 4^20 instances if nothing
-    // stopped it.
+    // stopped it; the step's budget does before the instance cap.
     Bytes t = rectShape(1, 0, 0, 20, 20, {});
     for (int id = 2; id <= 21; ++id) {
         int const child = id == 21 ? 1 : id + 1;
@@ -252,7 +279,8 @@ TEST(SwfInstance, SpritesPlacingEachOtherManyTimesStopAtTheInstanceCap) {
     ASSERT_TRUE(def);
     {
         Ref<swf::Root> root = def->createInstance();
-        EXPECT_FALSE(def->mayInstantiate());
+        EXPECT_FALSE(def->hasWorkLeft());
+        EXPECT_TRUE(def->mayInstantiate()) << "far below the cap";
         root->advance(1.0, true);
         EXPECT_FALSE(root->getRootMovie()->getBounds().isEmpty());
     }

@@ -134,6 +134,44 @@ TEST(SwfParse, ACutStreamKeepsItsWholeTags) {
     }
 }
 
+TEST(SwfParse, TimelineEntriesPastTheWorkBudgetCutTheMovie) {
+    // Four-byte RemoveObject2 tags inflate to megabytes of commands.
+    Bytes t;
+    Bytes const remove = removeObject2(1);
+    for (int i = 0; i < 1 << 20; ++i) append(t, remove);
+    append(t, showFrame());
+    Bytes const bytes = movie(t, 'C');
+    Ref<MovieDefinition> def = MovieDefinition::create(bytes.data(), bytes.size(), "flood.swf");
+    ASSERT_TRUE(def);
+    std::size_t entries = 0;
+    for (auto const& frame : def->getRootSprite().frames) entries += frame.size() + 1;
+    EXPECT_LE(entries, def->getWorkBudget() + 1);
+    EXPECT_LT(def->getWorkBudget(), std::size_t{1} << 20);
+
+    // A movie within its budget keeps every command.
+    Bytes small;
+    for (int depth = 1; depth <= 100; ++depth) append(small, removeObject2(depth));
+    append(small, showFrame());
+    Bytes const few = movie(small);
+    Ref<MovieDefinition> kept = MovieDefinition::create(few.data(), few.size(), "few.swf");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->getRootSprite().frames.front().size(), 100u);
+}
+
+TEST(SwfParse, ExportsAreFoundByNameAndTheFirstOfANameWins) {
+    Bytes t = rectShape(1, 0, 0, 20, 20, {});
+    append(t, defineSprite(2, {placeAt(1, 1)}));
+    append(t, defineSprite(3, {placeAt(1, 1)}));
+    append(t, exportAssets({{2, "a"}, {3, "b"}, {3, "a"}}));
+    Bytes const bytes = movie(t);
+    Ref<MovieDefinition> def = MovieDefinition::create(bytes.data(), bytes.size(), "e.swf");
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->findExport("a"), 2);
+    EXPECT_EQ(def->findExport("b"), 3);
+    EXPECT_EQ(def->findExport("A"), -1);
+    EXPECT_EQ(def->getExports().size(), 3u) << "the list keeps every entry as written";
+}
+
 TEST(SwfParse, BitmapTagsGoToTheHandlerByKind) {
     RecordingHandler handler;
     Bytes rgb = gltestJpeg();

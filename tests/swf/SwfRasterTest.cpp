@@ -7,10 +7,12 @@
 #include "support/SwfWriter.h"
 
 #include "platform/swf/instance/Root.h"
+#include "platform/swf/raster/Display.h"
 #include "platform/swf/raster/Tessellator.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -119,6 +121,61 @@ TEST(SwfRaster, MasksAreSubmittedEndedAndTheEnclosingOnesSubmittedAgain) {
                           "end_submit_mask", "draw_triangle_list", // depth 4, under mask 1
                           "disable_mask", "draw_triangle_list",    // depth 11, no mask
                           "end_display"}));
+}
+
+TEST(SwfRaster, NestedMasksStopAtTheStencilsLevelsAndEndWithoutSubmittingAgain) {
+    // 300 masks, each over all the depths above it, and a shape on top:
+    // every ending mask used to submit all the others again.
+    Bytes t = rectShape(1, 0, 0, 200, 200, {});
+    for (int depth = 1; depth <= 300; ++depth) {
+        Place p;
+        p.depth = depth;
+        p.id = 1;
+        p.clipDepth = 60000;
+        append(t, placeObject2(p));
+    }
+    append(t, placeAt(301, 1));
+    Stage stage(t);
+    stage.draw();
+    auto count = [&](std::string const& name) {
+        return std::count(stage.handler.calls.begin(), stage.handler.calls.end(), name);
+    };
+    EXPECT_EQ(count("begin_submit_mask"), 255);
+    EXPECT_EQ(count("disable_mask"), 1);
+    EXPECT_EQ(count("draw_triangle_list"), 256) << "the masks and the shape once each";
+}
+
+TEST(SwfRaster, MaskSubmissionsPastTheWorkBudgetCutTheStage) {
+    // 250 masks side by side under one enclosing mask: each ending one has
+    // the enclosing one submitted again before the next, so the display
+    // submits about 500 masks; a budget of 100 cuts it.
+    Bytes t = rectShape(1, 0, 0, 200, 200, {});
+    Place outer;
+    outer.depth = 1;
+    outer.id = 1;
+    outer.clipDepth = 60000;
+    append(t, placeObject2(outer));
+    for (int i = 0; i < 250; ++i) {
+        Place p;
+        p.depth = 2 + 2 * i;
+        p.id = 1;
+        p.clipDepth = 3 + 2 * i;
+        append(t, placeObject2(p));
+        append(t, placeAt(3 + 2 * i, 1));
+    }
+    Stage stage(t);
+    stage.draw();
+    EXPECT_GT(std::count(stage.handler.calls.begin(), stage.handler.calls.end(),
+                         "begin_submit_mask"),
+              400)
+        << "within the movie's own budget all is drawn";
+    stage.handler.clear();
+    swf::DisplayContext context(stage.handler, 100);
+    stage.root->getRootMovie()->display(context, {}, {});
+    EXPECT_TRUE(context.cut);
+    EXPECT_EQ(std::count(stage.handler.calls.begin(), stage.handler.calls.end(),
+                         "begin_submit_mask"),
+              100);
 }
 
 TEST(SwfRaster, CoordinatesPastSixteenBitsAreFoldedIntoTheMatrix) {

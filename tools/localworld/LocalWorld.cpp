@@ -101,8 +101,12 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
     for (auto const& entry : fs::directory_iterator(options_.records / "tables"))
         (void)readRecords(entry.path());
 
-    http_ = std::make_unique<peers::HttpGamePeer>(
-        peers::HttpGamePeer::Tls{certificate.certificateFile, certificate.keyFile});
+    peers::HttpGamePeer::Tls const tls{certificate.certificateFile, certificate.keyFile};
+    peers::HttpGamePeer::Limits limits;
+    // The world runs for hours: its log keeps what each request was, not
+    // what it carried (bodies hold passwords and cookies).
+    limits.keepBodies = false;
+    http_ = std::make_unique<peers::HttpGamePeer>(&tls, limits);
     // A table that went missing or bad after the start fails its request,
     // not the world.
     http_->setCommandAnswer([this](peers::HttpGamePeer::Request const& request) {

@@ -3,11 +3,14 @@
 #include "tools/localworld/Records.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <stdexcept>
@@ -16,17 +19,6 @@
 namespace localworld {
 
 namespace {
-
-bool readAll(int fd, char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t const got = ::recv(fd, data, size, 0);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        data += got;
-        size -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
 
 bool writeAll(int fd, char const* data, std::size_t size) {
     while (size > 0) {
@@ -39,16 +31,23 @@ bool writeAll(int fd, char const* data, std::size_t size) {
     return true;
 }
 
+bool outOfResources(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOMEM || error == ENOBUFS;
+}
+
 } // namespace
 
-TcpChannel::TcpChannel(Handler handler) : handler_(std::move(handler)) {
+TcpChannel::TcpChannel(Handler handler) : TcpChannel(std::move(handler), Limits{}) {}
+
+TcpChannel::TcpChannel(Handler handler, Limits limits)
+    : handler_(std::move(handler)), limits_(limits) {
     listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (listenFd_ < 0 ||
         ::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listenFd_, 16) != 0) {
+        ::listen(listenFd_, 16) != 0 || ::pipe2(wakeFd_, O_CLOEXEC) != 0) {
         if (listenFd_ >= 0) ::close(listenFd_);
         throw std::runtime_error("local world: the game channel cannot listen");
     }
@@ -62,43 +61,133 @@ TcpChannel::~TcpChannel() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
-        for (auto const& [id, fd] : open_) ::shutdown(fd, SHUT_RDWR);
+        for (int fd : open_) ::shutdown(fd, SHUT_RDWR);
     }
-    ::shutdown(listenFd_, SHUT_RDWR);
+    char const byte = 0;
+    while (::write(wakeFd_[1], &byte, 1) < 0 && errno == EINTR) {
+    }
+    changed_.notify_all();
     acceptor_.join();
-    for (auto& worker : workers_) worker.join();
+    for (auto& thread : pool_) thread.join();
+    for (int fd : waiting_) ::close(fd);
     ::close(listenFd_);
+    ::close(wakeFd_[0]);
+    ::close(wakeFd_[1]);
+}
+
+std::size_t TcpChannel::openConnections() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return open_.size();
+}
+
+std::size_t TcpChannel::threads() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return pool_.size();
+}
+
+bool TcpChannel::readable_(int fd, std::chrono::milliseconds time) {
+    pollfd waits[2] = {{fd, POLLIN, 0}, {wakeFd_[0], POLLIN, 0}};
+    auto const until = std::chrono::steady_clock::now() + time;
+    for (;;) {
+        auto const left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        int const ready = ::poll(waits, 2, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0 || waits[1].revents != 0) return false;
+        return waits[0].revents != 0;
+    }
+}
+
+// Each wait for more bytes has its deadline: `first` for the first byte, the
+// read limit for every later one.
+bool TcpChannel::readAll_(int fd, char* data, std::size_t size, std::chrono::milliseconds first) {
+    std::chrono::milliseconds wait = first;
+    while (size > 0) {
+        if (!readable_(fd, wait)) return false;
+        ssize_t const got = ::recv(fd, data, size, 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        data += got;
+        size -= static_cast<std::size_t>(got);
+        wait = limits_.read;
+    }
+    return true;
 }
 
 void TcpChannel::acceptLoop_() {
+    std::chrono::milliseconds backOff{0};
+    pollfd waits[2] = {{listenFd_, POLLIN, 0}, {wakeFd_[0], POLLIN, 0}};
     for (;;) {
+        int const ready = ::poll(waits, 2, -1);
+        if (ready < 0 && errno != EINTR) return;
+        if (waits[1].revents != 0) return;
+        if (ready <= 0) continue;
         int const fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-        std::lock_guard<std::mutex> lock(mutex_);
+        int const error = errno;
+        std::unique_lock<std::mutex> lock(mutex_);
         if (stopping_) {
             if (fd >= 0) ::close(fd);
             return;
         }
         if (fd < 0) {
-            if (errno == EINTR || errno == ECONNABORTED) continue;
-            return;
+            // Out of descriptors or memory the same accept fails at once
+            // again (the connection stays queued): wait, longer each time.
+            if (outOfResources(error)) {
+                backOff = std::min(std::max(backOff * 2, std::chrono::milliseconds(10)),
+                                   std::chrono::milliseconds(1000));
+                changed_.wait_for(lock, backOff, [this] { return stopping_; });
+            }
+            continue;
+        }
+        backOff = std::chrono::milliseconds(0);
+        if (open_.size() >= limits_.connections) {
+            ::close(fd);
+            continue;
         }
         int yes = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        int const id = nextId_++;
-        open_[id] = fd;
-        workers_.emplace_back([this, id, fd] { serve_(id, fd); });
+        open_.insert(fd);
+        waiting_.push_back(fd);
+        if (idleThreads_ < waiting_.size()) pool_.emplace_back([this] { work_(); });
+        changed_.notify_all();
     }
 }
 
-void TcpChannel::serve_(int id, int fd) {
+void TcpChannel::work_() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        ++idleThreads_;
+        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        --idleThreads_;
+        if (stopping_) return;
+        int const fd = waiting_.front();
+        waiting_.pop_front();
+        lock.unlock();
+        serve_(fd);
+        lock.lock();
+        open_.erase(fd);
+        ::close(fd);
+    }
+}
+
+void TcpChannel::serve_(int fd) {
     for (;;) {
         unsigned char head[4];
-        if (!readAll(fd, reinterpret_cast<char*>(head), sizeof head)) break;
+        if (!readAll_(fd, reinterpret_cast<char*>(head), sizeof head, limits_.idle)) break;
         std::uint32_t const size = std::uint32_t(head[0]) << 24 | std::uint32_t(head[1]) << 16 |
                                    std::uint32_t(head[2]) << 8 | std::uint32_t(head[3]);
         if (size == 0 || size > kMaxFrame) break;
-        std::string body(size, '\0');
-        if (!readAll(fd, body.data(), body.size())) break;
+        // The claimed length is not trusted ahead of the bytes: the buffer
+        // grows a step at a time as they come.
+        std::string body;
+        bool complete = true;
+        while (body.size() < size && complete) {
+            std::size_t const have = body.size();
+            body.resize(std::min<std::size_t>(size, have + kFrameStep));
+            complete = readAll_(fd, body.data() + have, body.size() - have, limits_.read);
+        }
+        if (!complete) break;
         core::Amf command;
         if (!decode(body, command)) break;
         bool written = true;
@@ -111,9 +200,6 @@ void TcpChannel::serve_(int id, int fd) {
         }
         if (!written) break;
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    open_.erase(id);
-    ::close(fd);
 }
 
 } // namespace localworld

@@ -47,7 +47,8 @@ bool DisplayObject::hitTestLocal(Point p) const {
 }
 
 Ref<DisplayObject> instantiate(MovieDefinition* movie, int characterId, int level) {
-    if (!movie || level >= kMaxNesting || !movie->mayInstantiate()) return nullptr;
+    if (!movie || level >= kMaxNesting || !movie->mayInstantiate() || !movie->hasWorkLeft())
+        return nullptr;
     CharacterDef* def = movie->getCharacter(characterId);
     if (!def) return nullptr;
     switch (def->getKind()) {

@@ -81,7 +81,9 @@ protected:
 };
 
 // A new instance of the character; null for an unknown id or a bitmap, past
-// the nesting limit or when the movie has all the instances it may have.
+// the nesting limit, when the movie has all the instances it may have or
+// when the current step has made all it may make (MovieDefinition's work
+// budget).
 Ref<DisplayObject> instantiate(MovieDefinition* movie, int characterId, int level);
 
 } // namespace swf

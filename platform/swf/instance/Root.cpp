@@ -36,7 +36,10 @@ void Root::advance(double dt, bool loop) {
         time_ = std::max(0.0, time_ - ticks / static_cast<double>(frameRate_));
     }
     Ref<SpriteInstance> const clip = clip_;
-    for (int i = 0; i < ticks; ++i) clip->advanceFrame(loop);
+    // The instances one advance may make are bounded, however often its
+    // loops rebuild their lists; past that the rest of the step is cut.
+    movie_->beginWork();
+    for (int i = 0; i < ticks && movie_->hasWorkLeft(); ++i) clip->advanceFrame(loop);
 }
 
 void Root::display() const {
@@ -49,7 +52,7 @@ void Root::display() const {
     int const height = viewport_[3] > 0 ? viewport_[3] : static_cast<int>(getStageHeight());
     handler->begin_display(background, viewport_[0], viewport_[1], width, height, frame.xMin,
                            frame.xMax, frame.yMin, frame.yMax);
-    DisplayContext context(*handler);
+    DisplayContext context(*handler, movie_->getWorkBudget());
     clip_->display(context, clip_->getMatrix(), clip_->getCxForm());
     handler->end_display();
 }

@@ -28,7 +28,9 @@ public:
 
     // Steps every timeline by the whole frame periods in `dt` seconds (the
     // rest is kept for the next call), at most the longest timeline of the
-    // movie at once. A dt that is not a positive number steps nothing.
+    // movie at once. A dt that is not a positive number steps nothing. The
+    // instances the steps make are bounded by the movie's work budget: past
+    // it the steps that are left are skipped.
     void advance(double dt, bool loop);
     void display() const;
 

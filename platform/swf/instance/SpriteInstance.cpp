@@ -171,6 +171,7 @@ void SpriteInstance::display(DisplayContext& context, Matrix const& matrix,
                              CxForm const& cxform) const {
     std::size_t const base = context.masks.size();
     for (Ref<DisplayObject> const& child : list_) {
+        if (context.cut) break;
         while (context.masks.size() > base && child->depth_ > context.masks.back().clipDepth)
             context.popMask();
         Matrix const m = matrix * child->matrix_;

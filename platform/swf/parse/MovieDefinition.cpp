@@ -111,12 +111,12 @@ public:
     void timeline(Reader& r, SpriteDef& sprite, bool root) {
         std::vector<PlaceCommand> frame;
         TagHeader tag;
-        while (nextTag(r, tag)) {
+        while (!cut_ && nextTag(r, tag)) {
             if (tag.code == End) break;
             Reader& b = tag.body;
             switch (tag.code) {
             case ShowFrame:
-                if (sprite.frames.size() + 1 < kMaxFrames) {
+                if (sprite.frames.size() + 1 < kMaxFrames && spend()) {
                     sprite.frames.push_back(std::move(frame));
                     frame.clear();
                 }
@@ -125,7 +125,7 @@ public:
             case PlaceObject2:
             case PlaceObject3: {
                 PlaceCommand place = readPlace(tag.code, b);
-                if (!b.failed()) frame.push_back(std::move(place));
+                if (!b.failed() && spend()) frame.push_back(std::move(place));
                 break;
             }
             case RemoveObject:
@@ -135,7 +135,7 @@ public:
                 PlaceCommand remove;
                 remove.remove = true;
                 remove.depth = b.u16();
-                if (!b.failed()) frame.push_back(remove);
+                if (!b.failed() && spend()) frame.push_back(remove);
                 break;
             }
             case FrameLabelTag: {
@@ -278,6 +278,17 @@ public:
     }
 
 private:
+    // One timeline entry (a command or a frame) out of the movie's budget: a
+    // tag of four bytes becomes an entry of a hundred, so an inflated body
+    // of megabytes of them would become gigabytes. The first entry past the
+    // budget cuts the movie there.
+    bool spend() {
+        if (entries_ >= m_.getWorkBudget()) cut_ = true;
+        if (cut_) return false;
+        ++entries_;
+        return true;
+    }
+
     void add(Ref<CharacterDef> ch) {
         if (ch) m_.characters_.emplace(ch->getId(), std::move(ch));
     }
@@ -287,6 +298,8 @@ private:
     // Edges of all the movie's shapes: bounds what a hostile file makes us hold.
     std::size_t edgeBudget_ = std::size_t{1} << 21;
     std::shared_ptr<std::size_t> curveBudget_ = std::make_shared<std::size_t>(std::size_t{1} << 22);
+    std::size_t entries_ = 0;
+    bool cut_ = false;
 };
 
 Ref<MovieDefinition> MovieDefinition::create(std::uint8_t const* data, std::size_t size,
@@ -299,9 +312,16 @@ Ref<MovieDefinition> MovieDefinition::create(std::uint8_t const* data, std::size
     movie->name_ = name;
     movie->version_ = version;
     movie->dataSize_ = body->size();
+    movie->fileSize_ = size;
     MovieParser(*movie).parseRoot(Reader(body->data(), body->size()));
+    for (ExportEntry const& e : movie->exports_) movie->exportByName_.emplace(e.name, e.characterId);
     movie->loaded_ = true;
     return movie;
+}
+
+int MovieDefinition::findExport(std::string const& name) const {
+    auto it = exportByName_.find(name);
+    return it == exportByName_.end() ? -1 : it->second;
 }
 
 CharacterDef* MovieDefinition::getCharacter(int id) const {

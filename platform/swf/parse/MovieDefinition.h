@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace swf {
@@ -56,6 +57,8 @@ public:
     CharacterDef* getCharacter(int id) const;
     // Export names and SymbolClass names, in file order, exactly as written.
     std::vector<ExportEntry> const& getExports() const { return exports_; }
+    // The character of the first export of that name (exact), or -1.
+    int findExport(std::string const& name) const;
     std::vector<Ref<BitmapCharacter>> const& getBitmapCharacters() const { return bitmaps_; }
     // The longest timeline of the movie: an advance never steps more.
     int getLongestTimeline() const { return longestTimeline_; }
@@ -78,8 +81,23 @@ public:
     // place each other many times over gets no more than kMaxInstances.
     static constexpr std::size_t kMaxInstances = std::size_t{1} << 17;
     bool mayInstantiate() const { return liveInstances_ < kMaxInstances; }
-    void instanceMade() { ++liveInstances_; }
+    void instanceMade() {
+        ++liveInstances_;
+        ++workDone_;
+    }
     void instanceGone() { --liveInstances_; }
+
+    // What one step of the movie may cost, in proportion to its file: the
+    // timeline entries the parser keeps, the instances one advance makes,
+    // the masks one display submits, the entries of the client's instance
+    // table. Past it the movie is cut, as a cut file is.
+    static constexpr std::size_t kMinWork = std::size_t{1} << 14;
+    static constexpr std::size_t kWorkPerByte = 4;
+    std::size_t getWorkBudget() const { return kMinWork + kWorkPerByte * fileSize_; }
+    // A step (an advance, the building of a table) starts with the whole
+    // budget for the instances it makes.
+    void beginWork() { workDone_ = 0; }
+    bool hasWorkLeft() const { return workDone_ < getWorkBudget(); }
 
 private:
     friend class MovieParser;
@@ -91,15 +109,18 @@ private:
     float frameRate_ = 0;
     Rgba background_{255, 255, 255, 255};
     std::size_t dataSize_ = 0;
+    std::size_t fileSize_ = 0;
     Ref<SpriteDef> root_;
     std::map<int, Ref<CharacterDef>> characters_;
     std::vector<ExportEntry> exports_;
+    std::unordered_map<std::string, int> exportByName_;
     std::vector<Ref<BitmapCharacter>> bitmaps_;
     std::vector<AbcBlock> abc_;
     int longestTimeline_ = 1;
     bool loaded_ = false;
     bool prepared_ = false;
     std::size_t liveInstances_ = 0;
+    std::size_t workDone_ = 0;
 };
 
 // "a/dice.swf" and 7 give "dice_7".

@@ -102,8 +102,11 @@ bool applyFill(RenderHandler& handler, MovieDefinition& movie, FillStyle const& 
 
 void drawShape(DisplayContext& context, MovieDefinition& movie, ShapeDef const& shape,
                Matrix const& matrix, CxForm const& cxform) {
+    if (context.cut) return;
     ShapeMesh const& mesh = meshOf(shape);
     if (mesh.fills.empty() && (mesh.lines.empty() || context.drawingMask)) return;
+    context.syncMasks();
+    if (context.cut) return;
     RenderHandler& h = context.handler;
     float const scale = std::ldexp(1.0f, mesh.shift);
     h.set_matrix(matrix * Matrix::scale(scale, scale));
@@ -123,6 +126,11 @@ void drawShape(DisplayContext& context, MovieDefinition& movie, ShapeDef const& 
 }
 
 void DisplayContext::submit(Mask const& mask) {
+    if (budget == 0) {
+        cut = true;
+        return;
+    }
+    --budget;
     handler.begin_submit_mask();
     bool const was = drawingMask;
     drawingMask = true;
@@ -131,17 +139,23 @@ void DisplayContext::submit(Mask const& mask) {
     handler.end_submit_mask();
 }
 
+void DisplayContext::syncMasks() {
+    if (drawingMask) return; // inside a submission: the stencil is being built
+    for (; submitted_ < masks.size() && !cut; ++submitted_) submit(masks[submitted_]);
+}
+
 void DisplayContext::pushMask(DisplayObject const& object, Matrix const& matrix,
                               CxForm const& cxform) {
-    Mask mask{&object, matrix, cxform, object.getClipDepth()};
-    submit(mask);
-    masks.push_back(mask);
+    if (cut || masks.size() >= kMaxMaskLevels) return;
+    masks.push_back(Mask{&object, matrix, cxform, object.getClipDepth()});
+    syncMasks();
 }
 
 void DisplayContext::popMask() {
     masks.pop_back();
-    handler.disable_mask();
-    for (Mask const& mask : masks) submit(mask);
+    if (submitted_ <= masks.size()) return; // never submitted
+    if (submitted_ > 0) handler.disable_mask();
+    submitted_ = 0;
 }
 
 } // namespace swf

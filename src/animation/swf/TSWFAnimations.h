@@ -144,8 +144,8 @@ private:
                               int blendMode);
     swf::Matrix centred() const;
     void takeSourceMatrix(swf::Matrix const& m);
-    void formInstances(swf::SpriteInstance* sprite, std::string const& prefix,
-                       std::map<std::string, CharacterInfo>& table, std::vector<int>& path);
+    struct TableWalk;
+    void formInstances(swf::SpriteInstance* sprite, std::string const& prefix, TableWalk& walk);
     void instanciate(swf::SpriteInstance* sprite, std::vector<int>& path);
     swf::SpriteInstance* objectSprite() const;
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-// The instance table descends this many sprites at most: every level may try
-// each of its labels, so a deep tree of labelled sprites would otherwise cost
-// labels to the power of its depth.
+// The instance table descends this many sprites at most. Depth alone does
+// not bound the work (every level tries each of its labels, labels to the
+// power of the depth): the walk also has the movie's work budget of steps.
 constexpr int kMaxTableDepth = 16;
 
 bool onPath(std::vector<int> const& path, int id) {
@@ -169,12 +169,7 @@ bool TSWFAnimation::SetMovieClip(std::string const& name, bool force, bool insta
         m_movieClip.reset();
     }
     swf::MovieDefinition* movie = m_root->getMovieDefinition();
-    int id = -1;
-    for (swf::ExportEntry const& e : movie->getExports())
-        if (e.name == name) {
-            id = e.characterId;
-            break;
-        }
+    int const id = movie->findExport(name);
     if (id < 0) return false;
     swf::DisplayObject* placed = place(id, swf::Matrix{}, 0, 0);
     m_movieClipName = name;
@@ -260,57 +255,81 @@ void TSWFAnimation::instanciate(swf::SpriteInstance* sprite, std::vector<int>& p
     path.pop_back();
 }
 
+// The walk of the instance table: the sprites on the way down, and the steps
+// left (a child entered, a label jumped to), so that a small movie cannot
+// make a table of millions of keys.
+struct TSWFAnimation::TableWalk {
+    std::map<std::string, CharacterInfo>& table;
+    std::size_t left;
+    std::vector<int> path;
+
+    bool step() {
+        if (left == 0) return false;
+        --left;
+        return true;
+    }
+};
+
 void TSWFAnimation::GetInstancesMap(std::map<std::string, CharacterInfo>& table) {
     if (!m_root) return;
+    swf::MovieDefinition* movie = m_root->getMovieDefinition();
+    // The walk is one step of the movie: the instances its jumps make share
+    // one budget, and the next step starts with a whole one again.
+    movie->beginWork();
+    TableWalk walk{table, movie->getWorkBudget(), {}};
     // A copy: placing clips must not disturb the walk over the exports.
-    std::vector<swf::ExportEntry> const exports = m_root->getMovieDefinition()->getExports();
+    std::vector<swf::ExportEntry> const exports = movie->getExports();
     for (swf::ExportEntry const& e : exports) {
+        if (!walk.step()) break;
         if (!SetMovieClip(e.name, false, false)) continue;
         swf::Ref<swf::SpriteInstance> clip = m_movieClip;
         table.emplace(e.name, CharacterInfo{clip->getId(), clip->getDepth(), clip->getMatrix()});
-        std::vector<int> path;
         std::vector<std::string> const labels = clip->getLabels();
         if (labels.empty()) {
-            formInstances(clip.get(), e.name + ".", table, path);
+            formInstances(clip.get(), e.name + ".", walk);
             continue;
         }
         for (std::string const& label : labels)
-            if (clip->goToLabel(label))
-                formInstances(clip.get(), e.name + "." + label + ".", table, path);
+            if (walk.step() && clip->goToLabel(label))
+                formInstances(clip.get(), e.name + "." + label + ".", walk);
     }
+    movie->beginWork();
 }
 
 void TSWFAnimation::FormInstancesMap(swf::SpriteInstance* sprite, std::string const& prefix,
                                      std::map<std::string, CharacterInfo>& table) {
-    std::vector<int> path;
-    formInstances(sprite, prefix, table, path);
+    swf::MovieDefinition* movie = sprite ? sprite->getMovie() : nullptr;
+    if (!movie) return;
+    TableWalk walk{table, movie->getWorkBudget(), {}};
+    formInstances(sprite, prefix, walk);
 }
 
 void TSWFAnimation::formInstances(swf::SpriteInstance* sprite, std::string const& prefix,
-                                  std::map<std::string, CharacterInfo>& table,
-                                  std::vector<int>& path) {
+                                  TableWalk& walk) {
     // A sprite that (through its children) places itself is not walked again.
-    if (!sprite || static_cast<int>(path.size()) >= kMaxTableDepth ||
-        onPath(path, sprite->getId()))
+    if (!sprite || static_cast<int>(walk.path.size()) >= kMaxTableDepth ||
+        onPath(walk.path, sprite->getId()))
         return;
-    path.push_back(sprite->getId());
+    walk.path.push_back(sprite->getId());
     // Jumping a child to a label rebuilds its own list, not this one, but
     // hold the children so none goes while it is walked.
     std::vector<swf::Ref<swf::DisplayObject>> const children = sprite->getDisplayList();
     for (auto const& child : children) {
+        if (!walk.step()) break;
         std::string const key = prefix + child->getName();
-        table.emplace(key, CharacterInfo{child->getId(), child->getDepth(), child->getMatrix()});
+        walk.table.emplace(key,
+                           CharacterInfo{child->getId(), child->getDepth(), child->getMatrix()});
         swf::SpriteInstance* s = child->asSprite();
         if (!s) continue;
         std::vector<std::string> const labels = s->getLabels();
         if (labels.empty()) {
-            formInstances(s, key + ".", table, path);
+            formInstances(s, key + ".", walk);
             continue;
         }
         for (std::string const& label : labels)
-            if (s->goToLabel(label)) formInstances(s, key + "." + label + ".", table, path);
+            if (walk.step() && s->goToLabel(label)) formInstances(s, key + "." + label + ".", walk);
     }
-    path.pop_back();
+    walk.path.pop_back();
 }
 
 void TSWFAnimation::RefreshSizeAndOrigin() {

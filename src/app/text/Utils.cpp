@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iterator>
 #include <map>
@@ -59,12 +60,17 @@ template <class Str> Str& rtrimImpl(Str& text) {
 
 std::vector<std::string>& splitInto(std::string const& text, char separator,
                                     std::vector<std::string>& out, std::string_view suffix) {
+    // The pieces are counted first, so the list is made once at its size.
+    out.reserve(out.size() + static_cast<std::size_t>(
+                                 std::count(text.begin(), text.end(), separator)) + 1);
+    char const* const data = text.data();
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::size_t const found = text.find(separator, pos);
-        std::size_t const end = found == std::string::npos ? text.size() : found;
-        out.push_back(text.substr(pos, end - pos));
-        out.back() += suffix;
+        void const* const found = std::memchr(data + pos, separator, text.size() - pos);
+        std::size_t const end =
+            found ? static_cast<std::size_t>(static_cast<char const*>(found) - data) : text.size();
+        std::string& piece = out.emplace_back(data + pos, end - pos);
+        if (!suffix.empty()) piece += suffix;
         pos = end + 1;
     }
     return out;

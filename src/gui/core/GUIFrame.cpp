@@ -57,6 +57,8 @@ std::shared_ptr<GUIFrame> GUIFrame::this_frame() {
 
 void GUIFrame::addWidget(std::shared_ptr<GUIWidget> const& child, float z, int order) {
     if (!child) return;
+    // First: a child may add widgets of its own to its new parent here, so
+    // the place among the children is found after it.
     child->setParentFrame(this);
     auto at = children_.begin();
     if (order < 0) {
@@ -66,6 +68,18 @@ void GUIFrame::addWidget(std::shared_ptr<GUIWidget> const& child, float z, int o
         at = std::find_if(children_.begin(), children_.end(),
                           [order](auto const& c) { return c->getChildOrder() < order; });
     }
+    insertWidget_(at, child, z);
+}
+
+void GUIFrame::appendWidget(std::shared_ptr<GUIWidget> const& child, float z, int order) {
+    if (!child) return;
+    child->setParentFrame(this);
+    child->setChildOrder(std::max(order, 0));
+    insertWidget_(children_.end(), child, z);
+}
+
+void GUIFrame::insertWidget_(std::vector<std::shared_ptr<GUIWidget>>::iterator at,
+                             std::shared_ptr<GUIWidget> const& child, float z) {
     children_.insert(at, child);
     addChild(child, z);
     if (!child->getIsPined() && child->getIsVisible()) updateLayout();

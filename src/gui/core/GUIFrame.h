@@ -71,6 +71,10 @@ public:
     virtual std::shared_ptr<GUIWidget> getWidgetById(int id) const;
     virtual void moveWidgetOnTop(GUIWidget* child);
     virtual void addWidget(std::shared_ptr<GUIWidget> const& child, float z = 0, int order = 0);
+    // What addWidget(child, z, order) does, for a caller that knows no child
+    // has an order below `order`: the child goes last, found without a scan
+    // (a frame filled a child at a time stays linear in its children).
+    void appendWidget(std::shared_ptr<GUIWidget> const& child, float z, int order);
     virtual void removeWidget(std::shared_ptr<GUIWidget> const& child, bool cleanup = true);
     void removeWidget(GUIWidget* child, bool cleanup = true);
     virtual void removeAllWidgets(bool cleanup = true);
@@ -139,6 +143,9 @@ private:
     bool autoWidth_ = false;
     bool autoHeight_ = false;
     int clientLeft_ = 0, clientBottom_ = 0, clientRight_ = 0, clientTop_ = 0;
+    void insertWidget_(std::vector<std::shared_ptr<GUIWidget>>::iterator at,
+                       std::shared_ptr<GUIWidget> const& child, float z);
+
     std::vector<std::shared_ptr<GUIWidget>> children_;
     std::shared_ptr<GUIWidget> captured_;
     float effectTime_ = 0;

@@ -16,26 +16,37 @@ std::pair<std::string_view, char> const kEntities[] = {
 
 std::string_view const kTagNames[] = {"user", "privateuser", "users", "privateusers", "sys"};
 
-} // namespace
-
-std::string decodeEntities(std::string const& text) {
+std::string decode(std::string_view text) {
+    // Most text holds no entity: one copy.
+    std::size_t amp = text.find('&');
+    if (amp == std::string_view::npos) return std::string(text);
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '&') {
-            bool matched = false;
-            for (auto const& [name, c] : kEntities)
-                if (text.compare(i, name.size(), name) == 0) {
-                    out += c;
-                    i += name.size();
-                    matched = true;
-                    break;
-                }
-            if (matched) continue;
+        if (amp == std::string_view::npos) {
+            out.append(text.substr(i));
+            break;
         }
-        out += text[i++];
+        out.append(text.substr(i, amp - i));
+        i = amp;
+        bool matched = false;
+        for (auto const& [name, c] : kEntities)
+            if (text.substr(i, name.size()) == name) {
+                out += c;
+                i += name.size();
+                matched = true;
+                break;
+            }
+        if (!matched) out += text[i++];
+        amp = text.find('&', i);
     }
     return out;
+}
+
+} // namespace
+
+std::string decodeEntities(std::string const& text) {
+    return decode(text);
 }
 
 bool readChatTag(std::string const& markup, std::size_t at, ChatTag& tag, std::size_t& end) {
@@ -57,7 +68,7 @@ bool readChatTag(std::string const& markup, std::size_t at, ChatTag& tag, std::s
     for (std::size_t from = first;;) {
         std::size_t const comma = inside.find(',', from);
         std::size_t const stop = comma < close ? comma : close;
-        tag.args.push_back(decodeEntities(markup.substr(from, stop - from)));
+        tag.args.push_back(decode(std::string_view(markup).substr(from, stop - from)));
         if (stop == close) break;
         from = stop + 1;
     }
@@ -75,7 +86,8 @@ std::vector<ChatTag> chatTags(std::string const& markup) {
     for (std::size_t i = markup.find('{'); i < lastClose; i = markup.find('{', i)) {
         std::size_t end = 0;
         if (readChatTag(markup, i, tag, end)) {
-            tags.push_back(tag);
+            tags.push_back(std::move(tag));
+            tag = ChatTag();
             i = end;
         } else {
             ++i;

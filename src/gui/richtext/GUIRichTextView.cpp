@@ -43,6 +43,12 @@ std::string hostOf(std::string const& address) {
 RichTextWidgets concatArray(RichTextWidgets a, RichTextWidgets b) {
     if (!a) return b;
     if (!b) return a;
+    // A list nobody else holds grows in place: gathering the widgets of a
+    // text block by block then costs their number, not its square.
+    if (a.use_count() == 1) {
+        a->insert(a->end(), b->begin(), b->end());
+        return a;
+    }
     auto joined = std::make_shared<std::vector<std::shared_ptr<GUIWidget>>>();
     joined->reserve(a->size() + b->size());
     joined->insert(joined->end(), a->begin(), a->end());
@@ -136,6 +142,7 @@ void GUIRichTextView::setText(std::string const& text, int lineSpacing, bool for
     processBlocks(content.get(), working);
     building_ = false;
     layOutLine_();
+    placeLines_();
     decorations_ = before;
 
     content->setLayout(LayoutColumn, lineSpacing);
@@ -259,7 +266,7 @@ RichTextWidgets GUIRichTextView::processBlocks(GUIFrame* frame, std::string cons
         ~Leave() { --depth; }
     } const leave{depth_};
     RichTextWidgets made;
-    for (std::string const& block : blocks) made = concatArray(made, processBlock(frame, block));
+    for (std::string const& block : blocks) made = concatArray(std::move(made), processBlock(frame, block));
     return made;
 }
 
@@ -354,7 +361,7 @@ RichTextWidgets GUIRichTextView::processInternalLink(GUIFrame* frame, std::strin
     }
     RichTextWidgets made;
     for (std::string const& piece : pieces)
-        made = concatArray(made, processBlocks(frame, piece + " "));
+        made = concatArray(std::move(made), processBlocks(frame, piece + " "));
     return made;
 }
 
@@ -379,10 +386,34 @@ void GUIRichTextView::addVisible(GUIFrame* frame, std::shared_ptr<GUIWidget> con
         // While a text is built its lines are laid out once, when they end:
         // laying a line out again for every word would cost its words squared.
         line->setLayout(building_ ? LayoutNone : LayoutBlock, space);
-        frame->addWidget(line, 1, frame->getWidgetCount());
+        if (building_) {
+            // Each line would go in front of those already there: placed
+            // together at the end, the newest first, each goes last.
+            int order = frame->getWidgetCount();
+            if (!pendingLines_.empty() && pendingLines_.back().frame == frame)
+                order = pendingLines_.back().order + 1;
+            pendingLines_.push_back({frame, line, order});
+        } else {
+            frame->addWidget(line, 1, frame->getWidgetCount());
+        }
         currentLine_ = std::move(line);
     }
-    currentLine_->addWidget(widget, 0, 0);
+    // Every child of a line came here with order 0: a word goes last.
+    currentLine_->appendWidget(widget, 0, 0);
+}
+
+void GUIRichTextView::placeLines_() {
+    std::vector<PendingLine> lines = std::move(pendingLines_);
+    pendingLines_.clear();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        // A frame that held children of lower keys before the text takes
+        // each line by its key; the content frame starts empty.
+        GUIFrame* frame = it->frame;
+        if (frame->getWidgetCount() > 0 && frame->getWidgets().back()->getChildOrder() < it->order)
+            frame->addWidget(it->line, 1, it->order);
+        else
+            frame->appendWidget(it->line, 1, it->order);
+    }
 }
 
 void GUIRichTextView::layOutLine_() {

@@ -127,6 +127,8 @@ private:
     void construct_();
     // The block layout of a line that was filled while the text was built.
     void layOutLine_();
+    // Puts the lines opened while the text was built into their frames.
+    void placeLines_();
 
     std::vector<RichTextActiveArea> activeAreas_;
     std::string text_;
@@ -136,4 +138,12 @@ private:
     // Nesting of processBlocks: a tag's inner text may hold tags again.
     int depth_ = 0;
     bool building_ = false;
+    // Lines opened while a text is built, with the frame each goes into and
+    // its ordering key; placed together once the text is built.
+    struct PendingLine {
+        GUIFrame* frame;
+        std::shared_ptr<GUIFrame> line;
+        int order;
+    };
+    std::vector<PendingLine> pendingLines_;
 };

@@ -45,7 +45,10 @@ char const* getIsNeedShowNewsKey() {
 core::Amf Detail::writeAuthenticationFile(Morvik::Login::Account const& account,
                                           bool isShardTest) {
     core::Amf::Map cookies;
-    for (auto const& cookie : account.getCookieSet()) cookies.emplace(cookie.name, cookie.value);
+    for (auto const& cookie : account.getCookieSet()) {
+        if (cookies.size() == Morvik::Network::Http::kMaxCookies) break;
+        cookies.emplace(cookie.name, cookie.value);
+    }
     core::Amf::Map root{
         {getVersionKey(), core::Amf(kAuthenticationFileVersion)},
         {getDataKey(), core::Amf(core::Amf::Map{{getEmailKey(), core::Amf(account.getEmail())},
@@ -67,8 +70,11 @@ Detail::StoredAuthentication Detail::readAuthenticationFile(core::Amf const& roo
         if (core::Amf const* cookies = findKey(*data, getCookiesKey());
             cookies && cookies->isArray())
             // The set compares names without case: the first one read stays.
-            for (auto const& [name, value] : *cookies)
+            // A file holding more than a set keeps is cut, not refused.
+            for (auto const& [name, value] : *cookies) {
+                if (stored.cookies.size() == Morvik::Network::Http::kMaxCookies) break;
                 stored.cookies.emplace(std::string(name), static_cast<std::string>(value));
+            }
     }
     if (core::Amf const* guest = findKey(root, getGuestShardCodeKey()))
         stored.guestShardCode = static_cast<std::string>(*guest);

@@ -4,6 +4,7 @@
 
 #include <boost/functional/hash.hpp>
 
+#include <iterator>
 #include <utility>
 
 namespace Morvik::Network::Http {
@@ -33,6 +34,9 @@ void updateCookies(CookieSet& stored, CookieSet const& given) {
         stored.erase(cookie);
         stored.insert(cookie);
     }
+    for (auto it = stored.begin(); stored.size() > kMaxCookies && it != stored.end();)
+        it = given.count(*it) ? std::next(it) : stored.erase(it);
+    while (stored.size() > kMaxCookies) stored.erase(stored.begin());
 }
 
 } // namespace Morvik::Network::Http

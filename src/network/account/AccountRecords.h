@@ -47,7 +47,12 @@ template <> struct std::hash<Morvik::Network::Http::Cookie> {
 namespace Morvik::Network::Http {
 using CookieSet = std::unordered_set<Cookie>;
 
+// The most cookies a set keeps: a reply or a stored file with thousands would
+// make every request carry a header of megabytes.
+constexpr std::size_t kMaxCookies = 32;
+
 // Each given cookie replaces the stored one of the same name (ignoring case).
+// Past kMaxCookies the older ones go first, then given ones beyond the cap.
 void updateCookies(CookieSet& stored, CookieSet const& given);
 } // namespace Morvik::Network::Http
 

@@ -63,6 +63,35 @@ TEST_F(RichTextViewTest, BlocksRunFromAnOpenerToItsFirstCloser) {
     }
 }
 
+TEST_F(RichTextViewTest, WidgetListsGrowInPlaceOnlyWhenNobodyElseHoldsThem) {
+    auto widget = [] { return std::static_pointer_cast<GUIWidget>(GUIFrame::frame()); };
+    auto list = [&](int n) {
+        auto made = std::make_shared<std::vector<std::shared_ptr<GUIWidget>>>();
+        for (int i = 0; i < n; ++i) made->push_back(widget());
+        return made;
+    };
+    RichTextWidgets const held = list(2);
+    RichTextWidgets const joined = concatArray(held, list(1));
+    EXPECT_EQ(held->size(), 2u) << "a list someone holds is copied, not changed";
+    EXPECT_EQ(joined->size(), 3u);
+    RichTextWidgets alone = list(2);
+    auto const* storage = alone.get();
+    RichTextWidgets const grown = concatArray(std::move(alone), list(3));
+    EXPECT_EQ(grown.get(), storage);
+    EXPECT_EQ(grown->size(), 5u);
+
+    // Every word of many blocks comes back, in order.
+    view = Morvik::create<GUIRichTextView>(engine::Size{64, 0}, engine::Point{0, 0});
+    TextDecoration look;
+    look.allowSmiles = false;
+    view->pushDecoration(look);
+    RichTextWidgets const words = view->processBlocks(view.get(), "a (b) <c> (d");
+    ASSERT_TRUE(words);
+    std::vector<std::string> texts;
+    for (auto const& w : *words) texts.push_back(static_cast<GUILabel&>(*w).getString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"a", "(b)", "c", "(", "d"}));
+}
+
 TEST_F(RichTextViewTest, WordsAndLineBreaksMakeLines) {
     struct Case {
         char const* text;

@@ -55,6 +55,15 @@ TEST(AuthenticationFileTest, WritesOnlyTheKeysItHasAndReadsWhatItFinds) {
     EXPECT_TRUE(read.cookies.empty());
     EXPECT_TRUE(read.isShardTest && !*read.isShardTest);
     EXPECT_EQ(Modules::Login::Detail::readAuthenticationFile(core::Amf(3)).version, 0);
+
+    // A file of a hundred thousand cookies is read as the set's cap.
+    core::Amf::Map many;
+    for (int i = 0; i < 100000; ++i) many.emplace("c" + std::to_string(i), core::Amf("v"));
+    core::Amf const flooded(core::Amf::Map{
+        {"version", core::Amf(2)},
+        {"data", core::Amf(core::Amf::Map{{"cookies", core::Amf(many)}})}});
+    EXPECT_EQ(Modules::Login::Detail::readAuthenticationFile(flooded).cookies.size(),
+              Morvik::Network::Http::kMaxCookies);
 }
 
 class LoginPartsTest : public login_test::LoginTest {};

@@ -49,6 +49,23 @@ TEST(CookieTest, ASetHoldsOneCookiePerNameAndUpdateReplacesIt) {
     EXPECT_EQ(user->value, "new");
 }
 
+TEST(CookieTest, ASetKeepsAtMostItsCapAndTheNewestFirst) {
+    CookieSet old;
+    for (int i = 0; i < 40; ++i) old.insert(Cookie("old" + std::to_string(i), "v"));
+    CookieSet fresh;
+    for (int i = 0; i < 5; ++i) fresh.insert(Cookie("new" + std::to_string(i), "v"));
+    updateCookies(old, fresh);
+    EXPECT_EQ(old.size(), Morvik::Network::Http::kMaxCookies);
+    for (Cookie const& cookie : fresh) EXPECT_EQ(old.count(cookie), 1u) << cookie.name;
+
+    CookieSet flood;
+    for (int i = 0; i < 1000; ++i) flood.insert(Cookie("c" + std::to_string(i), "v"));
+    CookieSet stored{Cookie("kept", "no")};
+    updateCookies(stored, flood);
+    EXPECT_EQ(stored.size(), Morvik::Network::Http::kMaxCookies);
+    EXPECT_EQ(stored.count(Cookie("kept", "")), 0u) << "the older one goes first";
+}
+
 TEST(AccountRecordsTest, LoginReplyUsersFollowTheirShape) {
     ActionLogin const nullUsers(
         object({{"status", true}, {"users", core::Amf(core::Amf::TypeNull)}}));

@@ -71,10 +71,14 @@ std::string HttpGamePeer::frames(std::vector<std::string> const& payloads) {
 }
 
 struct HttpGamePeer::Impl {
+    using Clock = std::chrono::steady_clock;
+
     asio::io_context io;
     tcp::acceptor acceptor{io};
     std::optional<asio::ssl::context> tls;
+    Limits limits;
     std::thread acceptThread;
+    std::thread watchdog;
 
     mutable std::mutex mutex;
     std::condition_variable changed;
@@ -84,9 +88,20 @@ struct HttpGamePeer::Impl {
     std::deque<Answer> streamAnswers;
     std::vector<Request> requests;
     std::vector<std::string> log;
-    std::map<int, int> open; // connection id to descriptor
+    struct Open {
+        int descriptor = -1;
+        Clock::time_point deadline = Clock::time_point::max();
+    };
+    std::map<int, Open> open; // connection id to descriptor and deadline
     int nextId = 0;
-    std::vector<std::thread> connections;
+    struct Accepted {
+        int id;
+        int generation;
+        tcp::socket socket;
+    };
+    std::deque<Accepted> waiting; // accepted, for the next free thread
+    std::vector<std::thread> pool;
+    std::size_t idleThreads = 0;
 
     void note(std::string entry) {
         std::lock_guard<std::mutex> lock(mutex);
@@ -100,20 +115,79 @@ struct HttpGamePeer::Impl {
                                  [&] { return stopping || generation != seenGeneration; });
     }
 
+    // The connection is closed (its descriptor shut down) once the time has
+    // passed; zero: no deadline.
+    void deadline(int id, std::chrono::milliseconds in) {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto found = open.find(id);
+        if (found == open.end()) return;
+        found->second.deadline = in.count() > 0 ? Clock::now() + in : Clock::time_point::max();
+        changed.notify_all();
+    }
+
+    void watch() {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!stopping) {
+            Clock::time_point next = Clock::now() + std::chrono::milliseconds(200);
+            Clock::time_point const now = Clock::now();
+            for (auto& [id, connection] : open) {
+                if (connection.deadline <= now) {
+                    ::shutdown(connection.descriptor, SHUT_RDWR);
+                    connection.deadline = Clock::time_point::max();
+                }
+                next = std::min(next, connection.deadline);
+            }
+            changed.wait_until(lock, next);
+        }
+    }
+
+    static bool outOfResources(boost::system::error_code const& error) {
+        int const code = error.value();
+        return code == EMFILE || code == ENFILE || code == ENOMEM || code == ENOBUFS;
+    }
+
     void acceptLoop() {
+        std::chrono::milliseconds backOff{0};
         for (;;) {
             tcp::socket socket(io);
             boost::system::error_code error;
             acceptor.accept(socket, error);
-            std::lock_guard<std::mutex> lock(mutex);
+            std::unique_lock<std::mutex> lock(mutex);
             if (stopping) return;
-            if (error) continue;
+            if (error) {
+                // Out of descriptors or memory the same accept fails at once
+                // again: wait, longer each time, instead of spinning.
+                if (outOfResources(error) || error != asio::error::connection_aborted) {
+                    backOff = std::min(std::max(backOff * 2, std::chrono::milliseconds(10)),
+                                       std::chrono::milliseconds(1000));
+                    changed.wait_for(lock, backOff, [&] { return stopping; });
+                }
+                continue;
+            }
+            backOff = std::chrono::milliseconds(0);
+            if (open.size() >= limits.connections) continue; // the socket closes
             socket.set_option(tcp::no_delay(true), error);
             int const id = nextId++;
-            open[id] = socket.native_handle();
-            connections.emplace_back([this, id, gen = generation, s = std::move(socket)]() mutable {
-                run(id, gen, std::move(s));
-            });
+            auto const first = tls ? limits.handshake : limits.idle;
+            open[id] = Open{socket.native_handle(), Clock::now() + first};
+            waiting.push_back(Accepted{id, generation, std::move(socket)});
+            if (idleThreads < waiting.size()) pool.emplace_back([this] { work(); });
+            changed.notify_all();
+        }
+    }
+
+    void work() {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            ++idleThreads;
+            changed.wait(lock, [&] { return stopping || !waiting.empty(); });
+            --idleThreads;
+            if (stopping) return;
+            Accepted next = std::move(waiting.front());
+            waiting.pop_front();
+            lock.unlock();
+            run(next.id, next.generation, std::move(next.socket));
+            lock.lock();
         }
     }
 
@@ -122,10 +196,10 @@ struct HttpGamePeer::Impl {
             asio::ssl::stream<tcp::socket> stream(std::move(socket), *tls);
             boost::system::error_code error;
             stream.handshake(asio::ssl::stream_base::server, error);
-            if (!error) serve(stream, gen, stream.next_layer().native_handle());
+            if (!error) serve(stream, id, gen, stream.next_layer().native_handle());
             forget(id);
         } else {
-            serve(socket, gen, socket.native_handle());
+            serve(socket, id, gen, socket.native_handle());
             forget(id);
         }
         note("closed");
@@ -143,13 +217,22 @@ struct HttpGamePeer::Impl {
         return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
     }
 
-    template <class Stream> void serve(Stream& stream, int gen, int descriptor) {
+    template <class Stream> void serve(Stream& stream, int id, int gen, int descriptor) {
         boost::beast::flat_buffer buffer;
         for (;;) {
-            http::request<http::string_body> message;
+            // The idle deadline runs until the request's first bytes, then
+            // the request's own.
+            deadline(id, limits.idle);
+            http::request_parser<http::string_body> parser;
             boost::system::error_code error;
-            http::read(stream, buffer, message, error);
+            http::read_some(stream, buffer, parser, error);
+            if (!error && !parser.is_done()) {
+                deadline(id, limits.request);
+                http::read(stream, buffer, parser, error);
+            }
             if (error) return;
+            deadline(id, std::chrono::milliseconds(0));
+            http::request<http::string_body> message = parser.release();
             Request request;
             request.method = std::string(message.method_string());
             request.target = std::string(message.target());
@@ -160,11 +243,21 @@ struct HttpGamePeer::Impl {
                 request.headers[name] = std::string(field.value());
             }
             request.body = message.body();
+            request.size = request.body.size();
             bool const isStream = request.isStream();
             Answer answer;
             {
                 std::unique_lock<std::mutex> lock(mutex);
-                requests.push_back(request);
+                if (limits.keepBodies) {
+                    requests.push_back(request);
+                } else {
+                    Request kept;
+                    kept.method = request.method;
+                    kept.target = request.target;
+                    kept.size = request.size;
+                    if (isStream) kept.body = request.body;
+                    requests.push_back(std::move(kept));
+                }
                 log.push_back(isStream ? "stream" : "command");
                 if (isStream) {
                     // Held until an answer comes, or until the client goes away.
@@ -184,6 +277,7 @@ struct HttpGamePeer::Impl {
                     answer = Answer::body(std::string("\x09\x01\x01", 3));
                 }
             }
+            deadline(id, limits.request);
             if (!respond(stream, answer, gen, isStream ? "stream answer" : "command answer"))
                 return;
         }
@@ -195,6 +289,9 @@ struct HttpGamePeer::Impl {
         if (answer.kind == Answer::Kind::Close) return false;
         if (answer.kind == Answer::Kind::Stall) {
             std::unique_lock<std::mutex> lock(mutex);
+            for (auto& [id, connection] : open) // a stall is held by design
+                if (connection.descriptor == stream_descriptor(stream))
+                    connection.deadline = Clock::time_point::max();
             changed.wait(lock, [&] { return stopping || generation != gen; });
             return false;
         }
@@ -215,20 +312,31 @@ struct HttpGamePeer::Impl {
         return !error;
     }
 
+    static int stream_descriptor(tcp::socket& socket) { return socket.native_handle(); }
+    static int stream_descriptor(asio::ssl::stream<tcp::socket>& stream) {
+        return stream.next_layer().native_handle();
+    }
+
     void shutdownOpen() {
-        for (auto const& [id, descriptor] : open) ::shutdown(descriptor, SHUT_RDWR);
+        for (auto const& [id, connection] : open) ::shutdown(connection.descriptor, SHUT_RDWR);
     }
 };
 
 HttpGamePeer::HttpGamePeer() : impl_(std::make_unique<Impl>()) {
-    open_(nullptr);
+    open_(nullptr, Limits{});
 }
 
 HttpGamePeer::HttpGamePeer(Tls const& tls) : impl_(std::make_unique<Impl>()) {
-    open_(&tls);
+    open_(&tls, Limits{});
 }
 
-void HttpGamePeer::open_(Tls const* tls) {
+HttpGamePeer::HttpGamePeer(Tls const* tls, Limits const& limits)
+    : impl_(std::make_unique<Impl>()) {
+    open_(tls, limits);
+}
+
+void HttpGamePeer::open_(Tls const* tls, Limits const& limits) {
+    impl_->limits = limits;
     if (tls) {
         tls_ = true;
         impl_->tls.emplace(asio::ssl::context::tls_server);
@@ -242,6 +350,7 @@ void HttpGamePeer::open_(Tls const* tls) {
     impl_->acceptor.listen();
     port_ = impl_->acceptor.local_endpoint().port();
     impl_->acceptThread = std::thread([this] { impl_->acceptLoop(); });
+    impl_->watchdog = std::thread([this] { impl_->watch(); });
 }
 
 HttpGamePeer::~HttpGamePeer() {
@@ -253,12 +362,11 @@ HttpGamePeer::~HttpGamePeer() {
     impl_->changed.notify_all();
     ::shutdown(impl_->acceptor.native_handle(), SHUT_RDWR);
     impl_->acceptThread.join();
-    std::vector<std::thread> connections;
-    {
-        std::lock_guard<std::mutex> lock(impl_->mutex);
-        connections.swap(impl_->connections);
-    }
-    for (auto& connection : connections) connection.join();
+    // The accept loop has ended: nothing adds to the pool any more.
+    for (auto& thread : impl_->pool) thread.join();
+    impl_->changed.notify_all();
+    impl_->watchdog.join();
+    impl_->waiting.clear();
     boost::system::error_code ignored;
     impl_->acceptor.close(ignored);
 }
@@ -302,6 +410,16 @@ int HttpGamePeer::streamRequests() const {
 std::vector<std::string> HttpGamePeer::log() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     return impl_->log;
+}
+
+std::size_t HttpGamePeer::openConnections() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->open.size();
+}
+
+std::size_t HttpGamePeer::threads() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->pool.size();
 }
 
 void HttpGamePeer::dropConnections() {

@@ -7,8 +7,13 @@
 // error status, stall without answering, or close the connection.
 //
 // The peer knows nothing of AMF: its user (a test, the local world) hands it
-// the bytes to send and decodes what it received. Its own threads serve the connections; every
-// operation may be called from any thread.
+// the bytes to send and decodes what it received. A pool of its own threads
+// serves the connections, at most `Limits::connections` of them at once (one
+// more is closed at once); a connection past a deadline (the TLS handshake,
+// the next request, the rest of a request once it began, an answer's
+// writes) is closed. The accept loop waits and tries again while the process
+// is out of descriptors or memory. Every operation may be called from any
+// thread.
 #pragma once
 
 #include <chrono>
@@ -28,6 +33,8 @@ public:
         // Names in lower case.
         std::map<std::string, std::string> headers;
         std::string body;
+        // The body's length, also when the log does not keep the body.
+        std::size_t size = 0;
 
         bool isStream() const { return body.size() == 1 && body[0] == '\0'; }
         std::string header(std::string const& name) const;
@@ -57,8 +64,21 @@ public:
         std::string privateKeyFile;
     };
 
+    struct Limits {
+        std::size_t connections = 64;
+        std::chrono::milliseconds handshake{10000};
+        // From the end of the last answer to the first byte of the next request.
+        std::chrono::milliseconds idle{60000};
+        // From a request's first byte to its last, and for an answer's writes.
+        std::chrono::milliseconds request{30000};
+        // Whether requests() keeps bodies and headers; without, the log holds
+        // each request's method, target and size (and a stream's marker).
+        bool keepBodies = true;
+    };
+
     HttpGamePeer();
     explicit HttpGamePeer(Tls const& tls);
+    HttpGamePeer(Tls const* tls, Limits const& limits);
     HttpGamePeer(HttpGamePeer const&) = delete;
     HttpGamePeer& operator=(HttpGamePeer const&) = delete;
     // Ends every connection and joins the peer's threads.
@@ -87,10 +107,13 @@ public:
     std::vector<std::string> log() const;
     // Ends every open connection and wakes every held request.
     void dropConnections();
+    // Connections open now, and threads the peer has made so far.
+    std::size_t openConnections() const;
+    std::size_t threads() const;
 
 private:
     struct Impl;
-    void open_(Tls const* tls);
+    void open_(Tls const* tls, Limits const& limits);
 
     std::unique_ptr<Impl> impl_;
     unsigned short port_ = 0;
