@@ -469,7 +469,11 @@ int main(int argc, char** argv) {
         }
         if (bool const alert = alertOpen(); alert != alertShown) {
             alertShown = alert;
-            std::printf("morvik-host: frame %ld, the alert %s\n", frame,
+            std::shared_ptr<MainGUI> const gui = World::sharedInstance().gui();
+            std::string const title = alert && gui && !gui->getShownAlerts().empty()
+                                          ? " \"" + gui->getShownAlerts().back().title + "\""
+                                          : std::string();
+            std::printf("morvik-host: frame %ld, the alert%s %s\n", frame, title.c_str(),
                         alert ? "opens" : "closes");
             std::fflush(stdout);
         }

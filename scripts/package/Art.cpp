@@ -60,7 +60,7 @@ Look skinLook(std::string const& skin) {
     if (has(stem, {"fill", "full"})) return {hsv(hue, 0.55, 0.62), hsv(hue, 0.55, 0.36)};
     // Skins the interface names light (and the login screen's window) carry
     // its dark brown texts: parchment.
-    if (has(stem, {"light"}) || has(skin, {"login/back_window"}))
+    if (has(stem, {"light"}))
         return {hsv(hue, 0.2, 0.88), hsv(hue, 0.3, 0.5)};
     if (has(skin, {"btn", "button", "tabpanel", "pressed", "shadow", "select", "seek"})) {
         double const v = has(stem, {"pressed", "_select"}) ? 0.24 : 0.32;
@@ -113,7 +113,7 @@ void drawPicture(Canvas canvas, Box box, std::string const& name, Writer const& 
     int const side = std::max(1, std::min(box.w, box.h) - 2);
     int const x0 = (box.w - side) / 2, y0 = (box.h - side) / 2;
     double const radius = side / 5.0;
-    std::array<int, 3> const fill = hsv(hue, 0.5, 0.8), edge = hsv(hue, 0.5, 0.5);
+    std::array<int, 3> const fill = hsv(hue, 0.5, 0.34), edge = hsv(hue, 0.5, 0.2);
     for (int y = 0; y < box.h; ++y)
         for (int x = 0; x < box.w; ++x) {
             int const sx = x - x0, sy = y - y0;
@@ -133,7 +133,7 @@ void drawPicture(Canvas canvas, Box box, std::string const& name, Writer const& 
         if (std::isalpha(static_cast<unsigned char>(c)) && letters.size() < 2)
             letters += letters.empty() ? char(std::toupper(static_cast<unsigned char>(c))) : c;
     if (letters.empty() || !write || side < 12) return;
-    std::array<int, 3> const ink{24, 24, 24};
+    std::array<int, 3> const ink{240, 240, 240};
     int const width = write(letters, 0, 0, ink, false);
     write(letters, box.x + (box.w - width) / 2, box.y + box.h / 2 + side / 6, ink, true);
 }

@@ -3,8 +3,8 @@
 //    border a few pixels wide in a darker shade of it, the centre piece plain;
 //    buttons, panels and edit fields are dark, desaturated fills that the
 //    interface's light text colours read on, except the skins the interface
-//    names light (and the login screen's window), which carry its dark brown
-//    texts and are parchment; no name is written on a skin;
+//    names light, which carry its dark brown texts and are parchment; no name
+//    is written on a skin;
 //  - a background (a name with "back", "bg", "panel", "frame", "cell"...) is
 //    a vertical gradient;
 //  - any other picture is an icon: a rounded square in a hue taken from its
