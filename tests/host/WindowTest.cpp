@@ -1,7 +1,7 @@
 // morvik-host in a window on a virtual X display of the test's own, played
 // with xdotool as a person plays it: a click on the sign-in form's e-mail
 // field, a name typed on the keyboard, a click on the
-// sign-in button, Escape on the alert that answers, F12; and the frames a
+// sign-in button, Escape on the alert that answers, F12, a new size; and the frames a
 // window shows against the same script's frames headless.
 #include "host/HostProcess.h"
 #include "support/TempDir.h"
@@ -91,6 +91,10 @@ TEST(HostWindow, PlaysWithTheMouseAndTheKeyboard) {
     ASSERT_TRUE(shot) << joined(host.lines());
     fs::path const f12 = std::string((*shot)[1]);
     std::string const frameName = (*shot)[2];
+
+    // A new size is a rotation: the host follows it.
+    ASSERT_EQ(xdotool(display.name(), {"windowsize", window, "960", "600"}, tool), 0);
+    EXPECT_TRUE(host.await(std::regex("the window is 960x600"), 60s)) << joined(host.lines());
 
     // Ended as Ctrl-C ends it (the window's close button does the same
     // through SDL; the test display has no window manager to press it): the
