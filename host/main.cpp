@@ -1,6 +1,6 @@
 // morvik-host: runs the library on Linux the way the device's application
-// does, in a window when a display is there, else headless. It starts a Java VM with the Java side of java/ on its class
-// path, loads the library through the activity (so the VM calls its load hook
+// does, in a window when a display is there, else headless. It starts a Java VM with the Java side
+// of java/ on its class path, loads the library through the activity (so the VM calls its load hook
 // and binds its natives), reports a created GL surface through the renderer,
 // which launches the game, and then steps the director 30 times a second on
 // this thread, which thereby is the GL thread; the window's events are read
@@ -292,7 +292,8 @@ int main(int argc, char** argv) {
                              "WAYLAND_DISPLAY is set)\n");
         return 2;
     }
-    bool const windowWanted = options.window || (!options.headless && host::Window::displayPresent());
+    bool const windowWanted =
+        options.window || (!options.headless && host::Window::displayPresent());
 
     std::error_code ec;
     std::filesystem::create_directories(options.data, ec);
@@ -519,10 +520,10 @@ int main(int argc, char** argv) {
     }
 
     Updater::sharedInstance()->removeEventListener(EvtTimeTick, &counter);
-    std::printf("morvik-host: stopped after %ld frames, gui state %d, video state %d\n", frame,
-                guiState(), World::sharedInstance().getVideoState());
     if (std::optional<std::string> const typed = host::signInEmailText())
         std::printf("morvik-host: the sign-in e-mail field holds \"%s\"\n", typed->c_str());
+    std::printf("morvik-host: stopped after %ld frames, gui state %d, video state %d\n", frame,
+                guiState(), World::sharedInstance().getVideoState());
     // A frame shown in the window is gone from its surface: the last one is
     // kept only when the run ended by its frames or its script.
     bool const lastFrameKept = drawing && !windowClosed && !(inWindow && interrupted.load());
