@@ -38,10 +38,11 @@ test-arm:
 	  (cd build/$$t && ctest --output-on-failure -j $(JOBS) -LE gl); \
 	done
 
-# Plays the sign-in road against the local world for a minute of frames;
-# options go in RUN_ARGS, e.g. RUN_ARGS="--frames 600 --size 2272x1408", or
+# Plays the sign-in road against the local world: in a window when a display
+# is there, until the window is closed; headless, for a minute of frames.
+# Options go in RUN_ARGS, e.g. RUN_ARGS="--frames 600 --size 2272x1408", or
 # RUN_ARGS="--server https://HOST" for another world (no --frames: until Ctrl-C).
-RUN_ARGS ?= --frames 1800
+RUN_ARGS ?= $(if $(DISPLAY)$(WAYLAND_DISPLAY),,--frames 1800)
 run: deps
 	cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVIK_SANITIZE=OFF
 	cmake --build build/run -j $(JOBS) --target morvik-host

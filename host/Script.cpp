@@ -10,6 +10,7 @@
 #include "modules/login/UsersList.h"
 #include "modules/login/UsersPage.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/GLView.h"
 #include "world/World.h"
 
 #include <cstdio>
@@ -69,6 +70,47 @@ bool busy(Modules::Login::Frame const& frame) {
     return frame.getGear() && frame.getGear()->getIsVisible();
 }
 
+Button* signInButton(Modules::Login::Page::Authentication::Frame& form) {
+    std::string const title = Morvik::translate("Войти в игру");
+    return findShown<Button>(&form, [&](Button const& button) {
+        return button.getLabel() && button.getLabel()->getString() == title;
+    });
+}
+
+std::shared_ptr<Modules::Login::Page::Authentication::Frame>
+signInForm(Modules::Login::Frame* login) {
+    if (login == nullptr || busy(*login)) return nullptr;
+    auto const top = login->getTopPage();
+    if (!top || !shown(top.get())) return nullptr;
+    return std::dynamic_pointer_cast<Modules::Login::Page::Authentication::Frame>(top);
+}
+
+// The widget's centre in the frame's pixels, from the top left.
+engine::Point centreInPixels(GUIWidget& widget) {
+    engine::Point const centre =
+        widget.convertToWorldSpace({float(widget.getWidth()) / 2, float(widget.getHeight()) / 2});
+    engine::Size const points = engine::Director::shared().getWinSize();
+    engine::Size const frame = engine::GLView::shared().getFrameSize();
+    float const sx = points.width > 0 ? frame.width / points.width : 1;
+    float const sy = points.height > 0 ? frame.height / points.height : 1;
+    return {centre.x * sx, frame.height - centre.y * sy};
+}
+
+// The sign-in form shown and idle, its button and e-mail field there: where they are.
+bool awaitSignIn(Modules::Login::Frame* login, long frame, double now) {
+    auto const form = signInForm(login);
+    if (!form || !form->getEmailTextEdit()) return false;
+    Button* const button = signInButton(*form);
+    if (button == nullptr || !shown(form->getEmailTextEdit().get())) return false;
+    engine::Point const at = centreInPixels(*button);
+    engine::Point const field = centreInPixels(*form->getEmailTextEdit());
+    std::printf("morvik-host: frame %ld, the sign-in form is up, its button at %.0f %.0f, its "
+                "e-mail field at %.0f %.0f, at %.0f ms\n",
+                frame, at.x, at.y, field.x, field.y, now);
+    std::fflush(stdout);
+    return true;
+}
+
 } // namespace
 
 double Script::now_() const {
@@ -90,6 +132,10 @@ bool Script::parse(std::string const& text, std::string& error) {
             steps_.push_back({Step::Enter});
         } else if (item == "quit") {
             steps_.push_back({Step::Quit});
+        } else if (item == "await:login") {
+            steps_.push_back({Step::AwaitLogin});
+        } else if (item == "await:game") {
+            steps_.push_back({Step::AwaitGame});
         } else if (item.rfind("wait:", 0) == 0) {
             char* tail = nullptr;
             long const frames = std::strtol(item.c_str() + 5, &tail, 10);
@@ -131,7 +177,9 @@ bool Script::run_(Step const& step, long frame) {
         if (waitUntil_ < 0) waitUntil_ = frame + step.frames;
         return frame >= waitUntil_;
     }
+    if (step.kind == Step::AwaitGame) return guiStateAbove(3);
     Modules::Login::Frame* const login = loginFrame();
+    if (step.kind == Step::AwaitLogin) return awaitSignIn(login, frame, now_());
     // The login screen has gone: the game is loading or playing.
     if (login == nullptr) return lastTap_ >= 0 || guiStateAbove(2);
     if (busy(*login)) return false;
@@ -146,10 +194,7 @@ bool Script::run_(Step const& step, long frame) {
         if (users) return true;
         if (!form || !mayTap || !form->getEmailTextEdit() || !form->getPasswordTextEdit())
             return false;
-        std::string const title = Morvik::translate("Войти в игру");
-        Button* const signIn = findShown<Button>(form.get(), [&](Button const& button) {
-            return button.getLabel() && button.getLabel()->getString() == title;
-        });
+        Button* const signIn = signInButton(*form);
         if (signIn == nullptr) return false;
         form->getEmailTextEdit()->setString(email_);
         form->getPasswordTextEdit()->setString(password_);
@@ -182,6 +227,15 @@ bool Script::run_(Step const& step, long frame) {
     ++taps_;
     std::printf("morvik-host: frame %ld, the script enters the game, at %.0f ms\n", frame, now_());
     return false;
+}
+
+std::optional<std::string> signInEmailText() {
+    Modules::Login::Frame* const login = loginFrame();
+    if (login == nullptr) return std::nullopt;
+    auto const top = login->getTopPage();
+    auto const form = std::dynamic_pointer_cast<Modules::Login::Page::Authentication::Frame>(top);
+    if (!form || !form->getEmailTextEdit()) return std::nullopt;
+    return form->getEmailTextEdit()->getString();
 }
 
 } // namespace host

@@ -3,10 +3,14 @@
 // and the password into the sign-in form and taps its button (nothing to do
 // when the stored account has signed in already); "enter" picks the first
 // character when none is picked and taps the enter button; "wait:N" lets N
-// frames pass; "quit" ends the run.
+// frames pass; "await:login" waits until the sign-in form is shown and idle
+// and prints where its e-mail field and its button are in the frame's pixels
+// (from the top left), "await:game" until the main screen of play is up;
+// "quit" ends the run.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +30,7 @@ public:
 
 private:
     struct Step {
-        enum Kind { Login, Enter, Wait, Quit } kind;
+        enum Kind { Login, Enter, Wait, AwaitLogin, AwaitGame, Quit } kind;
         long frames = 0;
     };
     bool run_(Step const& step, long frame);
@@ -41,5 +45,8 @@ private:
     std::string email_, password_;
     std::function<double()> clock_;
 };
+
+// The text in the sign-in form's e-mail field, when the form is there.
+std::optional<std::string> signInEmailText();
 
 } // namespace host

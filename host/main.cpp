@@ -1,21 +1,26 @@
 // morvik-host: runs the library on Linux the way the device's application
-// does, headless. It starts a Java VM with the Java side of java/ on its class
-// path, loads the library through the activity (so the VM calls its load hook
+// does, in a window when a display is there, else headless. It starts a Java VM with the Java side
+// of java/ on its class path, loads the library through the activity (so the VM calls its load hook
 // and binds its natives), reports a created GL surface through the renderer,
 // which launches the game, and then steps the director 30 times a second on
-// this thread, which thereby is the GL thread.
+// this thread, which thereby is the GL thread; the window's events are read
+// on it too, between frames.
+#include "host/Labels.h"
 #include "host/Script.h"
+#include "host/Window.h"
 #include "tools/localworld/LocalWorld.h"
 
 #include "app/bus/EventDispatcher.h"
 #include "app/bus/Model.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "gui/main/MainGUI.h"
+#include "gui/toolkit/GUIAlert.h"
 #include "network/core/CurlClient.h"
 #include "network/shards/CrossShard.h"
 #include "network/shards/Shards.h"
 #include "platform/base/FileUtils.h"
 #include "platform/engine/Director.h"
+#include "platform/gl/GL.h"
 #include "platform/gl/GLContext.h"
 #include "platform/render/FrameCapture.h"
 #include "world/World.h"
@@ -62,12 +67,16 @@ struct Options {
     std::optional<std::string> script;
     std::optional<bool> http; // the game channel over HTTP (or TCP), as the client's setting
     bool timings = false;     // CPU time per frame on the main screen and of an empty frame
+    bool window = false;      // --window: a window or an error
+    bool headless = false;    // --headless: never a window
+    std::string labels;       // the last frame's labels, as a list
 };
 
 void usage(std::FILE* to) {
     std::fprintf(to, "usage: morvik-host [--frames N] [--size WxH] [--data DIR] [--package DIR]\n"
                      "                   [--screenshot FILE] [--screenshot-every N DIR]\n"
                      "                   [--server URL] [--script STEPS]\n"
+                     "                   [--window | --headless] [--labels FILE]\n"
                      "  --frames N  stop after N frames (default: run until interrupted)\n"
                      "  --size WxH  GL surface size in pixels (default: 1136x640)\n"
                      "  --data DIR  the writable folder (default: data/ next to this program)\n"
@@ -84,8 +93,17 @@ void usage(std::FILE* to) {
                      "  --http / --tcp  the game channel over HTTP or TCP (the client's own\n"
                      "                  setting, kept in the data folder; default: as set)\n"
                      "  --timings  at the end, the CPU milliseconds per frame on the main\n"
-                     "             screen and of an empty frame (nothing drawn), of the\n"
-                     "             whole process and of the frame's own thread\n");
+                     "             screen and of an empty frame (nothing drawn), of the whole\n"
+                     "             process and of the frame's own thread; in a window\n"
+                     "             also the same frames drawn without showing them\n"
+                     "  --window    play in a window (an error without a display); the default\n"
+                     "              when DISPLAY or WAYLAND_DISPLAY is set\n"
+                     "  --headless  draw offscreen, without a window, display or not\n"
+                     "  --labels FILE  the last frame's labels: \"x y w h r g b opacity text\"\n"
+                     "                 per line, in the frame's pixels from its top left\n"
+                     "In a window: the left button is a finger, the wheel scrolls, typing goes\n"
+                     "to the focused text field, Escape is the back key, F12 writes the frame\n"
+                     "to DATA/screenshots/, closing the window ends the program.\n");
 }
 
 bool parseCount(char const* text, long& value) {
@@ -143,12 +161,19 @@ int parseOptions(int argc, char** argv, Options& options) {
             options.http = arg == "--http";
         } else if (arg == "--timings") {
             options.timings = true;
+        } else if (arg == "--window") {
+            options.window = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--labels" && hasValue) {
+            options.labels = argv[++i];
         } else if (arg == "--script" && hasValue) {
             options.script = argv[++i];
         } else {
             return 2;
         }
     }
+    if (options.window && options.headless) return 2;
     if (options.data.empty()) options.data = defaultDataFolder();
     return 0;
 }
@@ -211,6 +236,12 @@ int guiState() {
     return gui ? static_cast<int>(gui->getState()) : -1;
 }
 
+// Whether the main GUI's alert window is open.
+bool alertOpen() {
+    std::shared_ptr<MainGUI> const gui = World::sharedInstance().gui();
+    return gui && gui->getAlert() && gui->getAlert()->isOpen();
+}
+
 // Counts the time ticks the world's frame step sends: one per Model drain.
 class TickCounter : public EventListener {
 public:
@@ -261,6 +292,13 @@ int main(int argc, char** argv) {
     default:
         break;
     }
+    if (options.window && !host::Window::displayPresent()) {
+        std::fprintf(stderr, "morvik-host: --window: no display (neither DISPLAY nor "
+                             "WAYLAND_DISPLAY is set)\n");
+        return 2;
+    }
+    bool const windowWanted =
+        options.window || (!options.headless && host::Window::displayPresent());
 
     std::error_code ec;
     std::filesystem::create_directories(options.data, ec);
@@ -354,8 +392,23 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
 
     // On the device the surface exists before the renderer reports it; here
-    // it is an offscreen EGL surface of the same size.
-    bool const drawing = engine::GLContext::shared().create(options.width, options.height);
+    // it is the window's, or an offscreen EGL surface of the same size.
+    host::Window window;
+    bool inWindow = false;
+    if (windowWanted) {
+        std::string error;
+        inWindow = window.open(options.width, options.height, error);
+        if (!inWindow) {
+            std::fprintf(stderr, "morvik-host: %s\n", error.c_str());
+            if (options.window) return 2;
+            std::fprintf(stderr, "morvik-host: no window, drawing headless\n");
+        } else {
+            options.width = window.width();
+            options.height = window.height();
+        }
+    }
+    bool const drawing =
+        inWindow || engine::GLContext::shared().create(options.width, options.height);
     if (!drawing) std::fprintf(stderr, "morvik-host: no OpenGL ES context, frames are not drawn\n");
     if (options.screenshotEvery > 0) {
         std::filesystem::create_directories(options.screenshotDir, ec);
@@ -373,9 +426,10 @@ int main(int argc, char** argv) {
     TickCounter counter;
     Updater::sharedInstance()->addEventListener(EvtTimeTick, &counter);
 
-    std::printf("morvik-host: %dx%d, data %s, %d frames/s%s\n", options.width, options.height,
+    std::printf("morvik-host: %dx%d, data %s, %d frames/s%s%s\n", options.width, options.height,
                 writable.c_str(), kFramesPerSecond,
-                options.frames ? "" : ", until interrupted (Ctrl-C)");
+                options.frames ? "" : ", until interrupted (Ctrl-C)",
+                inWindow ? ", in a window" : ", headless");
     std::fflush(stdout);
 
     using Clock = std::chrono::steady_clock;
@@ -385,36 +439,79 @@ int main(int argc, char** argv) {
     engine::Director& director = engine::Director::shared();
     long frame = 0;
     int shownState = guiState();
+    bool alertShown = false;
     std::printf("morvik-host: frame 0, gui state %d, at %.0f ms\n", shownState, sinceStart());
     double mainScreenCpu = 0;
     double mainScreenThreadCpu = 0;
     long mainScreenFrames = 0;
+    // F12 asks for the next frame drawn, in the data folder.
+    bool screenshotAsked = false;
+    std::filesystem::path const screenshots = options.data / "screenshots";
+    host::Window::Handlers handlers;
+    handlers.screenshot = [&] { screenshotAsked = true; };
+    handlers.resized = [&](int width, int height) {
+        // As a device reports a rotation: through the renderer.
+        callStatic(env, "com/tavrinel/emberholtandroid/MorvikRenderer", "surfaceChanged", "(II)V",
+                   jint{width}, jint{height});
+        std::printf("morvik-host: frame %ld, the window is %dx%d\n", frame, width, height);
+        std::fflush(stdout);
+    };
+    bool windowClosed = false;
     auto deadline = Clock::now();
     while (!interrupted.load() && (!options.frames || frame < *options.frames)) {
         double const cpuBefore = cpuMs();
         double const threadCpuBefore = threadCpuMs();
+        if (inWindow && !window.pump(handlers)) {
+            windowClosed = true;
+            std::printf("morvik-host: frame %ld, the window was closed\n", frame);
+            break;
+        }
         director.mainLoop(dt);
         ++frame;
         int const state = guiState();
-        if (state == 4 && shownState == 4) {
-            mainScreenCpu += cpuMs() - cpuBefore;
-            mainScreenThreadCpu += threadCpuMs() - threadCpuBefore;
-            ++mainScreenFrames;
-        }
         if (state != shownState) {
             shownState = state;
             std::printf("morvik-host: frame %ld, gui state %d, at %.0f ms\n", frame, state,
                         sinceStart());
             std::fflush(stdout);
         }
-        if (drawing && options.screenshotEvery > 0 && frame % options.screenshotEvery == 0) {
-            char name[48];
-            std::snprintf(name, sizeof name, "frame-%06ld-state-%d.png", frame, state);
+        if (bool const alert = alertOpen(); alert != alertShown) {
+            alertShown = alert;
+            std::shared_ptr<MainGUI> const gui = World::sharedInstance().gui();
+            std::string const title = alert && gui && !gui->getShownAlerts().empty()
+                                          ? " \"" + gui->getShownAlerts().back().title + "\""
+                                          : std::string();
+            std::printf("morvik-host: frame %ld, the alert%s %s\n", frame, title.c_str(),
+                        alert ? "opens" : "closes");
+            std::fflush(stdout);
+        }
+        // Read back before the window shows the frame: its surface's back
+        // buffer is undefined after.
+        char name[48];
+        std::snprintf(name, sizeof name, "frame-%06ld-state-%d.png", frame, state);
+        if (drawing && options.screenshotEvery > 0 && frame % options.screenshotEvery == 0)
             engine::saveFramePNG((options.screenshotDir / name).string());
+        if (screenshotAsked) {
+            screenshotAsked = false;
+            std::filesystem::create_directories(screenshots, ec);
+            std::string const file = (screenshots / name).string();
+            if (engine::saveFramePNG(file))
+                std::printf("morvik-host: frame %ld, screenshot %s\n", frame, file.c_str());
+            else
+                std::fprintf(stderr, "morvik-host: cannot write the screenshot %s\n", file.c_str());
+            std::fflush(stdout);
         }
         if (!script.step(frame)) {
             std::printf("morvik-host: frame %ld, the script quits\n", frame);
             break;
+        }
+        // The last frame stays unshown, for the read-backs at the end.
+        if (options.frames && frame >= *options.frames) break;
+        if (inWindow) window.present();
+        if (state == 4 && shownState == 4) {
+            mainScreenCpu += cpuMs() - cpuBefore;
+            mainScreenThreadCpu += threadCpuMs() - threadCpuBefore;
+            ++mainScreenFrames;
         }
         if (frame % kFramesPerSecond == 0) {
             std::printf("morvik-host: frame %ld, world updates %ld, events queued on Model %zu, "
@@ -430,7 +527,31 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(deadline);
     }
 
-    if (options.timings && mainScreenFrames > 0) {
+    Updater::sharedInstance()->removeEventListener(EvtTimeTick, &counter);
+    if (std::optional<std::string> const typed = host::signInEmailText())
+        std::printf("morvik-host: the sign-in e-mail field holds \"%s\"\n", typed->c_str());
+    std::printf("morvik-host: stopped after %ld frames, gui state %d, video state %d\n", frame,
+                guiState(), World::sharedInstance().getVideoState());
+    // A frame shown in the window is gone from its surface: the last one is
+    // kept only when the run ended by its frames or its script.
+    bool const lastFrameKept = drawing && !windowClosed && !(inWindow && interrupted.load());
+    if (!options.screenshot.empty()) {
+        if (!lastFrameKept || !engine::saveFramePNG(options.screenshot)) {
+            std::fprintf(stderr, "morvik-host: cannot write the screenshot %s\n",
+                         options.screenshot.c_str());
+            return 1;
+        }
+        std::printf("morvik-host: screenshot %s\n", options.screenshot.c_str());
+    }
+    if (!options.labels.empty()) {
+        if (!host::writeLabels(options.labels)) {
+            std::fprintf(stderr, "morvik-host: cannot write the labels %s\n",
+                         options.labels.c_str());
+            return 1;
+        }
+        std::printf("morvik-host: labels %s\n", options.labels.c_str());
+    }
+    if (options.timings && mainScreenFrames > 0 && !windowClosed) {
         // The same loop with nothing to draw: the scene is hidden.
         constexpr int kEmptyFrames = 30;
         std::shared_ptr<engine::Scene> const scene = director.getRunningScene();
@@ -441,23 +562,34 @@ int main(int argc, char** argv) {
         double const empty = (cpuMs() - before) / kEmptyFrames;
         double const emptyThread = (threadCpuMs() - threadBefore) / kEmptyFrames;
         if (scene) scene->setIsVisible(true);
-        std::printf("morvik-host: timings: main screen %.3f CPU ms per frame over %ld frames "
+        std::printf("morvik-host: timings: main screen %.3f CPU ms per frame over %ld frames%s "
                     "(%.3f on the frame's thread), empty frame %.3f CPU ms per frame over %d "
                     "frames (%.3f on the frame's thread)\n",
                     mainScreenCpu / double(mainScreenFrames), mainScreenFrames,
+                    inWindow ? " in the window" : "",
                     mainScreenThreadCpu / double(mainScreenFrames), empty, kEmptyFrames,
                     emptyThread);
-    }
-    Updater::sharedInstance()->removeEventListener(EvtTimeTick, &counter);
-    std::printf("morvik-host: stopped after %ld frames, gui state %d, video state %d\n", frame,
-                guiState(), World::sharedInstance().getVideoState());
-    if (!options.screenshot.empty()) {
-        if (!drawing || !engine::saveFramePNG(options.screenshot)) {
-            std::fprintf(stderr, "morvik-host: cannot write the screenshot %s\n",
-                         options.screenshot.c_str());
-            return 1;
+        if (inWindow) {
+            // The same frames drawn and never shown, as headless draws them,
+            // against frames shown in the window, taken in turns.
+            constexpr int kCompared = 60;
+            double shown = 0, unshown = 0;
+            for (int i = 0; i < kCompared; ++i) {
+                double const t0 = cpuMs();
+                window.pump({});
+                director.mainLoop(dt);
+                window.present();
+                double const t1 = cpuMs();
+                director.mainLoop(dt);
+                glFinish();
+                unshown += cpuMs() - t1;
+                shown += t1 - t0;
+            }
+            std::printf("morvik-host: timings: main screen in the window %.3f CPU ms per frame, "
+                        "drawn without showing it (headless) %.3f, over %d frames each\n",
+                        shown / kCompared, unshown / kCompared, kCompared);
         }
-        std::printf("morvik-host: screenshot %s\n", options.screenshot.c_str());
     }
+    std::fflush(stdout);
     return 0;
 }

@@ -28,6 +28,8 @@ packages=(
   fonts-dejavu-core libegl-mesa0 libgl1-mesa-dri
   # the Java side: jni.h and an in-process JVM
   openjdk-17-jdk-headless
+  # the host's window (SDL2 with OpenGL ES 2) and its test on a virtual display
+  libsdl2-dev xvfb xdotool
 )
 
 fuzz_packages=(

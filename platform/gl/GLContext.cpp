@@ -51,6 +51,7 @@ struct GLContext::Impl {
     int height = 0;
     unsigned generation = 0;
     std::string extensions;
+    bool adopted = false; // a window's context, current and owned elsewhere
 
     bool openDisplayOnce() {
         if (display != EGL_NO_DISPLAY) return true;
@@ -138,8 +139,28 @@ bool GLContext::create(int width, int height) {
     return true;
 }
 
+bool GLContext::adoptCurrent(int width, int height) {
+    if (width <= 0 || height <= 0 || width > kMaxFrameSide || height > kMaxFrameSide) return false;
+    if (impl_->context != EGL_NO_CONTEXT) return false;
+    char const* ext = reinterpret_cast<char const*>(glGetString(GL_EXTENSIONS));
+    if (ext == nullptr) return false; // nothing current on this thread
+    impl_->adopted = true;
+    impl_->extensions = ext;
+    impl_->width = width;
+    impl_->height = height;
+    ++impl_->generation;
+    GLState::invalidate();
+    GLRenderer::shared().restoreDefaults();
+    RenderBackend::install(&GLRenderer::shared());
+    return true;
+}
+
+bool GLContext::isAdopted() const {
+    return impl_->adopted;
+}
+
 bool GLContext::isValid() const {
-    return impl_->context != EGL_NO_CONTEXT;
+    return impl_->adopted || impl_->context != EGL_NO_CONTEXT;
 }
 
 int GLContext::getWidth() const {
@@ -154,6 +175,11 @@ bool GLContext::resize(int width, int height) {
     if (!isValid() || width <= 0 || height <= 0 || width > kMaxFrameSide || height > kMaxFrameSide)
         return false;
     if (width == impl_->width && height == impl_->height) return true;
+    if (impl_->adopted) {
+        impl_->width = width;
+        impl_->height = height;
+        return true;
+    }
     return impl_->makeSurface(width, height);
 }
 
@@ -166,7 +192,7 @@ bool GLContext::hasExtension(char const* name) const {
 }
 
 bool GLContext::simulateContextLoss() {
-    if (!isValid()) return false;
+    if (!isValid() || impl_->adopted) return false;
     int w = impl_->width, h = impl_->height;
     impl_->dropContext();
     if (!impl_->makeContext(w, h)) {
@@ -180,7 +206,12 @@ bool GLContext::simulateContextLoss() {
 
 void GLContext::destroy() {
     if (RenderBackend::installed() == &GLRenderer::shared()) RenderBackend::install(nullptr);
-    impl_->dropContext();
+    if (impl_->adopted) {
+        impl_->adopted = false;
+        impl_->extensions.clear();
+    } else {
+        impl_->dropContext();
+    }
     impl_->width = impl_->height = 0;
 }
 

@@ -29,6 +29,15 @@ public:
     int getWidth() const;
     int getHeight() const;
 
+    // Takes the context a window toolkit made current on this thread as the
+    // engine's: its default framebuffer (the window's surface) is the frame,
+    // width × height pixels, and the engine's renderer is installed as by
+    // create. The window owns the context: resize only records the size the
+    // surface has taken, a simulated loss is refused, and destroy lets it go
+    // without destroying it.
+    bool adoptCurrent(int width, int height);
+    bool isAdopted() const;
+
     // A new frame of that size; its content is undefined until drawn.
     bool resize(int width, int height);
 

@@ -1,14 +1,16 @@
 // morvik-makepackage SOURCE_DIR OUT_DIR: writes the package folder the host
 // reads, made from nothing but DejaVu and the client's own sources:
-//  - the interface atlas with every frame name the sources ask for (a flat
-//    colour per name, an outline, and the name written small on pictures
-//    big enough to read), the nine pieces of each skin pattern included;
+//  - the interface atlas with every frame name the sources ask for, the
+//    nine pieces of each skin pattern included, drawn as Art.h says (panels,
+//    buttons, fields, backgrounds and icons), the names listed in frames.txt;
 //  - a locale atlas per language;
 //  - the bitmap fonts the sources name, drawn from DejaVu through FreeType
 //    (Latin and Cyrillic), with their bold, outlined, gradient and inverted
 //    looks;
 //  - the splash pictures and the interface particles;
 //  - the files the local world's data-file list names (under server/).
+#include "Art.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -139,12 +141,18 @@ private:
     FT_Face face_ = nullptr;
 };
 
-// Writes `text` (ASCII) with its baseline at y into the image, in `colour`.
-void drawText(Image& image, Face const& face, std::string const& text, int x, int y,
-              std::array<int, 3> colour) {
+// Writes `text` (ASCII) with its baseline at y into the image, in `colour`;
+// the width it takes. With draw false it only measures.
+int drawText(Image& image, Face const& face, std::string const& text, int x, int y,
+             std::array<int, 3> colour, bool draw = true) {
+    int const start = x;
     for (char c : text) {
         if (!face.load(char32_t(static_cast<unsigned char>(c)))) continue;
         FT_GlyphSlot const glyph = face.get()->glyph;
+        if (!draw) {
+            x += int(glyph->advance.x >> 6);
+            continue;
+        }
         for (unsigned row = 0; row < glyph->bitmap.rows; ++row)
             for (unsigned column = 0; column < glyph->bitmap.width; ++column) {
                 int const px = x + glyph->bitmap_left + int(column);
@@ -157,6 +165,7 @@ void drawText(Image& image, Face const& face, std::string const& text, int x, in
             }
         x += int(glyph->advance.x >> 6);
     }
+    return x - start;
 }
 
 // ---- the frame names the sources ask for ----
@@ -248,42 +257,15 @@ Wanted scanSources(fs::path const& root) {
 
 // ---- the atlases ----
 
-std::array<int, 3> colourOf(std::string const& name) {
-    std::uint32_t hash = 2166136261u;
-    for (char c : name) hash = (hash ^ std::uint8_t(c)) * 16777619u;
-    double const hue = (hash % 360) / 60.0;
-    double const s = 0.45 + (hash >> 9 & 63) / 200.0, v = 0.55 + (hash >> 15 & 63) / 200.0;
-    double const c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2) - 1)), m = v - c;
-    double r = 0, g = 0, b = 0;
-    switch (int(hue)) {
-    case 0:
-        r = c, g = x;
-        break;
-    case 1:
-        r = x, g = c;
-        break;
-    case 2:
-        g = c, b = x;
-        break;
-    case 3:
-        g = x, b = c;
-        break;
-    case 4:
-        r = x, b = c;
-        break;
-    default:
-        r = c, b = x;
-        break;
-    }
-    return {int((r + m) * 255), int((g + m) * 255), int((b + m) * 255)};
-}
-
 struct Frame {
     std::string name;
     int w, h;
     std::string label; // written on it when it is big enough
     int x = 0, y = 0;
 };
+
+// Where each frame of each atlas is, by name: "atlas x y w h name" per line.
+std::ostream* framesList = nullptr;
 
 std::string plistOf(std::vector<Frame> const& frames, std::string const& texture) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
@@ -323,13 +305,24 @@ void writeAtlas(fs::path const& out, std::string const& base, std::vector<Frame>
     int height = 1;
     while (height < y + shelf + 2) height *= 2;
     Image atlas(kWidth, height);
+    art::Canvas const canvas{atlas.rgba.data(), atlas.width};
+    art::Writer const write = [&](std::string const& text, int x, int y,
+                                  std::array<int, 3> colour, bool draw) {
+        return drawText(atlas, labelFace, text, x, y, colour, draw);
+    };
     for (Frame const& f : frames) {
-        std::array<int, 3> const c = colourOf(f.name);
-        atlas.fill(f.x, f.y, f.w, f.h, {c[0] / 2, c[1] / 2, c[2] / 2, 255});
-        if (f.w > 2 && f.h > 2)
-            atlas.fill(f.x + 1, f.y + 1, f.w - 2, f.h - 2, {c[0], c[1], c[2], 255});
-        if (!f.label.empty() && f.h >= 20)
-            drawText(atlas, labelFace, f.label, f.x + 2, f.y + f.h / 2 + 3, {255, 255, 255});
+        art::Box const box{f.x, f.y, f.w, f.h};
+        // A skin's pieces come without a label: "…_TL.png" is piece TL of "…_".
+        std::size_t const cut = f.name.rfind('_');
+        if (f.label.empty() && cut != std::string::npos && endsWith(f.name, ".png"))
+            art::drawSkinPiece(canvas, box, f.name.substr(0, cut + 1),
+                               f.name.substr(cut + 1, f.name.size() - cut - 5));
+        else
+            art::drawPicture(canvas, box, f.name, write);
+        art::extrude(canvas, box);
+        if (framesList != nullptr)
+            *framesList << base << ".png " << f.x << ' ' << f.y << ' ' << f.w << ' ' << f.h << ' '
+                        << f.name << '\n';
     }
     writePng(out / (base + ".png"), atlas);
     std::ofstream(out / (base + ".plist")) << plistOf(frames, base + ".png");
@@ -461,8 +454,10 @@ int main(int argc, char** argv) {
         fs::create_directories(out / "server/data");
         FT_Library library;
         if (FT_Init_FreeType(&library)) throw std::runtime_error("no FreeType");
+        std::ofstream frameNames(out / "frames.txt");
+        framesList = &frameNames;
         {
-            Face const labels(library, std::string(kFontFolder) + "DejaVuSans.ttf", 9);
+            Face const labels(library, std::string(kFontFolder) + "DejaVuSans-Bold.ttf", 14);
             Wanted const wanted = scanSources(sources);
             std::vector<Frame> frames;
             for (std::string const& name : wanted.pictures)
@@ -496,6 +491,7 @@ int main(int argc, char** argv) {
                         wanted.pictures.size(), wanted.skins.size(), wanted.fonts.size(),
                         out.c_str());
         }
+        framesList = nullptr;
         FT_Done_FreeType(library);
         // The start-up video the local world's settings name: the view has
         // no decoder, so any bytes play as an intro that ends at once.

@@ -135,6 +135,7 @@ void Amf::EncodeEnv::grow() {
 
 Amf::DecodeEnv::~DecodeEnv() {
     if (arena_) arena_->finish();
+    Detail::AmfCodec::releasePendingStack(pendingStack_);
 }
 
 bool Amf::DecodeEnv::getStr(int index, std::string_view& value) const {

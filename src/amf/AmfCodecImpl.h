@@ -331,10 +331,40 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
 
     // Per thread, kept between messages so a small one does not grow it anew.
     // A thread-local of a shared library costs a call at every access: a
-    // decode looks it up once, when it starts.
-    static std::vector<Pending>& pendingStack() {
-        thread_local std::vector<Pending> stack;
-        return stack;
+    // decode looks it up once, when it starts. A decode after the thread's
+    // own stack was destroyed (a destructor run at the thread's or the
+    // program's end reading a settings file) gets a stack made for it, never
+    // the freed one, which goes with the last decode table using it.
+    struct LatePending {
+        bool gone = false; // the thread's own stack was destroyed
+        std::vector<Pending>* stack = nullptr;
+        int users = 0;
+    };
+    // Trivial, so it stays readable to the thread's last destructor.
+    static LatePending& latePending() {
+        thread_local LatePending late;
+        return late;
+    }
+    static std::vector<Pending>* takePendingStack() {
+        struct Kept {
+            std::vector<Pending> stack;
+            ~Kept() { latePending().gone = true; }
+        };
+        thread_local Kept kept;
+        LatePending& late = latePending();
+        if (!late.gone) return &kept.stack;
+        if (late.stack == nullptr) late.stack = new std::vector<Pending>;
+        ++late.users;
+        return late.stack;
+    }
+
+    // A decode table lets go of its stack.
+    static void releasePendingStack(std::vector<Pending>* stack) {
+        if (stack == nullptr) return;
+        LatePending& late = latePending();
+        if (stack != late.stack || --late.users > 0) return;
+        delete late.stack;
+        late.stack = nullptr;
     }
 
     // The decode's chain, made at its first payload.
@@ -397,7 +427,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     static void start(Env& env, int length) {
         if (env.budget_ >= 0) return;
         env.budget_ = kBudgetBase + kBudgetPerByte * std::max(length, 0);
-        env.pendingStack_ = &pendingStack();
+        env.pendingStack_ = takePendingStack();
         // Room for a small message's tables at once, rather than growing them
         // through every power of two.
         env.strs_.reserve(16);

@@ -141,3 +141,14 @@ void AppDelegate::applicationWillEnterForeground() {
 void AppDelegate::applicationDidRecreateGLContext() {
     World::sharedInstance().onGLContext();
 }
+
+void AppDelegate::applicationDidChangeFrameSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    engine::GLView& view = engine::GLView::shared();
+    engine::Size const size = view.getFrameSize();
+    if (size.width == float(width) && size.height == float(height)) return;
+    view.setFrameSize(float(width), float(height));
+    if (auto layer = std::dynamic_pointer_cast<MainLayer>(World::sharedInstance().getMainLayer()))
+        layer->resize();
+    if (auto gui = World::sharedInstance().gui()) gui->fitToWindow();
+}

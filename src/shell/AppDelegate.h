@@ -24,4 +24,8 @@ public:
     void applicationWillEnterForeground();
     // The GL context was re-created under the running game.
     void applicationDidRecreateGLContext();
+    // The surface took a new size (the device turned, the window was
+    // resized): the GL view's frame size, then the root scene and the main
+    // GUI follow the window's new size.
+    void applicationDidChangeFrameSize(int width, int height);
 };

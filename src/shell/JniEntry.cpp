@@ -50,4 +50,11 @@ JNIEXPORT void JNICALL Java_com_tavrinel_emberholtandroid_MorvikRenderer_nativeI
         application()->run();
     });
 }
+
+JNIEXPORT void JNICALL Java_com_tavrinel_emberholtandroid_MorvikRenderer_nativeOnSurfaceChanged(
+    JNIEnv*, jobject, jint width, jint height) {
+    JNI::guardJavaCallback("nativeOnSurfaceChanged", [&] {
+        if (application()) application()->applicationDidChangeFrameSize(width, height);
+    });
+}
 }

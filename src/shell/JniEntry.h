@@ -18,4 +18,10 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
 // lets the world rebuild what lived in the old context.
 JNIEXPORT void JNICALL Java_com_tavrinel_emberholtandroid_MorvikRenderer_nativeInit(
     JNIEnv* env, jobject renderer, jint width, jint height);
+
+// The GL surface took a new size (the device turned, a window was resized):
+// the frame size and the layout of the root scene and the main GUI follow.
+// Nothing before the application launched or for an unchanged size.
+JNIEXPORT void JNICALL Java_com_tavrinel_emberholtandroid_MorvikRenderer_nativeOnSurfaceChanged(
+    JNIEnv* env, jobject renderer, jint width, jint height);
 }

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
+#include <thread>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@ using core::Amf;
 using testing_support::decodeAll;
 using testing_support::encoded;
 using testing_support::hex;
+using testing_support::object;
 using testing_support::toHex;
 
 namespace {
@@ -684,6 +687,32 @@ TEST(AmfRoundTripTest, RandomValues) {
         EXPECT_EQ(encoded(decoded), bytes);
         EXPECT_EQ(decoded.dump(), original.dump());
     }
+}
+
+// A destructor that runs after the thread's own decoder state has gone (as a
+// loader held by a static object reads the settings file when the program
+// ends) still decodes whole.
+TEST(AmfCodecTest, DecodesInTheThreadsLastDestructor) {
+    static std::string const bytes = encoded(
+        object({{"cmd", Amf("settings")}, {"keys", object({{"a", Amf(1)}, {"b", Amf(2)}})}}));
+    static std::atomic<int> decodedLate{-1};
+    struct DecodesWhenDestroyed {
+        ~DecodesWhenDestroyed() {
+            Amf value;
+            decodedLate =
+                decodeAll(value, bytes) == static_cast<int>(bytes.size()) && encoded(value) == bytes
+                    ? 1
+                    : 0;
+        }
+    };
+    std::thread([] {
+        // Made before the decoder's state, so destroyed after it.
+        thread_local DecodesWhenDestroyed last;
+        (void)last;
+        Amf first;
+        EXPECT_EQ(decodeAll(first, bytes), static_cast<int>(bytes.size()));
+    }).join();
+    EXPECT_EQ(decodedLate.load(), 1);
 }
 
 } // namespace

@@ -44,6 +44,7 @@ struct HostRun {
 HostRun play(fs::path const& data, fs::path const& shots) {
     fs::path const out = data.parent_path() / "host.out";
     std::vector<std::string> args = {MORVIK_HOST,
+                                     "--headless",
                                      "--frames",
                                      "150",
                                      "--data",

@@ -327,15 +327,20 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
     };
 
     if (action == "login" || action == "getUsers") {
+        // A refusal is an answer too: it is heard as one.
+        auto const refused = [&](char const* why) {
+            note_("account " + action + " refused");
+            return failure(why);
+        };
         std::string const email = value(form, "email");
         nlohmann::json* account = nullptr;
         std::string cookie;
         if (!email.empty()) {
             std::string const password = value(form, "password");
-            if (password.empty()) return failure("Enter the password");
+            if (password.empty()) return refused("Enter the password");
             account = accountByEmail(accounts_, email);
             if (account && !passwordMatches(*account, password))
-                return failure("Wrong e-mail or password");
+                return refused("Wrong e-mail or password");
             if (!account && action == "login") {
                 // A first sign-in opens the account, with one character.
                 std::string const salt = randomHex(16);
@@ -347,11 +352,11 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
                 account = &accounts_["accounts"].back();
                 newCharacter(*account, "", 0, 0, 0);
             }
-            if (!account) return failure("Wrong e-mail or password");
+            if (!account) return refused("Wrong e-mail or password");
             cookie = issueCookie(*account);
         } else {
             account = accountByCookie(accounts_, cookies);
-            if (!account) return failure("Sign in again");
+            if (!account) return refused("Sign in again");
         }
         note_(action == "login" ? "account login" : "account characters");
         if (action == "login") note_("account characters");

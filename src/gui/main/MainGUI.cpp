@@ -66,13 +66,17 @@ void MainGUI::install(std::shared_ptr<MainGUI> gui) {
 void MainGUI::init_construct() {
     GUIFrame::init_construct();
     setUseEffect(false);
+    fitToWindow();
+    subscribeEvents_();
+}
+
+void MainGUI::fitToWindow() {
     auto& director = engine::Director::shared();
     engine::Size const win = director.getWinSize();
     float const left = director.getSafeZoneLeft(), right = director.getSafeZoneRight();
     float const top = director.getSafeZoneTop(), bottom = director.getSafeZoneBottom();
     setPosition(int(left), int(bottom), AnchorLeft | AnchorBottom);
     setWidthAndHeight(int(win.width - left - right), int(win.height - top - bottom));
-    subscribeEvents_();
 }
 
 void MainGUI::setState(State state) {

@@ -126,6 +126,9 @@ public:
     // The safe-zone frame of the engine's window, listening for the module
     // reports and requests.
     void init_construct() override;
+    // The window less the safe zone's borders, from its bottom left corner;
+    // again whenever the window takes a new size.
+    void fitToWindow();
 
     // Hands `gui` to World (World::gui) and installs it as the screen
     // (ScreenPort::current) and as the widgets' root (GUIRoot::current). The

@@ -9,8 +9,16 @@ public class MorvikRenderer {
     /** The GL surface was created, width x height pixels. */
     private native void nativeInit(int width, int height);
 
+    /** The GL surface took a new size (a rotation, a resized window). */
+    private native void nativeOnSurfaceChanged(int width, int height);
+
     /** Makes the report the device's renderer makes when its surface is created. */
     public static void surfaceCreated(int width, int height) {
         new MorvikRenderer().nativeInit(width, height);
+    }
+
+    /** Makes the report the device's renderer makes when its surface changes size. */
+    public static void surfaceChanged(int width, int height) {
+        new MorvikRenderer().nativeOnSurfaceChanged(width, height);
     }
 }

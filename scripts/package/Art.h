@@ -1,0 +1,52 @@
+// The package's pictures, drawn so a person can read the screens they make:
+//  - a nine-part skin is one panel over its nine pieces: a flat fill with a
+//    border a few pixels wide in a darker shade of it, the centre piece plain;
+//    buttons, panels and edit fields are dark, desaturated fills that the
+//    interface's light text colours read on, except the skins the interface
+//    names light, which carry its dark brown texts and are parchment; no name
+//    is written on a skin;
+//  - a background (a name with "back", "bg", "panel", "frame", "cell"...) is
+//    a vertical gradient;
+//  - any other picture is an icon: a rounded square in a hue taken from its
+//    name, with the first two letters of its name.
+// The names stay beside the atlas, in the package's frames.txt.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace art {
+
+// RGBA pixels, top row first; `stride` pixels per row.
+struct Canvas {
+    std::uint8_t* rgba;
+    int stride;
+    std::uint8_t* at(int x, int y) const { return rgba + (std::size_t(y) * stride + x) * 4; }
+};
+
+struct Box {
+    int x, y, w, h;
+};
+
+// Writes `text` with its baseline at (x, y), in a colour; returns the width
+// it took (a call with draw false only measures).
+using Writer =
+    std::function<int(std::string const& text, int x, int y, std::array<int, 3> colour, bool draw)>;
+
+// A piece of a skin: `skin` is the name without the piece, `piece` one of
+// "TL", "T", "TR", "L", "C", "R", "BL", "B", "BR".
+void drawSkinPiece(Canvas canvas, Box box, std::string const& skin, std::string const& piece);
+
+// A whole picture: a background or an icon, by its name.
+void drawPicture(Canvas canvas, Box box, std::string const& name, Writer const& write);
+
+// Copies the box's outer pixels into the ring of one pixel around it, so a
+// sampler that blends at the box's edge blends with the box's own colours.
+void extrude(Canvas canvas, Box box);
+
+// Whether the name is drawn as a background (a gradient).
+bool isBackground(std::string const& name);
+
+} // namespace art
