@@ -109,8 +109,8 @@ void GUIStatsTableView::refresh(bool after) {
     for (Stat const& stat : data_) {
         ++rowNumber;
         auto row = GUIFrame::frame(getClientWidth(), int(XY(40)));
-        if (rowNumber % 2 == 1) {
-            auto background = Tileset::tileset(0, 8);
+        // Without the interface atlas there is no background to draw.
+        if (auto background = rowNumber % 2 == 1 ? Tileset::tileset(0, 8) : nullptr) {
             background->setTile(2, "static/data/gui/panels/tableBackground.png", true);
             if (greyed_) background->setCustomShader(kStatsGreyShader);
             row->addTileset(background);
