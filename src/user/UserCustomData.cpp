@@ -389,6 +389,12 @@ void UserVO::setHideFightHints(bool hide) {
     saveGlobalSettings();
 }
 
+void UserVO::setGlobalSetting(std::string const& key, bool value) {
+    core::Amf& record = impl_->globalSettings;
+    if (!record.isArray()) record = core::Amf(core::Amf::TypeArray);
+    record[key] = value;
+}
+
 void UserVO::setLockChat(bool lock) {
     core::Amf& record = impl_->globalSettings;
     if (!record.isArray()) record = core::Amf(core::Amf::TypeArray);

@@ -49,6 +49,7 @@ class GUILoader;
 class GUINumpad;
 class GUIOppPanel;
 class GUIPopupManager;
+class GUIPersWindow;
 class GUIWebWindow;
 class LoginScreenPort;
 class StatueData;
@@ -272,6 +273,8 @@ public:
     std::shared_ptr<Gui::Notification::ItemsFrame> const& getNotifications() const;
     std::shared_ptr<GUIPopupManager> const& getPopupManager() const;
     std::shared_ptr<GUIWebWindow> const& getWebWindow() const;
+    // The character window; null before the game's windows exist.
+    std::shared_ptr<GUIPersWindow> const& getPersWindow() const;
     std::shared_ptr<ExpirableItemsManager> const& getExpirableItemsManager() const;
     // The location scene inside the main area frame; null without one.
     std::shared_ptr<GUIWidget> getMainArea() const;
@@ -442,7 +445,7 @@ public:
     void removeEnchant(int id, bool flag, int count);
     void showItemRepairWindow(ItemData const& item, bool flag);
     void showShipRepairWindow(std::string const& shipId);
-    void showPresetRenameWindow(int presetId, std::string const& name);
+    void showPresetRenameWindow(int presetId, std::string const& place);
     void showShipRenameWindow(std::string const& shipId);
     void showShipBuildWindow(int shipTplId);
     void showShipInfo(int shipTplId, std::string const& shipId);

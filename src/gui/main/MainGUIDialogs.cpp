@@ -371,6 +371,9 @@ std::shared_ptr<GUIPopupManager> const& MainGUI::getPopupManager() const {
 std::shared_ptr<GUIWebWindow> const& MainGUI::getWebWindow() const {
     return slots_->webWindow;
 }
+std::shared_ptr<GUIPersWindow> const& MainGUI::getPersWindow() const {
+    return slots_->persWindow;
+}
 std::shared_ptr<ExpirableItemsManager> const& MainGUI::getExpirableItemsManager() const {
     return slots_->expirableItemsManager;
 }

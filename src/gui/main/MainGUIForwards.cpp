@@ -73,9 +73,9 @@ void MainGUI::showItemRepairWindow(ItemData const& item, bool flag) {
 void MainGUI::showShipRepairWindow(std::string const& shipId) {
     reopen(slots_->repairWindow, [&](GUIRepairWindow& w) { w.openWithShipData(shipId); });
 }
-void MainGUI::showPresetRenameWindow(int presetId, std::string const& name) {
+void MainGUI::showPresetRenameWindow(int presetId, std::string const& place) {
     reopen(slots_->presetRenameWindow,
-           [&](GUIPresetRenameWindow& w) { w.openWithPresetId(presetId, name); });
+           [&](GUIPresetRenameWindow& w) { w.openWithPresetId(presetId, place); });
 }
 void MainGUI::showShipRenameWindow(std::string const& shipId) {
     reopen(slots_->shipRenameWindow, [&](GUIShipRenameWindow& w) { w.openWithShipId(shipId); });

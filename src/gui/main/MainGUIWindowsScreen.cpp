@@ -148,6 +148,11 @@ public:
         return gui ? gui->getSelectedShipId() : std::string();
     }
 
+    // ---- Character ----
+    void showPresetRenameWindow(int presetId, std::string const& place) override {
+        if (auto gui = gui_.lock()) gui->showPresetRenameWindow(presetId, place);
+    }
+
 private:
     // The bottom panel may not exist (before the game screen is built).
     std::shared_ptr<GUIBottomPanel> bottomPanel_() const {

@@ -106,4 +106,9 @@ public:
     virtual GUITradeDialog* getTradeDialog() const { return nullptr; }
     // The sea dock's selected ship; empty while none is.
     virtual std::string getSelectedShipId() const { return {}; }
+
+    // ---- Character ----
+    // The preset rename window for that preset of that place (closed first
+    // when open).
+    virtual void showPresetRenameWindow(int /*presetId*/, std::string const& /*place*/) {}
 };

@@ -10,6 +10,7 @@
 #include "fight/gui/BattleScreens.h"
 #include "fight/gui/results/GUIFightResults.h"
 #include "gui/main/ToastCardsPort.h"
+#include "gui/windows/profiles/GUIUserInfo.h"
 #include "messages/BaseUser.h"
 #include "messages/records/FarmRecords.h"
 #include "modules/notifications/InfoCards.h"
@@ -68,7 +69,7 @@ TEST_F(MainActionsTest, TheDragonPortraitTargetsTheSummonedDragonOnlyInARunningF
     EXPECT_TRUE(fight->getTargetCommands().empty()) << "a push needs a sender";
     auto portrait = GUIFrame::frame(2, 2);
     act(portrait.get(), MainGuiEventDragon, EvtWidgetPush);
-    EXPECT_EQ(slots().persWindow->getCalls(), Calls{"setUserInfoMode(2)"});
+    EXPECT_EQ(slots().persWindow->getUserInfoWindow()->getMode(), 2);
     drain();
     EXPECT_EQ(bagOpenings(), Calls{"bag"});
 
@@ -79,9 +80,9 @@ TEST_F(MainActionsTest, TheDragonPortraitTargetsTheSummonedDragonOnlyInARunningF
     act(portrait.get(), MainGuiEventDragon, EvtWidgetPush);
     EXPECT_EQ(fight->getTargetCommands().size(), 1u) << "already the target";
     self->setSummonedDragonId(0);
-    slots().persWindow->clearCalls();
+    slots().persWindow->setUserInfoMode(1);
     act(portrait.get(), MainGuiEventDragon, EvtWidgetPush);
-    EXPECT_EQ(slots().persWindow->getCalls(), Calls{"setUserInfoMode(2)"});
+    EXPECT_EQ(slots().persWindow->getUserInfoWindow()->getMode(), 2);
 }
 
 TEST_F(MainActionsTest, AnyDialogTagClosesAClosableAlert) {

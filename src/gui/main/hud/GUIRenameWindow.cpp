@@ -8,10 +8,9 @@
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUITextEdit.h"
-#include "gui/controls/TextDecoration.h"
+#include "gui/controls/NameEdit.h"
 #include "gui/core/Defaults.h"
 #include "gui/core/GUIRoot.h"
-#include "gui/core/Tileset.h"
 #include "platform/base/Utf.h"
 
 namespace {
@@ -76,17 +75,7 @@ void GUIRenameWindow::setupWidgets_() {
     prompt_->setColor(Gui::Default::Color("title"));
     content_->addWidget(prompt_);
 
-    auto skin = Tileset::tilesetWithPattern(
-        0, "static/data/gui/tilesets/general/edit_fields/edit_small_normal_", 8);
-    // The skin's own height: its bottom, middle and top pieces stacked.
-    float const skinHeight = skin
-                                 ? skin->getTileHeightInPixels(1) + skin->getTileHeightInPixels(4) +
-                                       skin->getTileHeightInPixels(7)
-                                 : 0;
-    TextDecoration look(true, "static/data/font/large.fnt", Gui::Default::Color("title"));
-    edit_ =
-        GUITextEdit::textEdit({float(content_->getClientWidth()), skinHeight}, true, look, true);
-    if (skin) edit_->addTileset(skin);
+    edit_ = makeNameEdit(content_->getClientWidth(), "");
     edit_->setWString(currentName_);
     content_->addWidget(edit_);
     addWidget(content_);

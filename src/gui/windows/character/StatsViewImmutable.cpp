@@ -1,72 +1,112 @@
 // StatsViewImmutable. GL thread only.
 #include "gui/windows/character/StatsViewImmutable.h"
 
-#include "app/text/Translate.h"
-#include "app/text/Utils.h"
-#include "gui/controls/GUILabel.h"
-#include "gui/core/Defaults.h"
+#include "platform/base/Utf.h"
+#include "templates/Settings.h"
+#include "templates/TemplateRecords.h"
+#include "world/World.h"
 
-#include <cmath>
-#include <cstdio>
+#include <algorithm>
+#include <vector>
 
-namespace {
-
-std::string number(double value) {
-    if (std::floor(value) == value && std::fabs(value) < 2e9)
-        return Utils::itoa(static_cast<int>(value));
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
-} // namespace
-
-std::shared_ptr<GUIFrame> StatsViewImmutable::statsView(Stats const& stats,
-                                                        std::vector<int> const& widths, bool, bool,
-                                                        bool) {
-    int const nameWidth = widths.empty() ? 0 : widths[0];
-    int const valueWidth = widths.size() > 1 ? widths[1] : 0;
-    auto table = GUIFrame::frame(nameWidth + valueWidth, 0);
-    table->setIsAutoHeight(true);
-    table->setLayout(GUIFrame::LayoutColumn, 0);
-    // A column stacks its first child lowest: add the last name first.
-    for (auto it = stats.rbegin(); it != stats.rend(); ++it) {
-        auto row = GUIFrame::frame(nameWidth + valueWidth, 0);
-        row->setIsAutoHeight(true);
-        row->setLayout(GUIFrame::LayoutRow, 0);
-        auto name = GUILabel::labelWithString(Morvik::translate(it->first),
-                                              "static/data/font/normal.fnt", nameWidth, 0, true);
-        std::string values;
-        for (std::size_t i = 0; i < it->second.size(); ++i)
-            values += i == 0 ? number(it->second[i]) : " (" + number(it->second[i]) + ")";
-        auto value = GUILabel::labelWithString(values, "static/data/font/normal_bold.fnt",
-                                               valueWidth, 2, true);
-        name->setColor(Gui::Default::Color("standart"));
-        value->setColor(Gui::Default::Color("standart"));
-        row->addWidget(name);
-        row->addWidget(value);
-        table->addWidget(row);
-    }
-    return table;
-}
-
-std::shared_ptr<GUIFrame> StatsViewImmutable::statsView(AmfMap<double> const& skills,
-                                                        std::vector<int> const& widths,
-                                                        bool showSign, bool colored,
-                                                        bool compact) {
+std::shared_ptr<StatsViewImmutable>
+StatsViewImmutable::statsView(AmfMap<double> const& values,
+                              std::vector<unsigned> const& columnSizes, bool showGroups,
+                              bool dragon, bool greyed) {
     Stats stats;
-    for (auto const& [name, value] : skills) stats[name] = {value};
-    return statsView(stats, widths, showSign, colored, compact);
+    for (auto const& [code, value] : values) stats[code] = {value};
+    return Morvik::create<StatsViewImmutable>(std::move(stats), columnSizes, showGroups, dragon,
+                                              greyed);
 }
 
-StatsViewImmutable::Stats StatsViewImmutable::compareSkills(AmfMap<double> const& skills,
-                                                            AmfMap<double> const& other) {
-    Stats stats;
-    for (auto const& [name, value] : skills) stats[name] = {value, 0};
-    for (auto const& [name, value] : other) {
-        auto& pair = stats[name];
-        if (pair.empty()) pair = {0, 0};
-        pair[1] = value;
+std::shared_ptr<StatsViewImmutable>
+StatsViewImmutable::statsView(Stats const& values, std::vector<unsigned> const& columnSizes,
+                              bool showGroups, bool dragon, bool greyed) {
+    return Morvik::create<StatsViewImmutable>(values, columnSizes, showGroups, dragon, greyed);
+}
+
+StatsViewImmutable::StatsViewImmutable(Stats values, std::vector<unsigned> columnSizes,
+                                       bool showGroups, bool dragon, bool greyed)
+    : values_(std::move(values)), columnSizes_(std::move(columnSizes)), showGroups_(showGroups),
+      dragon_(dragon), greyed_(greyed) {}
+
+StatsViewImmutable::~StatsViewImmutable() = default;
+
+void StatsViewImmutable::init_construct() {
+    GUIFrame::init_construct();
+    setIsAutoWidth(true);
+    setIsAutoHeight(true);
+    setLayoutAnchor(AnchorCenterX | AnchorTop);
+    setLayout(LayoutColumn, 0);
+
+    World const& world = World::sharedInstance();
+    AmfLongMap<int> const& dragonGroups = world.getSettings().get<"dragonCharGroup">();
+    std::vector<Stat> stats;
+    for (auto const& [code, values] : values_) {
+        Skill const* skill = world.getSkillByName(code);
+        if (!skill || !skill->getVisibility()) continue;
+        if (dragon_ && !isInGroupList(dragonGroups, skill->getGroupId())) continue;
+        stats.emplace_back(values, *skill, skill->getGroupId());
     }
+    std::stable_sort(stats.begin(), stats.end(), statsSortFunc);
+    GroupBy<int, Stat> const grouped(stats, getStatGroupId);
+    setData(grouped.getGroups(), dragon_);
+}
+
+void StatsViewImmutable::setData(Groups const& groups, bool after) {
+    removeAllWidgets();
+    World const& world = World::sharedInstance();
+    for (auto const& [groupId, stats] : groups) {
+        std::string title;
+        // A group the table does not know keeps an empty title.
+        if (showGroups_)
+            if (SkillGroup const* group = world.getSkillGroupById(groupId))
+                title = group->getTitle();
+        auto table = GUIStatsTableView::tableView(title, greyed_);
+        table->setColumnSizes(columnSizes_);
+        table->setData(std::vector<Stat>(stats.begin(), stats.end()));
+        table->refresh(after);
+        addWidget(table, 0, getWidgetCount());
+    }
+}
+
+bool StatsViewImmutable::statsSortFunc(Stat const& a, Stat const& b) {
+    return engine::utf8ToUtf32Dropping(a.getSkill().getTitle()) >
+           engine::utf8ToUtf32Dropping(b.getSkill().getTitle());
+}
+
+bool StatsViewImmutable::isInGroupList(AmfLongMap<int> const& list, int id) {
+    return std::any_of(list.begin(), list.end(),
+                       [id](auto const& entry) { return entry.second == id; });
+}
+
+double StatsViewImmutable::getSkillValue(std::string const& code, AmfMap<double> const& skills) {
+    auto it = skills.find(code);
+    return it == skills.end() ? 0 : it->second;
+}
+
+double StatsViewImmutable::getSkillsDelta(std::string const& code, AmfMap<double> const& before,
+                                          AmfMap<double> const& after) {
+    auto it = after.find(code);
+    if (it == after.end()) return 0;
+    return it->second - getSkillValue(code, before);
+}
+
+StatsViewImmutable::Stats StatsViewImmutable::compareSkills(AmfMap<double> const& lhs,
+                                                            AmfMap<double> const& rhs) {
+    Stats stats;
+    for (auto const& [code, value] : lhs)
+        stats[code] = {value, value + (value - getSkillValue(code, rhs))};
+    for (auto const& [code, value] : rhs)
+        if (lhs.find(code) == lhs.end()) stats[code] = {0, -value};
+    return stats;
+}
+
+StatsViewImmutable::Stats StatsViewImmutable::mergeSkills(AmfMap<double> const& base,
+                                                          AmfMap<double> const& before,
+                                                          AmfMap<double> const& after) {
+    Stats stats;
+    for (auto const& [code, value] : base)
+        stats[code] = {value, value + getSkillsDelta(code, before, after)};
     return stats;
 }

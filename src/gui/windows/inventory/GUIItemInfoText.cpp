@@ -248,7 +248,7 @@ void GUIItemInfo::initItemSkills() {
     skillsFrame_->close();
     ItemTpl const* tpl = tpl_();
     if (!tpl) return;
-    int const width = skillsFrame_->getClientWidth();
+    int const width = std::max(0, skillsFrame_->getClientWidth());
     // Game data: the rich text's parser is bounded, pictures load lazily.
     if (std::string const& effect = tpl->get<"effectDescription">(); !effect.empty()) {
         auto frame = GUIFrame::frame(width, 0);
@@ -262,7 +262,7 @@ void GUIItemInfo::initItemSkills() {
     }
     AmfMap<double> const& skills = tpl->get<"skills">();
     if (skills.empty()) return;
-    std::vector<int> const widths{width * 3 / 4, width / 4};
+    std::vector<unsigned> const widths{unsigned(width * 3 / 4), unsigned(width / 4)};
     ItemData other = compareItem_;
     int const slotId = tpl->get<"slotId">();
     if (other.isEmpty() && (itemData_.isEmpty() || itemData_.getSlot() == 0) && slotId > 0)

@@ -211,9 +211,9 @@ void GUIMedalInfo::fillCustomBlock(GUIFrame& frame, EventData const& params) {
     }
     auto const skills = param<StatsViewImmutable::Stats>(params, "skills", {});
     if (!skills.empty()) {
-        int const width = frame.getClientWidth();
-        frame.addWidget(
-            StatsViewImmutable::statsView(skills, {width * 3 / 4, width / 4}, false, false, false));
+        int const width = std::max(0, frame.getClientWidth());
+        frame.addWidget(StatsViewImmutable::statsView(
+            skills, {unsigned(width * 3 / 4), unsigned(width / 4)}, false, false, false));
     }
     std::string const author = text(params, "author");
     std::string const expireTime = text(params, "expireTime");

@@ -1,0 +1,21 @@
+// The name field of the rename and edit windows. GL thread only.
+#include "gui/controls/NameEdit.h"
+
+#include "gui/controls/GUITextEdit.h"
+#include "gui/controls/TextDecoration.h"
+#include "gui/core/Defaults.h"
+#include "gui/core/Tileset.h"
+
+std::shared_ptr<GUITextEdit> makeNameEdit(int width, std::string const& text) {
+    auto skin = Tileset::tilesetWithPattern(
+        0, "static/data/gui/tilesets/general/edit_fields/edit_small_normal_", 8);
+    // The skin's own height: its bottom, middle and top pieces stacked.
+    float const height = skin ? skin->getTileHeightInPixels(1) + skin->getTileHeightInPixels(4) +
+                                    skin->getTileHeightInPixels(7)
+                              : 0;
+    TextDecoration const look(true, "static/data/font/large.fnt", Gui::Default::Color("title"));
+    auto edit = GUITextEdit::textEdit({float(width), height}, true, look, true);
+    if (skin) edit->addTileset(skin);
+    edit->setString(text);
+    return edit;
+}

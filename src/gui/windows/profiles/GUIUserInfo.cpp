@@ -1,0 +1,75 @@
+// GUIUserInfo. GL thread only.
+#include "gui/windows/profiles/GUIUserInfo.h"
+
+#include "app/bus/Model.h"
+#include "app/platform/XY.h"
+#include "app/text/Translate.h"
+#include "gui/controls/GUIFrameButton.h"
+#include "gui/controls/GUILabel.h"
+#include "gui/core/Defaults.h"
+
+#include <algorithm>
+
+namespace {
+
+// The character window folds or unfolds one of its halves.
+constexpr Evt EvtInfoHalfSwitch = static_cast<Evt>(345);
+// The presets list's "Закрыть".
+constexpr Evt EvtInfoPresetsClosed = static_cast<Evt>(359);
+
+} // namespace
+
+GUIUserInfo::GUIUserInfo(int width, int height, bool otherPlayer)
+    : width_(std::max(0, width)), height_(std::max(0, height)), otherPlayer_(otherPlayer) {}
+
+GUIUserInfo::~GUIUserInfo() = default;
+
+void GUIUserInfo::init_construct() {
+    GUIFrame::init_construct();
+    setWidthAndHeight(width_, height_);
+    title_ = Morvik::translate("Персонаж");
+    titleLabel_ = GUILabel::labelWithString(title_, "static/data/font/large_bold.fnt", 0, 0, false);
+    titleLabel_->setColor(Gui::Default::Color("title"));
+    titleLabel_->setIsPined(true);
+    titleLabel_->setPosition(getWidth() / 2, getHeight(), AnchorCenterX | AnchorTop);
+    addWidget(titleLabel_);
+    Model::sharedInstance()->addEventListener(EvtInfoPresetsClosed, this);
+    if (otherPlayer_) return;
+    foldButton_ =
+        makeFrameButton(Morvik::translate("Сумка"), Gui::Default::Color("title"),
+                        "static/data/font/normal_bold.fnt",
+                        "static/data/gui/tilesets/general/buttons/btn_light_yellow_shadow_h34_");
+    foldButton_->setIsPined(true);
+    foldButton_->setPosition(getWidth() - int(XY(8)), getHeight(), AnchorRight | AnchorTop);
+    foldButton_->setPushAction([] {
+        Model::sharedInstance()->scheduleEvent(EvtInfoHalfSwitch, {{"switch", std::string("bag")}});
+    });
+    addWidget(foldButton_);
+}
+
+void GUIUserInfo::setMode(int mode, bool keep, bool stats) {
+    mode_ = mode;
+    if (mode == HeroModeDragon || mode == HeroModeNoDragon) {
+        title_ = Morvik::translate("Дракон");
+        helpKey_ = mode == HeroModeDragon ? "dragonInfoHelp" : "noDragonInfoHelp";
+    } else {
+        title_ = Morvik::translate("Персонаж");
+        helpKey_.clear();
+    }
+    if (titleLabel_) titleLabel_->setString(title_);
+    if (!keep) statMode_ = stats;
+}
+
+void GUIUserInfo::openInfoPage(int mode) {
+    setMode(mode, false, false);
+    if (onLeavePresets_) onLeavePresets_();
+}
+
+void GUIUserInfo::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
+    // Heard always, acted on while open: a frame starts open without its
+    // opening hook running.
+    if (evt == EvtInfoPresetsClosed && isOpen() &&
+        (mode_ == HeroModeHero || mode_ == HeroModeDragon || mode_ == HeroModeDragonForm))
+        openInfoPage(mode_);
+    GUIFrame::onEvent(evt, sender, data);
+}
