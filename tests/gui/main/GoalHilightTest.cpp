@@ -10,6 +10,7 @@
 #include "messages/records/NpcDialogRecords.h"
 #include "support/AmfValues.h"
 #include "templates/PresentationTemplates.h"
+#include "templates/Settings.h"
 #include "templates/TaskTemplates.h"
 #include "templates/TemplateValues.h"
 #include "user/TaskVO.h"
@@ -72,7 +73,6 @@ protected:
     }
     void clearCalls() {
         MainGUI::Slots& s = slots();
-        s.store->clearCalls();
         s.auction->clearCalls();
         s.professions->clearCalls();
     }
@@ -80,13 +80,19 @@ protected:
 
 TEST_F(GoalHilightTest, AStorePurchaseThenABagSearchAskEachReceiverInTurn) {
     giveTask(3, 31,
-             "{type:interface,subType:buyInStore}{type:interface,subType:findInBag,status:take}");
+             "{type:interface,subType:buyInStore,id:7}"
+             "{type:interface,subType:findInBag,status:take}");
+    World& world = World::sharedInstance();
+    int const globalNpc = world.getSettings().get<"globalStoreNpc">();
+    world.setNpcItems(AmfLongMap<NpcItem>(
+        object({{"41", object({{"id", 41}, {"npcId", globalNpc}, {"itemTplId", 7}})}})));
+    world.setNpcItemData();
     World::sharedInstance().setMenuButtons(
         AmfMap<MenuButton>(object({{"store", object({{"code", "store"}, {"level", 20}})}})));
     clearCalls();
     gui->refreshInterfaceGoalHilight();
     MainGUI::Slots& s = slots();
-    EXPECT_EQ(s.store->getCalls(), (Calls{"removeGoalHilight()", "setGoalHilight(_)"}));
+    EXPECT_EQ(s.store->getGoalItems().count(41), 1u) << "the store points at the goal's offer";
     EXPECT_EQ(s.bottomPanel->getGoalHilight(), "mouse");
     EXPECT_EQ(s.topPanel->getPersPanel()->getGoalHilight().getSubType(), "findInBag");
     // Asked twice: the store purchase, then the bag search, which stays.
@@ -100,7 +106,7 @@ TEST_F(GoalHilightTest, AStorePurchaseThenABagSearchAskEachReceiverInTurn) {
 
     gui->setState(MainGUI::StateFight);
     EXPECT_EQ(s.bottomPanel->getGoalHilight(), "");
-    EXPECT_EQ(s.store->getCalls().back(), "removeGoalHilight()");
+    EXPECT_TRUE(s.store->getGoalItems().empty());
     World::sharedInstance().setMenuButtons({});
 }
 

@@ -188,21 +188,28 @@ TEST_F(MainActionsTest, TheStoreOfAnNpcAlwaysClosesTheAuction) {
     MainGUI::Slots& s = slots();
     struct Case {
         int itemTplId;
-        Calls calls;
+        bool opens;
+        int subTypeId, kindId, slotId;
     };
     Case const cases[] = {
-        {0, {"openWithNpcId(5)"}},
-        {1, {"openWithFilter(5, 8, 30, 2)"}},
-        {2, {}}, // its kind is missing
-        {3, {}}, // no such template
+        {0, true, 0, 0, 0},
+        {1, true, 8, 30, 2},
+        {2, false, 0, 0, 0}, // its kind is missing
+        {3, false, 0, 0, 0}, // no such template
     };
     for (Case const& c : cases) {
         s.auction->open();
-        s.store->clearCalls();
+        s.store->close();
         gui->openStoreWithNpcId(5, c.itemTplId);
         EXPECT_FALSE(s.auction->isOpen()) << c.itemTplId;
-        EXPECT_EQ(s.store->getCalls(), c.calls) << c.itemTplId;
+        EXPECT_EQ(s.store->isOpen(), c.opens) << c.itemTplId;
+        if (!c.opens) continue;
+        EXPECT_EQ(s.store->getNpcId(), 5);
+        EXPECT_EQ(s.store->getSelectedSubTypeId(), c.subTypeId) << c.itemTplId;
+        EXPECT_EQ(s.store->getKindIdFilter(), c.kindId) << c.itemTplId;
+        EXPECT_EQ(s.store->getSlotIdFilter(), c.slotId) << c.itemTplId;
     }
+    s.store->close();
 }
 
 TEST_F(MainActionsTest, ItemInformationClosesOpenPopupsUnlessTheAlertIsUp) {

@@ -10,11 +10,12 @@
 #include "app/text/Base64.h"
 #include "app/text/Markup.h"
 #include "battle/FightModel.h"
+#include "gui/controls/GUISprite.h"
 #include "gui/main/ToastCardsPort.h"
 #include "gui/main/hud/GUIBeltSwitcher.h"
 #include "gui/main/hud/GUIButtonPanelItem.h"
 #include "gui/windows/inventory/GUIItemCells.h"
-#include "gui/controls/GUISprite.h"
+#include "gui/windows/trade/GUIQualityFilters.h"
 #include "messages/records/FightRecords.h"
 #include "modules/notifications/MainScreenCards.h"
 #include "support/AmfValues.h"
@@ -81,23 +82,19 @@ TEST_F(MainEventsTest, EachCodeGivesItsCalls) {
         Window window;
         Calls calls;
     };
-    Window const store = [&]() -> Gui::Windows::CallRecord& { return *s.store; };
     Window const rank = [&]() -> Gui::Windows::CallRecord& { return *s.rankUp; };
     Window const tasks = [&]() -> Gui::Windows::CallRecord& { return *s.taskWindow; };
     Window const party = [&]() -> Gui::Windows::CallRecord& { return *s.partyLootDialog; };
     Window const map = [&]() -> Gui::Windows::CallRecord& { return *s.map; };
     Case const cases[] = {
-        {106, {{"level", 7}, {"levelUp", false}}, store, {"setMaxLevel(7)"}},
         {109, {{"rank", 3}, {"rankUp", false}}, rank, {}},
         {109, {{"rank", 3}, {"rankUp", true}}, rank, {"onUserHonorRank(3)"}},
         {118, {{"taskId", 5}}, tasks, {"refreshQuest(5)", "checkAutoOpen(5)"}},
         {131, {{"itemId", std::string("i9")}}, party, {"onPartyBagItemDrop(\"i9\")"}},
         {127, {}, party, {"onPartyBagInfo()"}},
-        {160, {}, store, {"refreshFavorites()"}},
         // Only while the map is open.
         {167, {}, map, {}},
         // A value missing or of another type drops the event.
-        {106, {{"level", std::string("7")}, {"levelUp", false}}, store, {}},
         {118, {}, tasks, {}},
     };
     for (Case const& c : cases) {
@@ -106,6 +103,17 @@ TEST_F(MainEventsTest, EachCodeGivesItsCalls) {
         send(c.code, c.data);
         EXPECT_EQ(c.window().getCalls(), c.calls);
     }
+}
+
+TEST_F(MainEventsTest, ALevelChangeCapsTheStoresLevelFilter) {
+    auto const& store = slots().store;
+    store->openWithNpcId(5);
+    send(106, {{"level", 7}, {"levelUp", false}});
+    EXPECT_EQ(store->getMaxLevel(), 7);
+    EXPECT_EQ(store->getLevelFilter()->getMaxLevel(), 7);
+    send(106, {{"level", std::string("8")}, {"levelUp", false}});
+    EXPECT_EQ(store->getMaxLevel(), 7) << "a level of another type drops the event";
+    store->close();
 }
 
 TEST_F(MainEventsTest, ClanNewsRefreshesTheFarmsAndThePadsThenFallsThroughToTheReputations) {
@@ -172,15 +180,16 @@ TEST_F(MainEventsTest, ANpcDialogOpensTheStoreOfATraderElseTheDialog) {
     MainGUI::Slots& s = slots();
     s.auction->open();
     send(155, {{"items", true}, {"npcId", 9}});
-    EXPECT_EQ(s.store->getCalls().back(), "openWithNpcId(9)");
+    EXPECT_TRUE(s.store->isOpen());
+    EXPECT_EQ(s.store->getNpcId(), 9);
     EXPECT_FALSE(s.auction->isOpen()) << "the store never shares the screen with the auction";
-    s.store->clearCalls();
+    s.store->close();
     send(155, {{"items", false}, {"npcId", 9}});
     EXPECT_TRUE(s.npcDialog->isOpen());
-    EXPECT_TRUE(s.store->getCalls().empty());
+    EXPECT_FALSE(s.store->isOpen());
     s.npcDialog->close();
     send(155, {{"items", true}});
-    EXPECT_TRUE(s.store->getCalls().empty()) << "a trader without an id";
+    EXPECT_FALSE(s.store->isOpen()) << "a trader without an id";
 }
 
 TEST_F(MainEventsTest, RequestErrorsShowUnderInformationAsPlainText) {

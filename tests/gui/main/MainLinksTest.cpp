@@ -77,24 +77,29 @@ TEST_F(MainLinksTest, TheStoreTagFiltersTheGlobalStoreByLeadingDigits) {
     struct Case {
         char const* subtype;
         char const* kind;
-        char const* call;
+        int subtypeId, kindId;
     };
     Case const cases[] = {
-        {"12", "3", "openWithFilter(7, 12, 3, 0)"},
-        {"x", "-4abc", "openWithFilter(7, 0, -4, 0)"},
-        {"", "+9", "openWithFilter(7, 0, 9, 0)"},
-        {"99999999999999999999", "-99999999999", "openWithFilter(7, 2147483647, -2147483648, 0)"},
+        {"12", "3", 12, 3},
+        {"x", "-4abc", 0, -4},
+        {"", "+9", 0, 9},
+        {"99999999999999999999", "-99999999999", 2147483647, -2147483647 - 1},
     };
+    auto const& store = slots().store;
     for (Case const& c : cases) {
-        slots().store->clearCalls();
+        store->close();
         tap({{"tag", std::string("store")},
              {"subtypeId", std::string(c.subtype)},
              {"kindId", std::string(c.kind)}});
-        EXPECT_EQ(slots().store->getCalls(), Calls{c.call}) << c.subtype << " " << c.kind;
+        EXPECT_TRUE(store->isOpen()) << c.subtype << " " << c.kind;
+        EXPECT_EQ(store->getNpcId(), 7);
+        EXPECT_EQ(store->getSelectedSubTypeId(), c.subtypeId) << c.subtype;
+        EXPECT_EQ(store->getKindIdFilter(), c.kindId) << c.kind;
+        EXPECT_EQ(store->getSlotIdFilter(), 0);
     }
-    slots().store->clearCalls();
+    store->close();
     tap({{"tag", std::string("store")}, {"subtypeId", 1}, {"kindId", std::string("2")}});
-    EXPECT_TRUE(slots().store->getCalls().empty());
+    EXPECT_FALSE(store->isOpen());
 }
 
 TEST_F(MainLinksTest, AnAchievementOpensItsWindowAndSelectsTheEntry) {

@@ -1,8 +1,11 @@
-// GUIStoreCells: the availability of an offer. GL thread only.
 #include "gui/windows/trade/GUIStoreCells.h"
 
+#include "app/platform/XY.h"
+#include "gui/controls/GUIListPanel.h"
+#include "gui/windows/trade/store/GUIStoreBasket.h"
+#include "gui/windows/trade/store/GUIStoreCell.h"
+#include "gui/windows/trade/store/StoreItemSelection.h"
 #include "messages/records/ItemTplRecords.h"
-#include "messages/records/NpcStoreRecords.h"
 #include "templates/ItemClassRecords.h"
 #include "templates/Settings.h"
 #include "user/UserVO.h"
@@ -10,38 +13,119 @@
 
 #include <algorithm>
 
-namespace {
-bool listed(std::vector<int> const& list, int value) {
-    return list.empty() || std::find(list.begin(), list.end(), value) != list.end();
+GUIStoreCells::GUIStoreCells(int width, int height) : GUIFrame(width, height) {
+    setLayout(LayoutRow, 0);
+    setLayoutAnchor(AnchorTop | AnchorLeft);
 }
-} // namespace
 
-bool GUIStoreCells::isItemAvailable(NpcItem const& offer, int npcId, int subTypeFilter,
-                                    std::vector<int> const& trends, int minLevel, int maxLevel,
-                                    std::vector<int> const& qualities, bool skipBuyConditions,
-                                    bool acceptHidden) {
+GUIStoreCells::~GUIStoreCells() = default;
+
+void GUIStoreCells::init_construct() {
+    GUIFrame::init_construct();
+    list_ = GUIListPanel::listPanel(false, false);
+    list_->setWidthAndHeight(getClientWidth(), getClientHeight());
+    // An area narrower than a cell, or basket mode at one cell a row, still
+    // lays out one cell a row: the counts divide the widths.
+    int const cell = std::max(int(XY(550)), 1);
+    normalCellsPerRow_ = std::max(list_->getListClientWidth() / cell, 1);
+    basketCellsPerRow_ = std::max(normalCellsPerRow_ - 1, 1);
+    cellsPerRow_ = normalCellsPerRow_;
+    basketWidth_ = list_->getListClientWidth() / cellsPerRow_;
+    basket_ = GUIStoreBasket::storeBasket(basketWidth_, getClientHeight());
+    basket_->close();
+    addWidget(list_);
+    addWidget(basket_);
+}
+
+void GUIStoreCells::setItems(AmfLongMap<NpcItem> const& items, std::string const& beltName) {
+    items_.clear();
+    for (auto const& [id, item] : items) items_.push_back(item);
+    beltName_ = beltName;
+    fillList();
+}
+
+void GUIStoreCells::setItems(std::list<NpcItem> const& items, std::string const& beltName) {
+    items_ = items;
+    beltName_ = beltName;
+    fillList();
+}
+
+void GUIStoreCells::fillList() {
+    if (basket_) basket_->setItems(items_);
+    if (!list_) return;
+    int const keep = list_->getScrollPosition();
+    list_->clearList();
+    std::shared_ptr<GUIFrame> row;
+    int i = 0;
+    for (NpcItem const& item : items_) {
+        if (i % cellsPerRow_ == 0) {
+            row = GUIFrame::frameAuto();
+            row->setIsAutoWidth(false);
+            row->setWidth(list_->getListClientWidth());
+            row->setIsAutoHeight(true);
+            row->setLayout(LayoutRow, 0);
+            row->setLayoutAnchor(AnchorBottom | AnchorLeft);
+            list_->addListItem(row);
+        }
+        auto cell = GUIStoreCell::storeCell(basketWidth_, basketMode_ ? GUIStoreCell::AddToBasket
+                                                                      : GUIStoreCell::Buy);
+        cell->setItem(item, 1, 0.04f * float(i), beltName_);
+        row->addWidget(cell);
+        ++i;
+    }
+    list_->setScrollPosition(keep);
+}
+
+void GUIStoreCells::setBasketMode(bool on) {
+    if (on == basketMode_) return;
+    basketMode_ = on;
+    cellsPerRow_ = on ? basketCellsPerRow_ : normalCellsPerRow_;
+    if (list_) {
+        list_->clearList();
+        list_->setWidthAndHeight(std::max(getClientWidth() - (on ? basketWidth_ : 0), 0),
+                                 list_->getHeight());
+    }
+    if (basket_) {
+        if (on)
+            basket_->openWithItems(items_);
+        else
+            basket_->close();
+    }
+    updateLayout();
+    fillList();
+}
+
+void GUIStoreCells::clearStoreCells() {
+    if (list_) list_->clearList();
+    if (basket_) basket_->clearBasket();
+}
+
+void GUIStoreCells::resetScrollPosition() {
+    if (list_) list_->setScrollPosition(0);
+}
+
+void GUIStoreCells::onWidgetAction(GUIWidget*, int, int, WidgetParam) {}
+
+bool GUIStoreCells::isItemAvailable(NpcItem const& item, int npcId, int subTypeId,
+                                    std::vector<int> const& trendFilter, int minLevel, int maxLevel,
+                                    std::vector<int> const& qualityFilter, bool ignoreBuyCondition,
+                                    bool includeHidden) {
+    using namespace Gui::Store::Detail;
     World& world = World::sharedInstance();
-    UserVO const& user = world.user();
-    int const globalNpc = world.getSettings().get<"globalStoreNpc">();
-    if (offer.get<"hidden">() && !acceptHidden) return false;
-    if (npcId != globalNpc) return false;
-    if (!world.checkVisibleCondition(&offer)) return false;
-    ItemTpl const* tpl = world.getItemTplById(offer.get<"itemTplId">());
+    int const cap = levelCap(maxLevel);
+    if (item.get<"hidden">() && !includeHidden) return false;
+    if (npcId != world.getSettings().get<"globalStoreNpc">()) return false;
+    if (!world.checkVisibleCondition(&item)) return false;
+    ItemTpl const* tpl = world.getItemTplById(item.get<"itemTplId">());
     if (!tpl) return false;
-    if (!listed(trends, tpl->get<"trend">())) return false;
-    int const level = tpl->get<"level">();
-    int const top = maxLevel < 0 ? user.getLevel() : maxLevel;
-    if (level < minLevel || level > top) return false;
-    if (!listed(qualities, tpl->get<"quality">())) return false;
-    if (subTypeFilter != 0) {
-        ItemKind const* kind = world.getItemKindById(tpl->get<"kindId">());
-        if (!kind || kind->get<"subtypeId">() != subTypeFilter) return false;
-    }
-    if (user.getNpcItemMaxCount(offer) == 0) return false;
-    if (skipBuyConditions) return true;
-    if (npcId == globalNpc) {
-        std::string error;
-        return world.checkBuyCondition(&offer, error);
-    }
-    return offer.get<"restricted">().empty();
+    if (!passesClass(*tpl, trendFilter)) return false;
+    if (!passesLevel(*tpl, minLevel, cap)) return false;
+    if (!passesQuality(*tpl, qualityFilter)) return false;
+    ItemKind const* kind = world.getItemKindById(tpl->get<"kindId">());
+    if (!kind) return false;
+    ItemSubType const* subType = world.getItemSubTypeById(kind->get<"subtypeId">());
+    if (!subType) return false;
+    if (subTypeId != 0 && subTypeId != subType->getId()) return false;
+    if (world.user().getNpcItemMaxCount(item) == 0) return false;
+    return ignoreBuyCondition || canBuy(item);
 }

@@ -1,22 +1,70 @@
-// GUIStoreCells: the cells of an NPC store. Only the availability test of an
-// offer is built; the item information uses it for its "buy here" button.
-// GL thread.
+// GUIStoreCells: the goods area of the NPC store: a scrolling list of rows
+// of store cells, as many to a row as XY(550) fits (at least one), and, in
+// basket mode, one cell fewer to a row with the basket open at the right.
+// The store window hands it the goods of a tab and the belt bought goods go
+// to. isItemAvailable is the store's availability test of one global-store
+// good, which the item information, the auction's search and other windows
+// ask too. GL thread only.
 #pragma once
 
+#include "gui/core/GUIFrame.h"
+#include "messages/records/NpcStoreRecords.h"
+
+#include <list>
+#include <memory>
+#include <string>
 #include <vector>
 
-class NpcItem;
+class GUIListPanel;
+class GUIStoreBasket;
 
-class GUIStoreCells {
+class GUIStoreCells : public GUIFrame {
 public:
-    // Whether the store shows the offer as buyable: not hidden (unless
-    // acceptHidden), sold by the global store NPC, visible, its template
-    // passing the filters (sub-type, trends, level range, where a negative
-    // maximum is the player's level, qualities; an empty list or 0 filters
-    // nothing), and not used up. skipBuyConditions then answers true; else
-    // the global store's "condBuy" decides.
-    static bool isItemAvailable(NpcItem const& offer, int npcId, int subTypeFilter,
-                                std::vector<int> const& trends, int minLevel, int maxLevel,
-                                std::vector<int> const& qualities, bool skipBuyConditions,
-                                bool acceptHidden);
+    static std::shared_ptr<GUIStoreCells> storeCellsWithList(int width, int height) {
+        return Morvik::create<GUIStoreCells>(width, height);
+    }
+    GUIStoreCells(int width, int height);
+    ~GUIStoreCells() override;
+    void init_construct() override;
+
+    // The goods of the map in ascending id, or of the list in its order.
+    void setItems(AmfLongMap<NpcItem> const& items, std::string const& beltName);
+    void setItems(std::list<NpcItem> const& items, std::string const& beltName);
+    void fillList();
+    // Opens (with the goods shown) or closes (emptying it) the basket.
+    void setBasketMode(bool on);
+    void clearStoreCells();
+    int getBasketWidth() const { return basketWidth_; }
+    void resetScrollPosition();
+
+    int getCellsPerRow() const { return cellsPerRow_; }
+    bool getBasketMode() const { return basketMode_; }
+    std::list<NpcItem> const& getItems() const { return items_; }
+    std::shared_ptr<GUIListPanel> const& getList() const { return list_; }
+    std::shared_ptr<GUIStoreBasket> const& getBasket() const { return basket_; }
+
+    void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
+
+    // Whether the store shows the global store's good as buyable: not
+    // hidden (unless includeHidden), asked for the global store, visible,
+    // its template passing the class, level (maxLevel below 0: the player's
+    // level, 0: no cap) and quality lists (empty, or a 0 class, admits
+    // all), its kind and sub-type known (and subTypeId's, when not 0), its
+    // limit not used up; then true when ignoreBuyCondition, else its own
+    // buy marks.
+    static bool isItemAvailable(NpcItem const& item, int npcId, int subTypeId,
+                                std::vector<int> const& trendFilter, int minLevel, int maxLevel,
+                                std::vector<int> const& qualityFilter, bool ignoreBuyCondition,
+                                bool includeHidden);
+
+private:
+    int basketWidth_ = 0;
+    int cellsPerRow_ = 1;
+    int normalCellsPerRow_ = 1;
+    int basketCellsPerRow_ = 1;
+    bool basketMode_ = false;
+    std::string beltName_;
+    std::list<NpcItem> items_;
+    std::shared_ptr<GUIListPanel> list_;
+    std::shared_ptr<GUIStoreBasket> basket_;
 };

@@ -1,0 +1,150 @@
+// The open global store's re-filtering (GUIStore::applyFilters: the filters
+// over the grouped goods, the favourites, the tab list rebuilt and the
+// selected tab's cells made) over 2,000 goods in 40 sub-types, against a
+// stable sort of the same goods by sortItemsFunction, in the same run.
+// Reported per call in ms; "ratio" is the re-filtering's time over the
+// sort's. No frame is drawn.
+#include "amf/AmfLongMap.h"
+#include "gui/windows/trade/GUIStore.h"
+#include "gui/windows/trade/store/StoreItemSelection.h"
+#include "messages/records/ItemTplRecords.h"
+#include "messages/records/NpcStoreRecords.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+#include "platform/text/BitmapFont.h"
+#include "support/BenchFont.h"
+#include "support/BenchView.h"
+#include "templates/ItemClassRecords.h"
+#include "templates/Settings.h"
+#include "user/UserVO.h"
+#include "world/World.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kGoods = 2000;
+constexpr int kSubTypes = 40;
+constexpr int kStoreNpc = 9;
+
+core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> keyed) {
+    core::Amf value;
+    for (auto const& [key, member] : keyed) value[key] = member;
+    return value;
+}
+
+struct Bench {
+    std::filesystem::path package =
+        std::filesystem::temp_directory_path() / ("morvik_bench_store_" + std::to_string(getpid()));
+    std::shared_ptr<engine::Scene> scene;
+    bool ok = false;
+
+    Bench() {
+        if (!bench_support::startBenchView(1400, 800)) return;
+        ok = bench_support::writeBenchFont(package, {{'0', '9'}, {'A', 'Z'}});
+        scene = engine::Scene::create();
+        engine::Director::shared().runWithScene(scene);
+        fillWorld();
+    }
+    ~Bench() {
+        World::sharedInstance().setNpcItems({});
+        engine::Director::shared().end();
+        engine::BitmapFont::purgeCache();
+        engine::SpriteFrameCache::shared().removeSpriteFrames();
+        engine::TextureCache::shared().removeAllTextures();
+        std::error_code ignored;
+        std::filesystem::remove_all(package, ignored);
+    }
+
+    // 40 sub-types with a kind each; 2,000 templates of five qualities,
+    // three classes and levels 0 to 49, each sold once at the global store,
+    // a fifth of them for real money.
+    static void fillWorld() {
+        World& world = World::sharedInstance();
+        world.setSettings(Settings(object({{"globalStoreNpc", kStoreNpc}, {"levelCap", 80}})));
+        world.setEnums(
+            AmfMap<AmfMap<int>>(object({{"moneyType", object({{"game", 1}, {"real", 2}})}})));
+        core::Amf subtypes, kinds, tpls, offers;
+        for (int s = 1; s <= kSubTypes; ++s) {
+            std::string const id = std::to_string(s);
+            subtypes[id] = object({{"id", s}, {"order", (s * 7) % kSubTypes}, {"title", "S" + id}});
+            kinds[id] = object({{"id", s}, {"subtypeId", s}});
+        }
+        for (int i = 1; i <= kGoods; ++i) {
+            std::string const id = std::to_string(i);
+            tpls[id] = object({{"id", i},
+                               {"kindId", 1 + i % kSubTypes},
+                               {"quality", i % 5},
+                               {"trend", i % 3},
+                               {"level", i % 50},
+                               {"title", "ITEM " + std::to_string((i * 37) % kGoods)}});
+            offers[id] = object({{"id", i},
+                                 {"npcId", kStoreNpc},
+                                 {"itemTplId", i},
+                                 {"price", (i * 13) % 1000},
+                                 {"moneyType", i % 5 == 0 ? 2 : 1}});
+        }
+        world.setItemSubTypes(AmfLongMap<ItemSubType>(subtypes));
+        world.setItemKinds(AmfLongMap<ItemKind>(kinds));
+        world.setItemTpls(AmfLongMap<ItemTpl>(tpls));
+        world.setNpcItems(AmfLongMap<NpcItem>(offers));
+        world.user().setLevel(30);
+    }
+};
+
+double baselineSeconds = 0;
+
+void BM_StableSortBySortItemsFunction(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or font");
+        return;
+    }
+    std::vector<NpcItem> goods;
+    for (auto const& [id, item] : World::sharedInstance().getNpcItems()) goods.push_back(item);
+    auto const start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        std::vector<NpcItem> copies = goods;
+        std::stable_sort(copies.begin(), copies.end(), sortItemsFunction);
+        benchmark::DoNotOptimize(copies.data());
+    }
+    baselineSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        double(state.iterations());
+}
+
+void BM_StoreApplyFilters(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or font");
+        return;
+    }
+    auto store = GUIStore::createStore();
+    bench.scene->addChild(store);
+    store->openWithNpcId(kStoreNpc);
+    auto const start = std::chrono::steady_clock::now();
+    for (auto _ : state) store->applyFilters();
+    double const seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        double(state.iterations());
+    std::size_t shown = 0;
+    for (auto const& [id, list] : store->getFilteredByType()) shown += list.size();
+    state.counters["goods"] = double(shown);
+    state.counters["tabs"] = double(store->getFilteredByType().size());
+    if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
+    store->close();
+}
+
+} // namespace
+
+BENCHMARK(BM_StableSortBySortItemsFunction)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreApplyFilters)->Unit(benchmark::kMillisecond)->UseRealTime();
