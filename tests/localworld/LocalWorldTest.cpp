@@ -3,6 +3,7 @@
 // it keeps on disk, the file server's refusals, the game channel's session
 // check, and that nothing is left listening once it is gone.
 #include "tools/localworld/LocalWorld.h"
+#include "tools/localworld/Chat.h"
 #include "support/TempDir.h"
 #include "tools/localworld/Records.h"
 
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -221,6 +223,76 @@ TEST_F(LocalWorldTest, OverHttpACommandsReplyComesOnTheEventStream) {
     ASSERT_TRUE(localworld::decode(stream.body.substr(4), reply));
     EXPECT_TRUE(static_cast<bool>(*reply.find("status")));
     EXPECT_NE(reply.find("events"), nullptr);
+}
+
+TEST_F(LocalWorldTest, TheEnteredPlayerHasABagOnTwoBeltsAndHisChatLinesComeBack) {
+    std::string const cookie =
+        text(account("login", "email=i%40b.c&password=pw"), "setCookie[account]");
+    std::string const key = text(account("enter", "", "account=" + cookie), "key");
+    auto const entered = exchange(world->gamePort(), command("enter", key), 1);
+    ASSERT_EQ(entered.size(), 1u);
+    core::Amf const* events = entered[0].find("events");
+    ASSERT_NE(events, nullptr);
+    core::Amf const& info = (*events)[0];
+    ASSERT_EQ(static_cast<std::string>(info["evt"]), "userInfo");
+    // Every item has its template in the world's own table, and they lie in
+    // the bag and on both belts.
+    nlohmann::json const templates =
+        localworld::readRecords(fs::path(MORVIK_LOCALWORLD_RECORDS) / "tables/itemTpls.json");
+    std::set<std::string> places;
+    int items = 0;
+    for (auto const& [id, item] : info["items"]) {
+        ++items;
+        EXPECT_TRUE(templates.contains(std::to_string(static_cast<int>(item["itemTplId"])))) << id.view();
+        core::Amf const& place = item["place"];
+        if (place.isArray())
+            for (auto const& [name, count] : place) places.insert(std::string(name.view()));
+        else
+            places.insert(static_cast<std::string>(place));
+    }
+    EXPECT_GE(items, 10);
+    EXPECT_EQ(places, (std::set<std::string>{"bag", "belt", "belt2"}));
+
+    core::Amf chat = command("sendChatMessage");
+    chat["msg"] = core::Amf("Привет");
+    chat["channel"] = core::Amf(1);
+    auto const echoed = exchange(world->gamePort(), chat, 1);
+    ASSERT_EQ(echoed.size(), 1u);
+    core::Amf const* lines = echoed[0].find("events");
+    ASSERT_NE(lines, nullptr);
+    core::Amf const& line = (*lines)[0];
+    EXPECT_EQ(static_cast<std::string>(line["evt"]), "chatMessage");
+    EXPECT_EQ(static_cast<std::string>(line["msg"]), "Привет");
+    EXPECT_EQ(static_cast<int>(line["channel"]), 1);
+    EXPECT_EQ(static_cast<std::string>(line["from"]), static_cast<std::string>(info["nick"]))
+        << "the sender is the session's character, not what the command says";
+}
+
+TEST(LocalWorldChat, AnotherPlayersLinesComeAPeriodApartAfterTheEntry) {
+    localworld::Chat chat(nlohmann::json::parse(
+        R"({"every": 4, "from": "Эльда", "channel": 2, "lines": ["один", "два"]})"));
+    using Clock = localworld::Chat::Clock;
+    Clock::time_point const start = Clock::now();
+    EXPECT_FALSE(chat.due(start + std::chrono::hours(1))) << "nobody has entered yet";
+    chat.entered("Странник", start);
+    EXPECT_FALSE(chat.due(start + std::chrono::seconds(3)));
+    std::vector<std::string> heard;
+    for (int second = 4; second <= 12; ++second)
+        if (auto line = chat.due(start + std::chrono::seconds(second))) {
+            EXPECT_EQ(static_cast<std::string>((*line)["from"]), "Эльда");
+            EXPECT_EQ(static_cast<int>((*line)["channel"]), 2);
+            heard.push_back(static_cast<std::string>((*line)["msg"]));
+        }
+    EXPECT_EQ(heard, (std::vector<std::string>{"один", "два", "один"}));
+
+    core::Amf bad(core::Amf::Map{{"cmd", core::Amf("sendChatMessage")}, {"msg", core::Amf(5)}});
+    EXPECT_FALSE(chat.echo(bad)) << "no text, nothing sent back";
+    bad["msg"] = core::Amf(std::string(5000, 'a'));
+    EXPECT_FALSE(chat.echo(bad)) << "longer than any line the client sends";
+    EXPECT_THROW(localworld::Chat(nlohmann::json::parse(R"({"every": 0, "lines": ["x"]})")),
+                 std::runtime_error);
+    EXPECT_THROW(localworld::Chat(nlohmann::json::parse(R"({"every": 3, "lines": []})")),
+                 std::runtime_error);
 }
 
 TEST_F(LocalWorldTest, LeavesNoPortOpen) {

@@ -1,6 +1,7 @@
 #include "tools/localworld/LocalWorld.h"
 
 #include "tools/localworld/Certificate.h"
+#include "tools/localworld/Chat.h"
 #include "tools/localworld/Records.h"
 #include "tools/localworld/TcpChannel.h"
 #include "tools/localworld/peers/HttpGamePeer.h"
@@ -98,6 +99,7 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
     // Every table is read once here, so a broken one stops the start.
     for (char const* name : {"crossshard", "config", "enter", "character", "gameEnter"})
         (void)readRecords(options_.records / (std::string(name) + ".json"));
+    chat_ = std::make_unique<Chat>(readRecords(options_.records / "chat.json"));
     for (auto const& entry : fs::directory_iterator(options_.records / "tables"))
         (void)readRecords(entry.path());
 
@@ -398,9 +400,20 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
     core::Amf reply(core::Amf::Map{{"time", core::Amf(now())}});
     if (core::Amf const* seq = command.isArray() ? command.find("seq") : nullptr)
         reply["seq"] = *seq;
+    // The other player's line, when one is due, rides on whatever the
+    // client asked.
+    auto withChat = [this](core::Amf message) {
+        if (std::optional<core::Amf> line = chat_->due()) message["events"].add(*line);
+        return message;
+    };
     if (name == "ping") {
         note_("game ping");
-        return {reply};
+        return {withChat(reply)};
+    }
+    if (name == "sendChatMessage") {
+        note_("game sendChatMessage");
+        if (std::optional<core::Amf> line = chat_->echo(command)) reply["events"].add(*line);
+        return {withChat(reply)};
     }
     if (name == "enter") {
         core::Amf const* given = command.find("key");
@@ -425,10 +438,11 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
                                        : character[field].dump();
         core::Amf const enter = table_("gameEnter", variables);
         for (auto const& [field, content] : enter) reply[field] = content;
+        chat_->entered(character.value("nick", std::string()));
         return {reply};
     }
     note_(isName(name) ? "game " + name : "game command");
-    return {reply};
+    return {withChat(reply)};
 }
 
 } // namespace localworld

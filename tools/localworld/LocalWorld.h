@@ -3,8 +3,9 @@
 // create a character or a guest), the content server (the shard list, the
 // configuration, the template tables, the data-file list and the files it
 // names) and the game channel over TCP or HTTP ("/game": command posts,
-// and the event stream that carries their replies), answering enter, ping
-// and every other command. Every reply is an AMF value built from the world's tables, JSON
+// and the event stream that carries their replies), answering enter, ping,
+// the chat (another player's lines now and then, the player's own sent
+// back) and every other command. Every reply is an AMF value built from the world's tables, JSON
 // files of records in `records`; the files the data-file list names come
 // from `files`.
 //
@@ -34,6 +35,7 @@ class HttpGamePeer;
 
 namespace localworld {
 
+class Chat;
 class TcpChannel;
 
 class LocalWorld {
@@ -84,6 +86,7 @@ private:
     mutable std::mutex mutex_; // the accounts and session keys
     std::vector<std::string> received_;
     mutable std::mutex receivedMutex_;
+    std::unique_ptr<Chat> chat_;
     std::unique_ptr<peers::HttpGamePeer> http_;
     std::unique_ptr<TcpChannel> tcp_;
 };
