@@ -4,7 +4,7 @@
 // Each run must pass the gui states 0, 2, (3 the first time, the start-up
 // video) and 4 in order, exit 0 and leave no port open; the world must hear the road's requests in
 // order; the screenshots of the login screen and the main screen must each show a real picture and
-// differ.
+// differ, and the main screen's middle third must show the location's map.
 #include "platform/render/RasterImage.h"
 #include "support/TempDir.h"
 
@@ -106,8 +106,11 @@ bool listening(int port) {
     return open;
 }
 
-// The distinct colours of a PNG file, and its pixels.
-std::set<std::uint32_t> coloursOf(fs::path const& file, std::vector<std::uint8_t>& pixels) {
+// The distinct colours of a PNG file (of its middle third only, a square of
+// a third of its width and height around the centre, with `middle`), and its
+// pixels.
+std::set<std::uint32_t> coloursOf(fs::path const& file, std::vector<std::uint8_t>& pixels,
+                                  bool middle = false) {
     std::ifstream in(file, std::ios::binary);
     std::string const bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     engine::RasterImage image;
@@ -115,10 +118,14 @@ std::set<std::uint32_t> coloursOf(fs::path const& file, std::vector<std::uint8_t
     if (!image.initWithImageData(bytes.data(), bytes.size(), engine::RasterImage::Format::PNG))
         return colours;
     std::size_t const channels = std::size_t(image.getChannels());
+    std::size_t const w = std::size_t(image.getWidth()), h = std::size_t(image.getHeight());
     pixels = image.getPixels();
-    for (std::size_t i = 0; i + 2 < pixels.size(); i += channels)
-        colours.insert(std::uint32_t(pixels[i]) << 16 | std::uint32_t(pixels[i + 1]) << 8 |
-                       pixels[i + 2]);
+    for (std::size_t y = middle ? h / 3 : 0; y < (middle ? 2 * h / 3 : h); ++y)
+        for (std::size_t x = middle ? w / 3 : 0; x < (middle ? 2 * w / 3 : w); ++x) {
+            std::size_t const i = (y * w + x) * channels;
+            colours.insert(std::uint32_t(pixels[i]) << 16 | std::uint32_t(pixels[i + 1]) << 8 |
+                           pixels[i + 2]);
+        }
     return colours;
 }
 
@@ -175,8 +182,10 @@ TEST(HostRoad, SignsInPlaysAndSignsInAgainFromTheStoredAccount) {
         ASSERT_FALSE(game.empty()) << output;
         std::vector<std::uint8_t> loginPixels, gamePixels;
         EXPECT_GE(coloursOf(login, loginPixels).size(), 50u) << login;
-        EXPECT_GE(coloursOf(game, gamePixels).size(), 50u) << game;
+        EXPECT_GE(coloursOf(game, gamePixels).size(), 200u) << game;
         EXPECT_NE(loginPixels, gamePixels);
+        // The location's map is drawn: its middle third is not one colour.
+        EXPECT_GE(coloursOf(game, gamePixels, true).size(), 200u) << game;
     }
     // Nothing of the world's accounts is kept in the clear.
     std::ifstream in(data / "localworld/accounts.json");
