@@ -172,6 +172,30 @@ void writeBackMovie(fs::path const& file, Canvas const& picture) {
     writeBytes(file, movie(tags, 'F', picture.w, picture.h));
 }
 
+// A monster's movie: the clip "Bot" holding the figure under each name the
+// map plays ("idledown", "idleup", "movedown", "moveup") and its selector,
+// the figure standing on the clip's origin, one picture pixel to one movie
+// pixel.
+void writeBotMovie(fs::path const& file, Canvas const& figure) {
+    using namespace swftest;
+    int const w = figure.w * 20, h = figure.h * 20;
+    Bytes tags = lossless(1, figure.w, figure.h, argbOf(figure), true);
+    ShapeBuilder shape;
+    int const fill = shape.addBitmapFill(1, matrix(20, 0, 0, 20, -w / 2, -h), true);
+    shape.rectangle(-w / 2, -h, w / 2, 0, fill);
+    append(tags, shape.build(2, -w / 2, w / 2, -h, 0));
+    append(tags, defineSprite(3, {placeAt(1, 2)}));
+    int depth = 1;
+    std::vector<Bytes> places;
+    for (char const* name : {"idledown", "idleup", "movedown", "moveup", "selector"})
+        places.push_back(placeAt(depth++, 3, {}, name));
+    Bytes frame;
+    for (Bytes const& place : places) append(frame, place);
+    append(tags, defineSprite(4, {frame}));
+    append(tags, exportAssets({{4, "Bot"}}));
+    writeBytes(file, movie(tags, 'F', figure.w, figure.h));
+}
+
 // An icon drawn by a shape test: `paint(u, v)` for u, v in [-1, 1] (v down)
 // gives the colour and coverage at that point.
 template <class Paint> Canvas icon(int size, Paint paint) {
@@ -317,6 +341,31 @@ Ink portrait(float u, float v, Rgb ground, Rgb skin, bool ears) {
     return over(eyes, over(face, back));
 }
 
+// A monster seen from the side: a body, a head with ears or legs, in `fur`,
+// shaded from above, on a clear ground; `legs` legs under the body.
+Canvas creature(int w, int h, Rgb fur, int legs, bool ears) {
+    Canvas c(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float const u = (float(x) + 0.5f) / float(w) * 2 - 1;
+            float const v = (float(y) + 0.5f) / float(h) * 2 - 1;
+            float body = std::hypot(u / 0.62f, (v - 0.15f) / 0.32f) - 1;
+            float const head = std::hypot((u - 0.62f) / 0.26f, (v + 0.2f) / 0.26f) - 1;
+            body = std::min(body * 0.3f, head * 0.15f);
+            if (ears) body = std::min(body, disc(u, v, 0.7f, -0.5f, 0.1f));
+            for (int i = 0; i < legs; ++i) {
+                float const lx = -0.45f + 0.9f * float(i) / float(std::max(legs - 1, 1));
+                float const leg = std::max(std::abs(u - lx) - 0.06f, std::abs(v - 0.62f) - 0.3f);
+                body = std::min(body, leg);
+            }
+            Ink ink = shaded(fur, u, v, body);
+            float const eye = disc(u, v, 0.72f, -0.24f, 0.05f);
+            if (eye < 0) ink.colour = {240, 210, 60};
+            c.put(x, y, ink.colour, ink.alpha);
+        }
+    return c;
+}
+
 } // namespace
 
 void writeGameArt(fs::path const& data, WritePng const& png) {
@@ -345,6 +394,10 @@ void writeGameArt(fs::path const& data, WritePng const& png) {
         return shaded({80, 160, 230}, u, v, std::max(std::abs(u) - 0.7f, std::hypot(u, v + 0.2f) - 0.85f));
     });
     png(data / "effects/shield.png", shield.w, shield.h, shield.rgba);
+
+    fs::create_directories(data / "bots");
+    writeBotMovie(data / "bots/wolf.swf", creature(150, 100, {125, 125, 132}, 4, true));
+    writeBotMovie(data / "bots/spider.swf", creature(150, 90, {70, 55, 45}, 6, false));
 
     struct Figure {
         char const* file;

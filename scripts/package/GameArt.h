@@ -1,7 +1,9 @@
 // The game's own art for the local world's location, bag and fight, drawn
 // from nothing: the locations' backgrounds as SWF movies (a clip "Loc"
-// holding the picture "back", the kit's own format), the item, effect, NPC
-// and monster pictures as PNG files, all under the package's static/data.
+// holding the picture "back", the kit's own format), the monsters' movies
+// (a clip "Bot" holding the figure under each name the map plays), the
+// item, effect, NPC and monster pictures as PNG files, all under the
+// package's static/data.
 #pragma once
 
 #include <cstdint>

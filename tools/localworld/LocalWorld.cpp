@@ -2,6 +2,7 @@
 
 #include "tools/localworld/Certificate.h"
 #include "tools/localworld/Chat.h"
+#include "tools/localworld/Fight.h"
 #include "tools/localworld/Records.h"
 #include "tools/localworld/TcpChannel.h"
 #include "tools/localworld/peers/HttpGamePeer.h"
@@ -100,6 +101,9 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
     for (char const* name : {"crossshard", "config", "enter", "character", "gameEnter"})
         (void)readRecords(options_.records / (std::string(name) + ".json"));
     chat_ = std::make_unique<Chat>(readRecords(options_.records / "chat.json"));
+    fight_ = std::make_unique<Fight>(readRecords(options_.records / "fight.json"));
+    for (auto const& entry : fs::directory_iterator(options_.records / "zones"))
+        (void)zonesFile_(entry.path());
     for (auto const& entry : fs::directory_iterator(options_.records / "tables"))
         (void)readRecords(entry.path());
 
@@ -199,6 +203,16 @@ LocalWorld::Reply LocalWorld::answerHttp_(std::string const& method, std::string
         note_("content config");
         return {200, encode(config)};
     }
+    std::string const zonesFolder = "/data/zones/";
+    if (path.rfind(zonesFolder, 0) == 0 && path.size() > zonesFolder.size() + 4 &&
+        path.compare(path.size() - 4, 4, ".amf") == 0) {
+        std::string const name =
+            path.substr(zonesFolder.size(), path.size() - zonesFolder.size() - 4);
+        fs::path const file = options_.records / "zones" / (name + ".json");
+        if (!isName(name) || !fs::exists(file)) return {404, ""};
+        note_("content zones " + name);
+        return {200, zonesFile_(file)};
+    }
     std::string const amfFolder = "/amf/";
     if (path.rfind(amfFolder, 0) == 0 && path.size() > amfFolder.size() + 4 &&
         path.compare(path.size() - 4, 4, ".amf") == 0) {
@@ -232,6 +246,19 @@ LocalWorld::Reply LocalWorld::serveFile_(std::string const& path) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     note_("content " + path.substr(1));
     return {200, bytes};
+}
+
+std::string LocalWorld::zonesFile_(fs::path const& file) const {
+    // Each zone travels as a byte array holding its own AMF value.
+    nlohmann::json const records = readRecords(file);
+    if (!records.contains("masks") || !records["masks"].is_array())
+        throw std::runtime_error("local world: " + file.string() + " has no masks");
+    core::Amf masks(core::Amf::TypeArray);
+    for (auto const& zone : records["masks"]) {
+        std::string const bytes = encode(toAmf(zone));
+        masks.add(core::Amf(std::vector<char>(bytes.begin(), bytes.end())));
+    }
+    return encode(core::Amf(core::Amf::Map{{"masks", masks}}));
 }
 
 void LocalWorld::saveAccounts_() {
@@ -400,20 +427,61 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
     core::Amf reply(core::Amf::Map{{"time", core::Amf(now())}});
     if (core::Amf const* seq = command.isArray() ? command.find("seq") : nullptr)
         reply["seq"] = *seq;
-    // The other player's line, when one is due, rides on whatever the
-    // client asked.
-    auto withChat = [this](core::Amf message) {
+    // The other player's line when one is due, the fight's next round when
+    // its time has run out, and outside a fight the area's monsters ride on
+    // whatever the client asked.
+    auto withWorld = [this](core::Amf message) {
         if (std::optional<core::Amf> line = chat_->due()) message["events"].add(*line);
+        Fight::Events round = fight_->due();
+        for (core::Amf const& event : round.events) message["events"].add(event);
+        if (round.ended) note_("game fight end");
+        int areaId = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            areaId = areaId_;
+        }
+        if (!fight_->running())
+            if (std::optional<core::Amf> bots = fight_->monsters(areaId))
+                message["events"].add(*bots);
         return message;
     };
     if (name == "ping") {
         note_("game ping");
-        return {withChat(reply)};
+        return {withWorld(reply)};
     }
     if (name == "sendChatMessage") {
         note_("game sendChatMessage");
         if (std::optional<core::Amf> line = chat_->echo(command)) reply["events"].add(*line);
-        return {withChat(reply)};
+        return {withWorld(reply)};
+    }
+    if (name == "attackBot") {
+        note_("game attackBot");
+        core::Amf const* id = command.find("id");
+        bool const number =
+            id && (id->type() == core::Amf::TypeInteger || id->type() == core::Amf::TypeDouble);
+        Variables player;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            player = player_;
+        }
+        Fight::Events const start =
+            number && !player.empty() ? fight_->attack(int(*id), player) : Fight::Events{};
+        if (start.events.empty()) {
+            reply["status"] = core::Amf(false);
+            reply["error"] = core::Amf("No such monster here");
+            return {reply};
+        }
+        reply["status"] = core::Amf(true);
+        for (core::Amf const& event : start.events) reply["events"].add(event);
+        return {reply};
+    }
+    if (name == "castSpell" || name == "completeTurn") {
+        note_("game " + name);
+        Fight::Events const round = fight_->act();
+        reply["status"] = core::Amf(fight_->running() || round.ended);
+        for (core::Amf const& event : round.events) reply["events"].add(event);
+        if (round.ended) note_("game fight end");
+        return {withWorld(reply)};
     }
     if (name == "enter") {
         core::Amf const* given = command.find("key");
@@ -438,11 +506,21 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
                                        : character[field].dump();
         core::Amf const enter = table_("gameEnter", variables);
         for (auto const& [field, content] : enter) reply[field] = content;
+        int areaId = 0;
+        if (core::Amf const* events = enter.find("events"); events && events->isArray())
+            for (auto it = events->beginDense(); it != events->endDense(); ++it)
+                if (core::Amf const* area = it->isArray() ? it->find("areaId") : nullptr)
+                    areaId = int(*area);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            player_ = variables;
+            areaId_ = areaId;
+        }
         chat_->entered(character.value("nick", std::string()));
         return {reply};
     }
     note_(isName(name) ? "game " + name : "game command");
-    return {withChat(reply)};
+    return {withWorld(reply)};
 }
 
 } // namespace localworld

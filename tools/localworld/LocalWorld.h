@@ -36,6 +36,7 @@ class HttpGamePeer;
 namespace localworld {
 
 class Chat;
+class Fight;
 class TcpChannel;
 
 class LocalWorld {
@@ -74,6 +75,8 @@ private:
                              std::string const& body);
     std::vector<core::Amf> answerGame_(core::Amf const& command);
     Reply serveFile_(std::string const& path);
+    // A location's zones file ("masks") from its table in `records`/zones.
+    std::string zonesFile_(std::filesystem::path const& file) const;
     core::Amf table_(std::string const& name, Variables variables = {}) const;
     void note_(std::string const& what);
     void saveAccounts_();
@@ -87,6 +90,10 @@ private:
     std::vector<std::string> received_;
     mutable std::mutex receivedMutex_;
     std::unique_ptr<Chat> chat_;
+    std::unique_ptr<Fight> fight_;
+    // The area and the variables of the character that entered the game.
+    int areaId_ = 0;
+    Variables player_;
     std::unique_ptr<peers::HttpGamePeer> http_;
     std::unique_ptr<TcpChannel> tcp_;
 };
