@@ -1,6 +1,7 @@
 #include "GameArt.h"
 
 #include "support/SwfWriter.h"
+#include "support/TarWriter.h"
 
 #include <algorithm>
 #include <array>
@@ -196,6 +197,69 @@ void writeBotMovie(fs::path const& file, Canvas const& figure) {
     writeBytes(file, movie(tags, 'F', figure.w, figure.h));
 }
 
+// The arena of a location's fights: a tar of its atlas (a PVR v3 texture of
+// premultiplied RGBA, compressed as ccz), the atlas's frame list and the
+// layout, which stacks the backdrop ("sky") over the ground ("floor"), each
+// placed by its top edge measured down from the arena's top.
+void writeArena(fs::path const& file, Canvas const& view) {
+    constexpr int kArenaWidth = 1060, kArenaHeight = 374, kAtlas = 1024;
+    int const skyH = view.h / 2, floorH = view.h - skyH;
+    swftest::Bytes pvr(52, 0);
+    auto put32 = [&pvr](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) pvr[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
+    };
+    put32(0, 0x03525650);                        // version 3
+    put32(4, 0x02);                              // premultiplied
+    put32(8, 'r' | 'g' << 8 | 'b' << 16 | unsigned('a') << 24);
+    put32(12, 8 | 8 << 8 | 8 << 16 | 8u << 24); // 8 bits a channel
+    put32(24, kAtlas);                           // height
+    put32(28, kAtlas);                           // width
+    put32(32, 1);
+    put32(36, 1);
+    put32(40, 1);
+    put32(44, 1);
+    pvr.resize(52 + std::size_t(kAtlas) * kAtlas * 4, 0);
+    for (int y = 0; y < view.h && y < kAtlas; ++y)
+        for (int x = 0; x < view.w && x < kAtlas; ++x) {
+            std::uint8_t const* p = &view.rgba[(std::size_t(y) * view.w + x) * 4];
+            std::uint8_t* q = &pvr[52 + (std::size_t(y) * kAtlas + x) * 4];
+            for (int k = 0; k < 3; ++k) q[k] = std::uint8_t(p[k] * p[3] / 255);
+            q[3] = p[3];
+        }
+    uLongf size = compressBound(uLong(pvr.size()));
+    swftest::Bytes z(size);
+    compress2(z.data(), &size, pvr.data(), uLong(pvr.size()), 9);
+    z.resize(size);
+    std::string ccz = {'C', 'C', 'Z', '!', 0, 0, 0, 2, 0, 0, 0, 0};
+    for (int i = 3; i >= 0; --i) ccz += char(std::uint8_t(pvr.size() >> (8 * i)));
+    ccz.append(z.begin(), z.end());
+
+    auto frame = [](char const* name, int y, int w, int h) {
+        std::string const sz = "{" + std::to_string(w) + "," + std::to_string(h) + "}";
+        return std::string("<key>") + name + "</key><dict><key>frame</key><string>{{0," +
+               std::to_string(y) + "}," + sz + "}</string><key>offset</key><string>{0,0}" +
+               "</string><key>rotated</key><false/><key>sourceSize</key><string>" + sz +
+               "</string></dict>";
+    };
+    std::string const frames =
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" +
+        frame("arena_sky.png", 0, view.w, skyH) + frame("arena_floor.png", skyH, view.w, floorH) +
+        "</dict></dict></plist>";
+    auto layer = [](char const* name, char const* type, int top) {
+        return std::string("<Layer file=\"") + name + "\" type=\"" + type + "\" x=\"0\" y=\"" +
+               std::to_string(top) + "\" anchorX=\"0\" anchorY=\"0\"/>";
+    };
+    std::string const layout = "<Arena width=\"" + std::to_string(kArenaWidth) + "\" height=\"" +
+                               std::to_string(kArenaHeight) + "\">" +
+                               layer("arena_sky.png", "sky", 0) +
+                               layer("arena_floor.png", "floor", kArenaHeight - floorH) +
+                               "</Arena>";
+    std::string const tar = testing_support::tarOf({{"arena.c4bpp.pvr.ccz", ccz},
+                                                    {"arena.c4bpp.pvr.plist", frames},
+                                                    {"arena.xml", layout}});
+    writeBytes(file, swftest::Bytes(tar.begin(), tar.end()));
+}
+
 // An icon drawn by a shape test: `paint(u, v)` for u, v in [-1, 1] (v down)
 // gives the colour and coverage at that point.
 template <class Paint> Canvas icon(int size, Paint paint) {
@@ -378,6 +442,8 @@ void writeGameArt(fs::path const& data, WritePng const& png) {
                        {80, 60, 45},    {120, 125, 135}};
     writeBackMovie(data / "areas/valley_back.swf", landscape(1600, 1000, valley, 11));
     writeBackMovie(data / "areas/road_back.swf", landscape(1600, 1000, road, 23));
+    fs::create_directories(data / "arena");
+    writeArena(data / "arena/valley.tar", landscape(1024, 480, valley, 37));
 
     fs::create_directories(data / "items");
     for (ItemArt const& item : kItems) {

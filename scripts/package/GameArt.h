@@ -2,8 +2,9 @@
 // from nothing: the locations' backgrounds as SWF movies (a clip "Loc"
 // holding the picture "back", the kit's own format), the monsters' movies
 // (a clip "Bot" holding the figure under each name the map plays), the
-// item, effect, NPC and monster pictures as PNG files, all under the
-// package's static/data.
+// valley's fight arena (a tar of its ccz-packed PVR atlas, frame list and
+// layout), the item, effect, NPC and monster pictures as PNG files, all
+// under the package's static/data.
 #pragma once
 
 #include <cstdint>
