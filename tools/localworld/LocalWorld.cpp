@@ -120,6 +120,7 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
         }
         return peers::HttpGamePeer::Answer::body(reply.body, reply.status);
     });
+    webPort_ = http_->port();
     tcp_ = std::make_unique<TcpChannel>([this](core::Amf const& command) {
         try {
             return answerGame_(command);
@@ -127,6 +128,7 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
             return std::vector<core::Amf>{};
         }
     });
+    gamePort_ = tcp_->port();
 }
 
 LocalWorld::~LocalWorld() {
@@ -135,11 +137,11 @@ LocalWorld::~LocalWorld() {
 }
 
 std::string LocalWorld::webHost() const {
-    return "127.0.0.1:" + std::to_string(http_->port());
+    return "127.0.0.1:" + std::to_string(webPort_);
 }
 
 unsigned short LocalWorld::gamePort() const {
-    return tcp_->port();
+    return gamePort_;
 }
 
 std::vector<std::string> LocalWorld::received() const {
@@ -160,7 +162,7 @@ core::Amf LocalWorld::table_(std::string const& name, Variables variables) const
     if (!fs::exists(file)) file = options_.records / "tables" / (name + ".json");
     variables["web"] = webHost();
     variables["host"] = "127.0.0.1";
-    variables["tcp"] = std::to_string(tcp_ ? tcp_->port() : 0);
+    variables["tcp"] = std::to_string(gamePort_);
     return toAmf(readRecords(file), variables);
 }
 

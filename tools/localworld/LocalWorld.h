@@ -96,6 +96,10 @@ private:
     Variables player_;
     std::unique_ptr<peers::HttpGamePeer> http_;
     std::unique_ptr<TcpChannel> tcp_;
+    // Kept apart from the servers: a request still answered while they stop
+    // names the world's address without reaching into a server being torn
+    // down.
+    unsigned short webPort_ = 0, gamePort_ = 0;
 };
 
 } // namespace localworld
