@@ -1,10 +1,24 @@
 #include "host/Script.h"
 
+#include "animation/swf/TSWFAnimations.h"
 #include "app/text/Translate.h"
+#include "area/GUIArea.h"
+#include "area/map/AreaMap.h"
+#include "area/objects/BotObject2.h"
+#include "fight/gui/controls/GUIFightAttackButton.h"
+#include "fight/gui/location/GUIBotPanel.h"
+#include "fight/gui/results/GUIFightResults.h"
+#include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUISmallFrames.h"
+#include "gui/controls/GUITextEdit.h"
 #include "gui/main/MainGUI.h"
+#include "gui/main/hud/GUIBottomPanel.h"
 #include "gui/toolkit/DefaultButtons.h"
+#include "gui/toolkit/GUIWindow2.h"
+#include "gui/windows/chat/GUIChatChannelTab.h"
+#include "gui/windows/chat/GUIChatPanel.h"
+#include "messages/records/ChatRecords.h"
 #include "modules/login/AuthenticationPage.h"
 #include "modules/login/LoginFrame.h"
 #include "modules/login/UsersList.h"
@@ -13,8 +27,10 @@
 #include "platform/engine/GLView.h"
 #include "world/World.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 namespace host {
 
@@ -24,6 +40,7 @@ using Button = Gui::Default::Button::Detail::ButtonWithTextImplFrame;
 using Row = Modules::Login::Page::Users::ItemFrame;
 using ShardGroup = Modules::Login::Page::Users::ShardItemOrUserItemsFrame;
 using RowButton = Modules::Login::Page::Users::RowButton;
+using Monster = BotObject2;
 
 // Shown when it and every node above it are.
 bool shown(engine::Node const* node) {
@@ -40,30 +57,59 @@ template <class T> T* findShown(engine::Node* node, auto const& accept) {
     return nullptr;
 }
 
-Modules::Login::Frame* loginFrame() {
-    std::shared_ptr<MainGUI> const gui = World::sharedInstance().gui();
-    return gui ? findShown<Modules::Login::Frame>(gui.get(), [](auto const&) { return true; })
-               : nullptr;
+template <class T> void findAll(engine::Node* node, std::vector<T*>& out) {
+    if (node == nullptr) return;
+    if (auto* found = dynamic_cast<T*>(node)) out.push_back(found);
+    for (auto const& child : node->getChildren()) findAll<T>(child.get(), out);
 }
 
-// A finger down and up at the widget's centre, through the director as the
-// device's input would come.
-void tap(GUIWidget& widget) {
-    engine::Point const centre =
-        widget.convertToWorldSpace({float(widget.getWidth()) / 2, float(widget.getHeight()) / 2});
+auto const any = [](auto const&) { return true; };
+
+std::shared_ptr<MainGUI> mainGui() {
+    return World::sharedInstance().gui();
+}
+
+template <class T> T* findOnScreen(auto const& accept) {
+    std::shared_ptr<MainGUI> const gui = mainGui();
+    return gui ? findShown<T>(gui.get(), accept) : nullptr;
+}
+
+Modules::Login::Frame* loginFrame() {
+    return findOnScreen<Modules::Login::Frame>(any);
+}
+
+// A finger down and up at a point of the world (y up), through the director
+// as the device's input would come.
+void tapAt(engine::Point const& at) {
     engine::Director& director = engine::Director::shared();
-    engine::Point const inView{centre.x, director.getWinSize().height - centre.y};
+    engine::Point const inView{at.x, director.getWinSize().height - at.y};
     auto const finger = std::make_shared<engine::Touch>(1, inView);
     director.handleTouchesBegan({finger});
     director.handleTouchesEnded({finger});
 }
 
-constexpr long kTapInterval = 60;
-constexpr int kMostTaps = 3;
+// At the widget's centre.
+void tap(GUIWidget& widget) {
+    tapAt(
+        widget.convertToWorldSpace({float(widget.getWidth()) / 2, float(widget.getHeight()) / 2}));
+}
 
-bool guiStateAbove(int state) {
-    std::shared_ptr<MainGUI> const gui = World::sharedInstance().gui();
-    return gui && static_cast<int>(gui->getState()) > state;
+constexpr long kTapInterval = 60;
+constexpr long kAttackInterval = 45;
+constexpr int kMostTaps = 3;
+// How long a window that was opened is looked at.
+constexpr long kLookFrames = 30;
+
+int guiState() {
+    std::shared_ptr<MainGUI> const gui = mainGui();
+    return gui ? static_cast<int>(gui->getState()) : -1;
+}
+
+bool moduleOpen(std::string const& name) {
+    std::shared_ptr<MainGUI> const gui = mainGui();
+    if (!gui) return false;
+    auto const& open = gui->getOpenModules();
+    return std::find(open.begin(), open.end(), name) != open.end();
 }
 
 bool busy(Modules::Login::Frame const& frame) {
@@ -111,6 +157,10 @@ bool awaitSignIn(Modules::Login::Frame* login, long frame, double now) {
     return true;
 }
 
+bool openAndShown(GUIWidget const& widget) {
+    return widget.isOpen() && shown(&widget);
+}
+
 } // namespace
 
 double Script::now_() const {
@@ -118,6 +168,10 @@ double Script::now_() const {
 }
 
 bool Script::parse(std::string const& text, std::string& error) {
+    static std::pair<char const*, Step::Kind> const kNames[] = {
+        {"login", Step::Login},     {"enter", Step::Enter},     {"bag", Step::Bag},
+        {"close", Step::Close},     {"monster", Step::Monster}, {"fight", Step::Fight},
+        {"results", Step::Results}, {"quit", Step::Quit}};
     steps_.clear();
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -126,16 +180,16 @@ bool Script::parse(std::string const& text, std::string& error) {
         std::string const item = text.substr(start, end - start);
         start = end + 1;
         if (item.empty()) continue;
-        if (item == "login") {
-            steps_.push_back({Step::Login});
-        } else if (item == "enter") {
-            steps_.push_back({Step::Enter});
-        } else if (item == "quit") {
-            steps_.push_back({Step::Quit});
+        auto const named = std::find_if(std::begin(kNames), std::end(kNames),
+                                        [&](auto const& name) { return item == name.first; });
+        if (named != std::end(kNames)) {
+            steps_.push_back({named->second});
         } else if (item == "await:login") {
             steps_.push_back({Step::AwaitLogin});
         } else if (item == "await:game") {
             steps_.push_back({Step::AwaitGame});
+        } else if (item.rfind("chat:", 0) == 0 && item.size() > 5) {
+            steps_.push_back({Step::Chat, 0, item.substr(5)});
         } else if (item.rfind("wait:", 0) == 0) {
             char* tail = nullptr;
             long const frames = std::strtol(item.c_str() + 5, &tail, 10);
@@ -168,27 +222,63 @@ bool Script::step(long frame) {
         lastTap_ = -1;
         lastOpen_ = -1;
         taps_ = 0;
+        closing_.clear();
     }
     return true;
 }
 
+bool Script::mayTap_(long frame) const {
+    return taps_ < kMostTaps && (lastTap_ < 0 || frame - lastTap_ >= kTapInterval);
+}
+
+void Script::tapped_(long frame, char const* what) {
+    lastTap_ = frame;
+    ++taps_;
+    std::printf("morvik-host: frame %ld, the script %s, at %.0f ms\n", frame, what, now_());
+    std::fflush(stdout);
+}
+
 bool Script::run_(Step const& step, long frame) {
-    if (step.kind == Step::Wait) {
+    switch (step.kind) {
+    case Step::Wait:
         if (waitUntil_ < 0) waitUntil_ = frame + step.frames;
         return frame >= waitUntil_;
+    case Step::AwaitGame:
+        return guiState() > 3;
+    case Step::AwaitLogin:
+        return awaitSignIn(loginFrame(), frame, now_());
+    case Step::Login:
+    case Step::Enter:
+        return login_(step, frame);
+    case Step::Bag:
+        return bag_(frame);
+    case Step::Close:
+        return close_(frame);
+    case Step::Chat:
+        return chat_(step, frame);
+    case Step::Monster:
+        return monster_(frame);
+    case Step::Fight:
+        return fight_(frame);
+    case Step::Results:
+        return results_(frame);
+    case Step::Quit:
+        break;
     }
-    if (step.kind == Step::AwaitGame) return guiStateAbove(3);
+    return false;
+}
+
+bool Script::login_(Step const& step, long frame) {
     Modules::Login::Frame* const login = loginFrame();
-    if (step.kind == Step::AwaitLogin) return awaitSignIn(login, frame, now_());
     // The login screen has gone: the game is loading or playing.
-    if (login == nullptr) return lastTap_ >= 0 || guiStateAbove(2);
+    if (login == nullptr) return lastTap_ >= 0 || guiState() > 2;
     if (busy(*login)) return false;
     auto const top = login->getTopPage();
     if (!top || !shown(top.get())) return false;
     auto const users = std::dynamic_pointer_cast<Modules::Login::Page::Users::Frame>(top);
     auto const form = std::dynamic_pointer_cast<Modules::Login::Page::Authentication::Frame>(top);
     // A tap that did not take is tried again a little later, a few times.
-    bool const mayTap = taps_ < kMostTaps && (lastTap_ < 0 || frame - lastTap_ >= kTapInterval);
+    bool const mayTap = mayTap_(frame);
     if (step.kind == Step::Login) {
         // The stored account signed in already, or this step's tap did.
         if (users) return true;
@@ -199,19 +289,16 @@ bool Script::run_(Step const& step, long frame) {
         form->getEmailTextEdit()->setString(email_);
         form->getPasswordTextEdit()->setString(password_);
         tap(*signIn);
-        lastTap_ = frame;
-        ++taps_;
-        std::printf("morvik-host: frame %ld, the script signs in, at %.0f ms\n", frame, now_());
+        tapped_(frame, "signs in");
         return false;
     }
     if (!users) return lastTap_ >= 0 && !form;
     if (!users->getEnterButton() || !mayTap) return false;
     if (!shown(users->getEnterButton().get())) {
         // The first character; its shard's group opens first when it is closed.
-        if (Row* const row = findShown<Row>(users.get(), [](Row const&) { return true; })) {
+        if (Row* const row = findShown<Row>(users.get(), any)) {
             tap(*row);
-        } else if (ShardGroup* const group =
-                       findShown<ShardGroup>(users.get(), [](ShardGroup const&) { return true; })) {
+        } else if (ShardGroup* const group = findShown<ShardGroup>(users.get(), any)) {
             RowButton* const header = findShown<RowButton>(group, [](RowButton const& button) {
                 return dynamic_cast<Row const*>(&button) == nullptr;
             });
@@ -223,9 +310,7 @@ bool Script::run_(Step const& step, long frame) {
         return false;
     }
     tap(*users->getEnterButton());
-    lastTap_ = frame;
-    ++taps_;
-    std::printf("morvik-host: frame %ld, the script enters the game, at %.0f ms\n", frame, now_());
+    tapped_(frame, "enters the game");
     return false;
 }
 
@@ -236,6 +321,167 @@ std::optional<std::string> signInEmailText() {
     auto const form = std::dynamic_pointer_cast<Modules::Login::Page::Authentication::Frame>(top);
     if (!form || !form->getEmailTextEdit()) return std::nullopt;
     return form->getEmailTextEdit()->getString();
+}
+
+bool Script::bag_(long frame) {
+    // Open, and drawn for a moment: a player looks into it.
+    if (moduleOpen("bag")) {
+        if (lastOpen_ < 0) lastOpen_ = frame;
+        return frame - lastOpen_ >= kLookFrames;
+    }
+    if (guiState() != 4 || !mayTap_(frame)) return false;
+    auto* const avatar = findOnScreen<GUIWidget>(
+        [](GUIWidget const& widget) { return widget.getModuleName() == "button_bag"; });
+    if (avatar == nullptr) return false;
+    tap(*avatar);
+    tapped_(frame, "opens the bag");
+    return false;
+}
+
+bool Script::close_(long frame) {
+    if (lastTap_ < 0 && closing_.empty()) {
+        closing_ = topModule();
+        // Only the chat panel is up: no window to close.
+        if (closing_.empty() || closing_ == "chat") return true;
+    }
+    if (!moduleOpen(closing_)) return true;
+    if (!mayTap_(frame)) return false;
+    auto* const window = findOnScreen<GUIWindow2>(
+        [&](GUIWindow2 const& shownWindow) { return shownWindow.getModuleName() == closing_; });
+    if (window == nullptr || !window->getCloseButton() || !shown(window->getCloseButton().get()))
+        return false;
+    tap(*window->getCloseButton());
+    tapped_(frame, "closes the window on top");
+    return false;
+}
+
+bool Script::chat_(Step const& step, long frame) {
+    auto* const panel = findOnScreen<GUIChatPanel>(any);
+    auto* const bottom = findOnScreen<GUIBottomPanel>(any);
+    bool const open = panel != nullptr && panel->isOpen() && panel->getChatEdit() &&
+                      shown(panel->getChatEdit().get());
+    // The bottom panel's chat button opens the chat, and closes it again
+    // once the line is sent when this step opened it.
+    auto pushChatButton = [&](char const* what) {
+        if (guiState() != 4 || !mayTap_(frame) || bottom == nullptr || !bottom->getChatButton() ||
+            !shown(bottom->getChatButton().get()))
+            return;
+        tap(*bottom->getChatButton());
+        tapped_(frame, what);
+    };
+    if (!closing_.empty()) {
+        if (!open) return true;
+        pushChatButton("closes the chat");
+        return false;
+    }
+    if (!open) {
+        pushChatButton("opens the chat");
+        return false;
+    }
+    // The text is typed into the field and the keyboard's enter sends it.
+    GUITextEdit& edit = *panel->getChatEdit();
+    edit.setString(step.text);
+    panel->onTextEditKeyboardEnter(&edit);
+    std::printf("morvik-host: frame %ld, the script sends a chat line, at %.0f ms\n", frame,
+                now_());
+    if (lastTap_ < 0) return true;
+    closing_ = "chat";
+    lastTap_ = frame - kTapInterval + kAttackInterval;
+    taps_ = 0;
+    return false;
+}
+
+bool Script::monster_(long frame) {
+    if (guiState() == 5) return lastTap_ >= 0;
+    if (lastTap_ >= 0 && frame - lastTap_ < kTapInterval) return false;
+    // The monster's panel is up: attack.
+    if (auto* panel =
+            findOnScreen<GUIBotPanel>([](GUIBotPanel const& bot) { return openAndShown(bot); });
+        panel && panel->getAttackButton() && shown(panel->getAttackButton().get())) {
+        tap(*panel->getAttackButton());
+        tapped_(frame, "attacks the monster");
+        return false;
+    }
+    if (taps_ >= 2 * kMostTaps) return false;
+    // A monster on the map: a tap where its figure is.
+    std::shared_ptr<MainGUI> const gui = mainGui();
+    auto const area = gui ? std::dynamic_pointer_cast<GUIArea>(gui->getMainArea()) : nullptr;
+    AreaMap* const map = area ? area->getAreaMapPtr().get() : nullptr;
+    if (map == nullptr) return false;
+    Monster* monster = nullptr;
+    for (auto const& object : map->getBots()) {
+        auto* const bot = dynamic_cast<Monster*>(object.get());
+        if (bot && bot->getBotId() != 0 && bot->getBodyPlayer() &&
+            bot->getBodyPlayer()->getIsVisible() && !object->getIsRemoved())
+            monster = bot;
+    }
+    if (monster == nullptr) return false;
+    // The map draws its objects itself: a monster's place is in the map's
+    // space.
+    for (float up = 4; up <= 120; up += 4) {
+        engine::Point const at = monster->convertToWorldSpace({0, up});
+        if (!monster->isIntersect(at)) continue;
+        tapAt(map->convertToWorldSpace(at));
+        tapped_(frame, "taps a monster");
+        return false;
+    }
+    return false;
+}
+
+bool Script::fight_(long frame) {
+    if (findOnScreen<GUIFightResults>(
+            [](GUIFightResults const& results) { return openAndShown(results); }))
+        return true;
+    if (guiState() != 5 || (lastTap_ >= 0 && frame - lastTap_ < kAttackInterval)) return false;
+    auto* const attack = findOnScreen<GUIFightAttackButton>(
+        [](GUIFightAttackButton const& button) { return button.getIsEnabled(); });
+    if (attack == nullptr) return false;
+    tap(*attack);
+    lastTap_ = frame;
+    std::printf("morvik-host: frame %ld, the script strikes, at %.0f ms\n", frame, now_());
+    std::fflush(stdout);
+    return false;
+}
+
+bool Script::results_(long frame) {
+    auto* const results = findOnScreen<GUIFightResults>(
+        [](GUIFightResults const& window) { return openAndShown(window); });
+    if (results == nullptr) return lastTap_ >= 0 && guiState() == 4;
+    // They are read a moment before they are closed.
+    if (lastOpen_ < 0) lastOpen_ = frame;
+    if (frame - lastOpen_ < kLookFrames || !mayTap_(frame) || !results->getCloseButton() ||
+        !shown(results->getCloseButton().get()))
+        return false;
+    tap(*results->getCloseButton());
+    tapped_(frame, "closes the fight results");
+    return false;
+}
+
+bool Script::attackOffered() {
+    return findOnScreen<GUIFightAttackButton>(
+               [](GUIFightAttackButton const& button) { return button.getIsEnabled(); }) != nullptr;
+}
+
+std::string Script::topModule() {
+    std::shared_ptr<MainGUI> const gui = mainGui();
+    if (!gui || gui->getOpenModules().empty()) return {};
+    return gui->getOpenModules().back();
+}
+
+std::vector<std::string> Script::chatLines() {
+    std::vector<std::string> lines;
+    std::shared_ptr<MainGUI> const gui = mainGui();
+    if (!gui) return lines;
+    std::vector<GUIChatChannelTab*> tabs;
+    findAll(gui.get(), tabs);
+    std::set<std::string> seen;
+    for (GUIChatChannelTab* tab : tabs)
+        for (auto const& message : tab->getMessages()) {
+            if (!message) continue;
+            std::string line = message->getFrom() + ": " + message->getMsg();
+            if (seen.insert(line).second) lines.push_back(std::move(line));
+        }
+    return lines;
 }
 
 } // namespace host

@@ -1,12 +1,22 @@
-// The host's script: the sign-in road driven through the login screen's own
-// widgets, a step at a time, one look per frame. "login" types the e-mail
-// and the password into the sign-in form and taps its button (nothing to do
-// when the stored account has signed in already); "enter" picks the first
-// character when none is picked and taps the enter button; "wait:N" lets N
-// frames pass; "await:login" waits until the sign-in form is shown and idle
-// and prints where its e-mail field and its button are in the frame's pixels
-// (from the top left), "await:game" until the main screen of play is up;
-// "quit" ends the run.
+// The host's script: what a player does in the first minutes, driven through
+// the screens' own widgets (a tap at the widget's place, found by its kind
+// or its module name; text typed into fields), a step at a time, one look
+// per frame. "login" types the e-mail and the password into the sign-in
+// form and taps its button (nothing to do when the stored account has
+// signed in already); "enter" picks the first character when none is picked
+// and taps the enter button; "bag" taps the player's avatar, which opens the
+// bag, and looks at it for a second; "close" taps the close button of the
+// window on top; "chat:TEXT" types TEXT into the chat line and sends it with
+// the keyboard's enter;
+// "monster" taps a monster walking on the location and, in its panel,
+// "Напасть", and ends once the fight screen is up (gui state 5); "fight"
+// taps the attack button whenever it is offered, until the fight results
+// are shown; "results" closes them after a second and ends back on the location (gui
+// state 4); "wait:N" lets N frames pass;
+// "await:login" waits until the sign-in form is shown and idle and prints
+// where its e-mail field and its button are in the frame's pixels (from the
+// top left), "await:game" until the main screen of play is up; "quit" ends
+// the run.
 #pragma once
 
 #include <functional>
@@ -28,20 +38,53 @@ public:
     bool step(long frame);
     bool finished() const { return next_ >= steps_.size(); }
 
+    // The fight screen offers the player's attack: the round is drawn.
+    static bool attackOffered();
+    // The module name of the window on top of the main screen ("" when
+    // none is open).
+    static std::string topModule();
+    // The lines the chat panel's channel tabs hold, as "from: text", once
+    // each, in the order the first tab holding them got them.
+    static std::vector<std::string> chatLines();
+
 private:
     struct Step {
-        enum Kind { Login, Enter, Wait, AwaitLogin, AwaitGame, Quit } kind;
+        enum Kind {
+            Login,
+            Enter,
+            Bag,
+            Close,
+            Chat,
+            Monster,
+            Fight,
+            Results,
+            Wait,
+            AwaitLogin,
+            AwaitGame,
+            Quit
+        } kind;
         long frames = 0;
+        std::string text;
     };
     bool run_(Step const& step, long frame);
+    bool login_(Step const& step, long frame);
+    bool bag_(long frame);
+    bool close_(long frame);
+    bool chat_(Step const& step, long frame);
+    bool monster_(long frame);
+    bool fight_(long frame);
+    bool results_(long frame);
+    bool mayTap_(long frame) const;
+    void tapped_(long frame, char const* what);
     double now_() const;
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;
     long waitUntil_ = -1;
     long lastTap_ = -1;  // the frame of the step's last tap
-    long lastOpen_ = -1; // the frame a closed group of characters was opened
+    long lastOpen_ = -1; // the frame a closed group of characters or a window was opened
     int taps_ = 0;
+    std::string closing_; // the module the close (or chat) step closes
     std::string email_, password_;
     std::function<double()> clock_;
 };

@@ -8,8 +8,10 @@
 //    (Latin and Cyrillic), with their bold, outlined, gradient and inverted
 //    looks;
 //  - the splash pictures and the interface particles;
+//  - the game's own art for the location, the bag and the fight (GameArt);
 //  - the files the local world's data-file list names (under server/).
 #include "Art.h"
+#include "GameArt.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -306,8 +308,8 @@ void writeAtlas(fs::path const& out, std::string const& base, std::vector<Frame>
     while (height < y + shelf + 2) height *= 2;
     Image atlas(kWidth, height);
     art::Canvas const canvas{atlas.rgba.data(), atlas.width};
-    art::Writer const write = [&](std::string const& text, int x, int y,
-                                  std::array<int, 3> colour, bool draw) {
+    art::Writer const write = [&](std::string const& text, int x, int y, std::array<int, 3> colour,
+                                  bool draw) {
         return drawText(atlas, labelFace, text, x, y, colour, draw);
     };
     for (Frame const& f : frames) {
@@ -487,6 +489,12 @@ int main(int argc, char** argv) {
                 << "# The interface's particles: a spark of the package's own.\n"
                    "spark rate=20 life=0.5 max=20 speed=40 spread=360 size=6,1 "
                    "color=ffe080ff,ff400000 blend=1\n";
+            package::writeGameArt(data, [](fs::path const& file, int w, int h,
+                                           std::vector<std::uint8_t> const& rgba) {
+                Image image(w, h);
+                image.rgba = rgba;
+                writePng(file, image);
+            });
             std::printf("morvik-makepackage: %zu pictures, %zu skins, %zu fonts in %s\n",
                         wanted.pictures.size(), wanted.skins.size(), wanted.fonts.size(),
                         out.c_str());

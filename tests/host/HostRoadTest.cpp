@@ -1,10 +1,15 @@
 // morvik-host played the way `make run` plays it, against the local world it
-// starts, twice in one writable folder: the first run signs in through the
-// login screen's form, the second with the account file the first stored.
-// Each run must pass the gui states 0, 2, (3 the first time, the start-up
-// video) and 4 in order, exit 0 and leave no port open; the world must hear the road's requests in
-// order; the screenshots of the login screen and the main screen must each show a real picture and
-// differ.
+// starts, twice in one writable folder: the first run plays the default
+// script (the sign-in through the login screen's form, the location, the
+// bag, the chat, the attack on a monster, the fight and its results), the
+// second signs in with the account file the first stored. Each run must
+// exit 0 and leave no port open; the first must pass the gui states 0, 2, 3
+// (the start-up video), 4, 5 (the fight) and 4 again, each once, the world
+// must hear the road's requests in order, the client must refuse no
+// template file, the chat panel must hold the other player's line and the
+// player's own, and the screenshots of the location, the bag, the fight
+// and its results must each show a real picture and differ, the
+// location's middle third showing its map.
 #include "platform/render/RasterImage.h"
 #include "support/TempDir.h"
 
@@ -39,21 +44,18 @@ struct HostRun {
     std::vector<int> states; // the gui states in the order printed
     std::vector<std::string> received;
     std::vector<int> ports;
+    std::vector<std::string> chat; // the chat panel's lines
+    int refused = -1;              // template files the client refused
 };
 
-HostRun play(fs::path const& data, fs::path const& shots) {
+// The default script when `script` is empty.
+HostRun play(fs::path const& data, fs::path const& shots, std::string const& frames,
+             std::string const& script) {
     fs::path const out = data.parent_path() / "host.out";
-    std::vector<std::string> args = {MORVIK_HOST,
-                                     "--headless",
-                                     "--frames",
-                                     "150",
-                                     "--data",
-                                     data.string(),
-                                     "--script",
-                                     "wait:45,login,enter",
-                                     "--screenshot-every",
-                                     "30",
+    std::vector<std::string> args = {MORVIK_HOST,   "--headless",  "--frames",           frames,
+                                     "--data",      data.string(), "--screenshot-every", "15",
                                      shots.string()};
+    if (!script.empty()) args.insert(args.end(), {"--script", script});
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -70,6 +72,8 @@ HostRun play(fs::path const& data, fs::path const& shots) {
     std::ifstream in(out);
     std::regex const state("frame [0-9]+, gui state (-?[0-9]+), at [0-9]+ ms$");
     std::regex const received("the local world received (.+)$");
+    std::regex const chat("the chat panel holds \"(.*)\"$");
+    std::regex const refused("the client refused ([0-9]+) template files");
     std::regex const listens(
         "listens at https://127\\.0\\.0\\.1:([0-9]+) and 127\\.0\\.0\\.1:([0-9]+)");
     for (std::string line; std::getline(in, line);) {
@@ -79,6 +83,10 @@ HostRun play(fs::path const& data, fs::path const& shots) {
             run.states.push_back(std::stoi(match[1]));
         else if (std::regex_search(line, match, received))
             run.received.push_back(match[1]);
+        else if (std::regex_search(line, match, chat))
+            run.chat.push_back(match[1]);
+        else if (std::regex_search(line, match, refused))
+            run.refused = std::stoi(match[1]);
         else if (std::regex_search(line, match, listens))
             run.ports = {std::stoi(match[1]), std::stoi(match[2])};
     }
@@ -107,8 +115,11 @@ bool listening(int port) {
     return open;
 }
 
-// The distinct colours of a PNG file, and its pixels.
-std::set<std::uint32_t> coloursOf(fs::path const& file, std::vector<std::uint8_t>& pixels) {
+// The distinct colours of a PNG file (of its middle third only, a square of
+// a third of its width and height around the centre, with `middle`), and its
+// pixels.
+std::set<std::uint32_t> coloursOf(fs::path const& file, std::vector<std::uint8_t>& pixels,
+                                  bool middle = false) {
     std::ifstream in(file, std::ios::binary);
     std::string const bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     engine::RasterImage image;
@@ -116,25 +127,46 @@ std::set<std::uint32_t> coloursOf(fs::path const& file, std::vector<std::uint8_t
     if (!image.initWithImageData(bytes.data(), bytes.size(), engine::RasterImage::Format::PNG))
         return colours;
     std::size_t const channels = std::size_t(image.getChannels());
+    std::size_t const w = std::size_t(image.getWidth()), h = std::size_t(image.getHeight());
     pixels = image.getPixels();
-    for (std::size_t i = 0; i + 2 < pixels.size(); i += channels)
-        colours.insert(std::uint32_t(pixels[i]) << 16 | std::uint32_t(pixels[i + 1]) << 8 |
-                       pixels[i + 2]);
+    for (std::size_t y = middle ? h / 3 : 0; y < (middle ? 2 * h / 3 : h); ++y)
+        for (std::size_t x = middle ? w / 3 : 0; x < (middle ? 2 * w / 3 : w); ++x) {
+            std::size_t const i = (y * w + x) * channels;
+            colours.insert(std::uint32_t(pixels[i]) << 16 | std::uint32_t(pixels[i + 1]) << 8 |
+                           pixels[i + 2]);
+        }
     return colours;
 }
 
-// The last screenshot taken in gui state `state`.
-fs::path shotOf(fs::path const& folder, int state) {
+// The last screenshot taken in gui state `state` with the window `module`
+// on top ("none" for no window, "" for any).
+fs::path shotOf(fs::path const& folder, int state, std::string const& module = "") {
     fs::path found;
-    std::string const mark = "-state-" + std::to_string(state) + ".png";
+    std::regex const name("frame-[0-9]+-state-" + std::to_string(state) + "-(.*)\\.png");
     for (auto const& entry : fs::directory_iterator(folder)) {
-        std::string const name = entry.path().filename().string();
-        if (name.size() > mark.size() &&
-            name.compare(name.size() - mark.size(), mark.size(), mark) == 0 &&
-            (found.empty() || name > found.filename().string()))
+        std::string const file = entry.path().filename().string();
+        std::smatch match;
+        if (std::regex_match(file, match, name) && (module.empty() || match[1] == module) &&
+            (found.empty() || file > found.filename().string()))
             found = entry.path();
     }
     return found;
+}
+
+// The middle one of the screenshots taken in gui state `state` with a top
+// window other than `except`: the fight screen in the midst of its rounds.
+fs::path middleShotOf(fs::path const& folder, int state, std::string const& except) {
+    std::vector<fs::path> shots;
+    std::regex const name("frame-[0-9]+-state-" + std::to_string(state) + "-(.*)\\.png");
+    for (auto const& entry : fs::directory_iterator(folder)) {
+        std::string const file = entry.path().filename().string();
+        std::smatch match;
+        if (std::regex_match(file, match, name) && match[1] != except)
+            shots.push_back(entry.path());
+    }
+    std::sort(shots.begin(), shots.end());
+    // The middle of the fight: its rounds are drawn by then.
+    return shots.empty() ? fs::path() : shots[shots.size() / 2];
 }
 
 std::string joined(std::vector<std::string> const& lines) {
@@ -143,41 +175,71 @@ std::string joined(std::vector<std::string> const& lines) {
     return text;
 }
 
-TEST(HostRoad, SignsInPlaysAndSignsInAgainFromTheStoredAccount) {
+std::set<std::uint32_t> coloursOf(fs::path const& file, bool middle = false) {
+    std::vector<std::uint8_t> pixels;
+    return coloursOf(file, pixels, middle);
+}
+
+TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
     testing_support::TempDir dir;
     fs::path const data = dir.path() / "data";
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round == 0 ? "first run" : "second run");
-        fs::path const shots = dir.path() / ("shots" + std::to_string(round));
-        HostRun const run = play(data, shots);
+    fs::path const shots = dir.path() / "shots";
+    {
+        SCOPED_TRACE("the default script");
+        HostRun const run = play(data, shots, "1800", "");
+        std::string const output = joined(run.lines);
+        ASSERT_EQ(run.status, 0) << output;
+        // Each state once, in order; the login screen's loading (1) may
+        // come before it.
+        std::vector<int> states = run.states;
+        std::erase(states, 1);
+        EXPECT_EQ(states, (std::vector<int>{0, 2, 3, 4, 5, 4})) << output;
+        ASSERT_EQ(run.ports.size(), 2u) << output;
+        for (int port : run.ports) EXPECT_FALSE(listening(port)) << "port " << port << " open";
+        EXPECT_TRUE(inOrder(run.received, {"account login", "game enter", "game attackBot",
+                                           "game castSpell", "game castSpell", "game fight end"}))
+            << output;
+        EXPECT_EQ(run.refused, 0) << output;
+        // The other player's line and the player's own, under his nick.
+        EXPECT_TRUE(std::any_of(run.chat.begin(), run.chat.end(), [](std::string const& line) {
+            return line.rfind("Эльда: ", 0) == 0;
+        })) << output;
+        EXPECT_TRUE(std::any_of(run.chat.begin(), run.chat.end(), [](std::string const& line) {
+            std::string const own = ": Привет";
+            return line.size() > own.size() &&
+                   line.compare(line.size() - own.size(), own.size(), own) == 0 &&
+                   line.rfind("Эльда: ", 0) != 0;
+        })) << output;
+
+        fs::path const location = shotOf(shots, 4, "none"), bag = shotOf(shots, 4, "bag");
+        fs::path const fight = middleShotOf(shots, 5, "fightresults");
+        fs::path const results = shotOf(shots, 5, "fightresults");
+        std::vector<fs::path> const pictures = {location, bag, fight, results};
+        std::vector<std::vector<std::uint8_t>> pixels(pictures.size());
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            ASSERT_FALSE(pictures[i].empty()) << i << "\n" << output;
+            EXPECT_GE(coloursOf(pictures[i], pixels[i]).size(), 200u) << pictures[i];
+        }
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            for (std::size_t j = i + 1; j < pictures.size(); ++j)
+                EXPECT_NE(pixels[i], pixels[j]) << pictures[i] << " and " << pictures[j];
+        // The location's map is drawn: its middle third is not one colour.
+        EXPECT_GE(coloursOf(location, true).size(), 200u) << location;
+    }
+    {
+        SCOPED_TRACE("the stored account");
+        HostRun const run = play(data, dir.path() / "shots2", "150", "wait:45,login,enter");
         std::string const output = joined(run.lines);
         ASSERT_EQ(run.status, 0) << output;
         // The start-up video (state 3) plays once per character.
-        EXPECT_TRUE(inOrder(run.states,
-                            round == 0 ? std::vector<int>{0, 2, 3, 4} : std::vector<int>{0, 2, 4}))
-            << output;
-        ASSERT_EQ(run.ports.size(), 2u) << output;
+        EXPECT_TRUE(inOrder(run.states, {0, 2, 4})) << output;
+        EXPECT_EQ(std::count(run.states.begin(), run.states.end(), 3), 0) << output;
         for (int port : run.ports) EXPECT_FALSE(listening(port)) << "port " << port << " open";
-        if (round == 0) {
-            EXPECT_TRUE(inOrder(run.received,
-                                {"account login", "account characters", "game enter", "game ping"}))
-                << output;
-        } else {
-            // The stored account signs in: no form, the characters by cookie.
-            EXPECT_EQ(std::count(run.received.begin(), run.received.end(), "account login"), 0)
-                << output;
-            EXPECT_TRUE(
-                inOrder(run.received, {"account characters", "account enter", "game enter"}))
-                << output;
-            continue;
-        }
-        fs::path const login = shotOf(shots, 2), game = shotOf(shots, 4);
-        ASSERT_FALSE(login.empty()) << output;
-        ASSERT_FALSE(game.empty()) << output;
-        std::vector<std::uint8_t> loginPixels, gamePixels;
-        EXPECT_GE(coloursOf(login, loginPixels).size(), 50u) << login;
-        EXPECT_GE(coloursOf(game, gamePixels).size(), 50u) << game;
-        EXPECT_NE(loginPixels, gamePixels);
+        // The stored account signs in: no form, the characters by cookie.
+        EXPECT_EQ(std::count(run.received.begin(), run.received.end(), "account login"), 0)
+            << output;
+        EXPECT_TRUE(inOrder(run.received, {"account characters", "account enter", "game enter"}))
+            << output;
     }
     // Nothing of the world's accounts is kept in the clear.
     std::ifstream in(data / "localworld/accounts.json");

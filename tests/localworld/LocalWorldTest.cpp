@@ -3,6 +3,8 @@
 // it keeps on disk, the file server's refusals, the game channel's session
 // check, and that nothing is left listening once it is gone.
 #include "tools/localworld/LocalWorld.h"
+#include "tools/localworld/Chat.h"
+#include "tools/localworld/Fight.h"
 #include "support/TempDir.h"
 #include "tools/localworld/Records.h"
 
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -221,6 +224,188 @@ TEST_F(LocalWorldTest, OverHttpACommandsReplyComesOnTheEventStream) {
     ASSERT_TRUE(localworld::decode(stream.body.substr(4), reply));
     EXPECT_TRUE(static_cast<bool>(*reply.find("status")));
     EXPECT_NE(reply.find("events"), nullptr);
+}
+
+TEST_F(LocalWorldTest, TheEnteredPlayerHasABagOnTwoBeltsAndHisChatLinesComeBack) {
+    std::string const cookie =
+        text(account("login", "email=i%40b.c&password=pw"), "setCookie[account]");
+    std::string const key = text(account("enter", "", "account=" + cookie), "key");
+    auto const entered = exchange(world->gamePort(), command("enter", key), 1);
+    ASSERT_EQ(entered.size(), 1u);
+    core::Amf const* events = entered[0].find("events");
+    ASSERT_NE(events, nullptr);
+    core::Amf const& info = (*events)[0];
+    ASSERT_EQ(static_cast<std::string>(info["evt"]), "userInfo");
+    // Every item has its template in the world's own table, and they lie in
+    // the bag and on both belts.
+    nlohmann::json const templates =
+        localworld::readRecords(fs::path(MORVIK_LOCALWORLD_RECORDS) / "tables/itemTpls.json");
+    std::set<std::string> places;
+    int items = 0;
+    for (auto const& [id, item] : info["items"]) {
+        ++items;
+        EXPECT_TRUE(templates.contains(std::to_string(static_cast<int>(item["itemTplId"])))) << id.view();
+        core::Amf const& place = item["place"];
+        if (place.isArray())
+            for (auto const& [name, count] : place) places.insert(std::string(name.view()));
+        else
+            places.insert(static_cast<std::string>(place));
+    }
+    EXPECT_GE(items, 10);
+    EXPECT_EQ(places, (std::set<std::string>{"bag", "belt", "belt2"}));
+
+    core::Amf chat = command("sendChatMessage");
+    chat["msg"] = core::Amf("Привет");
+    chat["channel"] = core::Amf(1);
+    auto const echoed = exchange(world->gamePort(), chat, 1);
+    ASSERT_EQ(echoed.size(), 1u);
+    core::Amf const* lines = echoed[0].find("events");
+    ASSERT_NE(lines, nullptr);
+    core::Amf const& line = (*lines)[0];
+    EXPECT_EQ(static_cast<std::string>(line["evt"]), "chatMessage");
+    EXPECT_EQ(static_cast<std::string>(line["msg"]), "Привет");
+    EXPECT_EQ(static_cast<int>(line["channel"]), 1);
+    EXPECT_EQ(static_cast<std::string>(line["from"]), static_cast<std::string>(info["nick"]))
+        << "the sender is the session's character, not what the command says";
+}
+
+// The names of a message's events, in order.
+std::vector<std::string> eventNames(core::Amf const& message) {
+    std::vector<std::string> names;
+    core::Amf const* events = message.isArray() ? message.find("events") : nullptr;
+    if (events == nullptr) return names;
+    for (auto it = events->beginDense(); it != events->endDense(); ++it)
+        names.push_back(static_cast<std::string>((*it)["evt"]));
+    return names;
+}
+
+TEST_F(LocalWorldTest, TheAreasMonstersWalkItsZoneAndAnAttackIsAnsweredByTheFightToItsEnd) {
+    // The valley's zones file: each zone an AMF value of its own in a byte array.
+    Answer const zones = request("/data/zones/valley.amf", "", "", false);
+    ASSERT_EQ(zones.status, 200);
+    core::Amf const* masks = zones.value.find("masks");
+    ASSERT_NE(masks, nullptr);
+    ASSERT_EQ((*masks)[0].type(), core::Amf::TypeByteArray);
+    std::vector<char> const& bytes = (*masks)[0].byteArray();
+    core::Amf zone;
+    ASSERT_TRUE(localworld::decode(std::string(bytes.begin(), bytes.end()), zone));
+    EXPECT_EQ(static_cast<std::string>(zone["name"]), "wolves");
+    EXPECT_EQ(request("/data/zones/..%2fconfig.amf", "", "", false).status, 404);
+
+    std::string const cookie =
+        text(account("login", "email=i%40b.c&password=pw"), "setCookie[account]");
+    std::string const key = text(account("enter", "", "account=" + cookie), "key");
+    core::Amf attack = command("attackBot");
+    attack["id"] = core::Amf(11);
+    // No fight before the game is entered.
+    auto const early = exchange(world->gamePort(), attack, 1);
+    ASSERT_EQ(early.size(), 1u);
+    EXPECT_FALSE(static_cast<bool>(early[0]["status"]));
+    auto const entered = exchange(world->gamePort(), command("enter", key), 1);
+    ASSERT_EQ(entered.size(), 1u);
+    core::Amf const& player = entered[0]["events"][0];
+
+    // Outside a fight the monsters ride on the replies.
+    auto const pinged = exchange(world->gamePort(), command("ping"), 1);
+    ASSERT_EQ(pinged.size(), 1u);
+    EXPECT_EQ(eventNames(pinged[0]), (std::vector<std::string>{"areaBots"}));
+
+    core::Amf stranger = command("attackBot");
+    stranger["id"] = core::Amf(99);
+    EXPECT_FALSE(static_cast<bool>(exchange(world->gamePort(), stranger, 1)[0]["status"]))
+        << "no such monster here";
+    auto const started = exchange(world->gamePort(), attack, 1);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_TRUE(static_cast<bool>(started[0]["status"]));
+    std::vector<std::string> const start = eventNames(started[0]);
+    ASSERT_FALSE(start.empty());
+    EXPECT_EQ(start.front(), "fightState");
+    core::Amf const& state = started[0]["events"][0];
+    EXPECT_EQ(static_cast<int>(state["persSelf"]["id"]), static_cast<int>(player["id"]))
+        << "the fighter is the session's character";
+    EXPECT_EQ(static_cast<std::string>(state["persSelf"]["nick"]),
+              static_cast<std::string>(player["nick"]));
+    EXPECT_FALSE(static_cast<bool>(exchange(world->gamePort(), attack, 1)[0]["status"]))
+        << "one fight at a time";
+
+    // Each fight action plays a round; the last one ends the fight.
+    std::vector<std::string> played;
+    for (int round = 0; round < 10 && std::find(played.begin(), played.end(), "fightResults") ==
+                                          played.end();
+         ++round) {
+        auto const answered = exchange(world->gamePort(), command("castSpell"), 1);
+        ASSERT_EQ(answered.size(), 1u);
+        for (std::string const& name : eventNames(answered[0])) played.push_back(name);
+    }
+    EXPECT_GE(std::count(played.begin(), played.end(), "damage"), 3);
+    EXPECT_GE(std::count(played.begin(), played.end(), "newRound"), 1);
+    // The end: the finish and its awards; then the monsters walk again.
+    auto const finish = std::find(played.begin(), played.end(), "fightFinish");
+    ASSERT_NE(finish, played.end());
+    ASSERT_NE(finish + 1, played.end());
+    EXPECT_EQ(*(finish + 1), "fightResults");
+    EXPECT_NE(logged.find("game attackBot\ngame castSpell\n"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("game fight end"), std::string::npos) << logged;
+}
+
+TEST(LocalWorldFight, ARoundWhoseTimeRanOutIsPlayedWithoutAnAction) {
+    localworld::Fight fight(nlohmann::json::parse(R"({
+        "areaId": 3, "roundSeconds": 10, "monsters": {"5": {"id": 5, "areaBotId": 1}},
+        "start": [{"evt": "fightState", "id": "{fightId}", "persSelf": {"id": "{uid}"}}],
+        "rounds": [[{"evt": "damage", "targetId": "{botId}"}], [{"evt": "newRound"}]],
+        "end": [{"evt": "fightFinish"}]})"));
+    using Clock = localworld::Fight::Clock;
+    Clock::time_point const start = Clock::now();
+    EXPECT_FALSE(fight.monsters(2)) << "another area";
+    ASSERT_TRUE(fight.monsters(3));
+    EXPECT_TRUE(fight.due(start).events.empty()) << "no fight yet";
+    auto const begun = fight.attack(5, {{"uid", "1001"}}, start);
+    ASSERT_EQ(begun.events.size(), 1u);
+    EXPECT_EQ(static_cast<int>(begun.events[0]["persSelf"]["id"]), 1001);
+    EXPECT_EQ(static_cast<std::string>(begun.events[0]["id"]).rfind("local-", 0), 0u);
+    EXPECT_TRUE(fight.due(start + std::chrono::seconds(9)).events.empty());
+    auto const timed = fight.due(start + std::chrono::seconds(10));
+    ASSERT_EQ(timed.events.size(), 1u);
+    EXPECT_EQ(static_cast<int>(timed.events[0]["targetId"]), 5);
+    EXPECT_FALSE(timed.ended);
+    // The last round brings the end with it; then there is no fight.
+    auto const last = fight.act(start + std::chrono::seconds(11));
+    EXPECT_TRUE(last.ended);
+    EXPECT_EQ(last.events.size(), 2u);
+    EXPECT_FALSE(fight.running());
+    EXPECT_TRUE(fight.act(start + std::chrono::seconds(12)).events.empty());
+    EXPECT_TRUE(fight.due(start + std::chrono::hours(1)).events.empty());
+    EXPECT_FALSE(fight.attack(5, {}, start).events.empty()) << "the next fight may start";
+    EXPECT_THROW(localworld::Fight(nlohmann::json::parse(R"({"roundSeconds": 1, "monsters": {},
+        "start": [], "rounds": [], "end": []})")),
+                 std::runtime_error);
+}
+
+TEST(LocalWorldChat, AnotherPlayersLinesComeAPeriodApartAfterTheEntry) {
+    localworld::Chat chat(nlohmann::json::parse(
+        R"({"every": 4, "from": "Эльда", "channel": 2, "lines": ["один", "два"]})"));
+    using Clock = localworld::Chat::Clock;
+    Clock::time_point const start = Clock::now();
+    EXPECT_FALSE(chat.due(start + std::chrono::hours(1))) << "nobody has entered yet";
+    chat.entered("Странник", start);
+    EXPECT_FALSE(chat.due(start + std::chrono::seconds(3)));
+    std::vector<std::string> heard;
+    for (int second = 4; second <= 12; ++second)
+        if (auto line = chat.due(start + std::chrono::seconds(second))) {
+            EXPECT_EQ(static_cast<std::string>((*line)["from"]), "Эльда");
+            EXPECT_EQ(static_cast<int>((*line)["channel"]), 2);
+            heard.push_back(static_cast<std::string>((*line)["msg"]));
+        }
+    EXPECT_EQ(heard, (std::vector<std::string>{"один", "два", "один"}));
+
+    core::Amf bad(core::Amf::Map{{"cmd", core::Amf("sendChatMessage")}, {"msg", core::Amf(5)}});
+    EXPECT_FALSE(chat.echo(bad)) << "no text, nothing sent back";
+    bad["msg"] = core::Amf(std::string(5000, 'a'));
+    EXPECT_FALSE(chat.echo(bad)) << "longer than any line the client sends";
+    EXPECT_THROW(localworld::Chat(nlohmann::json::parse(R"({"every": 0, "lines": ["x"]})")),
+                 std::runtime_error);
+    EXPECT_THROW(localworld::Chat(nlohmann::json::parse(R"({"every": 3, "lines": []})")),
+                 std::runtime_error);
 }
 
 TEST_F(LocalWorldTest, LeavesNoPortOpen) {

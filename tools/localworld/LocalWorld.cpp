@@ -1,6 +1,8 @@
 #include "tools/localworld/LocalWorld.h"
 
 #include "tools/localworld/Certificate.h"
+#include "tools/localworld/Chat.h"
+#include "tools/localworld/Fight.h"
 #include "tools/localworld/Records.h"
 #include "tools/localworld/TcpChannel.h"
 #include "tools/localworld/peers/HttpGamePeer.h"
@@ -98,6 +100,10 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
     // Every table is read once here, so a broken one stops the start.
     for (char const* name : {"crossshard", "config", "enter", "character", "gameEnter"})
         (void)readRecords(options_.records / (std::string(name) + ".json"));
+    chat_ = std::make_unique<Chat>(readRecords(options_.records / "chat.json"));
+    fight_ = std::make_unique<Fight>(readRecords(options_.records / "fight.json"));
+    for (auto const& entry : fs::directory_iterator(options_.records / "zones"))
+        (void)zonesFile_(entry.path());
     for (auto const& entry : fs::directory_iterator(options_.records / "tables"))
         (void)readRecords(entry.path());
 
@@ -118,6 +124,7 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
         }
         return peers::HttpGamePeer::Answer::body(reply.body, reply.status);
     });
+    webPort_ = http_->port();
     tcp_ = std::make_unique<TcpChannel>([this](core::Amf const& command) {
         try {
             return answerGame_(command);
@@ -125,6 +132,7 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
             return std::vector<core::Amf>{};
         }
     });
+    gamePort_ = tcp_->port();
 }
 
 LocalWorld::~LocalWorld() {
@@ -133,11 +141,11 @@ LocalWorld::~LocalWorld() {
 }
 
 std::string LocalWorld::webHost() const {
-    return "127.0.0.1:" + std::to_string(http_->port());
+    return "127.0.0.1:" + std::to_string(webPort_);
 }
 
 unsigned short LocalWorld::gamePort() const {
-    return tcp_->port();
+    return gamePort_;
 }
 
 std::vector<std::string> LocalWorld::received() const {
@@ -158,7 +166,7 @@ core::Amf LocalWorld::table_(std::string const& name, Variables variables) const
     if (!fs::exists(file)) file = options_.records / "tables" / (name + ".json");
     variables["web"] = webHost();
     variables["host"] = "127.0.0.1";
-    variables["tcp"] = std::to_string(tcp_ ? tcp_->port() : 0);
+    variables["tcp"] = std::to_string(gamePort_);
     return toAmf(readRecords(file), variables);
 }
 
@@ -201,6 +209,16 @@ LocalWorld::Reply LocalWorld::answerHttp_(std::string const& method, std::string
         note_("content config");
         return {200, encode(config)};
     }
+    std::string const zonesFolder = "/data/zones/";
+    if (path.rfind(zonesFolder, 0) == 0 && path.size() > zonesFolder.size() + 4 &&
+        path.compare(path.size() - 4, 4, ".amf") == 0) {
+        std::string const name =
+            path.substr(zonesFolder.size(), path.size() - zonesFolder.size() - 4);
+        fs::path const file = options_.records / "zones" / (name + ".json");
+        if (!isName(name) || !fs::exists(file)) return {404, ""};
+        note_("content zones " + name);
+        return {200, zonesFile_(file)};
+    }
     std::string const amfFolder = "/amf/";
     if (path.rfind(amfFolder, 0) == 0 && path.size() > amfFolder.size() + 4 &&
         path.compare(path.size() - 4, 4, ".amf") == 0) {
@@ -234,6 +252,19 @@ LocalWorld::Reply LocalWorld::serveFile_(std::string const& path) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     note_("content " + path.substr(1));
     return {200, bytes};
+}
+
+std::string LocalWorld::zonesFile_(fs::path const& file) const {
+    // Each zone travels as a byte array holding its own AMF value.
+    nlohmann::json const records = readRecords(file);
+    if (!records.contains("masks") || !records["masks"].is_array())
+        throw std::runtime_error("local world: " + file.string() + " has no masks");
+    core::Amf masks(core::Amf::TypeArray);
+    for (auto const& zone : records["masks"]) {
+        std::string const bytes = encode(toAmf(zone));
+        masks.add(core::Amf(std::vector<char>(bytes.begin(), bytes.end())));
+    }
+    return encode(core::Amf(core::Amf::Map{{"masks", masks}}));
 }
 
 void LocalWorld::saveAccounts_() {
@@ -407,9 +438,61 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
     core::Amf reply(core::Amf::Map{{"time", core::Amf(now())}});
     if (core::Amf const* seq = command.isArray() ? command.find("seq") : nullptr)
         reply["seq"] = *seq;
+    // The other player's line when one is due, the fight's next round when
+    // its time has run out, and outside a fight the area's monsters ride on
+    // whatever the client asked.
+    auto withWorld = [this](core::Amf message) {
+        if (std::optional<core::Amf> line = chat_->due()) message["events"].add(*line);
+        Fight::Events round = fight_->due();
+        for (core::Amf const& event : round.events) message["events"].add(event);
+        if (round.ended) note_("game fight end");
+        int areaId = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            areaId = areaId_;
+        }
+        if (!fight_->running())
+            if (std::optional<core::Amf> bots = fight_->monsters(areaId))
+                message["events"].add(*bots);
+        return message;
+    };
     if (name == "ping") {
         note_("game ping");
+        return {withWorld(reply)};
+    }
+    if (name == "sendChatMessage") {
+        note_("game sendChatMessage");
+        if (std::optional<core::Amf> line = chat_->echo(command)) reply["events"].add(*line);
+        return {withWorld(reply)};
+    }
+    if (name == "attackBot") {
+        note_("game attackBot");
+        core::Amf const* id = command.find("id");
+        bool const number =
+            id && (id->type() == core::Amf::TypeInteger || id->type() == core::Amf::TypeDouble);
+        Variables player;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            player = player_;
+        }
+        Fight::Events const start =
+            number && !player.empty() ? fight_->attack(int(*id), player) : Fight::Events{};
+        if (start.events.empty()) {
+            reply["status"] = core::Amf(false);
+            reply["error"] = core::Amf("No such monster here");
+            return {reply};
+        }
+        reply["status"] = core::Amf(true);
+        for (core::Amf const& event : start.events) reply["events"].add(event);
         return {reply};
+    }
+    if (name == "castSpell" || name == "completeTurn") {
+        note_("game " + name);
+        Fight::Events const round = fight_->act();
+        reply["status"] = core::Amf(fight_->running() || round.ended);
+        for (core::Amf const& event : round.events) reply["events"].add(event);
+        if (round.ended) note_("game fight end");
+        return {withWorld(reply)};
     }
     if (name == "enter") {
         core::Amf const* given = command.find("key");
@@ -434,10 +517,21 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
                                        : character[field].dump();
         core::Amf const enter = table_("gameEnter", variables);
         for (auto const& [field, content] : enter) reply[field] = content;
+        int areaId = 0;
+        if (core::Amf const* events = enter.find("events"); events && events->isArray())
+            for (auto it = events->beginDense(); it != events->endDense(); ++it)
+                if (core::Amf const* area = it->isArray() ? it->find("areaId") : nullptr)
+                    areaId = int(*area);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            player_ = variables;
+            areaId_ = areaId;
+        }
+        chat_->entered(character.value("nick", std::string()));
         return {reply};
     }
     note_(isName(name) ? "game " + name : "game command");
-    return {reply};
+    return {withWorld(reply)};
 }
 
 } // namespace localworld

@@ -3,8 +3,9 @@
 // create a character or a guest), the content server (the shard list, the
 // configuration, the template tables, the data-file list and the files it
 // names) and the game channel over TCP or HTTP ("/game": command posts,
-// and the event stream that carries their replies), answering enter, ping
-// and every other command. Every reply is an AMF value built from the world's tables, JSON
+// and the event stream that carries their replies), answering enter, ping,
+// the chat (another player's lines now and then, the player's own sent
+// back) and every other command. Every reply is an AMF value built from the world's tables, JSON
 // files of records in `records`; the files the data-file list names come
 // from `files`.
 //
@@ -34,6 +35,8 @@ class HttpGamePeer;
 
 namespace localworld {
 
+class Chat;
+class Fight;
 class TcpChannel;
 
 class LocalWorld {
@@ -72,6 +75,8 @@ private:
                              std::string const& body);
     std::vector<core::Amf> answerGame_(core::Amf const& command);
     Reply serveFile_(std::string const& path);
+    // A location's zones file ("masks") from its table in `records`/zones.
+    std::string zonesFile_(std::filesystem::path const& file) const;
     core::Amf table_(std::string const& name, Variables variables = {}) const;
     void note_(std::string const& what);
     void saveAccounts_();
@@ -84,8 +89,17 @@ private:
     mutable std::mutex mutex_; // the accounts and session keys
     std::vector<std::string> received_;
     mutable std::mutex receivedMutex_;
+    std::unique_ptr<Chat> chat_;
+    std::unique_ptr<Fight> fight_;
+    // The area and the variables of the character that entered the game.
+    int areaId_ = 0;
+    Variables player_;
     std::unique_ptr<peers::HttpGamePeer> http_;
     std::unique_ptr<TcpChannel> tcp_;
+    // Kept apart from the servers: a request still answered while they stop
+    // names the world's address without reaching into a server being torn
+    // down.
+    unsigned short webPort_ = 0, gamePort_ = 0;
 };
 
 } // namespace localworld
