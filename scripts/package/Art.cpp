@@ -113,7 +113,7 @@ void drawPicture(Canvas canvas, Box box, std::string const& name, Writer const& 
     int const side = std::max(1, std::min(box.w, box.h) - 2);
     int const x0 = (box.w - side) / 2, y0 = (box.h - side) / 2;
     double const radius = side / 5.0;
-    std::array<int, 3> const fill = hsv(hue, 0.5, 0.34), edge = hsv(hue, 0.5, 0.2);
+    std::array<int, 3> const fill = hsv(hue, 0.5, 0.28), edge = hsv(hue, 0.5, 0.16);
     for (int y = 0; y < box.h; ++y)
         for (int x = 0; x < box.w; ++x) {
             int const sx = x - x0, sy = y - y0;

@@ -72,6 +72,8 @@ Rgb scaled(Rgb c, float f) {
     return {c[0] * f, c[1] * f, c[2] * f};
 }
 
+constexpr float kDimmed = 0.78f;
+
 struct Palette {
     Rgb skyTop, skyLow, hills, ground, groundDark, road, water, leaves, trunk, stone;
 };
@@ -110,7 +112,8 @@ Canvas landscape(int w, int h, Palette const& p, int seed) {
                     colour = mix(water, colour, (toStream - 16) / 6);
                 }
             }
-            c.put(x, y, colour);
+            // Dimmed, so the interface's light texts read over the ground.
+            c.put(x, y, scaled(colour, kDimmed));
         }
     // Trees and stones, nearer ones lower and larger.
     for (int i = 0; i < 70; ++i) {

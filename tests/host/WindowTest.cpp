@@ -86,8 +86,8 @@ TEST(HostWindow, PlaysWithTheMouseAndTheKeyboard) {
     EXPECT_TRUE(host.await(std::regex("the alert.* closes"), 60s)) << joined(host.lines());
 
     ASSERT_EQ(xdotool(display.name(), {"key", "F12"}, tool), 0);
-    auto const shot = host.await(std::regex("screenshot (.*/(frame-[0-9]+-state-[0-9]+\\.png))$"),
-                                 60s);
+    auto const shot = host.await(
+        std::regex("screenshot (.*/(frame-[0-9]+-state-[0-9]+-[A-Za-z0-9_]+\\.png))$"), 60s);
     ASSERT_TRUE(shot) << joined(host.lines());
     fs::path const f12 = std::string((*shot)[1]);
     std::string const frameName = (*shot)[2];

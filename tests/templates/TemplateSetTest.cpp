@@ -6,6 +6,7 @@
 #include "TemplateValues.h"
 
 #include "app/bus/Model.h"
+#include "app/thread/Dispatcher.h"
 #include "gui/main/MainGUI.h"
 #include "resources/loading/LoadController.h"
 #include "support/TempDir.h"
@@ -18,9 +19,11 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -130,6 +133,15 @@ TEST_F(TemplateSetTest, EveryKeyLoadsThroughTheLoginLoaderWithoutARefusal) {
         Model::sharedInstance()->scheduleEvent(EvtResourceAmf, payload);
         Model::sharedInstance()->update(0.0f);
     }
+    // The loader parses the bytes on its own workers; each table comes back
+    // as its file's result.
+    for (int round = 0; round < 20000 && !controller.isFinish() && failures.failures == 0;
+         ++round) {
+        Morvik::Thread::Dispatcher::getInstance().update();
+        Model::sharedInstance()->update(0.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    templates_test::drainBackgroundWorker();
     EXPECT_TRUE(refused.empty()) << "refused: " << ::testing::PrintToString(refused);
     EXPECT_EQ(failures.failures, 0);
     EXPECT_FALSE(loader->hasPending());
