@@ -1,9 +1,13 @@
 // The name field of the rename and edit windows. GL thread only.
 #include "gui/controls/NameEdit.h"
 
+#include "app/platform/XY.h"
+#include "app/text/Translate.h"
+#include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUITextEdit.h"
 #include "gui/controls/TextDecoration.h"
 #include "gui/core/Defaults.h"
+#include "gui/core/GUIFrame.h"
 #include "gui/core/Tileset.h"
 
 std::shared_ptr<GUITextEdit> makeNameEdit(int width, std::string const& text) {
@@ -18,4 +22,19 @@ std::shared_ptr<GUITextEdit> makeNameEdit(int width, std::string const& text) {
     if (skin) edit->addTileset(skin);
     edit->setString(text);
     return edit;
+}
+
+RenameButtons makeRenameButtons(int width, int margin, GUIWidget* delegate) {
+    RenameButtons buttons;
+    buttons.row = GUIFrame::frame(width, 0);
+    buttons.row->setIsAutoHeight(true);
+    buttons.row->setLayout(GUIFrame::LayoutRow, int(XY(8)));
+    buttons.row->setClientMargin(0, margin, 0, 0);
+    buttons.rename = makeFrameButton(Morvik::translate("Переименовать"), "Green");
+    buttons.cancel = makeFrameButton(Morvik::translate("Отменить"), "Red");
+    buttons.rename->setDelegate(delegate, 0);
+    buttons.cancel->setDelegate(delegate, 0);
+    buttons.row->addWidget(buttons.rename);
+    buttons.row->addWidget(buttons.cancel);
+    return buttons;
 }

@@ -80,16 +80,10 @@ void GUIRenameWindow::setupWidgets_() {
     content_->addWidget(edit_);
     addWidget(content_);
 
-    buttons_ = GUIFrame::frame(getClientWidth(), 0);
-    buttons_->setIsAutoHeight(true);
-    buttons_->setLayout(LayoutRow, int(XY(8)));
-    buttons_->setClientMargin(0, margin, 0, 0);
-    renameButton_ = makeFrameButton(Morvik::translate("Переименовать"), "Green");
-    cancelButton_ = makeFrameButton(Morvik::translate("Отменить"), "Red");
-    renameButton_->setDelegate(this, 0);
-    cancelButton_->setDelegate(this, 0);
-    buttons_->addWidget(renameButton_);
-    buttons_->addWidget(cancelButton_);
+    RenameButtons row = makeRenameButtons(getClientWidth(), margin, this);
+    buttons_ = std::move(row.row);
+    renameButton_ = std::move(row.rename);
+    cancelButton_ = std::move(row.cancel);
     addWidget(buttons_);
 }
 

@@ -67,16 +67,10 @@ void GUIPresetRenameWindow::setupWidgets() {
     inner_->addWidget(nameField_);
     inner_->addWidget(nameLabel_);
 
-    buttons_ = GUIFrame::frame(getClientWidth(), 0);
-    buttons_->setIsAutoHeight(true);
-    buttons_->setLayout(LayoutRow, int(XY(8)));
-    buttons_->setClientMargin(0, margin, 0, 0);
-    renameButton_ = makeFrameButton(Morvik::translate("Переименовать"), "Green");
-    cancelButton_ = makeFrameButton(Morvik::translate("Отменить"), "Red");
-    renameButton_->setDelegate(this, 0);
-    cancelButton_->setDelegate(this, 0);
-    buttons_->addWidget(renameButton_);
-    buttons_->addWidget(cancelButton_);
+    RenameButtons row = makeRenameButtons(getClientWidth(), margin, this);
+    buttons_ = std::move(row.row);
+    renameButton_ = std::move(row.rename);
+    cancelButton_ = std::move(row.cancel);
     // The button row below the inner frame: a column stacks its first child lowest.
     addWidget(buttons_);
     addWidget(inner_);
