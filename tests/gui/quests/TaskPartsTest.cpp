@@ -15,11 +15,13 @@
 #include "gui/windows/quests/GUIEventTaskFrame.h"
 #include "gui/windows/quests/GUITaskGoal.h"
 #include "gui/windows/quests/GUITaskGoalAdditionalInfo.h"
+#include "messages/records/AreaRecords.h"
 #include "messages/records/NoticeEvents.h"
 #include "messages/records/NpcStoreRecords.h"
 #include "messages/records/QueueRecords.h"
 #include "messages/records/SkillRecords.h"
 #include "templates/AchievementTemplates.h"
+#include "templates/AreaTemplates.h"
 
 #include <climits>
 
@@ -177,6 +179,50 @@ TEST_F(TaskPartsTest, ShortcutsFollowTheExactActionName) {
     r->getAdditionalInfo()->onWidgetAction(nullptr, GUITaskGoalAdditionalInfo::kTagRateGame,
                                            EvtWidgetPush, {});
     EXPECT_EQ(static_cast<int>(await("buyTaskGoal").back()["taskGoalId"]), 11);
+}
+
+TEST_F(TaskPartsTest, TravelLeadsToAPaidGoalAreaOrTheLastMappedAreaOnTheWay) {
+    World& world = World::sharedInstance();
+    // Area 2 is on the world map, 3 and 4 are not; the player stands in 1.
+    world.setAreas(AmfLongMap<Area>(
+        table({object({{"id", 1}}), object({{"id", 2}, {"mapPosX", 5.0}, {"mapPosY", 6.0}}),
+               object({{"id", 3}}), object({{"id", 4}})})));
+    auto link = [](int id, int from, int to, int cost) {
+        return object(
+            {{"id", id}, {"fromId", from}, {"toId", to}, {"cost", cost}, {"agilAmount", 1}});
+    };
+    world.user().setArea(1);
+    setGoals({goal(11, 1, {{"areaId", 4}}), goal(12, 1, {{"areaId", 4}, {"noTeleport", true}})});
+    struct Case {
+        char const* what;
+        int cost; // of every link; a link of no cost is no money route
+        int goalId;
+        int target;
+    };
+    for (Case const& c :
+         {Case{"free links: the mapped area nearest the goal", 0, 11, 2},
+          Case{"a paid route: the goal's own area", 5, 11, 4}, Case{"noTeleport", 5, 12, 0}}) {
+        SCOPED_TRACE(c.what);
+        world.setAndReInitAreaLinks(AmfLongMap<AreaLink>(
+            table({link(1, 1, 2, c.cost), link(2, 2, 3, c.cost), link(3, 3, 4, c.cost)})));
+        auto info = GUITaskGoalAdditionalInfo::taskGoalAdditionalInfo();
+        info->setData(c.goalId);
+        EXPECT_EQ(info->getTeleportTarget(), c.target);
+        EXPECT_EQ(bool(info->getTeleportButton()), c.target != 0);
+    }
+    // Standing in the target area, the travel button only tells so.
+    world.user().setArea(2);
+    world.setAndReInitAreaLinks(AmfLongMap<AreaLink>(
+        table({link(1, 1, 2, 0), link(2, 2, 3, 0), link(3, 3, 4, 0), link(4, 2, 2, 0)})));
+    auto info = GUITaskGoalAdditionalInfo::taskGoalAdditionalInfo();
+    info->setData(11);
+    world.user().setArea(info->getTeleportTarget());
+    info->onWidgetAction(info->getTeleportButton().get(), GUITaskGoalAdditionalInfo::kTagTravel,
+                         EvtWidgetPush, {});
+    EXPECT_TRUE(gui->getAlert() && gui->getAlert()->isOpen());
+    world.user().setArea(0);
+    world.setAndReInitAreaLinks({});
+    world.setAreas({});
 }
 
 TEST_F(TaskPartsTest, RewardItemListsDropEmptyIdsAndKeepEmptyCounts) {
