@@ -121,6 +121,10 @@ AreaPort::Makers areaScreenMakers() {
         if (auto* d = dynamic_cast<GUITeleportDialog*>(&dialog))
             d->openWithAreaId(areaId, farmPointId, user, false, false);
     };
+    m.openTeleportPopup = [](GUIWidget& dialog, int areaId) {
+        if (auto* d = dynamic_cast<GUITeleportDialog*>(&dialog))
+            d->openWithAreaId(areaId, 0, BaseUser(), true, false);
+    };
     m.openTeleportItemBuyDialog = [](GUIWidget& dialog, int id, bool byArea, bool hasItem,
                                      bool overloaded, bool noVigour) {
         if (auto* d = dynamic_cast<GUITeleportItemBuyDialog*>(&dialog))

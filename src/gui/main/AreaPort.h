@@ -25,7 +25,7 @@ class Amf;
 namespace engine {
 class Node;
 struct Point;
-}
+} // namespace engine
 
 class AreaPort {
 public:
@@ -107,6 +107,9 @@ public:
                            bool noVigour)>
             openTeleportItemBuyDialog;
         std::function<void(GUIWidget& window, int linkId)> openBagBoostWindow;
+        // GUITeleportDialog::openWithAreaId (area, no farm point, no user)
+        // for a dialog shown as a popup.
+        std::function<void(GUIWidget& dialog, int areaId)> openTeleportPopup;
         // GUIAreaLinks::isLinksHit: the point (world coordinates) is on the
         // links panel.
         std::function<bool(GUIWidget& links, engine::Point const& point)> isLinksHit;

@@ -40,6 +40,9 @@ public:
         // Morvik::create<Modules::Login::Alert::GuestRegistrationWindow>: the
         // window that asks a guest to register, one of the game's windows.
         std::function<std::shared_ptr<GUIFrame>()> guestRegistrationWindow;
+        // Modules::Login::Detail::DelayActionHolder::applyFunctions of the
+        // module's holder: runs its deferred actions.
+        std::function<void()> applyDelayedActions;
     };
     // Replaces the makers; empty makers uninstall.
     static void install(Makers makers) { makers_() = std::move(makers); }
@@ -56,6 +59,10 @@ public:
     static std::shared_ptr<GUIFrame> makeGuestRegistrationWindow() {
         auto const& make = makers_().guestRegistrationWindow;
         return make ? make() : nullptr;
+    }
+
+    static void applyDelayedActions() {
+        if (auto const& apply = makers_().applyDelayedActions) apply();
     }
 
 private:

@@ -5,6 +5,8 @@
 // finds nothing. GL thread only.
 #include "gui/main/MainGUI.h"
 
+#include "gui/main/AreaPort.h"
+#include "gui/main/LoginScreenPort.h"
 #include "gui/main/MainGuiSlots.h"
 #include "gui/main/hud/GUIBottomPanel.h"
 #include "gui/toolkit/GUIPopup.h"
@@ -147,6 +149,24 @@ public:
         auto gui = gui_.lock();
         return gui ? gui->getSelectedShipId() : std::string();
     }
+
+    // ---- Quests ----
+    bool isInterfaceAvailable(std::string const& module, std::string const& displayName,
+                              int npcId) override {
+        auto gui = gui_.lock();
+        return gui && gui->isInterfaceAvailable(module, displayName, npcId);
+    }
+    void closeItemInfo() override {
+        if (auto gui = gui_.lock()) gui->closeItemInfo();
+    }
+    void openTeleportPopup(int areaId, std::shared_ptr<GUIWidget> const& owner) override {
+        auto gui = gui_.lock();
+        auto dialog = AreaPort::make(&AreaPort::Makers::teleportDialog);
+        if (!gui || !dialog) return;
+        AreaPort::call<&AreaPort::Makers::openTeleportPopup>(*dialog, areaId);
+        gui->openPopup(Gui::PopupParams(5, dialog, owner));
+    }
+    void applyLoginDelayedActions() override { LoginScreenPort::applyDelayedActions(); }
 
     // ---- Character ----
     void showPresetRenameWindow(int presetId, std::string const& place) override {

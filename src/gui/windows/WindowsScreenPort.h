@@ -107,6 +107,20 @@ public:
     // The sea dock's selected ship; empty while none is.
     virtual std::string getSelectedShipId() const { return {}; }
 
+    // ---- Quests ----
+    // Whether the module may be opened now (MainGUI::isInterfaceAvailable);
+    // no without a screen.
+    virtual bool isInterfaceAvailable(std::string const& /*module*/,
+                                      std::string const& /*displayName*/, int /*npcId*/) {
+        return false;
+    }
+    virtual void closeItemInfo() {}
+    // A new teleport dialog for the area, opened as a popup (kind 5) of `owner`.
+    virtual void openTeleportPopup(int /*areaId*/, std::shared_ptr<GUIWidget> const& /*owner*/) {}
+    // Runs the login module's deferred actions (they wait for a frame of the
+    // GL thread).
+    virtual void applyLoginDelayedActions() {}
+
     // ---- Character ----
     // The preset rename window for that preset of that place (closed first
     // when open).

@@ -21,6 +21,7 @@ void installLoginScreen() {
         []() -> std::shared_ptr<GUIFrame> {
             return Morvik::create<Alert::GuestRegistrationWindow>();
         },
+        [] { Detail::Default::getDelayActionHolder().applyFunctions(); },
     });
     World::sharedInstance().setResetHook(
         [] { Detail::Default::getDelayActionHolder().clearFunctions(); });

@@ -94,11 +94,6 @@ TEST_F(MainActionsTest, AnyDialogTagClosesAClosableAlert) {
         EXPECT_EQ(alert->isOpen(), !closable);
         alert->close();
     }
-    // The task window's confirmations.
-    slots().taskWindow->clearCalls();
-    act(alert.get(), MainGuiEventFinishTask, EvtWidgetAction);
-    act(alert.get(), MainGuiEventCancelTask, EvtWidgetAction);
-    EXPECT_EQ(slots().taskWindow->getCalls(), (Calls{"finishTask()", "cancelTask()"}));
 }
 
 TEST_F(MainActionsTest, HoldingAnItemCellOpensItsInformationAndTheCloseButtonClosesItsWindow) {

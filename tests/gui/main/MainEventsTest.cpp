@@ -83,13 +83,13 @@ TEST_F(MainEventsTest, EachCodeGivesItsCalls) {
         Calls calls;
     };
     Window const rank = [&]() -> Gui::Windows::CallRecord& { return *s.rankUp; };
-    Window const tasks = [&]() -> Gui::Windows::CallRecord& { return *s.taskWindow; };
+    Window const tasks = [&]() -> Gui::Windows::CallRecord& { return *s.taskList; };
     Window const party = [&]() -> Gui::Windows::CallRecord& { return *s.partyLootDialog; };
     Window const map = [&]() -> Gui::Windows::CallRecord& { return *s.map; };
     Case const cases[] = {
         {109, {{"rank", 3}, {"rankUp", false}}, rank, {}},
         {109, {{"rank", 3}, {"rankUp", true}}, rank, {"onUserHonorRank(3)"}},
-        {118, {{"taskId", 5}}, tasks, {"refreshQuest(5)", "checkAutoOpen(5)"}},
+        {118, {{"taskId", 5}}, tasks, {"refreshQuest(5)"}},
         {131, {{"itemId", std::string("i9")}}, party, {"onPartyBagItemDrop(\"i9\")"}},
         {127, {}, party, {"onPartyBagInfo()"}},
         // Only while the map is open.
@@ -122,14 +122,12 @@ TEST_F(MainEventsTest, ClanNewsRefreshesTheFarmsAndThePadsThenFallsThroughToTheR
         SCOPED_TRACE(code);
         s.profAlt->open();
         s.eventsPad->clearCalls();
-        s.taskWindow->clearCalls();
         s.reputations->clearCalls();
         areaCalls.clear();
         send(code);
         EXPECT_FALSE(s.profAlt->isOpen());
         EXPECT_EQ(areaCalls, Calls{"initFarmProfObjects"});
         EXPECT_EQ(s.eventsPad->getCalls(), Calls{"refresh()"});
-        EXPECT_EQ(s.taskWindow->getCalls(), Calls{"checkAutoOpen(0)"});
         EXPECT_EQ(s.reputations->getCalls(), Calls{"onUserClanInfo()"});
     }
     s.eventsPad->clearCalls();

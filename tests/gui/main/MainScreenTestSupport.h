@@ -64,7 +64,8 @@ protected:
                                       return login;
                                   },
                                   [](bool) { return GUIFrame::frame(20, 20); },
-                                  [] { return GUIFrame::frame(30, 30); }});
+                                  [] { return GUIFrame::frame(30, 30); },
+                                  {}});
         Model::sharedInstance()->clear();
     }
     void TearDown() override {
