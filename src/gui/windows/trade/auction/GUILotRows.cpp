@@ -111,11 +111,14 @@ GUILotItem::GUILotItem(Lot const& lot, std::list<LotColumn> const& columns)
     setLayout(LayoutRow, 0);
     setIsAutoWidth(true);
     setIsTransparent(false);
-    auto skin = addTileset(Tileset::tilesetWithPattern(0, "static/data/gui/panels/panel2", 8));
-    skin->setOpacity(lrKDim, false);
-    int const inset = int(XY(4));
-    setClientMargin(0, std::max(skin->getTilesetBottom() - inset, 0), 0,
-                    std::max(skin->getTilesetTop() - inset, 0));
+    // Without its art the row has no skin and no borders to keep clear.
+    if (auto skin =
+            addTileset(Tileset::tilesetWithPattern(0, "static/data/gui/panels/panel2", 8))) {
+        skin->setOpacity(lrKDim, false);
+        int const inset = int(XY(4));
+        setClientMargin(0, std::max(skin->getTilesetBottom() - inset, 0), 0,
+                        std::max(skin->getTilesetTop() - inset, 0));
+    }
     int x = 0;
     for (LotColumn const& column : columns_) {
         auto cell = createColumn(column, lot_, getClientHeight());
