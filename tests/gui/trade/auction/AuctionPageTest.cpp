@@ -27,9 +27,11 @@ protected:
     void SetUp() override {
         AuctionTest::SetUp();
         if (IsSkipped()) return;
-        setTemplates({object({{"id", 7}, {"kindId", 1}, {"title", "Меч"}, {"price", 50}}),
-                      object({{"id", 8}, {"kindId", 1}, {"title", "Щит"}}),
-                      object({{"id", 9}, {"kindId", 2}, {"title", "Зелье силы"}})});
+        setTemplates(
+            {object({{"id", 7}, {"kindId", 1}, {"title", "Меч"}, {"price", 50}}),
+             object({{"id", 8}, {"kindId", 1}, {"title", "Щит"}}),
+             object(
+                 {{"id", 9}, {"kindId", 2}, {"trend", 1}, {"level", 3}, {"title", "Зелье силы"}})});
         World::sharedInstance().setNpcs(AmfLongMap<Npc>(
             object({{std::to_string(storetest::kGlobalNpc),
                      object({{"id", storetest::kGlobalNpc}, {"title", "Торговец"}})}})));
@@ -166,6 +168,15 @@ TEST_F(AuctionPageTest, TheNpcLotFollowsTheLimitAndTheHiddenFlag) {
     }
     EXPECT_FALSE(Gui::Auction::isNpcLot(page->createLotFromNpcItem(NpcItem(offer(5, 99)))))
         << "an unknown template";
+
+    // The search's level range and classes hold for the good; its kind and
+    // category do not.
+    page->auctionSearch("Зелье силы", 0, 0, 99, 98, {}, {});
+    EXPECT_EQ(page->searchInGlobalStore().get<"id">(), 5);
+    page->auctionSearch("Зелье силы", 5, 0, 0, 0, {}, {});
+    EXPECT_EQ(page->searchInGlobalStore().get<"id">(), 0);
+    page->auctionSearch("Зелье силы", 0, 0, 0, 0, {}, {2});
+    EXPECT_EQ(page->searchInGlobalStore().get<"id">(), 0);
 }
 
 TEST_F(AuctionPageTest, ABidOrBuyoutOfExactlyTheMoneyIsSentOneMoreShowsTheBankAlert) {

@@ -145,6 +145,10 @@ TEST_F(LotTableTest, TheIconOpensTheItemInformationForTheLot) {
     root->frame = gui.get();
     std::weak_ptr<GUIRoot> previous = GUIRoot::current();
     GUIRoot::install(root);
+    // The count shows once the picture does.
+    setTemplates({object({{"id", 7}, {"picture", inventorytest::kIcon}}), object({{"id", 8}})});
+    EXPECT_TRUE(GUILotIcon::lotIcon(make())->getCountLabel()->getIsVisible());
+    EXPECT_FALSE(GUILotIcon::lotIcon(make({}, 1, 8))->getCountLabel()->getIsVisible());
     Lot const target = make({{"price", 55}}, 3);
     auto icon = GUILotIcon::lotIcon(target);
     icon->onWidgetAction(icon.get(), 0, EvtWidgetPush, {});
@@ -297,7 +301,9 @@ TEST_F(LotTableTest, ThePanelShowsWhatTheLotAllows) {
     EXPECT_FALSE(shown(mine.getCleanButton())) << "no history yet";
     EXPECT_FALSE(makePage("myBids")->getActionsPanel()->getCancelButton());
 
-    // Clean without a lot: "lotId" 0 is left out.
+    // Clean without a lot: "lotId" 0 is left out. The next reply holds a
+    // finished lot: the page has history, and the button shows unselected.
+    answerLots(object({{"1", lot(1, 7, "Игрок", {{"status", "buyout"}})}}));
     mine.onWidgetAction(mine.getCleanButton().get(), 0, EvtWidgetPush, {});
     auto const commands = awaitSent(2);
     ASSERT_EQ(commands.size(), 2u);
@@ -306,6 +312,8 @@ TEST_F(LotTableTest, ThePanelShowsWhatTheLotAllows) {
     EXPECT_FALSE(commands[0].isset("lotId"));
     EXPECT_EQ(static_cast<std::string>(commands[1]["cmd"]), "auctionQuery") << "its reply";
     EXPECT_EQ(static_cast<std::string>(commands[1]["mode"]), "myLots");
+    EXPECT_TRUE(own->getHasHistory());
+    EXPECT_TRUE(shown(mine.getCleanButton()));
 }
 
 } // namespace
