@@ -5,20 +5,12 @@
 // baseline's. No frame is drawn.
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
-#include "app/platform/MorvikPlatforms.h"
 #include "gui/windows/inventory/GUIBag.h"
 #include "gui/windows/inventory/GUIItemCells.h"
 #include "messages/records/ItemTplRecords.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/GLView.h"
-#include "platform/engine/Scene.h"
-#include "platform/gl/GLContext.h"
 #include "platform/render/RasterImage.h"
-#include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
-#include "platform/text/BitmapFont.h"
-#include "support/BenchFont.h"
-#include "support/BenchView.h"
+#include "support/BenchScene.h"
 #include "templates/ItemClassRecords.h"
 #include "user/Bag.h"
 #include "user/UserVO.h"
@@ -28,48 +20,26 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr int kTypes = 20;
 
-core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> keyed) {
-    core::Amf value;
-    for (auto const& [key, member] : keyed) value[key] = member;
-    return value;
-}
+using bench_support::object;
 
-struct Bench {
-    std::filesystem::path package =
-        std::filesystem::temp_directory_path() / ("morvik_bench_bag_" + std::to_string(getpid()));
-    std::shared_ptr<engine::Scene> scene;
-    bool ok = false;
-
-    explicit Bench(int items) {
-        if (!bench_support::startBenchView(960, 640)) return;
+struct Bench : bench_support::BenchScene {
+    explicit Bench(int items) : BenchScene("bag", 960, 640, {{'0', '9'}, {'A', 'Z'}}) {
+        if (!ok) return;
         engine::RasterImage tile;
-        if (!tile.initWithPixels(64, 64, 4, std::vector<std::uint8_t>(64 * 64 * 4, 255))) return;
+        ok = tile.initWithPixels(64, 64, 4, std::vector<std::uint8_t>(64 * 64 * 4, 255));
         for (char const* name : {GUIBag::kTile, "static/data/gui/items/icon.png"})
-            if (!engine::TextureCache::shared().addImage(tile, name)) return;
-        ok = bench_support::writeBenchFont(package, {{'0', '9'}, {'A', 'Z'}});
-        scene = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene);
-        fillWorld(items);
+            ok = ok && engine::TextureCache::shared().addImage(tile, name);
+        if (ok) fillWorld(items);
     }
-    ~Bench() {
-        World::sharedInstance().user().getBag().clear();
-        engine::Director::shared().end();
-        engine::BitmapFont::purgeCache();
-        engine::SpriteFrameCache::shared().removeSpriteFrames();
-        engine::TextureCache::shared().removeAllTextures();
-        std::error_code ignored;
-        std::filesystem::remove_all(package, ignored);
-    }
+    ~Bench() { World::sharedInstance().user().getBag().clear(); }
 
     // 20 types with their subtypes and kinds; 500 templates and items, a
     // third of them stacked, some on the auction.

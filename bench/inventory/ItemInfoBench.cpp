@@ -11,13 +11,7 @@
 #include "messages/records/NpcStoreRecords.h"
 #include "templates/AchievementTemplates.h"
 #include "templates/Npc.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Scene.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "platform/render/TextureCache.h"
-#include "platform/text/BitmapFont.h"
-#include "support/BenchFont.h"
-#include "support/BenchView.h"
+#include "support/BenchScene.h"
 #include "user/Bag.h"
 #include "user/UserVO.h"
 #include "world/World.h"
@@ -25,31 +19,18 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> keyed) {
-    core::Amf value;
-    for (auto const& [key, member] : keyed) value[key] = member;
-    return value;
-}
+using bench_support::object;
 
-struct Bench {
-    std::filesystem::path package = std::filesystem::temp_directory_path() /
-                                    ("morvik_bench_iteminfo_" + std::to_string(getpid()));
-    std::shared_ptr<engine::Scene> scene;
-    bool ok = false;
-
-    Bench() {
-        if (!bench_support::startBenchView(1200, 900)) return;
-        ok = bench_support::writeBenchFont(package, {{' ', '~'}},
-                                           {"normal.fnt", "normal_bold.fnt", "small.fnt",
-                                            "small_gradient.fnt", "invert.fnt", "large.fnt"});
-        scene = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene);
+struct Bench : bench_support::BenchScene {
+    Bench()
+        : BenchScene("iteminfo", 1200, 900, {{' ', '~'}},
+                     {"normal.fnt", "normal_bold.fnt", "small.fnt", "small_gradient.fnt",
+                      "invert.fnt", "large.fnt"}) {
+        if (!ok) return;
         core::Amf skills;
         for (int i = 0; i < 20; ++i) skills["skill" + std::to_string(i)] = 1.5 * i;
         core::Amf tpls;
@@ -82,12 +63,6 @@ struct Bench {
         world.setNpcs({});
         world.setNpcItems({});
         world.setCollections({});
-        engine::Director::shared().end();
-        engine::BitmapFont::purgeCache();
-        engine::SpriteFrameCache::shared().removeSpriteFrames();
-        engine::TextureCache::shared().removeAllTextures();
-        std::error_code ignored;
-        std::filesystem::remove_all(package, ignored);
     }
 };
 

@@ -9,13 +9,7 @@
 #include "gui/windows/trade/store/StoreItemSelection.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/NpcStoreRecords.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Scene.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "platform/render/TextureCache.h"
-#include "platform/text/BitmapFont.h"
-#include "support/BenchFont.h"
-#include "support/BenchView.h"
+#include "support/BenchScene.h"
 #include "templates/ItemClassRecords.h"
 #include "templates/Settings.h"
 #include "user/UserVO.h"
@@ -25,9 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -36,34 +28,13 @@ constexpr int kGoods = 2000;
 constexpr int kSubTypes = 40;
 constexpr int kStoreNpc = 9;
 
-core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> keyed) {
-    core::Amf value;
-    for (auto const& [key, member] : keyed) value[key] = member;
-    return value;
-}
+using bench_support::object;
 
-struct Bench {
-    std::filesystem::path package =
-        std::filesystem::temp_directory_path() / ("morvik_bench_store_" + std::to_string(getpid()));
-    std::shared_ptr<engine::Scene> scene;
-    bool ok = false;
-
-    Bench() {
-        if (!bench_support::startBenchView(1400, 800)) return;
-        ok = bench_support::writeBenchFont(package, {{'0', '9'}, {'A', 'Z'}});
-        scene = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene);
-        fillWorld();
+struct Bench : bench_support::BenchScene {
+    Bench() : BenchScene("store", 1400, 800, {{'0', '9'}, {'A', 'Z'}}) {
+        if (ok) fillWorld();
     }
-    ~Bench() {
-        World::sharedInstance().setNpcItems({});
-        engine::Director::shared().end();
-        engine::BitmapFont::purgeCache();
-        engine::SpriteFrameCache::shared().removeSpriteFrames();
-        engine::TextureCache::shared().removeAllTextures();
-        std::error_code ignored;
-        std::filesystem::remove_all(package, ignored);
-    }
+    ~Bench() { World::sharedInstance().setNpcItems({}); }
 
     // 40 sub-types with a kind each; 2,000 templates of five qualities,
     // three classes and levels 0 to 49, each sold once at the global store,

@@ -1,0 +1,172 @@
+// A query reply of 50 lots taken into the auction's search page (the list
+// emptied, the global store's 200 goods searched for the typed name, the NPC
+// lot and the 50 lot rows built and added, the selection restored), against
+// 51 plain frames of a row's height added to the same list (after emptying
+// it), in the same run. Reported per reply in ms; "ratio" is the reply's
+// time over the plain frames'. The query goes to a game server peer on
+// loopback; its reply is handed to the page as the player state raises it.
+// No frame is drawn.
+#include "amf/AmfLongMap.h"
+#include "app/platform/MorvikPlatforms.h"
+#include "app/platform/XY.h"
+#include "app/thread/Dispatcher.h"
+#include "gui/controls/GUIListPanel.h"
+#include "gui/windows/trade/auction/GUIAuctionBasePage.h"
+#include "messages/records/AuctionRecords.h"
+#include "messages/records/ItemTplRecords.h"
+#include "messages/records/NpcStoreRecords.h"
+#include "network/game/MorvikServer.h"
+#include "peers/HttpGamePeer.h"
+#include "platform/base/FileUtils.h"
+#include "support/BenchScene.h"
+#include "templates/ItemClassRecords.h"
+#include "templates/Npc.h"
+#include "templates/Settings.h"
+#include "user/UserVO.h"
+#include "world/World.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+using bench_support::object;
+
+constexpr int kLots = 50;
+constexpr int kGoods = 200;
+constexpr int kStoreNpc = 9;
+
+struct Bench : bench_support::BenchScene {
+    Bench()
+        : BenchScene("auction", 1400, 800, {{' ', '~'}},
+                     {"normal.fnt", "normal_bold.fnt", "invert.fnt", "large.fnt",
+                      "small_outlined.fnt", "small_bold.fnt"}) {
+        if (!ok) return;
+        fillWorld();
+        writable = package / "writable/";
+        std::filesystem::create_directories(writable);
+        Morvik::Thread::Dispatcher::getInstance().updateMainThread();
+        engine::FileUtils::shared().setWritablePath(writable.string());
+        MorvikPlatforms::setHttpEnabled(true);
+        core::Amf descriptor;
+        descriptor["http"] = peer.url();
+        descriptor["key"] = "bench";
+        MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(descriptor));
+        MorvikServer::shared()->enter();
+        page = GUIAuctionBasePage::auctionBasePage({1200, 700}, "");
+        scene->addChild(page);
+    }
+    ~Bench() {
+        if (page) scene->removeChild(page, true);
+        page.reset();
+        MorvikServer::shared()->reset(MorvikServer::ResetWithLogout);
+        World& world = World::sharedInstance();
+        world.setNpcItems({});
+        world.setNpcs({});
+        world.setItemTpls({});
+        world.setItemKinds({});
+        world.setItemSubTypes({});
+    }
+
+    // 250 templates: the lots' 50, then the store's 200, one of them titled
+    // as the search; the global store NPC and its goods.
+    void fillWorld() {
+        World& world = World::sharedInstance();
+        world.setSettings(Settings(object({{"globalStoreNpc", kStoreNpc}, {"levelCap", 80}})));
+        world.setEnums(
+            AmfMap<AmfMap<int>>(object({{"moneyType", object({{"game", 1}, {"real", 2}})}})));
+        world.setItemSubTypes(
+            AmfLongMap<ItemSubType>(object({{"1", object({{"id", 1}, {"typeId", 1}})}})));
+        world.setItemKinds(
+            AmfLongMap<ItemKind>(object({{"1", object({{"id", 1}, {"subtypeId", 1}})}})));
+        world.setNpcs(AmfLongMap<Npc>(
+            object({{std::to_string(kStoreNpc), object({{"id", kStoreNpc}, {"title", "NPC"}})}})));
+        core::Amf tpls, offers;
+        for (int i = 1; i <= kLots + kGoods; ++i) {
+            std::string const id = std::to_string(i);
+            bool const wanted = i == kLots + kGoods / 2;
+            tpls[id] = object({{"id", i},
+                               {"kindId", 1},
+                               {"level", i % 40},
+                               {"title", wanted ? std::string("POTION") : "ITEM " + id}});
+            if (i > kLots)
+                offers[id] = object({{"id", i},
+                                     {"npcId", kStoreNpc},
+                                     {"itemTplId", i},
+                                     {"price", 100 + i},
+                                     {"moneyType", 1}});
+        }
+        world.setItemTpls(AmfLongMap<ItemTpl>(tpls));
+        world.setNpcItems(AmfLongMap<NpcItem>(offers));
+        core::Amf lotTable;
+        for (int i = 1; i <= kLots; ++i) {
+            std::string const id = std::to_string(i);
+            lotTable[id] = object({{"id", i},
+                                   {"user", object({{"nick", "SELLER " + id}})},
+                                   {"item", object({{"id", "i" + id},
+                                                    {"itemTplId", i},
+                                                    {"place", object({{"auction", i * 40}})}})},
+                                   {"price", 1000 * i},
+                                   {"buyout", i % 3 == 0 ? 0 : 3000 * i},
+                                   {"time", 0.5 * i},
+                                   {"bid", i % 7 == 0}});
+        }
+        lots = AmfLongMap<Lot>(lotTable);
+    }
+
+    std::filesystem::path writable;
+    peers::HttpGamePeer peer;
+    std::shared_ptr<GUIAuctionBasePage> page;
+    AmfLongMap<Lot> lots;
+};
+
+double baselineSeconds = 0;
+
+void BM_FiftyOnePlainFramesIntoTheList(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or font");
+        return;
+    }
+    auto const& list = bench.page->getLotsList();
+    int const height = int(XY(140));
+    auto const start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        list->clearList();
+        for (int i = 0; i <= kLots; ++i) list->addListItem(GUIFrame::frame(1100, height));
+        benchmark::DoNotOptimize(list->getListSize());
+    }
+    baselineSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        double(state.iterations());
+}
+
+void BM_QueryReplyOfFiftyLotsAndTheNpcLot(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or font");
+        return;
+    }
+    GUIAuctionBasePage& page = *bench.page;
+    // The query goes out; its reply is the event the player state raises.
+    page.auctionSearch("potion", 0, 0, 0, 0, {}, {});
+    if (page.getPendingSeq() <= 0) {
+        state.SkipWithError("the query was not sent");
+        return;
+    }
+    EventData const reply{{"seq", page.getPendingSeq()}, {"lots", bench.lots}, {"overflow", false}};
+    auto const start = std::chrono::steady_clock::now();
+    for (auto _ : state) page.onEvent(static_cast<Evt>(204), nullptr, reply);
+    double const seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        double(state.iterations());
+    state.counters["rows"] = double(page.getLotsList()->getListSize());
+    if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
+}
+
+} // namespace
+
+BENCHMARK(BM_FiftyOnePlainFramesIntoTheList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QueryReplyOfFiftyLotsAndTheNpcLot)->Unit(benchmark::kMillisecond)->UseRealTime();
