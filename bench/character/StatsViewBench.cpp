@@ -9,46 +9,29 @@
 #include "gui/core/GUIFrame.h"
 #include "gui/windows/character/StatsViewImmutable.h"
 #include "messages/records/SkillRecords.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Scene.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "platform/render/TextureCache.h"
-#include "platform/text/BitmapFont.h"
-#include "support/BenchFont.h"
-#include "support/BenchView.h"
+#include "support/BenchScene.h"
 #include "world/World.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kGroups = 6;
 constexpr int kSkills = 60;
 
-core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> keyed) {
-    core::Amf value;
-    for (auto const& [key, member] : keyed) value[key] = member;
-    return value;
-}
+using bench_support::object;
 
-struct Bench {
-    std::filesystem::path package =
-        std::filesystem::temp_directory_path() / ("morvik_bench_stats_" + std::to_string(getpid()));
-    std::shared_ptr<engine::Scene> scene;
+// The skill groups and skills in World, over the bench scene.
+struct Bench : bench_support::BenchScene {
     AmfMap<double> values;
-    bool ok = false;
 
-    Bench() {
-        if (!bench_support::startBenchView(960, 640)) return;
-        ok = bench_support::writeBenchFont(package, {{'0', '9'}, {'A', 'Z'}, {'(', '-'}},
-                                           {"normal.fnt", "normal_bold.fnt"});
-        scene = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene);
+    Bench()
+        : BenchScene("stats", 960, 640, {{'0', '9'}, {'A', 'Z'}, {'(', '-'}},
+                     {"normal.fnt", "normal_bold.fnt"}) {
+        if (!ok) return;
         core::Amf groups, skills;
         for (int g = 1; g <= kGroups; ++g)
             groups[std::to_string(g)] =
@@ -69,12 +52,6 @@ struct Bench {
     ~Bench() {
         World::sharedInstance().setSkills({});
         World::sharedInstance().setSkillGroups({});
-        engine::Director::shared().end();
-        engine::BitmapFont::purgeCache();
-        engine::SpriteFrameCache::shared().removeSpriteFrames();
-        engine::TextureCache::shared().removeAllTextures();
-        std::error_code ignored;
-        std::filesystem::remove_all(package, ignored);
     }
 };
 
