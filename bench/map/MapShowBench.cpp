@@ -58,8 +58,8 @@ struct Bench {
         scene = engine::Scene::create();
         engine::Director::shared().runWithScene(scene);
         engine::RasterImage image;
-        ok = ok && image.initWithPixels(2000, 1000, 4,
-                                        std::vector<std::uint8_t>(2000 * 1000 * 4, 90)) &&
+        ok = ok &&
+             image.initWithPixels(2000, 1000, 4, std::vector<std::uint8_t>(2000 * 1000 * 4, 90)) &&
              Image::createTextureFromImage(std::make_shared<engine::RasterImage>(image), kPicture);
         fillWorld();
     }
@@ -81,10 +81,9 @@ struct Bench {
     static void fillWorld() {
         World& world = World::sharedInstance();
         world.setSettings(Settings(object({{"mainMapId", 1}})));
-        world.setMaps(AmfLongMap<Map>(object({{"1", object({{"id", 1},
-                                                             {"title", "LAND"},
-                                                             {"mapBg", kPicture},
-                                                             {"publicMap", true}})}})));
+        world.setMaps(AmfLongMap<Map>(object(
+            {{"1",
+              object({{"id", 1}, {"title", "LAND"}, {"mapBg", kPicture}, {"publicMap", true}})}})));
         core::Amf areas;
         for (int i = 1; i <= kAreas; ++i)
             areas[std::to_string(i)] = object({{"id", i},
@@ -110,8 +109,8 @@ void BM_LabelsAddedToAFrame(benchmark::State& state) {
         auto frame = GUIFrame::frame(2000, 1000);
         for (int i = 0; i < kLabels; ++i)
             frame->addWidget(GUILabel::labelWithString("AREA " + std::to_string(i),
-                                                       "static/data/font/small_gradient.fnt", 0,
-                                                       0, false),
+                                                       "static/data/font/small_gradient.fnt", 0, 0,
+                                                       false),
                              0.5f);
         benchmark::DoNotOptimize(frame.get());
     }

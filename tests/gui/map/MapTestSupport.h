@@ -2,12 +2,11 @@
 // server peer on loopback, the extra fonts the map draws with, and four maps:
 // the land (id 1, "order" 3, a 1200 × 1000 background), the sea (2, "order"
 // 1, the seaport's map, a 1200 × 1000 background), a catacomb (3, "order" 2)
-// and a public single map (4, "order" 9). XY(1) is 1. Areas: 10 at (100, 50) and 11 at (300, 200) on the
-// land, 14 on the land with only a y, 20 without a map id (so on the main
-// map, the land), 12 on the sea, 13 on the single map; a link 5 from 10 to 11
-// costing 300. The catacombs open at level 20; the player is "Hero", of
-// level 10, kind 1, in area 10. The tables, the player and the clock are put
-// back in TearDown.
+// and a public single map (4, "order" 9). XY(1) is 1. Areas: 10 at (100, 50) and 11 at (300, 200)
+// on the land, 14 on the land with only a y, 20 without a map id (so on the main map, the land), 12
+// on the sea, 13 on the single map; a link 5 from 10 to 11 costing 300. The catacombs open at level
+// 20; the player is "Hero", of level 10, kind 1, in area 10. The tables, the player and the clock
+// are put back in TearDown.
 #pragma once
 
 #include "gui/main/MainScreenTestSupport.h"
@@ -71,12 +70,21 @@ protected:
         world.setSettings(Settings(object({{"mainMapId", 1}, {"minLevelCatacomb", 20}})));
         world.setSeaportSettings(SeaportSettings(object({{"mapId", 2}})));
         world.setMaps(AmfLongMap<Map>(object({
-            {"1", object({{"id", 1}, {"title", "LAND"}, {"mapBg", kLandBg}, {"publicMap", true},
+            {"1", object({{"id", 1},
+                          {"title", "LAND"},
+                          {"mapBg", kLandBg},
+                          {"publicMap", true},
                           {"order", 3}})},
-            {"2", object({{"id", 2}, {"title", "SEA"}, {"mapBg", kSeaBg}, {"publicMap", true},
+            {"2", object({{"id", 2},
+                          {"title", "SEA"},
+                          {"mapBg", kSeaBg},
+                          {"publicMap", true},
                           {"order", 1}})},
             {"3", object({{"id", 3}, {"title", "CAT"}, {"isCatacomb", true}, {"order", 2}})},
-            {"4", object({{"id", 4}, {"title", "ONE"}, {"publicMap", true}, {"singleMap", true},
+            {"4", object({{"id", 4},
+                          {"title", "ONE"},
+                          {"publicMap", true},
+                          {"singleMap", true},
                           {"order", 9}})},
         })));
         world.setAreas(AmfLongMap<Area>(object({
@@ -88,8 +96,8 @@ protected:
             {"20", area(20, 0, 400, 400)},
         })));
         world.setAndReInitAreaLinks(AmfLongMap<AreaLink>(object({
-            {"5", object({{"id", 5}, {"fromId", 10}, {"toId", 11}, {"cost", 300},
-                          {"agilAmount", 1}})},
+            {"5",
+             object({{"id", 5}, {"fromId", 10}, {"toId", 11}, {"cost", 300}, {"agilAmount", 1}})},
         })));
         UserVO& user = world.user();
         user.getImpl().nick = "Hero";
@@ -137,8 +145,9 @@ protected:
         if (Image::getTexture(name)) return;
         gltest::Bytes const pixels(std::size_t(width) * height * 4, 90);
         gltest::Bytes const file = gltest::encodePng(width, height, 4, pixels);
-        Image::createTexture(name, std::make_shared<engine::Data>(std::vector<char>(file.begin(), file.end())),
-                             true);
+        Image::createTexture(
+            name, std::make_shared<engine::Data>(std::vector<char>(file.begin(), file.end())),
+            true);
     }
     // Frames of the game, of Model and of the widgets.
     void frames(int n = 1) {

@@ -183,7 +183,19 @@ TEST_F(MapWindowTest, FiltersSwitchEachOtherOffAndTheSeaMapSavesItsOwnSet) {
     // Back on the land the land's own filters come back.
     map->onSelectMapTab(1);
     EXPECT_FALSE(checked(GUIMap::TagChests));
-    EXPECT_EQ(changed.drain(), (std::vector<int>{389, 389})) << "the filters read, the layers built";
+    EXPECT_EQ(changed.drain(), (std::vector<int>{389, 389}))
+        << "the filters read, the layers built";
+}
+
+TEST_F(MapWindowTest, AChestIconAsksTheMainGuiForItsHouse) {
+    map->open();
+    drain();
+    auto icon = GUIFrame::frame(4, 4);
+    icon->setId(3);
+    testing_support::HeardEvents asked({387});
+    push(*icon, GUIMap::TagChest);
+    ASSERT_EQ(asked.drain(), std::vector<int>{387});
+    EXPECT_EQ(getEventData<int>(asked.payloads[0], "houseId", 0), 3);
 }
 
 TEST(MapEventFrameTest, LevelTextsByBounds) {
@@ -211,7 +223,8 @@ TEST_F(MapWindowTest, RunningEventsComeFirstAndAChosenEventPlantsItsFlagsUntilPu
     })));
     auto& calendar = world.user().getImpl().calendar;
     calendar[1] = CalendarItem(calendarItem(1, 50, false));
-    calendar[2] = CalendarItem(calendarItem(2, 500, true, object({{"10", 1}, {"11", 1}, {"12", 1}})));
+    calendar[2] =
+        CalendarItem(calendarItem(2, 500, true, object({{"10", 1}, {"11", 1}, {"12", 1}})));
     calendar[3] = CalendarItem(calendarItem(3, 100, false));
     map->open();
     std::vector<int> ids;
@@ -273,7 +286,8 @@ TEST_F(MapWindowTest, PursuitsComeFirstByEndAndTheirEventsMatchOnlyTheirOwnKind)
         std::vector<GUIPursuitItem*> out;
         // From the top: a vertical list keeps its newest item first.
         for (int i = page->getItemsList()->getListSize() - 1; i >= 0; --i)
-            out.push_back(dynamic_cast<GUIPursuitItem*>(page->getItemsList()->getListItem(i).get()));
+            out.push_back(
+                dynamic_cast<GUIPursuitItem*>(page->getItemsList()->getListItem(i).get()));
         return out;
     };
     auto list = entries();
@@ -310,7 +324,8 @@ TEST_F(MapWindowTest, PursuitsComeFirstByEndAndTheirEventsMatchOnlyTheirOwnKind)
 TEST_F(MapWindowTest, TheClanWarPageDefendsAtTheRoutesScaledCostAndRecaptionsOnAnAreaChange) {
     World& world = World::sharedInstance();
     UserVO& user = world.user();
-    world.setFarmPoints(AmfLongMap<FarmPoint>(object({{"7", object({{"id", 7}, {"areaId", 11}})}})));
+    world.setFarmPoints(
+        AmfLongMap<FarmPoint>(object({{"7", object({{"id", 7}, {"areaId", 11}})}})));
     ClanVO& clan = user.getClan();
     clan.setId(1);
     OppClanType opponent;

@@ -12,9 +12,9 @@
 #include "gui/windows/chat/GUIChatUser.h"
 #include "messages/BaseUser.h"
 #include "messages/records/ClanRecords.h"
+#include "messages/records/FarmRecords.h"
 #include "network/commands/GameCommands.h"
 #include "templates/AreaTemplates.h"
-#include "messages/records/FarmRecords.h"
 #include "user/ClanVO.h"
 #include "user/UserFarmPointVO.h"
 #include "user/UserVO.h"
@@ -76,9 +76,9 @@ void GUIClanWarsItem::init_construct() {
     // A farm point or area the templates lack shows an empty place.
     World& world = World::sharedInstance();
     Area const* area = world.getAreaById(areaId_());
-    auto place = GUILabel::labelWithString(
-        Morvik::translate("Место") + ": " + (area ? area->get<"title">() : std::string()), cwFont,
-        width, 1, true);
+    auto place = GUILabel::labelWithString(Morvik::translate("Место") + ": " +
+                                               (area ? area->get<"title">() : std::string()),
+                                           cwFont, width, 1, true);
     place->setColor(Gui::Default::Color("dark"));
     makeCaption_();
     defendButton_ = makeFrameButton(caption_, colour_);
@@ -115,7 +115,8 @@ void GUIClanWarsItem::defend() {
     if (!point) return;
     UserVO const& user = world.user();
     std::list<int> route;
-    int cost = world.costAmountPath(user.getAreaId(), point->get<"areaId">(), user.getKind(), route);
+    int cost =
+        world.costAmountPath(user.getAreaId(), point->get<"areaId">(), user.getKind(), route);
     // The client's estimate of the price; the server charges its own.
     int const mult = user.getSkill("teleportCostMult");
     if (mult >= 1) cost = int(float(mult) / 100.0f * float(cost));

@@ -58,9 +58,8 @@ private:
 
 class GUIClanWarsPage : public GUIPropertyPage {
 public:
-    static std::shared_ptr<GUIClanWarsPage> create(std::string const& iconName,
-                                                   std::string const& title,
-                                                   engine::Size const& size) {
+    static std::shared_ptr<GUIClanWarsPage>
+    create(std::string const& iconName, std::string const& title, engine::Size const& size) {
         return Morvik::create<GUIClanWarsPage>(iconName, title, size);
     }
     GUIClanWarsPage(std::string const& iconName, std::string const& title, engine::Size size);

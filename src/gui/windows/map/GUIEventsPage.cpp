@@ -36,7 +36,7 @@ void evSetPanel(GUIWidget& widget, char const* pattern) {
 // ---- The frame ----
 
 std::shared_ptr<GUIEventFrame> GUIEventFrame::eventFrame(GUIWidget* delegate,
-                                                        CalendarItem const& item) {
+                                                         CalendarItem const& item) {
     auto frame = Morvik::create<GUIEventFrame>(delegate);
     frame->setData(item);
     return frame;

@@ -57,9 +57,8 @@ private:
 
 class GUIEventsPage : public GUIPropertyPage {
 public:
-    static std::shared_ptr<GUIEventsPage> create(std::string const& iconName,
-                                                 std::string const& title,
-                                                 engine::Size const& size) {
+    static std::shared_ptr<GUIEventsPage>
+    create(std::string const& iconName, std::string const& title, engine::Size const& size) {
         return Morvik::create<GUIEventsPage>(iconName, title, size);
     }
     GUIEventsPage(std::string const& iconName, std::string const& title, engine::Size size);

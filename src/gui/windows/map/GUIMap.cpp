@@ -17,6 +17,7 @@
 #include "gui/toolkit/DefaultButtons.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/toolkit/GUITabPanel.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/arena/GUICaptureTheFlagStatus.h"
 #include "gui/windows/map/GUICaptureTheFlagIconsPad.h"
 #include "gui/windows/map/GUICatacombMap.h"
@@ -97,7 +98,8 @@ void GUIMap::init_construct() {
     createFrames();
     createFrameHierarchy();
     setupControlProperties();
-    currentPoint_ = loadAndAddPointSprite(mapContent_.get(), "static/data/gui/map/currentPoint.png", 3);
+    currentPoint_ =
+        loadAndAddPointSprite(mapContent_.get(), "static/data/gui/map/currentPoint.png", 3);
     destinationPoint_ =
         loadAndAddPointSprite(mapContent_.get(), "static/data/gui/map/destinationPoint.png", 3);
     teleportPoint_ =
@@ -201,7 +203,8 @@ void GUIMap::createFrames() {
     }
     farmCountFrame_->setIsPined(true);
     farmCountFrame_->setIsMoveTopSelected(true);
-    farmCaptionLabel_ = GUILabel::labelWithString("", "static/data/font/normal_bold.fnt", 0, 0, true);
+    farmCaptionLabel_ =
+        GUILabel::labelWithString("", "static/data/font/normal_bold.fnt", 0, 0, true);
     farmCaptionLabel_->setColor(Gui::Default::Color("standart"));
     farmCountLabel_ = GUILabel::labelWithString("", "static/data/font/normal_bold.fnt", 0, 0, true);
     farmCountFrame_->addWidget(farmCaptionLabel_, 0, farmCountFrame_->getWidgetCount());
@@ -215,9 +218,9 @@ void GUIMap::createFrameHierarchy() {
     captionFrame_->addWidget(titleLabel_);
     captionFrame_->addWidget(filterButton_);
     filterColumn_->setLayout(LayoutColumn, mpXyi(10));
-    for (auto const& box : {availableCheckbox_, proffsCheckbox_, instanceCheckbox_,
-                            chestsCheckbox_, naviFarmCheckbox_, naviClanFarmCheckbox_,
-                            naviPretenderFarmCheckbox_, clanCheckbox_})
+    for (auto const& box :
+         {availableCheckbox_, proffsCheckbox_, instanceCheckbox_, chestsCheckbox_,
+          naviFarmCheckbox_, naviClanFarmCheckbox_, naviPretenderFarmCheckbox_, clanCheckbox_})
         filterColumn_->addWidget(box, 0, filterColumn_->getWidgetCount());
     bodyFrame_->setLayout(LayoutRow, 0);
     bodyFrame_->setLayoutAnchor(AnchorLeft | AnchorBottom);
@@ -252,8 +255,9 @@ void GUIMap::setupControlProperties() {
     eventsFilterPanel_->setLayout(LayoutColumn, mpXyi(10));
     eventsFilterPanel_->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     mapViewHeight_ = float(getClientHeight() - mapTabs_->getHeight() - captionFrame_->getHeight());
-    eventPageSize_ = engine::Size(mpXy(mpPanelWidth),
-                                  std::max(mapViewHeight_ - float(eventFiltersButton_->getHeight()), 0.0f));
+    eventPageSize_ =
+        engine::Size(mpXy(mpPanelWidth),
+                     std::max(mapViewHeight_ - float(eventFiltersButton_->getHeight()), 0.0f));
     eventsPage_ = GUIEventsPage::create("static/data/gui/icons/tabEvents.png",
                                         Morvik::translate("События"), eventPageSize_);
     addEventPage(Events, eventsPage_);
@@ -571,6 +575,20 @@ void GUIMap::onWidgetAction(GUIWidget* sender, int tag, int evt, WidgetParam par
             break;
         case TagEventPage:
             selectPage(sender->getId());
+            break;
+        case TagProfIcon:
+            WindowsScreenPort::currentOrNone()->showMapProfAlt(sender->getId());
+            break;
+        case TagClanWarMark:
+            WindowsScreenPort::currentOrNone()->showMapClanAlt(sender->getId());
+            break;
+        case TagSidianIcon:
+            WindowsScreenPort::currentOrNone()->showMapSidianAlt(sender->getId());
+            break;
+        case TagChest:
+            // The main GUI opens its chest window for the house.
+            Model::sharedInstance()->scheduleEvent(static_cast<Evt>(387),
+                                                   {{"houseId", sender->getId()}});
             break;
         default:
             break;

@@ -99,8 +99,8 @@ bool GUIMap::setSpriteAtArea(std::shared_ptr<GUIWidget> const& widget, int areaI
         return false;
     }
     engine::Point const p = getAreaPositionOnMap(areaId);
-    widget->setPosition(Utils::toIntClamped(double(p.x) + dx), Utils::toIntClamped(double(p.y) - dy),
-                        alignment);
+    widget->setPosition(Utils::toIntClamped(double(p.x) + dx),
+                        Utils::toIntClamped(double(p.y) - dy), alignment);
     widget->setIsVisible(visible);
     return true;
 }
@@ -283,7 +283,8 @@ namespace {
 std::shared_ptr<GUILazySprite> arPicture(ChatPicture const& picture, int shownMapId, float scale,
                                          GUIFrame& content) {
     std::string const& config = picture.get<"clientData">();
-    if (auto mapId = GUIMap::readPictureNumber(config, "mapId:"); mapId && *mapId != -1 && *mapId != shownMapId)
+    if (auto mapId = GUIMap::readPictureNumber(config, "mapId:");
+        mapId && *mapId != -1 && *mapId != shownMapId)
         return nullptr;
     double const px = GUIMap::readPictureNumber(config, "x:").value_or(0);
     double const py = GUIMap::readPictureNumber(config, "y:").value_or(0);

@@ -52,8 +52,7 @@ void EventFiltersButton::init_construct() {
     setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     setWidthAndHeight(width_, normal ? int(normal->getTilesetHeight()) : 0);
     pageIcon_ = GUILazySprite::lazySprite("", 0);
-    pageTitleLabel_ =
-        GUILabel::labelWithString("", "static/data/font/normal_bold.fnt", 0, 0, true);
+    pageTitleLabel_ = GUILabel::labelWithString("", "static/data/font/normal_bold.fnt", 0, 0, true);
     pageTitleLabel_->setColor(Gui::Default::Color("standart"));
     addWidget(pageIcon_, 0, getWidgetCount());
     addWidget(pageTitleLabel_, 0, getWidgetCount());
@@ -197,10 +196,10 @@ void GUIMap::updateEvent() {
 // ---- Showing and hiding the panel ----
 
 void GUIMap::placeViewOverlays_() {
-    farmCountFrame_->setPosition(
-        mapView_->getClientLeft() + mapView_->getClientWidth() - emXy(20),
-        mapView_->getClientBottom() + mapView_->getClientHeight() - emXy(40),
-        AnchorRight | AnchorTop);
+    farmCountFrame_->setPosition(mapView_->getClientLeft() + mapView_->getClientWidth() - emXy(20),
+                                 mapView_->getClientBottom() + mapView_->getClientHeight() -
+                                     emXy(40),
+                                 AnchorRight | AnchorTop);
     loadingGear_->setPosition(mapView_->getWidth() / 2, mapView_->getHeight() / 2,
                               AnchorCenterX | AnchorCenterY);
 }

@@ -34,15 +34,24 @@ void ftLayersChanged() {
 
 std::shared_ptr<GUIMap::Checkbox> GUIMap::getCheckbox(int tag) const {
     switch (tag) {
-    case TagAvailable: return availableCheckbox_;
-    case TagProffs: return proffsCheckbox_;
-    case TagInstance: return instanceCheckbox_;
-    case TagChests: return chestsCheckbox_;
-    case TagNaviFarm: return naviFarmCheckbox_;
-    case TagNaviClanFarm: return naviClanFarmCheckbox_;
-    case TagNaviPretenderFarm: return naviPretenderFarmCheckbox_;
-    case TagClan: return clanCheckbox_;
-    default: return nullptr;
+    case TagAvailable:
+        return availableCheckbox_;
+    case TagProffs:
+        return proffsCheckbox_;
+    case TagInstance:
+        return instanceCheckbox_;
+    case TagChests:
+        return chestsCheckbox_;
+    case TagNaviFarm:
+        return naviFarmCheckbox_;
+    case TagNaviClanFarm:
+        return naviClanFarmCheckbox_;
+    case TagNaviPretenderFarm:
+        return naviPretenderFarmCheckbox_;
+    case TagClan:
+        return clanCheckbox_;
+    default:
+        return nullptr;
     }
 }
 
@@ -70,12 +79,11 @@ void GUIMap::refreshMapSettings() {
             char const* key;
             std::shared_ptr<Checkbox> const& box;
         };
-        for (Row const& row : {Row{"available", availableCheckbox_}, Row{"proffs", proffsCheckbox_},
-                               Row{"instance", instanceCheckbox_}, Row{"chests", chestsCheckbox_},
-                               Row{"naviFarm", naviFarmCheckbox_},
-                               Row{"naviClanFarm", naviClanFarmCheckbox_},
-                               Row{"naviPretenderFarm", naviPretenderFarmCheckbox_},
-                               Row{"clan", clanCheckbox_}})
+        for (Row const& row :
+             {Row{"available", availableCheckbox_}, Row{"proffs", proffsCheckbox_},
+              Row{"instance", instanceCheckbox_}, Row{"chests", chestsCheckbox_},
+              Row{"naviFarm", naviFarmCheckbox_}, Row{"naviClanFarm", naviClanFarmCheckbox_},
+              Row{"naviPretenderFarm", naviPretenderFarmCheckbox_}, Row{"clan", clanCheckbox_}})
             row.box->setIsChecked(user.getMapSettings(filterKey_(row.key, sailing)));
         clanCheckedWhenWarStarted_ =
             user.getMapSettings(filterKey_("clanCheckedWhenWarStarted", sailing));
@@ -216,9 +224,9 @@ void GUIMap::startClanWarPage_() {
     replaceClanCheckbox_("Клановые войны", clanCheckbox_->getIsChecked());
     if (!isCurrentMapSailing()) {
         clanCheckbox_->setIsChecked(true);
-        for (auto const& box : {proffsCheckbox_, instanceCheckbox_, chestsCheckbox_,
-                                naviFarmCheckbox_, naviClanFarmCheckbox_,
-                                naviPretenderFarmCheckbox_})
+        for (auto const& box :
+             {proffsCheckbox_, instanceCheckbox_, chestsCheckbox_, naviFarmCheckbox_,
+              naviClanFarmCheckbox_, naviPretenderFarmCheckbox_})
             box->setIsChecked(false);
     }
     // The land set says so whatever map is shown; the last one sends it.
@@ -256,9 +264,9 @@ void GUIMap::onClanWarEnded_() {
     clanWarsPage_.reset();
     replaceClanCheckbox_("Клан", clanCheckedWhenWarStarted_);
     if (clanCheckedWhenWarStarted_)
-        for (auto const& box : {proffsCheckbox_, instanceCheckbox_, chestsCheckbox_,
-                                naviFarmCheckbox_, naviClanFarmCheckbox_,
-                                naviPretenderFarmCheckbox_})
+        for (auto const& box :
+             {proffsCheckbox_, instanceCheckbox_, chestsCheckbox_, naviFarmCheckbox_,
+              naviClanFarmCheckbox_, naviPretenderFarmCheckbox_})
             box->setIsChecked(false);
     if (isBgLoaded_) {
         createAllClanIcons();

@@ -134,9 +134,10 @@ void GUIPursuitItem::refreshAsUserItem(UserTracking const& tracking) {
     row->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     infoButton_ = GUISpriteButton::buttonWithName("static/data/gui/location/monster_info.png");
     infoButton_->setDelegate(this, 0);
-    auto line = GUIChatUser::chatUser(tracking_.get<"target">(), GUIChatUser::Simple, puFont, 820,
-                                      false);
-    line->setFitToWidth(std::max(getClientWidth() - infoButton_->getWidth() - row->getLayoutSpace(), 0));
+    auto line =
+        GUIChatUser::chatUser(tracking_.get<"target">(), GUIChatUser::Simple, puFont, 820, false);
+    line->setFitToWidth(
+        std::max(getClientWidth() - infoButton_->getWidth() - row->getLayoutSpace(), 0));
     row->addWidget(line, 0, row->getWidgetCount());
     row->addWidget(infoButton_, 0, row->getWidgetCount());
     detailsButton_ = Gui::Default::Button::createThinButtonFrameH44(Morvik::translate("Подробнее"));
@@ -178,10 +179,10 @@ void GUIPursuitItem::onWidgetAction(GUIWidget* sender, int, int evt, WidgetParam
             WindowsScreenPort::currentOrNone()->showWebWindow(url->get<"title">(),
                                                               url->get<"url">(), true, true);
     } else if (infoButton_ && sender == infoButton_.get()) {
-        Gui::PopupParams params(puUserMenuPopup,
-                                GUIUserMenu::userMenu(tracking_.get<"target">().getNick(), 0,
-                                                      infoButton_),
-                                infoButton_);
+        Gui::PopupParams params(
+            puUserMenuPopup,
+            GUIUserMenu::userMenu(tracking_.get<"target">().getNick(), 0, infoButton_),
+            infoButton_);
         params.showLoader = true;
         params.detachKeyboard = true;
         WindowsScreenPort::currentOrNone()->openPopup(params);
