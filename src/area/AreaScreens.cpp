@@ -125,6 +125,10 @@ AreaPort::Makers areaScreenMakers() {
         if (auto* d = dynamic_cast<GUITeleportDialog*>(&dialog))
             d->openWithAreaId(areaId, 0, BaseUser(), true, false);
     };
+    m.openMapTeleportPopup = [](GUIWidget& dialog, int areaId, BaseUser const& user) {
+        if (auto* d = dynamic_cast<GUITeleportDialog*>(&dialog))
+            d->openWithAreaId(areaId, 0, user, true, true);
+    };
     m.openTeleportItemBuyDialog = [](GUIWidget& dialog, int id, bool byArea, bool hasItem,
                                      bool overloaded, bool noVigour) {
         if (auto* d = dynamic_cast<GUITeleportItemBuyDialog*>(&dialog))

@@ -24,6 +24,8 @@
 #include "user/UserVOImpl.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -95,6 +97,16 @@ bool UserVO::isTrading() const {
 }
 std::vector<UserTracking> const& UserVO::getUserTrackings() const {
     return impl_->userTrackings;
+}
+
+void UserVO::sortUserTrackingsByFinishTime() {
+    // A NaN from the server sorts last, so the order stays a strict weak one.
+    auto const key = [](UserTracking const& t) {
+        double const time = t.get<"finishTime">();
+        return std::isnan(time) ? std::numeric_limits<double>::infinity() : time;
+    };
+    std::stable_sort(impl_->userTrackings.begin(), impl_->userTrackings.end(),
+                     [&](UserTracking const& a, UserTracking const& b) { return key(a) < key(b); });
 }
 
 void UserVO::dissolveClan() {

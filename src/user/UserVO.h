@@ -344,6 +344,9 @@ public:
     bool isTrading() const;
     // The players the player pursues, one record per target nick.
     std::vector<UserTracking> const& getUserTrackings() const;
+    // The pursuits reordered in place, soonest "finishTime" first (ties in
+    // no set order); what the map's pursuit page lists them by.
+    void sortUserTrackingsByFinishTime();
 
     // Who shows the clan's cards: an alliance request another clan sent, and
     // a clan's invitation, whose earlier card of that clan goes first. The

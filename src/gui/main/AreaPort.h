@@ -103,6 +103,10 @@ public:
             openLinkConfirmWindow;
         std::function<void(GUIWidget& dialog, int areaId, int farmPointId, BaseUser const& user)>
             openTeleportDialog;
+        // The same opener for a dialog shown as the world map's popup (from
+        // the map, towards a pursued player when one is given).
+        std::function<void(GUIWidget& dialog, int areaId, BaseUser const& user)>
+            openMapTeleportPopup;
         std::function<void(GUIWidget& dialog, int id, bool byArea, bool hasItem, bool overloaded,
                            bool noVigour)>
             openTeleportItemBuyDialog;

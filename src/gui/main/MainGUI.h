@@ -509,6 +509,11 @@ public:
     // The long-lived teleport dialog for an area (a farm point to defend, or
     // 0), with the user to attack (an empty record for none).
     void openTeleportDialog(int areaId, int farmPointId, BaseUser const& user);
+    // A fresh teleport dialog for the world map, shown as its popup (type 4)
+    // pointing at the touched zone inside the map's view.
+    void openMapTeleportPopup(int areaId, BaseUser const& user,
+                              std::shared_ptr<GUIWidget> const& owner,
+                              std::shared_ptr<GUIWidget> const& bounds);
     void openTeleportItemBuyDialog(int areaLinkId, bool flag, bool hasItem, bool overloaded,
                                    bool vigourShort);
     void showBagBoostWindow(int areaLinkId);

@@ -5,6 +5,7 @@
 #include "gui/main/BattleScreenPort.h"
 #include "gui/main/MainGuiSlots.h"
 #include "gui/toolkit/GUIBuffData.h"
+#include "gui/toolkit/GUIPopup.h"
 #include "messages/BaseUser.h"
 #include "messages/records/FarmRecords.h"
 #include "messages/records/StatueRecords.h"
@@ -67,6 +68,19 @@ void MainGUI::openTeleportDialog(int areaId, int farmPointId, BaseUser const& us
     if (slots_->teleportDialog)
         AreaPort::call<&AreaPort::Makers::openTeleportDialog>(*slots_->teleportDialog, areaId,
                                                               farmPointId, user);
+}
+
+void MainGUI::openMapTeleportPopup(int areaId, BaseUser const& user,
+                                   std::shared_ptr<GUIWidget> const& owner,
+                                   std::shared_ptr<GUIWidget> const& bounds) {
+    areaWindowCalls_.push_back({"openMapTeleportPopup", areaId, {}, {}, {0, 1, 1}, {}});
+    auto dialog = AreaPort::make(&AreaPort::Makers::teleportDialog);
+    if (!dialog) return;
+    AreaPort::call<&AreaPort::Makers::openMapTeleportPopup>(*dialog, areaId, user);
+    Gui::PopupParams params(4, dialog, owner);
+    params.bounds = bounds;
+    params.pointAtOwnerCenter = true;
+    openPopup(params);
 }
 
 void MainGUI::openTeleportItemBuyDialog(int areaLinkId, bool flag, bool hasItem, bool overloaded,

@@ -173,6 +173,25 @@ public:
         if (auto gui = gui_.lock()) gui->showPresetRenameWindow(presetId, place);
     }
 
+    // ---- The world map ----
+    void openMapTeleportPopup(int areaId, BaseUser const& user,
+                              std::shared_ptr<GUIWidget> const& owner,
+                              std::shared_ptr<GUIWidget> const& bounds) override {
+        if (auto gui = gui_.lock()) gui->openMapTeleportPopup(areaId, user, owner, bounds);
+    }
+    void showMapProfAlt(int areaId) override {
+        if (auto gui = gui_.lock()) gui->showMapProfAlt(areaId);
+    }
+    void showMapClanAlt(int areaId) override {
+        if (auto gui = gui_.lock()) gui->showMapClanAlt(areaId);
+    }
+    void showMapSidianAlt(int areaId) override {
+        if (auto gui = gui_.lock()) gui->showMapSidianAlt(areaId);
+    }
+    void showShipInfo(int shipTplId, std::string const& shipId) override {
+        if (auto gui = gui_.lock()) gui->showShipInfo(shipTplId, shipId);
+    }
+
 private:
     // The bottom panel may not exist (before the game screen is built).
     std::shared_ptr<GUIBottomPanel> bottomPanel_() const {

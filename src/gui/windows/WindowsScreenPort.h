@@ -125,4 +125,18 @@ public:
     // The preset rename window for that preset of that place (closed first
     // when open).
     virtual void showPresetRenameWindow(int /*presetId*/, std::string const& /*place*/) {}
+
+    // ---- The world map ----
+    // The teleport dialog for travel to the area (towards `user` when a
+    // pursued player is named), as a popup pointing at `owner` inside
+    // `bounds`; opening it again for the same owner closes it.
+    virtual void openMapTeleportPopup(int /*areaId*/, BaseUser const& /*user*/,
+                                      std::shared_ptr<GUIWidget> const& /*owner*/,
+                                      std::shared_ptr<GUIWidget> const& /*bounds*/) {}
+    // The main GUI's hint window of an area's farm points: of the active
+    // profession, of the clan war, of sidian mining.
+    virtual void showMapProfAlt(int /*areaId*/) {}
+    virtual void showMapClanAlt(int /*areaId*/) {}
+    virtual void showMapSidianAlt(int /*areaId*/) {}
+    virtual void showShipInfo(int /*shipTplId*/, std::string const& /*shipId*/) {}
 };

@@ -85,15 +85,12 @@ TEST_F(MainEventsTest, EachCodeGivesItsCalls) {
     Window const rank = [&]() -> Gui::Windows::CallRecord& { return *s.rankUp; };
     Window const tasks = [&]() -> Gui::Windows::CallRecord& { return *s.taskList; };
     Window const party = [&]() -> Gui::Windows::CallRecord& { return *s.partyLootDialog; };
-    Window const map = [&]() -> Gui::Windows::CallRecord& { return *s.map; };
     Case const cases[] = {
         {109, {{"rank", 3}, {"rankUp", false}}, rank, {}},
         {109, {{"rank", 3}, {"rankUp", true}}, rank, {"onUserHonorRank(3)"}},
         {118, {{"taskId", 5}}, tasks, {"refreshQuest(5)"}},
         {131, {{"itemId", std::string("i9")}}, party, {"onPartyBagItemDrop(\"i9\")"}},
         {127, {}, party, {"onPartyBagInfo()"}},
-        // Only while the map is open.
-        {167, {}, map, {}},
         // A value missing or of another type drops the event.
         {118, {}, tasks, {}},
     };

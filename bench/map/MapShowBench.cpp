@@ -1,0 +1,148 @@
+// The world map window shown to complete (GUIMap opened on a land map of 400
+// areas with their positions, its 2,000 × 1,000 picture in the texture cache:
+// the tabs, the titles and touch zones of every area, the points and the
+// scroll) and closed again, against 800 labels in the title font added to one
+// frame, in the same run. Reported per call in ms; "ratio" is the opening's
+// time over the labels'. No frame is drawn.
+#include "amf/AmfLongMap.h"
+#include "gui/controls/GUILabel.h"
+#include "gui/core/GUIFrame.h"
+#include "gui/windows/map/GUIMap.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/RasterImage.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+#include "platform/text/BitmapFont.h"
+#include "resources/cache/Image.h"
+#include "support/BenchFont.h"
+#include "support/BenchView.h"
+#include "templates/AreaTemplates.h"
+#include "templates/MapTemplates.h"
+#include "templates/Settings.h"
+#include "user/UserVO.h"
+#include "world/World.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kAreas = 400;
+constexpr int kLabels = 800;
+constexpr char const* kPicture = "static/data/gui/map/bench_land.png";
+
+core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> keyed) {
+    core::Amf value;
+    for (auto const& [key, member] : keyed) value[key] = member;
+    return value;
+}
+
+struct Bench {
+    std::filesystem::path package =
+        std::filesystem::temp_directory_path() / ("morvik_bench_map_" + std::to_string(getpid()));
+    std::shared_ptr<engine::Scene> scene;
+    bool ok = false;
+
+    Bench() {
+        if (!bench_support::startBenchView(1600, 1000)) return;
+        ok = bench_support::writeBenchFont(
+            package, {{'0', '9'}, {'A', 'Z'}},
+            {"normal.fnt", "small_gradient.fnt", "huge_bold.fnt", "normal_bold.fnt"});
+        scene = engine::Scene::create();
+        engine::Director::shared().runWithScene(scene);
+        engine::RasterImage image;
+        ok = ok &&
+             image.initWithPixels(2000, 1000, 4, std::vector<std::uint8_t>(2000 * 1000 * 4, 90)) &&
+             Image::createTextureFromImage(std::make_shared<engine::RasterImage>(image), kPicture);
+        fillWorld();
+    }
+    ~Bench() {
+        World& world = World::sharedInstance();
+        world.setMaps({});
+        world.setAreas({});
+        world.setSettings(Settings());
+        engine::Director::shared().end();
+        engine::BitmapFont::purgeCache();
+        engine::SpriteFrameCache::shared().removeSpriteFrames();
+        engine::TextureCache::shared().removeAllTextures();
+        std::error_code ignored;
+        std::filesystem::remove_all(package, ignored);
+    }
+
+    // One public land map; 400 areas spread over its picture, the player
+    // on the first.
+    static void fillWorld() {
+        World& world = World::sharedInstance();
+        world.setSettings(Settings(object({{"mainMapId", 1}})));
+        world.setMaps(AmfLongMap<Map>(object(
+            {{"1",
+              object({{"id", 1}, {"title", "LAND"}, {"mapBg", kPicture}, {"publicMap", true}})}})));
+        core::Amf areas;
+        for (int i = 1; i <= kAreas; ++i)
+            areas[std::to_string(i)] = object({{"id", i},
+                                               {"mapId", 1},
+                                               {"mapPosX", 10.0 + (i * 37) % 980},
+                                               {"mapPosY", 10.0 + (i * 53) % 480},
+                                               {"mapTitle", "AREA " + std::to_string(i)}});
+        world.setAreas(AmfLongMap<Area>(areas));
+        world.user().setArea(1);
+    }
+};
+
+double baselineSeconds = 0;
+
+void BM_LabelsAddedToAFrame(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context, font or picture");
+        return;
+    }
+    auto const start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        auto frame = GUIFrame::frame(2000, 1000);
+        for (int i = 0; i < kLabels; ++i)
+            frame->addWidget(GUILabel::labelWithString("AREA " + std::to_string(i),
+                                                       "static/data/font/small_gradient.fnt", 0, 0,
+                                                       false),
+                             0.5f);
+        benchmark::DoNotOptimize(frame.get());
+    }
+    baselineSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        double(state.iterations());
+}
+
+void BM_MapShownToComplete(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context, font or picture");
+        return;
+    }
+    auto map = GUIMap::createMap();
+    bench.scene->addChild(map);
+    std::size_t titles = 0;
+    auto const start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        map->open();
+        titles = map->getAreaTitles().size();
+        map->close();
+    }
+    double const seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        double(state.iterations());
+    state.counters["titles"] = double(titles);
+    if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
+    bench.scene->removeChild(map);
+}
+
+} // namespace
+
+BENCHMARK(BM_LabelsAddedToAFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MapShownToComplete)->Unit(benchmark::kMillisecond)->UseRealTime();
