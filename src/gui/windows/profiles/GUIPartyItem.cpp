@@ -35,5 +35,7 @@ void GUIPartyItem::chooseRecipient() {
     auto const popup = WindowsScreenPort::currentOrNone()->getLootPopup();
     if (!popup) return;
     popup->setPartyItem(std::dynamic_pointer_cast<GUIPartyItem>(shared_from_this()));
+    // Open for another item, it is opened again: rebuilt and placed at this one.
+    if (popup->isOpen()) popup->close();
     popup->open();
 }
