@@ -12,7 +12,9 @@
 #include "messages/records/PartyRecords.h"
 #include "network/commands/GameCommands.h"
 #include "network/game/MorvikServer.h"
+#include "templates/ClanTemplates.h"
 #include "templates/FeatureSettings.h"
+#include "templates/SeaportSettings.h"
 #include "templates/Settings.h"
 #include "user/ClanVO.h"
 
@@ -287,6 +289,51 @@ TEST_F(ChatUsersListTest, TheClanTaxShowsTheDaysPaidAndThePayButtonWhenDue) {
         if (c.payButton)
             EXPECT_EQ(titleOf(column->getWidget(1).get()), "{MONEY 1500} Оплатить налог");
     }
+}
+
+TEST_F(ChatUsersListTest, PartyButtonsFollowTheTemplateAndTheLeader) {
+    World& world = World::sharedInstance();
+    world.setPartyTpls(AmfLongMap<PartyTpl>(object({{"1", object({{"id", 1}, {"manualMode", true}})},
+                                                    {"2", object({{"id", 2}})}})));
+    world.setSeaportSettings(SeaportSettings(object({{"partyTplId", 2}})));
+    UserVO& me = world.user();
+    core::Amf leader(core::Amf::TypeArray);
+    leader["leader"] = true;
+    struct Case {
+        char const* name;
+        int tplId;
+        bool lead;
+        int members;
+        std::vector<std::string> buttons;
+    };
+    for (auto const& c : std::vector<Case>{
+             {"manual, leader with a member", 1, true, 2, {"Рюкзак", "Пригласить", "Выход"}},
+             {"manual, leader alone", 1, true, 1, {"Рюкзак", "Пригласить", "Выход"}},
+             {"manual, member", 1, false, 2, {"Рюкзак", "Выход"}},
+             {"ship party, leader off board", 2, true, 2, {}},
+             {"no template", 5, true, 2, {"Рюкзак"}}}) {
+        SCOPED_TRACE(c.name);
+        me.getParty().setId("p1");
+        me.getParty().setTplId(c.tplId);
+        std::vector<BaseUser> members{player("me", 1, c.lead ? leader : core::Amf(core::Amf::TypeArray))};
+        if (c.members > 1) members.push_back(player("bob", 2, c.lead ? core::Amf(core::Amf::TypeArray) : leader));
+        me.getParty().setMembers(members);
+        auto const party = list(GUIChatUsersList::Party);
+        party->onPartyInfo();
+        EXPECT_EQ(titles(*party), c.buttons);
+        EXPECT_FALSE(party->getHintLabel()->getIsVisible());
+    }
+    windows->messages.clear();
+    me.getParty().setTplId(1);
+    me.getParty().setMembers({player("me", 1, leader)});
+    auto const party = list(GUIChatUsersList::Party);
+    press(button(*party, "Выход"));
+    ASSERT_EQ(windows->messages.size(), 1u);
+    EXPECT_EQ(windows->messages[0].title, "Расформирование группы");
+    me.getParty().clear();
+    party->onPartyInfo();
+    EXPECT_EQ(titles(*party), (std::vector<std::string>{"Создать группу"}));
+    EXPECT_TRUE(party->getHintLabel()->getIsVisible());
 }
 
 } // namespace
