@@ -255,6 +255,9 @@ core::Amf const& UserVO::getGlobalSettings() const {
 core::Amf const& UserVO::getPlayersTabsFilters() const {
     return impl_->playersTabsFilters;
 }
+core::Amf& UserVO::getChatSettings() {
+    return impl_->playersTabsFilters;
+}
 core::Amf const& UserVO::getStoreSettings() const {
     return impl_->storeSettings;
 }

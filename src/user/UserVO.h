@@ -235,6 +235,9 @@ public:
     core::Amf const& getTutorials() const;
     core::Amf const& getGlobalSettings() const;
     core::Amf const& getPlayersTabsFilters() const;
+    // The players lists' filters ("playersTabsFilters"), one record per list
+    // key; a list fills a missing field in memory, setChatSettings stores.
+    core::Amf& getChatSettings();
     core::Amf const& getStoreSettings() const;
     core::Amf const& getBottomPanelSettings() const;
     core::Amf const& getChatTabs() const;

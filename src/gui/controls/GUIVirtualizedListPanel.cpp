@@ -56,7 +56,7 @@ GUIVirtualizedListPanel::~GUIVirtualizedListPanel() {
 
 int GUIVirtualizedListPanel::getScrollLength() const {
     auto const& provider = cache_.getProvider();
-    int const count = provider ? provider->getCount() : 0;
+    int const count = provider ? provider->getRowCount() : 0;
     const_cast<RowCache&>(cache_).setCount(count);
     return count * itemSize_;
 }
@@ -119,7 +119,7 @@ bool GUIVirtualizedListPanel::addFront_(int index) {
 
 void GUIVirtualizedListPanel::load_(engine::Rect const& rect) {
     auto const& provider = cache_.getProvider();
-    int const count = provider ? provider->getCount() : 0;
+    int const count = provider ? provider->getRowCount() : 0;
     cache_.setCount(count);
     if (count <= 0) return;
     if (itemFrame_->getWidgetCount() == 0) {
@@ -159,7 +159,7 @@ void GUIVirtualizedListPanel::refreshList_() {
     if (!itemFrame_ || !scroll_) return;
     Parts::clampItemFrame(*itemFrame_, horizontal_, minListAnchor_);
     auto const& provider = cache_.getProvider();
-    int const count = provider ? provider->getCount() : 0;
+    int const count = provider ? provider->getRowCount() : 0;
     cache_.setCount(count);
     // The bar counts in items: the rows beyond a full view.
     Parts::setBarLength(*scroll_, count - getClientHeight() / itemSize_);
@@ -177,7 +177,7 @@ void GUIVirtualizedListPanel::updateScrollBar_() {
         if (item->isOutOfClipPlanes(view)) continue;
         scroll_->setScrollPosition(item->getId(), false);
         auto const& provider = cache_.getProvider();
-        int const count = provider ? provider->getCount() : 0;
+        int const count = provider ? provider->getRowCount() : 0;
         // Coasting ends at either end of the list, but only when heading
         // there: a coast that starts from row 0 toward the end goes on.
         if (inertiaState_ == 2 && ((item->getId() == 0 && velocity_ < 0) ||
@@ -274,7 +274,7 @@ void GUIVirtualizedListPanel::refresh() {
     position = std::max(0, std::min(getScrollLength() - getClientHeight(), position));
     int first = position / itemSize_;
     auto const& provider = cache_.getProvider();
-    int const count = provider ? provider->getCount() : 0;
+    int const count = provider ? provider->getRowCount() : 0;
     first = std::min(first, count - 1);
     if (itemFrame_ && first >= 0 && first < count && addFront_(first)) {
         updateItemSize_();

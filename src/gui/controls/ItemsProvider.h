@@ -41,6 +41,9 @@ public:
     virtual ~ItemsProvider() = default;
 
     virtual int getCount() const = 0;
+    // The number of rows a list shows: the item count, unless the provider
+    // keeps items it does not show.
+    virtual int getRowCount() const { return getCount(); }
     // A newly built value for the item, or an empty one past the end (pages
     // are asked for whole, so indexes past the end do occur).
     virtual Value get(Key const& index) const = 0;
@@ -116,7 +119,7 @@ public:
         int const half = pageSize_ / 2;
         requestPage_(page);
         if (offset > half) {
-            int const count = provider_ ? provider_->getCount() : 0;
+            int const count = provider_ ? provider_->getRowCount() : 0;
             if (page < count / pageSize_) requestPage_(page + 1);
         } else if (page >= 1 && offset < half) {
             requestPage_(page - 1);

@@ -41,6 +41,7 @@ class FarmPoint;
 class GUIBuffData;
 class ItemData;
 class PartyItem;
+class GUILootPopup;
 class GUIAlert;
 class GUIChatPanel;
 class GUIItemCell;
@@ -236,6 +237,8 @@ public:
                        bool correctUrl);
     // The chat panel and the window of one chat message (MainGUIChat.cpp).
     std::shared_ptr<GUIChatPanel> getChatPanel() const;
+    // The single loot recipient popup; null before the windows are made.
+    std::shared_ptr<GUILootPopup> getLootPopup() const;
     void showChatMessageDialog(std::shared_ptr<ChatMessage> const& message);
 
     // GUIRoot.

@@ -10,6 +10,10 @@ std::shared_ptr<GUIChatPanel> MainGUI::getChatPanel() const {
     return slots_->chatPanel;
 }
 
+std::shared_ptr<GUILootPopup> MainGUI::getLootPopup() const {
+    return slots_->lootPopup;
+}
+
 void MainGUI::showChatMessageDialog(std::shared_ptr<ChatMessage> const& message) {
     if (slots_->chatMessageWindow) slots_->chatMessageWindow->openWithMessage(message);
 }

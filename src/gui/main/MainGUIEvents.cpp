@@ -10,6 +10,7 @@
 #include "gui/main/BattleScreenPort.h"
 #include "gui/main/MainGuiSlots.h"
 #include "gui/main/ToastCardsPort.h"
+#include "gui/windows/chat/GUIChatUsersList.h"
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
@@ -449,8 +450,9 @@ void MainGUI::onUserCustomData(std::string const& key) {
     } else if (key == "chat") {
         if (s.chatPanel) s.chatPanel->setChannelTabsSettings();
     } else if (key == "playersTabsFilters") {
-        // The chat panel's player-list tabs read their filters themselves
-        // once they exist.
+        if (s.chatPanel)
+            for (auto const& [type, list] : s.chatPanel->getUsersLists())
+                if (list) list->setFilterSettings();
     } else if (key == "globalSettings") {
         if (s.globalSettings) s.globalSettings->setGlobalSettings(false);
         if (s.chatPanel) s.chatPanel->setGlobalSettings();

@@ -6,6 +6,7 @@
 #include "gui/main/MainGUI.h"
 
 #include "gui/main/AreaPort.h"
+#include "gui/main/BattleScreenPort.h"
 #include "gui/main/LoginScreenPort.h"
 #include "gui/main/MainGuiSlots.h"
 #include "gui/main/hud/GUIBottomPanel.h"
@@ -78,6 +79,24 @@ public:
         if (auto panel = bottomPanel_()) panel->removeExclamationChatIcon();
     }
     void appendToChatInput(std::string const& text) override { record_("appendToChatInput", text); }
+
+    // ---- Players lists ----
+    void showGUIEditTextWnd(Gui::Message::GUIEditTextWndDef const& def) override {
+        if (auto gui = gui_.lock()) gui->showGUIEditTextWnd(def);
+    }
+    void openLootDistribution(std::string const& nick, PartyItem const& item, int count) override {
+        if (auto gui = gui_.lock()) gui->openLootDistribution(nick, item, count);
+    }
+    std::string getAttackUserOppNick() const override {
+        auto gui = gui_.lock();
+        auto const& dialog = gui ? gui->getSlots().attackUserDialog : nullptr;
+        if (!dialog || !dialog->isOpen()) return {};
+        return BattleScreenPort::getOppNick(*dialog);
+    }
+    std::shared_ptr<GUILootPopup> getLootPopup() const override {
+        auto gui = gui_.lock();
+        return gui ? gui->getLootPopup() : nullptr;
+    }
 
     // ---- Other players ----
     void openAttackUserDialog(BaseUser const& user) override {

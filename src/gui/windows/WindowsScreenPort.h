@@ -19,14 +19,17 @@ class BaseUser;
 class ChatMessage;
 class GUIChatPanel;
 class GUIHealerDialog;
+class GUILootPopup;
 class GUITradeDialog;
 class GUIUniqueItemBuyWindow;
 class GUIWidget;
 class ItemData;
+class PartyItem;
 
 namespace Gui {
 struct PopupParams;
 namespace Message {
+struct GUIEditTextWndDef;
 struct MessageDef;
 }
 } // namespace Gui
@@ -73,6 +76,19 @@ public:
     virtual void removeExclamationChatIcon() {}
     // Appends to the chat panel's input line; nothing without a chat panel.
     virtual void appendToChatInput(std::string const& /*text*/) {}
+
+    // ---- Players lists (their buttons, the loot recipient popup) ----
+    // The text-input window filled from the definition; nothing without one.
+    virtual void showGUIEditTextWnd(Gui::Message::GUIEditTextWndDef const& /*def*/) {}
+    // The loot distribution window, where the leader chooses how many of
+    // the item the member gets.
+    virtual void openLootDistribution(std::string const& /*nick*/, PartyItem const& /*item*/,
+                                      int /*count*/) {}
+    // The attacked player's nick while the attack dialog is open; empty
+    // otherwise.
+    virtual std::string getAttackUserOppNick() const { return {}; }
+    // The single loot recipient popup; null without one.
+    virtual std::shared_ptr<GUILootPopup> getLootPopup() const { return nullptr; }
 
     // ---- Other players (their lines, the user actions, the medal window) ----
     virtual void openAttackUserDialog(BaseUser const& /*user*/) {}

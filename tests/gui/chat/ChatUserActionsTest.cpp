@@ -8,6 +8,7 @@
 #include "gui/windows/chat/ChatUserActions.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/chat/GUIChatUser.h"
+#include "gui/windows/chat/ChatUsersProvider.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
 #include "gui/windows/chat/GUIChatWidgets.h"
 #include "messages/records/FriendRecords.h"
@@ -126,17 +127,15 @@ TEST_F(ChatUserActionsTest, TheRulesOfferExactlyTheAllowedButtons) {
 
 TEST_F(ChatUserActionsTest, AttackByTheNearbyListNeedsLevelFour) {
     auto bob = user(object({{"nick", "bob"}, {"level", 9}}));
-    auto line = GUIChatUser::chatUser(bob, GUIChatUser::WithTilesets, "static/data/font/normal.fnt",
-                                      400, false);
     auto const list = slots().chatPanel->getChatTypeTab();
     ASSERT_NE(list, nullptr);
-    list->addItem(line);
+    list->getProvider()->addUser(bob);
     UserVO& me = World::sharedInstance().user();
     EXPECT_TRUE(buttonsFor(bob).count(123));
     me.setLevel(3);
     EXPECT_FALSE(buttonsFor(bob).count(123));
     me.setLevel(10);
-    list->removeItem(line);
+    list->getProvider()->removeUser(std::string("bob"));
     EXPECT_FALSE(buttonsFor(bob).count(123)) << "a player the list does not hold";
 }
 

@@ -42,7 +42,7 @@ protected:
     // A framed line in the nearby list, with the clan-war icon.
     std::shared_ptr<GUIChatUser> listedClanWarLine(BaseUser const& who) {
         auto out = line(who, GUIChatUser::WithTilesets);
-        slots().chatPanel->getChatTypeTab()->addItem(out);
+        out->setParentList(slots().chatPanel->getChatTypeTab().get());
         out->addIconClanWar("war");
         return out;
     }
@@ -184,7 +184,7 @@ TEST_F(ChatUserLineTest, RefreshKeepsSelectionMenuButtonAndExtraIcons) {
 TEST_F(ChatUserLineTest, TappingAListedRowSelectsItAndTappingAgainDeselects) {
     auto bob = line(user(object({{"nick", "BOB"}})), GUIChatUser::WithTilesets);
     auto const list = slots().chatPanel->getChatTypeTab();
-    list->addItem(bob);
+    bob->setParentList(list.get());
     push(*bob, bob->getContentFrame().get());
     EXPECT_EQ(bob->getVisualState(), GUIChatUser::Selected);
     EXPECT_EQ(list->getSelectedNick(), "BOB");
@@ -193,7 +193,7 @@ TEST_F(ChatUserLineTest, TappingAListedRowSelectsItAndTappingAgainDeselects) {
     push(*bob, bob->getContentFrame().get());
     EXPECT_EQ(bob->getVisualState(), GUIChatUser::Normal);
     EXPECT_EQ(list->getSelectedNick(), "");
-    list->removeItem(bob);
+    bob->setParentList(nullptr);
     push(*bob, bob->getContentFrame().get());
     EXPECT_EQ(bob->getVisualState(), GUIChatUser::Normal) << "alone, only the menu button acts";
     bob->setIsMenuButton(true);
@@ -210,7 +210,7 @@ TEST_F(ChatUserLineTest, ADesktopNickTapAddsItsBoxOnceAndOpensTheChat) {
     auto bob = GUIChatUser::chatUser(user(object({{"nick", "BOB"}})), GUIChatUser::Desktop, kFont,
                                      400, true);
     EXPECT_TRUE(bob->getIsMenuButton()) << "a desktop line always has one";
-    slots().chatPanel->getChatTypeTab()->addItem(bob);
+    bob->setParentList(slots().chatPanel->getChatTypeTab().get());
     auto const& edit = slots().chatPanel->getChatEdit();
     // A prompt item that is not a nick box is passed over.
     edit->addToPrompt(GUIFrame::frame(4, 4), true);
@@ -226,7 +226,7 @@ TEST_F(ChatUserLineTest, ADesktopNickTapAddsItsBoxOnceAndOpensTheChat) {
 TEST_F(ChatUserLineTest, AFreeAttackIsRefusedInABattle) {
     goOnline();
     auto bob = line(user(object({{"nick", "BOB"}})), GUIChatUser::WithTilesets);
-    slots().chatPanel->getChatTypeTab()->addItem(bob);
+    bob->setParentList(slots().chatPanel->getChatTypeTab().get());
     bob->addIconFight();
     FightModel::shared()->setStarted(true);
     push(*bob, bob->getFightFrame().get());

@@ -12,8 +12,10 @@
 #include "app/platform/MorvikPlatforms.h"
 #include "app/screen/ScreenPort.h"
 #include "app/thread/Dispatcher.h"
+#include "gui/toolkit/MessageWindows.h"
 #include "gui/windows/WindowsScreenPort.h"
 #include "messages/BaseUser.h"
+#include "messages/records/PartyRecords.h"
 #include "network/NetworkTestSupport.h"
 #include "network/game/MorvikServer.h"
 #include "peers/HttpGamePeer.h"
@@ -45,6 +47,18 @@ public:
         return true;
     }
     void showMsgWindow(Gui::Message::MessageDef const& def) override { messages.push_back(def); }
+    void showGUIEditTextWnd(Gui::Message::GUIEditTextWndDef const& def) override {
+        editTexts.push_back(def);
+    }
+    bool isFightState() const override { return fight; }
+    void openLootDistribution(std::string const& nick, PartyItem const& item,
+                              int count) override {
+        calls.push_back("lootDistribution " + nick + " " + item.getId() + " " +
+                        std::to_string(count));
+    }
+    std::string getAttackUserOppNick() const override { return attackOpponent; }
+    void closeAttackUserDialog() override { calls.push_back("closeAttackDialog"); }
+    std::shared_ptr<GUILootPopup> getLootPopup() const override { return lootPopup; }
     void openAttackUserDialog(BaseUser const& user) override {
         calls.push_back("attackDialog " + user.getNick());
     }
@@ -66,6 +80,10 @@ public:
     std::shared_ptr<GUIChatPanel> panel;
     std::vector<Gui::PopupParams> popups;
     std::vector<Gui::Message::MessageDef> messages;
+    std::vector<Gui::Message::GUIEditTextWndDef> editTexts;
+    bool fight = false;
+    std::string attackOpponent;
+    std::shared_ptr<GUILootPopup> lootPopup;
     // The other players' windows asked for, in order.
     std::vector<std::string> calls;
 };

@@ -10,6 +10,7 @@
 
 #include "gui/controls/TextDecoration.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,5 +54,9 @@ namespace Modules::Chat::Detail {
 
 // A one-line label of the decoration's font, in its colour.
 std::shared_ptr<GUILabel> createLabel(TextDecoration const& decoration, std::string const& text);
+// Asks with "Да" and "Нет" in the message window; `text` is mark-up (outside
+// text in it escaped), shown in the bold "standart" style; the title and the
+// buttons are translated here. "Да" runs onYes.
+void confirm(std::string const& title, std::string const& text, std::function<void()> onYes);
 
 } // namespace Modules::Chat::Detail

@@ -36,26 +36,7 @@ void refuse(std::string const& text) {
                           true, {});
 }
 
-// Asks with "Да" and "Нет"; `text` is mark-up, whatever came from a player
-// already escaped. "Да" runs onYes.
-void confirm(std::string const& title, std::string const& text, std::function<void()> onYes) {
-    auto const screen = WindowsScreenPort::current();
-    if (!screen) return;
-    auto view = GUICustomRichTextView::customRichText({0, 0});
-    view->setLayoutAnchor(AnchorTop | AnchorLeft);
-    view->setIsAutoWidth(true);
-    view->setIsAutoHeight(true);
-    view->pushDecoration(
-        TextDecoration(true, "static/data/font/normal.fnt", Gui::Default::Color("standart")));
-    view->setText(text, 0, false);
-    Gui::Message::MessageDef def;
-    def.content = view;
-    def.title = Morvik::translate(title);
-    def.yesText = Morvik::translate("Да");
-    def.noText = Morvik::translate("Нет");
-    def.onYes = std::move(onYes);
-    screen->showMsgWindow(def);
-}
+using Modules::Chat::Detail::confirm;
 
 // The translated text with the nick, escaped, in place of its "%s".
 std::string withNick(char const* text, std::string const& nick) {
@@ -278,3 +259,28 @@ void onExecuteAction(int id, BaseUser const& user) {
 }
 
 } // namespace ChatUserActions
+
+namespace Modules::Chat::Detail {
+
+// Asks with "Да" and "Нет"; `text` is mark-up, whatever came from a player
+// already escaped. "Да" runs onYes.
+void confirm(std::string const& title, std::string const& text, std::function<void()> onYes) {
+    auto const screen = WindowsScreenPort::current();
+    if (!screen) return;
+    auto view = GUICustomRichTextView::customRichText({0, 0});
+    view->setLayoutAnchor(AnchorTop | AnchorLeft);
+    view->setIsAutoWidth(true);
+    view->setIsAutoHeight(true);
+    view->pushDecoration(
+        TextDecoration(true, "static/data/font/normal.fnt", Gui::Default::Color("standart")));
+    view->setText(text, 0, false);
+    Gui::Message::MessageDef def;
+    def.content = view;
+    def.title = Morvik::translate(title);
+    def.yesText = Morvik::translate("Да");
+    def.noText = Morvik::translate("Нет");
+    def.onYes = std::move(onYes);
+    screen->showMsgWindow(def);
+}
+
+} // namespace Modules::Chat::Detail

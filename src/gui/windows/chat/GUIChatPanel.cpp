@@ -380,16 +380,12 @@ std::shared_ptr<GUIChatUsersList> GUIChatPanel::addUsersTab(std::string const& t
     auto label = GUILabel::labelWithString(title, kNormalFont, 0, 1, false);
     label->setColor(kUsersTabColor);
     usersTabPanel_->addTabWithBody(label, type, select, 0);
-    if (!select) {
-        if (type == GUIChatUsersList::Clan) list->setFilterSettings();
-    } else {
+    if (select) {
         usersTabPanel_->selectTabById(type, false);
         setVisibleTabView(type);
-        if (type == GUIChatUsersList::Clan) {
-            schedule(EvtGroupInOut, {{"clan", true}});
-            list->setFilterSettings();
-        }
+        if (type == GUIChatUsersList::Clan) schedule(EvtGroupInOut, {{"clan", true}});
     }
+    list->setFilterSettings();
     usersTabPanel_->setVisibleTabs(usersTabPanel_->getFirstVisible(),
                                    usersTabPanel_->getVisibleCount());
     return list;
@@ -420,7 +416,7 @@ void GUIChatPanel::setVisibleTabView(int type) {
     if (it == usersLists_.end() || !it->second) return;
     it->second->setIsVisible(true);
     visibleUsersTab_ = type;
-    if (usersFilterButton_) usersFilterButton_->setIsVisible(type != GUIChatUsersList::ClanWar);
+    if (usersFilterButton_) usersFilterButton_->setIsVisible(type != GUIChatUsersList::War);
 }
 
 std::shared_ptr<GUIChatUsersList> GUIChatPanel::getSelectedChatUsersList() {
@@ -472,12 +468,12 @@ void GUIChatPanel::checkClanWarTab() {
     UserVO const& user = World::sharedInstance().user();
     ClanVO const clan = user.getClan();
     bool const atWar = clan.getOppClan().getIsWar() || clan.anyAlliancersInWarMode();
-    bool const exists = usersLists_.count(GUIChatUsersList::ClanWar) != 0;
+    bool const exists = usersLists_.count(GUIChatUsersList::War) != 0;
     if (atWar && !user.isHideNicks()) {
         if (!exists)
-            addUsersTab(Morvik::translate(std::string("Война")), GUIChatUsersList::ClanWar, true);
+            addUsersTab(Morvik::translate(std::string("Война")), GUIChatUsersList::War, true);
     } else if (exists) {
-        removeUsersTab(GUIChatUsersList::ClanWar);
+        removeUsersTab(GUIChatUsersList::War);
     }
 }
 

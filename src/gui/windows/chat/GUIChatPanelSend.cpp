@@ -21,9 +21,9 @@
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/toolkit/MessageWindows.h"
-#include "gui/windows/Placeholder.h"
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/GUIChatChannelTab.h"
+#include "gui/windows/chat/GUIChatSettingsFrame.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
 #include "gui/windows/chat/GUIChatWidgets.h"
 #include "messages/records/ChatRecords.h"
@@ -437,8 +437,7 @@ void GUIChatPanel::openUsersFilter_() {
     auto const list = getSelectedChatUsersList();
     auto const screen = WindowsScreenPort::current();
     if (!list || !screen) return;
-    // The filter's own frame is built with the players lists.
-    auto content = Morvik::create<Gui::Windows::PlaceholderPanel>("", "GUIChatSettingsFrame");
+    auto content = GUIChatSettingsFrame::createFilter(list);
     Gui::PopupParams params(11, content, usersFilterButton_);
     params.alignTarget = list;
     params.sides = {Gui::SideBottom};

@@ -112,7 +112,15 @@ void GUIFilterLevel::reset(bool showValues) {
 }
 
 void GUIFilterLevel::setTextLabel(std::string const& text) {
-    if (captionLabel_) captionLabel_->setString(text);
+    // The caption is made on first use, over the fields at the top left.
+    if (!captionLabel_) {
+        captionLabel_ = GUILabel::labelWithString(text, "static/data/font/normal.fnt", 0, 0, false);
+        captionLabel_->setColor(Gui::Default::Color("standart"));
+        captionLabel_->setIsPined(true);
+        addWidget(captionLabel_);
+    }
+    captionLabel_->setString(text);
+    captionLabel_->setPosition(getClientLeft(), getHeight(), AnchorLeft | AnchorTop);
 }
 
 void GUIFilterLevel::listenToPad_(bool on) {

@@ -55,7 +55,7 @@ public:
     void setMaxLevel(int level);
     // 0 to "levelCap", shown or hidden; stops hearing the pad; tells nobody.
     void reset(bool showValues);
-    // No caption is made, so this changes nothing visible.
+    // The caption over the fields, made by the first call.
     void setTextLabel(std::string const& text);
 
     std::shared_ptr<GUIInputNumber> const& getMinField() const { return minField_; }
