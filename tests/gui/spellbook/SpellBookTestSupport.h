@@ -33,29 +33,7 @@ namespace spellbooktest {
 
 using testing_support::object;
 
-// The alerts the pages open, with their buttons.
-struct RecordingScreen : ScreenPort {
-    struct Alert {
-        std::string title, text;
-        std::list<GUIAlertButtonWithTag> buttons;
-    };
-    void showAlert(std::string const& title, std::string const& text,
-                   std::list<GUIAlertButtonWithTag> const& buttons, bool, bool,
-                   std::function<void()> const&) override {
-        alerts.push_back({title, text, buttons});
-    }
-    void showLoader(std::string const&) override {}
-    void hideLoader() override {}
-    void detachCurrentWithIME() override {}
-    void resetForLogin() override {}
-    void addMainGuiAction(int, Evt) override {}
-    GUIAlertButtonWithTag const& button(std::string const& title) const {
-        for (auto const& b : alerts.back().buttons)
-            if (b.getTitle() == title) return b;
-        throw std::out_of_range(title);
-    }
-    std::vector<Alert> alerts;
-};
+using charactertest::RecordingScreen;
 
 class SpellBookTest : public charactertest::CharacterTest {
 protected:
