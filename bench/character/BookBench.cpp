@@ -66,13 +66,20 @@ struct Bench {
                                                  {"color", "#A08040"}});
             for (int c = 0; c < kChains; ++c) {
                 int const first = 1000 * s + 10 * c;
-                spells[std::to_string(first)] =
-                    object({{"id", first}, {"dmgType", s}, {"firstSpellId", first},
-                            {"nextSpellId", first + 1}, {"order", c}, {"rank", 1},
-                            {"itemTplId", first}});
+                spells[std::to_string(first)] = object({{"id", first},
+                                                        {"dmgType", s},
+                                                        {"firstSpellId", first},
+                                                        {"nextSpellId", first + 1},
+                                                        {"order", c},
+                                                        {"rank", 1},
+                                                        {"itemTplId", first}});
                 spells[std::to_string(first + 1)] =
-                    object({{"id", first + 1}, {"dmgType", s}, {"firstSpellId", first},
-                            {"order", c}, {"rank", 1}, {"itemTplId", first + 1},
+                    object({{"id", first + 1},
+                            {"dmgType", s},
+                            {"firstSpellId", first},
+                            {"order", c},
+                            {"rank", 1},
+                            {"itemTplId", first + 1},
                             {"upgradeCost", object({{"7", 3}, {"8", 1}})}});
                 for (int id : {first, first + 1})
                     tpls[std::to_string(id)] =

@@ -15,8 +15,7 @@ protected:
         int rank = 0;
         for (int attr : thresholds) {
             ++rank;
-            table[std::to_string(rank)] =
-                object({{"rank", rank}, {"attr", attr}, {"level", rank}});
+            table[std::to_string(rank)] = object({{"rank", rank}, {"attr", attr}, {"level", rank}});
         }
         World::sharedInstance().setSpellRanks(AmfLongMap<SpellRank>(table));
     }
@@ -26,7 +25,7 @@ TEST(BookNumeralTest, RanksReadAsRomanNumeralsUpToTenAndElevenAbove) {
     struct Case {
         int value;
         char const* text;
-    } const cases[] = {{-3, ""}, {0, ""},     {1, "I"},   {4, "IV"}, {9, "IX"},
+    } const cases[] = {{-3, ""},  {0, ""},    {1, "I"},   {4, "IV"}, {9, "IX"},
                        {10, "X"}, {11, "XI"}, {12, "XI"}, {25, "XI"}};
     for (auto const& c : cases) EXPECT_EQ(arabToRim(c.value), c.text) << c.value;
 }
@@ -78,9 +77,11 @@ TEST_F(BookDetailTest, AChainListsItsFirstLearntSpellOnceAndUnlearntChainsTheirF
     getSortedSpellsForSort(list, chains);
     auto const id = [](Spell const* s) { return s ? s->get<"id">() : 0; };
     std::vector<std::vector<int>> got;
-    for (auto const& entry : list) got.push_back({entry.order, id(entry.spell), id(entry.nextSpell)});
+    for (auto const& entry : list)
+        got.push_back({entry.order, id(entry.spell), id(entry.nextSpell)});
     // Equal orders (37 and 38) read in id order every time.
-    EXPECT_EQ(got, (std::vector<std::vector<int>>{{1, 0, 35}, {3, 0, 37}, {3, 0, 38}, {5, 32, 33}}));
+    EXPECT_EQ(got,
+              (std::vector<std::vector<int>>{{1, 0, 35}, {3, 0, 37}, {3, 0, 38}, {5, 32, 33}}));
     EXPECT_EQ(chains.size(), 3u) << "only the chains without a learnt spell are left";
 }
 
@@ -92,9 +93,8 @@ TEST_F(BookDetailTest, TheKindOfSpellsFiltersTheChains) {
     struct Case {
         SpellsType type;
         std::vector<int> firsts;
-    } const cases[] = {{SpellsType::All, {35, 36}},
-                       {SpellsType::Ordinary, {35}},
-                       {SpellsType::DragonForm, {36}}};
+    } const cases[] = {
+        {SpellsType::All, {35, 36}}, {SpellsType::Ordinary, {35}}, {SpellsType::DragonForm, {36}}};
     for (auto const& c : cases) {
         SpellChains chains;
         getSpellsByFirstSpellId(chains, air, c.type);

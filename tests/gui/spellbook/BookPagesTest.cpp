@@ -18,11 +18,11 @@ protected:
     void ownCosts(int first, int second) {
         std::vector<core::Amf> items;
         if (first > 0)
-            items.push_back(object(
-                {{"id", "a"}, {"itemTplId", 901}, {"place", object({{"bag", first}})}}));
+            items.push_back(
+                object({{"id", "a"}, {"itemTplId", 901}, {"place", object({{"bag", first}})}}));
         if (second > 0)
-            items.push_back(object(
-                {{"id", "b"}, {"itemTplId", 902}, {"place", object({{"bag", second}})}}));
+            items.push_back(
+                object({{"id", "b"}, {"itemTplId", 902}, {"place", object({{"bag", second}})}}));
         setBag(items);
     }
     // The air page, shown.
@@ -46,13 +46,12 @@ protected:
     }
     static std::shared_ptr<PageItem> row(int spellId, int nextSpellId, int points, int rank) {
         World& world = World::sharedInstance();
-        return Morvik::create<PageItem>(world.getSpellById(spellId), world.getSpellById(nextSpellId),
-                                        engine::Color3B{0x10, 0x20, 0x30}, points, rank,
-                                        engine::Size{1600, 0});
+        return Morvik::create<PageItem>(
+            world.getSpellById(spellId), world.getSpellById(nextSpellId),
+            engine::Color3B{0x10, 0x20, 0x30}, points, rank, engine::Size{1600, 0});
     }
     Gui::Book::Trends::Page& overview() {
-        return dynamic_cast<Gui::Book::Trends::Page&>(
-            *book->getPropertySheet()->getPageByIndex(0));
+        return dynamic_cast<Gui::Book::Trends::Page&>(*book->getPropertySheet()->getPageByIndex(0));
     }
 };
 

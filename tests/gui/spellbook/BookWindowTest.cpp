@@ -54,7 +54,7 @@ TEST_F(BookWindowTest, TheTabOrderIsStableAndPutsTheExactClassFirst) {
         int trend, a, b;
         bool less;
     } const cases[] = {
-        {2, 2, 3, true},  {2, 3, 2, false}, {2, 3, 1, true}, {2, 1, 3, false},
+        {2, 2, 3, true},  {2, 3, 2, false}, {2, 3, 1, true},  {2, 1, 3, false},
         {2, 1, 4, false}, {0, 0, 1, true},  {0, 1, 0, false}, {0, 1, 2, false},
     };
     for (auto const& c : cases) {
@@ -106,9 +106,9 @@ TEST_F(BookWindowTest, AGoalOfTwoSchoolsOpensTheFirstInTabOrderAndMarksBoth) {
     EXPECT_EQ(schoolPage("Вода").getHilightedSpellId(), 0);
     // The row of chain 31 points at its next spell.
     auto const& rows = schoolPage("Воздух").getRows();
-    auto row = std::find_if(rows.begin(), rows.end(),
-                            [](auto const& r) { return r->getNextSpellCell() != nullptr &&
-                                                       r->getNextSpell()->template get<"id">() == 32; });
+    auto row = std::find_if(rows.begin(), rows.end(), [](auto const& r) {
+        return r->getNextSpellCell() != nullptr && r->getNextSpell()->template get<"id">() == 32;
+    });
     ASSERT_NE(row, rows.end());
     EXPECT_TRUE((*row)->getNextSpellCell()->getSelectionFrame()->getIsVisible());
 

@@ -77,12 +77,12 @@ protected:
             tpls.push_back(object({{"id", id}, {"title", "Предмет " + std::to_string(id)}}));
         setTemplates(tpls);
         int const globalNpc = world.getSettings().get<"globalStoreNpc">();
-        world.setNpcItems(AmfLongMap<NpcItem>(object({{std::to_string(kGrowthOffer),
-                                                       object({{"id", kGrowthOffer},
-                                                               {"npcId", globalNpc},
-                                                               {"itemTplId", 900},
-                                                               {"price", 10},
-                                                               {"moneyType", 1}})}})));
+        world.setNpcItems(AmfLongMap<NpcItem>(
+            object({{std::to_string(kGrowthOffer), object({{"id", kGrowthOffer},
+                                                           {"npcId", globalNpc},
+                                                           {"itemTplId", 900},
+                                                           {"price", 10},
+                                                           {"moneyType", 1}})}})));
         world.setNpcItemData();
 
         UserVO& user = world.user();

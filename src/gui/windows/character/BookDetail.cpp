@@ -30,7 +30,7 @@ constexpr Evt EvtFightSpellsDisabled = static_cast<Evt>(116);
 } // namespace
 
 std::string arabToRim(int value) {
-    static char const* const kNumerals[] = {"I", "II", "III", "IV", "V",
+    static char const* const kNumerals[] = {"I",  "II",  "III",  "IV", "V",
                                             "VI", "VII", "VIII", "IX", "X"};
     if (value < 1) return "";
     if (value > 10) return "XI";
@@ -161,7 +161,8 @@ CheckedItemCell::~CheckedItemCell() = default;
 
 void CheckedItemCell::checkedItemCellUpdateCheck() {
     if (!spell_) return;
-    bool const disabled = World::sharedInstance().user().getIsFightSpellsDisabled(spell_->get<"id">());
+    bool const disabled =
+        World::sharedInstance().user().getIsFightSpellsDisabled(spell_->get<"id">());
     setCheckboxState(disabled ? CheckboxEmpty : CheckboxChecked);
 }
 

@@ -89,8 +89,7 @@ void Page::setupWidget_() {
     if (window_)
         window_->setPropertySheetHeader(
             school.get<"title">() + " " + Gui::Book::Detail::arabToRim(progress.rank),
-            Gui::Book::Detail::urlByName(
-                world.getFightConstKey("dmgType", school.get<"code">())),
+            Gui::Book::Detail::urlByName(world.getFightConstKey("dmgType", school.get<"code">())),
             color_);
 
     auto columnA = GUIFrame::frameAuto();
@@ -127,7 +126,8 @@ void Page::setupWidget_() {
     progressFrame->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     progressFrame->setIsAutoHeight(true);
     progressFrame->setClientMargin(xy(50), 0, xy(50), xy(20));
-    auto bar = GUIProgressBar::progressBarBigWithLeftRightDecor(float(progressFrame->getClientWidth()));
+    auto bar =
+        GUIProgressBar::progressBarBigWithLeftRightDecor(float(progressFrame->getClientWidth()));
     bar->setProgress(progress.percent);
     progressFrame->addWidget(bar);
 
@@ -235,9 +235,9 @@ Page::createItemsFrame_(std::shared_ptr<GUIFrame> const& mainFrame,
     frame->setIsAutoHeight(true);
     float z = 0;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        auto row = Morvik::create<PageItem>(
-            it->spell, it->nextSpell, color_, progress.rankPoints - progress.points, progress.rank,
-            engine::Size{float(frame->getClientWidth()), 0});
+        auto row = Morvik::create<PageItem>(it->spell, it->nextSpell, color_,
+                                            progress.rankPoints - progress.points, progress.rank,
+                                            engine::Size{float(frame->getClientWidth()), 0});
         rows_.push_back(row);
         frame->addWidget(row, z);
         z -= 1;
@@ -277,22 +277,21 @@ void Page::buyUpgrade_() {
     long long const cost = static_cast<long long>(count) * offer.get<"price">();
     bool const real = offer.get<"moneyType">() == world.getEnum("moneyType", "real");
     std::string const price = Morvik::format(real ? "{real %s}" : "{money %s}", cost);
-    std::string const text = Morvik::format(
-        Morvik::translate("Повысить ступень магии до \"%s\" за %s?"),
-        Utils::escapeMarkup(dmgType_->get<"title">()) + " " +
-            Gui::Book::Detail::arabToRim(upgradeRank_),
-        price);
+    std::string const text =
+        Morvik::format(Morvik::translate("Повысить ступень магии до \"%s\" за %s?"),
+                       Utils::escapeMarkup(dmgType_->get<"title">()) + " " +
+                           Gui::Book::Detail::arabToRim(upgradeRank_),
+                       price);
     auto confirm = [offer, count, cost, real] {
         UserVO& user = World::sharedInstance().user();
         long long const owned = real ? user.getReal() : user.getMoney();
         if (owned < cost) {
             if (auto screen = ScreenPort::current())
-                screen->showAlert(
-                    Morvik::translate("Недостаточно денег"),
-                    Morvik::translate("Недостаточно денег для прокачки мастерства"),
-                    {GUIAlertButtonWithTag(Morvik::translate("Банк"), "Green", -63),
-                     GUIAlertButtonWithTag(Morvik::translate("Закрыть"), "Red", 0)},
-                    false, true, {});
+                screen->showAlert(Morvik::translate("Недостаточно денег"),
+                                  Morvik::translate("Недостаточно денег для прокачки мастерства"),
+                                  {GUIAlertButtonWithTag(Morvik::translate("Банк"), "Green", -63),
+                                   GUIAlertButtonWithTag(Morvik::translate("Закрыть"), "Red", 0)},
+                                  false, true, {});
             return;
         }
         user.buyNpcItem(offer, count, "");

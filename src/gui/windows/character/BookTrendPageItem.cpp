@@ -189,9 +189,9 @@ bool PageItem::setupCellFrames_() {
         auto cell = GUICellForCollections::cell(id, needed, 0, "spells", kCellBackground, false);
         cell->showConditionOverlay(true);
         using Gui::Item::VariantButton::VariantButtonFrame;
-        auto button = Morvik::create<VariantButtonFrame>(
-            id, cell->getNpcItem(), "spells", VariantButtonFrame::defaultMode(),
-            VariantButtonFrame::defaultWidth(), 0);
+        auto button = Morvik::create<VariantButtonFrame>(id, cell->getNpcItem(), "spells",
+                                                         VariantButtonFrame::defaultMode(),
+                                                         VariantButtonFrame::defaultWidth(), 0);
         int count = needed - cell->getQuantity();
         int const mayBuy = user.getNpcItemMaxCount(cell->getNpcItem());
         if (mayBuy > 0 && mayBuy < count) count = mayBuy;

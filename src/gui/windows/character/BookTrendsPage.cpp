@@ -73,8 +73,8 @@ void PageItem::setupWidgets_(int height) {
     auto bar = GUIProgressBar::progressSmallWithLeftRightDecor(XY(400), kProgressColor);
     bar->setProgress(progress.percent);
     auto mastery = oneLine(
-        Morvik::format(Morvik::translate("Мастерство: %s"), std::to_string(progress.points) + "/" +
-                                                                 std::to_string(progress.rankPoints)),
+        Morvik::format(Morvik::translate("Мастерство: %s"),
+                       std::to_string(progress.points) + "/" + std::to_string(progress.rankPoints)),
         color);
     auto spacer = GUIFrame::frame();
     top->addWidget(title);
@@ -158,7 +158,8 @@ void PageItem::buildItem_(int width, Spell const* spell, Spell const* nextSpell,
     icon->setIsAutoWidth(true);
     icon->setIsAutoHeight(true);
     auto cell = Morvik::create<Gui::Book::Detail::CheckedItemCell>(
-        Gui::Book::Detail::CheckedItemCellData(spell), Gui::Book::Detail::CheckedItemCell::kBackground);
+        Gui::Book::Detail::CheckedItemCellData(spell),
+        Gui::Book::Detail::CheckedItemCell::kBackground);
     cell->setDelegate(nullptr, 0);
     icon->addWidget(cell);
     if (arrow) {

@@ -41,8 +41,9 @@ public:
 private:
     void setupWidgets_(int height);
     std::shared_ptr<GUIFrame> createTopFrame_() const;
-    std::shared_ptr<GUIFrame> createItemsFrameFrame_(
-        Gui::Book::Detail::SpellProgressData const& progress, engine::Color3B const& color);
+    std::shared_ptr<GUIFrame>
+    createItemsFrameFrame_(Gui::Book::Detail::SpellProgressData const& progress,
+                           engine::Color3B const& color);
     void buildItem_(int width, Spell const* spell, Spell const* nextSpell, int rank,
                     engine::Color3B const& color);
     void buildEmptyItem_(int width);

@@ -104,9 +104,8 @@ void Window::clearWidgets() {
 std::shared_ptr<GUIPropertySheet> const& Window::getMutablePropertySheet() {
     if (sheet_) return sheet_;
     World& world = World::sharedInstance();
-    sheet_ = GUIPropertySheet::propertySheet(
-        {float(getClientWidth()), float(getClientHeight())}, true, 0, getRightButtonsWidth(), 0, 0,
-        false);
+    sheet_ = GUIPropertySheet::propertySheet({float(getClientWidth()), float(getClientHeight())},
+                                             true, 0, getRightButtonsWidth(), 0, 0, false);
     sheet_->movePagesOnTop();
     WindowBase* self = this;
     sheet_->addPage(Morvik::create<Trends::Page>(self, false), 0,
@@ -119,9 +118,10 @@ std::shared_ptr<GUIPropertySheet> const& Window::getMutablePropertySheet() {
         for (auto const& [id, school] : world.getDmgTypes())
             if (Detail::isBookSchool(school)) schools.push_back(&school);
         int const trend = world.user().getTrend();
-        std::stable_sort(schools.begin(), schools.end(), [trend](DmgType const* a, DmgType const* b) {
-            return trendPageTabLessEqual(trend, *a, *b);
-        });
+        std::stable_sort(schools.begin(), schools.end(),
+                         [trend](DmgType const* a, DmgType const* b) {
+                             return trendPageTabLessEqual(trend, *a, *b);
+                         });
         for (DmgType const* school : schools) {
             auto page = Morvik::create<Trend::Page>(school, self);
             sheet_->addPage(page, 0, school->get<"title">(), 0);
@@ -170,7 +170,8 @@ void Window::setPropertySheetHeader(std::string const& title, std::string const&
         strip->removeAllWidgets();
         strip->setLayout(LayoutRow, 0);
         strip->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-        auto label = GUILabel::labelWithString(title, "static/data/font/large_bold.fnt", 0, 0, false);
+        auto label =
+            GUILabel::labelWithString(title, "static/data/font/large_bold.fnt", 0, 0, false);
         label->setColor(color ? *color : Gui::Default::Color("standart"));
         int const margin = static_cast<int>(XY(20));
         strip->setClientMargin(margin, 0, margin, 0);
