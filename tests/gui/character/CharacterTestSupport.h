@@ -10,6 +10,7 @@
 #include "gui/inventory/InventoryTestSupport.h"
 
 #include "app/platform/MorvikPlatforms.h"
+#include "app/screen/ScreenPort.h"
 #include "app/thread/Dispatcher.h"
 #include "messages/records/SkillRecords.h"
 #include "network/NetworkTestSupport.h"
@@ -19,12 +20,39 @@
 #include "templates/Settings.h"
 
 #include <fstream>
+#include <list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace charactertest {
 
 using testing_support::object;
+
+// The alerts the windows open, with their buttons; button(title) is the
+// last alert's button of that title.
+struct RecordingScreen : ScreenPort {
+    struct Alert {
+        std::string title, text;
+        std::list<GUIAlertButtonWithTag> buttons;
+    };
+    void showAlert(std::string const& title, std::string const& text,
+                   std::list<GUIAlertButtonWithTag> const& buttons, bool, bool,
+                   std::function<void()> const&) override {
+        alerts.push_back({title, text, buttons});
+    }
+    void showLoader(std::string const&) override {}
+    void hideLoader() override {}
+    void detachCurrentWithIME() override {}
+    void resetForLogin() override {}
+    void addMainGuiAction(int, Evt) override {}
+    GUIAlertButtonWithTag const& button(std::string const& title) const {
+        for (auto const& b : alerts.back().buttons)
+            if (b.getTitle() == title) return b;
+        throw std::out_of_range(title);
+    }
+    std::vector<Alert> alerts;
+};
 
 class CharacterTest : public inventorytest::InventoryTest {
 protected:

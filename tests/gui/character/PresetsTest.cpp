@@ -21,31 +21,6 @@ namespace {
 
 using namespace charactertest;
 
-// The alerts the windows open, with their buttons.
-struct RecordingScreen : ScreenPort {
-    struct Alert {
-        std::string title, text;
-        std::list<GUIAlertButtonWithTag> buttons;
-    };
-    void showAlert(std::string const& title, std::string const& text,
-                   std::list<GUIAlertButtonWithTag> const& buttons, bool, bool,
-                   std::function<void()> const&) override {
-        alerts.push_back({title, text, buttons});
-    }
-    void showLoader(std::string const&) override {}
-    void hideLoader() override {}
-    void detachCurrentWithIME() override {}
-    void resetForLogin() override {}
-    void addMainGuiAction(int, Evt) override {}
-    // The button of the last alert with that title.
-    GUIAlertButtonWithTag const& button(std::string const& title) const {
-        for (auto const& b : alerts.back().buttons)
-            if (b.getTitle() == title) return b;
-        throw std::out_of_range(title);
-    }
-    std::vector<Alert> alerts;
-};
-
 class PresetsTest : public CharacterTest {
 protected:
     void SetUp() override {
