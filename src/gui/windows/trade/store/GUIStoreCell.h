@@ -17,6 +17,7 @@
 class GUIFrameButton;
 class GUIItemCell;
 class GUIItemCount;
+class ItemTpl;
 
 // Evt 381 on Model: {"npcItemId", "count"} adds to the store basket,
 // {"npcItemId", "remove": true} takes a good out.
