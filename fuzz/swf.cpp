@@ -60,8 +60,14 @@ private:
     int level_ = 0;
 };
 
+// Players made from one input. Each player costs up to the movie's work
+// budget, which grows with the file, and the keys a movie lists grow with it
+// too: a player per key would cost the file's size squared. The client makes
+// a few players per movie, by names it knows.
+constexpr int kMaxPlayers = 64;
+
 // The client's side of a movie: the definition with its instance table, each
-// key shown, each export's objects listed and placed.
+// key shown, each export's objects listed and placed (kMaxPlayers in all).
 void showAsDefinition(std::uint8_t const* data, std::size_t size) {
     auto bytes = std::make_shared<engine::Data>(
         std::vector<char>(reinterpret_cast<char const*>(data), reinterpret_cast<char const*>(data) + size));
@@ -82,10 +88,12 @@ void showAsDefinition(std::uint8_t const* data, std::size_t size) {
         animation.SetRandomFrame();
         MORVIK_FUZZ_CHECK(animation.GetBlendMode() >= 0 && animation.GetBlendMode() <= 13);
     }
+    int players = 0;
     for (swf::ExportEntry const& e : definition->GetMovie()->getExports()) {
         std::set<std::string> objects;
         definition->GetObjectsSet(e.name, objects);
         for (std::string const& object : objects) {
+            if (players++ == kMaxPlayers) return;
             auto player = TSWFPlayer::swfPlayer(definition, e.name, object, "");
             if (player) player->Play("", false, true);
         }

@@ -1,6 +1,7 @@
 // Every scanner of server text mended to one pass, on a 4 MiB text built to
 // be its worst case, beside a plain copy of the same bytes (the baseline:
-// any scanner that is linear stays within a small multiple of it). And the
+// any scanner that is linear stays within a small multiple of it); the split
+// both as strings and as views of the text. And the
 // bounded dump of a kilobyte-sized reply whose "error" is one deep array
 // referenced 400 times.
 #include "support/AmfWriter.h"
@@ -8,6 +9,7 @@
 #include "amf/Amf.h"
 #include "amf/AmfDump.h"
 #include "app/text/Markup.h"
+#include "app/text/TextViews.h"
 #include "app/text/Utils.h"
 #include "gui/richtext/ChatTags.h"
 #include "modules/notifications/QuestCard.h"
@@ -92,6 +94,18 @@ void Split(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Utils::split(text, '/').size());
 }
 BENCHMARK(Split)->Unit(benchmark::kMillisecond);
+
+// The same pieces as views, one at a time, as the callers that only read
+// them take them.
+void SplitPieces(benchmark::State& state) {
+    std::string const text = repeated("a/");
+    for (auto _ : state) {
+        std::size_t pieces = 0;
+        for (std::string_view const piece : Utils::pieces(text, '/')) pieces += piece.size();
+        benchmark::DoNotOptimize(pieces);
+    }
+}
+BENCHMARK(SplitPieces)->Unit(benchmark::kMillisecond);
 
 void BoundedDumpOfAFailedReply(benchmark::State& state) {
     std::string const bytes = testing_support::repeatedDeepArray();

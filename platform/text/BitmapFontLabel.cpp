@@ -20,9 +20,13 @@ std::shared_ptr<BitmapFontLabel> BitmapFontLabel::createWithFont(std::string con
     if (!font) return nullptr;
     auto label = std::make_shared<BitmapFontLabel>();
     label->font_ = std::move(font);
+    // A label holds no more glyphs than its text has bytes: a word's label
+    // keeps room for its own glyphs, not a batch's default (a view of many
+    // short words makes thousands of labels).
+    std::size_t const room = std::min(text.size(), SpriteBatch::kDefaultCapacity);
     for (int page = 0; page < label->font_->getPageCount(); ++page) {
         auto batch = std::make_shared<SpriteBatch>();
-        batch->initWithTexture(label->font_->getPageTexture(page));
+        batch->initWithTexture(label->font_->getPageTexture(page), room);
         label->pages_.push_back(batch);
         label->addChild(batch);
     }

@@ -1,5 +1,6 @@
 #include "user/QuestTargets.h"
 
+#include "app/text/TextViews.h"
 #include "app/text/Utils.h"
 #include "messages/RecordLookups.h"
 #include "messages/records/FarmRecords.h"
@@ -14,12 +15,16 @@ namespace {
 // The stop characters of a target's value.
 std::string const kTargetStops = ",{}";
 
-// The value after the key, trimmed. A goal's text may hold hundreds of
-// thousands of targets: the keys are made once, not once per value.
+// The value after the key, trimmed, read in place. A goal's text may hold
+// hundreds of thousands of targets: the keys are made once, not once per
+// value.
+std::string_view trimmedView(std::string_view text, std::string_view key, std::string_view stops) {
+    return Utils::trimmed(Utils::parseView(text, key, stops));
+}
+
 std::string trimmedValue(std::string const& text, std::string const& key,
                          std::string const& stops) {
-    std::string value = Utils::parseString(text, key, stops);
-    return Utils::trim(value);
+    return std::string(trimmedView(text, key, stops));
 }
 
 struct TargetKeys {
@@ -65,33 +70,69 @@ bool readWholeFloat(std::string const& text, float& out) {
 
 namespace {
 
+// The lists of the kinds a target can be filed under, by its type.
+struct TargetKind {
+    std::string_view type;
+    std::vector<TargetObjectVO> GoalTargets::*list;
+};
+
+TargetKind const kTargetKinds[] = {{"bot", &GoalTargets::bots},
+                                   {"areaLink", &GoalTargets::areaLinks},
+                                   {"farmSeed", &GoalTargets::farmSeeds},
+                                   {"interface", &GoalTargets::interfaces},
+                                   {"farmTplId", &GoalTargets::farmTplIds}};
+
+TargetKind const* kindOf(std::string_view type) {
+    for (TargetKind const& kind : kTargetKinds)
+        if (kind.type == type) return &kind;
+    return nullptr;
+}
+
 void fileGoalTarget(GoalTargets& targets, TargetObjectVO&& target) {
-    std::string const& type = target.getType();
-    if (type == "bot")
-        targets.bots.push_back(std::move(target));
-    else if (type == "areaLink")
-        targets.areaLinks.push_back(std::move(target));
-    else if (type == "farmSeed")
-        targets.farmSeeds.push_back(std::move(target));
-    else if (type == "interface")
-        targets.interfaces.push_back(std::move(target));
-    else if (type == "farmTplId")
-        targets.farmTplIds.push_back(std::move(target));
+    if (TargetKind const* kind = kindOf(target.getType()))
+        (targets.*(kind->list)).push_back(std::move(target));
+}
+
+std::string_view const kShopSubType = "buyInNonGlobalStore";
+
+// Each group of the text, trimmed, as readGoalTargets cuts them.
+template <class Visit> void forEachGroup(std::string_view text, Visit&& visit) {
+    // A view of what is left, so each piece costs its own length.
+    while (!text.empty()) {
+        std::size_t const close = text.find('}');
+        visit(Utils::trimmed(text.substr(0, close)));
+        text = close == std::string_view::npos ? std::string_view()
+                                               : Utils::trimmed(text.substr(close + 1));
+    }
+}
+
+// Each list made once at its size: a text of many targets would otherwise
+// copy its records again at every growth, each time into fresh memory.
+void reserveGoalTargets(GoalTargets& targets, std::string_view text) {
+    std::size_t counts[std::size(kTargetKinds)] = {};
+    auto const count = [&](std::string_view type) {
+        if (TargetKind const* kind = kindOf(type)) ++counts[kind - kTargetKinds];
+    };
+    forEachGroup(text, [&](std::string_view group) {
+        count(trimmedView(group, kTargetKeys.type, kTargetStops));
+        if (trimmedView(group, kTargetKeys.subType, kTargetStops) == kShopSubType)
+            count("areaLink");
+    });
+    for (std::size_t i = 0; i < std::size(kTargetKinds); ++i)
+        (targets.*(kTargetKinds[i].list)).reserve(counts[i]);
 }
 
 } // namespace
 
 GoalTargets readGoalTargets(std::string const& whole) {
     GoalTargets targets;
-    // A view of what is left, so each piece costs its own length.
-    std::string_view text = whole;
-    while (!text.empty()) {
-        std::string part = Utils::cutLine(text, '}');
-        Utils::trim(part);
-        text = Utils::trimmed(text);
+    reserveGoalTargets(targets, whole);
+    std::string part;
+    forEachGroup(whole, [&](std::string_view group) {
+        part.assign(group);
         TargetObjectVO target;
         target.setData(part);
-        if (target.getSubType() == "buyInNonGlobalStore") {
+        if (target.getSubType() == kShopSubType) {
             TargetShopAreaLinkVO shop;
             shop.setData(part);
             fileGoalTarget(targets, std::move(target));
@@ -99,7 +140,7 @@ GoalTargets readGoalTargets(std::string const& whole) {
         } else {
             fileGoalTarget(targets, std::move(target));
         }
-    }
+    });
     return targets;
 }
 
@@ -113,22 +154,17 @@ void TargetObjectVO::setData(std::string const& text) {
     if (getSubType() == "buyInNonGlobalStore") setAction("buy");
 
     int src = getSrc();
-    if (readsWholeInt(trimmedValue(text, kTargetKeys.src, kTargetStops), src)) setSrc(src);
+    if (readsWholeInt(trimmedView(text, kTargetKeys.src, kTargetStops), src)) setSrc(src);
     float icon = getIconX();
-    if (readsWholeFloat(trimmedValue(text, kTargetKeys.iconX, kTargetStops), icon))
-        setIconX(icon);
+    if (readsWholeFloat(trimmedView(text, kTargetKeys.iconX, kTargetStops), icon)) setIconX(icon);
     icon = getIconY();
-    if (readsWholeFloat(trimmedValue(text, kTargetKeys.iconY, kTargetStops), icon))
-        setIconY(icon);
+    if (readsWholeFloat(trimmedView(text, kTargetKeys.iconY, kTargetStops), icon)) setIconY(icon);
 
     std::vector<int> ids = getIds();
     // The ids between "/", each read in place.
-    std::string const idValue = trimmedValue(text, kTargetKeys.id, kTargetStops);
-    std::string_view rest = idValue;
-    while (!rest.empty()) {
-        std::size_t const slash = rest.find('/');
-        std::string_view const piece = Utils::trimmed(rest.substr(0, slash));
-        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    for (std::string_view const each :
+         Utils::pieces(trimmedView(text, kTargetKeys.id, kTargetStops), '/')) {
+        std::string_view const piece = Utils::trimmed(each);
         if (piece.empty()) continue;
         int id = 0;
         if (!readsWholeInt(piece, id)) id = 0;
@@ -149,8 +185,7 @@ void TargetShopAreaLinkVO::setData(std::string const& text) {
     setType("areaLink");
     setStatus("use");
     int src = getSrc();
-    if (readsWholeInt(trimmedValue(text, kTargetKeys.shopLink, kTargetStops), src))
-        setSrc(src);
+    if (readsWholeInt(trimmedView(text, kTargetKeys.shopLink, kTargetStops), src)) setSrc(src);
 }
 
 void TaskGoalAdditionalInfoVO::setData(std::string const& text) {

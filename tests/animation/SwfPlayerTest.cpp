@@ -124,6 +124,12 @@ TEST_F(SwfPlayerTest, TheInstanceTableFlattensNamedInstancesUnderLabels) {
     objects.clear();
     definition->GetObjectsSet("anim.two", objects);
     EXPECT_EQ(objects, std::set<std::string>{"y"});
+    // A name that only begins another one has no children of it.
+    for (char const* prefix : {"obj", "an", "anim.tw", "wheel."}) {
+        objects.clear();
+        definition->GetObjectsSet(prefix, objects);
+        EXPECT_TRUE(objects.empty()) << prefix;
+    }
 
     EXPECT_EQ(definition->GetSize("object", "bg"), (engine::Size{20, 10}));
     EXPECT_EQ(definition->GetSize("object", "nothing"), (engine::Size{0, 0}));

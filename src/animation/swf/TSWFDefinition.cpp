@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -70,12 +71,15 @@ void TSWFDefinition::PrepareTextures() {
 }
 
 void TSWFDefinition::GetObjectsSet(std::string const& prefix, std::set<std::string>& set) const {
-    for (auto it = m_instances.lower_bound(prefix); it != m_instances.end(); ++it) {
+    // Only the keys under "prefix.": "Locals.x" is no child of "Loc", and a
+    // movie of many exports sharing their first letters costs each export
+    // its own keys, not those of every longer name.
+    std::string const under = prefix + '.';
+    for (auto it = m_instances.lower_bound(under); it != m_instances.end(); ++it) {
         std::string const& key = it->first;
-        if (key.compare(0, prefix.size(), prefix) != 0) break;
-        if (key.size() <= prefix.size()) continue;
-        std::string rest = key.substr(prefix.size() + 1);
-        if (rest.find('.') == std::string::npos) set.insert(std::move(rest));
+        if (key.compare(0, under.size(), under) != 0) break;
+        std::string_view const rest = std::string_view(key).substr(under.size());
+        if (!rest.empty() && rest.find('.') == std::string_view::npos) set.emplace(rest);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/text/Utils.h"
 
 #include "app/text/Format.h"
+#include "app/text/TextViews.h"
 #include "app/text/Translate.h"
 #include "platform/base/Utf.h"
 
@@ -61,17 +62,11 @@ template <class Str> Str& rtrimImpl(Str& text) {
 std::vector<std::string>& splitInto(std::string const& text, char separator,
                                     std::vector<std::string>& out, std::string_view suffix) {
     // The pieces are counted first, so the list is made once at its size.
-    out.reserve(out.size() + static_cast<std::size_t>(
-                                 std::count(text.begin(), text.end(), separator)) + 1);
-    char const* const data = text.data();
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        void const* const found = std::memchr(data + pos, separator, text.size() - pos);
-        std::size_t const end =
-            found ? static_cast<std::size_t>(static_cast<char const*>(found) - data) : text.size();
-        std::string& piece = out.emplace_back(data + pos, end - pos);
-        if (!suffix.empty()) piece += suffix;
-        pos = end + 1;
+    out.reserve(out.size() +
+                static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
+    for (std::string_view const piece : pieces(text, separator)) {
+        std::string& kept = out.emplace_back(piece);
+        if (!suffix.empty()) kept += suffix;
     }
     return out;
 }
@@ -266,6 +261,26 @@ std::string to_upper_copy(std::string const& text) {
     return out;
 }
 
+void Pieces::iterator::next() {
+    if (rest_.empty()) {
+        done_ = true;
+        return;
+    }
+    // Most pieces are short: a few bytes are looked at in place before the
+    // rest is searched, so a text of one-byte pieces pays no call per piece.
+    constexpr std::size_t kInPlace = 16;
+    std::size_t const size = rest_.size();
+    std::size_t end = 0;
+    while (end < size && end < kInPlace && rest_[end] != separator_) ++end;
+    if (end == kInPlace && end < size) {
+        void const* const found = std::memchr(rest_.data() + end, separator_, size - end);
+        end =
+            found ? static_cast<std::size_t>(static_cast<char const*>(found) - rest_.data()) : size;
+    }
+    piece_ = rest_.substr(0, end);
+    rest_ = end < size ? rest_.substr(end + 1) : std::string_view();
+}
+
 std::vector<std::string> split(std::string const& text, char separator) {
     std::vector<std::string> out;
     return splitInto(text, separator, out, "");
@@ -398,12 +413,17 @@ std::string displayName(std::string const& name) {
 }
 
 std::string parseString(std::string const& text, std::string const& key, std::string const& stops) {
+    return std::string(parseView(text, key, stops));
+}
+
+std::string_view parseView(std::string_view text, std::string_view key, std::string_view stops) {
     return parseImpl(text, key, stops);
 }
 
 std::wstring parseWString(std::wstring const& text, std::wstring const& key,
                           std::wstring const& stops) {
-    return parseImpl(text, key, stops);
+    return std::wstring(
+        parseImpl(std::wstring_view(text), std::wstring_view(key), std::wstring_view(stops)));
 }
 
 std::wstring utf8ToUtf16(std::string const& text) {

@@ -4,6 +4,7 @@
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
+#include "app/text/TextViews.h"
 #include "app/text/Utils.h"
 #include "app/timer/ServerTime.h"
 #include "area/map/MapStrings.h"
@@ -191,15 +192,23 @@ void FarmPointObject::init() {
 void FarmPointObject::parseClientData(std::string const& text) {
     if (MapStrings::value(text, "type:") != "swf") return;
     std::string groups = MapStrings::trimmedValue(text, "src:");
-    for (std::string const& group : Utils::split(groups, '#')) parseSwfStr(group);
+    for (std::string_view const group : Utils::pieces(groups, '#')) parseSwfStr(group);
 }
 
-void FarmPointObject::parseSwfStr(std::string const& group) {
-    std::vector<std::string> const items = Utils::split(group, '/');
-    if (items.empty()) return;
-    int const id = MapStrings::toInt(items.front());
-    if (id <= 0) return;
-    for (std::size_t i = 1; i < items.size(); ++i) stateObjects_[items[i]] = id;
+void FarmPointObject::parseSwfStr(std::string_view group) {
+    // The id, then the states it shows; read in place, as a server's text
+    // may hold millions of them.
+    bool first = true;
+    int id = 0;
+    for (std::string_view const item : Utils::pieces(group, '/')) {
+        if (first) {
+            id = MapStrings::toInt(item);
+            if (id <= 0) return;
+            first = false;
+            continue;
+        }
+        stateObjects_[std::string(item)] = id;
+    }
 }
 
 void FarmPointObject::updateStatus() {

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class FarmPoint;
 
@@ -83,7 +84,7 @@ public:
     std::string prepareLabel(std::string label);
     // A seed's client data: {type:swf,src:id/state/state#id/state...}.
     void parseClientData(std::string const& text);
-    void parseSwfStr(std::string const& group);
+    void parseSwfStr(std::string_view group);
 
     int getNeedsWater() const { return needsWater_; }
     std::map<std::string, int> const& getStateObjects() const { return stateObjects_; }

@@ -49,13 +49,27 @@ std::string decodeEntities(std::string const& text) {
     return decode(text);
 }
 
+namespace {
+
+// The tag name after the '{' at `at`, ended by a space; empty when none of
+// the chat's names stands there. The space is looked for first, so a brace
+// costs one short scan, not a comparison per name.
+std::string_view tagNameAt(std::string_view markup, std::size_t at) {
+    constexpr std::size_t kLongest = 12; // "privateusers"
+    std::string_view const after = markup.substr(at + 1, kLongest + 1);
+    std::size_t const space = after.find(' ');
+    if (space == std::string_view::npos) return {};
+    std::string_view const name = after.substr(0, space);
+    for (std::string_view const known : kTagNames)
+        if (name == known) return known;
+    return {};
+}
+
+} // namespace
+
 bool readChatTag(std::string const& markup, std::size_t at, ChatTag& tag, std::size_t& end) {
     if (at >= markup.size() || markup[at] != '{') return false;
-    std::string_view found;
-    for (std::string_view const name : kTagNames)
-        if (markup.compare(at + 1, name.size(), name) == 0 &&
-            markup.size() > at + 1 + name.size() && markup[at + 1 + name.size()] == ' ')
-            found = name;
+    std::string_view const found = tagNameAt(markup, at);
     if (found.empty()) return false;
     std::size_t const first = at + 2 + found.size();
     std::size_t const close = markup.find('}', first);
@@ -64,13 +78,12 @@ bool readChatTag(std::string const& markup, std::size_t at, ChatTag& tag, std::s
     tag.args.clear();
     // Commas are looked for only up to the close: a search running on to the
     // end of the text would make a line of many tags cost its length squared.
-    std::string_view const inside(markup.data(), close);
-    for (std::size_t from = first;;) {
+    std::string_view const inside = std::string_view(markup).substr(first, close - first);
+    for (std::size_t from = 0;;) {
         std::size_t const comma = inside.find(',', from);
-        std::size_t const stop = comma < close ? comma : close;
-        tag.args.push_back(decode(std::string_view(markup).substr(from, stop - from)));
-        if (stop == close) break;
-        from = stop + 1;
+        tag.args.push_back(decode(inside.substr(from, comma - from)));
+        if (comma == std::string_view::npos) break;
+        from = comma + 1;
     }
     end = close + 1;
     return true;
@@ -78,18 +91,18 @@ bool readChatTag(std::string const& markup, std::size_t at, ChatTag& tag, std::s
 
 std::vector<ChatTag> chatTags(std::string const& markup) {
     std::vector<ChatTag> tags;
-    ChatTag tag;
     // Past the last '}' no tag can close: stop there, so a text of many
     // unclosed openings is read once, not once per opening.
     std::size_t const lastClose = markup.rfind('}');
     if (lastClose == std::string::npos) return tags;
     for (std::size_t i = markup.find('{'); i < lastClose; i = markup.find('{', i)) {
         std::size_t end = 0;
+        // Read into the list's own next tag: no tag is made and moved.
+        ChatTag& tag = tags.emplace_back();
         if (readChatTag(markup, i, tag, end)) {
-            tags.push_back(std::move(tag));
-            tag = ChatTag();
             i = end;
         } else {
+            tags.pop_back();
             ++i;
         }
     }

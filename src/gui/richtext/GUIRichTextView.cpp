@@ -6,6 +6,7 @@
 #include "app/text/Format.h"
 #include "app/text/HtmlColor.h"
 #include "app/text/Markup.h"
+#include "app/text/TextViews.h"
 #include "app/text/Translate.h"
 #include "app/text/Utils.h"
 #include "gui/controls/GUILabel.h"
@@ -22,20 +23,21 @@ namespace {
 // so a title holding its own tag ends.
 constexpr int kMaxDepth = 8;
 
-bool startsWith(std::string const& text, std::string_view prefix, std::size_t at = 0) {
-    return text.compare(at, prefix.size(), prefix) == 0;
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
 }
 
 // The host of "http://host/...", "https://host?..." or a bare "host/...",
 // lower-cased; empty for a text that is only a scheme.
-std::string hostOf(std::string const& address) {
+std::string hostOf(std::string_view address) {
     std::size_t from = 0;
     if (startsWith(address, "http://"))
         from = 7;
     else if (startsWith(address, "https://"))
         from = 8;
-    std::size_t const end = address.find_first_of("/?#", from);
-    return Utils::strlwr(address.substr(from, end == std::string::npos ? end : end - from));
+    std::size_t const end = address.find_first_of("/?#", std::min(from, address.size()));
+    return Utils::strlwr(
+        std::string(address.substr(from, end == std::string_view::npos ? end : end - from)));
 }
 
 } // namespace
@@ -249,7 +251,7 @@ bool GUIRichTextView::isInternalLink(std::string const& block) {
     Utils::trim(site);
     std::string const siteHost = hostOf(site);
     if (siteHost.empty() || !Morvik::Shard::isGameHost(siteHost)) return false;
-    for (std::string const& word : Utils::split(block, ' '))
+    for (std::string_view const word : Utils::pieces(block, ' '))
         if ((startsWith(word, "http://") || startsWith(word, "https://")) &&
             hostOf(word) == siteHost)
             return true;

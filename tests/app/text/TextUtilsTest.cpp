@@ -1,3 +1,4 @@
+#include "app/text/TextViews.h"
 #include "app/text/Utils.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +133,20 @@ TEST(TextUtilsTest, SplitKeepsInnerEmptyPiecesButNoTrailingOne) {
         {"a,,b,", {"a", "", "b"}}, {"", {}},    {"abc", {"abc"}},
         {",a", {"", "a"}},         {",", {""}}, {"a,b,,", {"a", "b", ""}},
     };
-    for (auto const& c : cases) EXPECT_EQ(Utils::split(c.text, ','), c.pieces) << c.text;
+    for (auto const& c : cases) {
+        EXPECT_EQ(Utils::split(c.text, ','), c.pieces) << c.text;
+        // The same pieces as views of the text, one at a time.
+        std::vector<std::string> viewed;
+        for (std::string_view const piece : Utils::pieces(c.text, ',')) viewed.emplace_back(piece);
+        EXPECT_EQ(viewed, c.pieces) << c.text;
+    }
+    // Pieces longer than the bytes looked at in place, each a view of the text.
+    std::string const longer(40, 'x');
+    std::string const text = longer + "/y/" + longer + "/" + std::string(16, 'z');
+    std::vector<std::string_view> viewed;
+    for (std::string_view const piece : Utils::pieces(text, '/')) viewed.push_back(piece);
+    EXPECT_EQ(viewed, (std::vector<std::string_view>{longer, "y", longer, std::string(16, 'z')}));
+    EXPECT_EQ(viewed[1].data(), text.data() + 41);
 
     std::vector<std::string> out{"x"};
     EXPECT_EQ(&Utils::split("a;b", ';', out), &out);
@@ -242,6 +256,7 @@ TEST(TextUtilsTest, ParseStringValueAfterKey) {
     for (auto const& c : cases) {
         EXPECT_EQ(Utils::parseString(c.text, c.key, c.stops), c.value)
             << c.text << " key " << c.key;
+        EXPECT_EQ(Utils::parseView(c.text, c.key, c.stops), c.value) << c.text << " key " << c.key;
     }
     EXPECT_EQ(Utils::parseWString(L"{имя:[(Ёж,Ли)],x:1}", L"имя:", L",{}"), L"Ёж,Ли");
     EXPECT_EQ(Utils::parseWString(L"{x:5,y:7}", L"y:", L",}"), L"7");

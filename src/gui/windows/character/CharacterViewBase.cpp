@@ -196,8 +196,9 @@ void CharacterViewBase::updateSlots() {
             leftHandCell_->setIsVisible(false);
             rightHandCell_->setIsVisible(false);
         }
+        auto const slot = item.getSlot();
         auto it = std::find_if(cells_.begin(), cells_.end(),
-                               [&](auto const& cell) { return cell->getMask() == item.getSlot(); });
+                               [&](auto const& cell) { return cell->getMask() == slot; });
         if (it == cells_.end()) continue;
         HeroSlotCell& cell = **it;
         cell.setItem(item, 1, 0);

@@ -1,5 +1,6 @@
 #include "gui/windows/chat/GUITabSettingsPanel.h"
 
+#include "amf/AmfMap.h"
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
 #include "app/text/HtmlColor.h"

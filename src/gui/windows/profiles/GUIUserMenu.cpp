@@ -4,6 +4,7 @@
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
 #include "app/text/Translate.h"
+#include "app/text/Utils.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUISprite.h"
@@ -91,9 +92,14 @@ void GUIUserMenu::calcMaxSize() {
     float const H = float(screen->getGuiHeight());
     float const cy = (low.y + high.y) / 2;
     float const d = cy > float(int(H) / 2) ? H - cy : cy;
-    int const space = std::max({int(low.y), int(2 * d), int(H - high.y)});
+    // A widget or screen of no size gives places that are not numbers; they
+    // count as no room, so no row is shown rather than an undefined count.
+    using Utils::toIntClamped;
+    int const space =
+        std::max({toIntClamped(low.y), toIntClamped(2 * d), toIntClamped(H - high.y)});
     int const titleHeight = title_ ? title_->getHeight() : 0;
-    visibleRows_ = int((float(space) - 3 * XY(20) - float(titleHeight)) / XY(140));
+    visibleRows_ =
+        std::max(0, toIntClamped((float(space) - 3 * XY(20) - float(titleHeight)) / XY(140)));
 }
 
 void GUIUserMenu::setButtons(std::map<int, GUIChatUserExtension::Item> const& buttons) {
