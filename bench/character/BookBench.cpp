@@ -9,13 +9,7 @@
 #include "gui/windows/character/BookTrendPageItem.h"
 #include "gui/windows/character/BookWindow.h"
 #include "messages/records/ItemTplRecords.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Scene.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "platform/render/TextureCache.h"
-#include "platform/text/BitmapFont.h"
-#include "support/BenchFont.h"
-#include "support/BenchView.h"
+#include "support/BenchScene.h"
 #include "templates/ProgressionTemplates.h"
 #include "templates/SpellTemplates.h"
 #include "user/UserVO.h"
@@ -25,36 +19,24 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr int kSchools = 12;
 constexpr int kChains = 8;
 
-core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> keyed) {
-    core::Amf value;
-    for (auto const& [key, member] : keyed) value[key] = member;
-    return value;
-}
+using bench_support::object;
 
 // School s (1 to 12, class 1 for the odd ones, 2 for the even ones), chain
 // c: spells 1000·s + 10·c (learnt) and + 1 (next, two costs).
-struct Bench {
-    std::filesystem::path package =
-        std::filesystem::temp_directory_path() / ("morvik_bench_book_" + std::to_string(getpid()));
-    std::shared_ptr<engine::Scene> scene;
-    bool ok = false;
-
-    Bench() {
-        if (!bench_support::startBenchView(1136, 704)) return;
-        ok = bench_support::writeBenchFont(
-            package, {{' ', '~'}, {0x401, 0x451}},
-            {"normal.fnt", "normal_bold.fnt", "large.fnt", "large_bold.fnt", "small_gradient.fnt"});
-        scene = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene);
+struct Bench : bench_support::BenchScene {
+    Bench()
+        : BenchScene("book", 1136, 704, {{' ', '~'}, {0x401, 0x451}},
+                     {"normal.fnt", "normal_bold.fnt", "large.fnt", "large_bold.fnt",
+                      "small_gradient.fnt"}) {
+        if (!ok) return;
         World& world = World::sharedInstance();
         core::Amf schools, spells, tpls;
         std::vector<int> learnt;
@@ -107,12 +89,6 @@ struct Bench {
         world.setSpells({});
         world.setItemTpls({});
         world.setSpellRanks({});
-        engine::Director::shared().end();
-        engine::BitmapFont::purgeCache();
-        engine::SpriteFrameCache::shared().removeSpriteFrames();
-        engine::TextureCache::shared().removeAllTextures();
-        std::error_code ignored;
-        std::filesystem::remove_all(package, ignored);
     }
 };
 

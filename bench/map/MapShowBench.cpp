@@ -8,15 +8,9 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/windows/map/GUIMap.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Scene.h"
 #include "platform/render/RasterImage.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "platform/render/TextureCache.h"
-#include "platform/text/BitmapFont.h"
 #include "resources/cache/Image.h"
-#include "support/BenchFont.h"
-#include "support/BenchView.h"
+#include "support/BenchScene.h"
 #include "templates/AreaTemplates.h"
 #include "templates/MapTemplates.h"
 #include "templates/Settings.h"
@@ -26,10 +20,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -38,28 +30,15 @@ constexpr int kAreas = 400;
 constexpr int kLabels = 800;
 constexpr char const* kPicture = "static/data/gui/map/bench_land.png";
 
-core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> keyed) {
-    core::Amf value;
-    for (auto const& [key, member] : keyed) value[key] = member;
-    return value;
-}
+using bench_support::object;
 
-struct Bench {
-    std::filesystem::path package =
-        std::filesystem::temp_directory_path() / ("morvik_bench_map_" + std::to_string(getpid()));
-    std::shared_ptr<engine::Scene> scene;
-    bool ok = false;
-
-    Bench() {
-        if (!bench_support::startBenchView(1600, 1000)) return;
-        ok = bench_support::writeBenchFont(
-            package, {{'0', '9'}, {'A', 'Z'}},
-            {"normal.fnt", "small_gradient.fnt", "huge_bold.fnt", "normal_bold.fnt"});
-        scene = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene);
+struct Bench : bench_support::BenchScene {
+    Bench()
+        : BenchScene("map", 1600, 1000, {{'0', '9'}, {'A', 'Z'}},
+                     {"normal.fnt", "small_gradient.fnt", "huge_bold.fnt", "normal_bold.fnt"}) {
+        if (!ok) return;
         engine::RasterImage image;
-        ok = ok &&
-             image.initWithPixels(2000, 1000, 4, std::vector<std::uint8_t>(2000 * 1000 * 4, 90)) &&
+        ok = image.initWithPixels(2000, 1000, 4, std::vector<std::uint8_t>(2000 * 1000 * 4, 90)) &&
              Image::createTextureFromImage(std::make_shared<engine::RasterImage>(image), kPicture);
         fillWorld();
     }
@@ -68,12 +47,6 @@ struct Bench {
         world.setMaps({});
         world.setAreas({});
         world.setSettings(Settings());
-        engine::Director::shared().end();
-        engine::BitmapFont::purgeCache();
-        engine::SpriteFrameCache::shared().removeSpriteFrames();
-        engine::TextureCache::shared().removeAllTextures();
-        std::error_code ignored;
-        std::filesystem::remove_all(package, ignored);
     }
 
     // One public land map; 400 areas spread over its picture, the player

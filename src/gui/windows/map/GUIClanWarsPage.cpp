@@ -2,14 +2,13 @@
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
-#include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/core/Defaults.h"
-#include "gui/core/Tileset.h"
 #include "gui/windows/chat/GUIChatUser.h"
+#include "gui/windows/map/MapSidePage.h"
 #include "messages/BaseUser.h"
 #include "messages/records/ClanRecords.h"
 #include "messages/records/FarmRecords.h"
@@ -30,14 +29,8 @@ constexpr Evt cwPointAttacked = static_cast<Evt>(143);
 constexpr Evt cwClanInfo = static_cast<Evt>(180);
 constexpr Evt cwReset = static_cast<Evt>(297);
 
-int cwXy(float length) {
-    return int(XY(length));
-}
-
-void cwSetPanel(GUIWidget& widget) {
-    if (auto skin = Tileset::tilesetWithPattern(0, "static/data/gui/panels/panel10", 8))
-        widget.addTileset(skin);
-}
+using MapSidePage::setPanel;
+using MapSidePage::xy;
 
 } // namespace
 
@@ -56,19 +49,19 @@ GUIClanWarsItem::~GUIClanWarsItem() = default;
 
 void GUIClanWarsItem::init_construct() {
     GUIFrame::init_construct();
-    setWidth(cwXy(520 - 20));
+    setWidth(xy(520 - 20));
     setIsTransparent(true);
-    setClientMargin(cwXy(20), cwXy(10), cwXy(20), cwXy(10));
+    setClientMargin(xy(20), xy(10), xy(20), xy(10));
     setIsAutoHeight(true);
-    setLayout(LayoutColumn, cwXy(10));
+    setLayout(LayoutColumn, xy(10));
     setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-    cwSetPanel(*this);
+    setPanel(*this);
     int const width = getClientWidth();
     auto headline = GUILabel::labelWithString(
         Morvik::translate(isOwnSide_ ? "Ваш клан атакует точку!" : "Ваши работники атакованы!"),
         cwFont, width, 1, false);
     headline->setColor(Gui::Default::Color(isOwnSide_ ? "green" : "brown"));
-    headline->setLineSpace(cwXy(-8));
+    headline->setLineSpace(xy(-8));
     auto row = GUIFrame::frameAuto();
     row->setLayout(LayoutRow, 0);
     row->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
@@ -143,17 +136,10 @@ void GUIClanWarsPage::init_construct() {
     setLayout(LayoutColumn, 0);
     setLayoutAnchor(AnchorLeft | AnchorTop);
     setWidthAndHeight(int(size_.width), int(size_.height));
-    auto holder = GUIFrame::frameAuto();
-    holder->setLayout(LayoutColumn, 0);
-    holder->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-    itemsList_ = GUIListPanel::listPanel(false, false);
-    itemsList_->setListMargin(0, cwXy(10), 0, cwXy(10));
-    itemsList_->setWidthAndHeight(getClientWidth(), getClientHeight());
-    holder->addWidget(itemsList_);
-    addWidget(holder);
+    itemsList_ = MapSidePage::addList(*this);
     for (Evt evt : {cwClanInfo, cwPointAttacked, cwPointChanged, cwReset})
         Model::sharedInstance()->addEventListener(evt, this);
-    cwSetPanel(*this);
+    setPanel(*this);
     fillList();
 }
 

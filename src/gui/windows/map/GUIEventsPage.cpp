@@ -1,15 +1,14 @@
 #include "gui/windows/map/GUIEventsPage.h"
 
-#include "app/platform/XY.h"
 #include "app/text/Format.h"
 #include "app/text/Translate.h"
 #include "app/text/Utils.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/core/Defaults.h"
-#include "gui/core/Tileset.h"
 #include "gui/toolkit/DefaultButtons.h"
 #include "gui/windows/WindowsScreenPort.h"
+#include "gui/windows/map/MapSidePage.h"
 #include "messages/records/QueueRecords.h"
 #include "messages/records/UserInfoParts.h"
 #include "network/commands/GameCommands.h"
@@ -19,17 +18,8 @@
 namespace {
 
 constexpr char const* evFont = "static/data/font/normal.fnt";
-constexpr char const* evPanel = "static/data/gui/panels/panel10";
-constexpr char const* evChosenPanel = "static/data/gui/panels/panel11";
-
-int evXy(float length) {
-    return int(XY(length));
-}
-
-void evSetPanel(GUIWidget& widget, char const* pattern) {
-    widget.removeTileset(0);
-    if (auto skin = Tileset::tilesetWithPattern(0, pattern, 8)) widget.addTileset(skin);
-}
+using MapSidePage::setPanel;
+using MapSidePage::xy;
 
 } // namespace
 
@@ -48,10 +38,10 @@ GUIEventFrame::~GUIEventFrame() = default;
 
 void GUIEventFrame::init_construct() {
     GUIFrame::init_construct();
-    setWidth(evXy(520 - 20));
+    setWidth(xy(520 - 20));
     setIsTransparent(true);
     setIsSelected(false);
-    setClientMargin(evXy(20), evXy(10), evXy(20), evXy(10));
+    setClientMargin(xy(20), xy(10), xy(20), xy(10));
     auto button = Gui::Default::Button::createThinButtonFrameH44(Morvik::translate("Подробнее"));
     button->setDelegate(this, 0);
     detailsButton_ = button;
@@ -70,7 +60,7 @@ void GUIEventFrame::init_construct() {
     texts->addWidget(levelsLabel_, 0, texts->getWidgetCount());
     texts->addWidget(eventTitleLabel_, 0, texts->getWidgetCount());
     setIsAutoHeight(true);
-    setLayout(LayoutColumn, evXy(20));
+    setLayout(LayoutColumn, xy(20));
     setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     addWidget(detailsButton_, 0, getWidgetCount());
     addWidget(texts, 0, getWidgetCount());
@@ -101,7 +91,7 @@ void GUIEventFrame::setData(CalendarItem const& item) {
 
 void GUIEventFrame::setIsSelected(bool selected) {
     isSelected_ = selected;
-    evSetPanel(*this, selected ? evChosenPanel : evPanel);
+    setPanel(*this, selected ? MapSidePage::kChosenPanel : MapSidePage::kPanel);
 }
 
 std::string GUIEventFrame::getLevelsString(EventGroup const& group) {
@@ -148,18 +138,11 @@ GUIEventsPage::~GUIEventsPage() = default;
 
 void GUIEventsPage::init_construct() {
     GUIPropertyPage::init_construct();
-    setLayout(LayoutColumn, evXy(20));
+    setLayout(LayoutColumn, xy(20));
     setLayoutAnchor(AnchorLeft | AnchorRight);
     setWidthAndHeight(int(size_.width), int(size_.height));
-    auto holder = GUIFrame::frameAuto();
-    holder->setLayout(LayoutColumn, 0);
-    holder->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-    itemsList_ = GUIListPanel::listPanel(false, false);
-    itemsList_->setListMargin(0, evXy(10), 0, evXy(10));
-    itemsList_->setWidthAndHeight(getClientWidth(), getClientHeight());
-    holder->addWidget(itemsList_);
-    addWidget(holder);
-    evSetPanel(*this, evPanel);
+    itemsList_ = MapSidePage::addList(*this);
+    setPanel(*this);
 }
 
 void GUIEventsPage::refreshHeight(int height) {

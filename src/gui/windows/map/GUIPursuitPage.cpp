@@ -2,7 +2,6 @@
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
-#include "app/platform/XY.h"
 #include "app/text/Format.h"
 #include "app/text/Translate.h"
 #include "app/text/Utils.h"
@@ -10,7 +9,6 @@
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUISpriteButton.h"
 #include "gui/core/Defaults.h"
-#include "gui/core/Tileset.h"
 #include "gui/toolkit/DefaultButtons.h"
 #include "gui/toolkit/GUICell.h"
 #include "gui/toolkit/GUIPopup.h"
@@ -18,6 +16,7 @@
 #include "gui/windows/chat/GUIChatUser.h"
 #include "gui/windows/inventory/GUIItemCell.h"
 #include "gui/windows/map/GUIMap.h"
+#include "gui/windows/map/MapSidePage.h"
 #include "gui/windows/profiles/GUIUserMenu.h"
 #include "messages/records/ItemTplRecords.h"
 #include "network/commands/GameCommands.h"
@@ -43,15 +42,10 @@ constexpr Evt puItemRemoved = static_cast<Evt>(145);
 constexpr Evt puTrackingChanged = static_cast<Evt>(221);
 constexpr Evt puTrackingFinished = static_cast<Evt>(222);
 
-int puXy(float length) {
-    return int(XY(length));
-}
+using MapSidePage::xy;
 
 void puSetPanel(GUIWidget& widget, bool selected) {
-    widget.removeTileset(0);
-    if (auto skin = Tileset::tilesetWithPattern(
-            0, selected ? "static/data/gui/panels/panel11" : "static/data/gui/panels/panel10", 8))
-        widget.addTileset(skin);
+    MapSidePage::setPanel(widget, selected ? MapSidePage::kChosenPanel : MapSidePage::kPanel);
 }
 
 std::shared_ptr<GUILabel> puLabel(std::string const& text, int width, char const* color) {
@@ -78,40 +72,40 @@ GUIPursuitItem::~GUIPursuitItem() = default;
 
 void GUIPursuitItem::init_construct() {
     GUIFrame::init_construct();
-    setWidth(puXy(520 - 20));
+    setWidth(xy(520 - 20));
     setIsTransparent(true);
     setIsSelected(false);
     if (itemKind_ == MarkerItem) {
         buildAsMarkerItem_();
         return;
     }
-    int const margin = puXy(10);
+    int const margin = xy(10);
     setClientMargin(margin, margin, margin, margin);
     setIsAutoHeight(true);
-    setLayout(LayoutColumn, puXy(10));
+    setLayout(LayoutColumn, xy(10));
     setLayoutAnchor(AnchorLeft | AnchorCenterY);
     refreshAsUserItem(tracking_);
 }
 
 void GUIPursuitItem::buildAsMarkerItem_() {
-    setClientMargin(puXy(10), puXy(10), puXy(20), puXy(10));
+    setClientMargin(xy(10), xy(10), xy(20), xy(10));
     auto cell = GUIItemCell::itemCell("static/data/gui/userInfo/cellSmall.png", "bag",
                                       GUICell::defaultOverlayImageFileName());
     cell->setItem(item_, 1, 0);
-    int const width = getClientWidth() - cell->getWidth() - puXy(60);
+    int const width = getClientWidth() - cell->getWidth() - xy(60);
     timeLabel_ = puLabel(countdownText(), width, "dark");
     ItemTpl const* tpl = item_.getArticle();
     auto name = puLabel(tpl ? tpl->get<"title">() : std::string(), width, "dark");
     detailsButton_ = Gui::Default::Button::createThinButtonFrameH44(Morvik::translate("Подробнее"));
     detailsButton_->setDelegate(this, 0);
     auto texts = GUIFrame::frameAuto();
-    texts->setLayout(LayoutColumn, puXy(10));
+    texts->setLayout(LayoutColumn, xy(10));
     texts->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     texts->addWidget(detailsButton_, 0, texts->getWidgetCount());
     texts->addWidget(timeLabel_, 0, texts->getWidgetCount());
     texts->addWidget(name, 0, texts->getWidgetCount());
     setIsAutoHeight(true);
-    setLayout(LayoutRow, puXy(20));
+    setLayout(LayoutRow, xy(20));
     setLayoutAnchor(AnchorLeft | AnchorCenterY);
     addWidget(cell, 0, getWidgetCount());
     addWidget(texts, 0, getWidgetCount());
@@ -120,7 +114,7 @@ void GUIPursuitItem::buildAsMarkerItem_() {
 void GUIPursuitItem::refreshAsUserItem(UserTracking const& tracking) {
     removeAllWidgets(false);
     tracking_ = tracking;
-    int const width = getClientWidth() - puXy(20);
+    int const width = getClientWidth() - xy(20);
     timeLabel_ = puLabel(countdownText(), width, "dark");
     if (tracking_.get<"online">()) {
         // An area the templates lack shows no place rather than failing.
@@ -206,14 +200,7 @@ void GUIPursuitPage::init_construct() {
     setLayout(LayoutColumn, 0);
     setLayoutAnchor(AnchorLeft | AnchorTop);
     setWidthAndHeight(int(size_.width), int(size_.height));
-    auto holder = GUIFrame::frameAuto();
-    holder->setLayout(LayoutColumn, 0);
-    holder->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-    itemsList_ = GUIListPanel::listPanel(false, false);
-    itemsList_->setListMargin(0, puXy(10), 0, puXy(10));
-    itemsList_->setWidthAndHeight(getClientWidth(), getClientHeight());
-    holder->addWidget(itemsList_);
-    addWidget(holder);
+    itemsList_ = MapSidePage::addList(*this);
     puSetPanel(*this, false);
     for (Evt evt :
          {puItemsRefreshed, puItemChanged, puItemRemoved, puTrackingChanged, puTrackingFinished})
