@@ -91,6 +91,7 @@ public:
 
     bool SetMovieClip(std::string const& name, bool force, bool instantiate);
     bool SetObject(std::string const& name);
+    // "" keeps the shown object itself (false when nothing is shown).
     bool SetSubObject(std::string const& name, bool instantiate);
     bool SetSpriteInstanceObject(swf::SpriteInstance* sprite, std::string const& name,
                                  bool instantiate);
@@ -183,6 +184,9 @@ public:
     engine::Size GetSize() const { return m_animation->GetSize(); }
     int GetState() const { return m_state; }
     bool GetLoop() const { return m_loop; }
+    // A player that does not loop plays its clip once and holds the last
+    // frame; its animation then reports IsFinished.
+    void SetLoop(bool loop) { m_loop = loop; }
     std::string const& GetLabel() const { return m_label; }
     std::string const& GetObjectName() const { return m_objectName; }
     std::string const& getObjectName() const { return m_objectName; }

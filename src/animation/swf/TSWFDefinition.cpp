@@ -187,6 +187,12 @@ bool TSWFAnimation::SetObject(std::string const& name) {
 }
 
 bool TSWFAnimation::SetSubObject(std::string const& name, bool instantiate) {
+    // "" is the shown object itself: it stays, with its placement.
+    if (name.empty()) {
+        if (!m_object || !m_root) return false;
+        if (instantiate) m_root->getMovieDefinition()->instantiateRegisteredClass(m_object.get());
+        return true;
+    }
     swf::SpriteInstance* sprite = objectSprite();
     return sprite && SetSpriteInstanceObject(sprite, name, instantiate);
 }

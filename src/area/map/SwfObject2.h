@@ -90,6 +90,8 @@ public:
 
 protected:
     void takeDownSelector_();
+
+public:
     // Puts a touch shape's player into its alpha-test holder, which then
     // draws its mask: the player where the body stands, its clip drawn
     // around the view's origin, and the holder at the clip's top left
@@ -99,6 +101,7 @@ protected:
     static void placeInHolder(AlphaTestNode& holder, std::shared_ptr<engine::Node> const& player,
                               engine::Point origin, engine::Size size);
 
+protected:
     std::shared_ptr<TSWFPlayer> body_;
     std::shared_ptr<TSWFPlayer> selector_;
     int areaObjectId_ = 0;
