@@ -208,6 +208,27 @@ TEST_F(AreaSeaFightTest, ATappedTargetRaisesItsIdAndPlaceWithinThirtyUnits) {
     EXPECT_FALSE(tap(centre)) << "a disabled target is passed over";
 }
 
+TEST_F(AreaSeaFightTest, OnlyTargetsAndShieldButtonsInAFrameRaiseEvents) {
+    struct Case {
+        ButtonType type;
+        bool inFrame;
+        int evt; // 0: none
+    } const cases[] = {{ButtonType::Target, true, 267},
+                       {ButtonType::Shield, true, 266},
+                       {ButtonType::Wheel, true, 0},
+                       {ButtonType::Target, false, 0}};
+    for (Case const& c : cases) {
+        auto button = ButtonSeaFightObject::buttonSeaFightObject(
+            c.type, c.inFrame ? sea.get() : nullptr, battle, 3, "Loc.bg_bottom.target_3", false,
+            {0, 0});
+        engine::Point const centre = button->getSelectable()->getSelectorCenter();
+        EXPECT_TRUE(button->selectObject(centre));
+        std::vector<int> const heardCodes = heard->drain();
+        EXPECT_EQ(heardCodes, c.evt ? std::vector<int>{c.evt} : std::vector<int>{}) << c.evt;
+        if (c.evt == 266) EXPECT_EQ(getEventData<int>(*heard->payloadOf(266), "shieldId", 0), 3);
+    }
+}
+
 TEST_F(AreaSeaFightTest, AHoleIsPickedOnItsSelectorButNeverWhenDamp) {
     sea->setDefinition(battle);
     auto hole = std::static_pointer_cast<HoleObject>(sea->getPlayerHole(1));
@@ -345,6 +366,9 @@ TEST_F(AreaSeaFightTest, TheWheelTurnsOnceAndHidesWhenTheTurnEnds) {
     EXPECT_FALSE(wheel->getMarker()->getIsVisible());
     EXPECT_FALSE(tap(wheelPicture));
     EXPECT_TRUE(control->getIsVisible()) << "a touch on the wheel picture keeps it open";
+    // The 60 × 20 wheel is tested by its mask, not by a circle of 30.
+    EXPECT_TRUE(control->isIntersectWheel({left + 59, top - 1}));
+    EXPECT_FALSE(control->isIntersectWheel({left + 30, top - 25}));
     EXPECT_FALSE(tap(elsewhere));
     EXPECT_FALSE(control->getIsVisible());
     EXPECT_TRUE(wheel->getMarker()->getIsVisible()) << "shown again: the wheel is enabled";
