@@ -4,6 +4,7 @@
 #include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "gui/controls/GUIFrameButton.h"
+#include "gui/controls/GUILabel.h"
 #include "gui/controls/GUITextEdit.h"
 #include "gui/controls/TextDecoration.h"
 #include "gui/core/Defaults.h"
@@ -22,6 +23,23 @@ std::shared_ptr<GUITextEdit> makeNameEdit(int width, std::string const& text) {
     if (skin) edit->addTileset(skin);
     edit->setString(text);
     return edit;
+}
+
+std::shared_ptr<GUIFrame> makeNameFrame(int width) {
+    int const margin = int(XY(16));
+    auto frame = GUIFrame::frame(width, 0);
+    frame->setIsAutoHeight(true);
+    frame->setLayout(GUIFrame::LayoutColumn, int(XY(12)));
+    frame->setLayoutAnchor(AnchorLeft | AnchorCenterY);
+    frame->setClientMargin(margin, margin, margin, margin);
+    return frame;
+}
+
+std::shared_ptr<GUILabel> makeNamePrompt(std::string const& text) {
+    auto label =
+        GUILabel::labelWithString(text + ":", "static/data/font/normal_bold.fnt", 0, 0, false);
+    label->setColor(Gui::Default::Color("title"));
+    return label;
 }
 
 RenameButtons makeRenameButtons(int width, int margin, GUIWidget* delegate) {

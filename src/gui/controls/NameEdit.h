@@ -7,8 +7,16 @@
 
 class GUIFrame;
 class GUIFrameButton;
+class GUILabel;
 class GUITextEdit;
 class GUIWidget;
+
+// The frame of a rename window's prompt and field: `width` wide, growing
+// with its column (XY(12) apart), XY(16) inside every edge.
+std::shared_ptr<GUIFrame> makeNameFrame(int width);
+// The prompt above the field: the text and ":" in the normal bold font, in
+// the "title" colour.
+std::shared_ptr<GUILabel> makeNamePrompt(std::string const& text);
 
 // The one-line name field: the small edit-field skin, as high as the skin,
 // the large bold font in the "title" colour, holding `text`.

@@ -191,6 +191,9 @@ public:
     void showPresetRenameWindow(int presetId, std::string const& place) override {
         if (auto gui = gui_.lock()) gui->showPresetRenameWindow(presetId, place);
     }
+    void checkMinLevelForDailyBonus() override {
+        if (auto gui = gui_.lock()) gui->checkMinLevelForDailyBonus();
+    }
 
     // ---- The world map ----
     void openMapTeleportPopup(int areaId, BaseUser const& user,

@@ -141,6 +141,9 @@ public:
     // The preset rename window for that preset of that place (closed first
     // when open).
     virtual void showPresetRenameWindow(int /*presetId*/, std::string const& /*place*/) {}
+    // The daily bonus window when the player's level is the settings'
+    // "minDailyBonusLevel".
+    virtual void checkMinLevelForDailyBonus() {}
 
     // ---- The world map ----
     // The teleport dialog for travel to the area (towards `user` when a

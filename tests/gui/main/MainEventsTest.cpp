@@ -82,12 +82,9 @@ TEST_F(MainEventsTest, EachCodeGivesItsCalls) {
         Window window;
         Calls calls;
     };
-    Window const rank = [&]() -> Gui::Windows::CallRecord& { return *s.rankUp; };
     Window const tasks = [&]() -> Gui::Windows::CallRecord& { return *s.taskList; };
     Window const party = [&]() -> Gui::Windows::CallRecord& { return *s.partyLootDialog; };
     Case const cases[] = {
-        {109, {{"rank", 3}, {"rankUp", false}}, rank, {}},
-        {109, {{"rank", 3}, {"rankUp", true}}, rank, {"onUserHonorRank(3)"}},
         {118, {{"taskId", 5}}, tasks, {"refreshQuest(5)"}},
         {131, {{"itemId", std::string("i9")}}, party, {"onPartyBagItemDrop(\"i9\")"}},
         {127, {}, party, {"onPartyBagInfo()"}},

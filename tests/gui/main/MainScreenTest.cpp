@@ -158,17 +158,17 @@ TEST_F(MainScreenTest, ABattleClosesEveryWindowAndItsEndKeepsTheDelayedOnes) {
     makeGui();
     gui->setState(MainGUI::StateNormal);
     MainGUI::Slots& s = slots();
-    s.levelUp->open();
+    s.bonusInfoWindow0->open();
     s.store->open();
     gui->setState(MainGUI::StateFight);
-    EXPECT_FALSE(s.levelUp->isOpen()) << "closed for the battle";
+    EXPECT_FALSE(s.bonusInfoWindow0->isOpen()) << "closed for the battle";
     EXPECT_TRUE(s.topPanel->getFightMode());
-    s.levelUp->open();
+    s.bonusInfoWindow0->open();
     s.store->open();
-    EXPECT_FALSE(s.levelUp->isOpen()) << "waits for the end of the battle";
+    EXPECT_FALSE(s.bonusInfoWindow0->isOpen()) << "waits for the end of the battle";
     gui->setState(MainGUI::StateNormal);
     drain();
-    EXPECT_TRUE(s.levelUp->isOpen()) << "waits to open after the battle";
+    EXPECT_TRUE(s.bonusInfoWindow0->isOpen()) << "waits to open after the battle";
     EXPECT_FALSE(s.store->isOpen());
     // The chat the player left open is back at half the window.
     EXPECT_TRUE(s.chatPanel->isOpen());

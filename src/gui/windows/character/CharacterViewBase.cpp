@@ -105,21 +105,23 @@ void CharacterViewBase::onHeroCreated() {
     if (model_) model_->setPosition(engine::Point{float(getWidth()) / 2, 60 * scale_});
 }
 
-void CharacterViewBase::clientUpdate(float dt) {
-    if (model_) {
-        switch (model_->getLoadState()) {
-        case BattleSprite::Loaded:
-            gear_->setIsVisible(false);
-            if (model_->isAnimationEnded()) model_->playAnim(idleAction_, 0, 0);
-            break;
-        case BattleSprite::LoadFailed:
-            gear_->setIsVisible(false);
-            break;
-        default:
-            gear_->setIsVisible(true);
-            break;
-        }
+void driveIdleFigure(BattleSprite& figure, GUIWidget& gear, std::string const& action) {
+    switch (figure.getLoadState()) {
+    case BattleSprite::Loaded:
+        gear.setIsVisible(false);
+        if (figure.isAnimationEnded()) figure.playAnim(action, 0, 0);
+        break;
+    case BattleSprite::LoadFailed:
+        gear.setIsVisible(false);
+        break;
+    default:
+        gear.setIsVisible(true);
+        break;
     }
+}
+
+void CharacterViewBase::clientUpdate(float dt) {
+    if (model_) driveIdleFigure(*model_, *gear_, idleAction_);
     GUIFrame::clientUpdate(dt);
 }
 

@@ -23,6 +23,10 @@ class GUISimpleGear;
 class ItemData;
 class MagicEmitter;
 
+// A figure idling under its busy gear: the gear shows while the figure
+// loads; once it is loaded, `action` plays again each time it has ended.
+void driveIdleFigure(BattleSprite& figure, GUIWidget& gear, std::string const& action);
+
 class CharacterViewBase : public GUIFrame {
 public:
     // The view keeps the proportion 410 : 402 inside width × height pixels.

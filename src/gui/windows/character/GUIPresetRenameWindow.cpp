@@ -9,7 +9,6 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUITextEdit.h"
 #include "gui/controls/NameEdit.h"
-#include "gui/core/Defaults.h"
 #include "gui/windows/WindowsScreenPort.h"
 #include "messages/records/UserInfoParts.h"
 #include "user/UserVO.h"
@@ -47,16 +46,9 @@ void GUIPresetRenameWindow::setupWidgets() {
     auto const& presets = World::sharedInstance().user().getPresets();
     auto const found = presets.find(presetId_);
 
-    engine::Color3B const title = Gui::Default::Color("title");
     int const margin = int(XY(16));
-    inner_ = GUIFrame::frame(getClientWidth(), 0);
-    inner_->setIsAutoHeight(true);
-    inner_->setLayout(LayoutColumn, int(XY(12)));
-    inner_->setLayoutAnchor(AnchorLeft | AnchorCenterY);
-    inner_->setClientMargin(margin, margin, margin, margin);
-    nameLabel_ = GUILabel::labelWithString(Morvik::translate("Название комплекта") + ":",
-                                           "static/data/font/normal_bold.fnt", 0, 0, false);
-    nameLabel_->setColor(title);
+    inner_ = makeNameFrame(getClientWidth());
+    nameLabel_ = makeNamePrompt(Morvik::translate("Название комплекта"));
     // No length limit here (the edit page sets 40): the server judges the name.
     nameField_ =
         makeNameEdit(inner_->getClientWidth(),

@@ -1,20 +1,20 @@
-// Modules::Upgrade::Rank2::Window: the title rank-up window.
-// A placeholder until its feature is built: it keeps the calls made of it
-// (Gui::Windows::CallRecord) and does nothing else. GL thread.
+// Modules::Upgrade::Rank2::Window: the announcement of a new title (a
+// "ranks2" record): its big icon and title and the items it opens; every
+// title shares the one page of the "urls" record "ranks2". MainGUI calls
+// onUserRank2 on Evt 110 when "rank2Up" is true. GL thread only.
 #pragma once
 
-#include "gui/windows/Placeholder.h"
-
-#include <memory>
+#include "gui/windows/character/UpgradeWindowBase.h"
 
 namespace Modules::Upgrade::Rank2 {
 
-class Window : public Gui::Windows::PlaceholderWindow {
+class Window : public WindowBase {
 public:
-    Window() : PlaceholderWindow("upgradeWindow", "Modules::Upgrade::Rank2::Window", Plain) {
-        setDelaydOpenAfterFight(true);
-    }
-    void onUserRank2(int rank2) { record_("onUserRank2", rank2); }
+    Window();
+    // Builds the announcement and opens it; an unknown title, or no
+    // "ranks2" page record, announces nothing.
+    void onUserRank2(int rank2Id);
+    void onOpen() override;
 };
 
 } // namespace Modules::Upgrade::Rank2

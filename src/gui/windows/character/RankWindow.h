@@ -1,20 +1,18 @@
-// Modules::Upgrade::Rank::Window: the honour rank-up window.
-// A placeholder until its feature is built: it keeps the calls made of it
-// (Gui::Windows::CallRecord) and does nothing else. GL thread.
+// Modules::Upgrade::Rank::Window: the announcement of a new honour rank (a
+// "ranks" record): its big icon and title, its page ("infoUrl") and the
+// items it opens. MainGUI calls onUserHonorRank on Evt 109 when "rankUp" is
+// true. GL thread only.
 #pragma once
 
-#include "gui/windows/Placeholder.h"
-
-#include <memory>
+#include "gui/windows/character/UpgradeWindowBase.h"
 
 namespace Modules::Upgrade::Rank {
 
-class Window : public Gui::Windows::PlaceholderWindow {
+class Window : public WindowBase {
 public:
-    Window() : PlaceholderWindow("upgradeWindow", "Modules::Upgrade::Rank::Window", Plain) {
-        setDelaydOpenAfterFight(true);
-    }
-    void onUserHonorRank(int rank) { record_("onUserHonorRank", rank); }
+    Window();
+    // Builds the announcement and opens it; an unknown rank announces nothing.
+    void onUserHonorRank(int rankId);
 };
 
 } // namespace Modules::Upgrade::Rank
