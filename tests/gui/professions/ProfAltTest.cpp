@@ -5,9 +5,11 @@
 #include "gui/professions/ProfessionsTestSupport.h"
 
 #include "gui/controls/GUILazySprite.h"
+#include "gui/toolkit/hints/GUIValueAlts.h"
 #include "gui/windows/professions/GUIFarmSeedWindow.h"
 #include "gui/windows/professions/GUINetWindow.h"
 
+#include <list>
 #include <vector>
 
 namespace {
@@ -218,6 +220,14 @@ TEST_F(ProfAltTest, SeveralPointsShareOneContainer) {
     auto ten = GUIFrame::frame();
     GUIProfAlt::createAltFrame(ten.get(), ids);
     EXPECT_EQ(ten->getWidgetCount(), 10) << "ten points: the mine has its own";
+
+    // The location's profession hint, with the ids its farm objects give.
+    auto hint = GUIProfessionAlt::professionAlt(
+        {{"type", std::string("prof")}, {"farmPointIds", std::list<int>{11, 13}}});
+    int alts = 0;
+    for (auto const& widget : hint->getWidgets())
+        if (std::dynamic_pointer_cast<GUIProfAlt>(widget)) ++alts;
+    EXPECT_EQ(alts, 2);
 
     GUIProfAlt::createAltFrame(nullptr, {11});
     auto none = GUIFrame::frame();
