@@ -247,9 +247,9 @@ void FarmPointObject::updateStatus() {
     }
     if (!icon.empty()) setDefaultHilight(icon);
     if (auto main = gui()) {
-        MainGUI::ProfAlt const& hint = main->getProfAlt();
+        MainGUI::ProfAlt const hint = main->getProfAlt();
         if (hint.open && hint.farmPointId == pointId_() && pointId_() != 0)
-            main->showProfAlt(pointId_(), convertToWorldSpace({0, 0}));
+            main->showProfAlt(pointId_(), hint.point);
     }
 }
 

@@ -488,15 +488,16 @@ public:
         std::vector<int> args = {};              // the numbers and flags given
         std::weak_ptr<engine::Node> object = {}; // the map object, where one is given
     };
-    // The profession hint of a farm point at a point; it stays open on that
-    // point until another is shown.
+    // The farm-point alt of a farm point, opened beside a point of the
+    // screen; getProfAlt answers where the alt stands (without one, the last
+    // call).
     struct ProfAlt {
         bool open = false;
         int farmPointId = 0;
         engine::Point point;
     };
     void showProfAlt(int farmPointId, engine::Point const& point);
-    ProfAlt const& getProfAlt() const;
+    ProfAlt getProfAlt() const;
     void openStatueWindowWithStatueDatas(AmfLongMap<StatueData> const& records);
     void showFarmSeedWindow(FarmPoint const* point);
     void showMinerWindow(int groupId);

@@ -19,10 +19,15 @@ int MainGUI::getMainAreaId() const {
 void MainGUI::showProfAlt(int farmPointId, engine::Point const& point) {
     profAlt_ = {true, farmPointId, point};
     areaWindowCalls_.push_back({"showProfAlt", farmPointId, point, {}});
+    if (slots_->profAlt) slots_->profAlt->openWithFarmPointId(farmPointId, point);
 }
 
-MainGUI::ProfAlt const& MainGUI::getProfAlt() const {
-    return profAlt_;
+MainGUI::ProfAlt MainGUI::getProfAlt() const {
+    auto const& alt = slots_->profAlt;
+    if (!alt) return profAlt_;
+    // Where the alt stands now: its top-left corner in screen space.
+    return {alt->isOpen(), alt->getFarmPointId(),
+            alt->convertToWorldSpace({0, float(alt->getHeight())})};
 }
 
 void MainGUI::openStatueWindowWithStatueDatas(AmfLongMap<StatueData> const& records) {
@@ -32,6 +37,10 @@ void MainGUI::openStatueWindowWithStatueDatas(AmfLongMap<StatueData> const& reco
 
 void MainGUI::showFarmSeedWindow(FarmPoint const* point) {
     areaWindowCalls_.push_back({"showFarmSeedWindow", point ? point->get<"id">() : 0, {}, {}});
+    auto const& window = slots_->farmSeedWindow;
+    if (!point || !window) return;
+    window->close();
+    window->openFarmSeedWindow(*point);
 }
 
 void MainGUI::showMinerWindow(int groupId) {

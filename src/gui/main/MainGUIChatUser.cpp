@@ -8,16 +8,21 @@
 #include "gui/toolkit/hints/HintBlocks.h"
 #include "gui/windows/chat/GUIChangeRoleDialog.h"
 #include "gui/windows/inventory/GUIMedalInfo.h"
+#include "gui/windows/professions/GUIProfAlt.h"
 #include "gui/windows/profiles/GUIHealerDialog.h"
 #include "messages/BaseUser.h"
 
 namespace {
 
-// The hints' custom block of a simple cell is the medal window's.
+// The hints' custom block of a simple cell is the medal window's; a
+// profession hint lists the farm-point alts.
 class MedalHintBlocks : public HintBlocks {
 public:
     void fillCustomBlock(GUIFrame& hint, EventData const& customData) override {
         GUIMedalInfo::fillCustomBlock(hint, customData);
+    }
+    void createProfAltFrame(GUIFrame& hint, std::vector<int> const& farmPointIds) override {
+        GUIProfAlt::createAltFrame(&hint, farmPointIds);
     }
 };
 

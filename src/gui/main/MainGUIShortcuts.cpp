@@ -174,7 +174,7 @@ void MainGUI::showMapAlt_(int areaId, int kind) {
     frame->setId(areaId);
     frame->setPosition(getWidth() / 2, getHeight() / 2, 3);
     std::vector<int> const ids = s.map ? s.map->getFarmPointIds(areaId, kind) : std::vector<int>();
-    if (s.profAlt) s.profAlt->createAltFrame(*frame, ids);
+    GUIProfAlt::createAltFrame(frame.get(), ids);
     frame->open();
 }
 

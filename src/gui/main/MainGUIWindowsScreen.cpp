@@ -214,6 +214,24 @@ public:
         if (auto gui = gui_.lock()) gui->showShipInfo(shipTplId, shipId);
     }
 
+    // ---- Professions ----
+    engine::Rect getGuiClientRect() const override {
+        auto gui = gui_.lock();
+        if (!gui) return {};
+        return {float(gui->getClientLeft()), float(gui->getClientBottom()),
+                float(gui->getClientWidth()), float(gui->getClientHeight())};
+    }
+    bool isDiceActive() const override {
+        auto gui = gui_.lock();
+        return gui && gui->isDiceActive();
+    }
+    void showFarmSeedWindow(FarmPoint const& point) override {
+        if (auto gui = gui_.lock()) gui->showFarmSeedWindow(&point);
+    }
+    void showNetWindow(FarmPoint const& point) override {
+        if (auto gui = gui_.lock()) gui->showNetWindow(point);
+    }
+
 private:
     // The bottom panel may not exist (before the game screen is built).
     std::shared_ptr<GUIBottomPanel> bottomPanel_() const {

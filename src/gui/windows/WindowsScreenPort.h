@@ -17,6 +17,7 @@
 
 class BaseUser;
 class ChatMessage;
+class FarmPoint;
 class GUIChatPanel;
 class GUIHealerDialog;
 class GUILootPopup;
@@ -31,7 +32,7 @@ struct PopupParams;
 namespace Message {
 struct GUIEditTextWndDef;
 struct MessageDef;
-}
+} // namespace Message
 } // namespace Gui
 
 class WindowsScreenPort {
@@ -158,4 +159,13 @@ public:
     virtual void showMapClanAlt(int /*areaId*/) {}
     virtual void showMapSidianAlt(int /*areaId*/) {}
     virtual void showShipInfo(int /*shipTplId*/, std::string const& /*shipId*/) {}
+
+    // ---- Professions ----
+    // The main GUI's client area in its own space; empty without a screen.
+    virtual engine::Rect getGuiClientRect() const { return {}; }
+    // True while the dice game runs.
+    virtual bool isDiceActive() const { return false; }
+    // The seeding and the nets window on the point, each closed first.
+    virtual void showFarmSeedWindow(FarmPoint const& /*point*/) {}
+    virtual void showNetWindow(FarmPoint const& /*point*/) {}
 };

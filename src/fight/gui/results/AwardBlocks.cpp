@@ -31,20 +31,6 @@ constexpr char kNormalFont[] = "static/data/font/normal.fnt";
 
 } // namespace
 
-void resizeCellsByTotal(std::shared_ptr<GUIItemCells> const& cells, int total, int width) {
-    if (!cells) return;
-    int const gap = int(XY(4));
-    int const pitch = cells->getCellWidth() + gap;
-    int const columns = pitch > 0 ? (width + gap) / pitch : 0;
-    // No whole cell in the width (or no cell picture): nothing to lay out,
-    // and no division by zero columns.
-    if (columns <= 0 || total <= 0) {
-        cells->resizeCells(0, 0);
-        return;
-    }
-    cells->resizeCells(std::min(columns, total), (total + columns - 1) / columns);
-}
-
 // ---- GUIMainAwards ----
 
 GUIMainAwards::GUIMainAwards(int width, FightResultVO const& result)

@@ -1,21 +1,18 @@
 // The simple blocks of the fight results list, each built once from a
 // result: the main awards (experience, honour, money), one panel per award
 // text and attribute gain, the party's loot, and the effects the player
-// gave or received. resizeCellsByTotal sizes an item grid for a number of
-// items within a width; the drop block uses it too. GL thread only.
+// gave or received. The item grids are sized by resizeCellsByTotal
+// (gui/windows/inventory/GUINegativeDamagedItems.h). GL thread only.
 #pragma once
 
 #include "amf/AmfLongMap.h"
 #include "gui/core/GUIFrame.h"
+#include "gui/windows/inventory/GUINegativeDamagedItems.h"
 #include "messages/records/FightRecords.h"
 
 #include <memory>
 
 class GUIItemCells;
-
-// Columns that fit the width (cells 4 apart), at most `total`, and the rows
-// they need. A width that holds no whole cell gives an empty grid.
-void resizeCellsByTotal(std::shared_ptr<GUIItemCells> const& cells, int total, int width);
 
 class GUIMainAwards : public GUIFrame {
 public:

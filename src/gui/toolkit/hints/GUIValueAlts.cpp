@@ -3,6 +3,8 @@
 
 #include "amf/Amf.h"
 #include <algorithm>
+#include <list>
+#include <vector>
 #include "amf/AmfLongMap.h"
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
@@ -155,7 +157,12 @@ void GUIInstAlt::clientUpdate(float dt) {
 void GUIProfessionAlt::init_construct() {
     GUIBaseAlt::init_construct();
     setIsAutoHeight(true);
-    auto const ids = getEventData<std::vector<int>>(payload_, "farmPointIds", {});
+    // The location's farm objects hand their ids over as a list.
+    auto ids = getEventData<std::vector<int>>(payload_, "farmPointIds", {});
+    if (ids.empty()) {
+        auto const listed = getEventData<std::list<int>>(payload_, "farmPointIds", {});
+        ids.assign(listed.begin(), listed.end());
+    }
     if (auto blocks = HintBlocks::current()) blocks->createProfAltFrame(*this, ids);
     clientUpdate(0);
 }
