@@ -15,6 +15,12 @@
 namespace core {
 namespace {
 
+// A container's size as the int the interface counts in; one built past
+// INT_MAX in memory reads as INT_MAX rather than a negative count.
+int countOf(std::size_t size) {
+    return static_cast<int>(std::min<std::size_t>(size, std::numeric_limits<int>::max()));
+}
+
 std::string fixed(double value, int decimals) {
     // Wide enough for the largest double in fixed notation.
     char text[400];
@@ -428,7 +434,7 @@ void Amf::unset(std::string const& key) {
 }
 
 int Amf::assocSize() const {
-    return type_ == TypeArray ? static_cast<int>(val_.a->assoc.size()) : 0;
+    return type_ == TypeArray ? countOf(val_.a->assoc.size()) : 0;
 }
 
 Amf::KeyedIterator Amf::begin() const {
@@ -461,7 +467,7 @@ Amf const& Amf::operator[](int index) const {
 }
 
 int Amf::size() const {
-    return type_ == TypeArray ? static_cast<int>(val_.a->dense.size()) : 0;
+    return type_ == TypeArray ? countOf(val_.a->dense.size()) : 0;
 }
 
 void Amf::resize(int count, Amf const& fill) {
@@ -550,7 +556,7 @@ void Amf::clear() {
 }
 
 int Amf::strLen() const {
-    return type_ == TypeString ? static_cast<int>(text().size()) : 0;
+    return type_ == TypeString ? countOf(text().size()) : 0;
 }
 
 void Amf::val(Val const& payload) {

@@ -235,6 +235,9 @@ public:
     // decode returns the bytes consumed, or -1; trailing bytes are not looked
     // at. On failure the value keeps what was read up to that point.
     int decode(char const* data, int length);
+    // True when all `size` bytes decode as one value; false too when they
+    // are more than an int counts.
+    bool decodeWhole(char const* data, std::size_t size);
     int decode(char const* data, int position, int length, DecodeEnv& env);
     static int decodeU29(int& value, char const* data, int length);
     static int decodeDouble(double& value, char const* data, int length);

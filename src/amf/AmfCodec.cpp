@@ -37,6 +37,8 @@
 // this encoder) go through an ordered map for that array instead.
 #include "amf/AmfCodecImpl.h"
 
+#include <limits>
+
 namespace core {
 
 // ---- Amf entry points ----
@@ -90,6 +92,15 @@ int Amf::decode(char const* data, int length) {
     if (!data) return -1;
     DecodeEnv env;
     return decode(data, 0, length, env);
+}
+
+bool Amf::decodeWhole(char const* data, std::size_t size) {
+    if (size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        undef();
+        return false;
+    }
+    int const length = static_cast<int>(size);
+    return decode(data, length) == length;
 }
 
 int Amf::decode(char const* data, int position, int length, DecodeEnv& env) {

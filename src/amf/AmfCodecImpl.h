@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <new>
 #include <tuple>
 #include <vector>
 
@@ -731,7 +732,14 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         if (count > 0) {
             // Again now that the keys are read: the bytes they took are gone.
             if (count > length - at - env.pending_) return -1;
-            array.dense.resize(static_cast<std::size_t>(count));
+            // On a 32-bit target the bytes can announce more values than the
+            // address space holds: a bad length like any other.
+            if (static_cast<std::uint64_t>(count) > array.dense.max_size()) return -1;
+            try {
+                array.dense.resize(static_cast<std::size_t>(count));
+            } catch (std::bad_alloc const&) {
+                return -1;
+            }
             env.pending_ += count;
             for (Amf& element : array.dense) {
                 --env.pending_;

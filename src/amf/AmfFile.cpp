@@ -16,9 +16,7 @@ namespace core {
 bool Amf::load(std::string const& path) {
     engine::Data data = engine::FileUtils::shared().getFileData(path, "rb");
     if (data.empty()) return false;
-    if (data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
-    int length = static_cast<int>(data.size());
-    return decode(data.bytes(), length) == length;
+    return decodeWhole(data.bytes(), data.size());
 }
 
 namespace {

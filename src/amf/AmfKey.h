@@ -58,7 +58,8 @@ public:
     std::string_view view() const noexcept {
         static_assert(std::endian::native == std::endian::little, "the inline length is byte 0");
         if (bits_ & kInlineTag)
-            return {reinterpret_cast<char const*>(&bits_) + 1, (bits_ & 0xFFu) >> 1};
+            return {reinterpret_cast<char const*>(&bits_) + 1,
+                    static_cast<std::size_t>((bits_ & 0xFFu) >> 1)};
         auto const* text =
             reinterpret_cast<char const*>(static_cast<std::uintptr_t>(bits_ & ~kOwnedTag));
         std::uint32_t size;

@@ -89,7 +89,7 @@ std::shared_ptr<AmfCurlSession> NetworkManager::createCurlSessionWithFactory(
 std::shared_ptr<HandledCurlSession>
 NetworkManager::createHandledCurlSession(std::string const& url, CurlSessionHandler& handler,
                                          std::vector<std::string> cookies, bool binaryBody,
-                                         long resumeFrom) {
+                                         std::int64_t resumeFrom) {
     return curlClient_->createHandledSession(url, handler, std::move(cookies), binaryBody,
                                              resumeFrom);
 }

@@ -17,6 +17,7 @@
 #include <boost/asio/io_context.hpp>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -68,7 +69,7 @@ public:
     std::shared_ptr<HandledCurlSession> createHandledCurlSession(std::string const& url,
                                                                  CurlSessionHandler& handler,
                                                                  std::vector<std::string> cookies,
-                                                                 bool binaryBody, long resumeFrom);
+                                                                 bool binaryBody, std::int64_t resumeFrom);
     // The HTTP game channel's event stream.
     std::shared_ptr<LuaSrvSession> createLuaSrvSession(std::string const& url,
                                                        AmfSessionHandler& handler);

@@ -93,8 +93,7 @@ void UserVO::loadCustomData(std::string const& key, std::string const& text) {
     std::optional<std::string> const bytes = Base64::decode(text);
     if (!bytes) return;
     core::Amf value;
-    int const length = static_cast<int>(bytes->size());
-    if (value.decode(bytes->data(), length) != length) return;
+    if (!value.decodeWhole(bytes->data(), bytes->size())) return;
 
     Detail::UserVOImpl& s = *impl_;
     Settings const& settings = Morvik::Templates::getLoadedSettings();

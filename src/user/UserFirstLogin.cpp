@@ -23,8 +23,7 @@ std::optional<core::Amf> decodeStored(std::string const& text) {
     std::optional<std::string> const bytes = Base64::decode(text);
     if (!bytes) return std::nullopt;
     core::Amf value;
-    int const length = static_cast<int>(bytes->size());
-    if (length == 0 || value.decode(bytes->data(), length) != length) return std::nullopt;
+    if (bytes->empty() || !value.decodeWhole(bytes->data(), bytes->size())) return std::nullopt;
     return value;
 }
 

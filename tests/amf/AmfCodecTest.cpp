@@ -242,6 +242,18 @@ TEST(AmfDecodeTest, DenseCountMustFitTheBytesLeft) {
     EXPECT_EQ(decodeAll(value, hex("0C BF FF FF FF 61")), -1);
     EXPECT_EQ(decodeAll(value, hex("06 0B 61 62")), -1);
     EXPECT_EQ(decodeAll(value, hex("0C 07 61 62")), -1);
+    // A count the address space cannot hold, over real bytes: on a 32-bit
+    // target 2^27 + 1 values pass what a vector can hold. (A 64-bit one
+    // would decode them, so the row is read there only.)
+    std::size_t const huge = (std::size_t{1} << 27) + 1;
+    if (huge > Amf::Vec().max_size()) {
+        char header[4];
+        std::string bytes = "\x09";
+        bytes.append(header, static_cast<std::size_t>(Amf::encodeU29(int(huge * 2 + 1), header)));
+        bytes += '\x01';
+        bytes.append(huge, '\x01');
+        EXPECT_EQ(decodeAll(value, bytes), -1);
+    }
 }
 
 // Every nested array announcing all the bytes left would, without setting
@@ -482,7 +494,9 @@ TEST(AmfEncodeTest, KeysRepeatedFromRecordToRecord) {
         std::size_t const first = bytes.find(name);
         ASSERT_NE(first, std::string::npos) << name;
         // A shorter name may sit inside a longer one ("b" in "stackable").
-        if (name.size() > 2) EXPECT_EQ(bytes.find(name, first + 1), std::string::npos) << name;
+        if (name.size() > 2) {
+            EXPECT_EQ(bytes.find(name, first + 1), std::string::npos) << name;
+        }
     }
     Amf value;
     ASSERT_EQ(decodeAll(value, bytes), static_cast<int>(bytes.size()));

@@ -37,7 +37,9 @@ protected:
     bool cached(std::string const& name) {
         return ResourceManager::sharedInstance().getIsFileExistInFileCache(name, true);
     }
-    BackgroundDownloader& downloader = BackgroundDownloader::getInstance();
+    // A fresh one, not the process's: the report counter of the shared one
+    // keeps whatever earlier tests' frames added to it.
+    BackgroundDownloader downloader;
 };
 
 struct Reports : EventListener {

@@ -119,7 +119,7 @@ std::string CurlClient::getCaInfo() {
     return caInfo;
 }
 
-ConnectionInfo CurlClient::initEasyHandle_(std::string const& url, long resumeFrom) {
+ConnectionInfo CurlClient::initEasyHandle_(std::string const& url, std::int64_t resumeFrom) {
     ConnectionInfo info;
     info.handle = curl_easy_init();
     if (info.handle == nullptr) throw CurlException("Unable to create curl easy handle");
@@ -173,7 +173,7 @@ CurlClient::createHttpSession(std::string const& url, AmfSessionHandler& handler
 std::shared_ptr<HandledCurlSession>
 CurlClient::createHandledSession(std::string const& url, CurlSessionHandler& handler,
                                  std::vector<std::string> cookies, bool binaryBody,
-                                 long resumeFrom) {
+                                 std::int64_t resumeFrom) {
     ConnectionInfo info = initEasyHandle_(url, resumeFrom);
     auto session = std::make_shared<HandledCurlSession>(
         *sessionManager_, handler, *this, userDataOf_(info.handle), info, cookies, binaryBody);

@@ -77,7 +77,7 @@ public:
     std::shared_ptr<HandledCurlSession> createHandledSession(std::string const& url,
                                                              CurlSessionHandler& handler,
                                                              std::vector<std::string> cookies,
-                                                             bool binaryBody, long resumeFrom);
+                                                             bool binaryBody, std::int64_t resumeFrom);
     // The long-lived event stream of the HTTP game channel.
     std::shared_ptr<LuaSrvSession> createLuaSrvSession(std::string const& url,
                                                        AmfSessionHandler& handler);
@@ -101,7 +101,7 @@ public:
     static std::string getCaInfo();
 
 private:
-    ConnectionInfo initEasyHandle_(std::string const& url, long resumeFrom);
+    ConnectionInfo initEasyHandle_(std::string const& url, std::int64_t resumeFrom);
     // A session's key in the manager: the address of its easy handle.
     static std::int64_t userDataOf_(CURL* easy) {
         return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(easy));

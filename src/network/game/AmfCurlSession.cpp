@@ -4,6 +4,7 @@
 #include "network/core/Frames.h"
 #include "network/core/NetworkErrors.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace Morvik::Network {
@@ -51,7 +52,8 @@ int AmfCurlSession::onProgress_(double, double, double, double) {
 }
 
 void AmfCurlSession::setMaxMessageSize(std::size_t bytes) {
-    maxMessageSize.store(bytes);
+    // A frame is decoded with int lengths.
+    maxMessageSize.store(std::min<std::size_t>(bytes, INT_MAX));
 }
 
 std::size_t AmfCurlSession::getMaxMessageSize() {

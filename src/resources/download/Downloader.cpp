@@ -99,7 +99,7 @@ void Downloader::enqueueNextRequest_() {
 
         bool download = request.isDownload;
         std::string url = download ? request.uri.fullUrl() : request.url;
-        long resumeFrom = download ? static_cast<long>(request.resumeFrom) : 0;
+        std::int64_t const resumeFrom = download ? request.resumeFrom : 0;
         auto info = std::make_shared<SessionInfo>(
             std::move(request), network_.createDeadlineTimer(), download ? 0 : 3000);
         std::shared_ptr<HandledCurlSession> session;
