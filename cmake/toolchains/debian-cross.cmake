@@ -4,6 +4,10 @@
 # under qemu's user-mode emulation. They run on the multiarch C library of
 # the same packages (its loader is in /lib): with the cross toolchain's own
 # copy as qemu's root (-L /usr/<triple>) a second thread never starts.
+# That loader finds the rest where the build machine's finds its own (the
+# multiarch folders are in its cache): Mesa's EGL, its vendor file and its
+# software driver, and the Java VM by its absolute path, so neither
+# QEMU_LD_PREFIX nor a library path is set.
 # With MORVIK_CROSS_CLANG (the <triple>-clang.cmake files) clang-14 compiles
 # for the triple instead, over the same libraries and the cross toolchain's
 # binutils and C runtime files.
