@@ -1,7 +1,7 @@
 # The two commands of the README: `make test` and `make run`.
 # `make bench` builds optimised and runs the benchmarks.
 # `make test-arm` cross-builds for 64-bit and 32-bit ARM and runs the tests
-# that need neither GL nor a Java VM under qemu (ARM_TRIPLES picks one).
+# under qemu (ARM_TRIPLES picks one, ARM_CC=clang builds with clang).
 # `make fuzz` builds the fuzz targets with clang and runs each for FUZZ_S
 # seconds, FUZZ_PARALLEL at once (FUZZ_TARGETS="amf jpeg" runs only those).
 # It builds file by file (no batches), so a file that leans on a neighbour's
@@ -26,16 +26,20 @@ test: deps
 	cmake --build $(BUILD_TEST) -j $(JOBS)
 	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
 
-# Release with assertions kept, no sanitizers; the programs that host a JVM
-# are not built there, the GL tests (label gl) are built and left out.
+# Release with assertions kept, no sanitizers, every test of `make test`
+# (the GL ones on the ABI's Mesa, the JVM ones on the ABI's Java VM) under
+# qemu. ARM_CC=clang builds with clang-14 instead, in build/<triple>-clang.
+ARM_CC ?= gcc
+ARM_SUFFIX = $(if $(filter clang,$(ARM_CC)),-clang,)
 test-arm:
 	@scripts/deps.sh arm
 	@set -e; for t in $(ARM_TRIPLES); do \
-	  cmake -S . -B build/$$t -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/$$t.cmake \
+	  b=build/$$t$(ARM_SUFFIX); \
+	  cmake -S . -B $$b -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/$$t$(ARM_SUFFIX).cmake \
 	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE=-O2 -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
 	    -DMORVIK_BENCH=OFF; \
-	  cmake --build build/$$t -j $(JOBS); \
-	  (cd build/$$t && ctest --output-on-failure -j $(JOBS) -LE gl); \
+	  cmake --build $$b -j $(JOBS); \
+	  (cd $$b && ctest --output-on-failure -j $(JOBS)); \
 	done
 
 # Plays the sign-in road against the local world: in a window when a display

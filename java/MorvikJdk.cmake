@@ -15,10 +15,18 @@ if(NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
   set(JAVA_HOME "${_morvik_jdk}" CACHE PATH "JDK used for the Java side and the JNI headers")
 endif()
 
-if(MORVIK_JVM)
+if(MORVIK_JVM AND NOT CMAKE_CROSSCOMPILING)
   find_package(JNI REQUIRED COMPONENTS JVM)
 else()
   # jni.h describes the target's VM as well: the JDK's headers serve any
   # architecture, its libjvm only the build machine's.
   set(JNI_INCLUDE_DIRS ${JAVA_HOME}/include ${JAVA_HOME}/include/linux)
+  # A cross build links the target's own VM, found by its absolute path at
+  # run time as the build machine's is.
+  if(MORVIK_JVM AND NOT TARGET JNI::JVM)
+    add_library(JNI::JVM SHARED IMPORTED GLOBAL)
+    set_target_properties(JNI::JVM PROPERTIES
+      IMPORTED_LOCATION "${MORVIK_TARGET_JAVA_HOME}/lib/server/libjvm.so"
+      INTERFACE_INCLUDE_DIRECTORIES "${JNI_INCLUDE_DIRS}")
+  endif()
 endif()

@@ -32,6 +32,15 @@ packages=(
   libsdl2-dev xvfb xdotool
 )
 
+# What the tests load at run time under emulation, for each ARM architecture:
+# Mesa's EGL and its software GL driver, as on the build machine, and the
+# architecture's Java VM (libjvm) for the programs that host one. The VM has
+# to be the same version as the build machine's JDK (both are Multi-Arch:
+# same), so apt may upgrade that JDK along with it.
+arm_runtime=(
+  libegl-mesa0 libgl1-mesa-dri openjdk-17-jre-headless
+)
+
 fuzz_packages=(
   clang-14 libclang-rt-14-dev
 )
@@ -42,7 +51,7 @@ case "${1:-}" in
   arm)
     packages+=(crossbuild-essential-arm64 crossbuild-essential-armhf qemu-user)
     for arch in arm64 armhf; do
-      packages+=("${dev_libs[@]/%/:$arch}")
+      packages+=("${dev_libs[@]/%/:$arch}" "${arm_runtime[@]/%/:$arch}")
     done
     ;;
   *) echo "usage: scripts/deps.sh [fuzz|arm]" >&2; exit 2 ;;

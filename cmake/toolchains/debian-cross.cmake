@@ -4,11 +4,34 @@
 # under qemu's user-mode emulation. They run on the multiarch C library of
 # the same packages (its loader is in /lib): with the cross toolchain's own
 # copy as qemu's root (-L /usr/<triple>) a second thread never starts.
+# That loader finds the rest where the build machine's finds its own (the
+# multiarch folders are in its cache): Mesa's EGL, its vendor file and its
+# software driver, and the Java VM by its absolute path, so neither
+# QEMU_LD_PREFIX nor a library path is set.
+# With MORVIK_CROSS_CLANG (the <triple>-clang.cmake files) clang-14 compiles
+# for the triple instead, over the same libraries and the cross toolchain's
+# binutils and C runtime files.
 set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_C_COMPILER ${MORVIK_TRIPLE}-gcc)
-set(CMAKE_CXX_COMPILER ${MORVIK_TRIPLE}-g++)
+if(MORVIK_CROSS_CLANG)
+  set(CMAKE_C_COMPILER clang-14)
+  set(CMAKE_CXX_COMPILER clang++-14)
+  set(CMAKE_C_COMPILER_TARGET ${MORVIK_TRIPLE})
+  set(CMAKE_CXX_COMPILER_TARGET ${MORVIK_TRIPLE})
+else()
+  set(CMAKE_C_COMPILER ${MORVIK_TRIPLE}-gcc)
+  set(CMAKE_CXX_COMPILER ${MORVIK_TRIPLE}-g++)
+  if(MORVIK_TRIPLE STREQUAL "arm-linux-gnueabihf")
+    # GCC notes at every std::vector call that 32-bit ARM passed some
+    # arguments differently before GCC 7.1: nothing here mixes objects of
+    # both compilers.
+    set(CMAKE_CXX_FLAGS_INIT -Wno-psabi)
+  endif()
+endif()
 set(CMAKE_LIBRARY_ARCHITECTURE ${MORVIK_TRIPLE})
 set(CMAKE_CROSSCOMPILING_EMULATOR ${MORVIK_QEMU})
+# The target's Java VM (openjdk-17-jre-headless:<arch>) for the programs
+# that host one; without it they are left out (MORVIK_JVM).
+set(MORVIK_TARGET_JAVA_HOME /usr/lib/jvm/java-17-openjdk-${MORVIK_DEB_ARCH})
 
 # Libraries and headers of the target only; programs (javac, pkg-config) are
 # the build machine's.

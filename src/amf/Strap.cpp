@@ -21,6 +21,10 @@ Strap::~Strap() {
     clear();
 }
 
+void Strap::copyLong(char* to, char const* from, int length) {
+    std::memcpy(to, from, static_cast<std::size_t>(length));
+}
+
 void Strap::appendSlow(char const* data, int length) {
     if (length < 0) return;
     if (length > std::numeric_limits<int>::max() - size_)

@@ -92,10 +92,12 @@ public:
 
 private:
     // The encoder appends mostly a few bytes at a time: copy those with a couple
-    // of fixed-size moves instead of a library call.
+    // of fixed-size moves instead of a library call. A longer run takes the
+    // call out of line, where the compiler does not weigh it against the small
+    // buffers the encoder appends from (it warns of a copy past their end).
     [[gnu::always_inline]] static void copy(char* to, char const* from, int length) {
         if (length > 16) {
-            std::memcpy(to, from, static_cast<std::size_t>(length));
+            copyLong(to, from, length);
         } else if (length >= 8) {
             std::memcpy(to, from, 8);
             std::memcpy(to + length - 8, from + length - 8, 8);
@@ -108,6 +110,7 @@ private:
             to[length - 1] = from[length - 1];
         }
     }
+    static void copyLong(char* to, char const* from, int length);
     void appendSlow(char const* data, int length);
 
     Chunk* first_ = nullptr;

@@ -14,10 +14,6 @@ namespace {
 
 std::atomic<int> sessionTimeout{SimpleHttpClient::kDefaultSessionTimeout};
 
-struct MimeFree {
-    void operator()(curl_mime* form) const { curl_mime_free(form); }
-};
-
 } // namespace
 
 struct SimpleHttpClient::SessionInfo {
@@ -26,7 +22,12 @@ struct SimpleHttpClient::SessionInfo {
     Callback callback;
     int seconds = kDefaultSessionTimeout;
     double uploaded = 0;
-    // The upload's form, freed once the transfer ended.
+    // The upload's form, freed once the transfer ended. The deleter is this
+    // struct's own: a field whose type lives in the file's anonymous namespace
+    // draws a warning once the file is compiled in a batch with others.
+    struct MimeFree {
+        void operator()(curl_mime* form) const { curl_mime_free(form); }
+    };
     std::unique_ptr<curl_mime, MimeFree> form;
     CURL* easy = nullptr;
 };

@@ -269,9 +269,10 @@ TEST_F(ChatMessagesTest, AComplaintReceiptNeedsASendingChannelAndClearsTheWaitEi
         EXPECT_EQ(panel().getComplaintSeq(), 0);
         auto const posted = lines(heard);
         ASSERT_EQ(posted.size(), c.lines);
-        if (c.lines)
+        if (c.lines) {
             EXPECT_EQ(posted[0]->getMsg(),
                       "Жалоба на сообщение " + Utils::escapeMarkup("b{o}b") + " отправлена.");
+        }
     }
 
     // A reset closes the tab settings popup.

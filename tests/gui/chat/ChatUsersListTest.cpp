@@ -286,8 +286,9 @@ TEST_F(ChatUsersListTest, TheClanTaxShowsTheDaysPaidAndThePayButtonWhenDue) {
         auto const label = std::dynamic_pointer_cast<GUILabel>(column->getWidget(0));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getString(), c.text);
-        if (c.payButton)
+        if (c.payButton) {
             EXPECT_EQ(titleOf(column->getWidget(1).get()), "{MONEY 1500} Оплатить налог");
+        }
     }
 }
 

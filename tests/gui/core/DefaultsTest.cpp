@@ -43,7 +43,9 @@ TEST(DefaultsTest, FontTableAndItsFallback) {
     // The test language uses bitmap fonts: every one takes the bitmap scale,
     // 1.1 at the view scale of the table's first use (once per process, so
     // whichever test came first).
-    if (!MorvikPlatforms::useTtfFonts()) EXPECT_FLOAT_EQ(other.size, known.size);
+    if (!MorvikPlatforms::useTtfFonts()) {
+        EXPECT_FLOAT_EQ(other.size, known.size);
+    }
 }
 
 class LayoutRoomTest : public guitest::GuiTest {};

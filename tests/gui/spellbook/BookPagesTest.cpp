@@ -193,7 +193,9 @@ TEST_F(BookPagesTest, PlusIsOfferedOnlyWhenItBuysSomething) {
         Gui::Book::Detail::SpellProgressData progress;
         Gui::Book::Detail::getSpellProgressData(progress, world.getDmgTypeById(3));
         EXPECT_EQ(page->checkUpgradeButton(progress), c.offered) << c.what;
-        if (c.offered) EXPECT_EQ(page->getUpgradeItemCount(), c.count) << c.what;
+        if (c.offered) {
+            EXPECT_EQ(page->getUpgradeItemCount(), c.count) << c.what;
+        }
         if (c.survival) world.setSettings(Settings(object({})));
     }
     // A school without a growth item.

@@ -52,12 +52,19 @@ protected:
         MorvikServer::shared()->reset(MorvikServer::ResetWithLogout);
         StoreTest::TearDown();
     }
-    // The commands after "enter", once `count` of them have come.
+    // The commands after "enter", once `count` of them have come, less the
+    // pings the client sends by itself after an idle interval: a slow run
+    // (under emulation) reaches one.
     std::vector<core::Amf> awaitCommands(std::size_t count) {
-        EXPECT_TRUE(network_test::runUntil([&] { return peer.commands().size() >= count + 1; }));
+        EXPECT_TRUE(network_test::runUntil([&] { return sent().size() >= count; }));
+        return sent();
+    }
+    std::vector<core::Amf> sent() {
         std::vector<core::Amf> out;
-        for (std::size_t i = 1; i < peer.commands().size(); ++i)
-            out.push_back(network_test::decode(peer.commands()[i].body));
+        for (std::size_t i = 1; i < peer.commands().size(); ++i) {
+            core::Amf command = network_test::decode(peer.commands()[i].body);
+            if (static_cast<std::string>(command["cmd"]) != "ping") out.push_back(std::move(command));
+        }
         return out;
     }
     // A frame of the game and of the widgets.
@@ -209,7 +216,7 @@ TEST_F(StoreWindowTest, TheBasketBuysEverythingInOneCommandAndItsResultEmptiesIt
     frames(2);
     EXPECT_TRUE(basket->getCounts().empty());
     network_test::runFor(std::chrono::milliseconds(100));
-    EXPECT_EQ(peer.commands().size(), 3u) << "the global store reloads without a request";
+    EXPECT_EQ(sent().size(), 2u) << "the global store reloads without a request";
 }
 
 TEST_F(StoreWindowTest, GoodsBoughtTogetherReloadAnotherNpcsStoreOnce) {
@@ -228,7 +235,7 @@ TEST_F(StoreWindowTest, GoodsBoughtTogetherReloadAnotherNpcsStoreOnce) {
     frames(3);
     commands = awaitCommands(3);
     network_test::runFor(std::chrono::milliseconds(150));
-    ASSERT_EQ(peer.commands().size(), 4u) << "two goods bought, one listing asked";
+    ASSERT_EQ(sent().size(), 3u) << "two goods bought, one listing asked";
     EXPECT_EQ(static_cast<std::string>(commands[2]["cmd"]), "processStore");
     EXPECT_EQ(commands[2].find("npcItems"), nullptr);
     EXPECT_EQ(store->getPendingSeq(), static_cast<int>(commands[2]["seq"]));
