@@ -15,6 +15,8 @@
 #include "gui/windows/profiles/GUIUserMenu.h"
 #include "world/World.h"
 
+#include <algorithm>
+
 namespace Gui::Clan {
 
 namespace {
@@ -27,6 +29,16 @@ constexpr char const* kInfoIcon = "static/data/gui/location/monster_info.png";
 
 int units(float length) {
     return int(XY(length));
+}
+
+int listItemSize() {
+    return std::max(1, units(60));
+}
+
+int cachedPages(int height) {
+    float const rowHeight = XY(180);
+    if (!(rowHeight > 0)) return 1;
+    return std::max(1, int(std::clamp(float(height) / rowHeight + XY(10), 0.0f, 1000.0f)));
 }
 
 bool isFirstFaction(int kind) {

@@ -53,6 +53,13 @@ inline constexpr char const* kLargeFont = "static/data/font/large.fnt";
 // A reference length as whole units.
 int units(float length);
 
+// The virtualised lists of the clan pages: the item size, XY(60) and at
+// least 1, and the pages kept built for a page of that height (its height
+// over XY(180), plus XY(10)), at least 1 (also while the view has no
+// scale yet).
+int listItemSize();
+int cachedPages(int height);
+
 // The kind is World::getEnum("kind", "sadar").
 bool isFirstFaction(int kind);
 // The palette colour "sadar" or "valor" of the kind's faction.

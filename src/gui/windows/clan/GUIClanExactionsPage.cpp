@@ -163,10 +163,10 @@ void GUIClanExactionsPage::init_construct() {
     listFrame_->setLayout(LayoutColumn, 0);
     listFrame_->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     addWidget(listFrame_);
-    cachedPages_ = int(float(getClientHeight()) / XY(180) + XY(10));
+    cachedPages_ = Gui::Clan::cachedPages(getClientHeight());
     provider_ = std::make_shared<ClanExactionsProvider>(getClientWidth());
-    list_ = GUIVirtualizedListPanel::create(provider_, Gui::Clan::units(60), 1, cachedPages_, false,
-                                            false);
+    list_ = GUIVirtualizedListPanel::create(provider_, Gui::Clan::listItemSize(), 1, cachedPages_,
+                                            false, false);
     list_->setWidthAndHeight(getClientWidth(), getClientHeight());
     listFrame_->addWidget(list_);
     emptyLabel_ = centredNotice("Заявок на вступление в клан не поступало", *listFrame_);

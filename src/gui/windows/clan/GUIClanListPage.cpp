@@ -64,9 +64,10 @@ void GUIClanListPage::init_construct() {
     setLayout(LayoutColumn, 0);
     setLayoutAnchor(AnchorCenterX | AnchorTop);
     setWidthAndHeight(int(size_.width), int(size_.height));
-    cachedPages_ = int(float(getClientHeight()) / XY(180) + XY(10));
+    cachedPages_ = Gui::Clan::cachedPages(getClientHeight());
     provider_ = std::make_shared<ClanListProvider>(getClientWidth());
-    list_ = GUIVirtualizedListPanel::create(provider_, int(XY(60)), 1, cachedPages_, false, false);
+    list_ = GUIVirtualizedListPanel::create(provider_, Gui::Clan::listItemSize(), 1, cachedPages_,
+                                            false, false);
     list_->setWidthAndHeight(getClientWidth(), getClientHeight());
     addWidget(list_);
     for (Evt evt : {Gui::Clan::kEvtClanList, Gui::Clan::kEvtExactionSent, Gui::Clan::kEvtDeclined,
