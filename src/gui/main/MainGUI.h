@@ -44,6 +44,7 @@ class PartyItem;
 class GUILootPopup;
 class GUIAlert;
 class GUIChatPanel;
+class GUIClanInfoWindow;
 class GUIItemCell;
 class MainGuiWindowsScreen;
 class GUILoader;
@@ -239,6 +240,8 @@ public:
     std::shared_ptr<GUIChatPanel> getChatPanel() const;
     // The single loot recipient popup; null before the windows are made.
     std::shared_ptr<GUILootPopup> getLootPopup() const;
+    // The clan window; null while it does not exist (MainGUIForwards.cpp).
+    std::shared_ptr<GUIClanInfoWindow> getClanInfoWindow() const;
     void showChatMessageDialog(std::shared_ptr<ChatMessage> const& message);
 
     // GUIRoot.

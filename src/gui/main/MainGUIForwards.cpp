@@ -99,6 +99,9 @@ void MainGUI::showClanRolesChangeWindow(EventData const& chatUser, std::string c
     centred(slots_->clanGenericListWindow,
             [&](GUIClanGenericListWindow& w) { w.openWithRole(chatUser, first, second); });
 }
+std::shared_ptr<GUIClanInfoWindow> MainGUI::getClanInfoWindow() const {
+    return slots_->clanInfoWindow;
+}
 void MainGUI::showClanVotingWindow(std::string const& nick,
                                    std::function<void(std::string const&)> const& callback) {
     centred(slots_->clanGenericListWindow,

@@ -98,6 +98,12 @@ public:
         return gui ? gui->getLootPopup() : nullptr;
     }
 
+    // ---- Clan ----
+    std::shared_ptr<GUIClanInfoWindow> getClanInfoWindow() const override {
+        auto gui = gui_.lock();
+        return gui ? gui->getClanInfoWindow() : nullptr;
+    }
+
     // ---- Other players ----
     void openAttackUserDialog(BaseUser const& user) override {
         if (auto gui = gui_.lock()) gui->openAttackUserDialog(&user, {});

@@ -19,6 +19,7 @@ class BaseUser;
 class ChatMessage;
 class FarmPoint;
 class GUIChatPanel;
+class GUIClanInfoWindow;
 class GUIHealerDialog;
 class GUILootPopup;
 class GUITradeDialog;
@@ -90,6 +91,10 @@ public:
     virtual std::string getAttackUserOppNick() const { return {}; }
     // The single loot recipient popup; null without one.
     virtual std::shared_ptr<GUILootPopup> getLootPopup() const { return nullptr; }
+
+    // ---- Clan ----
+    // The clan window, or null while the main GUI has none.
+    virtual std::shared_ptr<GUIClanInfoWindow> getClanInfoWindow() const { return nullptr; }
 
     // ---- Other players (their lines, the user actions, the medal window) ----
     virtual void openAttackUserDialog(BaseUser const& /*user*/) {}

@@ -1,0 +1,104 @@
+// The clan list's rows as its list asks for them: 200 clans of one faction
+// through ClanListProvider::get (each a ClanInfoFrame: a table row, emblem
+// icon, title, level, member count, leader line, info icon and the green
+// application button of a player without a clan), against 200 bare
+// TableRows of the same four widths, in the same run. Reported in µs a row;
+// "ratio" is a clan row's time over a bare row's. No frame is drawn.
+#include "amf/AmfLongMap.h"
+#include "amf/AmfMap.h"
+#include "gui/windows/clan/ClanInfoFrame.h"
+#include "gui/windows/clan/GUIClanListPage.h"
+#include "gui/windows/clan/TableRow.h"
+#include "platform/render/RasterImage.h"
+#include "resources/cache/Image.h"
+#include "support/BenchScene.h"
+#include "templates/ClanTemplates.h"
+#include "user/UserVO.h"
+#include "world/World.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 200;
+constexpr int kWidth = 1800;
+constexpr char const* kIcon = "static/data/gui/location/monster_info.png";
+
+using bench_support::object;
+
+struct Bench : bench_support::BenchScene {
+    std::shared_ptr<ClanListProvider> provider = std::make_shared<ClanListProvider>(kWidth);
+
+    Bench()
+        : BenchScene("clan", 1600, 1000, {{'0', '9'}, {'A', 'Z'}},
+                     {"normal.fnt", "normal_bold.fnt"}) {
+        engine::RasterImage image;
+        ok = ok && image.initWithPixels(64, 64, 4, std::vector<std::uint8_t>(64 * 64 * 4, 90)) &&
+             Image::createTextureFromImage(std::make_shared<engine::RasterImage>(image), kIcon);
+        World& world = World::sharedInstance();
+        world.setEnums(AmfMap<AmfMap<int>>(object({{"kind", object({{"sadar", 1}})}})));
+        world.setClanEmblems(AmfLongMap<ClanEmblem>(
+            object({{"1", object({{"id", 1}, {"icon", kIcon}, {"picture", kIcon}})}})));
+        world.user().setKind(1);
+        for (int i = 1; i <= kRows; ++i)
+            provider->addClan(ClanType(object({{"id", i},
+                                               {"title", "CLAN " + std::to_string(i)},
+                                               {"kind", 1},
+                                               {"level", 1 + i % 5},
+                                               {"emblemId", 1},
+                                               {"memberCnt", i},
+                                               {"leader", object({{"nick", "LEADER"}})}})));
+    }
+    ~Bench() {
+        World& world = World::sharedInstance();
+        world.setEnums({});
+        world.setClanEmblems({});
+        world.user().setKind(0);
+    }
+};
+
+double bareRowSeconds = 0;
+
+double perRow(std::chrono::steady_clock::time_point start, benchmark::State& state) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+           double(state.iterations()) / kRows;
+}
+
+void BM_BareTableRows(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context, font or picture");
+        return;
+    }
+    std::vector<int> const widths = Gui::Clan::clanListWidths(kWidth);
+    auto const start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        for (int i = 0; i < kRows; ++i)
+            benchmark::DoNotOptimize(TableRow::createTableRow(widths, 180, false));
+    bareRowSeconds = perRow(start, state);
+    state.counters["us_per_row"] = bareRowSeconds * 1e6;
+}
+
+void BM_ClanRowsFromTheProvider(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context, font or picture");
+        return;
+    }
+    auto const start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        for (int i = 1; i <= kRows; ++i) benchmark::DoNotOptimize(bench.provider->get(i));
+    double const seconds = perRow(start, state);
+    state.counters["us_per_row"] = seconds * 1e6;
+    if (bareRowSeconds > 0) state.counters["ratio"] = seconds / bareRowSeconds;
+}
+
+} // namespace
+
+BENCHMARK(BM_BareTableRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ClanRowsFromTheProvider)->Unit(benchmark::kMillisecond)->UseRealTime();
