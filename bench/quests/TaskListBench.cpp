@@ -7,12 +7,10 @@
 #include "amf/AmfLongMap.h"
 #include "gui/windows/quests/GUITaskList.h"
 #include "messages/records/NpcDialogRecords.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Scene.h"
 #include "platform/render/RasterImage.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
-#include "support/BenchView.h"
+#include "support/BenchScene.h"
 #include "templates/TaskTemplates.h"
 #include "user/TaskVO.h"
 #include "user/UserVO.h"
@@ -28,13 +26,9 @@
 
 namespace {
 
-constexpr int kTasks = 100;
+using bench_support::object;
 
-core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> keyed) {
-    core::Amf value(core::Amf::TypeArray);
-    for (auto const& [key, member] : keyed) value[key] = member;
-    return value;
-}
+constexpr int kTasks = 100;
 
 // Tasks 1..100 of mixed levels, every fifth ready to hand in, every seventh
 // with an expiry, one followed.
@@ -86,16 +80,16 @@ void BM_StableSortOfTaskCopies(benchmark::State& state) {
 }
 
 void BM_ReorderTasksWithIcons(benchmark::State& state) {
-    if (!bench_support::startBenchView(1200, 800)) {
-        state.SkipWithError("no GL context");
+    bench_support::BenchScene view("task_list", 1200, 800, {{' ', '~'}, {0x401, 0x451}},
+                                   {"small_gradient.fnt"});
+    if (!view.ok) {
+        state.SkipWithError("no GL context or font");
         return;
     }
     fillWorld();
     addPictures();
-    auto scene = engine::Scene::create();
-    engine::Director::shared().runWithScene(scene);
     auto list = GUITaskList::createTaskList();
-    scene->addChild(list);
+    view.scene->addChild(list);
     auto const start = std::chrono::steady_clock::now();
     for (auto _ : state) list->reorderTasks(false);
     double const seconds =
@@ -103,7 +97,7 @@ void BM_ReorderTasksWithIcons(benchmark::State& state) {
         double(state.iterations());
     state.counters["items"] = double(list->getScrollItemsCount());
     if (sortSeconds > 0) state.counters["ratio"] = seconds / sortSeconds;
-    engine::Director::shared().end();
+    list->removeAllScrollItems();
 }
 
 } // namespace

@@ -127,7 +127,6 @@ void TaskListActionPointer::showPointer(int taskId, std::string const& icon,
                                         std::string const& text, float duration) {
     close();
     taskId_ = taskId;
-    text_ = text;
     dropPlate_();
 
     auto left = scaledSprite("static/data/gui/follow/actionLeft.png", 1);

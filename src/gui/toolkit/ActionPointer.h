@@ -69,8 +69,6 @@ public:
     void showPointer(int taskId, std::string const& icon, std::string const& text, float duration);
 
     int getTaskId() const { return taskId_; }
-    // The text of the last showing.
-    std::string const& getText() const { return text_; }
     float getRemaining() const { return remaining_; }
     float getDuration() const { return duration_; }
     // The drawn plate; null before the first showing, after expiry, or when
@@ -87,7 +85,6 @@ private:
     float remaining_ = 0;
     float duration_ = 0;
     int taskId_ = 0;
-    std::string text_;
     std::shared_ptr<engine::Sprite> plate_;
     std::shared_ptr<engine::RenderTexture> plateTexture_;
 };

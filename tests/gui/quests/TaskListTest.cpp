@@ -102,19 +102,18 @@ TEST_F(TaskListTest, TaskAndGoalEventsShowTheirPointersForTwoSeconds) {
     list->refreshQuests();
 
     list->refreshQuest(3);
-    TaskListActionPointer& ready = *item(3).getPointer();
-    EXPECT_EQ(ready.getText(), "Задание выполнено");
-    EXPECT_TRUE(ready.isOpen());
+    EXPECT_EQ(item(3).getPointerText(), "Задание выполнено");
+    EXPECT_TRUE(item(3).getPointer()->isOpen());
 
     UserVO& user = World::sharedInstance().user();
     user.updateGoal(GoalData(object({{"taskGoalId", 31}, {"count", 3}})));
     list->refreshGoal(31);
-    EXPECT_EQ(item(4).getPointer()->getText(), "Волки: 3/5") << "progress";
+    EXPECT_EQ(item(4).getPointerText(), "Волки: 3/5") << "progress";
 
     user.updateGoal(GoalData(object({{"taskGoalId", 32}, {"count", 1}, {"reached", true}})));
     list->refreshGoal(32);
     TaskListActionPointer& pointer = *item(4).getPointer();
-    EXPECT_EQ(pointer.getText(), "Цель выполнена");
+    EXPECT_EQ(item(4).getPointerText(), "Цель выполнена");
     step(58);
     EXPECT_TRUE(pointer.isOpen()) << "still up after 58 frames";
     step(4);

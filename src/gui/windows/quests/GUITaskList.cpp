@@ -110,6 +110,7 @@ void GUITaskListItem::refreshGoalHints(int goalId) {
 
 void GUITaskListItem::showPointer(std::string const& picture, std::string const& text,
                                   std::string const& sound) {
+    pointerText_ = text;
     pointer_->setSoundForAction(EvtWidgetOpened, sound);
     pointer_->showPointer(taskId_, picture, text, 2.0f);
 }

@@ -44,6 +44,8 @@ public:
 
     std::shared_ptr<GUIQuestIcon> const& getQuestIcon() const { return questIcon_; }
     std::shared_ptr<TaskListActionPointer> const& getPointer() const { return pointer_; }
+    // The text of the pointer's last showing.
+    std::string const& getPointerText() const { return pointerText_; }
 
 private:
     int taskId_;
@@ -52,6 +54,7 @@ private:
     int lastFollowGoal_ = 0;
     bool lastNewTask_ = false;
     bool lastFinish_ = false;
+    std::string pointerText_;
 };
 
 // The first item of the vector that is a GUITaskListItem of that node id.
