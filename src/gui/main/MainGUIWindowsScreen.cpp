@@ -10,6 +10,7 @@
 #include "gui/main/LoginScreenPort.h"
 #include "gui/main/MainGuiSlots.h"
 #include "gui/main/hud/GUIBottomPanel.h"
+#include "gui/main/hud/GUIPersPanel.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/toolkit/MessageWindows.h"
 #include "gui/windows/Placeholder.h"
@@ -192,6 +193,19 @@ public:
         gui->openPopup(Gui::PopupParams(5, dialog, owner));
     }
     void applyLoginDelayedActions() override { LoginScreenPort::applyDelayedActions(); }
+    std::shared_ptr<engine::Texture> getAvatarTexture() const override {
+        auto gui = gui_.lock();
+        auto panel = gui ? gui->getSlots().persPanel : nullptr;
+        return panel ? panel->getAvatarTexture() : nullptr;
+    }
+    int getTopPanelHeight(bool flag) const override {
+        auto gui = gui_.lock();
+        return gui ? gui->getTopPanelHeight(flag) : 0;
+    }
+    int getBottomPanelHeight(bool withLinks, bool withChat) const override {
+        auto gui = gui_.lock();
+        return gui ? gui->getBottomPanelHeight(withLinks, withChat) : 0;
+    }
 
     // ---- Character ----
     void showPresetRenameWindow(int presetId, std::string const& place) override {

@@ -36,6 +36,10 @@ struct MessageDef;
 } // namespace Message
 } // namespace Gui
 
+namespace engine {
+class Texture;
+}
+
 class WindowsScreenPort {
 public:
     virtual ~WindowsScreenPort() = default;
@@ -142,6 +146,13 @@ public:
     // Runs the login module's deferred actions (they wait for a frame of the
     // GL thread).
     virtual void applyLoginDelayedActions() {}
+    // The character panel's avatar picture (the NPC dialog's player lines);
+    // null without a panel or an avatar.
+    virtual std::shared_ptr<engine::Texture> getAvatarTexture() const { return nullptr; }
+    // MainGUI::getTopPanelHeight and getBottomPanelHeight (the task list
+    // fits between them); 0 without a screen.
+    virtual int getTopPanelHeight(bool /*flag*/) const { return 0; }
+    virtual int getBottomPanelHeight(bool /*withLinks*/, bool /*withChat*/) const { return 0; }
 
     // ---- Character ----
     // The preset rename window for that preset of that place (closed first

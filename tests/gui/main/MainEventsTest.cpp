@@ -42,6 +42,9 @@ protected:
         makers.initFarmProfObjects = [this](GUIWidget&) {
             areaCalls.push_back("initFarmProfObjects");
         };
+        makers.refreshTask = [this](GUIWidget&, int taskId) {
+            areaCalls.push_back("refreshTask(" + std::to_string(taskId) + ")");
+        };
         AreaPort::install(makers);
         makeGui();
         gui->setState(MainGUI::StateNormal);
@@ -82,14 +85,10 @@ TEST_F(MainEventsTest, EachCodeGivesItsCalls) {
         Window window;
         Calls calls;
     };
-    Window const tasks = [&]() -> Gui::Windows::CallRecord& { return *s.taskList; };
     Window const party = [&]() -> Gui::Windows::CallRecord& { return *s.partyLootDialog; };
     Case const cases[] = {
-        {118, {{"taskId", 5}}, tasks, {"refreshQuest(5)"}},
         {131, {{"itemId", std::string("i9")}}, party, {"onPartyBagItemDrop(\"i9\")"}},
         {127, {}, party, {"onPartyBagInfo()"}},
-        // A value missing or of another type drops the event.
-        {118, {}, tasks, {}},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.code);
@@ -97,6 +96,11 @@ TEST_F(MainEventsTest, EachCodeGivesItsCalls) {
         send(c.code, c.data);
         EXPECT_EQ(c.window().getCalls(), c.calls);
     }
+    // A value missing or of another type drops the event.
+    areaCalls.clear();
+    send(118, {{"taskId", 5}});
+    send(118, {});
+    EXPECT_EQ(areaCalls, Calls{"refreshTask(5)"});
 }
 
 TEST_F(MainEventsTest, ALevelChangeCapsTheStoresLevelFilter) {

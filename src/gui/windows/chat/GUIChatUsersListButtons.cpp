@@ -19,6 +19,7 @@
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/ChatUserActions.h"
 #include "gui/windows/chat/ChatUsersProvider.h"
+#include "messages/records/FriendRecords.h"
 #include "messages/records/PartyRecords.h"
 #include "network/commands/GameCommands.h"
 #include "templates/ClanTemplates.h"
