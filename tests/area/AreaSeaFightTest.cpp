@@ -225,7 +225,9 @@ TEST_F(AreaSeaFightTest, OnlyTargetsAndShieldButtonsInAFrameRaiseEvents) {
         EXPECT_TRUE(button->selectObject(centre));
         std::vector<int> const heardCodes = heard->drain();
         EXPECT_EQ(heardCodes, c.evt ? std::vector<int>{c.evt} : std::vector<int>{}) << c.evt;
-        if (c.evt == 266) EXPECT_EQ(getEventData<int>(*heard->payloadOf(266), "shieldId", 0), 3);
+        if (c.evt == 266) {
+            EXPECT_EQ(getEventData<int>(*heard->payloadOf(266), "shieldId", 0), 3);
+        }
     }
 }
 
