@@ -9,6 +9,7 @@
 #include "app/platform/MorvikPlatforms.h"
 #include "app/thread/Dispatcher.h"
 #include "gui/main/MainGUI.h"
+#include "network/game/MorvikServer.h"
 #include "platform/base/FileUtils.h"
 #include "support/AmfValues.h"
 #include "support/TempDir.h"
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -84,6 +86,27 @@ inline bool runUntil(std::function<bool()> const& done,
 // Runs frames for a while, for checks that something does not happen.
 inline void runFor(std::chrono::milliseconds time) {
     runUntil([] { return false; }, time);
+}
+
+// Signs in to the game peer (HTTP on, a session of id `cid` at the peer's
+// address) and enters the game; true once the peer took its first command.
+template <class Peer> bool enterGame(Peer const& peer, std::string const& cid) {
+    MorvikPlatforms::setHttpEnabled(true);
+    MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(testing_support::object(
+        {{"http", peer.url()}, {"cid", cid}, {"key", "k"}, {"lang", "ru"}, {"env", 3}})));
+    MorvikServer::shared()->enter();
+    return runUntil([&] { return !peer.commands().empty(); });
+}
+
+// The commands of that name the game peer took, decoded, in order.
+template <class Peer>
+std::vector<core::Amf> commandsNamed(Peer const& peer, std::string const& name) {
+    std::vector<core::Amf> out;
+    for (auto const& request : peer.commands()) {
+        core::Amf command = decode(request.body);
+        if (static_cast<std::string>(command["cmd"]) == name) out.push_back(command);
+    }
+    return out;
 }
 
 class MainThreadFixture : public ::testing::Test {

@@ -55,12 +55,7 @@ protected:
         ASSERT_TRUE(network_test::runUntil([&] { return !peer.commands().empty(); }));
     }
     std::vector<core::Amf> commandsNamed(std::string const& name) {
-        std::vector<core::Amf> out;
-        for (auto const& request : peer.commands()) {
-            core::Amf command = network_test::decode(request.body);
-            if (static_cast<std::string>(command["cmd"]) == name) out.push_back(command);
-        }
-        return out;
+        return network_test::commandsNamed(peer, name);
     }
     bool awaitCommands(std::string const& name, std::size_t count) {
         return network_test::runUntil([&] { return commandsNamed(name).size() >= count; });

@@ -71,11 +71,7 @@ protected:
         Morvik::Thread::Dispatcher::getInstance().updateMainThread();
         ScreenPort::install(screen);
         engine::FileUtils::shared().setWritablePath(dir.str());
-        MorvikPlatforms::setHttpEnabled(true);
-        MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(object(
-            {{"http", peer.url()}, {"cid", "c-114"}, {"key", "k"}, {"lang", "ru"}, {"env", 3}})));
-        MorvikServer::shared()->enter();
-        ASSERT_TRUE(network_test::runUntil([&] { return !peer.commands().empty(); }));
+        ASSERT_TRUE(network_test::enterGame(peer, "c-114"));
         window = slots().clanInfoWindow;
         ASSERT_TRUE(window);
         drain();
@@ -107,13 +103,7 @@ protected:
     }
     // The commands of that name after "enter".
     std::vector<core::Amf> sent(std::string const& name) const {
-        std::vector<core::Amf> out;
-        auto const requests = peer.commands();
-        for (std::size_t i = 1; i < requests.size(); ++i) {
-            core::Amf command = network_test::decode(requests[i].body);
-            if (static_cast<std::string>(command["cmd"]) == name) out.push_back(command);
-        }
-        return out;
+        return network_test::commandsNamed(peer, name);
     }
     // Waits for at least `count` of them.
     std::vector<core::Amf> await(std::string const& name, std::size_t count = 1) {

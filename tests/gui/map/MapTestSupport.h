@@ -108,11 +108,7 @@ protected:
         gui->setState(MainGUI::StateNormal);
         Morvik::Thread::Dispatcher::getInstance().updateMainThread();
         engine::FileUtils::shared().setWritablePath(dir.str());
-        MorvikPlatforms::setHttpEnabled(true);
-        MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(object(
-            {{"http", peer.url()}, {"cid", "c-97"}, {"key", "k"}, {"lang", "ru"}, {"env", 3}})));
-        MorvikServer::shared()->enter();
-        ASSERT_TRUE(network_test::runUntil([&] { return !peer.commands().empty(); }));
+        ASSERT_TRUE(network_test::enterGame(peer, "c-97"));
         map = slots().map;
         ASSERT_TRUE(map);
         drain();
@@ -160,11 +156,7 @@ protected:
     std::vector<core::Amf> commands(std::string const& name, std::size_t count) {
         std::vector<core::Amf> out;
         network_test::runUntil([&] {
-            out.clear();
-            for (std::size_t i = 1; i < peer.commands().size(); ++i) {
-                core::Amf command = network_test::decode(peer.commands()[i].body);
-                if (static_cast<std::string>(command["cmd"]) == name) out.push_back(command);
-            }
+            out = network_test::commandsNamed(peer, name);
             return out.size() >= count;
         });
         return out;
