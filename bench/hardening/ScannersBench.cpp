@@ -12,6 +12,7 @@
 #include "app/text/TextViews.h"
 #include "app/text/Utils.h"
 #include "gui/richtext/ChatTags.h"
+#include "gui/richtext/GUIRichTextView.h"
 #include "modules/notifications/QuestCard.h"
 #include "user/QuestTargets.h"
 
@@ -65,6 +66,28 @@ void ChatTags(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(RichText::chatTags(text).size());
 }
 BENCHMARK(ChatTags)->Unit(benchmark::kMillisecond);
+
+// The same tags read one at a time into one record, as the view reads them.
+void ChatTagsOneAtATime(benchmark::State& state) {
+    std::string const text = repeated("{user a}");
+    for (auto _ : state) {
+        RichText::ChatTag tag;
+        std::size_t tags = 0;
+        for (std::size_t i = 0, end = 0; i < text.size(); i = end)
+            if (RichText::readChatTag(text, i, tag, end))
+                ++tags;
+            else
+                end = i + 1;
+        benchmark::DoNotOptimize(tags);
+    }
+}
+BENCHMARK(ChatTagsOneAtATime)->Unit(benchmark::kMillisecond);
+
+void ChatPlainText(benchmark::State& state) {
+    std::string const text = repeated("{user a}");
+    for (auto _ : state) benchmark::DoNotOptimize(RichText::plainText(text).size());
+}
+BENCHMARK(ChatPlainText)->Unit(benchmark::kMillisecond);
 
 void MarkupEscape(benchmark::State& state) {
     std::string const text = repeated("<b>,{}</b>");

@@ -147,20 +147,20 @@ GoalTargets readGoalTargets(std::string const& whole) {
 } // namespace Morvik::Quests
 
 void TargetObjectVO::setData(std::string const& text) {
-    setType(trimmedValue(text, kTargetKeys.type, kTargetStops));
-    setSubType(trimmedValue(text, kTargetKeys.subType, kTargetStops));
-    setStatus(trimmedValue(text, kTargetKeys.status, kTargetStops));
-    setAction(trimmedValue(text, kTargetKeys.action, kTargetStops));
-    if (getSubType() == "buyInNonGlobalStore") setAction("buy");
+    // The members are written in place: a goal's text may hold hundreds of
+    // thousands of targets, and a value made and then copied costs each twice.
+    Type_.assign(trimmedView(text, kTargetKeys.type, kTargetStops));
+    SubType_.assign(trimmedView(text, kTargetKeys.subType, kTargetStops));
+    Status_.assign(trimmedView(text, kTargetKeys.status, kTargetStops));
+    if (SubType_ == "buyInNonGlobalStore")
+        Action_ = "buy";
+    else
+        Action_.assign(trimmedView(text, kTargetKeys.action, kTargetStops));
 
-    int src = getSrc();
-    if (readsWholeInt(trimmedView(text, kTargetKeys.src, kTargetStops), src)) setSrc(src);
-    float icon = getIconX();
-    if (readsWholeFloat(trimmedView(text, kTargetKeys.iconX, kTargetStops), icon)) setIconX(icon);
-    icon = getIconY();
-    if (readsWholeFloat(trimmedView(text, kTargetKeys.iconY, kTargetStops), icon)) setIconY(icon);
+    readsWholeInt(trimmedView(text, kTargetKeys.src, kTargetStops), Src_);
+    readsWholeFloat(trimmedView(text, kTargetKeys.iconX, kTargetStops), IconX_);
+    readsWholeFloat(trimmedView(text, kTargetKeys.iconY, kTargetStops), IconY_);
 
-    std::vector<int> ids = getIds();
     // The ids between "/", each read in place.
     for (std::string_view const each :
          Utils::pieces(trimmedView(text, kTargetKeys.id, kTargetStops), '/')) {
@@ -168,10 +168,9 @@ void TargetObjectVO::setData(std::string const& text) {
         if (piece.empty()) continue;
         int id = 0;
         if (!readsWholeInt(piece, id)) id = 0;
-        ids.push_back(id);
+        Ids_.push_back(id);
     }
-    if (ids.size() == 1) setId(ids.front());
-    setIds(ids);
+    if (Ids_.size() == 1) Id_ = Ids_.front();
 }
 
 FarmSeed const* TargetObjectVO::getFarmSeed() const {

@@ -2,6 +2,8 @@
 // thread.
 #include "gui/richtext/ChatTags.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -10,43 +12,39 @@ namespace RichText {
 namespace {
 
 std::pair<std::string_view, char> const kEntities[] = {
-    {"&amp;", '&'},  {"&lt;", '<'},   {"&gt;", '>'},   {"&quot;", '"'},
-    {"&#39;", '\''}, {"&#123;", '{'}, {"&#125;", '}'}, {"&#44;", ','},
-    {"&#42;", '*'}};
+    {"&amp;", '&'},  {"&lt;", '<'},   {"&gt;", '>'},  {"&quot;", '"'}, {"&#39;", '\''},
+    {"&#123;", '{'}, {"&#125;", '}'}, {"&#44;", ','}, {"&#42;", '*'}};
 
 std::string_view const kTagNames[] = {"user", "privateuser", "users", "privateusers", "sys"};
 
-std::string decode(std::string_view text) {
-    // Most text holds no entity: one copy.
-    std::size_t amp = text.find('&');
-    if (amp == std::string_view::npos) return std::string(text);
-    std::string out;
-    out.reserve(text.size());
+void appendDecoded(std::string_view text, std::string& out) {
     for (std::size_t i = 0; i < text.size();) {
-        if (amp == std::string_view::npos) {
-            out.append(text.substr(i));
-            break;
-        }
+        std::size_t const amp = text.find('&', i);
         out.append(text.substr(i, amp - i));
+        if (amp == std::string_view::npos) break;
         i = amp;
-        bool matched = false;
-        for (auto const& [name, c] : kEntities)
-            if (text.substr(i, name.size()) == name) {
-                out += c;
-                i += name.size();
-                matched = true;
-                break;
-            }
-        if (!matched) out += text[i++];
-        amp = text.find('&', i);
+        auto const entity =
+            std::find_if(std::begin(kEntities), std::end(kEntities),
+                         [&](auto const& e) { return text.substr(i).starts_with(e.first); });
+        if (entity == std::end(kEntities)) {
+            out += text[i++];
+        } else {
+            out += entity->second;
+            i += entity->first.size();
+        }
     }
-    return out;
 }
 
 } // namespace
 
 std::string decodeEntities(std::string const& text) {
-    return decode(text);
+    std::string out;
+    appendDecoded(text, out);
+    return out;
+}
+
+void appendDecodedEntities(std::string_view text, std::string& out) {
+    appendDecoded(text, out);
 }
 
 namespace {
@@ -75,16 +73,22 @@ bool readChatTag(std::string const& markup, std::size_t at, ChatTag& tag, std::s
     std::size_t const close = markup.find('}', first);
     if (close == std::string::npos) return false;
     tag.name.assign(found);
-    tag.args.clear();
+    // Each argument decoded into the string the record already holds, so a
+    // record read again and again allocates nothing once it has grown.
+    std::string_view const inside = std::string_view(markup).substr(first, close - first);
+    std::size_t count = 0;
     // Commas are looked for only up to the close: a search running on to the
     // end of the text would make a line of many tags cost its length squared.
-    std::string_view const inside = std::string_view(markup).substr(first, close - first);
-    for (std::size_t from = 0;;) {
+    for (std::size_t from = 0;; ++count) {
         std::size_t const comma = inside.find(',', from);
-        tag.args.push_back(decode(inside.substr(from, comma - from)));
+        if (count == tag.args.size()) tag.args.emplace_back();
+        std::string& arg = tag.args[count];
+        arg.clear();
+        appendDecoded(inside.substr(from, comma - from), arg);
         if (comma == std::string_view::npos) break;
         from = comma + 1;
     }
+    tag.args.resize(count + 1);
     end = close + 1;
     return true;
 }

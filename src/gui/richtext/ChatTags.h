@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace RichText {
@@ -30,5 +31,7 @@ bool readChatTag(std::string const& markup, std::size_t at, ChatTag& tag, std::s
 std::vector<ChatTag> chatTags(std::string const& markup);
 // The entities of Utils::escapeMarkup decoded; other text as it is.
 std::string decodeEntities(std::string const& text);
+// The same, appended to `out`.
+void appendDecodedEntities(std::string_view text, std::string& out);
 
 } // namespace RichText

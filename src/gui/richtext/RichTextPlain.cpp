@@ -17,8 +17,17 @@ std::string plainText(std::string const& markup) {
     std::size_t text = 0;
     // No chat tag can close past the last '}'.
     std::size_t const lastClose = markup.rfind('}');
-    auto flush = [&](std::size_t upTo) { out += decodeEntities(markup.substr(text, upTo - text)); };
-    for (std::size_t i = 0; i < markup.size();) {
+    auto flush = [&](std::size_t upTo) {
+        appendDecodedEntities(std::string_view(markup).substr(text, upTo - text), out);
+    };
+    // The next '<' or '{' from `i`, the size when none.
+    auto const next = [&](std::size_t i) {
+        while (i < markup.size() && markup[i] != '<' && markup[i] != '{') ++i;
+        return i;
+    };
+    // One record for every tag: read again, it allocates nothing.
+    ChatTag tag;
+    for (std::size_t i = next(0); i < markup.size(); i = next(i)) {
         if (markup[i] == '<') {
             std::size_t const end = markup.find('>', i);
             if (end == std::string::npos) break;
@@ -26,10 +35,8 @@ std::string plainText(std::string const& markup) {
             i = text = end + 1;
             continue;
         }
-        ChatTag tag;
         std::size_t end = 0;
-        if (markup[i] == '{' && lastClose != std::string::npos && i < lastClose &&
-            readChatTag(markup, i, tag, end)) {
+        if (lastClose != std::string::npos && i < lastClose && readChatTag(markup, i, tag, end)) {
             flush(i);
             out += tag.shownText();
             i = text = end;
