@@ -183,11 +183,11 @@ bool Script::parse(std::string const& text, std::string& error) {
         auto const named = std::find_if(std::begin(kNames), std::end(kNames),
                                         [&](auto const& name) { return item == name.first; });
         if (named != std::end(kNames)) {
-            steps_.push_back({named->second});
+            steps_.push_back({named->second, 0, {}});
         } else if (item == "await:login") {
-            steps_.push_back({Step::AwaitLogin});
+            steps_.push_back({Step::AwaitLogin, 0, {}});
         } else if (item == "await:game") {
-            steps_.push_back({Step::AwaitGame});
+            steps_.push_back({Step::AwaitGame, 0, {}});
         } else if (item.rfind("chat:", 0) == 0 && item.size() > 5) {
             steps_.push_back({Step::Chat, 0, item.substr(5)});
         } else if (item.rfind("wait:", 0) == 0) {
@@ -197,7 +197,7 @@ bool Script::parse(std::string const& text, std::string& error) {
                 error = item;
                 return false;
             }
-            steps_.push_back({Step::Wait, frames});
+            steps_.push_back({Step::Wait, frames, {}});
         } else {
             error = item;
             return false;
