@@ -19,6 +19,7 @@
 #include "peers/HttpGamePeer.h"
 #include "platform/base/FileUtils.h"
 #include "support/BenchScene.h"
+#include "support/BenchTiming.h"
 #include "templates/ItemClassRecords.h"
 #include "templates/Npc.h"
 #include "templates/Settings.h"
@@ -138,9 +139,7 @@ void BM_FiftyOnePlainFramesIntoTheList(benchmark::State& state) {
         for (int i = 0; i <= kLots; ++i) list->addListItem(GUIFrame::frame(1100, height));
         benchmark::DoNotOptimize(list->getListSize());
     }
-    baselineSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    baselineSeconds = bench_support::secondsPerIteration(start, state);
 }
 
 void BM_QueryReplyOfFiftyLotsAndTheNpcLot(benchmark::State& state) {
@@ -159,9 +158,7 @@ void BM_QueryReplyOfFiftyLotsAndTheNpcLot(benchmark::State& state) {
     EventData const reply{{"seq", page.getPendingSeq()}, {"lots", bench.lots}, {"overflow", false}};
     auto const start = std::chrono::steady_clock::now();
     for (auto _ : state) page.onEvent(static_cast<Evt>(204), nullptr, reply);
-    double const seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    double const seconds = bench_support::secondsPerIteration(start, state);
     state.counters["rows"] = double(page.getLotsList()->getListSize());
     if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
 }

@@ -10,6 +10,7 @@
 #include "gui/windows/character/BookWindow.h"
 #include "messages/records/ItemTplRecords.h"
 #include "support/BenchScene.h"
+#include "support/BenchTiming.h"
 #include "templates/ProgressionTemplates.h"
 #include "templates/SpellTemplates.h"
 #include "user/UserVO.h"
@@ -127,9 +128,7 @@ void BM_BookRowsAlone(benchmark::State& state) {
         rows->updateLayout();
         benchmark::DoNotOptimize(rows.get());
     }
-    baselineSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    baselineSeconds = bench_support::secondsPerIteration(start, state);
 }
 
 void BM_BookUpdateWidgets(benchmark::State& state) {
@@ -147,9 +146,7 @@ void BM_BookUpdateWidgets(benchmark::State& state) {
         rows = window->getSchoolPages().empty() ? 0 : window->getSchoolPages()[0]->getRows().size();
         benchmark::DoNotOptimize(window.get());
     }
-    double const seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    double const seconds = bench_support::secondsPerIteration(start, state);
     state.counters["tabs"] = window->getPropertySheet()->getPagesCount();
     state.counters["rows"] = double(rows);
     if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;

@@ -9,6 +9,7 @@
 #include "gui/windows/character/LevelupWindow.h"
 #include "messages/records/ItemTplRecords.h"
 #include "support/BenchScene.h"
+#include "support/BenchTiming.h"
 #include "templates/ItemClassRecords.h"
 #include "templates/ProgressionTemplates.h"
 #include "user/UserVO.h"
@@ -93,9 +94,7 @@ void BM_CellsInOneList(benchmark::State& state) {
         list->updateLayout();
         benchmark::DoNotOptimize(list.get());
     }
-    baselineSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    baselineSeconds = bench_support::secondsPerIteration(start, state);
 }
 
 void BM_LevelupSetupWidgets(benchmark::State& state) {
@@ -112,9 +111,7 @@ void BM_LevelupSetupWidgets(benchmark::State& state) {
         window->setupWidgets();
         benchmark::DoNotOptimize(window->getMainFrame().get());
     }
-    double const seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    double const seconds = bench_support::secondsPerIteration(start, state);
     window->clear();
     bench.scene->removeChild(window);
     if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;

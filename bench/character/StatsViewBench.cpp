@@ -10,6 +10,7 @@
 #include "gui/windows/character/StatsViewImmutable.h"
 #include "messages/records/SkillRecords.h"
 #include "support/BenchScene.h"
+#include "support/BenchTiming.h"
 #include "world/World.h"
 
 #include <benchmark/benchmark.h>
@@ -73,9 +74,7 @@ void BM_LabelsInOneColumn(benchmark::State& state) {
         column->updateLayout();
         benchmark::DoNotOptimize(column.get());
     }
-    baselineSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    baselineSeconds = bench_support::secondsPerIteration(start, state);
 }
 
 void BM_StatsView(benchmark::State& state) {
@@ -92,9 +91,7 @@ void BM_StatsView(benchmark::State& state) {
         tables = view->getWidgetCount();
         benchmark::DoNotOptimize(view.get());
     }
-    double const seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    double const seconds = bench_support::secondsPerIteration(start, state);
     state.counters["tables"] = tables;
     if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
 }

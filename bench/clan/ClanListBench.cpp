@@ -12,6 +12,7 @@
 #include "platform/render/RasterImage.h"
 #include "resources/cache/Image.h"
 #include "support/BenchScene.h"
+#include "support/BenchTiming.h"
 #include "templates/ClanTemplates.h"
 #include "user/UserVO.h"
 #include "world/World.h"
@@ -65,8 +66,7 @@ struct Bench : bench_support::BenchScene {
 double bareRowSeconds = 0;
 
 double perRow(std::chrono::steady_clock::time_point start, benchmark::State& state) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-           double(state.iterations()) / kRows;
+    return bench_support::secondsPerIteration(start, state) / kRows;
 }
 
 void BM_BareTableRows(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include "platform/render/RasterImage.h"
 #include "platform/render/TextureCache.h"
 #include "support/BenchScene.h"
+#include "support/BenchTiming.h"
 #include "templates/ItemClassRecords.h"
 #include "user/Bag.h"
 #include "user/UserVO.h"
@@ -93,9 +94,7 @@ void BM_StableSortOfCopiedRecords(benchmark::State& state) {
         });
         benchmark::DoNotOptimize(copies.data());
     }
-    baselineSeconds[state.range(0)] =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    baselineSeconds[state.range(0)] = bench_support::secondsPerIteration(start, state);
 }
 
 void BM_BagRebuild(benchmark::State& state) {
@@ -111,9 +110,7 @@ void BM_BagRebuild(benchmark::State& state) {
     bag->open();
     auto const start = std::chrono::steady_clock::now();
     for (auto _ : state) bag->refresh(); // an open bag rebuilds at once
-    double const seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    double const seconds = bench_support::secondsPerIteration(start, state);
     state.counters["cells"] = double(bag->getCells()->getTotalFillCells());
     state.counters["items"] = double(bag->getCells()->getItems().size());
     if (baselineSeconds[state.range(0)] > 0)

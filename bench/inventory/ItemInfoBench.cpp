@@ -9,9 +9,10 @@
 #include "gui/windows/inventory/GUIItemInfo.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/NpcStoreRecords.h"
+#include "support/BenchScene.h"
+#include "support/BenchTiming.h"
 #include "templates/AchievementTemplates.h"
 #include "templates/Npc.h"
-#include "support/BenchScene.h"
 #include "user/Bag.h"
 #include "user/UserVO.h"
 #include "world/World.h"
@@ -34,11 +35,20 @@ struct Bench : bench_support::BenchScene {
         core::Amf skills;
         for (int i = 0; i < 20; ++i) skills["skill" + std::to_string(i)] = 1.5 * i;
         core::Amf tpls;
-        tpls["7"] = object({{"id", 7},          {"title", "SWORD"},   {"price", 10},
-                            {"weight", 2},      {"slotId", 1},        {"toBelt", true},
-                            {"usable", true},   {"tradable", true},   {"autoUseGroupId", 1},
-                            {"skills", skills}, {"maxDurability", 10}, {"repairCost", 5},
-                            {"description", "A SWORD"}, {"maxCharge", 4},
+        tpls["7"] = object({{"id", 7},
+                            {"title", "SWORD"},
+                            {"price", 10},
+                            {"weight", 2},
+                            {"slotId", 1},
+                            {"toBelt", true},
+                            {"usable", true},
+                            {"tradable", true},
+                            {"autoUseGroupId", 1},
+                            {"skills", skills},
+                            {"maxDurability", 10},
+                            {"repairCost", 5},
+                            {"description", "A SWORD"},
+                            {"maxCharge", 4},
                             {"enchantSlotGroupId", 1}});
         World& world = World::sharedInstance();
         world.setItemTpls(AmfLongMap<ItemTpl>(tpls));
@@ -50,8 +60,10 @@ struct Bench : bench_support::BenchScene {
         world.setCollections(AmfLongMap<Template::Collection>(
             object({{"1", object({{"id", 1}, {"items", object({{"7", 1}})}})}})));
         core::Amf items;
-        items["a1"] = object({{"id", "a1"},     {"itemTplId", 7},
-                              {"durability", 3}, {"charge", 2},
+        items["a1"] = object({{"id", "a1"},
+                              {"itemTplId", 7},
+                              {"durability", 3},
+                              {"charge", 2},
                               {"place", object({{"bag", 3}})}});
         World::sharedInstance().user().getBag().setItems(AmfMap<ItemData>(items));
     }
@@ -86,9 +98,7 @@ void BM_ThirtyLabelsInAColumn(benchmark::State& state) {
         column->updateLayout();
         column->removeAllWidgets();
     }
-    baselineSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    baselineSeconds = bench_support::secondsPerIteration(start, state);
 }
 
 void BM_ItemInfoOpenWithData(benchmark::State& state) {
@@ -104,9 +114,7 @@ void BM_ItemInfoOpenWithData(benchmark::State& state) {
                            {"itemData", *World::sharedInstance().user().getBag().getItem("a1")}};
     auto const start = std::chrono::steady_clock::now();
     for (auto _ : state) window->openWithData(params);
-    double const seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    double const seconds = bench_support::secondsPerIteration(start, state);
     state.counters["buttons"] = double(window->getShownButtons().size());
     if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
     window->close();

@@ -11,6 +11,7 @@
 #include "platform/render/RasterImage.h"
 #include "resources/cache/Image.h"
 #include "support/BenchScene.h"
+#include "support/BenchTiming.h"
 #include "templates/AreaTemplates.h"
 #include "templates/MapTemplates.h"
 #include "templates/Settings.h"
@@ -87,9 +88,7 @@ void BM_LabelsAddedToAFrame(benchmark::State& state) {
                              0.5f);
         benchmark::DoNotOptimize(frame.get());
     }
-    baselineSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    baselineSeconds = bench_support::secondsPerIteration(start, state);
 }
 
 void BM_MapShownToComplete(benchmark::State& state) {
@@ -107,9 +106,7 @@ void BM_MapShownToComplete(benchmark::State& state) {
         titles = map->getAreaTitles().size();
         map->close();
     }
-    double const seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    double const seconds = bench_support::secondsPerIteration(start, state);
     state.counters["titles"] = double(titles);
     if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
     bench.scene->removeChild(map);

@@ -9,6 +9,7 @@
 #include "messages/records/FarmRecords.h"
 #include "messages/records/ItemTplRecords.h"
 #include "support/BenchScene.h"
+#include "support/BenchTiming.h"
 #include "world/World.h"
 
 #include <benchmark/benchmark.h>
@@ -74,11 +75,6 @@ std::shared_ptr<GUIFrame> framedAlts(Bench& bench, std::vector<int> const& ids) 
     return container;
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start, benchmark::State const& state) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-           double(state.iterations());
-}
-
 void BM_OneAltRefresh(benchmark::State& state) {
     Bench bench;
     if (!bench.ok) {
@@ -89,7 +85,7 @@ void BM_OneAltRefresh(benchmark::State& state) {
     auto& alt = static_cast<GUIProfAlt&>(*container->getWidgets().front());
     auto const start = std::chrono::steady_clock::now();
     for (auto _ : state) benchmark::DoNotOptimize(alt.refresh());
-    baselineSeconds = secondsSince(start, state);
+    baselineSeconds = bench_support::secondsPerIteration(start, state);
     bench.scene->removeChild(container);
 }
 
@@ -108,7 +104,7 @@ void BM_Evt141With20FramedAlts(benchmark::State& state) {
         model->scheduleEvent(static_cast<Evt>(141), {{"id", kShown}});
         model->update(0);
     }
-    double const seconds = secondsSince(start, state);
+    double const seconds = bench_support::secondsPerIteration(start, state);
     state.counters["alts"] = double(container->getWidgetCount());
     if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
     bench.scene->removeChild(container);

@@ -11,6 +11,7 @@
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
 #include "support/BenchScene.h"
+#include "support/BenchTiming.h"
 #include "templates/TaskTemplates.h"
 #include "user/TaskVO.h"
 #include "user/UserVO.h"
@@ -75,8 +76,7 @@ void BM_StableSortOfTaskCopies(benchmark::State& state) {
         std::stable_sort(sorted.begin(), sorted.end(), GUITaskList::sortFunc);
         benchmark::DoNotOptimize(sorted.data());
     }
-    sortSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                  double(state.iterations());
+    sortSeconds = bench_support::secondsPerIteration(start, state);
 }
 
 void BM_ReorderTasksWithIcons(benchmark::State& state) {
@@ -92,9 +92,7 @@ void BM_ReorderTasksWithIcons(benchmark::State& state) {
     view.scene->addChild(list);
     auto const start = std::chrono::steady_clock::now();
     for (auto _ : state) list->reorderTasks(false);
-    double const seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    double const seconds = bench_support::secondsPerIteration(start, state);
     state.counters["items"] = double(list->getScrollItemsCount());
     if (sortSeconds > 0) state.counters["ratio"] = seconds / sortSeconds;
     list->removeAllScrollItems();

@@ -5,12 +5,13 @@
 // map reading each task's template, in the same run. Reported in µs per
 // frame; "ratio" is the check's time over the walk's.
 #include "amf/AmfLongMap.h"
+#include "gui/windows/quests/GUITaskWindow.h"
 #include "messages/records/NoticeEvents.h"
 #include "messages/records/NpcDialogRecords.h"
 #include "messages/records/QueueRecords.h"
-#include "gui/windows/quests/GUITaskWindow.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
+#include "support/BenchTiming.h"
 #include "support/BenchView.h"
 #include "templates/AchievementTemplates.h"
 #include "templates/TaskTemplates.h"
@@ -39,7 +40,8 @@ core::Amf object(std::initializer_list<std::pair<std::string const, core::Amf>> 
 // ready; events 1..20 run, the event tasks list 101..103.
 void fillWorld() {
     World& world = World::sharedInstance();
-    world.setEnums(AmfMap<AmfMap<int>>(object({{"platform", object({{"android", 4}, {"web", 1}})}})));
+    world.setEnums(
+        AmfMap<AmfMap<int>>(object({{"platform", object({{"android", 4}, {"web", 1}})}})));
     core::Amf tasks = object({}), events = object({}), counters = object({}), running = object({});
     for (int i = 1; i <= kTasks; ++i) {
         core::Amf row = object({{"id", i}, {"autoOpenNew", 1}, {"autoOpenFinished", true}});
@@ -71,9 +73,7 @@ void BM_WalkTasksReadingTemplates(benchmark::State& state) {
             if (Task const* tpl = task.getArticle()) sum += tpl->get<"autoOpenNew">();
         benchmark::DoNotOptimize(sum);
     }
-    baselineSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    baselineSeconds = bench_support::secondsPerIteration(start, state);
 }
 
 void BM_CheckAutoOpenAllTasks(benchmark::State& state) {
@@ -88,9 +88,7 @@ void BM_CheckAutoOpenAllTasks(benchmark::State& state) {
     scene->addChild(window);
     auto const start = std::chrono::steady_clock::now();
     for (auto _ : state) window->checkAutoOpen(0);
-    double const seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    double const seconds = bench_support::secondsPerIteration(start, state);
     state.counters["tasks"] = double(World::sharedInstance().user().getTasksVO().size());
     if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
     engine::Director::shared().end();

@@ -10,6 +10,7 @@
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/NpcStoreRecords.h"
 #include "support/BenchScene.h"
+#include "support/BenchTiming.h"
 #include "templates/ItemClassRecords.h"
 #include "templates/Settings.h"
 #include "user/UserVO.h"
@@ -88,9 +89,7 @@ void BM_StableSortBySortItemsFunction(benchmark::State& state) {
         std::stable_sort(copies.begin(), copies.end(), sortItemsFunction);
         benchmark::DoNotOptimize(copies.data());
     }
-    baselineSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    baselineSeconds = bench_support::secondsPerIteration(start, state);
 }
 
 void BM_StoreApplyFilters(benchmark::State& state) {
@@ -104,9 +103,7 @@ void BM_StoreApplyFilters(benchmark::State& state) {
     store->openWithNpcId(kStoreNpc);
     auto const start = std::chrono::steady_clock::now();
     for (auto _ : state) store->applyFilters();
-    double const seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    double const seconds = bench_support::secondsPerIteration(start, state);
     std::size_t shown = 0;
     for (auto const& [id, list] : store->getFilteredByType()) shown += list.size();
     state.counters["goods"] = double(shown);
