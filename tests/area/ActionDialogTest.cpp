@@ -53,10 +53,7 @@ protected:
         MainGUI::install(gui);
         gui->setWidthAndHeight(gltest::kFrame, gltest::kFrame);
         scene->addChild(gui);
-        MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(object(
-            {{"http", peer.url()}, {"cid", "c-1"}, {"key", "k"}, {"lang", "ru"}, {"env", 3}})));
-        MorvikServer::shared()->enter();
-        ASSERT_TRUE(network_test::runUntil([&] { return !peer.commands().empty(); }));
+        ASSERT_TRUE(network_test::enterGame(peer, "c-1"));
         sent_ = peer.commands().size();
         dialog = GUIActionDialog::actionDialog();
         gui->addWidget(dialog);

@@ -76,10 +76,7 @@ protected:
     static UserVO& user() { return World::sharedInstance().user(); }
 
     void connect() {
-        MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(network_test::object(
-            {{"http", peer.url()}, {"cid", "c-1"}, {"key", "k"}, {"lang", "ru"}, {"env", 3}})));
-        MorvikServer::shared()->enter();
-        ASSERT_TRUE(network_test::runUntil([&] { return !peer.commands().empty(); }));
+        ASSERT_TRUE(network_test::enterGame(peer, "c-1"));
         sent_ = peer.commands().size();
     }
     // The session goes: every command is refused from now on.

@@ -55,11 +55,7 @@ protected:
                 frames.addSpriteFrame(frames.spriteFrameByName(std::string("skin") + s),
                                       "static/data/gui/tilesets/" + p + s);
         engine::FileUtils::shared().setWritablePath(dir.str());
-        MorvikPlatforms::setHttpEnabled(true);
-        MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(object(
-            {{"http", peer.url()}, {"cid", "c-1"}, {"key", "k"}, {"lang", "ru"}, {"env", 3}})));
-        MorvikServer::shared()->enter();
-        ASSERT_TRUE(network_test::runUntil([&] { return !peer.commands().empty(); }));
+        ASSERT_TRUE(network_test::enterGame(peer, "c-1"));
         sent_ = peer.commands().size();
         World& world = World::sharedInstance();
         world.setClanSettings(ClanSettings(object({{"clanHallAreaTplId", kClanHall}})));

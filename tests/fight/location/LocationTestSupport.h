@@ -37,11 +37,7 @@ protected:
         templates_test::resetWorldTables();
         Morvik::Thread::Dispatcher::getInstance().updateMainThread();
         engine::FileUtils::shared().setWritablePath(dir.str());
-        MorvikPlatforms::setHttpEnabled(true);
-        MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(object(
-            {{"http", peer.url()}, {"cid", "c-1"}, {"key", "k"}, {"lang", "ru"}, {"env", 3}})));
-        MorvikServer::shared()->enter();
-        ASSERT_TRUE(network_test::runUntil([&] { return !peer.commands().empty(); }));
+        ASSERT_TRUE(network_test::enterGame(peer, "c-1"));
         sent_ = peer.commands().size();
         auto& frames = engine::SpriteFrameCache::shared();
         static char const* const suffix[9] = {"BL.png", "B.png",  "BR.png", "L.png", "C.png",

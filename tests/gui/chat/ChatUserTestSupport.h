@@ -134,12 +134,8 @@ protected:
     void goOnline() {
         Morvik::Thread::Dispatcher::getInstance().updateMainThread();
         engine::FileUtils::shared().setWritablePath(dir.str());
-        MorvikPlatforms::setHttpEnabled(true);
-        MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(object(
-            {{"http", peer.url()}, {"cid", "c-1"}, {"key", "k"}, {"lang", "ru"}, {"env", 3}})));
-        MorvikServer::shared()->enter();
         online_ = true;
-        ASSERT_TRUE(network_test::runUntil([&] { return !peer.commands().empty(); }));
+        ASSERT_TRUE(network_test::enterGame(peer, "c-1"));
     }
     // Every command after "enter", in order.
     std::vector<core::Amf> sent() {

@@ -65,11 +65,7 @@ protected:
         gui->setState(MainGUI::StateNormal);
         Morvik::Thread::Dispatcher::getInstance().updateMainThread();
         engine::FileUtils::shared().setWritablePath(dir.str());
-        MorvikPlatforms::setHttpEnabled(true);
-        MorvikServer::shared()->setSession(std::make_unique<SessionDescriptor>(object(
-            {{"http", peer.url()}, {"cid", "c-17"}, {"key", "k"}, {"lang", "ru"}, {"env", 3}})));
-        MorvikServer::shared()->enter();
-        ASSERT_TRUE(network_test::runUntil([&] { return !peer.commands().empty(); }));
+        ASSERT_TRUE(network_test::enterGame(peer, "c-17"));
         window = slots().taskWindow;
         ASSERT_TRUE(window);
     }

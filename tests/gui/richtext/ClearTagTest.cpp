@@ -17,11 +17,7 @@ protected:
         if (IsSkipped()) return;
         MorvikPlatforms::setHttpEnabled(true);
         Model::sharedInstance()->clear();
-        MorvikServer::shared()->setSession(
-            std::make_unique<SessionDescriptor>(testing_support::object(
-                {{"http", peer.url()}, {"cid", "c-1"}, {"key", "k"}, {"lang", "ru"}, {"env", 3}})));
-        MorvikServer::shared()->enter();
-        ASSERT_TRUE(network_test::runUntil([&] { return !peer.commands().empty(); }));
+        ASSERT_TRUE(network_test::enterGame(peer, "c-1"));
     }
     void TearDown() override {
         MorvikServer::shared()->reset(MorvikServer::ResetWithLogout);
