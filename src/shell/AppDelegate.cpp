@@ -14,6 +14,7 @@
 #include "gui/main/MainGUI.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/GUICell.h"
+#include "gui/windows/settings/log/LogRecordsProvider.h"
 #include "modules/login/LoginScreen.h"
 #include "modules/notifications/InfoCards.h"
 #include "network/NetworkManager.h"
@@ -69,6 +70,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The login screen and the loading frames, which the main GUI makes in
     // its login states.
     Modules::Login::installLoginScreen();
+    // The log viewer's records, from the first record on.
+    World::sharedInstance().setLogRecords(std::make_shared<LogRecordsProvider>(10000));
     MainGUI::install(MainGUI::create());
     World::sharedInstance().setGuiMaker([] { MainGUI::install(MainGUI::create()); });
     Morvik::Shell::installAnimation();

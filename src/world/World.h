@@ -209,6 +209,11 @@ public:
     using ParticleDeviceMaker =
         std::function<std::unique_ptr<engine::particles::Device>(int width, int height)>;
     void setParticleDeviceMaker(ParticleDeviceMaker maker);
+    // The log viewer's records, which take every new record of the game's
+    // logger (Evt 271) for the life of the process: the shell installs
+    // them once, the log window reads them.
+    void setLogRecords(std::shared_ptr<EventListener> records) { logRecords_ = std::move(records); }
+    std::shared_ptr<EventListener> const& getLogRecords() const { return logRecords_; }
     void initParticles();
     void destroyParticles();
     bool areParticlesUp() const;
@@ -504,6 +509,7 @@ public:
     bool canUpgradeItemByTplId(int itemTplId) const;
 
 private:
+    std::shared_ptr<EventListener> logRecords_;
     World();
     // What construction and destruction do to the rest of the process.
     void start_();

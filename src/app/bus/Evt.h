@@ -23,6 +23,8 @@ enum Evt : std::int32_t {
     EvtServerEvent = 18,      // {"evt": the parsed server event, "pack": its package}
     EvtUserChanged = 102,     // {}: the player's data (money, badges) changed
     EvtChatMessage = 117,
+    EvtLogRecord = 271, // {"record": std::shared_ptr<Morvik::Log::Record>}: a new record
+    EvtLogButton = 272, // {}: show or hide the closed log window's button
     EvtNewLogin = 274,
     EvtGameEnter = 275,
     EvtActionLogin = 276,  // account service answers: login,

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 float MorvikPlatforms::masterScale_ = 1.0f;
 
@@ -170,5 +171,19 @@ bool MorvikPlatforms::getIntroMusicDisabled() {
 
 void MorvikPlatforms::setIntroMusicDisabled(bool) {}
 
-void PlatformMailSender::sendMail(std::string const&, std::string const&, std::string const&,
-                                  std::string const&, std::string const&) {}
+namespace {
+PlatformMailSender::Composer& mailComposer() {
+    static PlatformMailSender::Composer composer;
+    return composer;
+}
+} // namespace
+
+void PlatformMailSender::sendMail(std::string const& recipient, std::string const& subject,
+                                  std::string const& body, std::string const& attachmentName,
+                                  std::string const& attachment) {
+    if (mailComposer()) mailComposer()(recipient, subject, body, attachmentName, attachment);
+}
+
+PlatformMailSender::Composer PlatformMailSender::setComposer(Composer composer) {
+    return std::exchange(mailComposer(), std::move(composer));
+}
