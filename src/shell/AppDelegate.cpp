@@ -2,6 +2,8 @@
 #include "shell/Animation.h"
 
 #include "animation/particles/ParticleRenderDevice.h"
+#include "app/diagnostics/EventOutput.h"
+#include "app/diagnostics/EventRegistry.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/thread/Dispatcher.h"
 #include "area/AreaScreens.h"
@@ -70,8 +72,17 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The login screen and the loading frames, which the main GUI makes in
     // its login states.
     Modules::Login::installLoginScreen();
-    // The log viewer's records, from the first record on.
+    // The log viewer's records, from the first record on; every diagnostic
+    // event but the debug ones becomes one.
     World::sharedInstance().setLogRecords(std::make_shared<LogRecordsProvider>(10000));
+    {
+        using Morvik::diagnostics::Event;
+        auto& diagnostics = Morvik::diagnostics::EventRegistry::getInstance();
+        if (diagnostics.getOutputEventMask("logViewer") == 0)
+            diagnostics.registerOutput(
+                std::make_shared<Morvik::diagnostics::LogRecordOutput>(Event::all & ~Event::debug),
+                "logViewer");
+    }
     MainGUI::install(MainGUI::create());
     World::sharedInstance().setGuiMaker([] { MainGUI::install(MainGUI::create()); });
     Morvik::Shell::installAnimation();

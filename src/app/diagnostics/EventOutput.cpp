@@ -1,5 +1,6 @@
 #include "app/diagnostics/EventOutput.h"
 
+#include "app/diagnostics/Logger.h"
 #include "platform/base/AndroidLog.h"
 #include "platform/base/FileUtils.h"
 
@@ -128,6 +129,19 @@ std::string MemoryEventOutput::getLog() {
     std::ifstream file(logPath(), std::ios::binary);
     if (!file) return {};
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void LogRecordOutput::writeEvent(Event const& event) {
+    using namespace Morvik::Log;
+    std::int32_t const level = event.getLevel();
+    LevelId const shown = level & (Event::emergency | Event::alert | Event::critical) ? Critical
+                          : level & Event::error                                      ? Error
+                          : level & Event::warning                                    ? Warning
+                          : level & Event::debug                                      ? Verbose
+                                                                                      : Info;
+    std::string title = event.getMessage();
+    if (!event.getCategory().empty()) title = event.getCategory() + ": " + title;
+    post(shown, title, event.getContext());
 }
 
 } // namespace Morvik::diagnostics

@@ -90,6 +90,15 @@ private:
     boost::circular_buffer<std::string> lines_;
 };
 
+// Hands every event to the log viewer as a record of the game's logger
+// (Morvik::Log::post): its category and message as the title, its context
+// as the description, its level as the nearest of the logger's.
+class LogRecordOutput : public EventOutput {
+public:
+    explicit LogRecordOutput(std::uint32_t mask) : EventOutput(mask) {}
+    void writeEvent(Event const& event) override;
+};
+
 } // namespace Morvik::diagnostics
 
 namespace Morvik::Debug::Default::MemoryEventOutput {

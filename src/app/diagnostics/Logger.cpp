@@ -1,6 +1,9 @@
 #include "app/diagnostics/Logger.h"
 
 #include "app/files/StringCompress.h"
+#include "app/thread/Dispatcher.h"
+
+#include <boost/any.hpp>
 
 #include <sstream>
 #include <stdexcept>
@@ -40,6 +43,17 @@ void Record::getDescription(std::list<std::string>& pieces) const {
 std::size_t Record::getUsedMemory() const {
     // capacity() is the heap block less its terminator, or the inline buffer.
     return sizeof(Record) + time_.capacity() + title_->capacity() + description_->capacity();
+}
+
+void post(LevelId level, std::string const& title, std::string const& description) {
+    Logger& logger = Default::getLogger();
+    if (!logger.isEnabled()) return;
+    double const seconds = double(std::clock() - logger.getStartTicks()) / double(CLOCKS_PER_SEC);
+    auto record = std::make_shared<Record>(seconds);
+    record->setLevel(level);
+    *record->getTitleSharedPtr() = title;
+    record->setDescription(description);
+    Morvik::Thread::Dispatcher::getInstance().postEvent(EvtLogRecord, {{"record", record}});
 }
 
 namespace Default {

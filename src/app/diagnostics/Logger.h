@@ -96,6 +96,12 @@ private:
     LevelId level_ = Critical;
 };
 
+// A record of the game's logger for the log viewer: made now (the seconds
+// since the logger was made) and delivered on Model as Evt 271 {"record"} at
+// the GL thread's next frame, or at once on that thread. Any thread; nothing
+// while the logger is disabled.
+void post(LevelId level, std::string const& title, std::string const& description = {});
+
 namespace Default {
 
 // Limit 1000, the default level table; created on first use, never destroyed.

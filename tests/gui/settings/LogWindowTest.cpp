@@ -4,7 +4,9 @@
 #include "gui/toolkit/ToolkitTestSupport.h"
 
 #include "app/bus/Model.h"
+#include "app/diagnostics/EventOutput.h"
 #include "app/diagnostics/Logger.h"
+#include "app/thread/Dispatcher.h"
 #include "app/platform/PlatformMailSender.h"
 #include "app/text/Format.h"
 #include "gui/controls/GUILabel.h"
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -117,6 +120,25 @@ TEST_F(LogViewerTest, RecordsArriveOnModelAndMalformedOnesAreDropped) {
     Model::sharedInstance()->scheduleEvent(EvtLogRecord, {});
     drain();
     ASSERT_EQ(provider.getCount(), 1);
+}
+
+TEST_F(LogViewerTest, TheLoggersRecordsAndDiagnosticEventsReachTheViewerFromAnyThread) {
+    LogRecordsProvider provider(100);
+    Morvik::Log::post(Morvik::Log::Error, "on the GL thread", "details");
+    std::thread([] { Morvik::Log::post(Morvik::Log::Info, "from a worker"); }).join();
+    Morvik::diagnostics::LogRecordOutput(Morvik::diagnostics::Event::all)
+        .writeEvent(Morvik::diagnostics::Event("lost", Morvik::diagnostics::Event::warning, "net",
+                                               "the context"));
+    Morvik::Thread::Dispatcher::getInstance().update();
+    drain();
+    std::vector<std::string> titles;
+    provider.forEachRecord([&](Morvik::Log::Record const& kept) {
+        titles.push_back(*kept.getTitleSharedPtr() + "|" + kept.getDescription() + "|" +
+                         std::to_string(kept.getLevel()));
+    });
+    // Newest first; the worker's record waited for the dispatcher's update.
+    EXPECT_EQ(titles, (std::vector<std::string>{"from a worker||4", "net: lost|the context|10",
+                                                "on the GL thread|details|1"}));
 }
 
 TEST_F(LogViewerTest, PausedRecordsAreCountedAndShownOnUnpause) {

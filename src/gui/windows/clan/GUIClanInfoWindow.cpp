@@ -6,6 +6,7 @@
 #include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "gui/toolkit/GUIPropertySheet.h"
+#include "gui/windows/clan/ClanKit.h"
 #include "gui/windows/clan/GUIClanExactionsPage.h"
 #include "gui/windows/clan/GUIClanListPage.h"
 #include "gui/windows/clan/GUIClanRegistrationPage.h"
