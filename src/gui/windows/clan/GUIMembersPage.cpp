@@ -323,8 +323,7 @@ std::shared_ptr<GUIWidget> ClanMembersProvider::get(int const& index) const {
 GUIMembersPage::GUIMembersPage(std::string const& icon, std::string const& title, engine::Size size,
                                GUIClanInfoWindow* window,
                                std::shared_ptr<GUIPropertySheet> const& sheet)
-    : GUIPropertyPage(icon, title), window_(window), sheetRaw_(sheet.get()), sheet_(sheet),
-      size_(size) {}
+    : GUIPropertyPage(icon, title), window_(window), sheet_(sheet), size_(size) {}
 
 GUIMembersPage::~GUIMembersPage() = default;
 

@@ -165,7 +165,6 @@ private:
     bool tick_(double& countdown, char const* sentence, float dt);
 
     GUIClanInfoWindow* window_;
-    GUIPropertySheet* sheetRaw_;
     std::weak_ptr<GUIPropertySheet> sheet_;
     engine::Size size_;
     std::shared_ptr<GUIFrame> voteFrame_;
