@@ -9,6 +9,7 @@
 #include "messages/BaseUser.h"
 #include "messages/records/ClanRecords.h"
 #include "support/BenchScene.h"
+#include "support/BenchTiming.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,11 +51,6 @@ struct Roster {
 
 double nickSortSeconds = 0;
 
-double perSort(std::chrono::steady_clock::time_point start, benchmark::State& state) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-           double(state.iterations());
-}
-
 void BM_SortByNickAlone(benchmark::State& state) {
     Roster const roster;
     auto const start = std::chrono::steady_clock::now();
@@ -64,7 +60,7 @@ void BM_SortByNickAlone(benchmark::State& state) {
                   [](BaseUser const& a, BaseUser const& b) { return a.getNick() < b.getNick(); });
         benchmark::DoNotOptimize(members.data());
     }
-    nickSortSeconds = perSort(start, state);
+    nickSortSeconds = bench_support::secondsPerIteration(start, state);
     state.counters["us_per_sort"] = nickSortSeconds * 1e6;
 }
 
@@ -76,7 +72,7 @@ void BM_RosterOrder(benchmark::State& state) {
         Gui::Clan::sortRoster(members, roster.roles);
         benchmark::DoNotOptimize(members.data());
     }
-    double const seconds = perSort(start, state);
+    double const seconds = bench_support::secondsPerIteration(start, state);
     state.counters["us_per_sort"] = seconds * 1e6;
     if (nickSortSeconds > 0) state.counters["ratio"] = seconds / nickSortSeconds;
 }
