@@ -242,13 +242,14 @@ TEST_F(MembersTest, RankLinesStopAtFourteenAndCutLongTitles) {
 }
 
 TEST_F(MembersTest, MemberModeListsEveryoneAndHandsTheChoiceBack) {
-    enter(false, "", {member("boss", object({{"leader", true}}))});
+    enter(false, "", {member("boss", object({{"leader", true}})), member("<i>z")});
     std::string chosen;
     chooser().openWithNick("boss", [&](std::string const& nick) { chosen = nick; });
-    EXPECT_EQ(lines(), (std::vector<std::string>{"Hero", "boss"}));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Hero", "boss", "&lt;i&gt;z"}))
+        << "a nick shows as it stands";
     EXPECT_TRUE(line(1).getIsChecked());
-    push(line(0));
-    EXPECT_EQ(chosen, "Hero");
+    push(line(2));
+    EXPECT_EQ(chosen, "<i>z");
     EXPECT_FALSE(chooser().isOpen());
 
     chooser().openWithNick("Hero", {});

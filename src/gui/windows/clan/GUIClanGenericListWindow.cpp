@@ -80,7 +80,8 @@ void GUIClanGenericListWindow::openWithRole(std::shared_ptr<GUIChatUser> const& 
     std::vector<std::shared_ptr<Line>> lines;
     auto const add = [&](std::string const& shown, bool checked, std::string const& title,
                          std::string const& id) {
-        auto line = Gui::Default::Button::createThinCheckboxFrame(shown);
+        // The caption is mark-up; a rank title is a player's text.
+        auto line = Gui::Default::Button::createThinCheckboxFrame(Utils::escapeMarkup(shown));
         line->setIsChecked(checked);
         std::weak_ptr<GUIWidget> self = this_widget();
         line->setAction([self, nick, current, leader, title, id] {
@@ -124,7 +125,8 @@ void GUIClanGenericListWindow::openWithNick(std::string const& nick,
     std::weak_ptr<GUIWidget> self = this_widget();
     for (BaseUser const& member : World::sharedInstance().user().getClan().getClanMembers()) {
         std::string const chosen = member.getNick();
-        auto line = Gui::Default::Button::createThinCheckboxFrame(chosen, XY(480));
+        auto line =
+            Gui::Default::Button::createThinCheckboxFrame(Utils::escapeMarkup(chosen), XY(480));
         line->setIsChecked(chosen == nick);
         line->setAction([self, chosen] {
             auto window = std::static_pointer_cast<GUIClanGenericListWindow>(self.lock());
