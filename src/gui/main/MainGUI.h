@@ -44,6 +44,7 @@ class PartyItem;
 class GUILootPopup;
 class GUIAlert;
 class GUIChatPanel;
+class GUIChatUser;
 class GUIClanInfoWindow;
 class GUIItemCell;
 class MainGuiWindowsScreen;
@@ -457,8 +458,8 @@ public:
     void showShipInfo(int shipTplId, std::string const& shipId);
     void showNetWindow(FarmPoint const& farmPoint);
     void showChangeRoleDialog(EventData const& user, bool flag);
-    void showClanRolesChangeWindow(EventData const& chatUser, std::string const& first,
-                                   std::string const& second);
+    void showClanRolesChangeWindow(std::shared_ptr<GUIChatUser> const& userLine,
+                                   std::string const& rankTitle, std::string const& rankId);
     void showClanVotingWindow(std::string const& nick,
                               std::function<void(std::string const&)> const& callback);
     // The battle button's queue timer, through the top panel.

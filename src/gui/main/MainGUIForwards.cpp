@@ -94,10 +94,10 @@ void MainGUI::showNetWindow(FarmPoint const& farmPoint) {
 void MainGUI::showChangeRoleDialog(EventData const& user, bool flag) {
     centred(slots_->changeRoleDialog, [&](GUIChangeRoleDialog& w) { w.openWithData(user, flag); });
 }
-void MainGUI::showClanRolesChangeWindow(EventData const& chatUser, std::string const& first,
-                                        std::string const& second) {
+void MainGUI::showClanRolesChangeWindow(std::shared_ptr<GUIChatUser> const& userLine,
+                                        std::string const& rankTitle, std::string const& rankId) {
     centred(slots_->clanGenericListWindow,
-            [&](GUIClanGenericListWindow& w) { w.openWithRole(chatUser, first, second); });
+            [&](GUIClanGenericListWindow& w) { w.openWithRole(userLine, rankTitle, rankId); });
 }
 std::shared_ptr<GUIClanInfoWindow> MainGUI::getClanInfoWindow() const {
     return slots_->clanInfoWindow;

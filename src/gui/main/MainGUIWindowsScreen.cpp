@@ -104,6 +104,15 @@ public:
         auto gui = gui_.lock();
         return gui ? gui->getClanInfoWindow() : nullptr;
     }
+    void showClanRolesChangeWindow(std::shared_ptr<GUIChatUser> const& userLine,
+                                   std::string const& rankTitle,
+                                   std::string const& rankId) override {
+        if (auto gui = gui_.lock()) gui->showClanRolesChangeWindow(userLine, rankTitle, rankId);
+    }
+    void showClanVotingWindow(std::string const& nick,
+                              std::function<void(std::string const&)> const& callback) override {
+        if (auto gui = gui_.lock()) gui->showClanVotingWindow(nick, callback);
+    }
 
     // ---- Other players ----
     void openAttackUserDialog(BaseUser const& user) override {

@@ -7,6 +7,7 @@
 #include "app/platform/MorvikPlatforms.h"
 #include "app/platform/XY.h"
 #include "app/screen/ScreenPort.h"
+#include "app/text/Markup.h"
 #include "gui/core/Defaults.h"
 #include "platform/base/Utf.h"
 #include "platform/engine/Director.h"
@@ -126,7 +127,7 @@ void GUIRichTextEdit::setDefaults() {
     if (editMode_)
         cursorLabel_->setString(shown_(false));
     else
-        richTextView_->setText(shown_(false), 0, false);
+        richTextView_->setText(viewed_(), 0, false);
 }
 
 // ---- Text ------------------------------------------------------------------
@@ -165,6 +166,16 @@ std::string GUIRichTextEdit::shown_(bool revealLast) const {
     std::string stars(text_.size() - (revealLast ? 1 : 0), '*');
     if (revealLast) stars += toUtf8(text_.substr(text_.size() - 1));
     return stars;
+}
+
+std::string GUIRichTextEdit::viewed_() const {
+    return plainView_ ? Utils::escapeMarkup(shown_(false)) : shown_(false);
+}
+
+void GUIRichTextEdit::setPlainView(bool on) {
+    if (plainView_ == on) return;
+    plainView_ = on;
+    if (!editMode_) applyInputText();
 }
 
 void GUIRichTextEdit::showInLabel_(bool revealLast) {
@@ -318,7 +329,7 @@ void GUIRichTextEdit::applyInputText() {
         cursorLabel_->setString(shown_(false));
     } else {
         bool const placeholder = text_.empty() && !placeHolder_.empty();
-        richTextView_->setText(placeholder ? toUtf8(placeHolder_) : shown_(false), 0, false);
+        richTextView_->setText(placeholder ? toUtf8(placeHolder_) : viewed_(), 0, false);
     }
     checkFiledsPositions();
     selectionEnd_ = -1;

@@ -52,6 +52,9 @@ public:
     void setDetachWhenLooseFocuse(bool on) { detachWhenLooseFocuse_ = on; }
     bool getDetachWhenLooseFocuse() const { return detachWhenLooseFocuse_; }
     void setKeyboardType(int kind) { keyboardType_ = kind; }
+    // On: the view shows the text as it stands (Utils::escapeMarkup), for a
+    // player's text; the editor and getString keep the raw text.
+    void setPlainView(bool on);
     int getKeyboardType() const { return keyboardType_; }
     // Every field uses return-key kind 2, whatever is asked.
     void setReturnKeyType(int) { returnKeyType_ = 2; }
@@ -133,6 +136,8 @@ protected:
 private:
     void act_(int code) { dispatchAction(code, {0, 0, 1.0f}); }
     std::string shown_(bool revealLast) const;
+    // What the view is given: shown_(false), escaped in plain view.
+    std::string viewed_() const;
     void showInLabel_(bool revealLast);
     // The selection as a [low, high) range of the text; false when there is
     // none that may be taken (not edited, password, empty or outside).
@@ -154,6 +159,7 @@ private:
     std::shared_ptr<GUIFrame> innerFrame_;
     std::wstring placeHolder_;
     bool passwordMode_ = false;
+    bool plainView_ = false;
     std::shared_ptr<Tileset> normalTileset_, activeTileset_;
     int textFilterType_ = 0;
     int maximumNumberOfCharacters_ = 0;

@@ -10,6 +10,7 @@
 
 #include "platform/engine/Geometry.h"
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@ class BaseUser;
 class ChatMessage;
 class FarmPoint;
 class GUIChatPanel;
+class GUIChatUser;
 class GUIClanInfoWindow;
 class GUIHealerDialog;
 class GUILootPopup;
@@ -99,6 +101,14 @@ public:
     // ---- Clan ----
     // The clan window, or null while the main GUI has none.
     virtual std::shared_ptr<GUIClanInfoWindow> getClanInfoWindow() const { return nullptr; }
+    // The member-choice window in rank mode for the member of that user line,
+    // or in member mode with `nick` checked, then centred; nothing without it.
+    virtual void showClanRolesChangeWindow(std::shared_ptr<GUIChatUser> const& /*userLine*/,
+                                           std::string const& /*rankTitle*/,
+                                           std::string const& /*rankId*/) {}
+    virtual void
+    showClanVotingWindow(std::string const& /*nick*/,
+                         std::function<void(std::string const&)> const& /*callback*/) {}
 
     // ---- Other players (their lines, the user actions, the medal window) ----
     virtual void openAttackUserDialog(BaseUser const& /*user*/) {}

@@ -100,8 +100,12 @@ TEST_F(ClanWindowTest, OpeningShowsTheLastPageAndClosingClosesTheRankHelpers) {
     heard.drain();
     ASSERT_TRUE(heard.payloadOf(373));
     EXPECT_EQ(getEventData<int>(*heard.payloadOf(373), "type", 0), 16);
-    ASSERT_TRUE(heard.payloadOf(317));
-    EXPECT_EQ(getEventData<std::string>(*heard.payloadOf(317), "module", ""), "renameWindow");
+    std::vector<std::string> closed;
+    for (std::size_t i = 0; i < heard.codes.size(); ++i)
+        if (heard.codes[i] == 317)
+            closed.push_back(getEventData<std::string>(heard.payloads[i], "module", ""));
+    EXPECT_EQ(closed, (std::vector<std::string>{"clanListWindow", "renameWindow"}))
+        << "the members page's chooser, then the rename window";
     auto const& chest = *window->getChestPage();
     EXPECT_EQ(chest.getCalls().back(), "onUnload()");
 
