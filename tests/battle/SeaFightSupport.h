@@ -218,6 +218,8 @@ class SeaFightFixture : public battle_test::BattleFixture, public SeaWorld {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
+        // Made at start-up in the game: it hears the pushed events from then on.
+        battle_test::manager();
         setUp();
     }
     void TearDown() override {
