@@ -1,6 +1,7 @@
-// The battle's seeds for the events and fighters targets: every command
-// type's pushed event with the keys its command and the fighters' effects
-// read, then the fighters' records.
+// The battle's seeds for the events, fighters and seafight targets: every
+// command type's pushed event with the keys its command and the fighters'
+// effects read, then the fighters' records, then a sea battle's state and
+// round.
 
 #include "SeedValues.h"
 
@@ -174,6 +175,47 @@ std::vector<Seed> battleSeeds() {
                     {"team", 2},
                     {"pairState", object({{"trg", dense({object({{"persId", 8}, {"team", 2}})})},
                                           {"obs", object({{"id", 8}})}})}})));
+    // A sea battle's round: both ships' shots with their holes, damage over
+    // time, a captain's order and a repaired hole; then values of the wrong
+    // type and out of range.
+    auto const shot = [](int part, int gun, int dmg, Amf holes) {
+        return object({{"part", part}, {"roleIndex", gun}, {"dmg", dmg}, {"holes", holes},
+                       {"shieldDestroyed", true}});
+    };
+    add("seafight", "round",
+        amf(object({{"id", 900},
+                    {"tplId", 1},
+                    {"started", 1},
+                    {"team", 1},
+                    {"round", 2},
+                    {"roleIndex", 2},
+                    {"gunnerRoleId", 2},
+                    {"shipHp", object({{"1", 1000}, {"2", 1000}})},
+                    {"holes", object({{"1", object({{"5", 1}, {"6", 3}})}, {"2", dense({4, 2})}})},
+                    {"ammo", object({{"900", object({{"11", 5}})}})},
+                    {"fireParts", dense({2})},
+                    {"teammates", object({{"17", object({{"id", 17}, {"role", 2}})}})},
+                    {"recommendations", object({{"17", object({{"part", 1}, {"ammo", 11}})}})},
+                    {"ships", object({{"2", object({{"tplId", 4}})}})},
+                    {"fires", object({{"1", dense({shot(2, 2, 120, object({{"4", 1}})),
+                                                   shot(1, 1, 0, object({}))})},
+                                      {"2", object({{"0", shot(4, 3, 0, object({}))}})}})},
+                    {"dots", object({{"2", 30}})},
+                    {"recommendation", object({{"part", 3}, {"ammo", 11}})},
+                    {"hole", 5},
+                    {"part", 2},
+                    {"way", -1}})));
+    add("seafight", "wrong-types",
+        amf(object({{"team", "one"},
+                    {"lastRound", true},
+                    {"shipHp", object({{"2", -2147483647}})},
+                    {"holes", "none"},
+                    {"fires", object({{"2", dense({object({{"dmg", 2147483647}, {"part", 9}}),
+                                                   Amf("shot")})}})},
+                    {"dots", dense({0, 2147483647, -5})},
+                    {"fireParts", object({{"a", 1}})},
+                    {"recommendation", 7},
+                    {"hole", 99}})));
     return out;
 }
 

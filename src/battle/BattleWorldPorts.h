@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "amf/AmfLongMap.h"
+
 class FightStand;
+class SeaFightAmmoItem;
 class SeaFightTpl;
 
 namespace Morvik::Battle {
@@ -24,6 +27,11 @@ int getBoardingFightGraphId();
 FightStand const* findFightStand(int id);
 // World::getSeaFightTplById: null when unknown.
 SeaFightTpl const* findSeaFightTpl(int id);
+// The sea-battle ammunition table, and one row of it (null when unknown).
+AmfLongMap<SeaFightAmmoItem> const& getSeaFightAmmo();
+SeaFightAmmoItem const* findSeaFightAmmoItem(int id);
+// "shipTplId" of the sea-battle settings: the ship of a team without one.
+int getSeaFightShipTplId();
 // World::getFightConstKey: "" when no name of the group has the value.
 std::string getFightConstKey(std::string const& group, int value);
 // The point the fight graph link leads to ("toId"); none for an unknown link.

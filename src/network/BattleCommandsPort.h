@@ -8,5 +8,7 @@
 namespace Morvik::Network::Detail {
 
 void clearBattleCommands();
+// Empties the sea battle's model (battle/sea/SeaFightModel.cpp).
+void clearSeaFight();
 
 } // namespace Morvik::Network::Detail

@@ -7,6 +7,7 @@
 #include "app/platform/MorvikPlatforms.h"
 #include "app/thread/Dispatcher.h"
 #include "area/AreaScreens.h"
+#include "area/scene/seafight/SeaFightSceneView.h"
 #include "fight/BagBattles.h"
 #include "fight/FightResultsBattle.h"
 #include "fight/ItemMessageBattle.h"
@@ -102,6 +103,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The bag asks the battles what they have used up.
     Morvik::Fight::install();
     Morvik::Fight::installBagBattles();
+    // The sea battle plays on the location screen's scene and HUD.
+    Morvik::Area::installSeaFightView();
     // The item cells and the bag ask the battle model through their port.
     Morvik::Shell::installItemBattle();
     Morvik::Fight::installFightResults();

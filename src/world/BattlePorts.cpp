@@ -32,6 +32,18 @@ SeaFightTpl const* findSeaFightTpl(int id) {
     return World::sharedInstance().getSeaFightTplById(id);
 }
 
+AmfLongMap<SeaFightAmmoItem> const& getSeaFightAmmo() {
+    return World::sharedInstance().getSeaFightAmmo();
+}
+
+SeaFightAmmoItem const* findSeaFightAmmoItem(int id) {
+    return World::sharedInstance().getSeaFightAmmoItemById(id);
+}
+
+int getSeaFightShipTplId() {
+    return World::sharedInstance().getSeaFightSettings().get<"shipTplId">();
+}
+
 std::string getFightConstKey(std::string const& group, int value) {
     return World::sharedInstance().getFightConstKey(group, value);
 }

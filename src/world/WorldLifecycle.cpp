@@ -4,7 +4,7 @@
 // start-up videos and the polls of the two load controllers.
 //
 // The managers of the battle (commands, model, animations, skeletons), the
-// sea battle, the tutorial, the SWF animations, the login module's delayed
+// tutorial, the SWF animations, the login module's delayed
 // actions, the particle layer and the location screen live above or beside
 // the world and are not built yet: their steps are marked where they go.
 #include "world/Locale.h"
@@ -24,6 +24,7 @@
 #include "app/platform/MorvikPlatforms.h"
 #include "app/text/Translate.h"
 #include "battle/commands/CommandsManager.h"
+#include "battle/sea/SeaFightModel.h"
 #include "messages/BaseEvent.h"
 #include "messages/PlainEvents.h"
 #include "messages/records/OtherReplies.h"
@@ -179,6 +180,7 @@ void World::checkLoginMessage(std::shared_ptr<BaseEvent> const& event) {
 
 void World::clearManagers_() {
     CommandsManager::shared()->clear();
+    SeaFightModel::shared()->clear();
     // The battle model, the tutorial and the login module's delayed actions
     // are cleared here once they exist.
     Morvik::Network::Default::resetScriptClient();
@@ -193,8 +195,8 @@ void World::reset() {
     if (impl_->resetHook) impl_->resetHook();
     ConnectionKeeper::resetShared();
     MorvikServer::resetSharedInstance();
-    // The skeletons and the shared movies; the battle animations and the sea
-    // battle are cleared here once they exist.
+    // The skeletons and the shared movies; the battle animations are
+    // cleared here once they exist.
     if (impl_->animation) {
         impl_->animation->resetSkeletons();
         impl_->animation->resetMovies();

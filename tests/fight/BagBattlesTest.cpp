@@ -190,7 +190,7 @@ TEST_F(BagBattlesTest, ASeaBattleThatCountsAmmunitionSubtractsItsUse) {
     tpls["2"] = object({{"trueAmmo", false}});
     World::sharedInstance().setSeaFightTpls(AmfLongMap<SeaFightTpl>(tpls));
     SeaFightModel& sea = *SeaFightModel::shared();
-    sea.setAmmoItemsUsed(AmfLongMap<int>{{kPotion, 2}});
+    sea.setUsedAmmoItemCnt(AmfLongMap<int>{{kPotion, 2}});
     struct Case {
         int tplId;
         int bag;

@@ -66,12 +66,8 @@ public:
     C(DragonLevelUpCmd)                                                                            \
     C(FightSwitchToDragonCmd)                                                                      \
     C(FightUnbindCmd)
-#define MORVIK_SEA_REQUEST_CLASSES(C)                                                              \
-    C(SeaFightSetFireCmd)                                                                          \
-    C(SeaFightSetShieldCmd)                                                                        \
-    C(SeaFightSetTurnCmd)                                                                          \
-    C(SeaFightRecommendCmd)                                                                        \
-    C(SeaFightRepairCmd)
+// The hole is closed by the server's pushed repair, for the whole crew.
+#define MORVIK_SEA_REQUEST_CLASSES(C) C(SeaFightRepairCmd)
 
 #define MORVIK_DECLARE_REQUEST_(Class, Base)                                                       \
     class Class : public Base {                                                                    \
@@ -85,3 +81,21 @@ MORVIK_SEA_REQUEST_CLASSES(MORVIK_DECLARE_SEA_REQUEST_)
 #undef MORVIK_DECLARE_FIGHT_REQUEST_
 #undef MORVIK_DECLARE_SEA_REQUEST_
 #undef MORVIK_DECLARE_REQUEST_
+
+// The crew's requests that change the sea battle once the server accepts
+// them (battle/sea/SeaFightRequests.cpp): the player's shot, shield, steering
+// order and a captain's order. A refused one changes nothing.
+#define MORVIK_SEA_ACCEPTED_CLASSES(C)                                                             \
+    C(SeaFightSetFireCmd)                                                                          \
+    C(SeaFightSetShieldCmd)                                                                        \
+    C(SeaFightSetTurnCmd)                                                                          \
+    C(SeaFightRecommendCmd)
+#define MORVIK_DECLARE_SEA_ACCEPTED_(Class)                                                        \
+    class Class : public ServCmd {                                                                 \
+    public:                                                                                        \
+        using ServCmd::ServCmd;                                                                    \
+        ~Class() override;                                                                         \
+        void result() override;                                                                    \
+    };
+MORVIK_SEA_ACCEPTED_CLASSES(MORVIK_DECLARE_SEA_ACCEPTED_)
+#undef MORVIK_DECLARE_SEA_ACCEPTED_

@@ -16,32 +16,41 @@
 #include "fight/commands/FighterStateCmds.h"
 #include "fight/commands/PairChangeCmd.h"
 
-// The sea-battle events: queue "seafight".
+// The sea-battle events. Each applies its event to the sea battle's model
+// when its queues reach it and ends in the same frame: the state (on a
+// cleared model, Evt 90) waits for every queue, a new round (Evt 92) and a
+// captain's order (Evt 93) for "seafight", so none overtakes the animation
+// before it; a repaired hole (Evt 91) is urgent.
+class SeaFightEventCmd : public BaseCmd {
+public:
+    SeaFightEventCmd(std::string name, std::shared_ptr<BaseEvent> event);
+    void execute() override { BaseCmd::execute(); }
+
+protected:
+    // The event's payload; an empty object without an event.
+    core::Amf payload() const;
+};
+
 #define MORVIK_SEA_EVENT_CLASSES(C)                                                                \
+    C(SeaFightStateCmd)                                                                            \
     C(SeaFightNewRoundCmd)                                                                         \
     C(SeaFightRepairedCmd)                                                                         \
     C(SeaFightRecommendationCmd)
 
-
-class SeaFightEventCmd : public BaseCmd {
-public:
-    SeaFightEventCmd(std::string name, std::shared_ptr<BaseEvent> event);
-    void start() override { result(); }
-};
-
 #define MORVIK_DECLARE_SEA_EVENT_(Class)                                                           \
     class Class : public SeaFightEventCmd {                                                        \
     public:                                                                                        \
-        using SeaFightEventCmd::SeaFightEventCmd;                                                  \
+        static std::shared_ptr<Class> create(std::string const& name,                              \
+                                             std::shared_ptr<BaseEvent> const& event) {            \
+            return std::make_shared<Class>(name, event);                                           \
+        }                                                                                          \
+        Class(std::string name, std::shared_ptr<BaseEvent> event);                                 \
+        ~Class() override;                                                                         \
+        void start() override;                                                                     \
     };
 MORVIK_SEA_EVENT_CLASSES(MORVIK_DECLARE_SEA_EVENT_)
 #undef MORVIK_DECLARE_SEA_EVENT_
 
-// Raised on Model: the location screen prepares the sea battle's view ({}).
+// Raised on Model: the sea battle's state is applied; the location screen
+// prepares the battle's view ({}).
 inline constexpr Evt EvtSeaFightPrepareView = static_cast<Evt>(90);
-
-class SeaFightStateCmd : public SeaFightEventCmd {
-public:
-    using SeaFightEventCmd::SeaFightEventCmd;
-    void start() override;
-};

@@ -3,12 +3,10 @@
 // (Gui::Windows::CallRecord) and does nothing else. GL thread.
 #pragma once
 
+#include "battle/sea/GUIAmmoPanelMode.h"
 #include "gui/windows/Placeholder.h"
 
 #include <memory>
-
-// How the ammunition panel opens.
-enum GUIAmmoPanelMode { GUIAmmoPanelModeNone = 0 };
 
 class GUIAmmoPanel : public Gui::Windows::PlaceholderPanel {
 public:
