@@ -190,7 +190,8 @@ void Info::setupWidgets_() {
     button_->setWidth(xy(kButtonWidth));
     button_->setLayout(LayoutRow, 0);
     button_->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-    button_->setDelegate(this, 0);
+    // The push reaches the panel, which knows what the button does now.
+    button_->setAction([this] { onWidgetAction(button_.get(), 0, EvtWidgetPush, {}); });
     money_ = GUIMoney::createMoneyWithSize(false, false, nullptr);
     button_->addWidget(money_);
     actionArea_->addWidget(button_);
