@@ -7,6 +7,7 @@
 #include "gui/windows/professions/CraftPage.h"
 #include "messages/records/FarmRecords.h"
 #include "support/BenchScene.h"
+#include "support/BenchTiming.h"
 #include "templates/ProfessionTemplates.h"
 #include "world/World.h"
 
@@ -67,8 +68,10 @@ struct Bench : bench_support::BenchScene {
                 object({{"id", parent}, {"title", "G"}, {"order", double(top)}});
             for (int sub = 1; sub <= kSubGroups; ++sub) {
                 ++id;
-                groups[std::to_string(id)] = object(
-                    {{"id", id}, {"title", "S"}, {"order", double(sub)}, {"parentGroupId", parent}});
+                groups[std::to_string(id)] = object({{"id", id},
+                                                     {"title", "S"},
+                                                     {"order", double(sub)},
+                                                     {"parentGroupId", parent}});
             }
         }
         world.setRecipeGroups(AmfLongMap<RecipeGroup>(groups));
@@ -85,18 +88,13 @@ struct Bench : bench_support::BenchScene {
 
 double baselineSeconds = 0;
 
-double secondsSince(std::chrono::steady_clock::time_point start, benchmark::State const& state) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-           double(state.iterations());
-}
-
 void BM_UpperCaseTitles(benchmark::State& state) {
     std::vector<std::string> titles;
     for (int r = 1; r <= kRecipes; ++r) titles.push_back(titleOf(r));
     auto const start = std::chrono::steady_clock::now();
     for (auto _ : state)
         for (auto const& title : titles) benchmark::DoNotOptimize(Utils::to_upper_copy(title));
-    baselineSeconds = secondsSince(start, state);
+    baselineSeconds = bench_support::secondsPerIteration(start, state);
 }
 
 void BM_FilteredUpdateData(benchmark::State& state) {
@@ -115,7 +113,7 @@ void BM_FilteredUpdateData(benchmark::State& state) {
     window->setFilter("рецепт 4");
     auto const start = std::chrono::steady_clock::now();
     for (auto _ : state) page->updateData();
-    double const seconds = secondsSince(start, state);
+    double const seconds = bench_support::secondsPerIteration(start, state);
     state.counters["groups"] = double(page->getRecipeGroups().size());
     if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
     bench.scene->removeChild(page);

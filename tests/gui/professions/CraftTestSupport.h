@@ -104,8 +104,12 @@ protected:
                           {"itemTplId", 60}})},
         }));
         world.setRecipeIngredients(table<RecipeIngredient>({
-            {1, object({{"id", 1}, {"recipeId", 100}, {"order", 2}, {"itemTplId", 61}, {"amount", 3}})},
-            {2, object({{"id", 2}, {"recipeId", 100}, {"order", 1}, {"itemTplId", 50}, {"amount", 1}})},
+            {1,
+             object(
+                 {{"id", 1}, {"recipeId", 100}, {"order", 2}, {"itemTplId", 61}, {"amount", 3}})},
+            {2,
+             object(
+                 {{"id", 2}, {"recipeId", 100}, {"order", 1}, {"itemTplId", 50}, {"amount", 1}})},
         }));
         learn(100, 0, 0);
         setBag({object({{"id", "o1"}, {"itemTplId", 61}, {"place", object({{"bag", 3}})}}),

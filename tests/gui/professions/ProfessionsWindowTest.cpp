@@ -190,7 +190,8 @@ TEST_F(ProfessionsWindowTest, TheTreeOpensGroupsWithTheirSubGroupsAndFollowsTheF
     auto row = std::dynamic_pointer_cast<Craft::List::Item>(entry->getInnerWidget());
     ASSERT_TRUE(row);
     EXPECT_EQ(row->getRecipe()->get<"id">(), 100);
-    auto nested = std::dynamic_pointer_cast<Gui::Expand::List::Frame>(header->getExpandableGroup(1));
+    auto nested =
+        std::dynamic_pointer_cast<Gui::Expand::List::Frame>(header->getExpandableGroup(1));
     ASSERT_TRUE(nested);
     EXPECT_FALSE(nested->getListPanel()) << "a nested list grows with its rows";
     EXPECT_EQ(groupIds(*nested), (std::vector<int>{11}));
@@ -321,8 +322,7 @@ TEST_F(ProfessionsWindowTest, TimeTextsAndTheEmptyPanel) {
     info->setData(recipe, &none, false);
     info->clientUpdate(0.6f);
     EXPECT_FALSE(info->getButton()->getIsVisible());
-    EXPECT_EQ(info->getTimerText()->getText(),
-              "Возможность создания будет доступна через: 45 с.");
+    EXPECT_EQ(info->getTimerText()->getText(), "Возможность создания будет доступна через: 45 с.");
     EXPECT_EQ(info->getProgressBar()->getProgress(), 75) << "draining";
     World::sharedInstance().user().getImpl().recipes.clear();
     info->setData(recipe, &none, false);

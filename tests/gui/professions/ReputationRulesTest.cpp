@@ -22,10 +22,9 @@ using ReputationRulesTest = CraftTest;
 ReputationParameters parametersOf(int reputationId, ReputationRankPtrs const& ladder) {
     Reputation const* reputation = World::sharedInstance().getReputationById(reputationId);
     int const points = Gui::Reputations::Detail::getAttrForReputation(*reputation);
-    auto above = std::upper_bound(ladder.begin(), ladder.end(), points,
-                                  [](int v, ReputationRank const* r) {
-                                      return v < r->get<"attrValue">();
-                                  });
+    auto above =
+        std::upper_bound(ladder.begin(), ladder.end(), points,
+                         [](int v, ReputationRank const* r) { return v < r->get<"attrValue">(); });
     auto current = above == ladder.begin() ? ladder.end() : std::prev(above);
     return ReputationParameters(reputation, ladder.begin(), current, ladder.end());
 }
@@ -40,10 +39,10 @@ TEST_F(ReputationRulesTest, TheLadderGivesCurrentNextProgressAndFill) {
     ASSERT_EQ(ladder.size(), 3u);
     struct Case {
         int points;
-        int current;     // 0: none
-        int next;        // 0: none
+        int current; // 0: none
+        int next;    // 0: none
         int progress;
-        int fill;        // the repRankColor's blue byte
+        int fill; // the repRankColor's blue byte
         int headerCurrent, headerNext;
         char const* text;
         int bar;
@@ -65,7 +64,8 @@ TEST_F(ReputationRulesTest, TheLadderGivesCurrentNextProgressAndFill) {
         EXPECT_EQ(idOf(p.getNextReputationRank()), c.next);
         EXPECT_EQ(p.getNextReputationRankExist(), c.next != 0);
         EXPECT_EQ(p.getCurrentReputationRankProgress(), c.progress);
-        EXPECT_EQ(p.getCurrentReputationRankProgressBarColor(), (engine::Color3B{0, 0, std::uint8_t(c.fill)}));
+        EXPECT_EQ(p.getCurrentReputationRankProgressBarColor(),
+                  (engine::Color3B{0, 0, std::uint8_t(c.fill)}));
 
         ReputationRank const* current = nullptr;
         ReputationRank const* next = nullptr;

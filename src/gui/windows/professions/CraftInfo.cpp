@@ -92,7 +92,8 @@ std::string kindTitle(ItemTpl const* tpl) {
 }
 
 void wrap(std::shared_ptr<GUILabel> const& label, std::string const& text) {
-    if (label) label->setStringWithAlign(text, Gui::Layout::getWidgetMaxWidth(label.get()), 0, false);
+    if (label)
+        label->setStringWithAlign(text, Gui::Layout::getWidgetMaxWidth(label.get()), 0, false);
 }
 
 } // namespace
@@ -230,19 +231,26 @@ Info::ActivatorState Info::getActivatorState(Recipe const* recipe) {
 
 std::string Info::getActivatorStatusLabelText(int state) {
     switch (state) {
-    case NotHeld: return Morvik::translate("Нажмите, чтобы получить схему");
-    case Held: return Morvik::translate("Схема получена, нажмите чтобы изучить");
-    case Learned: return Morvik::translate("Схема изучена");
-    default: return {};
+    case NotHeld:
+        return Morvik::translate("Нажмите, чтобы получить схему");
+    case Held:
+        return Morvik::translate("Схема получена, нажмите чтобы изучить");
+    case Learned:
+        return Morvik::translate("Схема изучена");
+    default:
+        return {};
     }
 }
 
 engine::Color3B Info::getActivatorStatusLabelColor(int state) {
     switch (state) {
     case NotHeld:
-    case Held: return Gui::Default::Color("red");
-    case Learned: return Gui::Default::Color("green");
-    default: return Gui::Default::Color("standart");
+    case Held:
+        return Gui::Default::Color("red");
+    case Learned:
+        return Gui::Default::Color("green");
+    default:
+        return Gui::Default::Color("standart");
     }
 }
 
@@ -260,9 +268,9 @@ void Info::fillIngredients_(bool learned, bool& allOwned) {
         if (!ingredient) continue;
         auto frame = GUIFrame::frame();
         frame->setClientMargin(0, xy(30), 0, 0);
-        auto cell = GUICellForCollections::cell(ingredient->get<"itemTplId">(),
-                                                ingredient->get<"amount">(), 0, "professions",
-                                                kCellBig, false);
+        auto cell =
+            GUICellForCollections::cell(ingredient->get<"itemTplId">(), ingredient->get<"amount">(),
+                                        0, "professions", kCellBig, false);
         cell->showConditionOverlay(true);
         if (learned) {
             auto variant = Morvik::create<Gui::Item::VariantButton::VariantButtonFrame>(
@@ -462,9 +470,8 @@ void Info::clientUpdate(float dt) {
                 refreshTimer_(Morvik::translate("Предмет создается. До завершения осталось: %s"),
                               process, std::trunc(recipe_->get<"process">()), true);
             else if (cooldown > 0 && now < cooldown)
-                refreshTimer_(
-                    Morvik::translate("Возможность создания будет доступна через: %s"), cooldown,
-                    std::trunc(recipe_->get<"cooldown">()), false);
+                refreshTimer_(Morvik::translate("Возможность создания будет доступна через: %s"),
+                              cooldown, std::trunc(recipe_->get<"cooldown">()), false);
             else
                 timerFrame_->setIsVisible(false);
         }
@@ -536,10 +543,10 @@ void Info::finishRecipe() {
                          [id] { Morvik::Network::Default::Request::finishRecipe(id); });
     buttons.emplace_back(Morvik::translate("Отмена"), "Red", 0);
     if (auto screen = ScreenPort::current())
-        screen->showAlert(Morvik::translate("Создание предмета"),
-                          Morvik::translate(
-                              "Вы уверены, что хотите оплатить досрочное изготовление предмета?"),
-                          buttons, false, true, {});
+        screen->showAlert(
+            Morvik::translate("Создание предмета"),
+            Morvik::translate("Вы уверены, что хотите оплатить досрочное изготовление предмета?"),
+            buttons, false, true, {});
 }
 
 } // namespace Gui::Professions::Craft

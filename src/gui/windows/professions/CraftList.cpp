@@ -90,8 +90,8 @@ void Item::setWidthAndHeight(int width, int height) {
 
 void Item::updateWidthAndHeight() {
     if (!label_ || !recipe_) return;
-    label_->setStringWithAlign(recipe_->get<"title">(), Gui::Layout::getWidgetMaxWidth(label_.get()),
-                               0, false);
+    label_->setStringWithAlign(recipe_->get<"title">(),
+                               Gui::Layout::getWidgetMaxWidth(label_.get()), 0, false);
 }
 
 } // namespace Gui::Professions::Craft::List

@@ -44,15 +44,16 @@ bool recipeLiesIn(Recipe const& recipe, int groupId) {
 
 int groupIdOf(std::shared_ptr<Gui::Expand::GroupItem::Frame> const& header) {
     if (!header) return 0;
-    auto row = std::dynamic_pointer_cast<List::GroupItem>(header->getExpandButtonFrameInnerWidget());
+    auto row =
+        std::dynamic_pointer_cast<List::GroupItem>(header->getExpandButtonFrameInnerWidget());
     return row && row->getRecipeGroup() ? row->getRecipeGroup()->get<"id">() : 0;
 }
 
 // The header matches e: its group is e, e's parent or e's grandparent.
 bool headerMatches(std::shared_ptr<Gui::Expand::GroupItem::Frame> const& header, int e) {
     int const id = groupIdOf(header);
-    if (!header || !std::dynamic_pointer_cast<List::GroupItem>(
-                       header->getExpandButtonFrameInnerWidget()))
+    if (!header ||
+        !std::dynamic_pointer_cast<List::GroupItem>(header->getExpandButtonFrameInnerWidget()))
         return false;
     if (id == e) return true;
     World const& world = World::sharedInstance();
@@ -81,7 +82,8 @@ std::shared_ptr<Gui::Expand::GroupItem::Frame> findHeader(Gui::Expand::List::Fra
 std::shared_ptr<Gui::Expand::List::Frame>
 onlyNestedList(std::shared_ptr<Gui::Expand::GroupItem::Frame> const& header) {
     if (!header || header->getExpandableItemsCount() != 1) return nullptr;
-    auto nested = std::dynamic_pointer_cast<Gui::Expand::List::Frame>(header->getExpandableGroup(0));
+    auto nested =
+        std::dynamic_pointer_cast<Gui::Expand::List::Frame>(header->getExpandableGroup(0));
     return nested && nested->getGroupItemFrameRange() > 0 ? nested : nullptr;
 }
 
@@ -315,7 +317,8 @@ void Page::onExpandGroupItemFrameSetIsExpanded(
         hasLastRecipe_ = false;
         return;
     }
-    auto row = std::dynamic_pointer_cast<List::GroupItem>(header->getExpandButtonFrameInnerWidget());
+    auto row =
+        std::dynamic_pointer_cast<List::GroupItem>(header->getExpandButtonFrameInnerWidget());
     if (!row || !row->getRecipeGroup()) return;
     int const g = row->getRecipeGroup()->get<"id">();
     if (header->getIsItemFrameRangeEmpty()) {

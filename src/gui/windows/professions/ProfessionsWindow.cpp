@@ -25,9 +25,8 @@ namespace Gui::Professions {
 
 namespace {
 
-constexpr Evt kPageEvents[] = {static_cast<Evt>(151), static_cast<Evt>(157),
-                               static_cast<Evt>(144), static_cast<Evt>(145),
-                               static_cast<Evt>(148), static_cast<Evt>(102)};
+constexpr Evt kPageEvents[] = {static_cast<Evt>(151), static_cast<Evt>(157), static_cast<Evt>(144),
+                               static_cast<Evt>(145), static_cast<Evt>(148), static_cast<Evt>(102)};
 constexpr char kFarmTab[] = "Добывающие профессии";
 
 int xy(float length) {
@@ -74,8 +73,7 @@ std::shared_ptr<GUIPropertySheet> const& Window::getMutablePropertySheetPtr() {
         getRightButtonsWidth(), 0, 0, false);
     engine::Size const view = sheet_->getContentViewSize();
     int const width = int(view.width), height = int(view.height);
-    sheet_->addPage(getMutableFarmPagePtr(this, width, height), 0,
-                    Morvik::translate(kFarmTab), 0);
+    sheet_->addPage(getMutableFarmPagePtr(this, width, height), 0, Morvik::translate(kFarmTab), 0);
     std::shared_ptr<Craft::Page> remembered;
     for (auto const& page : getMutableCraftPagePtrs(this, width, height)) {
         sheet_->addPage(page, 0, page->getProf() ? page->getProf()->get<"title">() : "", 0);
@@ -118,7 +116,8 @@ std::shared_ptr<GUIMoneyLabel> const& Window::getMutableMoneyLabelPtr() {
     if (!moneyLabel_) {
         moneyLabel_ = GUIMoneyLabel::create(true, true);
         setMoneyLabelToDefaultPosition(*moneyLabel_, getHeight(), getSkin().get(),
-                                       getSuperTitleFrame() ? getSuperTitleFrame()->getHeight() : 0);
+                                       getSuperTitleFrame() ? getSuperTitleFrame()->getHeight()
+                                                            : 0);
         addWidget(moneyLabel_, 0, 0);
     }
     return moneyLabel_;

@@ -11,7 +11,8 @@
 
 namespace Gui::Professions {
 
-WindowBase::WindowBase(std::string const& moduleName, Type type) : GUIWindow2(moduleName, type, 0) {}
+WindowBase::WindowBase(std::string const& moduleName, Type type)
+    : GUIWindow2(moduleName, type, 0) {}
 
 WindowBase::~WindowBase() = default;
 

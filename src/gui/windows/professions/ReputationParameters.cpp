@@ -42,8 +42,8 @@ engine::Color3B repRankColorOf(ReputationRank const* rank, engine::Color3B fallb
 } // namespace
 
 ReputationParameters::ReputationParameters()
-    : reputation_(nullptr), begin_(getDefaultReputationRankPtrsConstIterator()),
-      current_(begin_), end_(begin_) {}
+    : reputation_(nullptr), begin_(getDefaultReputationRankPtrsConstIterator()), current_(begin_),
+      end_(begin_) {}
 
 ReputationParameters::ReputationParameters(Reputation const* reputation, ConstIterator begin,
                                            ConstIterator current, ConstIterator end)
@@ -78,7 +78,8 @@ bool ReputationParameters::getNextReputationRankExist() const {
     return std::next(current_) != end_;
 }
 
-ReputationParameters::ConstIterator ReputationParameters::getNextReputationRankPtrsIterator() const {
+ReputationParameters::ConstIterator
+ReputationParameters::getNextReputationRankPtrsIterator() const {
     return current_ == end_ ? begin_ : std::next(current_);
 }
 
@@ -103,7 +104,8 @@ int ReputationParameters::getCurrentReputationRankProgress() const {
 
 engine::Color3B ReputationParameters::getCurrentReputationRankProgressBarColor() const {
     if (getNextReputationRankExist()) {
-        if (ReputationRank const* next = getNextReputationRank()) return repRankColorOf(next, kGrey);
+        if (ReputationRank const* next = getNextReputationRank())
+            return repRankColorOf(next, kGrey);
     }
     auto const id = getCurrentReputationRankIdOptional();
     return id ? getProgressBarColor(*id) : kGrey;
@@ -117,9 +119,8 @@ ReputationRank const* ReputationParameters::getNextReputationRank(int rankId) co
     ReputationRank const* rank = getReputationRank(rankId);
     if (!rank) return nullptr;
     int const x = rank->get<"attrValue">();
-    auto it = std::find_if(begin_, end_, [x](ReputationRank const* r) {
-        return r && r->get<"attrValue">() == x;
-    });
+    auto it = std::find_if(
+        begin_, end_, [x](ReputationRank const* r) { return r && r->get<"attrValue">() == x; });
     if (it == end_) return nullptr;
     auto const after = std::next(it);
     return after == end_ ? *it : *after;
@@ -190,10 +191,9 @@ void getReputationRankParameters(ReputationRank const*& current, ReputationRank 
     ReputationRankPtrs const ranks = world.getReputationRanks().getRankPtrsByRepId(reputationId);
     points = getAttrForReputation(*reputation);
     if (ranks.empty()) return;
-    auto const u = std::upper_bound(ranks.begin(), ranks.end(), points,
-                                    [](int v, ReputationRank const* r) {
-                                        return v < r->get<"attrValue">();
-                                    });
+    auto const u =
+        std::upper_bound(ranks.begin(), ranks.end(), points,
+                         [](int v, ReputationRank const* r) { return v < r->get<"attrValue">(); });
     if (u != ranks.end()) next = *u;
     current = u == ranks.begin() ? *u : *std::prev(u);
 }
@@ -222,7 +222,8 @@ std::shared_ptr<GUIFrame> getReputationProgressFrame(int reputationId) {
     if (next) {
         int const t = next->get<"attrValue">();
         text += "/" + std::to_string(t);
-        progress = t == 0 ? 0 : int(std::clamp<long long>((long long)points * 100 / t, -1000, 1000));
+        progress =
+            t == 0 ? 0 : int(std::clamp<long long>((long long)points * 100 / t, -1000, 1000));
     }
     label->setString(text);
     bar->setProgress(progress);
