@@ -174,6 +174,25 @@ TEST_F(ProfessionsWindowTest, AnItemOpensItsRecipeAndAReopeningReturnsToIt) {
     World::sharedInstance().user().getImpl().isAdmin = false;
 }
 
+TEST_F(ProfessionsWindowTest, ACraftGoalOpensOnItsRecipeAtEveryOpeningUntilRemoved) {
+    TargetObjectVO goal;
+    goal.setData("type:interface,subType:craftItem,id:100");
+    professions->setGoalHilight(goal);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        openWindow();
+        auto page = craftPage(3);
+        ASSERT_EQ(sheet().getCurrentPage(), page);
+        ASSERT_TRUE(page->getInfo()->getRecipe());
+        EXPECT_EQ(page->getInfo()->getRecipe()->get<"id">(), 100);
+        sheet().selectPage(sheet().getPageByIndex(0));
+        professions->close();
+    }
+    professions->removeGoalHilight();
+    openWindow();
+    EXPECT_EQ(sheet().getCurrentPage(), sheet().getPageByIndex(0)) << "closed on the farm tab";
+}
+
 TEST_F(ProfessionsWindowTest, TheTreeOpensGroupsWithTheirSubGroupsAndFollowsTheFilter) {
     openWindow();
     auto page = craftPage(3);

@@ -421,12 +421,13 @@ void Info::updateWidgets(bool selectActivator) {
 std::string Info::timeText(int seconds) {
     if (seconds <= 0) return {};
     int const h = seconds / 3600, m = seconds % 3600 / 60, s = seconds % 60;
-    auto piece = [](int value, char const* unit) {
+    auto unitText = [](int value, char const* unit) {
         return std::to_string(value) + " " + Morvik::translate(unit);
     };
-    if (seconds >= 3600) return piece(h, "ч.") + " " + piece(m, "м.") + " " + piece(s, "с.");
-    if (seconds % 3600 >= 60) return piece(m, "м.") + " " + piece(s, "с.");
-    return piece(s, "с.");
+    if (seconds >= 3600)
+        return unitText(h, "ч.") + " " + unitText(m, "м.") + " " + unitText(s, "с.");
+    if (seconds % 3600 >= 60) return unitText(m, "м.") + " " + unitText(s, "с.");
+    return unitText(s, "с.");
 }
 
 void Info::refreshTimer_(std::string const& format, double end, double duration, bool filling) {

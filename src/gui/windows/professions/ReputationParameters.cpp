@@ -29,7 +29,7 @@ constexpr engine::Color3B kBlack{0, 0, 0};
 
 // Single-precision percent, truncated toward zero; callers keep t != 0.
 int percentOf(int points, int t) {
-    return static_cast<int>(std::trunc(float(points) * 100.0f / float(t)));
+    return Utils::toIntClamped(std::trunc(float(points) * 100.0f / float(t)));
 }
 
 // The quality's fill colour, or the fallback.
