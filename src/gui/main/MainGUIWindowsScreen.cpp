@@ -136,7 +136,8 @@ public:
         if (auto gui = gui_.lock()) gui->showChangeRoleDialog(member, assignMode);
     }
 
-    // ---- Items: the windows the item information opens are not built ----
+    // ---- Items: the windows the item information opens (recipes aside) are
+    // not built ----
     void openRecommendedEnchantsWindow(std::list<std::string> const& codes,
                                        int enchantedItemTplId) override {
         record_("openRecommendedEnchantsWindow", codes.empty() ? "" : codes.front(),
@@ -146,7 +147,7 @@ public:
         record_("openRecommendedItemsWindow", int(slotIds.size()));
     }
     void showCraftRecipeByItemTplId(int itemTplId) override {
-        record_("showCraftRecipeByItemTplId", itemTplId);
+        if (auto gui = gui_.lock()) gui->showCraftRecipeByItemTplId(itemTplId);
     }
     void showCollectionWindowUsingCollectionId(int id) override {
         record_("showCollectionWindowUsingCollectionId", id);

@@ -4,6 +4,7 @@
 
 #include "app/platform/XY.h"
 #include "gui/controls/GUILabel.h"
+#include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/core/Defaults.h"
 
@@ -242,23 +243,50 @@ Frame::Frame(List::Observer* observer, int width, int height, bool autoHeight)
     setWidthAndHeight(width, height);
     setLayout(LayoutColumn, 0);
     setLayoutAnchor(AnchorTop | AnchorLeft);
-    if (autoHeight) setIsAutoHeight(true);
+    if (autoHeight) {
+        setIsAutoHeight(true);
+        return;
+    }
+    listPanel_ = GUIListPanel::listPanel(false, false);
+    listPanel_->setWidthAndHeight(getClientWidth(), getClientHeight());
+    addWidget(listPanel_, 0, 0);
+}
+
+void Frame::setWidthAndHeight(int width, int height) {
+    GUIFrame::setWidthAndHeight(width, height);
+    if (listPanel_) listPanel_->setWidthAndHeight(getClientWidth(), getClientHeight());
+}
+
+void Frame::addRow_(std::shared_ptr<GUIWidget> const& row) {
+    if (listPanel_)
+        listPanel_->addListItem(row);
+    else
+        addWidget(row, 0, getWidgetCount());
+}
+
+int Frame::getGroupItemInnerWidgetMaxWidth() const {
+    return listPanel_ ? listPanel_->getListClientWidth() : getClientWidth();
 }
 
 std::shared_ptr<GroupItem::Frame> Frame::addGroupItem(std::shared_ptr<GUIWidget> const& widget) {
-    auto row = Morvik::create<GroupItem::Frame>(this, getClientWidth(), widget);
-    addWidget(row, 0, getWidgetCount());
+    auto row = Morvik::create<GroupItem::Frame>(this, getGroupItemInnerWidgetMaxWidth(), widget);
+    addRow_(row);
     return row;
 }
 
 std::shared_ptr<TitleItem::Frame> Frame::addTitleItem(std::string const& text) {
-    auto row = Morvik::create<TitleItem::Frame>(getClientWidth(), text);
-    addWidget(row, 0, getWidgetCount());
+    auto row = Morvik::create<TitleItem::Frame>(getGroupItemInnerWidgetMaxWidth(), text);
+    addRow_(row);
     return row;
 }
 
 std::shared_ptr<GroupItem::Frame> Frame::getGroupItem(int index) const {
-    return std::dynamic_pointer_cast<GroupItem::Frame>(getWidget(index));
+    return std::dynamic_pointer_cast<GroupItem::Frame>(listPanel_ ? listPanel_->getListItem(index)
+                                                                  : getWidget(index));
+}
+
+int Frame::getGroupItemFrameRange() const {
+    return listPanel_ ? listPanel_->getListSize() : getWidgetCount();
 }
 
 void Frame::expand(std::shared_ptr<GroupItem::Frame> const& group) {
@@ -269,11 +297,33 @@ void Frame::expand(std::shared_ptr<GroupItem::Frame> const& group) {
 
 void Frame::clearItems() {
     expanded_.reset();
-    removeAllWidgets(false);
+    if (listPanel_)
+        listPanel_->clearList();
+    else
+        removeAllWidgets(false);
 }
 
 void Frame::setListPanelListMargin(int left, int bottom, int right, int top) {
-    setClientMargin(left, bottom, right, top);
+    if (listPanel_)
+        listPanel_->setListMargin(left, bottom, right, top);
+    else
+        setClientMargin(left, bottom, right, top);
+}
+
+void Frame::disableListPanelTopShadow() {
+    if (listPanel_) listPanel_->setLowShadow(nullptr, nullptr);
+}
+
+int Frame::getListPanelScrollPosition() const {
+    return listPanel_ ? listPanel_->getScrollPosition() : 0;
+}
+
+void Frame::setListPanelScrollPosition(int position) {
+    if (listPanel_) listPanel_->setScrollPosition(position);
+}
+
+void Frame::setListPanelScrollPositionToWidget(std::shared_ptr<GUIWidget> const& widget) {
+    if (listPanel_) listPanel_->setScrollPositionToWidget(widget);
 }
 
 int Frame::getGroupItemInnerWidgetMaxHeight() {
@@ -292,6 +342,8 @@ void Frame::onExpandGroupItemFrameSetIsExpanded(std::shared_ptr<GroupItem::Frame
     } else {
         expanded_.reset();
     }
+    // The group changed height: the rows below it move.
+    if (listPanel_) listPanel_->refreshList();
     if (observer_) observer_->onExpandGroupItemFrameSetIsExpanded(group);
 }
 

@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+class GUIListPanel;
+
 namespace Gui::Expand {
 
 namespace Item {
@@ -144,36 +146,42 @@ public:
 
 namespace List {
 
-// Rows are the list's own children, the newest below the earlier ones.
-// Scrolling inside a list panel is for the panel control when it lands; a
-// list made without automatic height keeps its given height.
+// A list made with a fixed height holds its rows in a scrolling list panel
+// filling its client area; a list that grows with its content (a nested
+// list) keeps them as its own children. Either way index 0 is the newest
+// row, the bottom one.
 class Frame : public GUIFrame, public GroupItem::Observer {
 public:
     Frame(List::Observer* observer, int width, int height, bool autoHeight);
 
     std::shared_ptr<GroupItem::Frame> addGroupItem(std::shared_ptr<GUIWidget> const& widget);
     std::shared_ptr<TitleItem::Frame> addTitleItem(std::string const& text);
-    // The list's child at that index (the newest row first); null for a
-    // title row.
+    // The row at that index (the newest row first); null for a title row.
     std::shared_ptr<GroupItem::Frame> getGroupItem(int index) const;
-    int getGroupItemFrameRange() const { return getWidgetCount(); }
+    int getGroupItemFrameRange() const;
     // Opens the group and tells the owner as if the user had.
     void expand(std::shared_ptr<GroupItem::Frame> const& group);
     void clearItems();
     void setListPanelListMargin(int left, int bottom, int right, int top);
-    void disableListPanelTopShadow() {}
-    int getListPanelScrollPosition() const { return 0; }
-    void setListPanelScrollPosition(int) {}
-    void setListPanelScrollPositionToWidget(std::shared_ptr<GUIWidget> const&) {}
-    int getGroupItemInnerWidgetMaxWidth() const { return getClientWidth(); }
+    void disableListPanelTopShadow();
+    int getListPanelScrollPosition() const;
+    void setListPanelScrollPosition(int position);
+    void setListPanelScrollPositionToWidget(std::shared_ptr<GUIWidget> const& widget);
+    int getGroupItemInnerWidgetMaxWidth() const;
     static int getGroupItemInnerWidgetMaxHeight();
     std::shared_ptr<GroupItem::Frame> const& getExpandedGroup() const { return expanded_; }
+    // Null for a list that grows with its content.
+    std::shared_ptr<GUIListPanel> const& getListPanel() const { return listPanel_; }
 
+    void setWidthAndHeight(int width, int height) override;
     void onExpandGroupItemFrameSetIsExpanded(std::shared_ptr<GroupItem::Frame> group) override;
     void onExpandItemFrameSetIsSelected(std::shared_ptr<Item::Frame> item) override;
 
 private:
+    void addRow_(std::shared_ptr<GUIWidget> const& row);
+
     List::Observer* observer_;
+    std::shared_ptr<GUIListPanel> listPanel_;
     std::shared_ptr<GroupItem::Frame> expanded_;
 };
 

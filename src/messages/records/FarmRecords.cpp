@@ -45,6 +45,16 @@ int Prof::maxActivePoints() const {
     return farm ? farm->get<"maxActivePointsCnt">() : 0;
 }
 
+std::string const& Prof::Type::farm() {
+    static std::string const value = "farm";
+    return value;
+}
+
+std::string const& Prof::Type::craft() {
+    static std::string const value = "craft";
+    return value;
+}
+
 MORVIK_FIELD_RECORD_CONSTRUCTOR(Farm)
 MORVIK_FIELD_RECORD_CONSTRUCTOR(FarmBot)
 MORVIK_FIELD_RECORD_CONSTRUCTOR(FarmTool)

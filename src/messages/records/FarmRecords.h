@@ -212,6 +212,12 @@ class Prof : public Morvik::MakeAmf::Detail::FieldMap {
 
     // The limiting farm's "maxActivePointsCnt"; 0 without that farm.
     int maxActivePoints() const;
+
+    // The values of "type": the gathering professions and the crafting ones.
+    struct Type {
+        static std::string const& farm();
+        static std::string const& craft();
+    };
 };
 
 class ExpressionObject;

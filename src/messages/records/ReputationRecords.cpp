@@ -43,6 +43,16 @@ ReputationRank const* ReputationRanks::getRankById(int id) const {
     return it == ranks_.end() ? nullptr : &it->second;
 }
 
+std::vector<ReputationRank const*> ReputationRanks::getRankPtrsByRepId(int reputationId) const {
+    std::vector<ReputationRank const*> out;
+    for (auto const& [key, rank] : ranks_)
+        if (rank.get<"reputationId">() == reputationId) out.push_back(&rank);
+    std::stable_sort(out.begin(), out.end(), [](ReputationRank const* a, ReputationRank const* b) {
+        return a->get<"attrValue">() < b->get<"attrValue">();
+    });
+    return out;
+}
+
 MORVIK_REGISTER_EVENTS(Reputation, MORVIK_REPUTATION_EVENT_NAMES, MORVIK_NO_NAMES);
 
 MORVIK_FIELD_RECORD_CONSTRUCTOR(ReputationRank)

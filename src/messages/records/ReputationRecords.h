@@ -20,6 +20,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 // A rank holds from "attrValue" of its reputation upward.
 #define MORVIK_REPUTATION_RANK_FIELDS(F)                                                           \
@@ -56,6 +57,9 @@ public:
     boost::optional<ReputationRank> getRankByQuality(int reputationId, int quality) const;
     // The rank under that id, or null; valid while this record lives.
     ReputationRank const* getRankById(int id) const;
+    // The reputation's ranks themselves (valid while this record lives), in
+    // ascending attrValue with ties in key order.
+    std::vector<ReputationRank const*> getRankPtrsByRepId(int reputationId) const;
 
 private:
     AmfLongMap<ReputationRank> ranks_;

@@ -74,7 +74,6 @@ protected:
     void clearCalls() {
         MainGUI::Slots& s = slots();
         s.auction->clearCalls();
-        s.professions->clearCalls();
     }
 };
 
