@@ -218,9 +218,10 @@ void GUIBankCollection::showBanner(bool show, int bonusPercent) {
         else
             showTileset(0);
         bannerFrame_->setIsVisible(show);
-        if (show)
-            bannerPicture_->setSprite(
-                Morvik::format("static/data/gui/bank/plus%i.png", bonusPercent), false);
+        if (show) {
+            bannerPictureName_ = Morvik::format("static/data/gui/bank/plus%i.png", bonusPercent);
+            bannerPicture_->setSprite(bannerPictureName_, false);
+        }
     }
     setIsVisible(!hideInactive_ || active_);
 }

@@ -65,6 +65,7 @@ public:
     std::shared_ptr<GUIFrame> const& getBannerFrame() const { return bannerFrame_; }
     std::shared_ptr<GUISprite> const& getBannerPicture() const { return bannerPicture_; }
     std::shared_ptr<GUICustomRichTextView> const& getBannerText() const { return bannerText_; }
+    std::string const& getBannerPictureName() const { return bannerPictureName_; }
 
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
     void clientUpdate(float dt) override;
@@ -87,6 +88,7 @@ private:
     bool complete_ = false;
     double bonusEndTime_ = 0;
     double countdown_ = 0;
+    std::string bannerPictureName_;
 
     std::shared_ptr<GUIBatchSprite> bannerBackground_;
     std::shared_ptr<GUILabel> headingLabel_;
