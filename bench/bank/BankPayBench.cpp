@@ -41,8 +41,9 @@ struct Bench : bench_support::BenchScene {
         if (!ok) return;
         Morvik::ServerTime::setSource([] { return kNow; });
         World& world = World::sharedInstance();
-        world.setEnums(AmfMap<AmfMap<int>>(object({{"moneyType", object({{"real", kReal}})},
-                                                   {"platform", object({{"android", kAndroid}})}})));
+        world.setEnums(
+            AmfMap<AmfMap<int>>(object({{"moneyType", object({{"real", kReal}})},
+                                        {"platform", object({{"android", kAndroid}})}})));
         world.setSettings(Settings(object({{"mulHugeMobileIAP", 3}})));
         core::Amf offers;
         for (int i = 0; i < kOffers; ++i) {
@@ -58,11 +59,13 @@ struct Bench : bench_support::BenchScene {
         }
         world.setPayments(AmfMap<Payment>(offers));
         world.setCollections(AmfLongMap<Template::Collection>(
-            object({{"30", object({{"id", 30}, {"title", "Скидка"},
+            object({{"30", object({{"id", 30},
+                                   {"title", "Скидка"},
                                    {"items", object({{"a", 501}, {"b", 502}})}})}})));
-        world.setPaymentSettings(PaymentSettings(
-            object({{"discountCollection", 30}, {"discountValue", 20},
-                    {"discountDescription", std::string("Скидка")}})));
+        world.setPaymentSettings(
+            PaymentSettings(object({{"discountCollection", 30},
+                                    {"discountValue", 20},
+                                    {"discountDescription", std::string("Скидка")}})));
         // A running bonus: the badges and the banner are up.
         UserMoneyBonus& bonus = world.user().getImpl().moneyBonus;
         bonus.setBonus(25);

@@ -45,6 +45,6 @@ void GUICollectionItems::refresh() {
 
 bool GUICollectionItems::isComplete() const {
     return !cells_.empty() && std::all_of(cells_.begin(), cells_.end(), [](auto const& cell) {
-               return cell->getQuantity() >= 1;
-           });
+        return cell->getQuantity() >= 1;
+    });
 }

@@ -92,8 +92,8 @@ TEST_F(BankPagesTest, ACompleteCollectionIsExchangedAndLosingAnItemDisablesIt) {
     EXPECT_EQ(static_cast<int>(exchanges[0]["id"]), 30);
 
     setBag({held("i1", 501, "bag")});
-    Model::sharedInstance()->scheduleEvent(kItemRemoved, {{"itemId", std::string("i2")},
-                                                          {"itemTplId", 502}});
+    Model::sharedInstance()->scheduleEvent(kItemRemoved,
+                                           {{"itemId", std::string("i2")}, {"itemTplId", 502}});
     drain();
     EXPECT_FALSE(discount.isComplete());
     EXPECT_EQ(discount.getStatusLabel()->getString(), "Недостаточно элементов");
@@ -127,9 +127,9 @@ TEST_F(BankPagesTest, WhileABonusRunsTheDiscountCardCountsItDownAndRefusesTheExc
               "Максимальный бонус {real 10000} будет действовать в течении 59м58с");
 
     push(discount, discount.getExchangeButton().get());
-    EXPECT_EQ(alertTexts(), (std::vector<std::string>{
-                                "Коллекция: Невозможно собрать коллекцию, время действия "
-                                "текущего бонуса не истекло"}));
+    EXPECT_EQ(alertTexts(),
+              (std::vector<std::string>{"Коллекция: Невозможно собрать коллекцию, время действия "
+                                        "текущего бонуса не истекло"}));
     network_test::runFor(std::chrono::milliseconds(100));
     EXPECT_TRUE(sent("exchangeCollection").empty());
 
@@ -208,15 +208,16 @@ TEST_F(BankPagesTest, TheCreditBoxesFollowTheLoanAndItsLimit) {
     };
     for (Case const& c : {
              Case{0, 0, 0, false, false, "Вы не можете взять кредит", "", "", 0},
-             Case{0, 0, 50000, true, false, "Информация по кредиту:",
-                  "Максимальная сумма: {real 50000}", "", 50000},
+             Case{0, 0, 50000, true, false,
+                  "Информация по кредиту:", "Максимальная сумма: {real 50000}", "", 50000},
              Case{20000, 50000, 0, true, true, "Информация по кредиту:",
                   "Максимальная сумма: {real 30000}", "Сумма к оплате: {real 20000}", 30000},
              Case{50000, 50000, 0, false, true, "Информация по кредиту:", "",
                   "Сумма к оплате: {real 50000}", 0},
          }) {
         SCOPED_TRACE(c.amount);
-        impl.loan = Loan(object({{"amount", c.amount}, {"max", c.max}, {"expireTime", kNow + 9000}}));
+        impl.loan =
+            Loan(object({{"amount", c.amount}, {"max", c.max}, {"expireTime", kNow + 9000}}));
         impl.maxLoan = c.maxLoan;
         auto& page = openPage<GUICreditPage>(3);
         EXPECT_EQ(bank->getTitleLabel()->getString(), c.caption);
@@ -231,7 +232,8 @@ TEST_F(BankPagesTest, TheCreditBoxesFollowTheLoanAndItsLimit) {
             EXPECT_EQ(page.getRepayDueText()->getText(), "Срок погашения: 2 ч. 30 мин.");
         }
         if (c.take && c.repay) {
-            EXPECT_EQ(page.getTakeTermText()->getText(), "На период: 2 ч. 30 мин.") << "the same time left";
+            EXPECT_EQ(page.getTakeTermText()->getText(), "На период: 2 ч. 30 мин.")
+                << "the same time left";
         }
         bank->close();
         drain();

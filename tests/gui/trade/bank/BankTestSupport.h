@@ -92,8 +92,7 @@ inline std::optional<std::string> lastArg(char const* method) {
     jclass cls = helperClass(e);
     jstring name = e->NewStringUTF(method);
     auto text = static_cast<jstring>(e->CallStaticObjectMethod(
-        cls, e->GetStaticMethodID(cls, "lastArg", "(Ljava/lang/String;)Ljava/lang/String;"),
-        name));
+        cls, e->GetStaticMethodID(cls, "lastArg", "(Ljava/lang/String;)Ljava/lang/String;"), name));
     check(e);
     std::optional<std::string> out;
     if (text) {
@@ -157,12 +156,13 @@ protected:
         world.setEnums(AmfMap<AmfMap<int>>(
             object({{"moneyType", object({{"game", storetest::kGame}, {"real", storetest::kReal}})},
                     {"platform", object({{"android", kAndroid}, {"web", 1}})}})));
-        setTemplates({object({{"id", 501}, {"title", "Перо"}}),
-                      object({{"id", 502}, {"title", "Камень"}}),
-                      object({{"id", 503}, {"title", "Ключ"}}),
-                      object({{"id", 900}, {"title", "Сундук"}})});
+        setTemplates(
+            {object({{"id", 501}, {"title", "Перо"}}), object({{"id", 502}, {"title", "Камень"}}),
+             object({{"id", 503}, {"title", "Ключ"}}), object({{"id", 900}, {"title", "Сундук"}})});
         world.setCollections(AmfLongMap<Template::Collection>(object({
-            {"30", object({{"id", 30}, {"title", "Скидка"}, {"items", object({{"a", 501}, {"b", 502}})}})},
+            {"30",
+             object(
+                 {{"id", 30}, {"title", "Скидка"}, {"items", object({{"a", 501}, {"b", 502}})}})},
             {"31", object({{"id", 31}, {"title", "Сундук"}, {"items", object({{"a", 503}})}})},
         })));
         setPaymentSettings(object({{"discountCollection", 30},

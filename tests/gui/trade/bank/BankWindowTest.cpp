@@ -64,8 +64,8 @@ protected:
         setOffers({offer("b.small", 1000, 99), offer("a.big", 10000, 199),
                    offer("c.mid", 5000, 105), offer("d.mid", 5000, 150),
                    offer("e.web", 90000, 100, storetest::kReal, 1),
-                   offer("f.game", 80000, 100, storetest::kGame),
-                   offer("g.pictures", 0, 0, 0), offer("h.pictures", 0, 0, 0)});
+                   offer("f.game", 80000, 100, storetest::kGame), offer("g.pictures", 0, 0, 0),
+                   offer("h.pictures", 0, 0, 0)});
         core::Amf action = offer("i.action", 70000, 100);
         action["npcAction"] = 3;
         core::Amf table = object({});
@@ -90,10 +90,10 @@ TEST_F(BankWindowTest, TheCaptionSaysWhyTheBankIsClosedAndAReadyStoreGivesItsTab
         std::vector<std::string> tabs;
     };
     std::vector<std::string> const three = {"Покупка", "Коллекции", "Обмен"};
-    for (Case const& c : {Case{0, false, "Банк временно не доступен, повторите попытку позже", {}},
-                          Case{2, false, "Банк не доступен!", {}},
-                          Case{1, false, "Покупка реалов", three},
-                          Case{1, true, "Покупка реалов", {"Покупка", "Коллекции", "Обмен", "Кредит"}}}) {
+    for (Case const& c :
+         {Case{0, false, "Банк временно не доступен, повторите попытку позже", {}},
+          Case{2, false, "Банк не доступен!", {}}, Case{1, false, "Покупка реалов", three},
+          Case{1, true, "Покупка реалов", {"Покупка", "Коллекции", "Обмен", "Кредит"}}}) {
         SCOPED_TRACE(c.state);
         MorvikStore::purgeInstance();
         billing::reset();
@@ -135,8 +135,8 @@ TEST_F(BankWindowTest, OffersShowTheEnlargedTileThenAmountsDownwardThenTheBanner
         order.push_back(tile->getPayment().get<"bundleId">() + "×" +
                         std::to_string(tile->getMultiplier()));
     // Equal amounts keep their name order in the sort, so they read backwards.
-    EXPECT_EQ(order, (std::vector<std::string>{"a.big×3", "a.big×1", "d.mid×1", "c.mid×1",
-                                               "b.small×1"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"a.big×3", "a.big×1", "d.mid×1", "c.mid×1", "b.small×1"}));
     // The enlarged tile takes the pictures of the last offer of no money type.
     EXPECT_EQ(tiles()[0]->getPayment().get<"imageBg">(), "static/data/gui/bank/h.pictures.png");
     auto const& children = payments().getWidgets();

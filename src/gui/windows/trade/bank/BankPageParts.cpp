@@ -27,7 +27,8 @@ std::shared_ptr<GUILabel> label(std::string const& text, std::string const& font
 }
 
 void alert(std::string const& title, std::string const& text) {
-    if (auto screen = ScreenPort::current()) screen->showAlert(title, text, {}, false, true, nullptr);
+    if (auto screen = ScreenPort::current())
+        screen->showAlert(title, text, {}, false, true, nullptr);
 }
 
 } // namespace Gui::Bank

@@ -52,7 +52,8 @@ void GUIBankCollection::init_construct() {
     GUIFrame::init_construct();
     int width = givenWidth_;
     if (isDiscountCard()) {
-        bannerBackground_ = GUIBatchSprite::batchSprite("static/data/gui/bank/back_discount.png", 1);
+        bannerBackground_ =
+            GUIBatchSprite::batchSprite("static/data/gui/bank/back_discount.png", 1);
         bannerBackground_->setImageScale(1.5f);
         width = std::max(width, bannerBackground_->getWidth());
     }
@@ -93,14 +94,16 @@ void GUIBankCollection::init_construct() {
 
     buildOverlay_();
 
-    if (auto skin = Tileset::tilesetWithPattern(0, "static/data/gui/tilesets/general/frames/panel_yellow_", 8))
+    if (auto skin = Tileset::tilesetWithPattern(
+            0, "static/data/gui/tilesets/general/frames/panel_yellow_", 8))
         addTileset(skin);
 
     if (isDiscountCard()) buildBanner_();
 
     refresh();
     auto const& model = Model::sharedInstance();
-    for (Evt evt : {EvtUserChanged, bcItemChanged, bcItemRemoved}) model->addEventListener(evt, this);
+    for (Evt evt : {EvtUserChanged, bcItemChanged, bcItemRemoved})
+        model->addEventListener(evt, this);
 }
 
 void GUIBankCollection::buildOverlay_() {
@@ -130,9 +133,9 @@ void GUIBankCollection::buildOverlay_() {
         overlay.addWidget(chestButton_);
         taken = side + chestButton_->getWidth();
     }
-    descriptionLabel_ = GUILabel::labelWithString("", "static/data/font/normal_outlined.fnt",
-                                                  std::max(overlay.getClientWidth() - taken, 0), 1,
-                                                  false);
+    descriptionLabel_ =
+        GUILabel::labelWithString("", "static/data/font/normal_outlined.fnt",
+                                  std::max(overlay.getClientWidth() - taken, 0), 1, false);
     descriptionLabel_->setColor(Gui::Default::Color("lightGreen"));
     descriptionLabel_->setIsPined(true);
     descriptionLabel_->setPosition(overlay.getClientLeft(), overlay.getHeight() / 2,
@@ -148,13 +151,15 @@ void GUIBankCollection::buildBanner_() {
     bannerBackground_->setIsPined(true);
     bannerBackground_->setPosition(0, 0, AnchorLeft | AnchorBottom);
     bannerFrame_->addWidget(bannerBackground_);
-    auto title = GUISprite::spriteWithName(Morvik::Locale::localizedResource("gui/text_discount.png"));
+    auto title =
+        GUISprite::spriteWithName(Morvik::Locale::localizedResource("gui/text_discount.png"));
     title->setIsPined(true);
     title->setPosition(width / 2, height - 1.5f * XY(16), AnchorCenterX | AnchorTop);
     bannerFrame_->addWidget(title);
     bannerPicture_ = GUISprite::spriteWithName("");
     bannerPicture_->setIsPined(true);
-    bannerPicture_->setPosition(width / 2, height / 2 - 1.5f * XY(16), AnchorCenterX | AnchorCenterY);
+    bannerPicture_->setPosition(width / 2, height / 2 - 1.5f * XY(16),
+                                AnchorCenterX | AnchorCenterY);
     bannerFrame_->addWidget(bannerPicture_);
     bannerText_ = GUICustomRichTextView::customRichText(
         {static_cast<float>(std::max(width - static_cast<int>(1.5f * XY(160)), 0)), 0});
@@ -208,10 +213,9 @@ void GUIBankCollection::showBanner(bool show, int bonusPercent) {
     if (show && !active_) countdown_ = 0;
     active_ = show;
     if (isDiscountCard()) {
-        for (GUIWidget* face :
-             std::initializer_list<GUIWidget*>{headingLabel_.get(), collectionItems_.get(),
-                                               separator_.get(), statusRow_.get(),
-                                               exchangeButton_.get(), buttonOverlay_.get()})
+        for (GUIWidget* face : std::initializer_list<GUIWidget*>{
+                 headingLabel_.get(), collectionItems_.get(), separator_.get(), statusRow_.get(),
+                 exchangeButton_.get(), buttonOverlay_.get()})
             face->setIsVisible(!show);
         if (show)
             hideTileset(0);
@@ -234,10 +238,10 @@ void GUIBankCollection::writeBannerText_() {
     std::string text;
     if (bonus && bonus->getLimit() != 0) {
         int const most = Utils::toIntClamped(bonus->getBonus() / 100.0 * bonus->getLimit());
-        text = Morvik::format(
-                   Morvik::translate("Максимальный бонус %s будет действовать в течении "),
-                   "{real " + std::to_string(most) + "}") +
-               left;
+        text =
+            Morvik::format(Morvik::translate("Максимальный бонус %s будет действовать в течении "),
+                           "{real " + std::to_string(most) + "}") +
+            left;
     } else {
         text = Morvik::translate("Бонус будет действовать в течении ") + left;
     }
@@ -262,8 +266,7 @@ void GUIBankCollection::onEvent(Evt evt, EventDispatcher* sender, EventData cons
     GUIFrame::onEvent(evt, sender, data);
 }
 
-void GUIBankCollection::onWidgetAction(GUIWidget* sender, int eventId, int evt,
-                                       WidgetParam param) {
+void GUIBankCollection::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
     if (evt == EvtWidgetPush && sender && sender == exchangeButton_.get()) {
         if (isDiscountCard() && bonusRuns_()) {
             if (auto screen = ScreenPort::current())
@@ -280,7 +283,8 @@ void GUIBankCollection::onWidgetAction(GUIWidget* sender, int eventId, int evt,
     }
     if (evt == EvtWidgetPush && eventId == kChestTag && sender && sender == chestButton_.get()) {
         if (bonusItemTplId_ != 0)
-            if (auto root = GUIRoot::current()) root->openItemInfo({{"itemTplId", bonusItemTplId_}});
+            if (auto root = GUIRoot::current())
+                root->openItemInfo({{"itemTplId", bonusItemTplId_}});
         return;
     }
     GUIFrame::onWidgetAction(sender, eventId, evt, param);
@@ -303,7 +307,8 @@ void GUIBankCollections::init_construct() {
     World const& world = World::sharedInstance();
     PaymentSettings const& settings = world.getPaymentSettings();
     if (auto const* discount = world.getCollectionById(settings.get<"discountCollection">()))
-        addWidget(GUIBankCollection::bankCollection(*discount, settings.get<"discountDescription">(),
+        addWidget(GUIBankCollection::bankCollection(*discount,
+                                                    settings.get<"discountDescription">(),
                                                     settings.get<"discountValue">(), 0, cardWidth),
                   0, 0);
     if (auto const* bonus = world.getCollectionById(settings.get<"bonusCollection">()))

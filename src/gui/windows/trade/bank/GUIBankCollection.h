@@ -32,14 +32,15 @@ class GUIBankCollection : public GUIFrame {
 public:
     static constexpr int kChestTag = -17;
 
-    static std::shared_ptr<GUIBankCollection>
-    bankCollection(Template::Collection const& collection, std::string const& description,
-                   int discount, int bonusItemTplId, int width) {
-        return Morvik::create<GUIBankCollection>(collection, description, discount,
-                                                 bonusItemTplId, width);
+    static std::shared_ptr<GUIBankCollection> bankCollection(Template::Collection const& collection,
+                                                             std::string const& description,
+                                                             int discount, int bonusItemTplId,
+                                                             int width) {
+        return Morvik::create<GUIBankCollection>(collection, description, discount, bonusItemTplId,
+                                                 width);
     }
-    GUIBankCollection(Template::Collection const& collection, std::string description,
-                      int discount, int bonusItemTplId, int width);
+    GUIBankCollection(Template::Collection const& collection, std::string description, int discount,
+                      int bonusItemTplId, int width);
     ~GUIBankCollection() override;
     void init_construct() override;
 

@@ -210,7 +210,8 @@ void GUICreditPage::onWidgetAction(GUIWidget* sender, int eventId, int evt, Widg
         if (World::sharedInstance().user().isPunished())
             Gui::Bank::alert(
                 Morvik::translate("Кредит"),
-                Morvik::translate("Невозможно выполнить данное действие, на Вас наложено наказание"));
+                Morvik::translate(
+                    "Невозможно выполнить данное действие, на Вас наложено наказание"));
         else
             Morvik::Network::Default::Request::cmdGetLoan(amount);
     } else if (sender && sender == repayButton_.get()) {

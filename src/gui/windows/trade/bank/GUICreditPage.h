@@ -45,9 +45,7 @@ public:
     std::shared_ptr<GUICustomRichTextView> const& getRepayAmountText() const {
         return repayAmountText_;
     }
-    std::shared_ptr<GUICustomRichTextView> const& getRepayDueText() const {
-        return repayDueText_;
-    }
+    std::shared_ptr<GUICustomRichTextView> const& getRepayDueText() const { return repayDueText_; }
     std::shared_ptr<GUIFrameButton> const& getRepayButton() const { return repayButton_; }
 
     void onLoad() override;

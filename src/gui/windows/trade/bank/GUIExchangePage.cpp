@@ -77,7 +77,8 @@ void GUIExchangePage::setupWidgets() {
 
     auto giveBox = exBox(0);
     giveBox->setIsAutoWidth(true);
-    giveBox->addWidget(Gui::Bank::arrowButton(false, this, kMinusTag), 0, giveBox->getWidgetCount());
+    giveBox->addWidget(Gui::Bank::arrowButton(false, this, kMinusTag), 0,
+                       giveBox->getWidgetCount());
     giveMoney_ = GUIMoney::createMoneyWithSize(true, true, [this] { onActionNumpad(); });
     giveMoney_->setReal(0);
     giveMoney_->setMaxHeroMoney(true);
@@ -136,7 +137,8 @@ void GUIExchangePage::onEvent(Evt evt, EventDispatcher* sender, EventData const&
 
 void GUIExchangePage::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
     if (evt == EvtWidgetPush && giveMoney_ && (eventId == kMinusTag || eventId == kPlusTag)) {
-        giveMoney_->setReal(Utils::addClamped(giveMoney_->getReal(), eventId == kMinusTag ? -100 : 100));
+        giveMoney_->setReal(
+            Utils::addClamped(giveMoney_->getReal(), eventId == kMinusTag ? -100 : 100));
         onActionNumpad();
         return;
     }

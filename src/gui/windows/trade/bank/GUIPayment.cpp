@@ -33,7 +33,8 @@
 
 namespace {
 
-constexpr char const* kButtonSkin = "static/data/gui/tilesets/general/buttons/btn_light_yellow_shadow_h34_";
+constexpr char const* kButtonSkin =
+    "static/data/gui/tilesets/general/buttons/btn_light_yellow_shadow_h34_";
 
 int pyXy(float length) {
     return static_cast<int>(XY(length));
@@ -73,9 +74,9 @@ std::string GUIPayment::buttonText(Payment const& payment, int multiplier) {
     std::string price = MorvikStore::sharedInstance().getLocalizedPrice(payment.get<"bundleId">());
     if (price.empty()) price = payment.getPriceText(multiplier);
     long long const amount = static_cast<long long>(payment.get<"amount">()) * multiplier;
-    std::string const reals =
-        Morvik::format("{real %i, 1}", static_cast<int>(std::clamp<long long>(
-                                           amount, -0x7fffffffLL - 1, 0x7fffffffLL)));
+    std::string const reals = Morvik::format(
+        "{real %i, 1}",
+        static_cast<int>(std::clamp<long long>(amount, -0x7fffffffLL - 1, 0x7fffffffLL)));
     // The platform's price text is outside text: it must not open a tag.
     return Morvik::format(Morvik::translate("Купить %s  за"), reals) + " " +
            RichText::escape(price);
@@ -151,9 +152,9 @@ void GUIPayment::addBonusBadge_() {
     badge->setPosition(getWidth() - pyXy(20), getHeight() + pyXy(32), AnchorRight | AnchorTop);
     int const bw = badge->getWidth();
     int const bh = badge->getHeight();
-    auto caption = GUILabel::labelWithString(Morvik::translate("особый бонус"),
-                                             "static/data/font/normal.fnt",
-                                             std::max(bw - pyXy(32), 0), 1, false);
+    auto caption =
+        GUILabel::labelWithString(Morvik::translate("особый бонус"), "static/data/font/normal.fnt",
+                                  std::max(bw - pyXy(32), 0), 1, false);
     caption->setColor(Gui::Default::Color("sandyBrown"));
     caption->setLineSpace(-8);
     caption->setPosition(bw / 2, bh / 2, AnchorCenterX | AnchorBottom);
@@ -179,15 +180,15 @@ void GUIPayment::checkBg() {
     float const pictureHeight = backgroundButton_->getSpriteHeight();
     int const buttonHeight = buyButton_ ? buyButton_->getHeight() : 0;
     float const sx = pictureWidth > 0 ? getClientWidth() / pictureWidth : 1.0f;
-    float const sy =
-        pictureHeight > 0
-            ? (getClientHeight() - buttonHeight - getLayoutSpace()) / pictureHeight
-            : 1.0f;
+    float const sy = pictureHeight > 0
+                         ? (getClientHeight() - buttonHeight - getLayoutSpace()) / pictureHeight
+                         : 1.0f;
     backgroundButton_->setSpriteScale(std::min(sx, sy));
 }
 
 void GUIPayment::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
-    if (evt == EvtUserChanged || (evt == EvtProductInfo && getEventData<bool>(data, "success", false)))
+    if (evt == EvtUserChanged ||
+        (evt == EvtProductInfo && getEventData<bool>(data, "success", false)))
         refresh(payment_);
     else if (evt == EvtSpriteImageSet && sender && sender == backgroundButton_.get())
         checkBg();
@@ -269,9 +270,9 @@ void GUIPayments::init_construct() {
     column->setIsAutoWidth(true);
     PaymentSettings const& settings = world.getPaymentSettings();
     if (auto const* collection = world.getCollectionById(settings.get<"discountCollection">())) {
-        auto card = GUIBankCollection::bankCollection(*collection,
-                                                      settings.get<"discountDescription">(),
-                                                      settings.get<"discountValue">(), 0, lastWidth);
+        auto card =
+            GUIBankCollection::bankCollection(*collection, settings.get<"discountDescription">(),
+                                              settings.get<"discountValue">(), 0, lastWidth);
         card->setHideInactive(true);
         column->addWidget(card);
     }

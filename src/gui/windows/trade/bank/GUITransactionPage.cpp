@@ -16,8 +16,8 @@ GUITransactionPage::~GUITransactionPage() = default;
 std::string GUITransactionPage::lineText(PaymentTransactionBase const& transaction) {
     std::string const& error = transaction.getErrorDescription();
     return Morvik::format("Status:%s, Error: %s, ID:%s, Product:%s", transaction.getStringStatus(),
-                          error.empty() ? std::string("NO") : error,
-                          transaction.getTransactionId(), transaction.getProductId());
+                          error.empty() ? std::string("NO") : error, transaction.getTransactionId(),
+                          transaction.getProductId());
 }
 
 void GUITransactionPage::refresh() {
