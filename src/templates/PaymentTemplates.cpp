@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 
-std::string Payment::getPriceText() const {
-    // In 64 bits: the magnitude of the lowest int does not fit in one.
-    std::int64_t const price = get<"price">();
+std::string Payment::getPriceText(int multiplier) const {
+    // In 64 bits: the magnitude of the lowest int does not fit in one, nor
+    // does a price times a multiplier.
+    std::int64_t const price = std::int64_t{get<"price">()} * multiplier;
     std::int64_t const magnitude = price < 0 ? -price : price;
     char cents[4];
     std::snprintf(cents, sizeof cents, "%02d", static_cast<int>(magnitude % 100));

@@ -32,8 +32,9 @@
 class Payment : public Morvik::MakeAmf::Detail::FieldMap {
     MORVIK_FIELD_RECORD_MEMBERS_DECL(Payment, MORVIK_PAYMENT_FIELDS)
     // The price shown when the store gives no localized one: dollars, a
-    // comma and the cents in two digits (1999 is "$19,99", 105 is "$1,05").
-    std::string getPriceText() const;
+    // comma and the cents in two digits (1999 is "$19,99", 105 is "$1,05"),
+    // for `multiplier` bundles at once.
+    std::string getPriceText(int multiplier = 1) const;
 };
 
 #define MORVIK_SMS_COUNTRY_FIELDS(F)                                                               \
