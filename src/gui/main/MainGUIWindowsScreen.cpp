@@ -126,6 +126,9 @@ public:
     void showChangeRoleDialog(BaseUser const& member, bool assignMode) override {
         if (auto gui = gui_.lock()) gui->showChangeRoleDialog(member, assignMode);
     }
+    void openCustomInfo(EventData const& payload) override {
+        if (auto gui = gui_.lock()) gui->openCustomInfo(payload);
+    }
 
     // ---- Items: the windows the item information opens are not built ----
     void openRecommendedEnchantsWindow(std::list<std::string> const& codes,

@@ -8,6 +8,7 @@
 // GUIRoot. GL thread only.
 #pragma once
 
+#include "app/bus/Evt.h"
 #include "platform/engine/Geometry.h"
 
 #include <list>
@@ -110,6 +111,8 @@ public:
     // `toClan`: the gift goes to the clan titled `nick`.
     virtual void showSendGiftWindow(std::string const& /*nick*/, bool /*toClan*/) {}
     virtual void showChangeRoleDialog(BaseUser const& /*member*/, bool /*assignMode*/) {}
+    // The medal window with a cell's own data (a gift's, a medal's).
+    virtual void openCustomInfo(EventData const& /*payload*/) {}
 
     // ---- Items (the item information window's buttons) ----
     virtual void openRecommendedEnchantsWindow(std::list<std::string> const& /*codes*/,

@@ -1,0 +1,375 @@
+// The character pages against a game server peer on loopback: the gifts
+// page's order, stacking, filter and the data its cells carry for the player
+// and for another one; the dragon choice list's rows and its walk; the
+// creation frame's buttons and the requests they send; the dragon portrait
+// cut to its mask, read back from GL.
+#include "gui/character/CharacterWindowsTestSupport.h"
+
+#include "gl/GLTestSupport.h"
+#include "gui/controls/GUIFrameButton.h"
+#include "gui/controls/GUILabel.h"
+#include "gui/controls/GUILazySprite.h"
+#include "gui/richtext/GUICustomRichTextView.h"
+#include "gui/windows/inventory/GUISimpleCell.h"
+#include "gui/windows/pages/GUIDragonAvatar.h"
+#include "gui/windows/pages/GUIDragonCreateFrame.h"
+#include "gui/windows/pages/GUIDragonsList.h"
+#include "gui/windows/pages/GUIGiftsPage.h"
+#include "gui/windows/profiles/GUIUserInfo.h"
+#include "messages/records/PlayerRecords.h"
+#include "network/commands/GameCommands.h"
+#include "platform/render/RasterImage.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+#include "templates/BotTpl.h"
+#include "templates/FeatureSettings.h"
+#include "user/UserVOImpl.h"
+
+#include <boost/any.hpp>
+
+namespace {
+
+using namespace charactertest;
+
+// A flat picture of that colour, opaque where `inside` holds, as a frame.
+template <class Inside>
+void flatPicture(std::string const& name, int side, std::array<std::uint8_t, 3> rgb, Inside inside) {
+    std::vector<std::uint8_t> pixels(std::size_t(side * side * 4), 0);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            if (!inside(x, y)) continue;
+            std::uint8_t* at = pixels.data() + (std::size_t(y) * side + x) * 4;
+            at[0] = rgb[0], at[1] = rgb[1], at[2] = rgb[2], at[3] = 255;
+        }
+    engine::RasterImage image;
+    ASSERT_TRUE(image.initWithPixels(side, side, 4, pixels));
+    auto texture = engine::TextureCache::shared().addImage(image, name + "#flat");
+    engine::SpriteFrameCache::shared().addSpriteFrame(
+        engine::SpriteFrame::create(texture, engine::Rect{0, 0, float(side), float(side)}), name);
+}
+
+bool everywhere(int, int) { return true; }
+
+constexpr char const* kPortrait = "static/data/bots/dragonPortrait.png";
+
+class CharacterPagesTest : public CharacterWindowsTest {
+protected:
+    void SetUp() override {
+        CharacterWindowsTest::SetUp();
+        if (IsSkipped()) return;
+        for (char const* name : {"static/data/gui/toppanel/avatarCircle.png",
+                                 "static/data/gui/cellFrameBig.png"})
+            flatPicture(name, 32, {90, 90, 90}, everywhere);
+        flatPicture(kPortrait, 32, {30, 200, 90}, everywhere);
+    }
+    void TearDown() override {
+        Detail::UserVOImpl& user = World::sharedInstance().user().getImpl();
+        user.gifts.clear();
+        user.extUser = UserFullPubData();
+        user.level = 0;
+        CharacterWindowsTest::TearDown();
+    }
+    static std::string text(EventData const& data, char const* key) {
+        auto found = data.find(key);
+        return found == data.end() ? "-" : boost::any_cast<std::string>(found->second);
+    }
+    static int number(EventData const& data, char const* key) {
+        auto found = data.find(key);
+        return found == data.end() ? -1 : boost::any_cast<int>(found->second);
+    }
+};
+
+// ---- Gifts ----
+
+struct Host : GUIUserInfoInterface {
+    void setMode(int mode, bool keep, bool stats) override {
+        modes.push_back({mode, keep, stats});
+    }
+    std::vector<std::tuple<int, bool, bool>> modes;
+};
+
+core::Amf gift(int id, int tpl, double created, char const* author, double expire = 0) {
+    return object({{"id", id},
+                   {"giftTplId", tpl},
+                   {"createTime", created},
+                   {"expireTime", expire},
+                   {"author", author},
+                   {"note", "note " + std::to_string(id)}});
+}
+
+void giftTemplates() {
+    World::sharedInstance().setGiftTpls(AmfLongMap<GiftTpl>(object({
+        // Stackable roses in game money; a cheaper ring in real money of
+        // the same quality; a better star that cannot be dropped.
+        {"1", object({{"id", 1}, {"title", "Роза"}, {"picture", "rose.png"}, {"quality", 1},
+                      {"price", 10}, {"moneyType", 1}, {"stacked", true}})},
+        {"2", object({{"id", 2}, {"title", "Кольцо"}, {"picture", "ring.png"}, {"quality", 1},
+                      {"price", 5}, {"moneyType", 2}})},
+        {"3", object({{"id", 3}, {"title", "Звезда"}, {"description", "Сияет"}, {"quality", 2},
+                      {"denyDrop", true}})},
+    })));
+}
+
+std::map<int, BaseUserGift> giftsOf(std::vector<core::Amf> const& list) {
+    core::Amf table = object({});
+    for (auto const& g : list) table[std::to_string(static_cast<int>(g["id"]))] = g;
+    AmfLongMap<BaseUserGift> gifts{table};
+    return {gifts.begin(), gifts.end()};
+}
+
+TEST_F(CharacterPagesTest, GiftsAreSortedStackedAndCarryWhatTheOwnerMayDo) {
+    giftTemplates();
+    double const now = Morvik::Network::Default::getTime();
+    World::sharedInstance().user().getImpl().gifts = giftsOf({
+        gift(1, 1, 100, "Вася"), gift(2, 1, 200, ""), gift(3, 1, 300, "Оля"),
+        gift(4, 2, 50, "", now - 10), gift(5, 3, 10, "Петя", now + 3600),
+        gift(6, 99, 999, "Никто"), // no template: never shown
+    });
+    Host host;
+    auto page = GUIGiftsPage::giftsPage(&host, false);
+    page->setWidthAndHeight(600, 400);
+    page->load();
+    ASSERT_EQ(page->getCells().size(), 3u);
+    auto cell = [&](std::size_t i) {
+        return static_cast<GUISimpleCell*>(page->getCells()[i].get());
+    };
+    struct Expect {
+        char const* title;
+        char const* author;
+        char const* reply;
+        int drop;
+        bool expires;
+        int price;
+    } const expected[] = {
+        {"Звезда", "Петя", "Петя", -1, true, -1},
+        {"Кольцо", "скрыт", "-", 4, false, 5}, // real money before game money
+        {"Роза", "Оля", "Оля", 3, false, 10},   // three merged; the newest stands for them
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].title);
+        EventData const& data = cell(i)->getCustomData();
+        EXPECT_EQ(text(data, "title"), expected[i].title);
+        EXPECT_EQ(text(data, "author"), expected[i].author);
+        EXPECT_EQ(text(data, "replyGift"), expected[i].reply);
+        EXPECT_EQ(number(data, "dropGift"), expected[i].drop);
+        EXPECT_EQ(data.count("expireTime") == 1, expected[i].expires);
+        EXPECT_EQ(number(data, "price"), expected[i].price);
+    }
+    EXPECT_EQ(cell(0)->getCountLabel()->getString(), "");
+    EXPECT_TRUE(cell(2)->getCountLabel()->getIsVisible());
+    EXPECT_EQ(cell(2)->getCountLabel()->getString(), "3");
+    ASSERT_FALSE(host.modes.empty());
+    EXPECT_EQ(host.modes.back(), std::make_tuple(7, true, false));
+
+    // The filter looks at the title, the author, the note and the description.
+    for (auto [filter, title] : {std::pair{"ПЕТ", "Звезда"}, {"СИЯ", "Звезда"},
+                                 {"NOTE 4", "Кольцо"}, {"РОЗ", "Роза"}}) {
+        SCOPED_TRACE(filter);
+        page->setFilter(filter);
+        ASSERT_EQ(page->getCells().size(), 1u);
+        EXPECT_EQ(text(cell(0)->getCustomData(), "title"), title);
+    }
+    auto const shown = page->getCells().front();
+    page->setFilter("РОЗ");
+    EXPECT_EQ(page->getCells().front(), shown) << "an equal filter rebuilds nothing";
+    page->setFilter("НЕТ ТАКОГО");
+    EXPECT_TRUE(page->getCells().empty());
+
+    // Followed while loaded: a dropped gift rebuilds the page.
+    page->setFilter("");
+    World::sharedInstance().user().getImpl().gifts.erase(5);
+    Model::sharedInstance()->scheduleEvent(Evt(224), {{"giftId", 5}});
+    drain();
+    EXPECT_EQ(page->getCells().size(), 2u);
+    page->unload();
+}
+
+TEST_F(CharacterPagesTest, AnotherPlayersGiftsOfferNothingAndSayWhenThereAreNone) {
+    giftTemplates();
+    auto title = GUILabel::labelWithString("", "static/data/font/normal.fnt", 0, 0, false);
+    auto page = GUIGiftsPage::giftsPage(title, true);
+    page->setWidthAndHeight(600, 400);
+    page->load();
+    EXPECT_TRUE(page->getCells().empty());
+    EXPECT_NE(first<GUILabel>(page.get()), nullptr);
+    EXPECT_EQ(first<GUILabel>(page.get())->getString(), "У игрока нет подарков");
+    EXPECT_EQ(title->getString(), "Подарки");
+
+    core::Amf gifts = object({{"7", gift(7, 2, 1, "Вася")}, {"8", gift(8, 1, 2, "Оля")}});
+    World::sharedInstance().user().getImpl().extUser = UserFullPubData(object({{"gifts", gifts}}));
+    page->refresh();
+    ASSERT_EQ(page->getCells().size(), 2u);
+    for (auto const& cell : page->getCells()) {
+        EventData const& data = static_cast<GUISimpleCell*>(cell.get())->getCustomData();
+        EXPECT_EQ(data.count("dropGift") + data.count("replyGift"), 0u);
+    }
+    page->unload();
+}
+
+// ---- Dragon choice ----
+
+core::Amf dragon(int id, int kind, int gender, int group = 5, int level = 1) {
+    return object({{"id", id},
+                   {"title", "Дракон " + std::to_string(kind)},
+                   {"groupId", group},
+                   {"level", level},
+                   {"dmgType", kind},
+                   {"gender", gender},
+                   {"avatar", kPortrait}});
+}
+
+class DragonCreateTest : public CharacterPagesTest {
+protected:
+    void SetUp() override {
+        CharacterPagesTest::SetUp();
+        if (IsSkipped()) return;
+        World& world = World::sharedInstance();
+        core::Amf bots = object({});
+        // Kinds 1 and 2 in the first row, kind 3 alone in the second (its
+        // later male wins); another group and another level are left out.
+        for (auto const& bot :
+             {dragon(101, 1, 2), dragon(102, 1, 1), dragon(103, 2, 2), dragon(104, 2, 1),
+              dragon(105, 3, 1), dragon(106, 3, 1), dragon(107, 3, 2), dragon(108, 4, 1, 6),
+              dragon(109, 5, 1, 5, 2)})
+            bots[std::to_string(static_cast<int>(bot["id"]))] = bot;
+        world.setBotTpls(AmfLongMap<BotTpl>(bots));
+        world.setDragonRanks(AmfLongMap<DragonRank>(object({
+            {"1", object({{"id", 1}, {"level", 2}})},
+            {"2", object({{"id", 2}, {"level", 1}, {"firstLevel", true}, {"itemTplId", 500}})},
+        })));
+        world.setDragonSettings(DragonSettings(object(
+            {{"groupId", 5}, {"minUserLevel", 10}, {"changePrice", 50}, {"description", "Драконы"}})));
+        setTemplates({object({{"id", 500}, {"kindId", 1}, {"title", "Яйцо"}})});
+        setBag({object({{"id", "e1"}, {"itemTplId", 500}, {"place", object({{"bag", 1}})}})});
+        World::sharedInstance().user().getImpl().level = 5;
+        frame = GUIDragonCreateFrame::dragonCreateFrame(800, 600);
+    }
+    void pushItem(int kind) {
+        for (auto const& row : frame->getDragonsList()->getRows())
+            for (auto const& item : row)
+                if (item->getId() == kind)
+                    frame->onWidgetAction(item.get(), GUIDragonItem::kPushTag, EvtWidgetPush, {});
+    }
+    void pushButton(std::shared_ptr<GUIFrameButton> const& button) {
+        frame->onWidgetAction(button.get(), 0, EvtWidgetPush, {});
+    }
+    bool overlaid() const {
+        auto const& overlay = frame->getItemCell()->getOverlay();
+        return overlay && overlay->getIsVisible();
+    }
+    std::shared_ptr<GUIDragonCreateFrame> frame;
+};
+
+TEST_F(DragonCreateTest, TheListPairsKindsAndWalksFemaleThenMaleFromTheLastRow) {
+    auto const& list = *frame->getDragonsList();
+    ASSERT_EQ(list.getRows().size(), 2u);
+    ASSERT_EQ(list.getRows()[0].size(), 2u);
+    ASSERT_EQ(list.getRows()[1].size(), 1u);
+    auto const& lone = *list.getRows()[1][0];
+    EXPECT_EQ(lone.getId(), 3);
+    EXPECT_EQ(lone.getMale()->getBotTpl().get<"id">(), 106) << "the later id wins";
+    EXPECT_EQ(lone.getMale()->getId(), 106);
+
+    auto walk = [&](int seconds30) {
+        for (int i = 0; i < seconds30; ++i) frame->getDragonsList()->clientUpdate(1.f / 30);
+    };
+    walk(30);
+    EXPECT_EQ(list.getSelectedDragonId(), 0) << "no walk without a goal";
+    TargetObjectVO goal;
+    goal.setSubType("selectDragon");
+    frame->setGoalHilight(goal);
+    int const order[] = {107, 106, 101, 102, 103, 104, 107};
+    EXPECT_EQ(list.getSelectedDragonId(), order[0]);
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        walk(16); // a step every half second
+        EXPECT_EQ(list.getSelectedDragonId(), order[i]) << "step " << i;
+    }
+    // A pick stops the walk for good and keeps the lit avatar.
+    walk(16);
+    ASSERT_EQ(list.getSelectedDragonId(), 106);
+    pushItem(3);
+    EXPECT_FALSE(list.getIsAutoHilight());
+    walk(60);
+    EXPECT_EQ(list.getSelectedDragonId(), 106);
+}
+
+TEST_F(DragonCreateTest, BelowTheLevelTheTrialIsOfferedAndSendsOnceThenClears) {
+    EXPECT_FALSE(frame->getTestFightButton()->getIsEnabled());
+    EXPECT_FALSE(frame->getSelectButton()->getIsEnabled());
+    EXPECT_EQ(frame->getPriceNotice()->getText(),
+              "Внимание: Изменить свой выбор можно будет только за {REAL 50}");
+    frame->refresh();
+    EXPECT_FALSE(overlaid()) << "the item is in the bag";
+
+    pushItem(2);
+    EXPECT_EQ(frame->getSelectedDragonId(), 103) << "the female lights first";
+    EXPECT_TRUE(frame->getTestFightButton()->getIsEnabled());
+    EXPECT_FALSE(frame->getSelectButton()->getIsEnabled());
+    EXPECT_FALSE(frame->getPriceNotice()->getIsVisible());
+    markCommands();
+    pushButton(frame->getTestFightButton());
+    EXPECT_EQ(frame->getSelectedDragonId(), 0);
+    EXPECT_FALSE(frame->getTestFightButton()->getIsEnabled());
+    commandsAfterEnter(1);
+    auto const commands = network_test::commandsNamed(peer, "startTestFight");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(static_cast<int>(commands[0]["botTplId"]), 103);
+}
+
+TEST_F(DragonCreateTest, SummoningNeedsTheLevelAndTheItem) {
+    World::sharedInstance().user().getImpl().level = 10;
+    pushItem(1);
+    EXPECT_TRUE(frame->getSelectButton()->getIsEnabled());
+    EXPECT_TRUE(frame->getSelectButton()->getAnimHilight());
+    EXPECT_TRUE(frame->getPriceNotice()->getIsVisible());
+    markCommands();
+    pushButton(frame->getSelectButton());
+    EXPECT_FALSE(frame->getPriceNotice()->getIsVisible());
+    commandsAfterEnter(1);
+    auto commands = network_test::commandsNamed(peer, "dragonLevelUp");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(static_cast<int>(commands[0]["botTplId"]), 101);
+
+    // Without the item: the alert names it, nothing is sent, the pick is gone.
+    setBag({object({{"id", "e1"}, {"itemTplId", 500}, {"place", object({{"slots", 1}})}})});
+    frame->refresh();
+    EXPECT_TRUE(overlaid()) << "none in the bag";
+    pushItem(1);
+    markCommands();
+    pushButton(frame->getSelectButton());
+    ASSERT_FALSE(screen->alerts.empty());
+    EXPECT_EQ(screen->alerts.back().title, "Выбор дракона");
+    EXPECT_EQ(screen->alerts.back().text, "Вам необходим {ITEM 500}.");
+    EXPECT_EQ(frame->getSelectedDragonId(), 0);
+    EXPECT_TRUE(commandsAfterAWhile().empty());
+    EXPECT_EQ(network_test::commandsNamed(peer, "dragonLevelUp").size(), 1u);
+}
+
+TEST_F(CharacterPagesTest, TheDragonPortraitKeepsItsColourInsideTheMaskOnly) {
+    flatPicture("static/data/gui/toppanel/avatar_mask.png", 32, {255, 255, 255}, [](int x, int y) {
+        float const dx = float(x) + 0.5f - 16, dy = float(y) + 0.5f - 16;
+        return dx * dx + dy * dy <= 14 * 14;
+    });
+    auto avatar = GUIDragonAvatar::dragonAvatar(true);
+    avatar->initWithBotTpl(BotTpl(dragon(101, 1, 2)), false);
+    auto const& portrait = *avatar->getPortrait();
+    ASSERT_TRUE(portrait.getIsVisible()) << "cut once its picture is there";
+    auto texture = portrait.getTexture();
+    ASSERT_TRUE(texture);
+    int const w = texture->getPixelsWide(), h = texture->getPixelsHigh();
+    ASSERT_GT(w, 4);
+    auto const pixels = gltest::readTexture(texture->getName(), w, h);
+    auto at = [&](int x, int y) { return pixels.data() + (std::size_t(y) * w + x) * 4; };
+    for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
+        EXPECT_NEAR(at(x, y)[3], 0, 2) << x << "," << y;
+    std::uint8_t const* centre = at(w / 2, h / 2);
+    EXPECT_NEAR(centre[0], 30, 2);
+    EXPECT_NEAR(centre[1], 200, 2);
+    EXPECT_NEAR(centre[2], 90, 2);
+    EXPECT_FLOAT_EQ(portrait.getImageScaleX(), 0.5f);
+    EXPECT_TRUE(avatar->getGenderMark() != nullptr);
+    avatar->setIsSelected(true);
+    EXPECT_TRUE(avatar->getSelectionRing()->getIsVisible());
+}
+
+} // namespace
