@@ -141,17 +141,18 @@ void GUIGiftsPage::refresh() {
             int count;
         };
         std::vector<Entry> entries;
+        // The first entry of each template, for the stackable kinds to join.
+        std::map<int, std::size_t> firstOfTemplate;
         for (SortItem const& item : sortedGifts(gifts)) {
+            int const tplId = item.gift->get<"giftTplId">();
             if (item.tpl->get<"stacked">()) {
-                int const tplId = item.gift->get<"giftTplId">();
-                auto taken = std::find_if(entries.begin(), entries.end(), [&](Entry const& e) {
-                    return e.item.gift->get<"giftTplId">() == tplId;
-                });
-                if (taken != entries.end()) {
-                    ++taken->count;
+                auto taken = firstOfTemplate.find(tplId);
+                if (taken != firstOfTemplate.end()) {
+                    ++entries[taken->second].count;
                     continue;
                 }
             }
+            firstOfTemplate.emplace(tplId, entries.size());
             entries.push_back({item, 1});
         }
 
