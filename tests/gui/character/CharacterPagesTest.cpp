@@ -13,6 +13,10 @@
 #include "gui/windows/inventory/GUISimpleCell.h"
 #include "gui/windows/pages/GUIDragonAvatar.h"
 #include "gui/windows/pages/GUIDragonCreateFrame.h"
+#include "gui/windows/pages/GUIDragonTalentsPage.h"
+#include "gui/toolkit/ActionPointer.h"
+#include "gui/windows/inventory/GUICellForCollections.h"
+#include "user/DragonVO.h"
 #include "gui/windows/pages/GUIDragonsList.h"
 #include "gui/windows/pages/GUIGiftsPage.h"
 #include "gui/windows/profiles/GUIUserInfo.h"
@@ -370,6 +374,122 @@ TEST_F(CharacterPagesTest, TheDragonPortraitKeepsItsColourInsideTheMaskOnly) {
     EXPECT_TRUE(avatar->getGenderMark() != nullptr);
     avatar->setIsSelected(true);
     EXPECT_TRUE(avatar->getSelectionRing()->getIsVisible());
+}
+
+// ---- Talents ----
+
+class DragonTalentsTest : public CharacterPagesTest {
+protected:
+    void SetUp() override {
+        CharacterPagesTest::SetUp();
+        if (IsSkipped()) return;
+        World& world = World::sharedInstance();
+        world.setBotTpls(AmfLongMap<BotTpl>(object({{"40", dragon(40, 1, 1)}})));
+        // Group 3 takes order 2 from group 1; group 2 is for every type;
+        // group 4 is of another type.
+        world.setDragonTalentGroups(AmfLongMap<DragonTalentGroup>(object({
+            {"1", object({{"title", "Огонь"}, {"order", 2}, {"dmgType", 1}})},
+            {"2", object({{"title", "Общие"}, {"order", 1}, {"dmgType", 0}})},
+            {"3", object({{"title", "Пламя"}, {"order", 2}, {"dmgType", 1}})},
+            {"4", object({{"title", "Лёд"}, {"order", 0}, {"dmgType", 2}})},
+        })));
+        world.setDragonTalents(AmfLongMap<DragonTalent>(object({
+            {"21", object({{"groupId", 2}, {"rank", 1}, {"itemTplId", 501},
+                           {"cost", object({{"700", 1}, {"900", 2}})}})},
+            {"31", object({{"groupId", 3}, {"rank", 1}, {"itemTplId", 502}})},
+            {"32", object({{"groupId", 3}, {"rank", 2}, {"itemTplId", 503}})},
+            {"34", object({{"groupId", 3}, {"rank", 4}, {"itemTplId", 504}})},
+        })));
+        world.setDragonSettings(DragonSettings(object({{"dragonTalentItemTplId", 900}})));
+        setTemplates({object({{"id", 700}, {"kindId", 1}}), object({{"id", 900}, {"kindId", 1}})});
+        setBag({object({{"id", "t1"}, {"itemTplId", 900}, {"place", object({{"bag", 2}})}})});
+        DragonVO& dragonVO = world.user().getImpl().dragon;
+        dragonVO.setArticle(40);
+        dragonVO.setTalents({{3, 32}});
+        page = GUIDragonTalentsPage::dragonTalents();
+        page->setWidthAndHeight(900, 600);
+        page->load();
+    }
+    void TearDown() override {
+        if (page) page->unload();
+        World::sharedInstance().user().getImpl().dragon.clear();
+        CharacterPagesTest::TearDown();
+    }
+    std::shared_ptr<GUIDragonTalentsPage> page;
+};
+
+TEST_F(DragonTalentsTest, LinesFollowTheOrderAndAGapEndsTheBranch) {
+    auto lines = page->getLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->getGroupId(), 2);
+    EXPECT_EQ(lines[1]->getGroupId(), 3) << "the later group of the same order";
+
+    GUIUpgradeLine& open = *lines[0];
+    EXPECT_EQ(open.getNextTalent(), 21);
+    EXPECT_FALSE(open.getResetButton()) << "nothing learnt";
+    ASSERT_TRUE(open.getLearnButton());
+    EXPECT_FALSE(open.getIsReady()) << "item 700 is missing";
+    EXPECT_FALSE(open.getLearnButton()->getIsEnabled());
+    auto costs = all<GUICellForCollections>(open.getCellRow().get());
+    ASSERT_EQ(costs.size(), 2u);
+    EXPECT_EQ(costs[0]->getItemTplId(), 900) << "the talent item first, whatever its id";
+    EXPECT_EQ(costs[1]->getItemTplId(), 700);
+
+    GUIUpgradeLine& done = *lines[1];
+    EXPECT_EQ(done.getNextTalent(), -1) << "rank 2 learnt, rank 3 missing";
+    EXPECT_FALSE(done.getLearnButton());
+    EXPECT_TRUE(done.getResetButton());
+    bool maximum = false;
+    for (GUILabel* label : all<GUILabel>(done.getCellRow().get()))
+        maximum |= label->getString() == "Ветвь талантов развита до максимума!";
+    EXPECT_TRUE(maximum);
+
+    // One pointer per line with a learn button, kept when set again.
+    TargetObjectVO goal;
+    goal.setSubType("dragonTalents");
+    page->setGoalHilight(goal);
+    auto const pointer = open.getPointer();
+    ASSERT_TRUE(pointer);
+    page->setGoalHilight(goal);
+    EXPECT_EQ(open.getPointer(), pointer);
+    EXPECT_EQ(all<ActionPointer>(open.getLearnButton().get()).size(), 1u);
+    EXPECT_FALSE(done.getPointer());
+    goal.setSubType("dragonTraining");
+    page->setGoalHilight(goal);
+    EXPECT_FALSE(open.getPointer());
+}
+
+TEST_F(DragonTalentsTest, LearningAndResettingSendTheirCommands) {
+    auto lines = page->getLines();
+    ASSERT_EQ(lines.size(), 2u);
+    markCommands();
+    lines[0]->onWidgetAction(lines[0]->getLearnButton().get(), GUIUpgradeLine::kLearnTag,
+                             EvtWidgetPush, {});
+    commandsAfterEnter(1);
+    auto learnt = network_test::commandsNamed(peer, "dragonLearnTalent");
+    ASSERT_EQ(learnt.size(), 1u);
+    EXPECT_EQ(static_cast<int>(learnt[0]["talentId"]), 21);
+
+    markCommands();
+    lines[1]->onWidgetAction(lines[1]->getResetButton().get(), 0, EvtWidgetPush, {});
+    ASSERT_FALSE(screen->alerts.empty());
+    EXPECT_EQ(screen->alerts.back().title, "Внимание");
+    EXPECT_EQ(screen->button("Да").getColor(), "Green");
+    EXPECT_EQ(screen->button("Нет").getColor(), "Red");
+    EXPECT_TRUE(commandsAfterAWhile().empty()) << "nothing before the answer";
+    screen->button("Да").getOnPress()();
+    commandsAfterEnter(1);
+    auto reset = network_test::commandsNamed(peer, "dragonResetTalentGroup");
+    ASSERT_EQ(reset.size(), 1u);
+    EXPECT_EQ(static_cast<int>(reset[0]["groupId"]), 3);
+
+    // Rebuilt on the dragon's change.
+    World::sharedInstance().user().getImpl().dragon.setTalents({});
+    Model::sharedInstance()->scheduleEvent(Evt(125), {});
+    drain();
+    lines = page->getLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]->getNextTalent(), 31);
 }
 
 } // namespace

@@ -70,11 +70,11 @@ void GUIDragonCreateFrame::init_construct() {
     description_->pushDecoration(look);
     description_->setText(settings.get<"description">(), 0, false);
     textFrame->addWidget(description_);
-    top->addWidget(textFrame, 0, 0);
+    top->addWidget(textFrame);
     itemCell_ = GUIItemCell::itemCell("static/data/gui/userInfo/cellBig.png", "bag",
                                       GUICell::defaultOverlayImageFileName());
     itemCell_->setCell(rank_.get<"itemTplId">(), 0);
-    top->addWidget(itemCell_, 0, -1);
+    top->addWidget(itemCell_);
 
     separator_ = GUISeparator::createWithImage("static/data/gui/separators/horizontal_yellow.png",
                                                getWidth() - 6, false);
@@ -111,8 +111,8 @@ void GUIDragonCreateFrame::init_construct() {
     };
     testButton_ = makeButton("Пробный бой");
     selectButton_ = makeButton("Выбрать дракона");
-    buttons->addWidget(testButton_, 0, 0);
-    buttons->addWidget(selectButton_, 0, -1);
+    buttons->addWidget(testButton_);
+    buttons->addWidget(selectButton_);
 
     for (std::shared_ptr<GUIWidget> const& part :
          std::initializer_list<std::shared_ptr<GUIWidget>>{top, separator_, heading_, list_,

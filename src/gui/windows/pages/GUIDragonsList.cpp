@@ -46,14 +46,13 @@ void GUIDragonItem::init_construct() {
     setDelegate(delegate_, kPushTag);
 
     int room = getClientWidth();
-    int order = 0;
     auto addAvatar = [&](int gender, std::shared_ptr<GUIDragonAvatar>& slot) {
         auto found = byGender_.find(gender);
         if (found == byGender_.end()) return;
         slot = GUIDragonAvatar::dragonAvatar(found->second, true);
         slot->setDelegate(this, 0);
-        // Keys fall as children are added, so the strip reads in that order.
-        addWidget(slot, 0, --order);
+        // A row lays its children out in the order added.
+        addWidget(slot);
         room -= slot->getWidth() + spacing;
     };
     addAvatar(kFemale, female_);
@@ -63,7 +62,7 @@ void GUIDragonItem::init_construct() {
                                            "static/data/font/normal_bold.fnt", std::max(0, room), 0,
                                            false);
     title->setColor(Gui::Default::Color("title"));
-    addWidget(title, 0, --order);
+    addWidget(title);
 }
 
 void GUIDragonItem::hilightAvatars(bool female, bool male) {
@@ -133,14 +132,15 @@ void GUIDragonsList::init_construct() {
             auto rowFrame = GUIFrame::frame(getClientWidth(), 0);
             rowFrame->setIsAutoHeight(true);
             rowFrame->setLayout(LayoutStretchRow, 0);
-            // Rows read from the top in the order added.
-            addWidget(rowFrame, 0, -int(rowFrames_.size()));
+            // A column stacks its list upwards; rising keys put each new row
+            // first in the list, so the rows read from the top as added.
+            addWidget(rowFrame, 0, int(rowFrames_.size()));
             rowFrames_.push_back(rowFrame);
             rows_.emplace_back();
         }
         auto item = GUIDragonItem::dragonItem(byGender, itemWidth, delegate_);
         item->setId(kind);
-        rowFrames_.back()->addWidget(item, 0, -int(rows_.back().size()));
+        rowFrames_.back()->addWidget(item);
         rows_.back().push_back(item);
     }
     row_ = int(rows_.size()) - 1;

@@ -202,6 +202,7 @@ void GUIGiftsPage::refresh() {
                     data["replyGift"] = author;
             }
             cell->setCustomData(data);
+            // A block lays out its list from the top left, in the order added.
             cellsFrame->addWidget(cell);
             cells_.push_back(cell);
         }
