@@ -14,6 +14,12 @@
 #include "gui/windows/pages/GUIDragonAvatar.h"
 #include "gui/windows/pages/GUIDragonCreateFrame.h"
 #include "gui/windows/pages/GUIDragonTalentsPage.h"
+#include "gui/windows/pages/GUIDragonUpgradePage.h"
+#include "gui/controls/GUIProgressBar.h"
+#include "messages/records/NpcStoreRecords.h"
+#include "templates/ProgressionTemplates.h"
+#include "templates/Settings.h"
+#include "templates/SpellTemplates.h"
 #include "gui/toolkit/ActionPointer.h"
 #include "gui/windows/inventory/GUICellForCollections.h"
 #include "user/DragonVO.h"
@@ -490,6 +496,157 @@ TEST_F(DragonTalentsTest, LearningAndResettingSendTheirCommands) {
     lines = page->getLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1]->getNextTalent(), 31);
+}
+
+// ---- Training ----
+
+class DragonTrainingTest : public CharacterPagesTest {
+protected:
+    void SetUp() override {
+        CharacterPagesTest::SetUp();
+        if (IsSkipped()) return;
+        World& world = World::sharedInstance();
+        core::Amf current = dragon(40, 1, 1), next = dragon(41, 1, 1, 5, 2);
+        current["skills"] = object({{"str", 10}});
+        next["skills"] = object({{"str", 15}});
+        world.setBotTpls(AmfLongMap<BotTpl>(object({{"40", current}, {"41", next}})));
+        world.setDragonRanks(AmfLongMap<DragonRank>(object({
+            {"1", object({{"id", 1}, {"level", 1}, {"exp", 100}})},
+            {"2", object({{"id", 2}, {"level", 2}, {"exp", 300}, {"itemTplId", 600},
+                          {"essences", 2}})},
+        })));
+        world.setDmgTypes(AmfLongMap<DmgType>(object({{"1", object({{"code", 1},
+                                                                   {"substanceItemTplId", 610}})}})));
+        world.setLevels(AmfLongMap<Level>(object({{"2", object({{"id", 2}, {"level", 2}})}})));
+        world.setDragonSettings(DragonSettings(object({{"upSkillItemId", 620}})));
+        world.setSettings(Settings(object({{"globalStoreNpc", 9}})));
+        world.setNpcItems(AmfLongMap<NpcItem>(object({{"5", object({{"id", 5}, {"npcId", 9},
+                                                                    {"itemTplId", 620},
+                                                                    {"price", 3},
+                                                                    {"moneyType", 1}})}})));
+        world.setNpcItemData();
+        setTemplates({object({{"id", 600}, {"kindId", 1}}), object({{"id", 610}, {"kindId", 1}}),
+                      object({{"id", 620}, {"kindId", 1}})});
+        setBag({object({{"id", "a"}, {"itemTplId", 600}, {"place", object({{"bag", 1}})}}),
+                object({{"id", "b"}, {"itemTplId", 610}, {"place", object({{"bag", 2}})}})});
+        auto& user = world.user().getImpl();
+        user.dragon.setArticle(40);
+        user.dragon.setNextBotTplId(41);
+        user.level = 2;
+        user.money = 1000;
+        user.attrs["dragonExp"] = 300; // mastery 200 of 200
+        page = GUIDragonUpgradePage::dragonUpgrade();
+        page->setWidthAndHeight(900, 600);
+        page->load();
+    }
+    void TearDown() override {
+        page.reset();
+        auto& user = World::sharedInstance().user().getImpl();
+        user.dragon.clear();
+        user.attrs.clear();
+        user.money = 0;
+        CharacterPagesTest::TearDown();
+    }
+    std::shared_ptr<GUIDragonUpgradePage> page;
+};
+
+TEST_F(DragonTrainingTest, TheUpgradeNeedsEveryConditionAndSendsTheNextTemplate) {
+    EXPECT_EQ(page->getTemplatesFound(), 2);
+    EXPECT_EQ(page->dragonExp(), 200);
+    EXPECT_EQ(page->dragonMaxExp(), 200);
+    ASSERT_TRUE(page->getUpgradeButton());
+    EXPECT_TRUE(page->getUpgradeButton()->getIsEnabled());
+    EXPECT_FALSE(page->getMasteryButton()) << "nothing missing at the span";
+    EXPECT_EQ(static_cast<GUILabel*>(page->getMasteryLabel().get())->getString(), "Мастерство: 200/200");
+    EXPECT_EQ(page->getMasteryLabel()->getColor(), Gui::Default::Color("green"));
+    EXPECT_EQ(page->getProgressBar()->getProgress(), 100);
+    markCommands();
+    page->onWidgetAction(page->getUpgradeButton().get(), 0, EvtWidgetPush, {});
+    commandsAfterEnter(1);
+    auto sent = network_test::commandsNamed(peer, "dragonLevelUp");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(static_cast<int>(sent[0]["botTplId"]), 41);
+
+    auto& user = World::sharedInstance().user().getImpl();
+    struct Case {
+        char const* name;
+        std::function<void()> change;
+    } const cases[] = {
+        {"player level below the rank", [&] { user.level = 1; }},
+        {"no training item", [&] { setBag({object({{"id", "b"}, {"itemTplId", 610},
+                                                    {"place", object({{"bag", 2}})}})}); }},
+        {"one mastery point short", [&] { user.attrs["dragonExp"] = 299; }},
+        {"one essence short", [&] {
+             setBag({object({{"id", "a"}, {"itemTplId", 600}, {"place", object({{"bag", 1}})}}),
+                     object({{"id", "b"}, {"itemTplId", 610}, {"place", object({{"bag", 1}})}}),
+                     // A second stack is not counted.
+                     object({{"id", "c"}, {"itemTplId", 610}, {"place", object({{"bag", 1}})}})});
+         }},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        page->refresh();
+        EXPECT_FALSE(page->getUpgradeButton()->getIsEnabled());
+        EXPECT_FALSE(page->checkConditions());
+        user.level = 2;
+        user.attrs["dragonExp"] = 300;
+        setBag({object({{"id", "a"}, {"itemTplId", 600}, {"place", object({{"bag", 1}})}}),
+                object({{"id", "b"}, {"itemTplId", 610}, {"place", object({{"bag", 2}})}})});
+    }
+
+    // One pointer for a goal given twice; another goal takes it away.
+    TargetObjectVO goal;
+    goal.setSubType("dragonTraining");
+    page->refresh();
+    page->setGoalHilight(goal);
+    page->setGoalHilight(goal);
+    EXPECT_EQ(all<ActionPointer>(page->getUpgradeButton().get()).size(), 1u);
+    goal.setSubType("dragonTalents");
+    page->setGoalHilight(goal);
+    EXPECT_TRUE(all<ActionPointer>(page->getUpgradeButton().get()).empty());
+}
+
+TEST_F(DragonTrainingTest, TheMasteryBoughtIsTheCountPricedInTheAlert) {
+    auto& user = World::sharedInstance().user().getImpl();
+    user.attrs["dragonExp"] = 250; // 50 missing
+    page->refresh();
+    EXPECT_EQ(page->getMasteryLabel()->getColor(), Gui::Default::Color("red"));
+    EXPECT_EQ(page->getProgressBar()->getProgress(), 75);
+    ASSERT_TRUE(page->getMasteryButton());
+    EXPECT_EQ(page->getMissingMastery(), 50);
+    page->onWidgetAction(page->getMasteryButton().get(), 0, EvtWidgetPush, {});
+    ASSERT_FALSE(screen->alerts.empty());
+    EXPECT_EQ(screen->alerts.back().text, "Повысить мастерство дракона за {money 150}?");
+    auto const yes = screen->button("Да").getOnPress();
+
+    // The mastery changes before "Да": the page rebuilds on 157.
+    user.attrs["dragonExp"] = 290;
+    Model::sharedInstance()->scheduleEvent(Evt(157), {});
+    drain();
+    EXPECT_EQ(page->getMissingMastery(), 10);
+    markCommands();
+    yes();
+    commandsAfterEnter(1);
+    auto bought = network_test::commandsNamed(peer, "processStore");
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(static_cast<int>(bought[0]["npcItems"][0]["cnt"]), 50) << "the priced count";
+
+    // Without the money: the bank is offered and nothing is bought.
+    user.money = 149;
+    yes();
+    EXPECT_EQ(screen->alerts.back().title, "Недостаточно денег");
+    EXPECT_EQ(screen->button("Банк").getTag(), -63);
+    EXPECT_EQ(network_test::commandsNamed(peer, "processStore").size(), 1u);
+
+    // An empty span shows no share instead of dividing by it.
+    World::sharedInstance().setDragonRanks(AmfLongMap<DragonRank>(object({
+        {"1", object({{"id", 1}, {"level", 1}, {"exp", 100}})},
+        {"2", object({{"id", 2}, {"level", 2}, {"exp", 100}})},
+    })));
+    page->refresh();
+    EXPECT_EQ(page->dragonMaxExp(), 0);
+    EXPECT_EQ(page->getProgressBar()->getProgress(), 0);
 }
 
 } // namespace
