@@ -21,6 +21,7 @@ class ChatMessage;
 class FarmPoint;
 class GUIChatPanel;
 class GUIClanInfoWindow;
+class GUIPersWindow;
 class GUIHealerDialog;
 class GUILootPopup;
 class GUITradeDialog;
@@ -158,6 +159,8 @@ public:
     virtual int getBottomPanelHeight(bool /*withLinks*/, bool /*withChat*/) const { return 0; }
 
     // ---- Character ----
+    // The character window; null without one.
+    virtual std::shared_ptr<GUIPersWindow> getPersWindow() const { return nullptr; }
     // The preset rename window for that preset of that place (closed first
     // when open).
     virtual void showPresetRenameWindow(int /*presetId*/, std::string const& /*place*/) {}

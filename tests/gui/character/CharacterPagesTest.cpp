@@ -14,6 +14,9 @@
 #include "gui/windows/pages/GUIDragonAvatar.h"
 #include "gui/windows/pages/GUIDragonCreateFrame.h"
 #include "gui/windows/pages/GUIDragonTalentsPage.h"
+#include "gui/windows/pages/GUIDragonPage.h"
+#include "gui/windows/pages/GUIDragonView.h"
+#include "gui/toolkit/GUIPageSwitcher.h"
 #include "gui/windows/pages/GUIDragonUpgradePage.h"
 #include "gui/controls/GUIProgressBar.h"
 #include "messages/records/NpcStoreRecords.h"
@@ -647,6 +650,94 @@ TEST_F(DragonTrainingTest, TheMasteryBoughtIsTheCountPricedInTheAlert) {
     page->refresh();
     EXPECT_EQ(page->dragonMaxExp(), 0);
     EXPECT_EQ(page->getProgressBar()->getProgress(), 0);
+}
+
+// ---- Dragon page ----
+
+// Every Evt 372 scheduled, as "page stats ext".
+struct ComparePages : EventListener {
+    ComparePages() { Model::sharedInstance()->addEventListener(Evt(372), this); }
+    ~ComparePages() override { Model::sharedInstance()->removeEventListener(Evt(372), this); }
+    void onEvent(Evt, EventDispatcher*, EventData const& data) override {
+        seen.push_back(getEventData<std::string>(data, "page", "?") + " " +
+                       (getEventData<bool>(data, "stats", false) ? "stats" : "info") + " " +
+                       (getEventData<bool>(data, "ext", false) ? "ext" : "own"));
+    }
+    std::vector<std::string> seen;
+};
+
+class DragonPageTest : public DragonCreateTest {
+protected:
+    void TearDown() override {
+        World::sharedInstance().user().getImpl().dragon.clear();
+        DragonCreateTest::TearDown();
+    }
+    static std::vector<std::string> titles(GUIDragonPage const& page) {
+        std::vector<std::string> out;
+        for (int i = 0; i < 6; ++i)
+            if (auto const& item = page.getItem(i)) out.push_back(item->getTitle());
+        return out;
+    }
+};
+
+TEST_F(DragonPageTest, WithoutADragonTheFrameShowsUntilARefreshFindsOne) {
+    Host host;
+    auto page = GUIDragonPage::dragonPage(&host, false, false);
+    page->setWidthAndHeight(900, 700);
+    EXPECT_FALSE(page->haveDragon());
+    page->load();
+    ASSERT_TRUE(page->getCreateFrame());
+    EXPECT_FALSE(page->getTabs());
+    EXPECT_EQ(host.modes.back(), std::make_tuple(3, true, false));
+    page->setStatMode(true); // nothing without a dragon
+
+    World::sharedInstance().user().getImpl().dragon.setArticle(101);
+    page->refresh();
+    EXPECT_FALSE(page->getCreateFrame()) << "replaced in the same call";
+    ASSERT_TRUE(page->getTabs());
+    EXPECT_EQ(titles(*page), (std::vector<std::string>{"Снять все", "Комплекты", "Экипировка",
+                                                      "Характеристики", "Тренировка", "Таланты"}));
+    EXPECT_EQ(page->getSwitcher()->getPagesCount(), 4);
+    EXPECT_EQ(host.modes.back(), std::make_tuple(2, true, false));
+
+    page->onWidgetAction(page->getItem(0).get(), 0, EvtWidgetPush, {});
+    ASSERT_FALSE(screen->alerts.empty());
+    EXPECT_EQ(screen->alerts.back().text, "Вы уверены, что хотите снять вещи?");
+    EXPECT_EQ(screen->button("Снять").getColor(), "Red");
+    EXPECT_EQ(screen->button("Снять").getTag(), -220);
+    page->unload();
+}
+
+TEST_F(DragonPageTest, AComparePanelAnnouncesItsPage) {
+    ComparePages announced;
+    auto& ext = World::sharedInstance().user().getImpl().extUser;
+    ext = UserFullPubData(object({{"dragon", object({{"botTplId", 0}})}}));
+    auto other = GUIDragonPage::dragonPage(nullptr, true, true);
+    other->setWidthAndHeight(900, 700);
+    other->load();
+    ASSERT_TRUE(other->getNoticeLabel());
+    EXPECT_EQ(other->getNoticeLabel()->getString(), "У игрока нет дракона");
+    EXPECT_FALSE(other->getCreateFrame());
+    drain();
+    EXPECT_EQ(announced.seen, std::vector<std::string>{"dragon info ext"});
+    other->unload();
+
+    // A record without "botTplId" counts as a dragon.
+    ext = UserFullPubData(object({{"dragon", object({{"nick", "Смауг"}})}}));
+    EXPECT_TRUE(other->haveDragon());
+
+    World::sharedInstance().user().getImpl().dragon.setArticle(101);
+    auto own = GUIDragonPage::dragonPage(nullptr, false, true);
+    own->setWidthAndHeight(900, 700);
+    own->load();
+    EXPECT_EQ(titles(*own), (std::vector<std::string>{"Экипировка", "Характеристики"}));
+    announced.seen.clear();
+    own->setStatMode(true);
+    drain();
+    EXPECT_EQ(own->getSwitcher()->getCurrentPage(), own->getStatsPage());
+    ASSERT_FALSE(announced.seen.empty());
+    EXPECT_EQ(announced.seen.back(), "dragon stats own");
+    own->unload();
 }
 
 } // namespace
