@@ -740,4 +740,27 @@ TEST_F(DragonPageTest, AComparePanelAnnouncesItsPage) {
     own->unload();
 }
 
+TEST_F(DragonPageTest, TheInformationHalfShowsThePagesAndPassesGoalsAndFilters) {
+    auto info = GUIUserInfo::userInfo(900, 700, false);
+    info->setMode(HeroModeNoDragon, false, false);
+    ASSERT_EQ(info->getShownPage(), info->getDragonPage());
+    auto const& frame = info->getDragonPage()->getCreateFrame();
+    ASSERT_TRUE(frame);
+    TargetObjectVO goal;
+    goal.setSubType("selectDragon");
+    info->setGoalHilight(goal);
+    EXPECT_TRUE(frame->getDragonsList()->getIsHilightEnabled());
+    info->removeGoalHilight();
+    EXPECT_FALSE(frame->getDragonsList()->getIsHilightEnabled());
+    EXPECT_EQ(info->getMode(), HeroModeNoDragon);
+
+    info->setMode(HeroModeGifts, false, false);
+    EXPECT_EQ(info->getShownPage(), info->getGiftsPage());
+    EXPECT_FALSE(info->getDragonPage()->getCreateFrame()) << "unloaded";
+    info->setGiftsFilter("роз");
+    EXPECT_EQ(info->getGiftsPage()->getFilter(), "РОЗ");
+    info->setMode(HeroModeHero, false, false);
+    EXPECT_FALSE(info->getShownPage());
+}
+
 } // namespace
