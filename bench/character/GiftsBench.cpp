@@ -6,6 +6,7 @@
 #include "amf/AmfLongMap.h"
 #include "gui/windows/pages/GUIGiftsPage.h"
 #include "support/BenchScene.h"
+#include "support/BenchTiming.h"
 #include "user/UserVO.h"
 #include "user/UserVOImpl.h"
 #include "world/World.h"
@@ -80,9 +81,7 @@ void BM_StableSortOfCopiedGifts(benchmark::State& state) {
         std::stable_sort(items.begin(), items.end(), &GUIGiftsPage::userGiftsSortOnQuality);
         benchmark::DoNotOptimize(items.data());
     }
-    baselineSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    baselineSeconds = bench_support::secondsPerIteration(start, state);
 }
 
 void BM_GiftsPageRefresh(benchmark::State& state) {
@@ -99,9 +98,7 @@ void BM_GiftsPageRefresh(benchmark::State& state) {
         page->refresh();
         benchmark::DoNotOptimize(page->getCells().data());
     }
-    double const seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
+    double const seconds = bench_support::secondsPerIteration(start, state);
     state.counters["cells"] = double(page->getCells().size());
     page->onUnload();
     bench.scene->removeChild(page);
