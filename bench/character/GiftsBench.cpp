@@ -29,7 +29,8 @@ struct Bench : bench_support::BenchScene {
     Bench() : BenchScene("gifts", 1136, 704, {{' ', '~'}, {0x401, 0x451}}, {"normal_bold.fnt"}) {
         if (!ok) return;
         World& world = World::sharedInstance();
-        world.setEnums(AmfMap<AmfMap<int>>(object({{"moneyType", object({{"game", 1}, {"real", 2}})}})));
+        world.setEnums(
+            AmfMap<AmfMap<int>>(object({{"moneyType", object({{"game", 1}, {"real", 2}})}})));
         core::Amf tpls = object({});
         for (int t = 1; t <= kTemplates; ++t)
             tpls[std::to_string(t)] = object({{"id", t},

@@ -9,26 +9,22 @@
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUILazySprite.h"
+#include "gui/controls/GUIProgressBar.h"
 #include "gui/richtext/GUICustomRichTextView.h"
+#include "gui/toolkit/ActionPointer.h"
+#include "gui/toolkit/GUIPageSwitcher.h"
+#include "gui/windows/inventory/GUICellForCollections.h"
 #include "gui/windows/inventory/GUISimpleCell.h"
 #include "gui/windows/pages/GUIDragonAvatar.h"
 #include "gui/windows/pages/GUIDragonCreateFrame.h"
-#include "gui/windows/pages/GUIDragonTalentsPage.h"
 #include "gui/windows/pages/GUIDragonPage.h"
-#include "gui/windows/pages/GUIDragonView.h"
-#include "gui/toolkit/GUIPageSwitcher.h"
+#include "gui/windows/pages/GUIDragonTalentsPage.h"
 #include "gui/windows/pages/GUIDragonUpgradePage.h"
-#include "gui/controls/GUIProgressBar.h"
-#include "messages/records/NpcStoreRecords.h"
-#include "templates/ProgressionTemplates.h"
-#include "templates/Settings.h"
-#include "templates/SpellTemplates.h"
-#include "gui/toolkit/ActionPointer.h"
-#include "gui/windows/inventory/GUICellForCollections.h"
-#include "user/DragonVO.h"
+#include "gui/windows/pages/GUIDragonView.h"
 #include "gui/windows/pages/GUIDragonsList.h"
 #include "gui/windows/pages/GUIGiftsPage.h"
 #include "gui/windows/profiles/GUIUserInfo.h"
+#include "messages/records/NpcStoreRecords.h"
 #include "messages/records/PlayerRecords.h"
 #include "network/commands/GameCommands.h"
 #include "platform/render/RasterImage.h"
@@ -36,6 +32,10 @@
 #include "platform/render/TextureCache.h"
 #include "templates/BotTpl.h"
 #include "templates/FeatureSettings.h"
+#include "templates/ProgressionTemplates.h"
+#include "templates/Settings.h"
+#include "templates/SpellTemplates.h"
+#include "user/DragonVO.h"
 #include "user/UserVOImpl.h"
 
 #include <boost/any.hpp>
@@ -46,7 +46,8 @@ using namespace charactertest;
 
 // A flat picture of that colour, opaque where `inside` holds, as a frame.
 template <class Inside>
-void flatPicture(std::string const& name, int side, std::array<std::uint8_t, 3> rgb, Inside inside) {
+void flatPicture(std::string const& name, int side, std::array<std::uint8_t, 3> rgb,
+                 Inside inside) {
     std::vector<std::uint8_t> pixels(std::size_t(side * side * 4), 0);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
@@ -61,7 +62,9 @@ void flatPicture(std::string const& name, int side, std::array<std::uint8_t, 3> 
         engine::SpriteFrame::create(texture, engine::Rect{0, 0, float(side), float(side)}), name);
 }
 
-bool everywhere(int, int) { return true; }
+bool everywhere(int, int) {
+    return true;
+}
 
 constexpr char const* kPortrait = "static/data/bots/dragonPortrait.png";
 
@@ -70,8 +73,8 @@ protected:
     void SetUp() override {
         CharacterWindowsTest::SetUp();
         if (IsSkipped()) return;
-        for (char const* name : {"static/data/gui/toppanel/avatarCircle.png",
-                                 "static/data/gui/cellFrameBig.png"})
+        for (char const* name :
+             {"static/data/gui/toppanel/avatarCircle.png", "static/data/gui/cellFrameBig.png"})
             flatPicture(name, 32, {90, 90, 90}, everywhere);
         flatPicture(kPortrait, 32, {30, 200, 90}, everywhere);
     }
@@ -95,9 +98,7 @@ protected:
 // ---- Gifts ----
 
 struct Host : GUIUserInfoInterface {
-    void setMode(int mode, bool keep, bool stats) override {
-        modes.push_back({mode, keep, stats});
-    }
+    void setMode(int mode, bool keep, bool stats) override { modes.push_back({mode, keep, stats}); }
     std::vector<std::tuple<int, bool, bool>> modes;
 };
 
@@ -114,11 +115,23 @@ void giftTemplates() {
     World::sharedInstance().setGiftTpls(AmfLongMap<GiftTpl>(object({
         // Stackable roses in game money; a cheaper ring in real money of
         // the same quality; a better star that cannot be dropped.
-        {"1", object({{"id", 1}, {"title", "Роза"}, {"picture", "rose.png"}, {"quality", 1},
-                      {"price", 10}, {"moneyType", 1}, {"stacked", true}})},
-        {"2", object({{"id", 2}, {"title", "Кольцо"}, {"picture", "ring.png"}, {"quality", 1},
-                      {"price", 5}, {"moneyType", 2}})},
-        {"3", object({{"id", 3}, {"title", "Звезда"}, {"description", "Сияет"}, {"quality", 2},
+        {"1", object({{"id", 1},
+                      {"title", "Роза"},
+                      {"picture", "rose.png"},
+                      {"quality", 1},
+                      {"price", 10},
+                      {"moneyType", 1},
+                      {"stacked", true}})},
+        {"2", object({{"id", 2},
+                      {"title", "Кольцо"},
+                      {"picture", "ring.png"},
+                      {"quality", 1},
+                      {"price", 5},
+                      {"moneyType", 2}})},
+        {"3", object({{"id", 3},
+                      {"title", "Звезда"},
+                      {"description", "Сияет"},
+                      {"quality", 2},
                       {"denyDrop", true}})},
     })));
 }
@@ -156,7 +169,7 @@ TEST_F(CharacterPagesTest, GiftsAreSortedStackedAndCarryWhatTheOwnerMayDo) {
     } const expected[] = {
         {"Звезда", "Петя", "Петя", -1, true, -1},
         {"Кольцо", "скрыт", "-", 4, false, 5}, // real money before game money
-        {"Роза", "Оля", "Оля", 3, false, 10},   // three merged; the newest stands for them
+        {"Роза", "Оля", "Оля", 3, false, 10},  // three merged; the newest stands for them
     };
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(expected[i].title);
@@ -175,8 +188,8 @@ TEST_F(CharacterPagesTest, GiftsAreSortedStackedAndCarryWhatTheOwnerMayDo) {
     EXPECT_EQ(host.modes.back(), std::make_tuple(7, true, false));
 
     // The filter looks at the title, the author, the note and the description.
-    for (auto [filter, title] : {std::pair{"ПЕТ", "Звезда"}, {"СИЯ", "Звезда"},
-                                 {"NOTE 4", "Кольцо"}, {"РОЗ", "Роза"}}) {
+    for (auto [filter, title] :
+         {std::pair{"ПЕТ", "Звезда"}, {"СИЯ", "Звезда"}, {"NOTE 4", "Кольцо"}, {"РОЗ", "Роза"}}) {
         SCOPED_TRACE(filter);
         page->setFilter(filter);
         ASSERT_EQ(page->getCells().size(), 1u);
@@ -240,18 +253,19 @@ protected:
         core::Amf bots = object({});
         // Kinds 1 and 2 in the first row, kind 3 alone in the second (its
         // later male wins); another group and another level are left out.
-        for (auto const& bot :
-             {dragon(101, 1, 2), dragon(102, 1, 1), dragon(103, 2, 2), dragon(104, 2, 1),
-              dragon(105, 3, 1), dragon(106, 3, 1), dragon(107, 3, 2), dragon(108, 4, 1, 6),
-              dragon(109, 5, 1, 5, 2)})
+        for (auto const& bot : {dragon(101, 1, 2), dragon(102, 1, 1), dragon(103, 2, 2),
+                                dragon(104, 2, 1), dragon(105, 3, 1), dragon(106, 3, 1),
+                                dragon(107, 3, 2), dragon(108, 4, 1, 6), dragon(109, 5, 1, 5, 2)})
             bots[std::to_string(static_cast<int>(bot["id"]))] = bot;
         world.setBotTpls(AmfLongMap<BotTpl>(bots));
         world.setDragonRanks(AmfLongMap<DragonRank>(object({
             {"1", object({{"id", 1}, {"level", 2}})},
             {"2", object({{"id", 2}, {"level", 1}, {"firstLevel", true}, {"itemTplId", 500}})},
         })));
-        world.setDragonSettings(DragonSettings(object(
-            {{"groupId", 5}, {"minUserLevel", 10}, {"changePrice", 50}, {"description", "Драконы"}})));
+        world.setDragonSettings(DragonSettings(object({{"groupId", 5},
+                                                       {"minUserLevel", 10},
+                                                       {"changePrice", 50},
+                                                       {"description", "Драконы"}})));
         setTemplates({object({{"id", 500}, {"kindId", 1}, {"title", "Яйцо"}})});
         setBag({object({{"id", "e1"}, {"itemTplId", 500}, {"place", object({{"bag", 1}})}})});
         World::sharedInstance().user().getImpl().level = 5;
@@ -403,7 +417,9 @@ protected:
             {"4", object({{"title", "Лёд"}, {"order", 0}, {"dmgType", 2}})},
         })));
         world.setDragonTalents(AmfLongMap<DragonTalent>(object({
-            {"21", object({{"groupId", 2}, {"rank", 1}, {"itemTplId", 501},
+            {"21", object({{"groupId", 2},
+                           {"rank", 1},
+                           {"itemTplId", 501},
                            {"cost", object({{"700", 1}, {"900", 2}})}})},
             {"31", object({{"groupId", 3}, {"rank", 1}, {"itemTplId", 502}})},
             {"32", object({{"groupId", 3}, {"rank", 2}, {"itemTplId", 503}})},
@@ -515,15 +531,16 @@ protected:
         world.setBotTpls(AmfLongMap<BotTpl>(object({{"40", current}, {"41", next}})));
         world.setDragonRanks(AmfLongMap<DragonRank>(object({
             {"1", object({{"id", 1}, {"level", 1}, {"exp", 100}})},
-            {"2", object({{"id", 2}, {"level", 2}, {"exp", 300}, {"itemTplId", 600},
-                          {"essences", 2}})},
+            {"2",
+             object({{"id", 2}, {"level", 2}, {"exp", 300}, {"itemTplId", 600}, {"essences", 2}})},
         })));
-        world.setDmgTypes(AmfLongMap<DmgType>(object({{"1", object({{"code", 1},
-                                                                   {"substanceItemTplId", 610}})}})));
+        world.setDmgTypes(AmfLongMap<DmgType>(
+            object({{"1", object({{"code", 1}, {"substanceItemTplId", 610}})}})));
         world.setLevels(AmfLongMap<Level>(object({{"2", object({{"id", 2}, {"level", 2}})}})));
         world.setDragonSettings(DragonSettings(object({{"upSkillItemId", 620}})));
         world.setSettings(Settings(object({{"globalStoreNpc", 9}})));
-        world.setNpcItems(AmfLongMap<NpcItem>(object({{"5", object({{"id", 5}, {"npcId", 9},
+        world.setNpcItems(AmfLongMap<NpcItem>(object({{"5", object({{"id", 5},
+                                                                    {"npcId", 9},
                                                                     {"itemTplId", 620},
                                                                     {"price", 3},
                                                                     {"moneyType", 1}})}})));
@@ -560,7 +577,8 @@ TEST_F(DragonTrainingTest, TheUpgradeNeedsEveryConditionAndSendsTheNextTemplate)
     ASSERT_TRUE(page->getUpgradeButton());
     EXPECT_TRUE(page->getUpgradeButton()->getIsEnabled());
     EXPECT_FALSE(page->getMasteryButton()) << "nothing missing at the span";
-    EXPECT_EQ(static_cast<GUILabel*>(page->getMasteryLabel().get())->getString(), "Мастерство: 200/200");
+    EXPECT_EQ(static_cast<GUILabel*>(page->getMasteryLabel().get())->getString(),
+              "Мастерство: 200/200");
     EXPECT_EQ(page->getMasteryLabel()->getColor(), Gui::Default::Color("green"));
     EXPECT_EQ(page->getProgressBar()->getProgress(), 100);
     markCommands();
@@ -576,10 +594,13 @@ TEST_F(DragonTrainingTest, TheUpgradeNeedsEveryConditionAndSendsTheNextTemplate)
         std::function<void()> change;
     } const cases[] = {
         {"player level below the rank", [&] { user.level = 1; }},
-        {"no training item", [&] { setBag({object({{"id", "b"}, {"itemTplId", 610},
-                                                    {"place", object({{"bag", 2}})}})}); }},
+        {"no training item",
+         [&] {
+             setBag({object({{"id", "b"}, {"itemTplId", 610}, {"place", object({{"bag", 2}})}})});
+         }},
         {"one mastery point short", [&] { user.attrs["dragonExp"] = 299; }},
-        {"one essence short", [&] {
+        {"one essence short",
+         [&] {
              setBag({object({{"id", "a"}, {"itemTplId", 600}, {"place", object({{"bag", 1}})}}),
                      object({{"id", "b"}, {"itemTplId", 610}, {"place", object({{"bag", 1}})}}),
                      // A second stack is not counted.
@@ -696,7 +717,7 @@ TEST_F(DragonPageTest, WithoutADragonTheFrameShowsUntilARefreshFindsOne) {
     EXPECT_FALSE(page->getCreateFrame()) << "replaced in the same call";
     ASSERT_TRUE(page->getTabs());
     EXPECT_EQ(titles(*page), (std::vector<std::string>{"Снять все", "Комплекты", "Экипировка",
-                                                      "Характеристики", "Тренировка", "Таланты"}));
+                                                       "Характеристики", "Тренировка", "Таланты"}));
     EXPECT_EQ(page->getSwitcher()->getPagesCount(), 4);
     EXPECT_EQ(host.modes.back(), std::make_tuple(2, true, false));
 

@@ -73,8 +73,7 @@ void GUIDragonAvatar::applyMask() {
     mask->setSpriteScale(1);
     portrait_->setSpriteScale(large_ ? 1.8f : 1.5f);
     // Only the mask's opaque disc of the picture remains.
-    if (auto merged =
-            GUISprite::mergeSprites(mask.get(), portrait_.get(), {GL_DST_ALPHA, GL_ZERO}))
+    if (auto merged = GUISprite::mergeSprites(mask.get(), portrait_.get(), {GL_DST_ALPHA, GL_ZERO}))
         portrait_->setSpriteWithTexture(merged, true);
     // A rendered texture comes out upside down.
     portrait_->setSpriteFlipY(true);

@@ -20,8 +20,7 @@ public:
     static std::shared_ptr<GUIDragonAvatar> dragonAvatar(bool withGenderMark) {
         return Morvik::create<GUIDragonAvatar>(withGenderMark);
     }
-    static std::shared_ptr<GUIDragonAvatar> dragonAvatar(BotTpl const& record,
-                                                         bool withGenderMark);
+    static std::shared_ptr<GUIDragonAvatar> dragonAvatar(BotTpl const& record, bool withGenderMark);
     explicit GUIDragonAvatar(bool withGenderMark);
     ~GUIDragonAvatar() override;
     void init_construct() override;

@@ -30,7 +30,9 @@ void dragonAlert(std::string const& text) {
         screen->showAlert(Morvik::translate("Выбор дракона"), text, {}, false, true, nullptr);
 }
 
-int minUserLevel() { return World::sharedInstance().getDragonSettings().get<"minUserLevel">(); }
+int minUserLevel() {
+    return World::sharedInstance().getDragonSettings().get<"minUserLevel">();
+}
 
 } // namespace
 
@@ -100,10 +102,10 @@ void GUIDragonCreateFrame::init_construct() {
     buttons->setLayout(LayoutRow, int(XY(50)));
     buttons->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     auto makeButton = [&](char const* title) {
-        auto button = makeFrameButton(
-            Morvik::translate(title), Gui::Default::Color("white"),
-            "static/data/font/small_gradient.fnt",
-            "static/data/gui/tilesets/general/buttons/btn_light_green_shadow_h34_");
+        auto button =
+            makeFrameButton(Morvik::translate(title), Gui::Default::Color("white"),
+                            "static/data/font/small_gradient.fnt",
+                            "static/data/gui/tilesets/general/buttons/btn_light_green_shadow_h34_");
         button->setDelegate(this, 0);
         button->setIsEnabled(false);
         button->setIsColored(true);
@@ -114,9 +116,8 @@ void GUIDragonCreateFrame::init_construct() {
     buttons->addWidget(testButton_);
     buttons->addWidget(selectButton_);
 
-    for (std::shared_ptr<GUIWidget> const& part :
-         std::initializer_list<std::shared_ptr<GUIWidget>>{top, separator_, heading_, list_,
-                                                           notice_, buttons})
+    for (std::shared_ptr<GUIWidget> const& part : std::initializer_list<std::shared_ptr<GUIWidget>>{
+             top, separator_, heading_, list_, notice_, buttons})
         panel->addListItem(part);
     panel->setWidthAndHeight(clientWidth, getClientHeight());
     addWidget(panel);
@@ -147,9 +148,9 @@ void GUIDragonCreateFrame::onSelectDragonButtonClick() {
         dragonAlert(Morvik::format(Morvik::translate("Вам необходим {ITEM %s}."),
                                    std::to_string(itemCell_ ? itemCell_->getItemTplId() : 0)));
     else if (World::sharedInstance().user().getLevel() < minUserLevel())
-        dragonAlert(Morvik::format(
-            Morvik::translate("Выбрать дракона Вы сможете, достигнув %s уровня"),
-            std::to_string(minUserLevel())));
+        dragonAlert(
+            Morvik::format(Morvik::translate("Выбрать дракона Вы сможете, достигнув %s уровня"),
+                           std::to_string(minUserLevel())));
     else
         Request::cmdDragonLevelUp(id);
     list_->selectDragonPair(0);

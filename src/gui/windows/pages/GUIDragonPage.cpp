@@ -52,14 +52,14 @@ bool GUIDragonPage::haveDragon() const {
 
 void GUIDragonPage::buildContent_() {
     if (!tabs_) {
-        tabs_ = GUIOptionButtons::create(3 * int(XY(256)) + int(XY(40)), 2 * int(XY(80)),
-                                         int(XY(256)));
+        tabs_ =
+            GUIOptionButtons::create(3 * int(XY(256)) + int(XY(40)), 2 * int(XY(80)), int(XY(256)));
         tabs_->setLayout(LayoutBlock, 0);
         addWidget(tabs_);
     }
     switcher_ = GUIPageSwitcher::create(
-        getClientWidth(), std::max(0, getClientHeight() - tabs_->getHeight() - int(XY(20))), nullptr,
-        true);
+        getClientWidth(), std::max(0, getClientHeight() - tabs_->getHeight() - int(XY(20))),
+        nullptr, true);
     infoPage_ = GUIDragonInfoPage::dragonInfo(otherPlayer_, compare_, switcher_->getWidth(),
                                               switcher_->getHeight());
     statsPage_ = GUIDragonInfoStatsPage::dragonInfo(otherPlayer_, compare_);
@@ -113,11 +113,13 @@ void GUIDragonPage::onLoad() {
                                                     "static/data/font/normal.fnt", 0, 0, false);
                 notice_->setColor(Gui::Default::Color("title"));
                 notice_->setIsPined(true);
-                notice_->setPosition(getWidth() / 2, getHeight() / 2, AnchorCenterX | AnchorCenterY);
+                notice_->setPosition(getWidth() / 2, getHeight() / 2,
+                                     AnchorCenterX | AnchorCenterY);
                 addWidget(notice_);
             }
         } else if (!createFrame_) {
-            createFrame_ = GUIDragonCreateFrame::dragonCreateFrame(getClientWidth(), getClientHeight());
+            createFrame_ =
+                GUIDragonCreateFrame::dragonCreateFrame(getClientWidth(), getClientHeight());
             addWidget(createFrame_);
         }
         if (compare_) Gui::Dragon::announceComparePage(false, otherPlayer_);

@@ -118,8 +118,8 @@ void GUIUpgradeLine::init_construct() {
     learntFrame->setLayoutAnchor(AnchorLeft | AnchorCenterY);
     if (learnt < 1) {
         learntFrame->addWidget(textLabel(Morvik::translate("Отсутствуют таланты данной ветви"),
-                                            "static/data/font/normal.fnt",
-                                            learntFrame->getClientWidth(), "standart"));
+                                         "static/data/font/normal.fnt",
+                                         learntFrame->getClientWidth(), "standart"));
     } else {
         DragonTalent const* talent = world.getDragonTalentById(learnt);
         learntFrame->addWidget(talentCell(this, talent ? talent->get<"itemTplId">() : 0));
@@ -134,7 +134,7 @@ void GUIUpgradeLine::init_construct() {
         cellRow_->addWidget(cell);
     } else {
         cellRow_->addWidget(textLabel(Morvik::translate("Ветвь талантов развита до максимума!"),
-                                         "static/data/font/normal_bold.fnt", int(XY(652)), "red"));
+                                      "static/data/font/normal_bold.fnt", int(XY(652)), "red"));
     }
 
     auto titleRow = GUIFrame::frame(inner, 0);
@@ -202,7 +202,7 @@ bool GUIUpgradeLine::checkRestrictions() {
         ExpressionContext context(&user, &user, nullptr);
         if (cond.apply(context) == 0.0) {
             cellRow_->addWidget(textLabel(context.getCondErr(), "static/data/font/normal.fnt",
-                                             cellRow_->getWidth() / 2, "standart"));
+                                          cellRow_->getWidth() / 2, "standart"));
             ready_ = false;
             return false;
         }
@@ -215,7 +215,8 @@ std::shared_ptr<GUIFrame> GUIUpgradeLine::createItemCellFrame_(int itemTplId, in
     auto frame = GUIFrame::frameAuto();
     frame->setLayout(LayoutColumn, int(XY(8)));
     frame->setLayoutAnchor(AnchorCenterX | AnchorTop);
-    ItemData const* item = World::sharedInstance().user().getBag().getItemByArticleId(itemTplId, "");
+    ItemData const* item =
+        World::sharedInstance().user().getBag().getItemByArticleId(itemTplId, "");
     int const have = item ? item->getPlaceCount("bag") : 0;
     if (have < count) ready_ = false;
     auto cell = GUICellForCollections::cell(itemTplId, count, 0, "collections", kCellBig, false);
@@ -228,7 +229,8 @@ void GUIUpgradeLine::createResourceLine_() {
     applyPointer(pointer_, learnButton_.get(), false);
     std::vector<std::pair<int, int>> const cost(next_->get<"cost">().begin(),
                                                 next_->get<"cost">().end());
-    int const talentItem = World::sharedInstance().getDragonSettings().get<"dragonTalentItemTplId">();
+    int const talentItem =
+        World::sharedInstance().getDragonSettings().get<"dragonTalentItemTplId">();
     // The dragon talent item's cell comes first. A cost of fewer than two
     // entries shows what it has.
     std::vector<std::pair<int, int>> ordered = cost;
@@ -241,7 +243,8 @@ void GUIUpgradeLine::createResourceLine_() {
     auto arrowFrame = GUIFrame::frameAuto();
     arrowFrame->setLayout(LayoutColumn, 0);
     arrowFrame->setLayoutAnchor(AnchorCenterX | AnchorTop);
-    arrowFrame->addWidget(GUILazySprite::lazySprite("static/data/gui/userInfo/bigArrowRight.png", 0));
+    arrowFrame->addWidget(
+        GUILazySprite::lazySprite("static/data/gui/userInfo/bigArrowRight.png", 0));
     cellRow_->addWidget(arrowFrame);
 
     auto row = GUIFrame::frame(content_->getClientWidth(), int(XY(120)));
@@ -254,10 +257,10 @@ void GUIUpgradeLine::createResourceLine_() {
     learnButton_->setIsPined(true);
     learnButton_->setPosition(row->getWidth() - int(XY(20)), row->getHeight() / 2,
                               AnchorRight | AnchorCenterY);
-    auto status = textLabel(Morvik::translate(ready_ ? "Достаточно ресурсов" : "Недостаточно ресурсов"),
-                            "static/data/font/normal.fnt",
-                            row->getWidth() - learnButton_->getWidth() - int(XY(20)),
-                            ready_ ? "green" : "red");
+    auto status = textLabel(
+        Morvik::translate(ready_ ? "Достаточно ресурсов" : "Недостаточно ресурсов"),
+        "static/data/font/normal.fnt", row->getWidth() - learnButton_->getWidth() - int(XY(20)),
+        ready_ ? "green" : "red");
     row->addWidget(status);
     row->addWidget(learnButton_);
     // Below the cell row: the column's list has it before the cell row.
@@ -276,8 +279,9 @@ void GUIUpgradeLine::onWidgetAction(GUIWidget* widget, int tag, int evt, WidgetP
             if (auto screen = ScreenPort::current())
                 screen->showAlert(
                     Morvik::translate("Внимание"),
-                    Morvik::translate("Вы действительно хотите сбросить весь прогресс по этому "
-                                      "таланту? Учтите, что вы не вернете себе потраченные ресурсы."),
+                    Morvik::translate(
+                        "Вы действительно хотите сбросить весь прогресс по этому "
+                        "таланту? Учтите, что вы не вернете себе потраченные ресурсы."),
                     {GUIAlertButtonWithTag(Morvik::translate("Да"), "Green",
                                            [group] { Request::cmdDragonResetTalentGroup(group); }),
                      GUIAlertButtonWithTag(Morvik::translate("Нет"), "Red")},

@@ -46,12 +46,14 @@ std::shared_ptr<GUIWidget> requiredLevel(int playerLevel, int required,
                                                ? "static/data/gui/userInfo/cellBgRed.png"
                                                : "static/data/gui/userInfo/cellBgGreen.png");
     float const inset = XY(4);
-    auto ratio = [&](float room, float size) { return (room - 2 * inset) / (size > 0 ? size : XY(1)); };
+    auto ratio = [&](float room, float size) {
+        return (room - 2 * inset) / (size > 0 ? size : XY(1));
+    };
     float const scale = std::min(ratio(float(outer->getWidth()), float(inner->getWidth())),
                                  ratio(float(outer->getHeight()), float(inner->getHeight())));
     if (scale > 0) inner->setSpriteScale(inner->getSpriteScaleX() * scale);
-    auto level = GUILabel::labelWithString(std::to_string(required), "static/data/font/large_bold.fnt",
-                                           0, 1, false);
+    auto level = GUILabel::labelWithString(std::to_string(required),
+                                           "static/data/font/large_bold.fnt", 0, 1, false);
     level->setColor(colour);
     level->setIsPined(true);
     level->setPosition(inner->getWidth() / 2, int(XY(10)), AnchorCenterX | AnchorBottom);
@@ -64,7 +66,8 @@ std::shared_ptr<GUIWidget> requiredLevel(int playerLevel, int required,
                          AnchorCenterX | AnchorTop);
     inner->addChild(caption);
     inner->setIsPined(true);
-    inner->setPosition(outer->getWidth() / 2, outer->getHeight() / 2, AnchorCenterX | AnchorCenterY);
+    inner->setPosition(outer->getWidth() / 2, outer->getHeight() / 2,
+                       AnchorCenterX | AnchorCenterY);
     outer->addChild(inner);
     return outer;
 }
@@ -110,8 +113,8 @@ void GUIDragonUpgradePage::getNeighbourDragons() {
 }
 
 int GUIDragonUpgradePage::dragonExp() const {
-    double const exp = World::sharedInstance().user().getAttr("dragonExp") -
-                       double(currentRank_.get<"exp">());
+    double const exp =
+        World::sharedInstance().user().getAttr("dragonExp") - double(currentRank_.get<"exp">());
     return Utils::toIntClamped(std::trunc(exp));
 }
 
@@ -160,7 +163,8 @@ std::shared_ptr<GUIWidget> GUIDragonUpgradePage::createWorkflowInformation_() {
     auto row = GUIFrame::frameAuto();
     row->setLayout(LayoutRow, int(XY(10)));
     row->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-    row->addWidget(requiredLevel(World::sharedInstance().user().getLevel(), level->get<"level">(), {255, 187, 2}));
+    row->addWidget(requiredLevel(World::sharedInstance().user().getLevel(), level->get<"level">(),
+                                 {255, 187, 2}));
     row->addWidget(GUILazySprite::lazySprite(kUpgradePlus, 0));
     auto essence = GUICellForCollections::cell(essenceItem_, nextRank_.get<"essences">(), 0,
                                                "collections", kUpgradeCell, false);
@@ -196,9 +200,9 @@ std::shared_ptr<GUIWidget> GUIDragonUpgradePage::createStatsCompareFrame_() {
     table->addWidget(divider, 30);
     // A column stacks upwards: the table first, the caption above it.
     frame->addWidget(table);
-    auto caption = GUILabel::labelWithString(
-        Morvik::translate("Характеристики после улучшения") + ":", "static/data/font/normal_bold.fnt",
-        0, 0, false);
+    auto caption =
+        GUILabel::labelWithString(Morvik::translate("Характеристики после улучшения") + ":",
+                                  "static/data/font/normal_bold.fnt", 0, 0, false);
     caption->setColor(Gui::Default::Color("title"));
     frame->addWidget(caption);
     return frame;
@@ -212,9 +216,8 @@ void GUIDragonUpgradePage::refresh() {
         Morvik::format(Morvik::translate("Для улучшения дракона до %s уровня требуется"),
                        current_.get<"level">() + 1) +
         ":";
-    std::string const masteryText =
-        Morvik::format(Morvik::translate("Мастерство: %s"),
-                       std::to_string(mastery) + "/" + std::to_string(span));
+    std::string const masteryText = Morvik::format(
+        Morvik::translate("Мастерство: %s"), std::to_string(mastery) + "/" + std::to_string(span));
     upgradeButton_ = makeFrameButton(Morvik::translate("Улучшить"), "Green");
     upgradeButton_->setDelegate(this, 0);
     bool const allowed = checkConditions();
@@ -236,14 +239,15 @@ void GUIDragonUpgradePage::refresh() {
     progressRow->addWidget(createSkillsProgress_(mastery, span));
     if (masteryButton_) progressRow->addWidget(masteryButton_);
 
-    auto label = GUILabel::labelWithString(masteryText, "static/data/font/large_bold.fnt", 0, 0, false);
+    auto label =
+        GUILabel::labelWithString(masteryText, "static/data/font/large_bold.fnt", 0, 0, false);
     label->setColor(Gui::Default::Color(mastery < span ? "red" : "green"));
     masteryLabel_ = label;
 
     TextDecoration look(true, "static/data/font/normal.fnt", Gui::Default::Color("title"));
     look.align = 1;
-    auto headerView = Morvik::create<GUIRichTextView>(engine::Size{float(getWidth()), 0},
-                                                      engine::Point{0, 0});
+    auto headerView =
+        Morvik::create<GUIRichTextView>(engine::Size{float(getWidth()), 0}, engine::Point{0, 0});
     headerView->pushDecoration(look);
     headerView->setText(header, 0, false);
 
@@ -318,14 +322,17 @@ void GUIDragonUpgradePage::askMasteryPurchase_() {
         }
         user.buyNpcItem(goods, count, "");
     };
-    screen->showAlert(Morvik::translate("Мастерство"),
-                      Morvik::format(Morvik::translate("Повысить мастерство дракона за %s?"), price),
-                      {GUIAlertButtonWithTag(Morvik::translate("Да"), "Green", buy),
-                       GUIAlertButtonWithTag(Morvik::translate("Нет"), "Red")},
-                      false, true, nullptr);
+    screen->showAlert(
+        Morvik::translate("Мастерство"),
+        Morvik::format(Morvik::translate("Повысить мастерство дракона за %s?"), price),
+        {GUIAlertButtonWithTag(Morvik::translate("Да"), "Green", buy),
+         GUIAlertButtonWithTag(Morvik::translate("Нет"), "Red")},
+        false, true, nullptr);
 }
 
-void GUIDragonUpgradePage::onLoad() { refresh(); }
+void GUIDragonUpgradePage::onLoad() {
+    refresh();
+}
 
 void GUIDragonUpgradePage::onUnload() {
     removeAllWidgets();

@@ -21,8 +21,8 @@ constexpr char const* kDragonTab = "static/data/gui/icons/tabDragon.png";
 
 // The dragon's six slots along the row, with their empty-slot pictures.
 constexpr std::pair<char const*, char const*> kDragonSlots[] = {
-    {"neck", "dragonChain.png"},     {"brace", "dragonBrace.png"},
-    {"amulet", "dragonAmulet.png"},  {"head", "dragonMask.png"},
+    {"neck", "dragonChain.png"},          {"brace", "dragonBrace.png"},
+    {"amulet", "dragonAmulet.png"},       {"head", "dragonMask.png"},
     {"accessory", "dragonAccessory.png"}, {"hand", "dragonWeapon.png"},
 };
 
@@ -44,8 +44,7 @@ DragonVO otherPlayersDragon() {
 
 void announceComparePage(bool stats, bool otherPlayer) {
     Model::sharedInstance()->scheduleEvent(
-        EvtComparePage,
-        {{"page", std::string("dragon")}, {"stats", stats}, {"ext", otherPlayer}});
+        EvtComparePage, {{"page", std::string("dragon")}, {"stats", stats}, {"ext", otherPlayer}});
 }
 
 } // namespace Gui::Dragon
@@ -93,8 +92,7 @@ void GUIDragonView::refresh() {
 void GUIDragonView::onHeroCreated() {
     // The dragon stands further right and higher than a character.
     if (getModel())
-        getModel()->setPosition(
-            engine::Point{float(getWidth()) / 2 + XY(100), 67 * getScale()});
+        getModel()->setPosition(engine::Point{float(getWidth()) / 2 + XY(100), 67 * getScale()});
 }
 
 // ---- Equipment page ----
@@ -136,8 +134,8 @@ void GUIDragonStats::refresh(int width, int height) {
     std::shared_ptr<StatsViewImmutable> table;
     if (compare_)
         table = StatsViewImmutable::statsView(
-            StatsViewImmutable::compareSkills(skills, skillsOf(!otherPlayer_)), columns, true, false,
-            false);
+            StatsViewImmutable::compareSkills(skills, skillsOf(!otherPlayer_)), columns, true,
+            false, false);
     else
         table = StatsViewImmutable::statsView(skills, columns, true, false, false);
     clearList();

@@ -58,9 +58,9 @@ void GUIDragonItem::init_construct() {
     addAvatar(kFemale, female_);
     addAvatar(kMale, male_);
     auto male = byGender_.find(kMale);
-    auto title = GUILabel::labelWithString(male == byGender_.end() ? "" : male->second.get<"title">(),
-                                           "static/data/font/normal_bold.fnt", std::max(0, room), 0,
-                                           false);
+    auto title =
+        GUILabel::labelWithString(male == byGender_.end() ? "" : male->second.get<"title">(),
+                                  "static/data/font/normal_bold.fnt", std::max(0, room), 0, false);
     title->setColor(Gui::Default::Color("title"));
     addWidget(title);
 }
@@ -70,9 +70,13 @@ void GUIDragonItem::hilightAvatars(bool female, bool male) {
     if (male_) male_->setIsSelected(male);
 }
 
-bool GUIDragonItem::isHilightedMale() const { return male_ && male_->getIsSelected(); }
+bool GUIDragonItem::isHilightedMale() const {
+    return male_ && male_->getIsSelected();
+}
 
-bool GUIDragonItem::isHilightedFemale() const { return female_ && female_->getIsSelected(); }
+bool GUIDragonItem::isHilightedFemale() const {
+    return female_ && female_->getIsSelected();
+}
 
 int GUIDragonItem::getSelectedDragonId() const {
     if (isHilightedMale()) return male_->getBotTpl().get<"id">();

@@ -11,8 +11,8 @@
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/inventory/GUISimpleCell.h"
 #include "gui/windows/profiles/GUIUserInfo.h"
-#include "network/commands/GameCommands.h"
 #include "messages/records/PlayerRecords.h"
+#include "network/commands/GameCommands.h"
 #include "user/UserVO.h"
 #include "world/World.h"
 

@@ -4,9 +4,9 @@
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
 #include "app/text/Translate.h"
+#include "app/text/Utils.h"
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
-#include "app/text/Utils.h"
 #include "gui/core/Defaults.h"
 #include "gui/windows/pages/GUIDragonPage.h"
 #include "gui/windows/pages/GUIGiftsPage.h"
@@ -39,7 +39,8 @@ void GUIUserInfo::init_construct() {
     titleLabel_->setPosition(getWidth() / 2, getHeight(), AnchorCenterX | AnchorTop);
     addWidget(titleLabel_);
     Model::sharedInstance()->addEventListener(EvtInfoPresetsClosed, this);
-    for (int code : kDragonRefreshEvents) Model::sharedInstance()->addEventListener(Evt(code), this);
+    for (int code : kDragonRefreshEvents)
+        Model::sharedInstance()->addEventListener(Evt(code), this);
     int const pageHeight = std::max(0, getHeight() - titleLabel_->getHeight());
     dragonPage_ = GUIDragonPage::dragonPage(this, otherPlayer_, false);
     if (!otherPlayer_) giftsPage_ = GUIGiftsPage::giftsPage(this, false);
