@@ -5,6 +5,7 @@
 #include "gui/main/MainGUI.h"
 
 #include "gui/main/MainGuiSlots.h"
+#include "gui/windows/profiles/GUIUserInfo.h"
 
 #include "templates/TaskTemplates.h"
 #include "user/TaskVO.h"
@@ -88,8 +89,9 @@ void MainGUI::removeInterfaceGoalHilight() {
     remove(s.topPanel);
     remove(s.store);
     remove(s.auction);
-    // The character window's bag and user information pages are not
-    // reachable until that window is built.
+    // The character window's bag is not reachable yet; its information
+    // half passes the goal to the dragon page.
+    if (s.persWindow) remove(s.persWindow->getUserInfoWindow());
     remove(s.arenaWindow);
     remove(s.book);
     remove(s.itemInfo);
@@ -117,8 +119,11 @@ void MainGUI::refreshInterfaceGoalHilight() {
                 if (s.topPanel && s.topPanel->getPersPanel())
                     s.topPanel->getPersPanel()->setGoalHilight(target);
                 break;
-            case To::Bag:
             case To::UserInfo:
+                if (s.persWindow && s.persWindow->getUserInfoWindow())
+                    s.persWindow->getUserInfoWindow()->setGoalHilight(target);
+                break;
+            case To::Bag:
                 break;
             case To::ItemInfoInBag:
             case To::ItemInfoInStore:

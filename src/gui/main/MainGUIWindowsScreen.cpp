@@ -15,6 +15,7 @@
 #include "gui/toolkit/MessageWindows.h"
 #include "gui/windows/Placeholder.h"
 #include "gui/windows/WindowsScreenPort.h"
+#include "gui/windows/character/GUIPersWindow.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/profiles/GUIHealerDialog.h"
 #include "messages/BaseUser.h"
@@ -134,6 +135,13 @@ public:
     }
     void showChangeRoleDialog(BaseUser const& member, bool assignMode) override {
         if (auto gui = gui_.lock()) gui->showChangeRoleDialog(member, assignMode);
+    }
+    std::shared_ptr<GUIPersWindow> getPersWindow() const override {
+        auto gui = gui_.lock();
+        return gui ? gui->getPersWindow() : nullptr;
+    }
+    void openCustomInfo(EventData const& payload) override {
+        if (auto gui = gui_.lock()) gui->openCustomInfo(payload);
     }
 
     // ---- Items: the windows the item information opens (recipes aside) are

@@ -8,6 +8,7 @@
 // GUIRoot. GL thread only.
 #pragma once
 
+#include "app/bus/Evt.h"
 #include "platform/engine/Geometry.h"
 
 #include <functional>
@@ -22,6 +23,7 @@ class FarmPoint;
 class GUIChatPanel;
 class GUIChatUser;
 class GUIClanInfoWindow;
+class GUIPersWindow;
 class GUIHealerDialog;
 class GUILootPopup;
 class GUITradeDialog;
@@ -120,6 +122,8 @@ public:
     // `toClan`: the gift goes to the clan titled `nick`.
     virtual void showSendGiftWindow(std::string const& /*nick*/, bool /*toClan*/) {}
     virtual void showChangeRoleDialog(BaseUser const& /*member*/, bool /*assignMode*/) {}
+    // The medal window with a cell's own data (a gift's, a medal's).
+    virtual void openCustomInfo(EventData const& /*payload*/) {}
 
     // ---- Items (the item information window's buttons) ----
     virtual void openRecommendedEnchantsWindow(std::list<std::string> const& /*codes*/,
@@ -165,6 +169,8 @@ public:
     virtual int getBottomPanelHeight(bool /*withLinks*/, bool /*withChat*/) const { return 0; }
 
     // ---- Character ----
+    // The character window; null without one.
+    virtual std::shared_ptr<GUIPersWindow> getPersWindow() const { return nullptr; }
     // The preset rename window for that preset of that place (closed first
     // when open).
     virtual void showPresetRenameWindow(int /*presetId*/, std::string const& /*place*/) {}

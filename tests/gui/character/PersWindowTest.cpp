@@ -127,10 +127,11 @@ TEST_F(PersWindowTest, PresetsModeHidesTheBagUntilTheListCloses) {
 }
 
 TEST_F(PersWindowTest, TheInformationHalfKeepsThePageToShow) {
+    // The dragon page shown reports its own mode: without a dragon, 3.
     window->setUserInfoMode(2);
-    EXPECT_EQ(window->getUserInfoWindow()->getMode(), 2);
+    EXPECT_EQ(window->getUserInfoWindow()->getMode(), 3);
     EXPECT_EQ(window->getUserInfoWindow()->getTitle(), "Дракон");
-    EXPECT_EQ(window->getUserInfoWindow()->getHelpKey(), "dragonInfoHelp");
+    EXPECT_EQ(window->getUserInfoWindow()->getHelpKey(), "noDragonInfoHelp");
     window->selectMount(3);
     EXPECT_EQ(window->getUserInfoWindow()->getMountIndex(), 3);
 }

@@ -69,7 +69,8 @@ TEST_F(MainActionsTest, TheDragonPortraitTargetsTheSummonedDragonOnlyInARunningF
     EXPECT_TRUE(fight->getTargetCommands().empty()) << "a push needs a sender";
     auto portrait = GUIFrame::frame(2, 2);
     act(portrait.get(), MainGuiEventDragon, EvtWidgetPush);
-    EXPECT_EQ(slots().persWindow->getUserInfoWindow()->getMode(), 2);
+    // Asked for the dragon page (2), which reports 3: this player has no dragon.
+    EXPECT_EQ(slots().persWindow->getUserInfoWindow()->getMode(), 3);
     drain();
     EXPECT_EQ(bagOpenings(), Calls{"bag"});
 
@@ -82,7 +83,7 @@ TEST_F(MainActionsTest, TheDragonPortraitTargetsTheSummonedDragonOnlyInARunningF
     self->setSummonedDragonId(0);
     slots().persWindow->setUserInfoMode(1);
     act(portrait.get(), MainGuiEventDragon, EvtWidgetPush);
-    EXPECT_EQ(slots().persWindow->getUserInfoWindow()->getMode(), 2);
+    EXPECT_EQ(slots().persWindow->getUserInfoWindow()->getMode(), 3);
 }
 
 TEST_F(MainActionsTest, AnyDialogTagClosesAClosableAlert) {

@@ -4,9 +4,12 @@
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
 #include "app/text/Translate.h"
+#include "app/text/Utils.h"
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/core/Defaults.h"
+#include "gui/windows/pages/GUIDragonPage.h"
+#include "gui/windows/pages/GUIGiftsPage.h"
 
 #include <algorithm>
 
@@ -16,6 +19,8 @@ namespace {
 constexpr Evt EvtInfoHalfSwitch = static_cast<Evt>(345);
 // The presets list's "Закрыть".
 constexpr Evt EvtInfoPresetsClosed = static_cast<Evt>(359);
+// The player-state changes the dragon page follows while shown.
+constexpr int kDragonRefreshEvents[] = {102, 125, 126, 144, 145};
 
 } // namespace
 
@@ -34,6 +39,20 @@ void GUIUserInfo::init_construct() {
     titleLabel_->setPosition(getWidth() / 2, getHeight(), AnchorCenterX | AnchorTop);
     addWidget(titleLabel_);
     Model::sharedInstance()->addEventListener(EvtInfoPresetsClosed, this);
+    for (int code : kDragonRefreshEvents)
+        Model::sharedInstance()->addEventListener(Evt(code), this);
+    int const pageHeight = std::max(0, getHeight() - titleLabel_->getHeight());
+    dragonPage_ = GUIDragonPage::dragonPage(this, otherPlayer_, false);
+    if (!otherPlayer_) giftsPage_ = GUIGiftsPage::giftsPage(this, false);
+    for (std::shared_ptr<GUIPropertyPage> page : {std::shared_ptr<GUIPropertyPage>(dragonPage_),
+                                                  std::shared_ptr<GUIPropertyPage>(giftsPage_)}) {
+        if (!page) continue;
+        page->setWidthAndHeight(getWidth(), pageHeight);
+        page->setIsPined(true);
+        page->setPosition(0, 0, AnchorLeft | AnchorBottom);
+        page->setIsVisible(false);
+        addWidget(page);
+    }
     if (otherPlayer_) return;
     foldButton_ =
         makeFrameButton(Morvik::translate("Сумка"), Gui::Default::Color("title"),
@@ -57,7 +76,46 @@ void GUIUserInfo::setMode(int mode, bool keep, bool stats) {
         helpKey_.clear();
     }
     if (titleLabel_) titleLabel_->setString(title_);
-    if (!keep) statMode_ = stats;
+    if (keep) return;
+    statMode_ = stats;
+    if (mode == HeroModeDragon || mode == HeroModeNoDragon) {
+        showPage_(dragonPage_);
+        if (dragonPage_) dragonPage_->setStatMode(stats);
+    } else if (mode == HeroModeGifts) {
+        showPage_(giftsPage_);
+    } else {
+        showPage_(nullptr);
+    }
+}
+
+void GUIUserInfo::showPage_(std::shared_ptr<GUIPropertyPage> const& page) {
+    if (page == shownPage_) return;
+    if (shownPage_) {
+        shownPage_->unload();
+        shownPage_->setIsVisible(false);
+    }
+    shownPage_ = page;
+    if (shownPage_) {
+        shownPage_->setIsVisible(true);
+        shownPage_->load();
+    }
+}
+
+void GUIUserInfo::refresh() {
+    if (shownPage_ && shownPage_ == dragonPage_) dragonPage_->refresh();
+    if (shownPage_ && shownPage_ == giftsPage_) giftsPage_->refresh();
+}
+
+void GUIUserInfo::setGiftsFilter(std::string const& text) {
+    if (giftsPage_) giftsPage_->setFilter(Utils::to_upper_copy(text));
+}
+
+void GUIUserInfo::setGoalHilight(TargetObjectVO const& goal) {
+    if (dragonPage_) dragonPage_->setGoalHilight(goal);
+}
+
+void GUIUserInfo::removeGoalHilight() {
+    if (dragonPage_) dragonPage_->removeGoalHilight();
 }
 
 void GUIUserInfo::openInfoPage(int mode) {
@@ -71,5 +129,9 @@ void GUIUserInfo::onEvent(Evt evt, EventDispatcher* sender, EventData const& dat
     if (evt == EvtInfoPresetsClosed && isOpen() &&
         (mode_ == HeroModeHero || mode_ == HeroModeDragon || mode_ == HeroModeDragonForm))
         openInfoPage(mode_);
+    if (dragonPage_ && shownPage_ == dragonPage_ &&
+        std::find(std::begin(kDragonRefreshEvents), std::end(kDragonRefreshEvents), int(evt)) !=
+            std::end(kDragonRefreshEvents))
+        dragonPage_->refresh();
     GUIFrame::onEvent(evt, sender, data);
 }

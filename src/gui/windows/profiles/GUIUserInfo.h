@@ -6,8 +6,11 @@
 // "Закрыть") brings the current page back and leaves presets mode.
 //
 // The least host: it keeps the mode, the title and help key the mode gives,
-// the stat mode and the chosen mount, and shows its title; the pages
-// themselves are not built yet. GL thread only.
+// the stat mode and the chosen mount, and shows its title. Of the pages it
+// holds the dragon page and, for its own player, the gifts page: a mode
+// chosen with keep false shows and loads its page, the dragon page refreshes
+// on the player-state events while shown and takes the quest goals. The
+// hero, dragon-form and mount pages are not built yet. GL thread only.
 #pragma once
 
 #include "gui/core/GUIFrame.h"
@@ -16,8 +19,12 @@
 #include <memory>
 #include <string>
 
+class GUIDragonPage;
 class GUIFrameButton;
+class GUIGiftsPage;
 class GUILabel;
+class GUIPropertyPage;
+class TargetObjectVO;
 
 // The page a host shows.
 enum GUIHeroWindowMode : int {
@@ -61,6 +68,16 @@ public:
     int getMountIndex() const { return mountIndex_; }
 
     std::shared_ptr<GUIFrameButton> const& getFoldButton() const { return foldButton_; }
+    std::shared_ptr<GUIDragonPage> const& getDragonPage() const { return dragonPage_; }
+    std::shared_ptr<GUIGiftsPage> const& getGiftsPage() const { return giftsPage_; }
+    // The page shown now; null while the mode has no built page.
+    std::shared_ptr<GUIPropertyPage> const& getShownPage() const { return shownPage_; }
+    // Refreshes the page shown now.
+    void refresh();
+    // Upper-cased for the gifts page, handed on when it changed.
+    void setGiftsFilter(std::string const& text);
+    void setGoalHilight(TargetObjectVO const& goal);
+    void removeGoalHilight();
 
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
 
@@ -76,4 +93,8 @@ private:
     std::function<void()> onLeavePresets_;
     std::shared_ptr<GUILabel> titleLabel_;
     std::shared_ptr<GUIFrameButton> foldButton_;
+    std::shared_ptr<GUIDragonPage> dragonPage_;
+    std::shared_ptr<GUIGiftsPage> giftsPage_;
+    std::shared_ptr<GUIPropertyPage> shownPage_;
+    void showPage_(std::shared_ptr<GUIPropertyPage> const& page);
 };

@@ -1,0 +1,165 @@
+// GUIDragonView, GUIDragonInfoPage, GUIDragonStats, GUIDragonInfoStatsPage.
+// GL thread only.
+#include "gui/windows/pages/GUIDragonView.h"
+
+#include "animation/skeleton/BattleSprite.h"
+#include "app/bus/Model.h"
+#include "app/platform/XY.h"
+#include "app/text/Translate.h"
+#include "gui/windows/character/HeroSlotCell.h"
+#include "gui/windows/character/StatsViewImmutable.h"
+#include "messages/records/PlayerRecords.h"
+#include "templates/BotTpl.h"
+#include "user/DragonVO.h"
+#include "user/UserVO.h"
+#include "world/World.h"
+
+namespace {
+
+constexpr Evt EvtComparePage = static_cast<Evt>(372);
+constexpr char const* kDragonTab = "static/data/gui/icons/tabDragon.png";
+
+// The dragon's six slots along the row, with their empty-slot pictures.
+constexpr std::pair<char const*, char const*> kDragonSlots[] = {
+    {"neck", "dragonChain.png"},          {"brace", "dragonBrace.png"},
+    {"amulet", "dragonAmulet.png"},       {"head", "dragonMask.png"},
+    {"accessory", "dragonAccessory.png"}, {"hand", "dragonWeapon.png"},
+};
+
+AmfMap<double> skillsOf(bool otherPlayer) {
+    if (otherPlayer) return Gui::Dragon::otherPlayersDragon().getSkills();
+    DragonVO const* own = World::sharedInstance().user().getDragonVO();
+    return own ? own->getSkills() : AmfMap<double>();
+}
+
+} // namespace
+
+namespace Gui::Dragon {
+
+DragonVO otherPlayersDragon() {
+    DragonVO dragon;
+    dragon.updateInfo(World::sharedInstance().user().getExtUser().getDragon(), false);
+    return dragon;
+}
+
+void announceComparePage(bool stats, bool otherPlayer) {
+    Model::sharedInstance()->scheduleEvent(
+        EvtComparePage, {{"page", std::string("dragon")}, {"stats", stats}, {"ext", otherPlayer}});
+}
+
+} // namespace Gui::Dragon
+
+// ---- View ----
+
+GUIDragonView::GUIDragonView(bool otherPlayer, bool compare, int width, int height)
+    : CharacterViewBase("dragon", width, height, otherPlayer, compare) {}
+
+GUIDragonView::~GUIDragonView() = default;
+
+void GUIDragonView::init_construct() {
+    CharacterViewBase::init_construct();
+    setIdleAction("idle");
+    slotsFrame_ = createSlots();
+    slotsFrame_->setIsPined(true);
+    slotsFrame_->setPosition(getWidth() / 2, getClientBottom(), AnchorCenterX | AnchorBottom);
+    addWidget(slotsFrame_, 9);
+}
+
+std::shared_ptr<GUIFrame> GUIDragonView::createSlots() {
+    auto outer = layoutFrame(LayoutRow, AnchorLeft | AnchorBottom, -XY(4));
+    outer->setPosition(int(XY(10)), int(XY(12)), AnchorLeft | AnchorBottom);
+    auto inner = layoutFrame(LayoutRow, AnchorLeft | AnchorTop, XY(6));
+    for (auto const& [slot, picture] : kDragonSlots)
+        inner->addWidget(addSlotStatic("dragonSlotMask", slot, picture, HeroSlotCell::CellBig));
+    outer->addWidget(inner);
+    return outer;
+}
+
+void GUIDragonView::refresh() {
+    updateSlots();
+    if (!getModel()) return;
+    BotTpl const* tpl = nullptr;
+    DragonVO other;
+    if (getIsOtherPlayer()) {
+        other = Gui::Dragon::otherPlayersDragon();
+        tpl = other.getArticle();
+    } else if (DragonVO const* own = World::sharedInstance().user().getDragonVO()) {
+        tpl = own->getArticle();
+    }
+    if (tpl) getModel()->initFromSkeletonName(tpl->get<"fightSwfMobile">(), nullptr);
+}
+
+void GUIDragonView::onHeroCreated() {
+    // The dragon stands further right and higher than a character.
+    if (getModel())
+        getModel()->setPosition(engine::Point{float(getWidth()) / 2 + XY(100), 67 * getScale()});
+}
+
+// ---- Equipment page ----
+
+GUIDragonInfoPage::GUIDragonInfoPage(bool otherPlayer, bool compare, int width, int height)
+    : GUICharacterInfoPage(GUIDragonView::dragonView(otherPlayer, compare, width, height), "idle"),
+      otherPlayer_(otherPlayer), compare_(compare) {}
+
+GUIDragonInfoPage::~GUIDragonInfoPage() = default;
+
+void GUIDragonInfoPage::init_construct() {
+    GUICharacterInfoPage::init_construct();
+    setIconName(kDragonTab);
+    setTitle(Morvik::translate("Экипировка"));
+    open();
+}
+
+void GUIDragonInfoPage::refresh() {
+    if (getView()) getView()->refresh();
+}
+
+void GUIDragonInfoPage::onLoad() {
+    GUICharacterInfoPage::onLoad();
+    if (compare_) Gui::Dragon::announceComparePage(false, otherPlayer_);
+}
+
+// ---- Characteristics ----
+
+GUIDragonStats::~GUIDragonStats() = default;
+
+void GUIDragonStats::refresh(int width, int height) {
+    setWidthAndHeight(width, height);
+    AmfMap<double> const skills = skillsOf(otherPlayer_);
+    // A dragon without skills leaves the table as it was.
+    if (skills.empty()) return;
+    int const client = getClientWidth();
+    std::vector<unsigned> const columns{unsigned(std::max(0, client * 3 / 4)),
+                                        unsigned(std::max(0, client / 4))};
+    std::shared_ptr<StatsViewImmutable> table;
+    if (compare_)
+        table = StatsViewImmutable::statsView(
+            StatsViewImmutable::compareSkills(skills, skillsOf(!otherPlayer_)), columns, true,
+            false, false);
+    else
+        table = StatsViewImmutable::statsView(skills, columns, true, false, false);
+    clearList();
+    addListItem(table);
+}
+
+GUIDragonInfoStatsPage::GUIDragonInfoStatsPage(bool otherPlayer, bool compare)
+    : GUICharacterInfoStatsPage(GUIDragonStats::dragonStats(otherPlayer, compare)),
+      otherPlayer_(otherPlayer), compare_(compare) {}
+
+GUIDragonInfoStatsPage::~GUIDragonInfoStatsPage() = default;
+
+void GUIDragonInfoStatsPage::init_construct() {
+    GUICharacterInfoStatsPage::init_construct();
+    setIconName(kDragonTab);
+    setTitle(Morvik::translate("Характеристики"));
+    open();
+}
+
+void GUIDragonInfoStatsPage::refresh() {
+    if (getStats()) getStats()->refresh(getClientWidth(), getClientHeight());
+}
+
+void GUIDragonInfoStatsPage::onLoad() {
+    GUICharacterInfoStatsPage::onLoad();
+    if (compare_) Gui::Dragon::announceComparePage(true, otherPlayer_);
+}
