@@ -23,7 +23,7 @@ namespace Gui::Professions::Craft {
 
 namespace {
 
-int xy(float length) {
+int pageXY(float length) {
     return int(XY(length));
 }
 
@@ -124,7 +124,7 @@ void Page::init_construct() {
     Gui::Layout::setWidgetHeightToMax(bottomFrame_.get());
 
     leftFrame_ = GUIFrame::frame();
-    leftFrame_->setWidth(xy(620));
+    leftFrame_->setWidth(pageXY(620));
     leftFrame_->setLayout(LayoutColumn, 0);
     leftFrame_->setLayoutAnchor(AnchorTop | AnchorLeft);
     bottomFrame_->addWidget(leftFrame_);
@@ -198,15 +198,15 @@ std::shared_ptr<GUIWidget> Page::getPropertySheetHeaderFrameLeftWidget_() {
     outer->setLayoutAnchor(AnchorTop | AnchorLeft);
     outer->setIsAutoHeight(true);
 
-    auto header = GUIFrame::frame(leftFrame_ ? leftFrame_->getClientWidth() : 0, xy(120));
-    header->setLayout(LayoutRow, xy(20));
+    auto header = GUIFrame::frame(leftFrame_ ? leftFrame_->getClientWidth() : 0, pageXY(120));
+    header->setLayout(LayoutRow, pageXY(20));
     header->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     header->setClientMargin(0, 0, 0, 0);
 
     auto titleRow = GUIFrame::frameAuto();
     titleRow->setLayout(LayoutRow, 0);
     titleRow->setLayoutAnchor(AnchorTop | AnchorCenterX);
-    titleRow->setClientMargin(xy(30), 0, 0, 0);
+    titleRow->setClientMargin(pageXY(30), 0, 0, 0);
     auto title = GUILabel::labelWithString(prof_ ? prof_->get<"title">() : std::string(),
                                            Gui::Default::Font::largeBold(), 0, 0, true);
     title->setColor(Gui::Default::Color("standart"));
@@ -331,7 +331,7 @@ void Page::onExpandGroupItemFrameSetIsExpanded(
             }
         if (hasSubGroups_(g)) {
             auto nested = Morvik::create<Gui::Expand::List::Frame>(
-                this, header->getClientWidth() - xy(42), 0, true);
+                this, header->getClientWidth() - pageXY(42), 0, true);
             for (RecipeGroup const* group : recipeGroups_)
                 if (group->get<"parentGroupId">() == g && checkGroupFilter(group))
                     nested->addGroupItem(Morvik::create<List::GroupItem>(group));
