@@ -6,6 +6,7 @@
 #include "gui/core/Defaults.h"
 #include "gui/windows/inventory/GUIItemCell.h"
 #include "messages/records/ItemTplRecords.h"
+#include "messages/records/UserInfoParts.h"
 #include "templates/ProfessionTemplates.h"
 #include "user/UserVO.h"
 #include "world/World.h"

@@ -1,5 +1,6 @@
 #include "gui/windows/settings/GUIHelpWindow.h"
 
+#include "amf/AmfLongMap.h"
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
