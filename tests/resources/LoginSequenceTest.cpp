@@ -115,11 +115,18 @@ TEST_F(LoginSequenceTest, WithoutTheCounterAFirstGameLeavesEveryFileToTheBackgro
     MorvikPlatforms::setForceBackgroundDownloadOn3g(true);
     publish(5, {{"data/a.bin?1", 3}, {"data/skeletons_b.bin?1", 4}, {"data/c.bin?1", 5}}, false);
     std::vector<std::string> const asked = login();
+    auto& background = Morvik::Network::BackgroundDownloader::getInstance();
+    // The background downloader may already have asked for the files it has
+    // in flight when the login ends; the login itself asks for none.
+    std::vector<std::string> const inFlight = background.getInFlightNames();
     EXPECT_EQ(std::count_if(asked.begin(), asked.end(),
-                            [](std::string const& path) { return path.rfind("data/", 0) == 0; }),
+                            [&](std::string const& path) {
+                                return path.rfind("data/", 0) == 0 &&
+                                       std::find(inFlight.begin(), inFlight.end(), at(path)) ==
+                                           inFlight.end();
+                            }),
               0)
         << "the comparison was skipped at once";
-    auto& background = Morvik::Network::BackgroundDownloader::getInstance();
     EXPECT_FALSE(background.getIsDisabled());
     // Two in flight in group order (the skeleton first), one pending.
     EXPECT_EQ(background.getInFlightNames(),
