@@ -37,14 +37,29 @@ GUIQuestsFrame::GUIQuestsFrame(int width, int height, bool paged)
 
 GUIQuestsFrame::~GUIQuestsFrame() = default;
 
+namespace {
+
+// How many tiles of `tile` fit in `room`: at least one, also for a tile of
+// no size (a screen without a scale yet, where the quotient is no number),
+// and at most kMaxTiles, so that columns times rows stays an int.
+constexpr int kMaxTiles = 4096;
+int tilesIn(float room, float tile) {
+    if (!(tile > 0)) return 1;
+    float const count = room / tile;
+    if (!(count >= 1)) return 1;
+    return count >= float(kMaxTiles) ? kMaxTiles : int(count);
+}
+
+} // namespace
+
 void GUIQuestsFrame::computeGrid_() {
     // A frame narrower (or lower) than one tile still shows one.
     if (paged_) {
-        columns_ = std::max(1, int((float(getWidth()) - XY(66)) / (XY(20) + float(itemWidth_))));
-        rows_ = std::max(1, int(float(getHeight()) / (XY(36) + float(itemHeight_))));
+        columns_ = tilesIn(float(getWidth()) - XY(66), XY(20) + float(itemWidth_));
+        rows_ = tilesIn(float(getHeight()), XY(36) + float(itemHeight_));
         questsPerPage_ = columns_ * rows_;
     } else {
-        columns_ = std::max(1, int(float(getClientWidth()) / (XY(16) + float(itemWidth_))));
+        columns_ = tilesIn(float(getClientWidth()), XY(16) + float(itemWidth_));
     }
 }
 
