@@ -181,6 +181,9 @@ bool Window::pump(Handlers const& handlers) {
             case SDLK_F12:
                 if (event.key.repeat == 0 && handlers.screenshot) handlers.screenshot();
                 break;
+            case SDLK_F11:
+                if (event.key.repeat == 0 && handlers.logButton) handlers.logButton();
+                break;
             case SDLK_BACKSPACE:
                 if (ime.getCurrent() != nullptr) ime.dispatchDeleteBackward();
                 break;

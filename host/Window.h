@@ -21,6 +21,7 @@ class Window {
 public:
     struct Handlers {
         std::function<void()> screenshot;                 // F12
+        std::function<void()> logButton;                  // F11
         std::function<void(int, int)> resized;            // the surface's new size, pixels
     };
 

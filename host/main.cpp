@@ -490,6 +490,8 @@ int main(int argc, char** argv) {
     std::filesystem::path const screenshots = options.data / "screenshots";
     host::Window::Handlers handlers;
     handlers.screenshot = [&] { screenshotAsked = true; };
+    // F11 shows or hides the log console's button.
+    handlers.logButton = [] { Model::sharedInstance()->scheduleEvent(EvtLogButton, {}); };
     handlers.resized = [&](int width, int height) {
         // As a device reports a rotation: through the renderer.
         callStatic(env, "com/tavrinel/emberholtandroid/MorvikRenderer", "surfaceChanged", "(II)V",

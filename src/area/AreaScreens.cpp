@@ -59,6 +59,7 @@ AreaPort::Makers areaScreenMakers() {
     m.doMonitoringRoutine = onScene([](GUIMainArea& a) { a.DoMonitoringRoutine(); });
     m.unselectAllObjects = onScene([](GUIMainArea& a) { a.unselectAllObjects(); });
     m.unloadMusic = onScene([](GUIMainArea& a, bool atOnce) { a.unloadMusic(atOnce); });
+    m.loadMusic = onScene([](GUIMainArea& a, bool ambientOnly) { a.loadMusic(ambientOnly); });
     m.processAreaLink = [](GUIWidget& area, int linkId, core::Amf const& data) {
         auto* view = dynamic_cast<GUIArea*>(&area);
         return view && view->processAreaLink(linkId, data);

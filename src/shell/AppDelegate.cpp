@@ -28,6 +28,7 @@
 #include "shell/GroupCards.h"
 #include "shell/ItemBattle.h"
 #include "shell/ItemMessageScreens.h"
+#include "shell/LogConsole.h"
 #include "shell/MainLayer.h"
 #include "shell/MainScreenHooks.h"
 #include "shell/PlayerCards.h"
@@ -84,8 +85,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
                 std::make_shared<Morvik::diagnostics::LogRecordOutput>(Event::all & ~Event::debug),
                 "logViewer");
     }
-    MainGUI::install(MainGUI::create());
-    World::sharedInstance().setGuiMaker([] { MainGUI::install(MainGUI::create()); });
+    // Every main GUI carries the log console over its corner.
+    MainGUI::install(Morvik::Shell::createMainGuiWithLogConsole());
+    World::sharedInstance().setGuiMaker(
+        [] { MainGUI::install(Morvik::Shell::createMainGuiWithLogConsole()); });
     Morvik::Shell::installAnimation();
     // The particle kit draws through the GL device the world makes with
     // each context.

@@ -391,7 +391,7 @@ void UserVO::setHideFightHints(bool hide) {
     saveGlobalSettings();
 }
 
-void UserVO::setGlobalSetting(std::string const& key, bool value) {
+void UserVO::setGlobalSetting(std::string const& key, core::Amf const& value) {
     core::Amf& record = impl_->globalSettings;
     if (!record.isArray()) record = core::Amf(core::Amf::TypeArray);
     record[key] = value;

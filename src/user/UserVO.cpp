@@ -20,6 +20,7 @@
 #include "templates/LoadedTemplates.h"
 #include "templates/PaymentTemplates.h"
 #include "user/Bag.h"
+#include "user/EquipPorts.h"
 #include "user/ExpirableItemsPort.h"
 #include "user/ItemMessagePorts.h"
 #include "user/UserVOImpl.h"
@@ -510,6 +511,8 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
 
     if (auto const& v = u.get<"customData">()) {
         for (auto const& [key, text] : *v) loadCustomData(key, text);
+        // Without a stored record the settings window's state fills one.
+        if (v->find("globalSettings") == v->end()) Morvik::User::setGlobalSettings(false);
         // Skipped for a whole new state ("userState") that brings its custom data.
         if (!u.get<"userState">() || v->empty()) checkVeryFirstLogin(*v);
     }

@@ -264,9 +264,9 @@ public:
     void setLockChat(bool lock);
     bool getHideFightHints() const;
     void saveGlobalSettings();
-    // Stores one flag of the global settings locally; saveGlobalSettings
+    // Stores one value of the global settings locally; saveGlobalSettings
     // sends them.
-    void setGlobalSetting(std::string const& key, bool value);
+    void setGlobalSetting(std::string const& key, core::Amf const& value);
     // Brings the device's intro-music flag in line with "soundEnabled".
     void saveIntroMusicState();
     // Raises 116 {"spellId", "disabled"}.

@@ -15,6 +15,10 @@ int World::getSelectedMountId() const {
     return impl_->guiFace ? impl_->guiFace->getSelectedMountId() : 0;
 }
 
+void World::setGlobalSettings(bool save) {
+    if (impl_->guiFace) impl_->guiFace->setGlobalSettings(save);
+}
+
 namespace Morvik::User {
 
 MountTpl const* findMountTpl(int id) {
@@ -37,6 +41,10 @@ DragonformSettings const& getDragonformSettings() {
 
 std::string getSelectedShipId() {
     return World::sharedInstance().getSelectedShipId();
+}
+
+void setGlobalSettings(bool save) {
+    World::sharedInstance().setGlobalSettings(save);
 }
 
 int getSelectedMountId() {

@@ -113,6 +113,9 @@ public:
     // one) and the mount page's mount (0 without one); none without a GUI.
     std::string getSelectedShipId() const;
     int getSelectedMountId() const;
+    // Hands the player's global settings record to the settings window;
+    // nothing without a GUI.
+    void setGlobalSettings(bool save);
     // The keeper of the game channel (ConnectionKeeper::shared); a reset
     // replaces it.
     std::shared_ptr<ConnectionKeeper> const& getConnectionKeeper() const;

@@ -39,6 +39,9 @@ public:
     // Stops the location's music at once (World::reset); nothing without a
     // location screen.
     virtual void unloadAreaMusic() {}
+    // The settings window takes the player's global settings record (the
+    // player's data came without one); nothing before there is a window.
+    virtual void setGlobalSettings(bool /*save*/) {}
 };
 
 class WorldLayer {

@@ -4,7 +4,7 @@
 #include "fight/FightScreensTestSupport.h"
 
 #include "app/platform/XY.h"
-#include "fight/gui/GUIActionPointsBar.h"
+#include "gui/controls/GUIActionPointsBar.h"
 #include "fight/gui/GUIFightStands.h"
 #include "fight/scene/FlightSymbols.h"
 #include "gui/controls/GUILabel.h"

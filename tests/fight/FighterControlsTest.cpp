@@ -9,7 +9,7 @@
 #include "app/text/Markup.h"
 #include "battle/effects/FightEffects.h"
 #include "expressions/ExpressionTree.h"
-#include "fight/gui/GUIActionPointsBar.h"
+#include "gui/controls/GUIActionPointsBar.h"
 #include "fight/gui/GUIFightStands.h"
 #include "fight/gui/controls/GUIDragonButtons.h"
 #include "fight/gui/controls/GUIFightAttackButton.h"

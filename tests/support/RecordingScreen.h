@@ -8,6 +8,7 @@
 #include <functional>
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -28,8 +29,10 @@ public:
     void hideLoader() override {}
     void detachCurrentWithIME() override {}
     void resetForLogin() override {}
-    void addMainGuiAction(int, Evt) override {}
+    void addMainGuiAction(int action, Evt evt) override { actions.push_back({action, evt}); }
     std::vector<Alert> alerts;
+    // The main GUI's dialog actions asked for: (number, event code).
+    std::vector<std::pair<int, Evt>> actions;
 };
 
 } // namespace testing_support

@@ -4,7 +4,7 @@
 #include "app/bus/EventRead.h"
 #include "app/platform/XY.h"
 #include "battle/FightModel.h"
-#include "fight/gui/GUIActionPointsBar.h"
+#include "gui/controls/GUIActionPointsBar.h"
 #include "fight/scene/FlightSymbols.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIProgressBar.h"

@@ -2,6 +2,7 @@
 #include "gui/controls/GUISpriteButton.h"
 
 #include "app/thread/Dispatcher.h"
+#include "gui/controls/GUISprite.h"
 
 GUISpriteButton::GUISpriteButton(std::string const& image) : GUILazySprite(image, 0) {}
 
@@ -23,4 +24,16 @@ void GUISpriteButton::setPushAction(std::function<void()> action) {
 void GUISpriteButton::onWidgetAction(GUIWidget* sender, int, int evt, WidgetParam) {
     if (sender == this && evt == EvtWidgetPush && pushAction_)
         Morvik::Thread::Dispatcher::getInstance().postTaskFromMainThread(pushAction_);
+}
+
+std::shared_ptr<GUISpriteButton> GUISpriteButton::scrollArrowButton(bool right, GUIWidget* delegate,
+                                                                    int tag) {
+    auto button = buttonWithName("static/data/gui/scroll/scroll_button_small.png");
+    auto arrow = GUISprite::spriteWithName("static/data/gui/scroll/scroll_left.png");
+    arrow->setSpriteFlipX(right);
+    arrow->setPosition(button->getWidth() / 2, button->getHeight() / 2,
+                       AnchorCenterX | AnchorCenterY);
+    button->addChild(arrow, 1);
+    button->setDelegate(delegate, tag);
+    return button;
 }

@@ -16,6 +16,11 @@ public:
     static std::shared_ptr<GUISpriteButton> buttonWithName(std::string const& image) {
         return Morvik::create<GUISpriteButton>(image);
     }
+    // The small scroll button with its arrow centred on it, pointing left,
+    // or right when `right` (a stepper's minus and plus); its pushes go to
+    // `delegate` with `tag`.
+    static std::shared_ptr<GUISpriteButton> scrollArrowButton(bool right, GUIWidget* delegate,
+                                                              int tag);
     static std::shared_ptr<GUISpriteButton> buttonEmpty() {
         return Morvik::create<GUISpriteButton>(std::string());
     }

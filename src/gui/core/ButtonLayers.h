@@ -172,6 +172,7 @@ public:
     }
 
     void setAction(Action action) { action_ = std::move(action); }
+    Action const& getAction() const { return action_; }
 
     // Only its own push runs the action; nothing is passed on to the base.
     void onWidgetAction(GUIWidget* sender, int, int evt, WidgetParam) override {

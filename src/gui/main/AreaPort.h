@@ -90,6 +90,8 @@ public:
         // GUIMainArea::unselectAllObjects and unloadMusic(atOnce).
         std::function<void(GUIWidget& mainArea)> unselectAllObjects;
         std::function<void(GUIWidget& mainArea, bool atOnce)> unloadMusic;
+        // GUIMainArea::loadMusic(ambientOnly).
+        std::function<void(GUIWidget& mainArea, bool ambientOnly)> loadMusic;
         // GUIMainArea::getAreaId: the location shown, 0 before the first.
         std::function<int(GUIWidget& mainArea)> mainAreaId;
         // The monster a map object is; none for another object.
@@ -188,6 +190,9 @@ public:
     }
     static void unloadMusic(GUIWidget& area, bool atOnce) {
         if (makers_().unloadMusic) makers_().unloadMusic(area, atOnce);
+    }
+    static void loadMusic(GUIWidget& area, bool ambientOnly) {
+        if (makers_().loadMusic) makers_().loadMusic(area, ambientOnly);
     }
     static std::optional<Monster> describeMonster(engine::Node& object) {
         return makers_().describeMonster ? makers_().describeMonster(object) : std::nullopt;

@@ -530,6 +530,10 @@ public:
     void showAttackPanel(BaseUser const& user, engine::Point const& point,
                          engine::Size const& size);
     void unloadAreaMusic() override;
+    // The settings' music switch: loads (or releases) the location's music.
+    void setAreaMusicLoaded(bool loaded);
+    // The settings window takes the player's global settings record.
+    void setGlobalSettings(bool save) override;
     // An action request with a confirmation id, or a link naming a
     // confirmation record: the area-link confirmation window, the call kept
     // as well (MainGUIActionDialog.cpp).

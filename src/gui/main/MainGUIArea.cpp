@@ -147,3 +147,12 @@ void MainGUI::unselectAreaObjects() {
 void MainGUI::unloadAreaMusic() {
     if (auto area = getMainArea()) AreaPort::unloadMusic(*area, true);
 }
+
+void MainGUI::setAreaMusicLoaded(bool loaded) {
+    auto area = getMainArea();
+    if (!area) return;
+    if (loaded)
+        AreaPort::loadMusic(*area, false);
+    else
+        AreaPort::unloadMusic(*area, false);
+}

@@ -462,6 +462,10 @@ void MainGUI::onUserCustomData(std::string const& key) {
     }
 }
 
+void MainGUI::setGlobalSettings(bool save) {
+    if (slots_->globalSettings) slots_->globalSettings->setGlobalSettings(save);
+}
+
 void MainGUI::onUserTasksInfo() {
     Slots& s = *slots_;
     if (s.questsWindow) s.questsWindow->refreshQuests(false);

@@ -41,6 +41,12 @@ public:
         auto gui = gui_.lock();
         return gui ? gui->convertToNodeSpace(world) : world;
     }
+    void setAreaMusicLoaded(bool loaded) override {
+        if (auto gui = gui_.lock()) gui->setAreaMusicLoaded(loaded);
+    }
+    void checkTopPadsVisible(bool skipSidePanels) override {
+        if (auto gui = gui_.lock()) gui->checkTopPadsVisible(skipSidePanels);
+    }
     std::optional<std::string> getServerLanguage() const override {
         auto gui = gui_.lock();
         if (!gui) return std::nullopt;

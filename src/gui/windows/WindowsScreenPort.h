@@ -69,6 +69,11 @@ public:
     virtual std::shared_ptr<GUIWidget> getModuleByName(std::string const& /*name*/) const {
         return nullptr;
     }
+    // Loads and starts the location's music, or stops and releases it;
+    // nothing without a location screen.
+    virtual void setAreaMusicLoaded(bool /*loaded*/) {}
+    // Shows or hides the top pads as the player's settings and state ask.
+    virtual void checkTopPadsVisible(bool /*skipSidePanels*/) {}
 
     // ---- Popups and message windows ----
     // Opens (or toggles) a popup: false when the call closed one or none opened.

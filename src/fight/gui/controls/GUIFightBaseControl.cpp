@@ -8,7 +8,7 @@
 #include "battle/FightModel.h"
 #include "battle/commands/CommandsManager.h"
 #include "battle/commands/ServCmd.h"
-#include "fight/gui/GUIActionPointsBar.h"
+#include "gui/controls/GUIActionPointsBar.h"
 #include "fight/gui/GUIFightStands.h"
 #include "fight/gui/controls/GUIDragonButtons.h"
 #include "fight/gui/controls/GUIFightAttackButton.h"

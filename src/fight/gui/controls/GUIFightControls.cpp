@@ -4,7 +4,7 @@
 #include "app/text/Translate.h"
 #include "battle/BattleEvents.h"
 #include "battle/FightModel.h"
-#include "fight/gui/GUIActionPointsBar.h"
+#include "gui/controls/GUIActionPointsBar.h"
 #include "fight/gui/GUIFightStands.h"
 #include "fight/gui/controls/GUIDragonButtons.h"
 #include "fight/gui/controls/GUIFightAttackButton.h"

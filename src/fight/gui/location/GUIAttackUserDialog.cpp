@@ -135,7 +135,7 @@ void GUIAttackUserDialog::showAssaults(bool) {
     for (auto const& choice : sortedChoices(*assaults_, lookupAssault))
         assaultsRow_->addWidget(assaultColumn(choice, this));
     headerColumn_->addWidget(
-        GUIChatUser::chatUser(target_, GUIChatUser::Simple, kNormalFont, xy(820), false));
+        GUIChatUser::chatUser(target_, GUIChatUser::Simple, Morvik::Fight::Location::kNormalFont, xy(820), false));
     headerColumn_->addWidget(headingLabel("Выберите способ нападения"));
     showClanBlock_();
     clanRow_->setIsVisible(clanRow_->getWidgetCount() > 0);

@@ -2,9 +2,7 @@
 #include "gui/windows/pages/GUIDragonPage.h"
 
 #include "app/platform/XY.h"
-#include "app/screen/ScreenPort.h"
 #include "app/text/Translate.h"
-#include "battle/FightModel.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/core/Defaults.h"
 #include "gui/toolkit/GUIPageSwitcher.h"
@@ -22,11 +20,6 @@
 namespace {
 
 enum : int { TakeOffAll = 0, Sets, Equipment, Characteristics, Training, Talents };
-
-void dragonAlert(std::string const& text, std::list<GUIAlertButtonWithTag> const& buttons) {
-    if (auto screen = ScreenPort::current())
-        screen->showAlert(Morvik::translate("Дракон"), text, buttons, false, true, nullptr);
-}
 
 } // namespace
 
@@ -215,13 +208,7 @@ void GUIDragonPage::onWidgetAction(GUIWidget* widget, int tag, int evt, WidgetPa
     }
     auto is = [&](int index) { return items_[index] && widget == items_[index].get(); };
     if (is(TakeOffAll)) {
-        if (FightModel::shared()->inFight())
-            dragonAlert(Morvik::translate("Невозможно выполнить данное действие, находясь в бою"),
-                        {GUIAlertButtonWithTag(Morvik::translate("Закрыть"), "Green", 0)});
-        else
-            dragonAlert(Morvik::translate("Вы уверены, что хотите снять вещи?"),
-                        {GUIAlertButtonWithTag(Morvik::translate("Снять"), "Red", -220),
-                         GUIAlertButtonWithTag(Morvik::translate("Оставить"), "Green", 0)});
+        Gui::Dragon::confirmTakeOffAll(Morvik::translate("Дракон"), -220);
     } else if (is(Sets)) {
         selectPage_(items_[Sets], infoPage_);
         if (auto pers = WindowsScreenPort::currentOrNone()->getPersWindow())

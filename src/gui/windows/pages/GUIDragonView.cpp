@@ -5,7 +5,9 @@
 #include "animation/skeleton/BattleSprite.h"
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
+#include "app/screen/ScreenPort.h"
 #include "app/text/Translate.h"
+#include "battle/FightModel.h"
 #include "gui/windows/character/HeroSlotCell.h"
 #include "gui/windows/character/StatsViewImmutable.h"
 #include "messages/records/PlayerRecords.h"
@@ -47,12 +49,48 @@ void announceComparePage(bool stats, bool otherPlayer) {
         EvtComparePage, {{"page", std::string("dragon")}, {"stats", stats}, {"ext", otherPlayer}});
 }
 
+template <class Skills> void showTable(StatsViewBase& stats, Skills const& skills) {
+    int const client = stats.getClientWidth();
+    std::vector<unsigned> const columns{unsigned(std::max(0, client * 3 / 4)),
+                                        unsigned(std::max(0, client / 4))};
+    auto table = StatsViewImmutable::statsView(skills, columns, true, false, false);
+    stats.clearList();
+    stats.addListItem(table);
+}
+
+void showSkillsTable(StatsViewBase& stats, AmfMap<double> const& skills) {
+    showTable(stats, skills);
+}
+
+void showSkillsTable(StatsViewBase& stats, StatsViewImmutable::Stats const& compared) {
+    showTable(stats, compared);
+}
+
+void confirmTakeOffAll(std::string const& title, int undressTag) {
+    auto screen = ScreenPort::current();
+    if (!screen) return;
+    if (FightModel::shared()->inFight())
+        screen->showAlert(title,
+                          Morvik::translate("Невозможно выполнить данное действие, находясь в бою"),
+                          {GUIAlertButtonWithTag(Morvik::translate("Закрыть"), "Green", 0)}, false,
+                          true, nullptr);
+    else
+        screen->showAlert(title, Morvik::translate("Вы уверены, что хотите снять вещи?"),
+                          {GUIAlertButtonWithTag(Morvik::translate("Снять"), "Red", undressTag),
+                           GUIAlertButtonWithTag(Morvik::translate("Оставить"), "Green", 0)},
+                          false, true, nullptr);
+}
+
 } // namespace Gui::Dragon
 
 // ---- View ----
 
 GUIDragonView::GUIDragonView(bool otherPlayer, bool compare, int width, int height)
-    : CharacterViewBase("dragon", width, height, otherPlayer, compare) {}
+    : GUIDragonView("dragon", otherPlayer, compare, width, height) {}
+
+GUIDragonView::GUIDragonView(std::string const& slotsName, bool otherPlayer, bool compare,
+                             int width, int height)
+    : CharacterViewBase(slotsName, width, height, otherPlayer, compare) {}
 
 GUIDragonView::~GUIDragonView() = default;
 
@@ -128,18 +166,11 @@ void GUIDragonStats::refresh(int width, int height) {
     AmfMap<double> const skills = skillsOf(otherPlayer_);
     // A dragon without skills leaves the table as it was.
     if (skills.empty()) return;
-    int const client = getClientWidth();
-    std::vector<unsigned> const columns{unsigned(std::max(0, client * 3 / 4)),
-                                        unsigned(std::max(0, client / 4))};
-    std::shared_ptr<StatsViewImmutable> table;
     if (compare_)
-        table = StatsViewImmutable::statsView(
-            StatsViewImmutable::compareSkills(skills, skillsOf(!otherPlayer_)), columns, true,
-            false, false);
+        Gui::Dragon::showSkillsTable(
+            *this, StatsViewImmutable::compareSkills(skills, skillsOf(!otherPlayer_)));
     else
-        table = StatsViewImmutable::statsView(skills, columns, true, false, false);
-    clearList();
-    addListItem(table);
+        Gui::Dragon::showSkillsTable(*this, skills);
 }
 
 GUIDragonInfoStatsPage::GUIDragonInfoStatsPage(bool otherPlayer, bool compare)

@@ -10,16 +10,27 @@
 #include "gui/windows/character/CharacterViewBase.h"
 #include "gui/windows/character/GUICharacterInfoPage.h"
 #include "gui/windows/character/StatsViewBase.h"
+#include "gui/windows/character/StatsViewImmutable.h"
 
 #include <memory>
+#include <string>
 
 class DragonVO;
+template <class T> class AmfMap;
 
 namespace Gui::Dragon {
 // The viewed player's dragon, filled from the extended user record.
 DragonVO otherPlayersDragon();
 // Evt 372 {"page": "dragon", "stats", "ext"}.
 void announceComparePage(bool stats, bool otherPlayer);
+// The stats view's only item becomes the table of these skills, in columns
+// of three quarters and one quarter of its width.
+void showSkillsTable(StatsViewBase& stats, AmfMap<double> const& skills);
+// The same for a comparison's pairs of values.
+void showSkillsTable(StatsViewBase& stats, StatsViewImmutable::Stats const& compared);
+// "Снять все" of the dragon pages: refused in a battle, else a confirmation
+// whose "Снять" makes the main GUI take the items off (`undressTag`).
+void confirmTakeOffAll(std::string const& title, int undressTag);
 } // namespace Gui::Dragon
 
 class GUIDragonView : public CharacterViewBase {
@@ -35,6 +46,11 @@ public:
     std::shared_ptr<GUIFrame> createSlots() override;
     void refresh() override;
     void onHeroCreated() override;
+
+protected:
+    // A paper doll of that slots name laid out as the dragon's.
+    GUIDragonView(std::string const& slotsName, bool otherPlayer, bool compare, int width,
+                  int height);
 };
 
 class GUIDragonInfoPage : public GUICharacterInfoPage {

@@ -25,7 +25,7 @@ namespace {
 
 constexpr Evt EvtGiftAdded = static_cast<Evt>(223);
 constexpr Evt EvtGiftDropped = static_cast<Evt>(224);
-constexpr Evt EvtUserInfo = static_cast<Evt>(225);
+constexpr Evt EvtGiftsUserInfo = static_cast<Evt>(225);
 
 // Finds one filter in many texts in time linear in each text's length.
 class FilterMatch {
@@ -216,7 +216,7 @@ void GUIGiftsPage::refresh() {
 void GUIGiftsPage::onLoad() {
     refresh();
     if (otherPlayer_) return;
-    for (Evt evt : {EvtGiftAdded, EvtGiftDropped, EvtUserInfo})
+    for (Evt evt : {EvtGiftAdded, EvtGiftDropped, EvtGiftsUserInfo})
         Model::sharedInstance()->addEventListener(evt, this);
 }
 
@@ -224,12 +224,12 @@ void GUIGiftsPage::onUnload() {
     removeAllWidgets();
     cells_.clear();
     if (otherPlayer_) return;
-    for (Evt evt : {EvtGiftAdded, EvtGiftDropped, EvtUserInfo})
+    for (Evt evt : {EvtGiftAdded, EvtGiftDropped, EvtGiftsUserInfo})
         Model::sharedInstance()->removeEventListener(evt, this);
 }
 
 void GUIGiftsPage::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
-    if (evt == EvtGiftAdded || evt == EvtGiftDropped || evt == EvtUserInfo) refresh();
+    if (evt == EvtGiftAdded || evt == EvtGiftDropped || evt == EvtGiftsUserInfo) refresh();
     GUIPropertyPage::onEvent(evt, sender, data);
 }
 

@@ -9,6 +9,7 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/core/Defaults.h"
 #include "gui/windows/pages/GUIDragonPage.h"
+#include "gui/windows/pages/GUIDragonformPage.h"
 #include "gui/windows/pages/GUIGiftsPage.h"
 
 #include <algorithm>
@@ -19,7 +20,8 @@ namespace {
 constexpr Evt EvtInfoHalfSwitch = static_cast<Evt>(345);
 // The presets list's "Закрыть".
 constexpr Evt EvtInfoPresetsClosed = static_cast<Evt>(359);
-// The player-state changes the dragon page follows while shown.
+// The player-state changes the dragon and dragon form pages follow while
+// shown.
 constexpr int kDragonRefreshEvents[] = {102, 125, 126, 144, 145};
 
 } // namespace
@@ -43,9 +45,12 @@ void GUIUserInfo::init_construct() {
         Model::sharedInstance()->addEventListener(Evt(code), this);
     int const pageHeight = std::max(0, getHeight() - titleLabel_->getHeight());
     dragonPage_ = GUIDragonPage::dragonPage(this, otherPlayer_, false);
+    dragonformPage_ = GUIDragonformPage::dragonformPage(this, otherPlayer_, false);
     if (!otherPlayer_) giftsPage_ = GUIGiftsPage::giftsPage(this, false);
-    for (std::shared_ptr<GUIPropertyPage> page : {std::shared_ptr<GUIPropertyPage>(dragonPage_),
-                                                  std::shared_ptr<GUIPropertyPage>(giftsPage_)}) {
+    for (std::shared_ptr<GUIPropertyPage> page :
+         {std::shared_ptr<GUIPropertyPage>(dragonPage_),
+          std::shared_ptr<GUIPropertyPage>(dragonformPage_),
+          std::shared_ptr<GUIPropertyPage>(giftsPage_)}) {
         if (!page) continue;
         page->setWidthAndHeight(getWidth(), pageHeight);
         page->setIsPined(true);
@@ -81,6 +86,9 @@ void GUIUserInfo::setMode(int mode, bool keep, bool stats) {
     if (mode == HeroModeDragon || mode == HeroModeNoDragon) {
         showPage_(dragonPage_);
         if (dragonPage_) dragonPage_->setStatMode(stats);
+    } else if (mode == HeroModeDragonForm) {
+        showPage_(dragonformPage_);
+        if (dragonformPage_) dragonformPage_->openInfoPage();
     } else if (mode == HeroModeGifts) {
         showPage_(giftsPage_);
     } else {
@@ -104,6 +112,7 @@ void GUIUserInfo::showPage_(std::shared_ptr<GUIPropertyPage> const& page) {
 void GUIUserInfo::refresh() {
     if (shownPage_ && shownPage_ == dragonPage_) dragonPage_->refresh();
     if (shownPage_ && shownPage_ == giftsPage_) giftsPage_->refresh();
+    if (shownPage_ && shownPage_ == dragonformPage_) dragonformPage_->refresh();
 }
 
 void GUIUserInfo::setGiftsFilter(std::string const& text) {
@@ -112,10 +121,12 @@ void GUIUserInfo::setGiftsFilter(std::string const& text) {
 
 void GUIUserInfo::setGoalHilight(TargetObjectVO const& goal) {
     if (dragonPage_) dragonPage_->setGoalHilight(goal);
+    if (dragonformPage_) dragonformPage_->setGoalHilight(goal);
 }
 
 void GUIUserInfo::removeGoalHilight() {
     if (dragonPage_) dragonPage_->removeGoalHilight();
+    if (dragonformPage_) dragonformPage_->removeGoalHilight();
 }
 
 void GUIUserInfo::openInfoPage(int mode) {
@@ -129,9 +140,10 @@ void GUIUserInfo::onEvent(Evt evt, EventDispatcher* sender, EventData const& dat
     if (evt == EvtInfoPresetsClosed && isOpen() &&
         (mode_ == HeroModeHero || mode_ == HeroModeDragon || mode_ == HeroModeDragonForm))
         openInfoPage(mode_);
-    if (dragonPage_ && shownPage_ == dragonPage_ &&
+    bool const refreshing =
         std::find(std::begin(kDragonRefreshEvents), std::end(kDragonRefreshEvents), int(evt)) !=
-            std::end(kDragonRefreshEvents))
-        dragonPage_->refresh();
+        std::end(kDragonRefreshEvents);
+    if (refreshing && dragonPage_ && shownPage_ == dragonPage_) dragonPage_->refresh();
+    if (refreshing && dragonformPage_ && shownPage_ == dragonformPage_) dragonformPage_->refresh();
     GUIFrame::onEvent(evt, sender, data);
 }

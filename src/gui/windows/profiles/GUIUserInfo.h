@@ -20,6 +20,7 @@
 #include <string>
 
 class GUIDragonPage;
+class GUIDragonformPage;
 class GUIFrameButton;
 class GUIGiftsPage;
 class GUILabel;
@@ -70,6 +71,7 @@ public:
     std::shared_ptr<GUIFrameButton> const& getFoldButton() const { return foldButton_; }
     std::shared_ptr<GUIDragonPage> const& getDragonPage() const { return dragonPage_; }
     std::shared_ptr<GUIGiftsPage> const& getGiftsPage() const { return giftsPage_; }
+    std::shared_ptr<GUIDragonformPage> const& getDragonformPage() const { return dragonformPage_; }
     // The page shown now; null while the mode has no built page.
     std::shared_ptr<GUIPropertyPage> const& getShownPage() const { return shownPage_; }
     // Refreshes the page shown now.
@@ -95,6 +97,7 @@ private:
     std::shared_ptr<GUIFrameButton> foldButton_;
     std::shared_ptr<GUIDragonPage> dragonPage_;
     std::shared_ptr<GUIGiftsPage> giftsPage_;
+    std::shared_ptr<GUIDragonformPage> dragonformPage_;
     std::shared_ptr<GUIPropertyPage> shownPage_;
     void showPage_(std::shared_ptr<GUIPropertyPage> const& page);
 };

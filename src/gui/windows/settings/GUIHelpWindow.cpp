@@ -267,7 +267,7 @@ void GUIHelpWindow::init_construct() {
 }
 
 void GUIHelpWindow::setupWidgets() {
-    for (std::shared_ptr<GUIWidget> const old :
+    for (std::shared_ptr<GUIWidget> const& old :
          {std::shared_ptr<GUIWidget>(list_), std::shared_ptr<GUIWidget>(separator_),
           std::shared_ptr<GUIWidget>(info_)})
         if (old) removeWidget(old);

@@ -2,22 +2,9 @@
 
 #include "app/screen/ScreenPort.h"
 #include "gui/controls/GUILabel.h"
-#include "gui/controls/GUISprite.h"
-#include "gui/controls/GUISpriteButton.h"
 #include "gui/core/Defaults.h"
 
 namespace Gui::Bank {
-
-std::shared_ptr<GUISpriteButton> arrowButton(bool right, GUIWidget* delegate, int tag) {
-    auto button = GUISpriteButton::buttonWithName("static/data/gui/scroll/scroll_button_small.png");
-    auto arrow = GUISprite::spriteWithName("static/data/gui/scroll/scroll_left.png");
-    arrow->setSpriteFlipX(right);
-    arrow->setPosition(button->getWidth() / 2, button->getHeight() / 2,
-                       AnchorCenterX | AnchorCenterY);
-    button->addChild(arrow, 1);
-    button->setDelegate(delegate, tag);
-    return button;
-}
 
 std::shared_ptr<GUILabel> label(std::string const& text, std::string const& font,
                                 std::string const& colour) {

@@ -1,5 +1,5 @@
-// Pieces the bank's pages share: the arrow buttons that step an amount by
-// one real and the captions of the pages. GL thread only.
+// Pieces the bank's pages share: the captions of the pages and their
+// alerts. GL thread only.
 #pragma once
 
 #include <memory>
@@ -7,14 +7,9 @@
 
 class GUIFrame;
 class GUILabel;
-class GUISpriteButton;
-class GUIWidget;
 
 namespace Gui::Bank {
 
-// The small scroll button with its arrow centred on it, pointing left, or
-// right when `right`; its pushes go to `delegate` with `tag`.
-std::shared_ptr<GUISpriteButton> arrowButton(bool right, GUIWidget* delegate, int tag);
 // A label of that text in the font, coloured by the palette's name.
 std::shared_ptr<GUILabel> label(std::string const& text, std::string const& font,
                                 std::string const& colour);

@@ -100,12 +100,12 @@ void GUICreditPage::createWidgets() {
     crAdd(*takeFrame_, takeTermText_);
     auto entry = GUIFrame::frameAuto();
     entry->setLayout(LayoutRow, crXy(16));
-    entry->addWidget(Gui::Bank::arrowButton(false, this, kMinusTag), 0, 0);
+    entry->addWidget(GUISpriteButton::scrollArrowButton(false, this, kMinusTag), 0, 0);
     loanAmount_ = GUIMoney::createMoneyWithSize(true, true, [] {});
     loanAmount_->setReal(0);
     loanAmount_->setNumpadOffset({-XY(24), 0});
     entry->addWidget(loanAmount_, 0, 0);
-    entry->addWidget(Gui::Bank::arrowButton(true, this, kPlusTag), 0, 0);
+    entry->addWidget(GUISpriteButton::scrollArrowButton(true, this, kPlusTag), 0, 0);
     takeButton_ = makeFrameButton(Morvik::translate("Взять деньги") + "!", "Green");
     takeButton_->setDelegate(this, 0);
     entry->addWidget(takeButton_, 0, 0);

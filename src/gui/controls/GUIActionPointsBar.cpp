@@ -1,5 +1,5 @@
 // GUIActionPointsBar. GL thread only.
-#include "fight/gui/GUIActionPointsBar.h"
+#include "gui/controls/GUIActionPointsBar.h"
 
 #include "app/platform/XY.h"
 #include "gui/controls/GUILabel.h"
