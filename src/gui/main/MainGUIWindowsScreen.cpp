@@ -9,6 +9,7 @@
 #include "gui/main/BattleScreenPort.h"
 #include "gui/main/LoginScreenPort.h"
 #include "gui/main/MainGuiSlots.h"
+#include "gui/main/ToastCardsPort.h"
 #include "gui/main/hud/GUIBottomPanel.h"
 #include "gui/main/hud/GUIPersPanel.h"
 #include "gui/toolkit/GUIPopup.h"
@@ -194,6 +195,12 @@ public:
     GUITradeDialog* getTradeDialog() const override {
         auto gui = gui_.lock();
         return gui ? gui->getSlots().tradeDialog.get() : nullptr;
+    }
+    void showTradeRequest(BaseUser const& partner) override {
+        auto gui = gui_.lock();
+        if (!gui) return;
+        if (auto card = ToastCardsPort::make(&ToastCardsPort::Makers::tradeRequest, partner))
+            gui->addNotificationItem(card);
     }
     std::string getSelectedShipId() const override {
         auto gui = gui_.lock();

@@ -35,6 +35,8 @@ public:
         std::function<Card(std::string const& itemId)> brokenItem;
         std::function<Card(Recipe const&)> finishRecipe;
         std::function<Card(int farmPointId, BaseUser const& attacker)> minerAttack;
+        // Another player offers a trade.
+        std::function<Card(BaseUser const& partner)> tradeRequest;
         std::function<Card(int itemTplId, double time)> expiredItem;
         // The time of an expiring-item card (0 for any other card).
         std::function<double(Gui::Notification::Item::Frame const&)> expiredTime;

@@ -149,6 +149,8 @@ public:
     virtual GUIHealerDialog* getHealerDialog() const { return nullptr; }
     virtual GUIUniqueItemBuyWindow* getUniqueItemBuyWindow() const { return nullptr; }
     virtual GUITradeDialog* getTradeDialog() const { return nullptr; }
+    // The card of another player's trade offer among the notifications.
+    virtual void showTradeRequest(BaseUser const& /*partner*/) {}
     // The sea dock's selected ship; empty while none is.
     virtual std::string getSelectedShipId() const { return {}; }
 

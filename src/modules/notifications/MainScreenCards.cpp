@@ -4,6 +4,7 @@
 #include "gui/core/Defaults.h"
 #include "gui/main/ToastCardsPort.h"
 #include "modules/notifications/CardText.h"
+#include "modules/notifications/RequestCards.h"
 
 #include "app/text/Markup.h"
 #include "app/text/Translate.h"
@@ -112,6 +113,9 @@ void installToastCards() {
     m.finishRecipe = [](Recipe const& r) { return Morvik::create<FinishRecipe::ItemFrame>(r); };
     m.minerAttack = [](int id, BaseUser const& user) {
         return Morvik::create<MinerAttack::ItemFrame>(id, user);
+    };
+    m.tradeRequest = [](BaseUser const& partner) {
+        return Morvik::create<Request::Trade::ItemFrame>(partner);
     };
     m.expiredItem = [](int tplId, double time) {
         return Morvik::create<ExpiredItem::ItemFrame>(tplId, time);

@@ -4,8 +4,11 @@
 #include "app/text/Markup.h"
 #include "app/text/Translate.h"
 #include "gui/core/Defaults.h"
+#include "gui/windows/WindowsScreenPort.h"
+#include "gui/windows/trade/GUITradeDialog.h"
 #include "messages/records/PlayerEvents.h"
 #include "modules/notifications/CardText.h"
+#include "network/commands/GameCommands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +57,18 @@ void PlayerCard::init_construct() {
 Friend::ItemFrame::ItemFrame(BaseUser const& sender)
     : PlayerCard(icon("i_friendship.png"), std::nullopt, true, sender, "предлагает дружбу") {
     setKey(Gui::Notification::Kind::Friend, sender.getNick());
+}
+
+Trade::ItemFrame::ItemFrame(BaseUser const& partner)
+    : PlayerCard(icon("i_trade.png"), std::nullopt, true, partner, "предлагает торговлю") {}
+
+void Trade::ItemFrame::accept() {
+    if (GUITradeDialog* dialog = WindowsScreenPort::currentOrNone()->getTradeDialog())
+        dialog->open();
+}
+
+void Trade::ItemFrame::decline() {
+    Morvik::Network::Default::Request::tradeCancel();
 }
 
 Clan::ItemFrame::ItemFrame(int clanId, BaseUser const& leader)

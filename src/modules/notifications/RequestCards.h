@@ -100,6 +100,17 @@ private:
 };
 } // namespace Raid
 
+// Another player's trade offer: accepting opens the trade dialog, declining
+// leaves the trade.
+namespace Trade {
+class ItemFrame : public PlayerCard {
+public:
+    explicit ItemFrame(BaseUser const& partner);
+    void accept();
+    void decline();
+};
+} // namespace Trade
+
 // An instance queue's invitation, until its expiry (a server time).
 namespace Instance {
 class ItemFrame : public Gui::Notification::Item::Frame {

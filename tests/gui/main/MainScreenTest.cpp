@@ -42,9 +42,10 @@ TEST_F(MainScreenTest, TheRegistryFillsEverySlotOncePerHolder) {
     ASSERT_TRUE(gui->getHolder());
     EXPECT_EQ(MainGUI::getRegistrySize(), 121);
     // Every entry but the two copied panels adds its widget; those two only
-    // fill their slots.
+    // fill their slots. The trade dialog lays its two condition windows on
+    // the main GUI.
     EXPECT_EQ(gui->getHolder()->getRemoverCount(), 121u);
-    EXPECT_EQ(gui->getWidgetCount(), 119);
+    EXPECT_EQ(gui->getWidgetCount(), 121);
     EXPECT_EQ(slots().persPanel, slots().topPanel->getPersPanel());
     EXPECT_EQ(slots().oppPanel, slots().topPanel->getOppPanel());
 
