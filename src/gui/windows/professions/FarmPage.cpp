@@ -23,20 +23,8 @@ void Page::init_construct() {
 
 void Page::onLoad() {
     updateHeader();
-    if (isNeedUpdate_) updateData();
-    isLoaded_ = true;
-}
-
-void Page::onSomeEvent() {
-    isNeedUpdate_ = true;
-    updateWidgets();
-}
-
-void Page::updateWidgets() {
-    if (isLoaded_)
-        updateData();
-    else
-        isNeedUpdate_ = true;
+    if (getIsNeedUpdate()) updateData();
+    setIsLoaded(true);
 }
 
 void Page::updateHeader() {

@@ -21,27 +21,18 @@ public:
     void init_construct() override;
 
     void onLoad() override;
-    void onUnload() override { isLoaded_ = false; }
-    void onSomeEvent() override;
-    void updateWidgets() override;
-    void setStatusToNeedUpdate() override { isNeedUpdate_ = true; }
+    void onUnload() override { setIsLoaded(false); }
     void onWindowBaseClose() override {}
     void onWindowBaseOpen() override {}
 
-    void updateData() { isNeedUpdate_ = false; }
+    void updateData() override { setIsNeedUpdate(false); }
     void updateHeader();
     std::vector<Prof const*> const& getFarmProfPtrs() const { return farmProfPtrs_; }
-    bool getIsLoaded() const { return isLoaded_; }
-    void setIsLoaded(bool on) { isLoaded_ = on; }
-    bool getIsNeedUpdate() const { return isNeedUpdate_; }
-    void setIsNeedUpdate(bool on) { isNeedUpdate_ = on; }
 
 private:
     WindowBase* window_;
     std::vector<Prof const*> farmProfPtrs_;
     int width_, height_;
-    bool isLoaded_ = false;
-    bool isNeedUpdate_ = true;
 };
 
 } // namespace Gui::Professions::Farm
