@@ -7,6 +7,9 @@
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUIProgressBar.h"
 #include "gui/core/Tileset.h"
+#include "gui/toolkit/DefaultButtons.h"
+#include "gui/windows/minigames/CollectionsWindow.h"
+#include "templates/AchievementTemplates.h"
 #include "gui/windows/inventory/GUIItemCell.h"
 #include "gui/windows/professions/ReputationInfo.h"
 #include "gui/windows/professions/ReputationsList.h"
@@ -180,6 +183,35 @@ TEST_F(ReputationsTest, TheGroupRowTheRankRowsAndTheTitleLine) {
     auto herbs = group(1);
     ASSERT_TRUE(herbs);
     EXPECT_EQ(statuses(*herbs), (std::vector<std::string>{"Прогресс: 25%"}));
+}
+
+TEST_F(ReputationsTest, CollectionTypeButtonsReadByOrderAndOpenTheirPage) {
+    World::sharedInstance().setCollectionTypes(table<Template::CollectionType>({
+        {7, object({{"id", 7}, {"title", "Второй"}, {"order", 2}, {"repId", 2}})},
+        {8, object({{"id", 8}, {"title", "Первый первый"}, {"order", 1}, {"repId", 2}})},
+        {9, object({{"id", 9}, {"title", "Чужой"}, {"order", 0}, {"repId", 1}})},
+    }));
+    open();
+    list().expand(group(2));
+    auto const& buttons = *info().getCollectionButtonsFrame();
+    ASSERT_TRUE(buttons.getIsVisible());
+    ASSERT_EQ(buttons.getWidgetCount(), 2);
+    // A column stacks its first child lowest: the last one stands on top.
+    using TextButton = Gui::Default::Button::Detail::ButtonWithTextImplFrame;
+    auto top = std::dynamic_pointer_cast<TextButton>(buttons.getWidget(1));
+    auto below = std::dynamic_pointer_cast<TextButton>(buttons.getWidget(0));
+    ASSERT_TRUE(top && below);
+    EXPECT_EQ(top->getLabel()->getString(), "Первый первый");
+    EXPECT_EQ(below->getLabel()->getString(), "Второй");
+    EXPECT_EQ(top->getWidth(), below->getWidth()) << "as wide as the widest";
+    slots().collections->clearCalls();
+    push(*top);
+    EXPECT_EQ(slots().collections->getCalls(),
+              (std::vector<std::string>{"showOnCollectionTypePage(8)"}));
+
+    list().expand(group(1));
+    EXPECT_EQ(info().getCollectionButtonsFrame()->getWidgetCount(), 1);
+    World::sharedInstance().setCollectionTypes({});
 }
 
 TEST_F(ReputationsTest, OneGroupOpensAtATimeAndAReopeningRestoresRankRowAndScroll) {
