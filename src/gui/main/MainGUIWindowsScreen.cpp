@@ -167,6 +167,9 @@ public:
     void showCollectionWindowUsingCollectionId(int id) override {
         record_("showCollectionWindowUsingCollectionId", id);
     }
+    void showCollectionWindowOnCollectionTypePage(int typeId) override {
+        if (auto gui = gui_.lock()) gui->showCollectionWindowOnCollectionTypePage(typeId);
+    }
     void auctionWithItemTplFinding(int itemTplId) override {
         record_("auctionWithItemTplFinding", itemTplId);
     }

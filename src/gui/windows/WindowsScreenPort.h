@@ -136,6 +136,8 @@ public:
     virtual void openRecommendedItemsWindow(std::list<int> const& /*slotIds*/) {}
     virtual void showCraftRecipeByItemTplId(int /*itemTplId*/) {}
     virtual void showCollectionWindowUsingCollectionId(int /*id*/) {}
+    // The collections window on the page of that collection type.
+    virtual void showCollectionWindowOnCollectionTypePage(int /*typeId*/) {}
     virtual void auctionWithItemTplFinding(int /*itemTplId*/) {}
     virtual void createAuctionLot(std::string const& /*itemId*/) {}
     virtual void addEnchant(int /*itemTplId*/) {}

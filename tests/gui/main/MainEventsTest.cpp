@@ -64,6 +64,12 @@ protected:
     void send(int code, EventData const& data = {}) {
         gui->onEvent(static_cast<Evt>(code), Model::sharedInstance().get(), data);
     }
+    // The closed reputations window's pending requests, dropped.
+    void clearReputationRequests() {
+        auto const& reputations = slots().reputations;
+        reputations->updateIfIsOpen();
+        reputations->setIsUpdateRequested(false);
+    }
     // The cards of that class on the toast stack, in its order.
     template <class Card> std::vector<Card*> cards() {
         std::vector<Card*> out;
@@ -120,19 +126,20 @@ TEST_F(MainEventsTest, ClanNewsRefreshesTheFarmsAndThePadsThenFallsThroughToTheR
         SCOPED_TRACE(code);
         s.profAlt->open();
         s.eventsPad->clearCalls();
-        s.reputations->clearCalls();
+        clearReputationRequests();
         areaCalls.clear();
         send(code);
         EXPECT_FALSE(s.profAlt->isOpen());
         EXPECT_EQ(areaCalls, Calls{"initFarmProfObjects"});
         EXPECT_EQ(s.eventsPad->getCalls(), Calls{"refresh()"});
-        EXPECT_EQ(s.reputations->getCalls(), Calls{"onUserClanInfo()"});
+        EXPECT_TRUE(s.reputations->getIsUpdateRequested());
+        EXPECT_TRUE(s.reputations->getIsNeedReloadReputations()) << "a clan change";
     }
     s.eventsPad->clearCalls();
-    s.reputations->clearCalls();
+    clearReputationRequests();
     send(385);
     EXPECT_TRUE(s.eventsPad->getCalls().empty());
-    EXPECT_EQ(s.reputations->getCalls(), Calls{"onUserClanInfo()"});
+    EXPECT_TRUE(s.reputations->getIsNeedReloadReputations());
 }
 
 TEST_F(MainEventsTest, TheBeltAndTheBarFollowTheirEvents) {

@@ -34,6 +34,7 @@ public:
     void setStatusToNeedUpdate() override {}
     void onWindowBaseClose() override {}
     void onWindowBaseOpen() override {}
+    void updateData() override {}
     int someEvents = 0;
 };
 

@@ -240,15 +240,15 @@ void Page::updatePropertySheetHeader() {
 
 void Page::updateSomeWidgets_() {
     updatePropertySheetHeader();
-    if (isNeedUpdate_) updateData();
-    isLoaded_ = true;
+    if (getIsNeedUpdate()) updateData();
+    setIsLoaded(true);
 }
 
 void Page::clearSomeWidgets_() {
     if (recipeList_) recipeList_->clearItems();
     if (info_) info_->setData(nullptr, nullptr, false);
-    isLoaded_ = false;
-    isNeedUpdate_ = true;
+    setIsLoaded(false);
+    setIsNeedUpdate(true);
 }
 
 void Page::onLoad() {
@@ -257,18 +257,6 @@ void Page::onLoad() {
 
 void Page::onUnload() {
     clearSomeWidgets_();
-}
-
-void Page::onSomeEvent() {
-    isNeedUpdate_ = true;
-    updateWidgets();
-}
-
-void Page::updateWidgets() {
-    if (isLoaded_)
-        updateData();
-    else
-        isNeedUpdate_ = true;
 }
 
 bool Page::checkRecipeFilter(Recipe const* recipe) const {
@@ -305,7 +293,7 @@ void Page::updateData() {
     }
     openExpandOnLastState();
     if (info_) info_->updateData();
-    isNeedUpdate_ = false;
+    setIsNeedUpdate(false);
 }
 
 void Page::onExpandGroupItemFrameSetIsExpanded(

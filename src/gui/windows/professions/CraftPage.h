@@ -45,18 +45,10 @@ public:
 
     void onLoad() override;
     void onUnload() override;
-    void onSomeEvent() override;
-    void updateWidgets() override;
-    void setStatusToNeedUpdate() override { isNeedUpdate_ = true; }
     void onWindowBaseClose() override { clearSomeWidgets_(); }
     void onWindowBaseOpen() override { updateSomeWidgets_(); }
 
-    bool getIsLoaded() const { return isLoaded_; }
-    void setIsLoaded(bool on) { isLoaded_ = on; }
-    bool getIsNeedUpdate() const { return isNeedUpdate_; }
-    void setIsNeedUpdate(bool on) { isNeedUpdate_ = on; }
-
-    void updateData();
+    void updateData() override;
     void updatePropertySheetHeader();
     void openExpandOnLastState();
     void showRecipe(Recipe const* recipe, bool flag);
@@ -90,8 +82,6 @@ private:
     int lastGroupId_ = 0;
     int lastRecipeId_ = 0;
     bool hasLastRecipe_ = false;
-    bool isLoaded_ = false;
-    bool isNeedUpdate_ = true;
     int width_, height_;
 
     std::shared_ptr<GUIFrame> bottomFrame_, leftFrame_, listFrame_;

@@ -1,18 +1,27 @@
 // Gui::Professions::Farm::Page: the professions window's page of every
-// gathering profession. Its least form: it keeps the farm professions the
-// window gave it, refreshes when asked and sets the window's generic header
-// ("Добывающие профессии" with the "profs" link); the reputation ladders and
-// profession panels it will list are not built yet. GL thread only.
+// gathering profession, shown as ladders of their reputations in a farm
+// frame (made on first use): the active profession apart with its ranks
+// and their items, any other with the panel that makes it active. It keeps
+// the frame's selection while the window is closed, filters the rank items
+// by the window's filter and keeps the window's header on the profession
+// shown ("Добывающие профессии" with the "profs" link when none is).
+// GL thread only.
 #pragma once
 
 #include "gui/controls/GUIPropertyPage.h"
 #include "gui/windows/professions/ProfessionsWindowBase.h"
+#include "gui/windows/professions/ReputationsFrame.h"
 
+#include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 class Prof;
 
 namespace Gui::Professions::Farm {
+
+class Frame;
 
 class Page : public GUIPropertyPage, public PageBase {
 public:
@@ -21,27 +30,28 @@ public:
     void init_construct() override;
 
     void onLoad() override;
-    void onUnload() override { isLoaded_ = false; }
-    void onSomeEvent() override;
-    void updateWidgets() override;
-    void setStatusToNeedUpdate() override { isNeedUpdate_ = true; }
-    void onWindowBaseClose() override {}
+    void onUnload() override { setIsLoaded(false); }
+    void onWindowBaseClose() override { clearWidgets(); }
     void onWindowBaseOpen() override {}
 
-    void updateData() { isNeedUpdate_ = false; }
+    void updateData() override;
+    void clearWidgets();
     void updateHeader();
+    std::shared_ptr<Frame> const& getMutableFrame();
+    std::shared_ptr<Frame> const& getFrame() const { return frame_; }
     std::vector<Prof const*> const& getFarmProfPtrs() const { return farmProfPtrs_; }
-    bool getIsLoaded() const { return isLoaded_; }
-    void setIsLoaded(bool on) { isLoaded_ = on; }
-    bool getIsNeedUpdate() const { return isNeedUpdate_; }
-    void setIsNeedUpdate(bool on) { isNeedUpdate_ = on; }
+    // Whether a rank item is listed under the window's filter.
+    bool checkItemFilter(int itemTplId) const;
 
 private:
+    Prof const* profOf_(int reputationId) const;
+
     WindowBase* window_;
     std::vector<Prof const*> farmProfPtrs_;
     int width_, height_;
-    bool isLoaded_ = false;
-    bool isNeedUpdate_ = true;
+    std::unordered_map<int, Prof const*> profByReputationId_;
+    std::shared_ptr<Frame> frame_;
+    std::optional<Gui::Reputations::Frame::SelectParameters> savedSelection_;
 };
 
 } // namespace Gui::Professions::Farm

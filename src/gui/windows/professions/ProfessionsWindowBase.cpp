@@ -85,4 +85,16 @@ void WindowBase::setPropertySheetHeader(std::string const& title, std::string co
     setPropertySheetHeader(content, link, collectionId);
 }
 
+void PageBase::onSomeEvent() {
+    isNeedUpdate_ = true;
+    updateWidgets();
+}
+
+void PageBase::updateWidgets() {
+    if (isLoaded_)
+        updateData();
+    else
+        isNeedUpdate_ = true;
+}
+
 } // namespace Gui::Professions

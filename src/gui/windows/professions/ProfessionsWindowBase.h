@@ -1,8 +1,9 @@
 // Gui::Professions::WindowBase: the professions window as its pages see it:
 // the title-bar buttons "К коллекции" and "Подробнее", the filter text (kept
 // upper-cased) and the header the current page fills. PageBase: the pages as
-// the window drives them; every page is a GUIPropertyPage first and a
-// PageBase second. GL thread only.
+// the window drives them, with the loaded and need-update flags and the
+// refresh rule every page shares; every page is a GUIPropertyPage first and
+// a PageBase second. GL thread only.
 #pragma once
 
 #include "gui/toolkit/GUIWindow2.h"
@@ -46,12 +47,23 @@ public:
     virtual ~PageBase() = default;
     // A player-state change or a filter change: refresh now when loaded,
     // else at the next load.
-    virtual void onSomeEvent() = 0;
-    virtual void updateWidgets() = 0;
+    virtual void onSomeEvent();
+    virtual void updateWidgets();
     // Only marks the page for its next load.
-    virtual void setStatusToNeedUpdate() = 0;
+    virtual void setStatusToNeedUpdate() { isNeedUpdate_ = true; }
     virtual void onWindowBaseClose() = 0;
     virtual void onWindowBaseOpen() = 0;
+    // Rebuilds what the page shows and clears the pending update.
+    virtual void updateData() = 0;
+
+    bool getIsLoaded() const { return isLoaded_; }
+    void setIsLoaded(bool on) { isLoaded_ = on; }
+    bool getIsNeedUpdate() const { return isNeedUpdate_; }
+    void setIsNeedUpdate(bool on) { isNeedUpdate_ = on; }
+
+private:
+    bool isLoaded_ = false;
+    bool isNeedUpdate_ = true;
 };
 
 } // namespace Gui::Professions
