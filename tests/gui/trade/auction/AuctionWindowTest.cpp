@@ -16,6 +16,7 @@
 #include "gui/controls/GUITextEdit.h"
 #include "gui/richtext/GUIRichTextView.h"
 #include "gui/toolkit/GUIPropertySheet.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/inventory/GUIItemCell.h"
 #include "gui/windows/inventory/GUIItemCells.h"
 #include "gui/windows/inventory/GUIItemInfo.h"
@@ -419,6 +420,17 @@ TEST_F(AuctionWindowTest, TheWindowRefusesAnItemAboutToExpireAndFillsTheFormOthe
     ASSERT_FALSE(heard.payloads.empty());
     EXPECT_EQ(getEventData<std::string>(heard.payloads.back(), "module", ""), "numpad");
     EXPECT_TRUE(window.getNeedsLoad());
+}
+
+TEST_F(AuctionWindowTest, TheItemWindowsCreateButtonOpensTheMainGuisAuctionOnTheForm) {
+    setBag({bagItem("r1", kRing, 1)});
+    auto const& window = slots().auction;
+    WindowsScreenPort::currentOrNone()->createAuctionLot("r1");
+    ASSERT_TRUE(window->isOpen());
+    ASSERT_TRUE(window->getMyLotsPage()->getLotForm());
+    EXPECT_TRUE(window->getMyLotsPage()->getLotForm()->isOpen());
+    EXPECT_EQ(window->getMyLotsPage()->getLotForm()->getItemId(), "r1");
+    window->close();
 }
 
 TEST_F(AuctionWindowTest, AGoalToBuySearchesForItsTemplateAtTheModulesOpening) {
