@@ -17,6 +17,8 @@
 #include "user/UserVO.h"
 #include "world/World.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -159,7 +161,10 @@ void GUIAuction::openWithLotCreation(std::string const& itemId, int buyoutPrice,
 int GUIAuction::goalBuyoutPriceOf(std::string const& clientData) {
     if (clientData.empty() || auValue(clientData, "type:") != "customAuction") return 0;
     std::string const buyout = auValue(clientData, "buyoutPrice:");
-    return buyout.empty() ? 0 : std::atoi(buyout.c_str());
+    // The leading decimal integer, as atoi reads it, but held to the int
+    // range rather than wrapped.
+    long long const value = std::strtoll(buyout.c_str(), nullptr, 10);
+    return int(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 void GUIAuction::setGoalHilight(TargetObjectVO const& target, std::string const& clientData) {

@@ -32,6 +32,7 @@
 #include "support/HeardEvents.h"
 #include "support/RecordingScreen.h"
 
+#include <climits>
 #include <set>
 
 namespace {
@@ -492,7 +493,8 @@ TEST_F(AuctionWindowTest, AGoalsCustomBuyoutIsReadFromItsClientData) {
     for (Case const& c : {Case{"type:customAuction,buyoutPrice:1500", 1500},
                           Case{"type: customAuction ,buyoutPrice: 1500}", 1500},
                           Case{"type:customAuction", 0}, Case{"type:other,buyoutPrice:1500", 0},
-                          Case{"", 0}, Case{"type:customAuction,buyoutPrice:x1", 0}})
+                          Case{"", 0}, Case{"type:customAuction,buyoutPrice:x1", 0},
+                          Case{"type:customAuction,buyoutPrice:99999999999", INT_MAX}})
         EXPECT_EQ(GUIAuction::goalBuyoutPriceOf(c.text), c.buyout) << c.text;
 
     setBag({bagItem("r1", kRing, 1)});
