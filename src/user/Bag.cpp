@@ -219,7 +219,7 @@ int Bag::getBeltWeight(std::string const& place) const {
     return clampToInt(weight);
 }
 
-float Bag::getItemTax(int price) {
+float Bag::getItemTax(std::int64_t price) {
     // The power of a negative base is no number: nothing to tax.
     if (price <= 0) return 0.0f;
     float const p = static_cast<float>(price);
@@ -228,9 +228,9 @@ float Bag::getItemTax(int price) {
     return rate * p;
 }
 
-float Bag::getItemDropPrice(int price, bool broken) {
+float Bag::getItemDropPrice(std::int64_t price, bool broken) {
     Settings const& settings = Morvik::Templates::getLoadedSettings();
-    float value = static_cast<float>(settings.get<"refundRate">() * price);
+    float value = static_cast<float>(settings.get<"refundRate">() * double(price));
     if (broken)
         value = static_cast<float>(double(value) * std::pow(settings.get<"brokenItemMult">(), 4));
     return value;

@@ -22,6 +22,7 @@
 #include "app/bus/Evt.h"
 #include "messages/records/ItemRecords.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -119,11 +120,12 @@ public:
     int getBeltWeight(std::string const& place) const;
 
     // The auction tax of a price: 6 % up to 676, falling to 2 % at 1000000;
-    // 0 for a price of 0 or below. Single precision.
-    static float getItemTax(int price);
+    // 0 for a price of 0 or below. Single precision; a price may be a
+    // count times a unit price, beyond 32 bits.
+    static float getItemTax(std::int64_t price);
     // The settings' "refundRate" times the price, times "brokenItemMult" to
     // the fourth for a broken item, each step in single precision.
-    static float getItemDropPrice(int price, bool broken);
+    static float getItemDropPrice(std::int64_t price, bool broken);
 
     // The tip shown for a template, replacing an earlier one.
     void registerTutorialTip(int tplId, std::string const& tip);

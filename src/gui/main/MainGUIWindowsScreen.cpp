@@ -171,10 +171,10 @@ public:
         if (auto gui = gui_.lock()) gui->showCollectionWindowOnCollectionTypePage(typeId);
     }
     void auctionWithItemTplFinding(int itemTplId) override {
-        record_("auctionWithItemTplFinding", itemTplId);
+        if (auto gui = gui_.lock()) gui->auctionWithItemTplFinding(itemTplId);
     }
     void createAuctionLot(std::string const& itemId) override {
-        record_("createAuctionLot", itemId);
+        if (auto gui = gui_.lock()) gui->createAuctionLot(itemId);
     }
     void addEnchant(int itemTplId) override { record_("addEnchant", itemTplId); }
     void removeEnchant(int itemTplId, bool add, int line) override {

@@ -23,7 +23,6 @@
 namespace {
 
 using testing_support::object;
-using Calls = std::vector<std::string>;
 
 template <class Record>
 AmfLongMap<Record> table(std::vector<std::pair<int, core::Amf>> const& rows) {
@@ -71,9 +70,11 @@ protected:
         user.updateTask(TaskData(object({{"taskId", taskId}, {"goals", list}})));
         if (follow) user.setFollowGoal(goalId, false);
     }
-    void clearCalls() {
-        MainGUI::Slots& s = slots();
-        s.auction->clearCalls();
+    // The auction holding a goal of its own, which only a removal drops.
+    void giveAuctionGoal() {
+        TargetObjectVO goal;
+        goal.setData("type:interface,subType:createLot,id:7");
+        slots().auction->setGoalHilight(goal, "");
     }
 };
 
@@ -88,7 +89,6 @@ TEST_F(GoalHilightTest, AStorePurchaseThenABagSearchAskEachReceiverInTurn) {
     world.setNpcItemData();
     World::sharedInstance().setMenuButtons(
         AmfMap<MenuButton>(object({{"store", object({{"code", "store"}, {"level", 20}})}})));
-    clearCalls();
     gui->refreshInterfaceGoalHilight();
     MainGUI::Slots& s = slots();
     EXPECT_EQ(s.store->getGoalItems().count(41), 1u) << "the store points at the goal's offer";
@@ -123,9 +123,9 @@ TEST_F(GoalHilightTest, SkippedTargetsAskNobodyButTheButtonPanelStillGetsTheGoal
     giveTask(4, 41,
              "{type:interface,subType:buyInAuction,action:openModule}"
              "{type:interface,subType:nothingKnown}{type:interface,subType:learnSpell}");
-    clearCalls();
+    giveAuctionGoal();
     gui->refreshInterfaceGoalHilight();
-    EXPECT_EQ(slots().auction->getCalls(), Calls{"removeGoalHilight()"});
+    EXPECT_EQ(slots().auction->getGoal().getSubType(), "") << "the auction's goal was removed";
     EXPECT_EQ(slots().buttonPanel->getItemByCode("book")->getHilight(), "mouse");
     // The button panel reads every target itself, "openModule" ones too.
     EXPECT_EQ(slots().buttonPanel->getItemByCode("auction")->getHilight(), "mouse");

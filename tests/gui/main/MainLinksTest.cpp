@@ -154,11 +154,10 @@ TEST_F(MainLinksTest, UnknownTagsAndBadValuesDoNothing) {
         {{"tag", std::string("users")}, {"nicks", std::string("a")}},
     };
     // Entering play took the goal highlights down.
-    slots().auction->clearCalls();
     slots().collections->clearCalls();
     for (EventData const& data : taps) EXPECT_NO_THROW(tap(data));
     EXPECT_FALSE(slots().arenaWindow->isOpen());
-    EXPECT_TRUE(slots().auction->getCalls().empty());
+    EXPECT_FALSE(slots().auction->isOpen());
     EXPECT_TRUE(slots().collections->getCalls().empty());
     EXPECT_EQ(gui->getShownAlerts().size(), alerts);
 }

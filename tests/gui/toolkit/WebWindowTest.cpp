@@ -2,17 +2,21 @@
 // a real JVM: the calls and their order when a page opens, the view following
 // a move or a resize one frame later, closing (view and keyboard off), the
 // back button, the callback's life, addresses that must load nothing, and the
-// main GUI's one web window, which tapped rich-text links open.
+// main GUI's one web window, which tapped rich-text links and the auction's
+// help-page button open.
 #include "app/bus/Model.h"
 #include "app/jni/JavaVmEnvironment.h"
 #include "gui/controls/ControlsTestSupport.h"
 #include "gui/core/GUIRoot.h"
 #include "gui/main/MainGUI.h"
+#include "gui/main/MainGuiSlots.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/GUIWebWindow.h"
+#include "gui/windows/trade/GUIAuction.h"
 #include "network/game/MorvikServer.h"
 #include "network/shards/Shards.h"
 #include "support/AmfValues.h"
+#include "templates/PresentationTemplates.h"
 #include "templates/Settings.h"
 #include "world/World.h"
 
@@ -305,6 +309,43 @@ TEST_F(WebWindowTest, TappedRichTextOpensOnlyGameHostPages) {
               Calls{"webViewLoadRequest https://www.game.test/ev?k=k%26x%3D1"});
     gui->setState(MainGUI::StateNone);
     World::sharedInstance().setSettings(Settings());
+}
+
+// The auction's "Подробнее" opens its "urls" row in the web window, which
+// loads only https pages on a game host.
+TEST_F(WebWindowTest, TheAuctionsHelpPageLoadsOnlyAnHttpsGameHostPage) {
+    auto const previous = World::sharedInstance().gui();
+    MainGUI::install(gui);
+    gui->setState(MainGUI::StateNormal);
+    auto const& auction = gui->getSlots().auction;
+    ASSERT_TRUE(auction);
+    auto loads = [&](std::string const& address) {
+        World::sharedInstance().setUrls(AmfMap<Url>(testing_support::object(
+            {{"auction", testing_support::object({{"code", "auction"}, {"url", address}})}})));
+        auction->setupWidgets();
+        auto button = auction->getWindowButtonByIndex(0);
+        if (!button) return Calls{"no button"};
+        taken();
+        button->onWidgetAction(button.get(), 0, EvtWidgetPush, {});
+        drain();
+        Calls found;
+        for (std::string const& call : taken())
+            if (call.rfind("webViewLoadRequest", 0) == 0) found.push_back(call);
+        return found;
+    };
+    EXPECT_EQ(loads("https://www.game.test/auction"),
+              Calls{"webViewLoadRequest https://www.game.test/auction"});
+    EXPECT_EQ(gui->getWebWindow()->getTitle(), "АУКЦИОН");
+    EXPECT_EQ(loads("http://www.game.test/auction"), Calls{});
+    World::sharedInstance().setUrls({});
+    auction->setupWidgets();
+    EXPECT_FALSE(auction->getWindowButtonByIndex(0)) << "no row, no button";
+    auction->clearWidgets();
+    gui->setState(MainGUI::StateNone);
+    if (previous)
+        MainGUI::install(previous);
+    else
+        World::sharedInstance().setGui(nullptr, nullptr);
 }
 
 TEST_F(WebWindowTest, ItemInfoRequestsAreKeptInOrder) {

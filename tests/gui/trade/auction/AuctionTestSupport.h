@@ -1,8 +1,8 @@
 // The auction tests' fixture: the store fixture (global store NPC 9, money
 // types "game" 1 and "real" 2, qualities, classes) with a main GUI of the
-// normal state (its chat panel), the fonts the lot table draws with (copies
-// of the team's test font), the row and column skins mapped onto the test
-// atlas, and a game server peer on loopback whose stream answers
+// normal state (its chat panel), the fonts the lot table and the name field
+// draw with (copies of the team's test font), the row and column skins
+// mapped onto the test atlas, and a game server peer on loopback whose stream answers
 // "auctionQuery" with the lots the test sets and every other auction
 // command with its bare "seq". A harness frame holds the page a test builds. Templates,
 // money, nick and the peer's answers are put back in TearDown.
@@ -35,8 +35,8 @@ protected:
         if (IsSkipped()) return;
         auto const fonts =
             engine::FileUtils::shared().getPackagePath() + "/assets/static/data/font/";
-        for (char const* name : {"normal_bold.fnt", "invert.fnt", "large.fnt", "small_outlined.fnt",
-                                 "small_bold.fnt"}) {
+        for (char const* name : {"normal_bold.fnt", "invert.fnt", "large.fnt", "large_bold.fnt",
+                                 "small_outlined.fnt", "small_bold.fnt"}) {
             std::ifstream normal(fonts + "normal.fnt");
             std::ofstream(fonts + name) << normal.rdbuf();
         }
