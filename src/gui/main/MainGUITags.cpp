@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr Evt kSelectAchievement = static_cast<Evt>(377);
 constexpr Gui::PopupType kUserMenuPopup = 17;
 
 std::string text(EventData const& data, std::string const& key) {
@@ -148,7 +147,7 @@ void MainGUI::processTag(EventData const& data) {
         AchievementsSubGroup const* group = world.getAchievementsSubGroupById(subGroup);
         int const groupId = group ? group->get<"groupId">() : 0;
         Model::sharedInstance()->scheduleEvent(
-            kSelectAchievement,
+            GUIAchievementsWindow::kSelectAchievement,
             {{"groupId", groupId}, {"subgroupId", subGroup}, {"achievementId", *id}});
     }
 }

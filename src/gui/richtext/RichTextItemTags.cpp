@@ -28,13 +28,6 @@ EventData itemHint(int itemTplId) {
     return {{"type", std::string("cell")}, {"itemTplId", itemTplId}};
 }
 
-std::vector<int> sortedValues(AmfLongMap<int> const& ids, bool (*before)(int, int)) {
-    std::vector<int> values;
-    for (auto const& [key, id] : ids) values.push_back(id);
-    std::stable_sort(values.begin(), values.end(), before);
-    return values;
-}
-
 } // namespace
 
 namespace RichText {
@@ -55,6 +48,49 @@ bool achievementsIdsSortFunc(int a, int b) {
     if (!aa || !ab) return false;
     if (aa->get<"order">() != ab->get<"order">()) return aa->get<"order">() < ab->get<"order">();
     return aa->get<"id">() < ab->get<"id">();
+}
+
+namespace {
+
+// Ids with a record first, sorted; the others after them in map order.
+std::vector<int> sortedValues(AmfLongMap<int> const& ids, bool (*before)(int, int),
+                              bool (*known)(int)) {
+    std::vector<int> values;
+    for (auto const& [key, id] : ids) values.push_back(id);
+    auto const split = std::stable_partition(values.begin(), values.end(), known);
+    std::stable_sort(values.begin(), split, before);
+    return values;
+}
+
+bool knownTask(int id) {
+    return World::sharedInstance().getTaskById(id) != nullptr;
+}
+
+bool knownAchievement(int id) {
+    return World::sharedInstance().getAchievementById(id) != nullptr;
+}
+
+} // namespace
+
+std::vector<int> sortedTaskIds(AmfLongMap<int> const& ids) {
+    return sortedValues(ids, tasksIdsSortFunc, knownTask);
+}
+
+std::vector<int> sortedAchievementIds(AmfLongMap<int> const& ids) {
+    return sortedValues(ids, achievementsIdsSortFunc, knownAchievement);
+}
+
+std::string achievementCellDescription(Achievement const& achievement) {
+    World const& world = World::sharedInstance();
+    std::string description = achievement.get<"description">();
+    if (achievement.get<"chained">()) return description;
+    for (int id : sortedTaskIds(achievement.get<"tasksIds">()))
+        if (Task const* task = world.getTaskById(id))
+            description += "\n<b>" + RichText::escape(task->get<"title">()) + "</b>";
+    for (int id : sortedAchievementIds(achievement.get<"subAchievementsIds">()))
+        if (Achievement const* sub = world.getAchievementById(id))
+            description += "\n<b>" + RichText::escape(sub->get<"title">()) + "</b>";
+    return description;
 }
 
 } // namespace RichText
@@ -136,16 +172,7 @@ bool GUICustomRichTextView::processAchievTag(GUIFrame* frame, RichTextWidgets,
     World const& world = World::sharedInstance();
     Achievement const* achievement = world.getAchievementById(RichText::readInt(args[0]));
     if (!achievement) return false;
-    std::string description = achievement->get<"description">();
-    if (!achievement->get<"chained">()) {
-        for (int id : sortedValues(achievement->get<"tasksIds">(), RichText::tasksIdsSortFunc))
-            if (Task const* task = world.getTaskById(id))
-                description += "\n<b>" + task->get<"title">() + "</b>";
-        for (int id : sortedValues(achievement->get<"subAchievementsIds">(),
-                                   RichText::achievementsIdsSortFunc))
-            if (Achievement const* sub = world.getAchievementById(id))
-                description += "\n<b>" + sub->get<"title">() + "</b>";
-    }
+    std::string const description = RichText::achievementCellDescription(*achievement);
     EventData const custom{{"icon", achievement->get<"picture">()},
                            {"title", achievement->get<"title">()},
                            {"description", description},

@@ -114,7 +114,11 @@ TEST_F(MainLinksTest, AnAchievementOpensItsWindowAndSelectsTheEntry) {
     for (int id : {1, 2, 99}) tap({{"tag", std::string("achievement")}, {"achievId", id}});
     drain();
     EXPECT_TRUE(slots().achievements->isOpen());
-    auto const queued = selects.of(static_cast<Evt>(377));
+    // Opening the window re-applies its own selection at once; the links
+    // queue theirs, each with its "achievementId".
+    std::vector<EventData> queued;
+    for (EventData const& data : selects.of(static_cast<Evt>(377)))
+        if (findEventData<int>(data, "achievementId")) queued.push_back(data);
     ASSERT_EQ(queued.size(), 2u) << "an achievement without a record only opens the window";
     auto triple = [](EventData const& d) {
         return std::vector<int>{getEventData<int>(d, "groupId", -1),

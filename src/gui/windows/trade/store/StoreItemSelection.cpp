@@ -1,5 +1,6 @@
 #include "gui/windows/trade/store/StoreItemSelection.h"
 
+#include "app/text/TextNeedle.h"
 #include "app/text/Utils.h"
 #include "messages/records/ItemTplRecords.h"
 #include "templates/ItemClassRecords.h"
@@ -15,35 +16,6 @@ namespace {
 bool selHolds(ExpressionTree const& condition, ExpressionContext& context) {
     return condition.nodeType == ExpressionTree::None || condition.apply(context) != 0.0;
 }
-
-// Finds a fixed pattern in any number of texts in time linear in each text
-// (a text from the player is searched in template titles).
-class selNeedle {
-public:
-    explicit selNeedle(std::string pattern) : pattern_(std::move(pattern)) {
-        fail_.assign(pattern_.size() + 1, 0);
-        std::size_t k = 0;
-        for (std::size_t i = 1; i < pattern_.size(); ++i) {
-            while (k > 0 && pattern_[i] != pattern_[k]) k = fail_[k];
-            if (pattern_[i] == pattern_[k]) ++k;
-            fail_[i + 1] = k;
-        }
-    }
-    bool in(std::string const& text) const {
-        if (pattern_.empty()) return true;
-        std::size_t k = 0;
-        for (char c : text) {
-            while (k > 0 && c != pattern_[k]) k = fail_[k];
-            if (c == pattern_[k]) ++k;
-            if (k == pattern_.size()) return true;
-        }
-        return false;
-    }
-
-private:
-    std::string pattern_;
-    std::vector<std::size_t> fail_;
-};
 
 bool selListed(std::vector<int> const& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -136,7 +108,8 @@ void applyNpcItemsFilter(std::string const& searchText, NpcItemsByType const& it
     int const cap = levelCap(maxLevel);
     int const playerLevel = user.getLevel();
     int const globalNpc = world.getSettings().get<"globalStoreNpc">();
-    selNeedle const needle(searchText.empty() ? std::string() : Utils::to_upper_copy(searchText));
+    Utils::TextNeedle const needle(searchText.empty() ? std::string()
+                                                      : Utils::to_upper_copy(searchText));
     filteredByType.clear();
     for (auto const& [subType, list] : itemsByType)
         for (NpcItem const& item : list) {
