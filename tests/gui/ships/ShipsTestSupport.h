@@ -19,6 +19,7 @@
 #include "support/TempDir.h"
 #include "templates/SeaportSettings.h"
 #include "templates/Settings.h"
+#include "world/ServerClock.h"
 
 #include <fstream>
 #include <string>
@@ -71,6 +72,9 @@ protected:
             frames.addSpriteFrame(cell,
                                   std::string("static/data/gui/kindsProgressBar/kindsProgressBar") +
                                       part);
+        // World installs its server clock when it is made: made first, so
+        // the test's clock is not replaced.
+        World::sharedInstance();
         Morvik::ServerTime::setSource([this] { return now; });
         sea.setUp();
         makeGui(1600, 1000);
@@ -81,7 +85,7 @@ protected:
     void TearDown() override {
         drain();
         sea.tearDown();
-        Morvik::ServerTime::setSource({});
+        Morvik::Detail::installServerClock();
         World& world = World::sharedInstance();
         world.user().getDock() = DockVO();
         world.user().getParty().clear();
