@@ -1,8 +1,8 @@
 // The ammunition panel in a sea battle with real ammunition: what the crew
 // may fire, what the captain recommends to whom, against a game server peer
 // on loopback that takes the requests.
-#include "gui/windows/ships/GUIAmmoPanel.h"
 #include "gui/ships/ShipsTestSupport.h"
+#include "gui/windows/ships/GUIAmmoPanel.h"
 
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUIListPanel.h"
@@ -81,8 +81,8 @@ TEST_F(AmmoPanelTest, TheCaptainRecommendsToTheCheckedGunners) {
     sea_test::SeaWorld::playAs(sea_test::Captain);
     Amf crew(Amf::TypeArray);
     for (int id : {21, 22, 23, 24})
-        crew[std::to_string(id)] =
-            object({{"id", id}, {"role", int(sea_test::Gunner)}, {"nick", "G" + std::to_string(id)}});
+        crew[std::to_string(id)] = object(
+            {{"id", id}, {"role", int(sea_test::Gunner)}, {"nick", "G" + std::to_string(id)}});
     crew["25"] = object({{"id", 25}, {"role", int(sea_test::Defender)}, {"nick", "D"}});
     sea.model().setRoundTeammates(AmfLongMap<Teammate>(crew));
     open(GUIAmmoPanelModeRecommendAmmo, 3);

@@ -1,9 +1,9 @@
 // The sea battle's strip (rounds, hit points, the next round's time) and the
 // HUD's popups, on a main GUI with the sea battle model the tests fill.
-#include "gui/windows/ships/GUISeaFightWidgets.h"
-#include "gui/windows/ships/GUIShipsProgressBar.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/ships/ShipsTestSupport.h"
+#include "gui/windows/ships/GUISeaFightWidgets.h"
+#include "gui/windows/ships/GUIShipsProgressBar.h"
 
 #include "app/text/Utils.h"
 #include "gui/controls/GUILabel.h"
@@ -23,10 +23,10 @@ protected:
     GUIShipsProgressBar& strip() { return *hud().getProgressBar(); }
     // The battle running in `round`, the new round `left` seconds ahead.
     void battle(int round, int ownHp, double left = 30) {
-        sea.model().deserialize(sea_test::SeaWorld::state(
-            {{"round", round},
-             {"newRoundTime", now + left},
-             {"shipHp", object({{"1", ownHp}, {"2", 1000}})}}));
+        sea.model().deserialize(
+            sea_test::SeaWorld::state({{"round", round},
+                                       {"newRoundTime", now + left},
+                                       {"shipHp", object({{"1", ownHp}, {"2", 1000}})}}));
     }
 };
 
@@ -127,7 +127,8 @@ TEST_F(SeaFightHudTest, ViewPreparedOpensTheHudOverTheTopPads) {
 }
 
 TEST_F(SeaFightHudTest, ARoundPopupShowsPictureCaptionAndDigitsAndGoesInTime) {
-    gui->showSeaFightMessage(object({{"picture", "round"}, {"digits", "3"}, {"x", 800}, {"y", 500}}));
+    gui->showSeaFightMessage(
+        object({{"picture", "round"}, {"digits", "3"}, {"x", 800}, {"y", 500}}));
     auto const& layer = hud().getPopupLayer();
     ASSERT_EQ(layer->getWidgetCount(), 1);
     auto popup = std::dynamic_pointer_cast<GUIDamage>(layer->getWidget(0));
@@ -172,16 +173,20 @@ TEST_F(SeaFightHudTest, NumberPopupsReadMinusDigitsAndIcon) {
         engine::Color3B tint;
     } const cases[] = {
         {"a hit of another gun", object({{"dmg", 45}}), {"canon.png"}, {255, 255, 255}},
-        {"a hit of the player's gun", object({{"dmg", 7}, {"colorize", true}}), {"canon.png"},
+        {"a hit of the player's gun",
+         object({{"dmg", 7}, {"colorize", true}}),
+         {"canon.png"},
          {254, 189, 82}},
         {"burning", object({{"dmg", 120}, {"dot", true}}), {"fire.png"}, {255, 255, 255}},
     };
     auto const& layer = hud().getPopupLayer();
     for (Case const& c : cases) {
         gui->showSeaFightDamage(c.data);
-        auto popup = std::dynamic_pointer_cast<GUIDamage>(layer->getWidget(layer->getWidgetCount() - 1));
+        auto popup =
+            std::dynamic_pointer_cast<GUIDamage>(layer->getWidget(layer->getWidgetCount() - 1));
         ASSERT_TRUE(popup) << c.what;
-        int const digits = int(Utils::itoa(int(c.data.find("dmg") ? int(*c.data.find("dmg")) : 0)).size());
+        int const digits =
+            int(Utils::itoa(int(c.data.find("dmg") ? int(*c.data.find("dmg")) : 0)).size());
         EXPECT_EQ(popup->getWidgetCount(), digits + 2) << c.what;
         auto icon = std::dynamic_pointer_cast<GUISprite>(popup->getWidget(digits + 1));
         ASSERT_TRUE(icon) << c.what;

@@ -1,9 +1,9 @@
 // The pads under the top panel at sea and in a battleground's sea battle
 // phase, and the window of the ships in sight with its attack request.
+#include "gui/ships/ShipsTestSupport.h"
 #include "gui/windows/ships/GUIDetectedShipsWindow.h"
 #include "gui/windows/ships/GUISeaFightStatus.h"
 #include "gui/windows/ships/GUISeaJourneyStatus.h"
-#include "gui/ships/ShipsTestSupport.h"
 
 #include "app/text/Format.h"
 #include "app/text/Utils.h"
@@ -155,8 +155,8 @@ protected:
         ShipsTest::SetUp();
         if (IsSkipped()) return;
         World& world = World::sharedInstance();
-        world.setBgPhases(AmfLongMap<BgPhase>(object(
-            {{"4", object({{"id", 4}, {"attr", "gold"}})}, {"5", object({{"id", 5}})}})));
+        world.setBgPhases(AmfLongMap<BgPhase>(
+            object({{"4", object({{"id", 4}, {"attr", "gold"}})}, {"5", object({{"id", 5}})}})));
         world.setAttrs(AmfMap<Attr>(object({{"gold", object({{"code", "gold"}})}})));
     }
     static void phase(int id, double finish) {
@@ -215,8 +215,9 @@ protected:
     void SetUp() override {
         ShipsPeerTest::SetUp();
         if (IsSkipped()) return;
-        World::sharedInstance().setShipKinds(AmfLongMap<ShipKind>(
-            object({{"1", object({{"id", 1}, {"title", "BRIG"}, {"picture", "http://evil.example/x.png"}})}})));
+        World::sharedInstance().setShipKinds(AmfLongMap<ShipKind>(object(
+            {{"1",
+              object({{"id", 1}, {"title", "BRIG"}, {"picture", "http://evil.example/x.png"}})}})));
     }
     static void inSight(std::map<int, ShipDetectedVO> ships) {
         World::sharedInstance().user().getDock().setShipsInSight(std::move(ships));
@@ -264,9 +265,8 @@ TEST_F(DetectedShipsTest, OneShipInSightAttackedThenGone) {
 }
 
 TEST_F(DetectedShipsTest, HoldLevelsAndUnknownKinds) {
-    for (auto const& [level, word] :
-         std::vector<std::pair<int, std::string>>{{0, "Мало"}, {1, "Мало"}, {2, "Средне"},
-                                                  {3, "Много"}, {4, "Мало"}})
+    for (auto const& [level, word] : std::vector<std::pair<int, std::string>>{
+             {0, "Мало"}, {1, "Мало"}, {2, "Средне"}, {3, "Много"}, {4, "Мало"}})
         EXPECT_EQ(GUIDetectedShipUnit::cargoWord(level), word) << level;
     auto unknown = GUIDetectedShipUnit::detectedShipUnit(ShipDetectedVO(8, 99, 2), 400);
     EXPECT_FALSE(unknown->getAttackButton()) << "an empty panel";

@@ -10,15 +10,15 @@
 #include "gui/main/MainScreenTestSupport.h"
 
 #include "app/thread/Dispatcher.h"
-#include "messages/records/PartyRecords.h"
-#include "user/DockVO.h"
 #include "app/timer/ServerTime.h"
+#include "messages/records/PartyRecords.h"
 #include "network/NetworkTestSupport.h"
 #include "network/game/MorvikServer.h"
 #include "peers/HttpGamePeer.h"
 #include "support/TempDir.h"
 #include "templates/SeaportSettings.h"
 #include "templates/Settings.h"
+#include "user/DockVO.h"
 #include "world/ServerClock.h"
 
 #include <fstream>
@@ -69,9 +69,8 @@ protected:
                 frames.addSpriteFrame(cell, std::string("static/data/gui/fight/nums/") + set +
                                                 digit + ".png");
         for (char const* part : {"Bg.png", "FillSadar.png", "FillValor.png"})
-            frames.addSpriteFrame(cell,
-                                  std::string("static/data/gui/kindsProgressBar/kindsProgressBar") +
-                                      part);
+            frames.addSpriteFrame(
+                cell, std::string("static/data/gui/kindsProgressBar/kindsProgressBar") + part);
         // World installs its server clock when it is made: made first, so
         // the test's clock is not replaced.
         World::sharedInstance();

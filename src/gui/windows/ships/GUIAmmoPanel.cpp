@@ -75,22 +75,19 @@ void queueUrgent(std::shared_ptr<ServCmd> const& command) {
 
 // ---- GUIAmmoSelectionPad ----
 
-std::shared_ptr<GUIAmmoSelectionPad>
-GUIAmmoSelectionPad::ammoSelectionPad(int width, bool chooser,
-                                      std::list<SeaFightAmmoItem> const& ammo, bool withStock,
-                                      int partId) {
+std::shared_ptr<GUIAmmoSelectionPad> GUIAmmoSelectionPad::ammoSelectionPad(
+    int width, bool chooser, std::list<SeaFightAmmoItem> const& ammo, bool withStock, int partId) {
     return Morvik::create<GUIAmmoSelectionPad>(width, chooser, ammo, withStock, partId);
 }
 
-GUIAmmoSelectionPad::GUIAmmoSelectionPad(int width, bool chooser,
-                                         std::list<SeaFightAmmoItem> ammo, bool withStock,
-                                         int partId)
+GUIAmmoSelectionPad::GUIAmmoSelectionPad(int width, bool chooser, std::list<SeaFightAmmoItem> ammo,
+                                         bool withStock, int partId)
     : width_(width), chooser_(chooser), ammo_(std::move(ammo)), withStock_(withStock),
       partId_(partId) {}
 
 GUIAmmoSelectionPad::~GUIAmmoSelectionPad() {
-    listenTo(this, {kEvtBagItems, kEvtBagItem, kEvtBagItemGone, kEvtNewSeaRound,
-                    kEvtAmmoRecommended},
+    listenTo(this,
+             {kEvtBagItems, kEvtBagItem, kEvtBagItemGone, kEvtNewSeaRound, kEvtAmmoRecommended},
              false);
 }
 
@@ -286,7 +283,8 @@ void GUIAmmoPanel::openWithData(int partId, GUIAmmoPanelMode mode) {
     case GUIAmmoPanelModeNone: {
         std::list<SeaFightAmmoItem> onSale;
         for (auto const& [id, row] : world.getSeaFightAmmo())
-            if (row.get<"itemTplId">() != 0 && world.getCheckedNpcItem(row.get<"itemTplId">(), false))
+            if (row.get<"itemTplId">() != 0 &&
+                world.getCheckedNpcItem(row.get<"itemTplId">(), false))
                 onSale.push_back(row);
         pad_ = GUIAmmoSelectionPad::ammoSelectionPad(width, false, onSale, true, partId);
         titleText_ = "Покупка снаряда";
@@ -322,7 +320,7 @@ void GUIAmmoPanel::openWithData(int partId, GUIAmmoPanelMode mode) {
         teammateList_->setListMargin(int(XY(8)), 0, int(XY(8)), 0);
         teammateList_->setWidth(width);
         int const role = mode == GUIAmmoPanelModeRecommendAmmo ? model.getGunnerRoleId()
-                                                                 : model.getDefenderRoleId();
+                                                               : model.getDefenderRoleId();
         for (Teammate const& mate : model.getTeammatesByRole(role)) {
             auto const* roleRow = world.getBgRoleById(mate.get<"role">());
             auto row = Gui::Default::Button::createThinCheckboxWithImageAndText(
@@ -381,8 +379,8 @@ void GUIAmmoPanel::onRecomendBtnClick() {
     // In list order, top to bottom: a column lays its first child lowest,
     // so the rows appended first sit at the end of the frame.
     for (int i = teammateList_->getListSize() - 1; i >= 0; --i) {
-        auto* row =
-            dynamic_cast<Gui::Default::Button::Detail::CheckboxFrame*>(teammateList_->getListItem(i).get());
+        auto* row = dynamic_cast<Gui::Default::Button::Detail::CheckboxFrame*>(
+            teammateList_->getListItem(i).get());
         if (row && row->getIsChecked())
             queueUrgent(ServCmd::createSeaFightRecommendCmd(row->getId(), partId_, ammo));
     }
@@ -391,7 +389,8 @@ void GUIAmmoPanel::onRecomendBtnClick() {
 void GUIAmmoPanel::onStoreBtnClick() {
     World& world = World::sharedInstance();
     auto const* row = world.getSeaFightAmmoItemById(selectedAmmoId_);
-    NpcItem const* npcItem = row ? world.getCheckedNpcItem(row->get<"itemTplId">(), false) : nullptr;
+    NpcItem const* npcItem =
+        row ? world.getCheckedNpcItem(row->get<"itemTplId">(), false) : nullptr;
     if (!npcItem) return;
     if (auto root = GUIRoot::current())
         root->openItemInfo({{"itemTplId", int(npcItem->get<"itemTplId">())},
@@ -426,8 +425,7 @@ void GUIAmmoPanel::onEvent(Evt evt, EventDispatcher* sender, EventData const& da
         checkActionAvailable();
         if (buyButton_) {
             auto const* row = World::sharedInstance().getSeaFightAmmoItemById(selectedAmmoId_);
-            enableButton(*buyButton_,
-                         selectedAmmoId_ != -1 && row && row->get<"itemTplId">() != 0);
+            enableButton(*buyButton_, selectedAmmoId_ != -1 && row && row->get<"itemTplId">() != 0);
         }
     }
     GUIWindow2::onEvent(evt, sender, data);

@@ -23,17 +23,16 @@
 
 namespace {
 
-constexpr Evt kShipsEvents[] = {static_cast<Evt>(239), static_cast<Evt>(240),
-                                static_cast<Evt>(98)};
+constexpr Evt kShipsEvents[] = {static_cast<Evt>(239), static_cast<Evt>(240), static_cast<Evt>(98)};
 
 } // namespace
 
 // ---- GUIDetectedShipUnit ----
 
-std::shared_ptr<GUIDetectedShipUnit> GUIDetectedShipUnit::detectedShipUnit(ShipDetectedVO const& ship,
-                                                                           int width) {
-    return Morvik::create<GUIDetectedShipUnit>(ship.getId(), ship.getKind(),
-                                               ship.getCargoLoaded(), width);
+std::shared_ptr<GUIDetectedShipUnit>
+GUIDetectedShipUnit::detectedShipUnit(ShipDetectedVO const& ship, int width) {
+    return Morvik::create<GUIDetectedShipUnit>(ship.getId(), ship.getKind(), ship.getCargoLoaded(),
+                                               width);
 }
 
 GUIDetectedShipUnit::GUIDetectedShipUnit(int shipId, int kind, int cargoLoaded, int width)
@@ -43,9 +42,12 @@ GUIDetectedShipUnit::GUIDetectedShipUnit(int shipId, int kind, int cargoLoaded, 
 
 std::string GUIDetectedShipUnit::cargoWord(int cargoLoaded) {
     switch (cargoLoaded) {
-    case 2: return Morvik::translate("Средне");
-    case 3: return Morvik::translate("Много");
-    default: return Morvik::translate("Мало");
+    case 2:
+        return Morvik::translate("Средне");
+    case 3:
+        return Morvik::translate("Много");
+    default:
+        return Morvik::translate("Мало");
     }
 }
 

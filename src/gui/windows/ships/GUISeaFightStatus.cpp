@@ -4,11 +4,11 @@
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
 #include "app/text/Utils.h"
+#include "app/timer/ServerTime.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/core/Tileset.h"
 #include "gui/windows/WindowsScreenPort.h"
-#include "app/timer/ServerTime.h"
 #include "templates/ProgressionTemplates.h"
 #include "user/BgVO.h"
 #include "user/UserVO.h"
@@ -23,7 +23,7 @@ constexpr Evt kEvtBgAttr = static_cast<Evt>(80);
 constexpr char const* kStatusFont = "static/data/font/normal_gradient.fnt";
 
 std::shared_ptr<GUIFrame> statusHalf(int width, int height, char const* icon,
-                               std::shared_ptr<GUILabel>& label, char const* placeholder) {
+                                     std::shared_ptr<GUILabel>& label, char const* placeholder) {
     auto frame = GUIFrame::frame(width, height);
     frame->setLayout(GUIFrame::LayoutRow, int(XY(8)));
     frame->setClientMargin(int(XY(8)), int(XY(0)), int(XY(8)), int(XY(0)));
@@ -58,18 +58,17 @@ void GUISeaFightStatus::init_construct() {
     auto separator = GUIFrame::frame();
     if (auto skin = Tileset::tilesetWithPattern(0, "static/data/gui/panels/panel16Separator", 8)) {
         separator->addTileset(skin);
-        separator->setWidthAndHeight(skin->getTilesetWidth(),
-                                     getClientHeight() - int(XY(20)));
+        separator->setWidthAndHeight(skin->getTilesetWidth(), getClientHeight() - int(XY(20)));
     }
     separator->setIsPined(true);
     separator->setPosition(width / 2, height / 2, AnchorCenterX | AnchorCenterY);
     addWidget(separator);
 
     timeHalf_ = statusHalf(width / 2, height, "static/data/gui/icons/clock.png", timeLabel_,
-                     "14 мин. 50 сек.");
+                           "14 мин. 50 сек.");
     addWidget(timeHalf_);
-    attrHalf_ = statusHalf(width / 2, height, "static/data/gui/icons/moneyBagIcon.png", attrLabel_,
-                     "120");
+    attrHalf_ =
+        statusHalf(width / 2, height, "static/data/gui/icons/moneyBagIcon.png", attrLabel_, "120");
     attrHalf_->setPosition(width / 2, 0, AnchorLeft | AnchorBottom);
     addWidget(attrHalf_);
     onWindowResized();
@@ -109,16 +108,15 @@ void GUISeaFightStatus::clearData() {
 }
 
 void GUISeaFightStatus::updateTimeField() {
-    double const left = World::sharedInstance().user().getBg().getPhaseFinishTime() -
-                        Morvik::ServerTime::now();
+    double const left =
+        World::sharedInstance().user().getBg().getPhaseFinishTime() - Morvik::ServerTime::now();
     timeLabel_->setString(left >= 0 ? Utils::secondsToStr(statusSeconds(left), false, 2) : "0");
 }
 
 void GUISeaFightStatus::updateAttrField() {
     BgVO const& bg = World::sharedInstance().user().getBg();
     if (Attr const* attr = bg.getCurPhaseAttr())
-        attrLabel_->setString(
-            Utils::itoa(statusSeconds(bg.getAttr(attr->get<"code">()))));
+        attrLabel_->setString(Utils::itoa(statusSeconds(bg.getAttr(attr->get<"code">()))));
     else
         attrLabel_->setString("");
 }

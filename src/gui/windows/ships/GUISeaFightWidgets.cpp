@@ -22,15 +22,14 @@ constexpr char const* kPopupPictures = "static/data/gui/seafight/";
 
 // The popup's curve: how far it has risen and how opaque it is, by keyframe.
 constexpr std::array<float, GUIDamage::kKeyframes> kOffsets = {
-    0,     8.7f,  15.45f, 20.3f, 23.2f,  24.15f, 24.15f, 24.3f,  24.4f, 24.65f, 25.05f,
-    25.35f, 25.85f, 26.4f, 27,    27.7f,  28.4f,  29.2f,  30.15f, 31.05f, 32.1f, 33.2f,
-    34.35f, 35.55f, 36.9f, 38.25f, 39.7f, 41.25f, 42.8f,  44.55f, 46.25f, 48.05f, 49.9f,
-    51.9f, 53.85f, 55.95f, 58.15f, 60.4f, 62.7f,  65.05f, 67.5f,  70};
+    0,      8.7f,   15.45f, 20.3f,  23.2f, 24.15f, 24.15f, 24.3f,  24.4f,  24.65f, 25.05f,
+    25.35f, 25.85f, 26.4f,  27,     27.7f, 28.4f,  29.2f,  30.15f, 31.05f, 32.1f,  33.2f,
+    34.35f, 35.55f, 36.9f,  38.25f, 39.7f, 41.25f, 42.8f,  44.55f, 46.25f, 48.05f, 49.9f,
+    51.9f,  53.85f, 55.95f, 58.15f, 60.4f, 62.7f,  65.05f, 67.5f,  70};
 constexpr std::array<float, GUIDamage::kKeyframes> kAlphas = {
-    0,     0.35f, 0.63f, 0.83f, 0.95f, 1,     1,     1,     0.98f, 0.98f, 0.97f,
-    0.96f, 0.95f, 0.94f, 0.93f, 0.91f, 0.9f,  0.89f, 0.87f, 0.85f, 0.83f, 0.8f,
-    0.78f, 0.75f, 0.72f, 0.69f, 0.66f, 0.63f, 0.59f, 0.55f, 0.52f, 0.48f, 0.44f,
-    0.39f, 0.35f, 0.3f,  0.26f, 0.21f, 0.16f, 0.11f, 0.05f, 0};
+    0,     0.35f, 0.63f, 0.83f, 0.95f, 1,     1,     1,    0.98f, 0.98f, 0.97f, 0.96f, 0.95f, 0.94f,
+    0.93f, 0.91f, 0.9f,  0.89f, 0.87f, 0.85f, 0.83f, 0.8f, 0.78f, 0.75f, 0.72f, 0.69f, 0.66f, 0.63f,
+    0.59f, 0.55f, 0.52f, 0.48f, 0.44f, 0.39f, 0.35f, 0.3f, 0.26f, 0.21f, 0.16f, 0.11f, 0.05f, 0};
 
 // The pictures drawn as batch sprites; "right" is "left" mirrored.
 bool isBatchPicture(std::string const& picture) {
@@ -118,7 +117,8 @@ void GUIDamage::makePicture_(std::string const& picture) {
         int x = int(float(image->getWidth()) - XY(100));
         int const y = int(float(getHeight() / 2) - XY(30));
         for (char c : digits) {
-            auto digit = GUISprite::spriteWithName(std::string(kPopupNums) + "y" + c + ".png", false);
+            auto digit =
+                GUISprite::spriteWithName(std::string(kPopupNums) + "y" + c + ".png", false);
             digit->setIsPined(true);
             digit->setPosition(x, y, AnchorLeft | AnchorCenterY);
             addWidget(digit);

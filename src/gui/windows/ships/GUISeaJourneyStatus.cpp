@@ -6,11 +6,11 @@
 #include "app/text/Format.h"
 #include "app/text/Translate.h"
 #include "app/text/Utils.h"
+#include "app/timer/ServerTime.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/core/Tileset.h"
 #include "gui/windows/WindowsScreenPort.h"
-#include "app/timer/ServerTime.h"
 #include "messages/records/PartyRecords.h"
 #include "templates/SeaportSettings.h"
 #include "user/DockVO.h"
@@ -52,8 +52,8 @@ void GUISeaJourneyStatus::init_construct() {
     setLayout(LayoutRow, int(XY(8)));
     setClientMargin(int(XY(16)), int(XY(0)), int(XY(16)), int(XY(0)));
     addWidget(GUISprite::spriteWithName("static/data/gui/icons/clock.png", false));
-    statusLabel_ = GUILabel::labelWithString("", "static/data/font/normal_gradient.fnt", 0, 0,
-                                             true);
+    statusLabel_ =
+        GUILabel::labelWithString("", "static/data/font/normal_gradient.fnt", 0, 0, true);
     addWidget(statusLabel_);
     onWindowResized();
 }
@@ -118,8 +118,7 @@ bool GUISeaJourneyStatus::refresh() {
     UserVO const& user = World::sharedInstance().user();
     ShipVO const* ship = user.getDock().getShipById(shipId_);
     int const trap = World::sharedInstance().getSeaportSettings().get<"trapDuration">();
-    if (ship && battleCountdown_ &&
-        Morvik::ServerTime::now() < ship->getPauseTime() + trap) {
+    if (ship && battleCountdown_ && Morvik::ServerTime::now() < ship->getPauseTime() + trap) {
         setIsAutoWidth(true);
         double const left = battleTimer_.init(ship->getPauseTime() + trap);
         setText_(countdownText_(journeySeconds(left)));

@@ -5,13 +5,13 @@
 #include "app/platform/XY.h"
 #include "app/text/Format.h"
 #include "app/text/Utils.h"
+#include "app/timer/ServerTime.h"
 #include "battle/sea/SeaFightModel.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIProgressIndicator.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/core/Defaults.h"
 #include "gui/core/Tileset.h"
-#include "app/timer/ServerTime.h"
 #include "templates/FeatureSettings.h"
 #include "user/UserVO.h"
 #include "world/World.h"
@@ -202,8 +202,7 @@ void GUIShipsProgressBar::setupWidgets() {
     }
     if (!ownPanel_) {
         ownPanel_ = labelPanel(ownLabel_, "static/data/font/small_gradient.fnt");
-        ownPanel_->setPosition(ownGauge_->getWidth() / 2, -int(XY(20)),
-                               AnchorTop | AnchorCenterX);
+        ownPanel_->setPosition(ownGauge_->getWidth() / 2, -int(XY(20)), AnchorTop | AnchorCenterX);
         addWidget(ownPanel_);
     }
     if (!enemyGauge_) {
