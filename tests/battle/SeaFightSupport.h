@@ -9,6 +9,7 @@
 #include "support/AmfValues.h"
 #include "templates/TemplateValues.h"
 
+#include "app/bus/EventRead.h"
 #include "battle/sea/SeaFightMediator.h"
 #include "battle/sea/SeaFightModel.h"
 #include "battle/sea/SeaFightView.h"

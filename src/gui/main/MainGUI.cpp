@@ -15,6 +15,7 @@
 #include "app/platform/XY.h"
 #include "app/text/Format.h"
 #include "app/text/Translate.h"
+#include "battle/sea/SeaFightModel.h"
 #include "gui/core/Defaults.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "network/game/MorvikServer.h"
@@ -24,9 +25,11 @@
 #include "platform/engine/GLView.h"
 #include "platform/text/IMEDispatcher.h"
 #include "resources/io/ResourceManager.h"
+#include "templates/SeaportSettings.h"
 #include "templates/Settings.h"
 #include "user/BgVO.h"
 #include "user/ChatPanelPort.h"
+#include "user/DockVO.h"
 #include "user/UserVO.h"
 #include "world/World.h"
 
@@ -292,10 +295,22 @@ void MainGUI::hideSeaFightWidgets() {
 bool MainGUI::checkSeaJourneyStatus() {
     closeIf(slots_->ammoPanel);
     if (slots_->topPanel) slots_->topPanel->setShipButtonsVisible(false);
-    closeIf(slots_->seaJourneyStatus);
-    // The player's party does not tell its template yet, so no sea journey
-    // is recognised.
-    return false;
+    auto const& journey = slots_->seaJourneyStatus;
+    if (!journey) return false;
+    journey->close();
+    World& world = World::sharedInstance();
+    UserVO& user = world.user();
+    SeaFightModel const& seaFight = *SeaFightModel::shared();
+    bool const battleRuns = seaFight.getStarted() != 0 && seaFight.getFinished() == 0;
+    if (user.getParty().getTplId() != world.getSeaportSettings().get<"partyTplId">() ||
+        user.getDock().getShips().empty() || battleRuns || state_ == StateFight)
+        return false;
+    if (!journey->setData(user.getParty().getId())) return false;
+    if (slots_->topPanel) {
+        slots_->topPanel->setSeaJourneyMode(true);
+        slots_->topPanel->setShipButtonsVisible(true);
+    }
+    return true;
 }
 
 void MainGUI::checkTopPadsVisible(bool skipSidePanels) {
@@ -307,7 +322,10 @@ void MainGUI::checkTopPadsVisible(bool skipSidePanels) {
         if (!checkSeaJourneyStatus() && slots_->eventsPad && !(hidePad && bool(*hidePad)))
             slots_->eventsPad->open();
     } else if (user.isBgSeaFightPhase()) {
-        if (slots_->seaFightStatus) {
+        // Not over a running sea battle: its HUD has the top of the screen.
+        SeaFightModel const& seaFight = *SeaFightModel::shared();
+        bool const idle = seaFight.getStarted() == 0 || seaFight.getFinished() != 0;
+        if (slots_->seaFightStatus && idle) {
             slots_->seaFightStatus->setData();
             slots_->seaFightStatus->open();
         }

@@ -31,6 +31,9 @@
 #include <string>
 #include <vector>
 
+namespace core {
+class Amf;
+}
 template <class T> class AmfLongMap;
 class AreaPreloader;
 class BaseUser;
@@ -445,8 +448,9 @@ public:
     void openRecommendedItemsWindow(std::vector<int> const& slotIds);
     void openRecommendedEnchantsWindow(std::vector<int> const& enchants, int id);
     void openNpcAction(int actionId);
-    void showSeaFightDamage(EventData const& data);
-    void showSeaFightMessage(EventData const& data);
+    // A popup on the sea battle's layer, once the layer exists.
+    void showSeaFightDamage(core::Amf const& data);
+    void showSeaFightMessage(core::Amf const& data);
     // Only while the enchant window is open.
     void addEnchant(int id);
     void removeEnchant(int id, bool flag, int count);

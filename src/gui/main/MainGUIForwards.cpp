@@ -53,10 +53,10 @@ void MainGUI::openRecommendedEnchantsWindow(std::vector<int> const& enchants, in
 void MainGUI::openNpcAction(int actionId) {
     if (slots_->npcActionWindow) slots_->npcActionWindow->openWithNpcAction(actionId);
 }
-void MainGUI::showSeaFightDamage(EventData const& data) {
+void MainGUI::showSeaFightDamage(core::Amf const& data) {
     if (slots_->seaFightWidgets) slots_->seaFightWidgets->showDamage(data);
 }
-void MainGUI::showSeaFightMessage(EventData const& data) {
+void MainGUI::showSeaFightMessage(core::Amf const& data) {
     if (slots_->seaFightWidgets) slots_->seaFightWidgets->showMessage(data);
 }
 void MainGUI::addEnchant(int id) {

@@ -286,6 +286,15 @@ public:
         if (auto gui = gui_.lock()) gui->showNetWindow(point);
     }
 
+    // ---- Ships and sea battles ----
+    void hideTopContainer() override {
+        if (auto gui = gui_.lock()) gui->hideTopContainer();
+    }
+    bool isFightMode() const override {
+        auto gui = gui_.lock();
+        return gui && gui->isFightMode();
+    }
+
 private:
     // The bottom panel may not exist (before the game screen is built).
     std::shared_ptr<GUIBottomPanel> bottomPanel_() const {

@@ -209,4 +209,10 @@ public:
     // The seeding and the nets window on the point, each closed first.
     virtual void showFarmSeedWindow(FarmPoint const& /*point*/) {}
     virtual void showNetWindow(FarmPoint const& /*point*/) {}
+
+    // ---- Ships and sea battles ----
+    // Closes and clears the pads under the top panel (MainGUI::hideTopContainer).
+    virtual void hideTopContainer() {}
+    // True while the main screen is in its fight state (MainGUI::isFightMode).
+    virtual bool isFightMode() const { return false; }
 };

@@ -8,11 +8,30 @@
 #include "gui/main/MainGUI.h"
 #include "world/World.h"
 
+#include <boost/any.hpp>
+
 namespace Morvik::Area {
 
 namespace {
 
 constexpr int kHoles = 30;
+
+// A popup's keys as the HUD reads them: the numbers, flags and texts the
+// mediator puts in; anything else is left out and reads as its default.
+core::Amf popupData(EventData const& data) {
+    core::Amf out(core::Amf::TypeArray);
+    for (auto const& [key, value] : data) {
+        if (auto const* i = boost::any_cast<int>(&value))
+            out[key] = *i;
+        else if (auto const* d = boost::any_cast<double>(&value))
+            out[key] = *d;
+        else if (auto const* b = boost::any_cast<bool>(&value))
+            out[key] = *b;
+        else if (auto const* t = boost::any_cast<std::string>(&value))
+            out[key] = *t;
+    }
+    return out;
+}
 
 class SceneView : public SeaFightView {
 public:
@@ -105,10 +124,10 @@ public:
     }
 
     void showDamage(EventData const& data) override {
-        if (auto gui = World::sharedInstance().gui()) gui->showSeaFightDamage(data);
+        if (auto gui = World::sharedInstance().gui()) gui->showSeaFightDamage(popupData(data));
     }
     void showMessage(EventData const& data) override {
-        if (auto gui = World::sharedInstance().gui()) gui->showSeaFightMessage(data);
+        if (auto gui = World::sharedInstance().gui()) gui->showSeaFightMessage(popupData(data));
     }
     Point guiSize() const override {
         auto gui = World::sharedInstance().gui();
