@@ -59,7 +59,7 @@ public:
     void setIsVisible(bool visible) override {
         GUIFrame::setIsVisible(visible);
         if (!visible) {
-            removeAllWidgets();
+            if (created_) removeAllWidgets();
             created_ = false;
         } else if (!created_ && factory_) {
             created_ = true;

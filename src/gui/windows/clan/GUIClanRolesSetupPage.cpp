@@ -23,6 +23,7 @@
 #include "world/World.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Request = Morvik::Network::Default::Request;
 
@@ -203,11 +204,12 @@ void GUIClanRolesSetupPage::removeRole_(std::string const& id) {
 
 std::string GUIClanRolesSetupPage::getNewRoleName_() {
     static std::string const base = Morvik::translate("Новое звание");
+    // The first of base, "base 1", "base 2" … that no rank's title takes: what
+    // a walk restarted at every taken candidate finds, without the restarts.
+    std::set<std::string> taken;
+    for (auto const& [id, role] : clanRoles()) taken.insert(role.get<1>());
     std::string candidate = base;
-    // Each taken candidate moves the counter on; the walk starts again, so
-    // the result is free whatever order the titles come in. Bounded by the
-    // number of ranks: every step consumes one taken title.
-    for (int counter = 0; titleTaken(candidate);)
+    for (int counter = 0; taken.count(candidate) > 0;)
         candidate = Morvik::format("%s %d", base, ++counter);
     return candidate;
 }
