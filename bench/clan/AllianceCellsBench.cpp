@@ -42,8 +42,7 @@ struct Bench : bench_support::BenchScene {
         // The selection marker's picture, 120 × 60: it gives the table its
         // items' width, so a few of them are in view as on the device.
         engine::RasterImage image;
-        ok = ok &&
-             image.initWithPixels(120, 60, 4, std::vector<std::uint8_t>(120 * 60 * 4, 90)) &&
+        ok = ok && image.initWithPixels(120, 60, 4, std::vector<std::uint8_t>(120 * 60 * 4, 90)) &&
              Image::createTextureFromImage(std::make_shared<engine::RasterImage>(image), kMarker);
         if (auto texture = Image::getTexture(kMarker))
             engine::SpriteFrameCache::shared().addSpriteFrame(

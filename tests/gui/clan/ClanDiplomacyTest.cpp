@@ -124,7 +124,8 @@ TEST_F(DiplomacyTest, TheWarWishPutsOrWithdrawsTheWish) {
         char const* text;
         char const* button;
         bool cancel;
-    } const cases[] = {{0, "Хотите войны?", "Воевать", false}, {3, "Ждём врага", "Отказаться", true}};
+    } const cases[] = {{0, "Хотите войны?", "Воевать", false},
+                       {3, "Ждём врага", "Отказаться", true}};
     for (Case const& c : cases) {
         SCOPED_TRACE(c.button);
         clan().setClanWarWanted(c.wanted);
@@ -141,8 +142,8 @@ TEST_F(DiplomacyTest, TheWarWishPutsOrWithdrawsTheWish) {
 }
 
 TEST_F(DiplomacyTest, ADeclaredWarThenItsStartAndEndMoveTheFrame) {
-    World::sharedInstance().setClanLevels(AmfLongMap<ClanLevel>(
-        dense({object({{"id", 1}, {"level", 3}, {"warWinScore", 500}})})));
+    World::sharedInstance().setClanLevels(
+        AmfLongMap<ClanLevel>(dense({object({{"id", 1}, {"level", 3}, {"warWinScore", 500}})})));
     joinClan(5, true);
     clan().setLevel(2);
     clan().setClanWarStartTime(now() + 100.5);
@@ -188,8 +189,8 @@ TEST_F(DiplomacyTest, ADeclaredWarThenItsStartAndEndMoveTheFrame) {
 TEST_F(DiplomacyTest, TheHistoryIsSortedByItsEndWithOffsetDatesAndEncodedAddresses) {
     World& world = World::sharedInstance();
     world.setConfig(object({{"settings", object({{"timezoneOffset", 3600}})}}));
-    world.setSettings(Settings(object({{"eventResultURI", "/war.php?id=%s"},
-                                       {"clanInfoURI", "/clan.php?title=%s"}})));
+    world.setSettings(Settings(
+        object({{"eventResultURI", "/war.php?id=%s"}, {"clanInfoURI", "/clan.php?title=%s"}})));
     auto frame = GUIBattleHistoryFrame::create(1000);
     frame->setHistory(history(
         {object({{"oppClan", object({{"title", "B"}})}, {"started", 0.0}, {"finished", 200.0}}),
@@ -198,9 +199,8 @@ TEST_F(DiplomacyTest, TheHistoryIsSortedByItsEndWithOffsetDatesAndEncodedAddress
                  {"started", 86400.0 * 365},
                  {"finished", 86400.0 * 366 + 61},
                  {"clanWarId", "w 1&x"}}),
-         object({{"oppClan", object({{"title", ""}})},
-                 {"finished", 100.0},
-                 {"clanWarId", "w2"}})}));
+         object(
+             {{"oppClan", object({{"title", ""}})}, {"finished", 100.0}, {"clanWarId", "w2"}})}));
     auto const& table = *frame->getTable();
     ASSERT_EQ(table.getRowCount(), 3u);
     std::vector<double> ends;
@@ -219,10 +219,10 @@ TEST_F(DiplomacyTest, TheHistoryIsSortedByItsEndWithOffsetDatesAndEncodedAddress
     frame->onWidgetAction(table.getWidget(2, 0).get(), 2, EvtWidgetPush, {});
     frame->onWidgetAction(nullptr, 7, EvtWidgetPush, {});
     MainGUI::installWindowsScreen(gui);
-    EXPECT_EQ(recorder->opened,
-              (std::vector<std::string>{
-                  "Информация о войне /war.php?id=w%201%26x cookies corrected",
-                  "Вражеский клан /clan.php?title=A%20%26%20Co cookies corrected"}))
+    EXPECT_EQ(
+        recorder->opened,
+        (std::vector<std::string>{"Информация о войне /war.php?id=w%201%26x cookies corrected",
+                                  "Вражеский клан /clan.php?title=A%20%26%20Co cookies corrected"}))
         << "the untitled clan and a tag outside the rows open nothing";
 
     frame->setHistory(history({}));
@@ -289,8 +289,8 @@ TEST_F(DiplomacyTest, CandidatesAreOfTheFactionAboveTheLevelAndNotOwnInIdOrder) 
     EXPECT_EQ(cells->getInviteButton()->getOpacity(), 255);
     EXPECT_FALSE(cells->getSentLabel()->getIsVisible());
     push(*cells->getInviteButton(), cells->getInviteButton().get());
-    ASSERT_EQ(texts(),
-              std::vector<std::string>{"Вы уверены, что хотите пригласить выбранный клан в альянс?"});
+    ASSERT_EQ(texts(), std::vector<std::string>{
+                           "Вы уверены, что хотите пригласить выбранный клан в альянс?"});
     screen->alerts[0].buttons.front().getOnPress()();
     EXPECT_EQ(static_cast<int>(await("sendClanAllianceRequest")[0]["clanId"]), 10);
 
@@ -379,8 +379,8 @@ TEST_F(DiplomacyTest, WithoutDiplomTheTextUntilARankEventGrantsIt) {
     EXPECT_EQ(labelText(page()), "У вас недостаточно полномочий для просмотра этой страницы");
     EXPECT_EQ(page().getLayoutAnchor(), AnchorCenterX | AnchorCenterY);
 
-    clan().addClanRole(
-        ClanRole(object({{"id", "r1"}, {"title", "Посол"}, {"permissions", object({{"diplom", true}})}})));
+    clan().addClanRole(ClanRole(
+        object({{"id", "r1"}, {"title", "Посол"}, {"permissions", object({{"diplom", true}})}})));
     schedule(195, {{"id", std::string("r1")}});
     ASSERT_EQ(page().getCategories().size(), 3u);
     EXPECT_TRUE(page().getCategories()[0]->getIsShownSelected());

@@ -3,12 +3,12 @@
 // game server peer on loopback.
 #include "gui/clan/ClanTestSupport.h"
 
+#include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUISpriteButton.h"
-#include "gui/main/hud/GUIRenameWindow.h"
 #include "gui/controls/GUITextEdit.h"
-#include "gui/controls/GUIFrameButton.h"
+#include "gui/main/hud/GUIRenameWindow.h"
 #include "gui/windows/clan/GUIClanRolesSetupPage.h"
 #include "gui/windows/clan/GUIPermissionsList.h"
 #include "messages/records/ClanRecords.h"
@@ -22,8 +22,7 @@ namespace {
 using namespace clantest;
 using testing_support::dense;
 
-ClanRole rank(std::string const& id, std::string const& title,
-              core::Amf permissions = object({})) {
+ClanRole rank(std::string const& id, std::string const& title, core::Amf permissions = object({})) {
     return ClanRole(object({{"id", id}, {"title", title}, {"permissions", permissions}}));
 }
 
@@ -33,9 +32,9 @@ protected:
         ClanTest::SetUp();
         if (IsSkipped()) return;
         World& world = World::sharedInstance();
-        world.setClanAccesses(AmfLongMap<ClanRoleAccess>(
-            dense({object({{"code", 1}, {"title", "Принимать"}}),
-                   object({{"code", 2}, {"title", "Исключать"}})})));
+        world.setClanAccesses(
+            AmfLongMap<ClanRoleAccess>(dense({object({{"code", 1}, {"title", "Принимать"}}),
+                                              object({{"code", 2}, {"title", "Исключать"}})})));
         world.setClanConsts(AmfMap<AmfMap<int>>(
             object({{"access", object({{"accept", 1}, {"except", 2}, {"rights", 3}})}})));
     }

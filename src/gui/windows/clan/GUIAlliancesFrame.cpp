@@ -37,7 +37,7 @@ int minLevel() {
 }
 
 std::shared_ptr<GUILabel> allianceLabel(std::string const& text, std::string const& font, int width,
-                                char const* colour) {
+                                        char const* colour) {
     auto out = GUILabel::labelWithString(text, font, width, width > 0 ? 1 : 0, width == 0);
     out->setColor(Gui::Default::Color(colour));
     return out;
@@ -79,8 +79,7 @@ private:
 GUIAlliance::GUIAlliance(std::shared_ptr<ClanType> clan, Callback callback)
     : clan_(std::move(clan)) {
     setAction([this, callback = std::move(callback)] {
-        if (callback)
-            callback(std::static_pointer_cast<GUIAlliance>(this_frame()));
+        if (callback) callback(std::static_pointer_cast<GUIAlliance>(this_frame()));
     });
 }
 
@@ -116,7 +115,7 @@ void GUIAllianceCells::init_construct() {
     });
     invite_ = Gui::Default::Button::createActiveThinButtonFrame(Morvik::translate("Пригласить"));
     sent_ = allianceLabel(Morvik::translate("Приглашение отправлено"), Gui::Clan::kNormalFont, 0,
-                  "oliveDrab");
+                          "oliveDrab");
     sent_->setIsVisible(false);
     status_ = allianceLabel("", "static/data/font/large_bold.fnt", getClientWidth(), "title");
     // Read before the first look at the cooldown: read after it, the first
@@ -135,8 +134,8 @@ void GUIAllianceCells::init_construct() {
 }
 
 void GUIAllianceCells::updateAllianceCooldown_() {
-    double const left = allianceClan().getClanAllianceEnterTime() + cooldown_ -
-                        Morvik::Network::Default::getTime();
+    double const left =
+        allianceClan().getClanAllianceEnterTime() + cooldown_ - Morvik::Network::Default::getTime();
     if (left > 0) remaining_ = left;
 }
 
@@ -267,9 +266,9 @@ void GUIAllianceCells::onEvent(Evt evt, EventDispatcher* sender, EventData const
             allianceAlert(Morvik::format(Morvik::translate("Приглашение клану \"%s\" отправлено"),
                                          Utils::escapeMarkup(to->get<1>())));
         if (evt == kEvtAllianceDeclined && from && to && own == to->get<0>())
-            allianceAlert(
-                Morvik::format(Morvik::translate("Предложение об альянсе с кланом \"%s\" отклонено"),
-                               Utils::escapeMarkup(from->get<1>())));
+            allianceAlert(Morvik::format(
+                Morvik::translate("Предложение об альянсе с кланом \"%s\" отклонено"),
+                Utils::escapeMarkup(from->get<1>())));
     } else if (evt == Gui::Clan::kEvtClanInfo) {
         updatePermissions_();
         filterClans_();
@@ -319,9 +318,9 @@ void GUIAlliancesFrame::init_construct() {
     gate_->setIsAutoHeight(true);
     gate_->setLayout(LayoutRow, 0);
     gate_->setLayoutAnchor(AnchorLeft | AnchorCenterY);
-    gate_->addWidget(allianceLabel(Morvik::format(Morvik::translate("Альянсы будут доступны с %d уровня клана"),
-                                          minLevel()),
-                           "static/data/font/large_bold.fnt", gate_->getClientWidth(), "title"));
+    gate_->addWidget(allianceLabel(
+        Morvik::format(Morvik::translate("Альянсы будут доступны с %d уровня клана"), minLevel()),
+        "static/data/font/large_bold.fnt", gate_->getClientWidth(), "title"));
     updateAlliances_();
     info_->addWidget(gate_);
     info_->addWidget(allies_);

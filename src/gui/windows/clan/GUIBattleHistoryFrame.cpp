@@ -77,15 +77,14 @@ void GUIBattleHistoryFrame::setHistory(AmfLongMap<History> const& records) {
     table_->removeAllRows();
     records_.clear();
     for (auto const& [key, record] : records) records_.push_back(record);
-    std::stable_sort(records_.begin(), records_.end(), [](History const& a, History const& b) {
-        return a.get<3>() > b.get<3>();
-    });
+    std::stable_sort(records_.begin(), records_.end(),
+                     [](History const& a, History const& b) { return a.get<3>() > b.get<3>(); });
     for (std::size_t i = 0; i < records_.size(); ++i)
         table_->addRowToBottom(createHistoryRow(records_[i], int(i)));
 }
 
-std::vector<std::shared_ptr<GUIWidget>> GUIBattleHistoryFrame::createHistoryRow(History const& record,
-                                                                                int index) {
+std::vector<std::shared_ptr<GUIWidget>>
+GUIBattleHistoryFrame::createHistoryRow(History const& record, int index) {
     auto clan = GUIClanChatData::create(record.get<0>(), int(table_->getColumnWidth(0)),
                                         Gui::Clan::kBoldFont);
     clan->setDelegate(this, index);
@@ -94,8 +93,8 @@ std::vector<std::shared_ptr<GUIWidget>> GUIBattleHistoryFrame::createHistoryRow(
     int const resultWidth = int(table_->getColumnWidth(3));
     boost::optional<std::string> const& id = record.get<4>();
     if (!id) {
-        auto label = GUILabel::labelWithString(Morvik::translate("Капитуляция"), Gui::Clan::kBoldFont,
-                                               resultWidth, 1, false);
+        auto label = GUILabel::labelWithString(Morvik::translate("Капитуляция"),
+                                               Gui::Clan::kBoldFont, resultWidth, 1, false);
         label->setColor(Gui::Default::Color("standart"));
         result = label;
     } else {
@@ -107,10 +106,9 @@ std::vector<std::shared_ptr<GUIWidget>> GUIBattleHistoryFrame::createHistoryRow(
         auto button = record.get<1>()
                           ? Gui::Clan::makeActionButton(Morvik::translate("Победа"),
                                                         Gui::Clan::ButtonLook::Green, open)
-                          : Gui::Clan::makeActionButton(Morvik::translate("Поражение"),
-                                                        Gui::Clan::ButtonLook::Red, open,
-                                                        "static/data/font/small_gradient.fnt",
-                                                        false);
+                          : Gui::Clan::makeActionButton(
+                                Morvik::translate("Поражение"), Gui::Clan::ButtonLook::Red, open,
+                                "static/data/font/small_gradient.fnt", false);
         button->setIsAutoWidth(false);
         result = button;
     }

@@ -79,8 +79,8 @@ void GUIClanRolesSetupPage::onLoad() {
     setupWidgets_();
     Gui::Clan::putPageTitle(sheet_, "Звания");
     Model& model = *Model::sharedInstance();
-    for (Evt evt : {Gui::Clan::kEvtMemberInfo, Gui::Clan::kEvtRankRemoved,
-                    Gui::Clan::kEvtRankChanged})
+    for (Evt evt :
+         {Gui::Clan::kEvtMemberInfo, Gui::Clan::kEvtRankRemoved, Gui::Clan::kEvtRankChanged})
         model.addEventListener(evt, this);
     Gui::Clan::setClanHelpStep("window_clan_rank");
 }
@@ -90,8 +90,8 @@ void GUIClanRolesSetupPage::onUnload() {
     scheduleCloseModule(kRenameModule);
     clear_();
     Model& model = *Model::sharedInstance();
-    for (Evt evt : {Gui::Clan::kEvtMemberInfo, Gui::Clan::kEvtRankRemoved,
-                    Gui::Clan::kEvtRankChanged})
+    for (Evt evt :
+         {Gui::Clan::kEvtMemberInfo, Gui::Clan::kEvtRankRemoved, Gui::Clan::kEvtRankChanged})
         model.removeEventListener(evt, this);
 }
 
@@ -181,8 +181,7 @@ void GUIClanRolesSetupPage::addRole_(ClanRole const& rank, bool readOnly, int in
         }
     }
     if (rowsFrame_->getWidgetCount() >= kMaxRows) return;
-    auto row = GUIClanRole::create(
-        rank, int(float(rowsFrame_->getWidth() / 2) - XY(20)), readOnly);
+    auto row = GUIClanRole::create(rank, int(float(rowsFrame_->getWidth() / 2) - XY(20)), readOnly);
     index = std::clamp(index, 0, int(rows_.size()));
     rowsFrame_->addWidget(row, 0, index);
     rowsById_[id] = row;
@@ -282,10 +281,10 @@ void GUIClanRole::init_construct() {
     Model::sharedInstance()->addEventListener(Gui::Clan::kEvtRankChanged, this);
 
     skin_ = GUIFrame::frame(width_, 0);
-    auto normal = skin_->addTileset(
-        Tileset::tilesetWithPattern(0, "static/data/gui/tilesets/general/buttons/btn_yellow_gradient_"));
-    skin_->addTileset(
-        Tileset::tilesetWithPattern(1, "static/data/gui/tilesets/general/buttons/btn_light_green_"));
+    auto normal = skin_->addTileset(Tileset::tilesetWithPattern(
+        0, "static/data/gui/tilesets/general/buttons/btn_yellow_gradient_"));
+    skin_->addTileset(Tileset::tilesetWithPattern(
+        1, "static/data/gui/tilesets/general/buttons/btn_light_green_"));
     skin_->hideTileset(1);
     skin_->setWidthAndHeight(width_, normal ? normal->getTilesetHeight() : 0);
     skin_->setLayout(LayoutRow, Gui::Clan::units(4));
@@ -402,16 +401,15 @@ void GUIClanRole::onRenameRole_() {
 void GUIClanRole::rename_(std::string const& name) {
     if (titleTaken(name)) {
         scheduleCloseModule(kRenameModule);
-        std::weak_ptr<GUIClanRole> const self =
-            std::static_pointer_cast<GUIClanRole>(this_frame());
-        Gui::Clan::showAlert(
-            Morvik::translate("В клане уже есть звание с таким названием."),
-            {GUIAlertButtonWithTag(Morvik::translate("Ок"), "Green", [self] {
-                // After the alert's own action has returned.
-                Morvik::Thread::Dispatcher::getInstance().postTaskFromMainThread([self] {
-                    if (auto row = self.lock()) row->onRenameRole_();
-                });
-            })});
+        std::weak_ptr<GUIClanRole> const self = std::static_pointer_cast<GUIClanRole>(this_frame());
+        Gui::Clan::showAlert(Morvik::translate("В клане уже есть звание с таким названием."),
+                             {GUIAlertButtonWithTag(Morvik::translate("Ок"), "Green", [self] {
+                                 // After the alert's own action has returned.
+                                 Morvik::Thread::Dispatcher::getInstance().postTaskFromMainThread(
+                                     [self] {
+                                         if (auto row = self.lock()) row->onRenameRole_();
+                                     });
+                             })});
         return;
     }
     // The row keeps its title until the server's rank event says the new one.

@@ -47,8 +47,8 @@ void GUIDiplomacyPageCategory::init_construct() {
     setWidthAndHeight(width_, 0);
     auto normal = addTileset(Tileset::tilesetWithPattern(
         0, "static/data/gui/tilesets/general/buttons/btn_yellow_gradient_", 8));
-    addTileset(
-        Tileset::tilesetWithPattern(1, "static/data/gui/tilesets/general/buttons/btn_light_green_", 8));
+    addTileset(Tileset::tilesetWithPattern(
+        1, "static/data/gui/tilesets/general/buttons/btn_light_green_", 8));
     setWidthAndHeight(width_, normal ? normal->getTilesetHeight() : 0);
     hideTileset(1);
     setLayout(LayoutRow, Gui::Clan::units(4));

@@ -99,7 +99,8 @@ void GUIPermissionsList::save_() {
                                                     if (!list) return;
                                                     ClanRole const& rank = list->rank_;
                                                     Morvik::Network::Default::Request::editClanRole(
-                                                        rank.get<0>(), rank.get<1>(), rank.get<2>());
+                                                        rank.get<0>(), rank.get<1>(),
+                                                        rank.get<2>());
                                                     Gui::Clan::closePermissionsPopups();
                                                     list->changed_ = false;
                                                 }),

@@ -55,10 +55,8 @@ private:
 // its list panel, so the line's pointer to it never outlives it.
 class GUIPermission : public GUIFrame {
 public:
-    static std::shared_ptr<GUIPermission> create(GUIPermissionsList* list,
-                                                 std::string const& title,
-                                                 std::string const& name, bool checked,
-                                                 int width) {
+    static std::shared_ptr<GUIPermission> create(GUIPermissionsList* list, std::string const& title,
+                                                 std::string const& name, bool checked, int width) {
         return Morvik::create<GUIPermission>(list, title, name, checked, width);
     }
     GUIPermission(GUIPermissionsList* list, std::string title, std::string name, bool checked,

@@ -37,7 +37,8 @@ std::string factionName(int kind) {
     return kind == World::sharedInstance().getEnum("kind", "valor") ? "Valor" : "Sadar";
 }
 
-std::shared_ptr<GUIWidget> rowSkinned(std::shared_ptr<GUIWidget> widget, std::string const& middle) {
+std::shared_ptr<GUIWidget> rowSkinned(std::shared_ptr<GUIWidget> widget,
+                                      std::string const& middle) {
     auto skin = widget->addTileset(Tileset::tilesetWithRow(0, "", middle, "", 8));
     widget->setWidthAndHeight(widget->getWidth(), skin ? skin->getTilesetHeight() : 0);
     return widget;
@@ -87,8 +88,8 @@ void GUIWarProgressBar::init_construct() {
         bar->addWidget(sprite);
         return sprite;
     };
-    leftMark_ = mark("kindsProgressBarFillBorder.png", 0, Gui::Clan::units(6),
-                     AnchorLeft | AnchorBottom);
+    leftMark_ =
+        mark("kindsProgressBarFillBorder.png", 0, Gui::Clan::units(6), AnchorLeft | AnchorBottom);
     leftMark_->setOpacity(64);
     rightMark_ = mark("kindsProgressBarFillBorder.png", width_, Gui::Clan::units(6),
                       AnchorRight | AnchorBottom);
@@ -249,8 +250,8 @@ void GUIWarInfoFrame::updateScores() {
 
 void GUIWarInfoFrame::updateTimers(bool force) {
     ClanVO const& clan = ownClan();
-    double const target = clan.getOppClan().getIsWar() ? clan.getClanWarFinishTime()
-                                                       : clan.getClanWarStartTime();
+    double const target =
+        clan.getOppClan().getIsWar() ? clan.getClanWarFinishTime() : clan.getClanWarStartTime();
     double const remaining = target - Morvik::Network::Default::getTime();
     if (!countdown_) return;
     // Whole seconds: the label changes once a second, not on every frame.
@@ -292,8 +293,8 @@ void GUIStateOfWarFrame::init_construct() {
     setClientMargin(0, 0, 0, Gui::Clan::units(20));
     setLayoutAnchor(AnchorTop | AnchorCenterX);
     refresh();
-    for (Evt evt : {Gui::Clan::kEvtClanInfo, Gui::Clan::kEvtWarFinished,
-                    Gui::Clan::kEvtWarDeclared, Gui::Clan::kEvtWarStarted})
+    for (Evt evt : {Gui::Clan::kEvtClanInfo, Gui::Clan::kEvtWarFinished, Gui::Clan::kEvtWarDeclared,
+                    Gui::Clan::kEvtWarStarted})
         Model::sharedInstance()->addEventListener(evt, this);
 }
 
@@ -313,13 +314,13 @@ void GUIStateOfWarFrame::refresh() {
         addWidget(info_);
         return;
     }
-    title_ = GUILabel::labelWithString("Клановые войны", "static/data/font/large_bold.fnt", 0, 0,
-                                       true);
+    title_ =
+        GUILabel::labelWithString("Клановые войны", "static/data/font/large_bold.fnt", 0, 0, true);
     title_->setColor(Gui::Default::Color("title"));
     ClanSettings const& settings = World::sharedInstance().getClanSettings();
     bool const wanted = ownClan().getClanWarWanted() > 0;
-    std::string const text = wanted ? settings.get<"clanWarWantedDescription">()
-                                    : settings.get<"clanWarDescription">();
+    std::string const text =
+        wanted ? settings.get<"clanWarWantedDescription">() : settings.get<"clanWarDescription">();
     explanation_ = GUILabel::labelWithString(
         text, Gui::Clan::kBoldFont, std::max(0, getClientWidth() - Gui::Clan::units(20)), 1, false);
     explanation_->setColor(Gui::Default::Color("title"));
