@@ -117,10 +117,9 @@ TEST_F(ClanWindowTest, OpeningShowsTheLastPageAndClosingClosesTheRankHelpers) {
     // The diplomacy page is loaded by the sheet, not by the window.
     sheet->selectPage(window->getDiplomacyPage());
     window->close();
-    window->getDiplomacyPage()->clearCalls();
+    window->setHelpTutorialStep("");
     window->open();
-    EXPECT_EQ(window->getDiplomacyPage()->getCalls(), std::vector<std::string>{"onLoad()"});
-    EXPECT_EQ(window->getHelpTutorialStep(), "window_clan_alliance");
+    EXPECT_EQ(window->getHelpTutorialStep(), "window_clan_alliance") << "its onLoad ran";
 }
 
 TEST_F(ClanWindowTest, TheShownPageGoesWithTheClanAndAnotherIsShown) {

@@ -45,6 +45,7 @@ inline constexpr Evt kEvtRankChanged = Evt(195);
 inline constexpr Evt kEvtRankRemoved = Evt(196);
 inline constexpr Evt kEvtImageSet = Evt(325);
 inline constexpr Evt kEvtClosePopups = Evt(373);
+inline constexpr Evt kEvtWarScore = Evt(384);
 
 inline constexpr char const* kNormalFont = "static/data/font/normal.fnt";
 inline constexpr char const* kBoldFont = "static/data/font/normal_bold.fnt";

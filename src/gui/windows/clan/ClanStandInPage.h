@@ -1,8 +1,8 @@
 // Gui::Clan::StandInPage: the common body of the clan window's pages whose
-// features are not built yet (diplomacy, ranks, the ledger). A placeholder:
-// it keeps the calls made of it (Gui::Windows::CallRecord), shows its title in the page and, as every clan
-// page does, puts the title into the sheet's caption strip and its key into
-// the clan window's help button when it loads. GL thread only.
+// features are not built yet (the ledger). A placeholder:
+// it keeps the calls made of it (Gui::Windows::CallRecord), shows its title in the page and, as
+// every clan page does, puts the title into the sheet's caption strip and its key into the clan
+// window's help button when it loads. GL thread only.
 #pragma once
 
 #include "gui/controls/GUIPropertyPage.h"

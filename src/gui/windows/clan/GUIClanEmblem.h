@@ -45,6 +45,8 @@ public:
     ~GUIClanChatData() override;
     void init_construct() override;
 
+    ClanChatData const& getClan() const { return clan_; }
+
 private:
     ClanChatData clan_;
     std::string font_;
