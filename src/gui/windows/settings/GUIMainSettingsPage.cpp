@@ -161,9 +161,13 @@ GUIMainSettingsPage::Stepper GUIMainSettingsPage::makeStepper_(std::string const
 
 std::shared_ptr<GUIFrame> GUIMainSettingsPage::addCaseWithName(std::string const& title,
                                                                int order) {
+    // No skin without the interface atlas: the header is then as high as its text.
     auto skin = Tileset::tilesetWithPattern(0, kHeaderSkin);
-    auto header = GUIFrame::frame(0, skin->getTilesetHeight());
-    header->addTileset(skin);
+    auto header = GUIFrame::frame(0, skin ? skin->getTilesetHeight() : 0);
+    if (skin)
+        header->addTileset(skin);
+    else
+        header->setIsAutoHeight(true);
     header->setLayout(LayoutRow, 0);
     header->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     auto label = GUILabel::labelWithString(Utils::to_upper_copy(title), kSettingsFont, 0, 0, false);

@@ -258,8 +258,11 @@ void GUIMyTradeFrame::refreshListFrame() {
     pageScroll_->setIsVisible(false);
 
     auto tile = GUISprite::spriteWithName(kBagTile);
-    int const tileWidth = tile->getWidth() > 0 ? tile->getWidth() : Gui::Trade::units(80);
-    int const tileHeight = tile->getHeight() > 0 ? tile->getHeight() : Gui::Trade::units(80);
+    // Before the screen has a scale even XY(80) is 0: a tile is at least 1.
+    int const tileWidth =
+        std::max(1, tile->getWidth() > 0 ? tile->getWidth() : Gui::Trade::units(80));
+    int const tileHeight =
+        std::max(1, tile->getHeight() > 0 ? tile->getHeight() : Gui::Trade::units(80));
     int const columns = std::max(1, width / tileWidth);
     int const rows = std::max(
         1, (height - row->getHeight() - 2 * space - pageScroll_->getHeight()) / tileHeight);
