@@ -73,7 +73,7 @@ void GUIWarProgressBar::init_construct() {
     auto bar = GUIFrame::frame();
     bar->setWidthAndHeight(width_, 0);
     rowSkinned(bar, std::string(kBar) + "kindsProgressBarBg.png");
-    auto fill = [this, &bar](std::string const& name, int x, int anchor) {
+    auto fill = [&bar](std::string const& name, int x, int anchor) {
         auto widget = GUIWidget::widget();
         rowSkinned(widget, Morvik::format(std::string(kBar) + "kindsProgressBarFill%s.png", name));
         widget->setPosition(x, Gui::Clan::units(4), anchor);

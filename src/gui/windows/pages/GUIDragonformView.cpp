@@ -126,7 +126,7 @@ void GUIDragonformStats::refresh(int width, int height) {
 
 GUIDragonformInfoStatsPage::GUIDragonformInfoStatsPage(bool otherPlayer, bool compare)
     : GUICharacterInfoStatsPage(GUIDragonformStats::dragonformStats(otherPlayer, compare)),
-      otherPlayer_(otherPlayer), compare_(compare) {}
+      otherPlayer_(otherPlayer) {}
 
 GUIDragonformInfoStatsPage::~GUIDragonformInfoStatsPage() = default;
 

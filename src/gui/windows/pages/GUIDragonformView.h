@@ -48,8 +48,8 @@ public:
     static std::shared_ptr<GUIDragonformStats> dragonformStats(bool otherPlayer, bool compare) {
         return Morvik::create<GUIDragonformStats>(otherPlayer, compare);
     }
-    GUIDragonformStats(bool otherPlayer, bool compare)
-        : otherPlayer_(otherPlayer), compare_(compare) {}
+    // The comparison shows the form's table as the own window does.
+    GUIDragonformStats(bool otherPlayer, bool) : otherPlayer_(otherPlayer) {}
     ~GUIDragonformStats() override;
 
     void refresh(int width, int height) override;
@@ -59,7 +59,6 @@ public:
 
 private:
     bool otherPlayer_;
-    bool compare_;
 };
 
 class GUIDragonformInfoStatsPage : public GUICharacterInfoStatsPage {
@@ -77,5 +76,4 @@ public:
 
 private:
     bool otherPlayer_;
-    bool compare_;
 };

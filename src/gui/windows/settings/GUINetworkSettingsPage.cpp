@@ -27,9 +27,10 @@ Morvik::Network::BackgroundDownloader& backgroundDownloader() {
 
 } // namespace
 
+// The page sizes its boxes by its own width; the window is not kept.
 GUINetworkSettingsPage::GUINetworkSettingsPage(std::string const& name, std::string const& title,
-                                               GUIWindow2* window, engine::Size const& size)
-    : GUIPropertyPage(name, title), window_(window), size_(size) {}
+                                               GUIWindow2*, engine::Size const& size)
+    : GUIPropertyPage(name, title), size_(size) {}
 
 GUINetworkSettingsPage::~GUINetworkSettingsPage() = default;
 

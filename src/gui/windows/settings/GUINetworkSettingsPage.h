@@ -39,7 +39,6 @@ private:
     void onMobile_();
     void applyDownloader_();
 
-    GUIWindow2* window_ = nullptr;
     engine::Size size_;
     std::shared_ptr<GUIProgressBar> progressBar_;
     std::weak_ptr<Checkbox> http_;

@@ -37,7 +37,6 @@ constexpr Evt kEvtBagItemGone = static_cast<Evt>(145);
 constexpr Evt kEvtBagItems = static_cast<Evt>(148);
 constexpr Evt kEvtAmmoChosen = static_cast<Evt>(346);
 constexpr Evt kEvtAmmoRecommended = static_cast<Evt>(347);
-constexpr Evt kBagEvents[] = {kEvtBagItems, kEvtBagItem, kEvtBagItemGone};
 
 constexpr std::uint8_t kEnabledOpacity = 255, kDisabledOpacity = 128;
 
