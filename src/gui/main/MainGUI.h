@@ -38,6 +38,7 @@ template <class T> class AmfLongMap;
 class AreaPreloader;
 class BaseUser;
 class ChatMessage;
+class CollectionBuyController;
 class DiceInfo;
 class ExpirableItemsManager;
 class FarmPoint;
@@ -419,6 +420,8 @@ public:
     void showCollectionWindowOnCollectionTypePage(int typeId);
     void showCollectionWindowUsingItemTplId(int itemTplId);
     void showCollectionWindowUsingCollectionId(int collectionId);
+    // The purchase of a collection's missing parts with the row's calculator.
+    void showCollectionBuyWnd(std::shared_ptr<CollectionBuyController> const& controller);
     // Always closes the auction; opens the store of the NPC (filtered on the
     // template's kind when itemTplId is not 0) when the player may.
     void openStoreWithNpcId(int npcId, int itemTplId);

@@ -33,6 +33,7 @@ MainGUI::ProfAlt MainGUI::getProfAlt() const {
 void MainGUI::openStatueWindowWithStatueDatas(AmfLongMap<StatueData> const& records) {
     int const first = records.empty() ? 0 : records.begin()->first;
     areaWindowCalls_.push_back({"openStatueWindowWithStatueDatas", first, {}, {}});
+    if (slots_->statueWindow) slots_->statueWindow->openWithStatueDatas(records);
 }
 
 void MainGUI::showFarmSeedWindow(FarmPoint const* point) {

@@ -93,6 +93,10 @@ void MainGUI::showCollectionWindowUsingCollectionId(int collectionId) {
     if (slots_->collections) slots_->collections->showUsingCollectionId(collectionId, false);
 }
 
+void MainGUI::showCollectionBuyWnd(std::shared_ptr<CollectionBuyController> const& controller) {
+    if (slots_->collectionBuyWnd) slots_->collectionBuyWnd->openWithController(controller);
+}
+
 void MainGUI::openStoreWithNpcId(int npcId, int itemTplId) {
     closeModule("auction");
     auto const& store = slots_->store;

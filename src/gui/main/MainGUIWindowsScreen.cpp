@@ -166,6 +166,13 @@ public:
     }
     void showCollectionWindowUsingCollectionId(int id) override {
         record_("showCollectionWindowUsingCollectionId", id);
+        if (auto gui = gui_.lock()) gui->showCollectionWindowUsingCollectionId(id);
+    }
+    void showCollectionBuyWnd(std::shared_ptr<CollectionBuyController> const& buy) override {
+        if (auto gui = gui_.lock()) gui->showCollectionBuyWnd(buy);
+    }
+    void openReputationWindowOnCurrentReputationRank(int reputationId) override {
+        if (auto gui = gui_.lock()) gui->openReputationWindowOnCurrentReputationRank(reputationId);
     }
     void showCollectionWindowOnCollectionTypePage(int typeId) override {
         if (auto gui = gui_.lock()) gui->showCollectionWindowOnCollectionTypePage(typeId);

@@ -8,6 +8,7 @@
 #include "app/text/Utils.h"
 #include "gui/core/Defaults.h"
 #include "gui/core/GUIRoot.h"
+#include "gui/richtext/GUIMoneyLabel.h"
 #include "platform/base/AndroidLog.h"
 #include "world/World.h"
 
@@ -219,6 +220,13 @@ int GUIWindow2::getRightButtonsWidth() const {
                                static_cast<GUIWidget const*>(windowButtons_.get())})
         if (w && w->getIsVisible()) sum += w->getWidth();
     return sum;
+}
+
+std::shared_ptr<GUIMoneyLabel> GUIWindow2::makeTitleMoneyLabel() const {
+    auto label = GUIMoneyLabel::create(true, true);
+    setMoneyLabelToDefaultPosition(*label, getHeight(), getSkin().get(),
+                                   getSuperTitleFrame() ? getSuperTitleFrame()->getHeight() : 0);
+    return label;
 }
 
 int GUIWindow2::getWindowHeaderHeight() const {

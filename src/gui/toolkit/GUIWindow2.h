@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+class GUIMoneyLabel;
+
 class GUIWindow2 : public GUIFrame {
 public:
     enum Type { Plain = 0, WithTitle = 1, Big = 2, BigWithTitle = 3 };
@@ -56,6 +58,10 @@ public:
     int getRightButtonsWidth() const;
     int getWindowHeaderHeight() const;
     int getSuperTitleOverhang() const { return superTitleOverhang_; }
+    // A new label of the player's money and premium money, placed in the
+    // title strip (under the super title's band when there is one); the
+    // window adds it where its layout wants it.
+    std::shared_ptr<GUIMoneyLabel> makeTitleMoneyLabel() const;
     void setDefaultSizeAndPlace(float factor);
     void setMaxSizeAndPlace();
     void updateControlsPosition();

@@ -19,6 +19,7 @@
 
 class BaseUser;
 class ChatMessage;
+class CollectionBuyController;
 class FarmPoint;
 class GUIChatPanel;
 class GUIChatUser;
@@ -113,9 +114,9 @@ public:
     virtual void showClanRolesChangeWindow(std::shared_ptr<GUIChatUser> const& /*userLine*/,
                                            std::string const& /*rankTitle*/,
                                            std::string const& /*rankId*/) {}
-    virtual void
-    showClanVotingWindow(std::string const& /*nick*/,
-                         std::function<void(std::string const&)> const& /*callback*/) {}
+    virtual void showClanVotingWindow(std::string const& /*nick*/,
+                                      std::function<void(std::string const&)> const& /*callback*/) {
+    }
 
     // ---- Other players (their lines, the user actions, the medal window) ----
     virtual void openAttackUserDialog(BaseUser const& /*user*/) {}
@@ -138,6 +139,10 @@ public:
     virtual void showCollectionWindowUsingCollectionId(int /*id*/) {}
     // The collections window on the page of that collection type.
     virtual void showCollectionWindowOnCollectionTypePage(int /*typeId*/) {}
+    // The purchase of a collection's missing parts, driven by the calculator.
+    virtual void showCollectionBuyWnd(std::shared_ptr<CollectionBuyController> const& /*buy*/) {}
+    // The reputations window on the player's current rank of that reputation.
+    virtual void openReputationWindowOnCurrentReputationRank(int /*reputationId*/) {}
     virtual void auctionWithItemTplFinding(int /*itemTplId*/) {}
     virtual void createAuctionLot(std::string const& /*itemId*/) {}
     virtual void addEnchant(int /*itemTplId*/) {}

@@ -10,6 +10,7 @@
 #include "fight/gui/BattleScreens.h"
 #include "fight/gui/results/GUIFightResults.h"
 #include "gui/main/ToastCardsPort.h"
+#include "gui/windows/minigames/collections/CollectionPage.h"
 #include "gui/windows/profiles/GUIUserInfo.h"
 #include "messages/BaseUser.h"
 #include "messages/records/FarmRecords.h"
@@ -259,16 +260,26 @@ TEST_F(MainActionsTest, AFightResultOpensTheResultsWindowTheShellJoins) {
 
 TEST_F(MainActionsTest, AnItemOpensItsCollectionOfTheSmallestIdOrZero) {
     // The id set has no order of its own: the smallest id is always shown.
-    World::sharedInstance().setCollections(AmfLongMap<Template::Collection>(object({
-        {"40", object({{"id", 40}, {"items", object({{"0", 5}})}})},
-        {"7", object({{"id", 7}, {"items", object({{"0", 6}, {"1", 5}})}})},
-        {"23", object({{"id", 23}, {"items", object({{"0", 5}})}})},
+    World& world = World::sharedInstance();
+    world.setCollectionTypes(AmfLongMap<Template::CollectionType>(object({
+        {"2", object({{"id", 2}, {"order", 2}})},
+        {"3", object({{"id", 3}, {"order", 1}})},
     })));
-    slots().collections->clearCalls(); // entering play took the goal highlight down
-    gui->showCollectionWindowUsingItemTplId(5);
+    world.setCollections(AmfLongMap<Template::Collection>(object({
+        {"40", object({{"id", 40}, {"collectionType", 3}, {"items", object({{"0", 5}})}})},
+        {"7", object({{"id", 7}, {"collectionType", 2}, {"items", object({{"0", 6}, {"1", 5}})}})},
+        {"23", object({{"id", 23}, {"collectionType", 3}, {"items", object({{"0", 5}})}})},
+    })));
+    auto& collections = *slots().collections;
     gui->showCollectionWindowUsingItemTplId(999);
-    EXPECT_EQ(slots().collections->getCalls(),
-              (Calls{"showUsingCollectionId(7, false)", "showUsingCollectionId(0, false)"}));
+    EXPECT_FALSE(collections.isOpen()) << "no collection 0";
+    gui->showCollectionWindowUsingItemTplId(5);
+    ASSERT_TRUE(collections.isOpen());
+    ASSERT_TRUE(collections.currentPage());
+    EXPECT_EQ(collections.currentPage()->getCollectionType()->get<"id">(), 2);
+    collections.close();
+    world.setCollections({});
+    world.setCollectionTypes({});
 }
 
 } // namespace

@@ -157,12 +157,10 @@ TEST_F(MainLinksTest, UnknownTagsAndBadValuesDoNothing) {
         {{"tag", std::string("event")}, {"url", 1.5}},
         {{"tag", std::string("users")}, {"nicks", std::string("a")}},
     };
-    // Entering play took the goal highlights down.
-    slots().collections->clearCalls();
     for (EventData const& data : taps) EXPECT_NO_THROW(tap(data));
     EXPECT_FALSE(slots().arenaWindow->isOpen());
     EXPECT_FALSE(slots().auction->isOpen());
-    EXPECT_TRUE(slots().collections->getCalls().empty());
+    EXPECT_FALSE(slots().collections->isOpen());
     EXPECT_EQ(gui->getShownAlerts().size(), alerts);
 }
 

@@ -8,12 +8,13 @@
 #include "gui/controls/GUIProgressBar.h"
 #include "gui/core/Tileset.h"
 #include "gui/toolkit/DefaultButtons.h"
-#include "gui/windows/minigames/CollectionsWindow.h"
-#include "templates/AchievementTemplates.h"
 #include "gui/windows/inventory/GUIItemCell.h"
+#include "gui/windows/minigames/CollectionsWindow.h"
+#include "gui/windows/minigames/collections/CollectionPage.h"
 #include "gui/windows/professions/ReputationInfo.h"
 #include "gui/windows/professions/ReputationsList.h"
 #include "gui/windows/professions/ReputationsWindow.h"
+#include "templates/AchievementTemplates.h"
 #include "templates/ItemClassRecords.h"
 #include "user/ClanVO.h"
 
@@ -146,8 +147,8 @@ TEST_F(ReputationsTest, TheGroupRowTheRankRowsAndTheTitleLine) {
     open();
     auto smith = group(2);
     ASSERT_TRUE(smith);
-    auto row = std::dynamic_pointer_cast<Rep::List::GroupItem>(
-        smith->getExpandButtonFrameInnerWidget());
+    auto row =
+        std::dynamic_pointer_cast<Rep::List::GroupItem>(smith->getExpandButtonFrameInnerWidget());
     EXPECT_EQ(row->getProgressLabel()->getString(), "350/1000 (Подмастерье)");
     EXPECT_EQ(row->getProgressBar()->getProgress(), 35);
     ASSERT_TRUE(row->getProgressBar()->getFillTileset());
@@ -204,10 +205,12 @@ TEST_F(ReputationsTest, CollectionTypeButtonsReadByOrderAndOpenTheirPage) {
     EXPECT_EQ(top->getLabel()->getString(), "Первый первый");
     EXPECT_EQ(below->getLabel()->getString(), "Второй");
     EXPECT_EQ(top->getWidth(), below->getWidth()) << "as wide as the widest";
-    slots().collections->clearCalls();
     push(*top);
-    EXPECT_EQ(slots().collections->getCalls(),
-              (std::vector<std::string>{"showOnCollectionTypePage(8)"}));
+    auto& collections = *slots().collections;
+    ASSERT_TRUE(collections.isOpen());
+    ASSERT_TRUE(collections.currentPage());
+    EXPECT_EQ(collections.currentPage()->getCollectionType()->get<"id">(), 8);
+    collections.close();
 
     list().expand(group(1));
     EXPECT_EQ(info().getCollectionButtonsFrame()->getWidgetCount(), 1);

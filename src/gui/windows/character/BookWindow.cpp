@@ -138,9 +138,7 @@ std::shared_ptr<GUIPropertySheet> const& Window::getMutablePropertySheet() {
 
 std::shared_ptr<GUIMoneyLabel> const& Window::getMutableMoneyLabelPtr() {
     if (moneyLabel_) return moneyLabel_;
-    moneyLabel_ = GUIMoneyLabel::create(true, true);
-    setMoneyLabelToDefaultPosition(*moneyLabel_, getHeight(), getSkin().get(),
-                                   getSuperTitleFrame() ? getSuperTitleFrame()->getHeight() : 0);
+    moneyLabel_ = makeTitleMoneyLabel();
     addWidget(moneyLabel_);
     return moneyLabel_;
 }

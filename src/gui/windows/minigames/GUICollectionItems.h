@@ -1,12 +1,13 @@
 // GUICollectionItems: a row of item cells, one per item of a collection, each
-// showing how many of that item the player holds (in the bag and in the
-// collections place together). The collection is complete when it has items
-// and every one of them is held at least once. The bank's collection cards
-// build it and call refresh when the player's items change. GL thread only.
+// over the buy button of the item's store offer. A cell shows how many of the
+// item the player holds (the first item of the template: its "bag" count,
+// else its "collections" count) and greys while none is held; a tap opens the
+// item window. The row follows the player's money and bag (Evt 102, 144, 145)
+// until destroyed and tells whether every item is held (an empty collection
+// is complete). The bank's collection cards build it. GL thread only.
 #pragma once
 
 #include "gui/core/GUIFrame.h"
-#include "templates/AchievementTemplates.h"
 
 #include <memory>
 #include <string>
@@ -14,27 +15,32 @@
 
 class GUIItemCell;
 
+namespace Template {
+class Collection;
+} // namespace Template
+
 class GUICollectionItems : public GUIFrame {
 public:
+    // Not owned: the collection outlives the row.
     static std::shared_ptr<GUICollectionItems>
-    collectionItems(Template::Collection const& collection, std::string const& cellPicture) {
-        return Morvik::create<GUICollectionItems>(collection, cellPicture);
+    collectionItems(Template::Collection const* collection, std::string const& cellImage) {
+        return Morvik::create<GUICollectionItems>(collection, cellImage);
     }
-    GUICollectionItems(Template::Collection const& collection, std::string cellPicture);
+    GUICollectionItems(Template::Collection const* collection, std::string cellImage);
     ~GUICollectionItems() override;
     void init_construct() override;
 
-    // Counts the player's items again.
+    // Builds the cells again from the player's items.
     void refresh();
-    bool isComplete() const;
-
-    // The number of the template the player holds, by the row's rule.
-    static int heldCount(int itemTplId);
+    bool isComplete() const { return isComplete_; }
     std::vector<std::shared_ptr<GUIItemCell>> const& getCells() const { return cells_; }
 
+    void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
+    void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
+
 private:
-    Template::Collection collection_;
-    std::string cellPicture_;
+    Template::Collection const* collection_;
+    std::string cellImage_;
+    bool isComplete_ = true;
     std::vector<std::shared_ptr<GUIItemCell>> cells_;
-    std::vector<int> tplIds_;
 };

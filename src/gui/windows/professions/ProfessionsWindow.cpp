@@ -114,10 +114,7 @@ Window::CraftPages const& Window::getMutableCraftPagePtrs(WindowBase* window, in
 
 std::shared_ptr<GUIMoneyLabel> const& Window::getMutableMoneyLabelPtr() {
     if (!moneyLabel_) {
-        moneyLabel_ = GUIMoneyLabel::create(true, true);
-        setMoneyLabelToDefaultPosition(*moneyLabel_, getHeight(), getSkin().get(),
-                                       getSuperTitleFrame() ? getSuperTitleFrame()->getHeight()
-                                                            : 0);
+        moneyLabel_ = makeTitleMoneyLabel();
         addWidget(moneyLabel_, 0, 0);
     }
     return moneyLabel_;

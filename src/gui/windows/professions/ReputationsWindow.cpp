@@ -51,9 +51,7 @@ void Window::setupWidgets_() {
     addWidget(reputationsFrame_);
     setLayout(LayoutColumn, 0);
     setLayoutAnchor(AnchorTop | AnchorLeft);
-    moneyLabel_ = GUIMoneyLabel::create(true, true);
-    setMoneyLabelToDefaultPosition(*moneyLabel_, getHeight(), getSkin().get(),
-                                   getSuperTitleFrame() ? getSuperTitleFrame()->getHeight() : 0);
+    moneyLabel_ = makeTitleMoneyLabel();
     addWidget(moneyLabel_, 0, 0);
 }
 

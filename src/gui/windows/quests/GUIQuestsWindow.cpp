@@ -274,9 +274,7 @@ void GUIQuestsWindow::init_construct() {
         false);
     addWidget(questFrame_, 1, 3);
 
-    moneyLabel_ = GUIMoneyLabel::create(true, true);
-    setMoneyLabelToDefaultPosition(*moneyLabel_, getHeight(), getSkin().get(),
-                                   getSuperTitleFrame() ? getSuperTitleFrame()->getHeight() : 0);
+    moneyLabel_ = makeTitleMoneyLabel();
     addWidget(moneyLabel_, 0, 0);
 }
 

@@ -22,9 +22,7 @@ void GUIBank::init_construct() {
     setDefaultSizeAndPlace(2);
     setSuperTitle(Morvik::translate("Банк"));
     setIsHelpButton(true);
-    moneyLabel_ = GUIMoneyLabel::create(true, true);
-    setMoneyLabelToDefaultPosition(*moneyLabel_, getHeight(), getSkin().get(),
-                                   getSuperTitleFrame() ? getSuperTitleFrame()->getHeight() : 0);
+    moneyLabel_ = makeTitleMoneyLabel();
     addWidget(moneyLabel_);
 }
 

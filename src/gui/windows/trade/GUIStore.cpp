@@ -210,10 +210,8 @@ void GUIStore::setupWidgets() {
 
     setFilterTitle(Morvik::translate("Все предметы"));
 
-    moneyLabel_ = GUIMoneyLabel::create(true, true);
+    moneyLabel_ = makeTitleMoneyLabel();
     addWidget(moneyLabel_);
-    setMoneyLabelToDefaultPosition(*moneyLabel_, getHeight(), getSkin().get(),
-                                   getSuperTitleFrame() ? getSuperTitleFrame()->getHeight() : 0);
     refreshStoreSettings();
 }
 

@@ -56,9 +56,7 @@ void GUITradeDialog::init_construct() {
             }
     }
 
-    moneyLabel_ = GUIMoneyLabel::create(true, true);
-    setMoneyLabelToDefaultPosition(*moneyLabel_, getHeight(), getSkin().get(),
-                                   getSuperTitleFrame() ? getSuperTitleFrame()->getHeight() : 0);
+    moneyLabel_ = makeTitleMoneyLabel();
     addWidget(moneyLabel_);
 }
 

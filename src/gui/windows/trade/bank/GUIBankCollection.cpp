@@ -17,6 +17,7 @@
 #include "gui/core/Tileset.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/windows/minigames/GUICollectionItems.h"
+#include "gui/windows/minigames/collections/CollectionBuyController.h"
 #include "messages/records/PlayerRecords.h"
 #include "network/commands/GameCommands.h"
 #include "templates/FeatureSettings.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr Evt bcItemChanged = static_cast<Evt>(144);
 constexpr Evt bcItemRemoved = static_cast<Evt>(145);
-constexpr Evt bcCollectionExchanged = static_cast<Evt>(168);
 
 int bcXy(float length) {
     return static_cast<int>(XY(length));
@@ -71,7 +71,7 @@ void GUIBankCollection::init_construct() {
     addWidget(headingLabel_, 0, getWidgetCount());
 
     collectionItems_ =
-        GUICollectionItems::collectionItems(collection_, "static/data/gui/bottom/bottom_cell.png");
+        GUICollectionItems::collectionItems(&collection_, "static/data/gui/bottom/bottom_cell.png");
     addWidget(collectionItems_, 0, getWidgetCount());
 
     separator_ =
@@ -268,17 +268,7 @@ void GUIBankCollection::onEvent(Evt evt, EventDispatcher* sender, EventData cons
 
 void GUIBankCollection::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
     if (evt == EvtWidgetPush && sender && sender == exchangeButton_.get()) {
-        if (isDiscountCard() && bonusRuns_()) {
-            if (auto screen = ScreenPort::current())
-                screen->showAlert(Morvik::translate("Коллекция"),
-                                  Morvik::translate("Невозможно собрать коллекцию, время действия "
-                                                    "текущего бонуса не истекло"),
-                                  {}, false, true, nullptr);
-        } else if (complete_) {
-            Morvik::Network::Default::Request::exchangeCollection(collectionId_);
-            Model::sharedInstance()->scheduleEvent(bcCollectionExchanged,
-                                                   {{"collectionId", collectionId_}});
-        }
+        Modules::Collections::exchangeCollection(collectionId_, complete_);
         return;
     }
     if (evt == EvtWidgetPush && eventId == kChestTag && sender && sender == chestButton_.get()) {
