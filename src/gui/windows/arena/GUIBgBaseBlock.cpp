@@ -210,7 +210,7 @@ bool GUIBgBaseBlock::hilightHolds_() const {
     return hilight.getId() == queueId || std::find(ids.begin(), ids.end(), queueId) != ids.end();
 }
 
-void GUIBgBaseBlock::showPointer_(ActionPointer& pointer, std::string const& name) {
+void Gui::Arena::showPointer(ActionPointer& pointer, std::string const& name) {
     if (name.empty()) {
         pointer.setIcon("");
         pointer.stopAnim();

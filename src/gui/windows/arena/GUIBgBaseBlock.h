@@ -62,7 +62,6 @@ protected:
     std::string levelText_(std::string const& noGroupText) const;
     // The goal points at this queue and the player is not in it.
     bool hilightHolds_() const;
-    static void showPointer_(ActionPointer& pointer, std::string const& name);
 
     int queueId;
     bool isSigned = false;
@@ -74,4 +73,7 @@ namespace Gui::Arena {
 int secondsUntil(double when);
 // "<b>{sys text, colour}</b>".
 std::string sysBold(std::string const& text, int colour);
+// The goal pointer with the icon of that name ("mouse"), bobbing; an empty
+// name hides it.
+void showPointer(ActionPointer& pointer, std::string const& name);
 } // namespace Gui::Arena

@@ -226,7 +226,7 @@ void GUIBgBidBlock::updateCooldownField(bool force) {
 }
 
 void GUIBgBidBlock::applyHilight() {
-    showPointer_(*pointer, hilightHolds_() ? "mouse" : "");
+    Gui::Arena::showPointer(*pointer, hilightHolds_() ? "mouse" : "");
 }
 
 void GUIBgBidBlock::clearData() {

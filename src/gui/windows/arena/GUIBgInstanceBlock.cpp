@@ -103,7 +103,7 @@ void GUIBgInstanceBlock::updateCooldownField(bool force) {
 }
 
 void GUIBgInstanceBlock::applyHilight() {
-    showPointer_(*pointer, hilightHolds_() ? "mouse" : "");
+    Gui::Arena::showPointer(*pointer, hilightHolds_() ? "mouse" : "");
 }
 
 void GUIBgInstanceBlock::clearData() {

@@ -109,15 +109,7 @@ void GUIBgTeamItem::setIsQueueLengthVisible(bool visible) {
 }
 
 void GUIBgTeamItem::setPointer(std::string const& name) {
-    if (name.empty()) {
-        pointer->setIcon("");
-        pointer->stopAnim();
-        pointer->setIsVisible(false);
-        return;
-    }
-    pointer->setIcon("static/data/gui/follow/" + name + "ActionIcon.png");
-    pointer->playAnim();
-    pointer->setIsVisible(true);
+    Gui::Arena::showPointer(*pointer, name);
 }
 
 void GUIBgTeamItem::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
