@@ -22,7 +22,7 @@ namespace Gui::Arena {
 
 int secondsUntil(double when) {
     double const left = std::trunc(when - Morvik::Network::Default::getTime());
-    if (!(left == left)) return 0;
+    if (std::isnan(left)) return 0;
     return int(std::clamp(left, -2.0e9, 2.0e9));
 }
 
