@@ -3,6 +3,7 @@
 // its buttons send, the bid checks and the start countdown.
 #include "gui/arena/ArenaTestSupport.h"
 
+#include "app/text/Utils.h"
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIMoney.h"
@@ -283,6 +284,21 @@ TEST_F(ArenaInfoTest, TheStartCountdownTurnsRedAtTenSecondsAndWritesOnceASecond)
         last = textOf(*kinds.getStatusText());
     }
     EXPECT_EQ(changes, 3) << "three seconds, three rewrites";
+}
+
+TEST_F(ArenaInfoTest, TheBlockWaitsForTheJoinCountdown) {
+    setQueueTpls({row(10, {{"actionTimeBeforeStart", 120}, {"levelGroups", object({{"20", 30}})}})});
+    putQueue(object({{"id", 1}, {"startTime", 1300.5}}));
+    setTime(1000);
+    show(1);
+    ASSERT_TRUE(info->getBlock());
+    EXPECT_FALSE(info->getBlock()->getIsVisible());
+    EXPECT_EQ(info->getActionText()->getString(),
+              "Вы сможете встать в очередь через " + Utils::secondsToStr(180, true, 2));
+    setTime(1181);
+    for (int i = 0; i < 31; ++i) info->clientUpdate(1 / 30.f);
+    EXPECT_FALSE(info->getActionText()->getIsVisible());
+    EXPECT_TRUE(info->getBlock()->getIsVisible());
 }
 
 TEST_F(ArenaInfoTest, ClearingDropsTheQueuesButtonAndNotAvailableHidesTheButtons) {
