@@ -3,7 +3,11 @@
 
 #include "app/platform/XY.h"
 #include "app/text/Markup.h"
+#include "app/text/Format.h"
 #include "app/text/Translate.h"
+#include "app/text/Utils.h"
+#include "app/timer/CustomTimer.h"
+#include "gui/controls/GUILabel.h"
 #include "gui/core/Defaults.h"
 #include "gui/core/Tileset.h"
 #include "gui/main/MainGUI.h"
@@ -53,12 +57,6 @@ void showText(Gui::Notification::Item::Frame& card, std::string const& markup, b
 }
 
 constexpr int kUserLineTag = -216;
-
-// Runs the accept or staff action of a card that may close itself while the
-// action runs.
-void runAction(std::function<void()> const& action) {
-    if (action) action();
-}
 
 std::shared_ptr<MainGUI> mainGui() {
     return World::sharedInstance().gui();
@@ -175,10 +173,10 @@ void ItemFrame::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetPa
         if (updateSizes_) updateSizes_();
     } else if (evt == EvtWidgetPush && sender != nullptr) {
         if (sender == acceptButton_.get()) {
-            runAction(accept_);
+            if (accept_) accept_();
             close();
         } else if (sender == staffButton_.get()) {
-            runAction(staff_);
+            if (staff_) staff_();
         }
     }
     Frame::onWidgetAction(sender, eventId, evt, param);
@@ -340,11 +338,84 @@ void Raid::ItemFrame::init_construct() {
 
 Instance::ItemFrame::ItemFrame(int queueId, double expireTime)
     : Frame(icon("i_raidInvite.png"), {}, std::nullopt, true), queueId_(queueId),
-      expireTime_(expireTime) {}
+      expireTime_(expireTime), countdown_(std::make_unique<CustomTimer>()) {}
+
+Instance::ItemFrame::~ItemFrame() = default;
 
 void Instance::ItemFrame::init_construct() {
     Frame::init_construct();
-    showText(*this, Morvik::translate("Приглашение в инстанс"), true);
+    setDelegate(this, 0);
+    setIsAutoHeight(true);
+    auto const& inner = getNotificationItemInnerFrame();
+    if (!inner) return;
+    inner->setLayout(GUIFrame::LayoutRow, 0);
+    inner->setLayoutAnchor(AnchorLeft | AnchorCenterY);
+    inner->setIsAutoHeight(true);
+    auto column = GUIFrame::frame();
+    column->setLayout(GUIFrame::LayoutColumn, 0);
+    column->setLayoutAnchor(AnchorLeft | AnchorCenterY);
+    column->setIsAutoHeight(true);
+    inner->addWidget(column);
+
+    auto timeText = [](int seconds) {
+        return Morvik::format("(%s %s)", Morvik::translate("актуально"),
+                              Utils::secondsToStr(seconds, false, 2));
+    };
+    std::weak_ptr<GUIWidget> const self = this_widget();
+    double const left = countdown_->init(expireTime_);
+    timeLabel_ = GUILabel::labelWithString(timeText(int(left)), "static/data/font/normal.fnt", 0,
+                                           0, true);
+    timeLabel_->setColor(Gui::Default::Color("standart"));
+    std::weak_ptr<GUILabel> const weakLabel = timeLabel_;
+    countdown_->setOnTimerFunction([weakLabel, timeText](int seconds) {
+        if (auto label = weakLabel.lock()) label->setString(timeText(seconds));
+    });
+    countdown_->setOnCompleteTimerFunction([self] {
+        if (auto card = self.lock()) card->close();
+    });
+    auto title = GUILabel::labelWithString(Morvik::translate("Приглашение в инстанс"),
+                                           "static/data/font/normal_bold.fnt", 0, 0, true);
+    title->setColor(Gui::Default::Color("standart"));
+    // A column lays out its first child lowest: the title stands on top.
+    column->addWidget(timeLabel_);
+    column->addWidget(title);
+
+    declineButton_ =
+        Gui::Default::Button::createDeclineThinButtonFrame(Morvik::translate("Отклонить"));
+    declineButton_->setDelegate(this, 0);
+    acceptButton_ = Gui::Default::Button::createActiveThinButtonFrame(Morvik::translate("Принять"));
+    acceptButton_->setDelegate(this, 0);
+    inner->addWidget(declineButton_);
+    inner->addWidget(acceptButton_);
+    Gui::Layout::setWidgetWidthToMax(column.get());
+}
+
+std::string const& Instance::ItemFrame::getTimeText() const {
+    static std::string const none;
+    return timeLabel_ ? timeLabel_->getString() : none;
+}
+
+void Instance::ItemFrame::onWidgetAction(GUIWidget* sender, int eventId, int evt,
+                                         WidgetParam param) {
+    std::shared_ptr<GUIWidget> const keep = this_widget();
+    if (evt == EvtWidgetPush && sender != nullptr) {
+        if (sender == acceptButton_.get()) {
+            NetRequest::acceptQueueRequest(queueId_);
+            close();
+        } else if (sender == declineButton_.get()) {
+            NetRequest::declineQueueRequest(queueId_);
+            close();
+        }
+    }
+    Frame::onWidgetAction(sender, eventId, evt, param);
+}
+
+// The strip hides the cards it does not show without the hidden flag, so
+// the countdown runs on for them.
+void Instance::ItemFrame::clientUpdate(float dt) {
+    std::shared_ptr<GUIWidget> const keep = this_widget();
+    if (isOpen() && !getIsHidden()) countdown_->update();
+    Frame::clientUpdate(dt);
 }
 
 } // namespace Request

@@ -20,7 +20,9 @@
 #include <optional>
 #include <string>
 
+class CustomTimer;
 class GUIChatUser;
+class GUILabel;
 class HealRequested;
 
 namespace Modules::Notifications {
@@ -187,18 +189,31 @@ private:
 };
 } // namespace Raid
 
-// An instance queue's invitation, until its expiry (a server time).
+// An instance queue's invitation: "Принять" and "Отклонить" answer it, the
+// close button only closes; the card counts the seconds left down to the
+// request's expiry (a server time), also while the strip does not show it,
+// and closes at the end.
 namespace Instance {
 class ItemFrame : public Gui::Notification::Item::Frame {
 public:
     ItemFrame(int queueId, double expireTime);
+    ~ItemFrame() override;
     void init_construct() override;
+    void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
+    void clientUpdate(float dt) override;
     int getQueueId() const { return queueId_; }
     double getExpireTime() const { return expireTime_; }
+    std::string const& getTimeText() const;
+    std::shared_ptr<GUIWidget> const& getAcceptButton() const { return acceptButton_; }
+    std::shared_ptr<GUIWidget> const& getDeclineButton() const { return declineButton_; }
 
 private:
     int queueId_;
     double expireTime_;
+    std::unique_ptr<CustomTimer> countdown_;
+    std::shared_ptr<GUILabel> timeLabel_;
+    std::shared_ptr<GUIWidget> acceptButton_;
+    std::shared_ptr<GUIWidget> declineButton_;
 };
 } // namespace Instance
 
