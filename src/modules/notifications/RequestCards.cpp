@@ -363,7 +363,7 @@ void Instance::ItemFrame::init_construct() {
     };
     std::weak_ptr<GUIWidget> const self = this_widget();
     double const left = countdown_->init(expireTime_);
-    timeLabel_ = GUILabel::labelWithString(timeText(int(left)), "static/data/font/normal.fnt", 0,
+    timeLabel_ = GUILabel::labelWithString(timeText(Utils::toIntClamped(left)), "static/data/font/normal.fnt", 0,
                                            0, true);
     timeLabel_->setColor(Gui::Default::Color("standart"));
     std::weak_ptr<GUILabel> const weakLabel = timeLabel_;

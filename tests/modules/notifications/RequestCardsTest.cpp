@@ -5,6 +5,7 @@
 // the collection cards kept one per collection.
 #include "gui/main/MainScreenTestSupport.h"
 
+#include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/main/MainGuiSlots.h"
@@ -18,8 +19,10 @@
 #include "messages/records/ItemRecords.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/PlayerEvents.h"
+#include "messages/records/ShipRecords.h"
 #include "modules/notifications/CollectionCards.h"
 #include "modules/notifications/DebugWindow.h"
+#include "modules/notifications/InfoCards.h"
 #include "modules/notifications/MainScreenCards.h"
 #include "modules/notifications/QuestCard.h"
 #include "modules/notifications/RequestCards.h"
@@ -32,6 +35,7 @@
 #include "peers/HttpGamePeer.h"
 #include "shell/GroupCards.h"
 #include "support/AmfValues.h"
+#include "support/HeardEvents.h"
 #include "templates/AchievementTemplates.h"
 #include "templates/AreaTemplates.h"
 #include "templates/FeatureSettings.h"
@@ -353,6 +357,77 @@ TEST_F(CardsInTheStripTest, TheInstanceCardCountsDownAndAnswers) {
     EXPECT_EQ(static_cast<int>(await("declineQueueRequest").at(0)["id"]), 5);
     EXPECT_TRUE(network_test::commandsNamed(peer, "declineQueueRequest").size() == 1u);
     EXPECT_TRUE(network_test::commandsNamed(peer, "acceptQueueRequest").empty());
+}
+
+// A tap on the achievement card opens the window and names the
+// achievement (group 0 when its sub-group is missing); the fight result
+// card opens the results and closes; the ship invitation's accept only
+// dismisses, its decline tells the server; a unique item gone from the bag
+// gives an empty card.
+TEST_F(CardsInTheStripTest, CardsOpenTheirWindowsAndAnswerTheServer) {
+    if (IsSkipped()) return;
+    World& world = World::sharedInstance();
+    world.setAchievements(AmfLongMap<::Achievement>(
+        object({{"9", object({{"id", 9}, {"title", "Первый"}, {"subGroupId", 4}})}})));
+    testing_support::HeardEvents heard({318, 377});
+    auto achievement = Morvik::create<Cards::Achievement::ItemFrame>(9, "");
+    gui->addNotificationItem(achievement);
+    GUIWidget& inner = *achievement->getNotificationItemInnerFrame();
+    push(*achievement, inner);
+    heard.drain();
+    EventData const* shown = heard.payloadOf(377);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(getEventData<int>(*shown, "groupId", -1), 0);
+    EXPECT_EQ(getEventData<int>(*shown, "subgroupId", -1), 4);
+    EXPECT_EQ(getEventData<int>(*shown, "achievementId", -1), 9);
+    ASSERT_NE(heard.payloadOf(318), nullptr);
+    achievement->close();
+
+    FightResultVO const result(object({{"fightTitle", "Бой"}, {"team", 1}, {"winnerTeam", 2}}));
+    auto fight = Morvik::create<Cards::FightResults::ItemFrame>(result);
+    EXPECT_FALSE(fight->getIsWin());
+    gui->addNotificationItem(fight);
+    step(30 * 20);
+    EXPECT_TRUE(fight->isOpen()) << "a fight result card has no life time";
+    push(*fight, *fight->getDetailsButton());
+    EXPECT_FALSE(fight->isOpen());
+
+    ShipInviteData const invite(object({{"shipId", "s1"}, {"title", "Ласточка"}, {"areaId", 77}}));
+    auto ship = Morvik::create<Cards::Ship::Invite::ItemFrame>(invite);
+    gui->addNotificationItem(ship);
+    EXPECT_EQ(strip().getShipItemFrame("s1"), ship.get());
+    push(*ship, *ship->getAcceptButton());
+    EXPECT_FALSE(ship->isOpen());
+    auto declined = Morvik::create<Cards::Ship::Invite::ItemFrame>(invite);
+    gui->addNotificationItem(declined);
+    push(*declined, *declined->getDeclineButton());
+    auto sent = await("declineShipInvite");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(static_cast<std::string>(sent[0]["shipId"]), "s1");
+
+    auto gone = Morvik::create<Cards::UniqueItem::ItemFrame>("nowhere");
+    EXPECT_EQ(gone->getNotificationItemInnerFrame()->getWidgetCount(), 0);
+    EXPECT_FALSE(gone->getBagButton());
+    world.setItemTpls(AmfLongMap<ItemTpl>(object({{"50", object({{"id", 50}, {"title", "Меч"}})}})));
+    Bag& bag = world.user().getBag();
+    bag.addNewItem(ItemData(object({{"id", "u1"},
+                                    {"itemTplId", 50},
+                                    {"expireTime", Morvik::Network::Default::getTime() + 7200},
+                                    {"place", object({{"bag", 1}})}})));
+    auto unique = Morvik::create<Cards::UniqueItem::ItemFrame>("u1");
+    gui->addNotificationItem(unique);
+    ASSERT_TRUE(unique->getBagButton());
+    GUIWidget& toBag = *unique->getBagButton();
+    push(toBag, toBag); // no character window here: nothing to open
+    EXPECT_TRUE(unique->isOpen());
+    step(15);
+    EXPECT_EQ(unique->getLifeText(), "");
+    step(20);
+    EXPECT_EQ(unique->getLifeText().rfind("Оставшееся время жизни: ", 0), 0u)
+        << unique->getLifeText();
+    bag.clear();
+    step(31);
+    EXPECT_EQ(unique->getLifeText(), "");
 }
 
 // The heal offer's "expireTime" is a server time: the card lives what is
