@@ -7,6 +7,7 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUILazySprite.h"
 #include "gui/core/Defaults.h"
+#include "gui/windows/quests/achievements/AchievementSelection.h"
 #include "modules/notifications/CardText.h"
 #include "templates/AchievementTemplates.h"
 #include "world/World.h"
@@ -89,7 +90,7 @@ void Achievement::ItemFrame::onWidgetAction(GUIWidget* sender, int eventId, int 
             int const subGroupId = achievement->get<"subGroupId">();
             AchievementsSubGroup const* subGroup = world.getAchievementsSubGroupById(subGroupId);
             Model::sharedInstance()->scheduleEvent(
-                static_cast<Evt>(377), {{"groupId", subGroup ? subGroup->get<"groupId">() : 0},
+                EvtAchievementSelect, {{"groupId", subGroup ? subGroup->get<"groupId">() : 0},
                                         {"subgroupId", subGroupId},
                                         {"achievementId", achievementId_}});
         }

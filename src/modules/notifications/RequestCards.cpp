@@ -19,7 +19,6 @@
 #include "gui/windows/chat/GUIChatUsersList.h"
 #include "gui/windows/trade/GUITradeDialog.h"
 #include "messages/records/PlayerEvents.h"
-#include "modules/notifications/CardText.h"
 #include "network/commands/GameCommands.h"
 #include "templates/FeatureSettings.h"
 #include "user/UserVO.h"
@@ -47,13 +46,6 @@ std::optional<float> lifeOf(double seconds) {
     if (std::isnan(seconds)) return std::nullopt;
     double const limit = std::numeric_limits<float>::max();
     return static_cast<float>(std::clamp(seconds, -limit, limit));
-}
-
-// The request cards' look: the normal font, bold when asked.
-void showText(Gui::Notification::Item::Frame& card, std::string const& markup, bool bold) {
-    showCardText(
-        card, markup,
-        TextDecoration(bold, "static/data/font/normal.fnt", Gui::Default::Color("standart")));
 }
 
 constexpr int kUserLineTag = -216;

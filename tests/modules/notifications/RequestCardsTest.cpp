@@ -255,6 +255,9 @@ TEST_F(CardsInTheStripTest, OneCollectionCardPerCollection) {
         {{"4", object({{"id", 4},
                        {"title", "Кольца"},
                        {"items", object({{"a", 101}, {"b", 102}, {"c", 103}})}})}})));
+    world.setItemTpls(AmfLongMap<ItemTpl>(object({{"101", object({{"id", 101}})},
+                                                  {"102", object({{"id", 102}})},
+                                                  {"103", object({{"id", 103}})}})));
     Bag& bag = world.user().getBag();
     auto give = [&](char const* id, int tplId) {
         bag.addNewItem(ItemData(object(
@@ -301,6 +304,7 @@ TEST_F(CardsInTheStripTest, TheItemCardsCountDownRepairAndBuy) {
     step(60);
     EXPECT_EQ(expiring->getTimeLeftText(), last);
     EXPECT_LE(expiring->getTime(), 0);
+    expiring->close();
     EXPECT_EQ(Morvik::create<Cards::ExpiredItem::ItemFrame>(7, 0)->getTimeLeftText(), "");
 
     auto gone = Morvik::create<Cards::BrokenItem::ItemFrame>("nowhere");
@@ -375,7 +379,12 @@ TEST_F(CardsInTheStripTest, CardsOpenTheirWindowsAndAnswerTheServer) {
     GUIWidget& inner = *achievement->getNotificationItemInnerFrame();
     push(*achievement, inner);
     heard.drain();
-    EventData const* shown = heard.payloadOf(377);
+    // The achievements window announces its own selection too: the card's
+    // is the one that names the achievement.
+    EventData const* shown = nullptr;
+    for (std::size_t i = 0; i < heard.codes.size(); ++i)
+        if (heard.codes[i] == 377 && heard.payloads[i].count("achievementId"))
+            shown = &heard.payloads[i];
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(getEventData<int>(*shown, "groupId", -1), 0);
     EXPECT_EQ(getEventData<int>(*shown, "subgroupId", -1), 4);
@@ -487,7 +496,9 @@ TEST_F(CardsInTheStripTest, TheDebugWindowListsASampleOfEveryCard) {
     auto list = window->getListPanel();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->getListSize(), 17);
-    EXPECT_TRUE(dynamic_cast<Cards::Collections::ItemFrame*>(list->getListItem(0).get()));
+    // The list stacks upward: its first sample, the collection's, stands on top.
+    EXPECT_TRUE(dynamic_cast<Cards::Collections::ItemFrame*>(
+        list->getListItem(list->getListSize() - 1).get()));
     for (int row = 0; row < list->getListSize(); ++row) {
         auto const* card = dynamic_cast<Frame const*>(list->getListItem(row).get());
         ASSERT_NE(card, nullptr) << row;
