@@ -9,8 +9,10 @@
 #include "app/bus/Model.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/main/MainGuiSlots.h"
+#include "gui/windows/character/GUIPersWindow.h"
 #include "gui/windows/improvement/GUIRepairWindow.h"
 #include "gui/windows/profiles/GUIHealRequested.h"
+#include "gui/toolkit/GUIPopup.h"
 #include "gui/toolkit/Notifications.h"
 #include "gui/windows/inventory/GUIItemCell.h"
 #include "messages/EventFactory.h"
@@ -141,7 +143,14 @@ TEST_F(CardsInTheStripTest, TheStaffButtonStaysAndTheAcceptButtonAlwaysCloses) {
         "p1", BaseUser(object({{"nick", "Ann"}})), members, 60.0);
     gui->addNotificationItem(party);
     ASSERT_NE(party->getStaffButtonWidget(), nullptr);
+    // "Состав группы" opens the members popup at the staff button; a second
+    // push closes it again; the card stays.
+    auto const& popups = gui->getPopupManager();
+    ASSERT_TRUE(popups);
     push(*party, *party->getStaffButtonWidget());
+    EXPECT_TRUE(popups->hasOpenPopups());
+    push(*party, *party->getStaffButtonWidget());
+    EXPECT_FALSE(popups->hasOpenPopups());
     EXPECT_EQ(strip().getWidgetCount(), 1);
     EXPECT_TRUE(party->isOpen());
     // The trade card's accept opens the (missing) trade dialog: nothing to
@@ -427,8 +436,11 @@ TEST_F(CardsInTheStripTest, CardsOpenTheirWindowsAndAnswerTheServer) {
     gui->addNotificationItem(unique);
     ASSERT_TRUE(unique->getBagButton());
     GUIWidget& toBag = *unique->getBagButton();
-    push(toBag, toBag); // no character window here: nothing to open
+    push(toBag, toBag);
+    ASSERT_TRUE(gui->getPersWindow());
+    EXPECT_TRUE(gui->getPersWindow()->isOpen());
     EXPECT_TRUE(unique->isOpen());
+    gui->getPersWindow()->close();
     step(15);
     EXPECT_EQ(unique->getLifeText(), "");
     step(20);
