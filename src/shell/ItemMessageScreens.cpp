@@ -1,6 +1,7 @@
 #include "shell/ItemMessageScreens.h"
 
 #include "gui/main/MainGUI.h"
+#include "modules/notifications/InfoCards.h"
 #include "user/ItemMessagePorts.h"
 #include "world/World.h"
 
@@ -11,8 +12,8 @@ namespace Morvik::Shell {
 namespace {
 
 // Asks World for the GUI at each call: the GUI is replaced at every entry
-// into the game. The achievement card and the expiring-items announcer have
-// no screen part yet, so those calls show nothing.
+// into the game. The expiring-items announcer has no screen part yet, so
+// that call shows nothing.
 class MainGuiItemScreens : public Morvik::User::ItemMessageScreens {
 public:
     bool isFightMode() const override {
@@ -22,7 +23,11 @@ public:
     void updateDice(DiceInfo const& info) override {
         if (auto gui = World::sharedInstance().gui()) gui->updateDice(info);
     }
-    void showAchievement(int, std::string const&) override {}
+    void showAchievement(int achievementId, std::string const& picture) override {
+        if (auto gui = World::sharedInstance().gui())
+            gui->addNotificationItem(Morvik::create<Modules::Notifications::Achievement::ItemFrame>(
+                achievementId, picture));
+    }
     void expirableItemChange(ItemData const&, bool) override {}
 };
 

@@ -620,12 +620,13 @@ TEST_F(UserGroupCardsTest, CardsCarryTheirKeysAndTheNewerInvitationStays) {
     EXPECT_EQ(gui->preloaders, std::vector<int>{9});
     EXPECT_EQ(count(), 3);
 
-    // A nick enters the card's mark-up escaped: no tag of its own.
+    // The nick stands in the player's line, not in the card's mark-up.
     user->onMessage(build(object({{"evt", "friendRequest"}, {"nick", "{sys x,0xFF0000}"}})));
     auto* forged = dynamic_cast<Modules::Notifications::Request::Friend::ItemFrame*>(
         strip().getFriendItemFrame("{sys x,0xFF0000}"));
     ASSERT_NE(forged, nullptr);
-    EXPECT_EQ(forged->getMarkup().find_first_of("{},"), std::string::npos) << forged->getMarkup();
+    EXPECT_EQ(forged->getNick(), "{sys x,0xFF0000}");
+    EXPECT_EQ(forged->getText().find_first_of("{},"), std::string::npos) << forged->getText();
 }
 
 TEST_F(UserGroupCardsTest, TheKeepersCardsInTheStrip) {

@@ -51,6 +51,7 @@ class GUIChatPanel;
 class GUIChatUser;
 class GUIClanInfoWindow;
 class GUIItemCell;
+class HealRequested;
 class MainGuiWindowsScreen;
 class GUILoader;
 class GUINumpad;
@@ -445,7 +446,7 @@ public:
     // the role and clan-list windows are centred.
     void openLootDistribution(std::string const& text, PartyItem const& item, int number);
     void showSendGiftWindow(std::string const& nick, bool flag);
-    void showHealRequestedDialog(EventData const& request);
+    void showHealRequestedDialog(std::shared_ptr<HealRequested> const& request);
     void openMiniGame(int id);
     void openSeaDock(int mode, std::string const& shipId);
     void openRecommendedItemsWindow(std::vector<int> const& slotIds);

@@ -34,7 +34,7 @@ void MainGUI::openLootDistribution(std::string const& text, PartyItem const& ite
 void MainGUI::showSendGiftWindow(std::string const& nick, bool flag) {
     if (slots_->giftsWindow) slots_->giftsWindow->openWithData(nick, flag);
 }
-void MainGUI::showHealRequestedDialog(EventData const& request) {
+void MainGUI::showHealRequestedDialog(std::shared_ptr<HealRequested> const& request) {
     if (slots_->healRequested) slots_->healRequested->openWithData(request);
 }
 void MainGUI::openMiniGame(int id) {

@@ -1,5 +1,5 @@
-// Information cards of the notifications strip: a text message, and the
-// money that arrived. Each builds its content once from its arguments into
+// Information cards of the notifications strip: a text message, the money
+// that arrived, an earned achievement and a room's rent about to end. Each builds its content once from its arguments into
 // the card base's inner frame; the base closes it after its life time. The
 // player state and the main GUI make them with Morvik::create. GL thread.
 #pragma once
@@ -35,5 +35,29 @@ private:
     bool isReal_;
 };
 } // namespace MoneyIncome
+
+namespace Achievement {
+// An achievement was earned: its title under "Получено достижение"; a tap
+// opens the achievements window on it. An unknown id leaves only the icon.
+class ItemFrame : public Gui::Notification::Item::Frame {
+public:
+    ItemFrame(int achievementId, std::string const& picture);
+    void init_construct() override;
+    void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
+    int getAchievementId() const { return achievementId_; }
+
+private:
+    int achievementId_;
+};
+} // namespace Achievement
+
+namespace HouseRentFinished {
+// The rent of one of the player's rooms ends within a day.
+class ItemFrame : public Gui::Notification::Item::Frame {
+public:
+    ItemFrame();
+    void init_construct() override;
+};
+} // namespace HouseRentFinished
 
 } // namespace Modules::Notifications

@@ -3,10 +3,15 @@
 
 #include "app/platform/XY.h"
 #include "gui/core/Defaults.h"
+#include "app/text/Utils.h"
 #include "gui/richtext/GUICustomRichTextView.h"
+#include "gui/windows/inventory/GUIItemCell.h"
 #include "templates/TaskTemplates.h"
 
+#include <charconv>
 #include <string_view>
+#include <system_error>
+#include <vector>
 #include <utility>
 
 namespace Modules::Notifications::Quests {
@@ -67,6 +72,28 @@ float ItemFrame::lifetimeOf(Notification const* notification) {
     return timeOut != 0 ? static_cast<float>(timeOut) : defaultMaxElapsedUpdateTime();
 }
 
+namespace {
+
+// The whole text as a decimal integer, else `fallback`: no blank, sign or
+// trailing character is skipped.
+int wholeNumberOr(std::string const& text, int fallback) {
+    int value = 0;
+    char const* const end = text.data() + text.size();
+    auto const [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end ? value : fallback;
+}
+
+} // namespace
+
+ItemFrame::QuestItem ItemFrame::parseQuestItem(std::string const& macro) {
+    QuestItem item;
+    std::vector<std::string> parts = Utils::split(Utils::parseString(macro, "QUESTITEM ", "}"), ',');
+    if (parts.empty()) return item;
+    item.itemTplId = wholeNumberOr(parts[0], 0);
+    if (parts.size() == 2) item.count = wholeNumberOr(Utils::trim(parts[1]), 1);
+    return item;
+}
+
 ItemFrame::ItemFrame(Notification const* notification, std::string const& text)
     : Frame(getIconFileName(notification, text), {}, lifetimeOf(notification), true),
       title_(notification != nullptr ? notification->get<"clientTitle">() : std::string()),
@@ -74,6 +101,9 @@ ItemFrame::ItemFrame(Notification const* notification, std::string const& text)
     if (isQuest(notification)) {
         std::list<std::string> macros;
         extractQuestItemMacroses(macros, shownText_);
+        for (std::string const& macro : macros)
+            if (!Utils::parseString(macro, "QUESTITEM ", "}").empty())
+                items_.push_back(parseQuestItem(macro));
     }
 }
 
@@ -85,11 +115,27 @@ void ItemFrame::init_construct() {
     inner->setLayout(GUIFrame::LayoutRow, int(XY(10)));
     inner->setLayoutAnchor(AnchorLeft | AnchorCenterY);
     inner->setIsAutoHeight(true);
-    auto column = GUIFrame::frameAuto();
+    // Left to right: the quest items' cells, then the title over the text
+    // in all the width the cells leave.
+    auto cells = GUIFrame::frameAuto();
+    cells->setLayout(GUIFrame::LayoutRow, int(XY(8)));
+    cells->setLayoutAnchor(AnchorLeft | AnchorCenterY);
+    for (QuestItem const& item : items_) {
+        auto cell =
+            GUIItemCell::itemCell("static/data/gui/icons/notification/iconbg.png", "repUp",
+                                  "static/data/gui/userInfo/item_info_overlay_41_41.png");
+        cell->setCell(item.itemTplId, 0);
+        cell->setQuantity(item.count);
+        cells->addWidget(cell);
+    }
+    inner->addWidget(cells);
+    auto column = GUIFrame::frame();
     column->setLayout(GUIFrame::LayoutColumn, int(XY(10)));
     column->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     column->setIsAutoHeight(true);
-    int const width = inner->getClientWidth();
+    inner->addWidget(column);
+    Gui::Layout::setWidgetWidthToMax(column.get());
+    int const width = column->getClientWidth();
     auto text = GUICustomRichTextView::customRichText(engine::Size(float(width), 0));
     text->pushDecoration(
         TextDecoration(false, "static/data/font/normal.fnt", Gui::Default::Color("standart")));
@@ -101,7 +147,6 @@ void ItemFrame::init_construct() {
     // A column lays out its first child lowest: the title stands above.
     column->addWidget(text);
     column->addWidget(title);
-    inner->addWidget(column);
 }
 
 } // namespace Modules::Notifications::Quests

@@ -10,6 +10,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 class Notification;
 
@@ -32,9 +33,21 @@ public:
     // The text as shown: without its macros for a "quest" notification.
     std::string const& getShownText() const { return shownText_; }
 
+    // One macro's item: its template id (0 when not a number) and count
+    // (1 when missing, not a number or not the only one).
+    struct QuestItem {
+        int itemTplId = 0;
+        int count = 1;
+        bool operator==(QuestItem const&) const = default;
+    };
+    static QuestItem parseQuestItem(std::string const& macro);
+    // The cells of the macros, left to right.
+    std::vector<QuestItem> const& getQuestItems() const { return items_; }
+
 private:
     std::string title_;
     std::string shownText_;
+    std::vector<QuestItem> items_;
 };
 
 } // namespace Modules::Notifications::Quests

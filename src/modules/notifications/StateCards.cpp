@@ -6,7 +6,9 @@
 #include "app/text/Translate.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/core/Defaults.h"
+#include "gui/main/MainGUI.h"
 #include "gui/toolkit/DefaultButtons.h"
+#include "gui/toolkit/hints/GUICellAlt.h"
 #include "gui/windows/inventory/GUIItemCell.h"
 #include "messages/records/ItemTplRecords.h"
 #include "network/commands/GameCommands.h"
@@ -61,28 +63,39 @@ std::string OutForItem::ItemFrame::headline(bool beltItem) {
 
 void OutForItem::ItemFrame::init_construct() {
     Frame::init_construct();
+    setDelegate(this, 0);
     setIsAutoHeight(true);
     auto const& inner = rowOf(*this, int(XY(20)));
     if (!inner) return;
-    auto column = GUIFrame::frameAuto();
+    auto column = GUIFrame::frame();
     column->setLayout(GUIFrame::LayoutColumn, 0);
     column->setLayoutAnchor(AnchorTop | AnchorLeft);
     column->setIsAutoHeight(true);
-    // The row reads left to right: the item's cell, then the texts.
+    // The row reads left to right: the item's cell, the texts, "Купить".
     auto cell = GUIItemCell::itemCell("static/data/gui/icons/notification/iconbg.png", "repUp",
                                       "static/data/gui/userInfo/item_info_overlay_41_41.png");
     cell->setCell(item_.getItemTplId(), 0);
+    std::weak_ptr<GUIWidget> const self = this_widget();
+    int const tplId = item_.getItemTplId();
+    auto buy = Gui::Default::Button::createActiveThinButtonFrameH44(Morvik::translate("Купить"));
+    buy->setAction([self, tplId] {
+        auto card = self.lock();
+        if (auto gui = World::sharedInstance().gui()) gui->openStoreForBuyMore({tplId});
+        if (card) card->close();
+    });
     inner->addWidget(cell);
-    int const width = inner->getClientWidth();
+    inner->addWidget(column);
+    inner->addWidget(buy);
+    Gui::Layout::setWidgetWidthToMax(column.get());
+    int const width = column->getClientWidth();
     // A column lays out its first child lowest.
     if (inStorage_)
         column->addWidget(label(Morvik::translate("У вас есть запас в комнате в таверне."), 0,
                                 engine::Color3B{0, 170, 119}));
     if (ItemTpl const* tpl = item_.getArticle())
-        column->addWidget(
-            label("\"" + tpl->get<"title">() + "\"", 0, Gui::Default::Color("standart")));
+        column->addWidget(label("\"" + tpl->get<"title">() + "\"", 0,
+                                Hints::qualityColor(tpl->get<"quality">())));
     column->addWidget(label(headline(beltItem_), width, Gui::Default::Color("brown")));
-    inner->addWidget(column);
 }
 
 // ---- Curse -----------------------------------------------------------------

@@ -3,10 +3,12 @@
 // (Gui::Windows::CallRecord) and does nothing else. GL thread.
 #pragma once
 
-#include "app/bus/Evt.h"
 #include "gui/windows/Placeholder.h"
 
 #include <memory>
+#include <utility>
+
+class HealRequested;
 
 class GUIHealRequested : public Gui::Windows::PlaceholderWindow {
 public:
@@ -14,5 +16,12 @@ public:
         return Morvik::create<GUIHealRequested>();
     }
     GUIHealRequested() : PlaceholderWindow("healRequestedWindow", "GUIHealRequested", WithTitle) {}
-    void openWithData(EventData const& request) { record_("openWithData", request); }
+    void openWithData(std::shared_ptr<HealRequested> request) {
+        record_("openWithData");
+        request_ = std::move(request);
+    }
+    std::shared_ptr<HealRequested> const& getRequest() const { return request_; }
+
+private:
+    std::shared_ptr<HealRequested> request_;
 };
