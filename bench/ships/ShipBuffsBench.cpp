@@ -33,10 +33,11 @@ void makeTables() {
     for (int id = 1; id <= kTemplates; ++id) {
         // Every hundredth template is a ship buff, spread over the kinds.
         bool const buff = id % (kTemplates / kBuffTemplates) == 0;
-        tpls[std::to_string(id)] = object({{"id", id},
-                                           {"kindId", buff ? 1 + id % kKinds : 100},
-                                           {"quality", id % 3},
-                                           {"buffGroupId", buff ? kBuffGroup : 0}});
+        tpls[std::to_string(id)] =
+            object({{"id", id},
+                    {"kindId", buff ? 1 + (id / (kTemplates / kBuffTemplates)) % kKinds : 100},
+                    {"quality", id % 3},
+                    {"buffGroupId", buff ? kBuffGroup : 0}});
     }
     world.setItemTpls(AmfLongMap<ItemTpl>(tpls));
     Amf kinds(Amf::TypeArray);

@@ -9,6 +9,7 @@
 #include "app/text/Markup.h"
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
+#include "gui/controls/GUILazySprite.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUIProgressBar.h"
 #include "gui/controls/GUISprite.h"
@@ -391,6 +392,29 @@ TEST_F(SeaDockPanelsTest, TheTopPanelSaysWhyNotAndStillTakesTheTap) {
     dispatch(235, {{"shipId", std::string("other")}});
     EXPECT_EQ(panel->getCargoLabel()->getString(), "Сидиана на корабле: 11/10");
     EXPECT_NO_THROW(dispatch(235, {}));
+}
+
+TEST_F(SeaDockPanelsTest, TheUpgradePageShowsAShipOrThePrompt) {
+    addShip("s", 1);
+    addShip("lost", 99); // a template the tables lack
+    auto page = GUIUpgradeShipPage::upgradeShipPage(800, 900, false);
+    for (char const* id : {"gone", "lost"}) {
+        page->setData(id);
+        EXPECT_TRUE(page->getPrompt()->getIsVisible()) << id;
+        EXPECT_FALSE(page->getContent()->getIsVisible()) << id;
+        EXPECT_TRUE(page->getTopPanel()->getShipId().empty()) << id;
+    }
+    page->setData("s");
+    EXPECT_FALSE(page->getPrompt()->getIsVisible());
+    EXPECT_TRUE(page->getContent()->getIsVisible());
+    EXPECT_EQ(page->getTopPanel()->getShipId(), "s");
+    EXPECT_EQ(page->getEquipmentPanel()->getShipId(), "s");
+    page->updateBack();
+    EXPECT_FALSE(page->getBackground()->getIsVisible()) << "no picture yet";
+    page->open();
+    page->close();
+    EXPECT_TRUE(page->getPrompt()->getIsVisible()) << "closing clears it";
+    EXPECT_TRUE(page->getTopPanel()->getShipId().empty());
 }
 
 TEST_F(SeaDockPanelsTest, SummoningNeedsTheWholePrice) {
