@@ -7,6 +7,7 @@
 #include "support/RecordingScreen.h"
 
 #include "app/text/Markup.h"
+#include "app/text/Utils.h"
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUILazySprite.h"
@@ -601,7 +602,7 @@ TEST_F(ShipBuffsTest, ALineListsByQualityAndTintsWhatCannotBeBought) {
     EXPECT_EQ(unbuyable.getOverlay()->getColor(), (engine::Color3B{255, 0, 0}));
     auto const& owned = dynamic_cast<GUIItemCell&>(*cells[0]);
     EXPECT_TRUE(!owned.getOverlay() || !owned.getOverlay()->getIsVisible() ||
-                owned.getOverlay()->getColor() != engine::Color3B(255, 0, 0));
+                (owned.getOverlay()->getColor() != engine::Color3B{255, 0, 0}));
     EXPECT_TRUE(line->itemFits(63));
     EXPECT_FALSE(line->itemFits(64)) << "another kind";
     EXPECT_FALSE(line->itemFits(65)) << "another buff group";
