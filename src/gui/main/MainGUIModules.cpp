@@ -165,6 +165,11 @@ std::vector<MainGUI::OwnModule> const& MainGUI::ownModules_() {
                      getEventData<GUIAmmoPanelMode>(p, "mode", GUIAmmoPanelModeNone));
              }
          }},
+        {"shipBuffsWindow",
+         [open](MainGUI& g, P) {
+             g.closeModule("ammoPanel");
+             open(g.slots_->shipBuffs);
+         }},
         {"clanexchanger",
          [open](MainGUI& g, P) {
              if (World::sharedInstance().user().getClan().getId() != 0)

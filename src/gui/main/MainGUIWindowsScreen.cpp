@@ -297,6 +297,9 @@ public:
     void hideTopContainer() override {
         if (auto gui = gui_.lock()) gui->hideTopContainer();
     }
+    void showShipRepairWindow(std::string const& shipId) override {
+        if (auto gui = gui_.lock()) gui->showShipRepairWindow(shipId);
+    }
     bool isFightMode() const override {
         auto gui = gui_.lock();
         return gui && gui->isFightMode();

@@ -220,4 +220,6 @@ public:
     virtual void hideTopContainer() {}
     // True while the main screen is in its fight state (MainGUI::isFightMode).
     virtual bool isFightMode() const { return false; }
+    // The repair window on the dock's ship (MainGUI::showShipRepairWindow).
+    virtual void showShipRepairWindow(std::string const& /*shipId*/) {}
 };

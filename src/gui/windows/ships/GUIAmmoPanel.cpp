@@ -19,6 +19,7 @@
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/inventory/GUIItemInfo.h"
 #include "gui/windows/inventory/GUISimpleCell.h"
+#include "gui/windows/ships/SeaDockKit.h"
 #include "messages/records/NpcStoreRecords.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Touch.h"
@@ -39,16 +40,6 @@ constexpr Evt kEvtAmmoChosen = static_cast<Evt>(346);
 constexpr Evt kEvtAmmoRecommended = static_cast<Evt>(347);
 
 constexpr std::uint8_t kEnabledOpacity = 255, kDisabledOpacity = 128;
-
-void listenTo(EventListener* listener, std::initializer_list<Evt> events, bool on) {
-    auto const& model = Model::sharedInstance();
-    for (Evt evt : events) {
-        if (on)
-            model->addEventListener(evt, listener);
-        else
-            model->removeEventListener(evt, listener);
-    }
-}
 
 void enableButton(GUIFrameButton& button, bool enabled) {
     button.setIsEnabled(enabled);
@@ -85,9 +76,9 @@ GUIAmmoSelectionPad::GUIAmmoSelectionPad(int width, bool chooser, std::list<SeaF
       partId_(partId) {}
 
 GUIAmmoSelectionPad::~GUIAmmoSelectionPad() {
-    listenTo(this,
-             {kEvtBagItems, kEvtBagItem, kEvtBagItemGone, kEvtNewSeaRound, kEvtAmmoRecommended},
-             false);
+    Gui::SeaDock::listenTo(
+        this, {kEvtBagItems, kEvtBagItem, kEvtBagItemGone, kEvtNewSeaRound, kEvtAmmoRecommended},
+        false);
 }
 
 void GUIAmmoSelectionPad::init_construct() {
@@ -142,8 +133,9 @@ void GUIAmmoSelectionPad::init_construct() {
     if (initial) selectCell(initial);
     if (withStock_) {
         checkAvailable();
-        listenTo(this, {kEvtBagItems, kEvtBagItem, kEvtBagItemGone, kEvtNewSeaRound}, true);
-        if (!chooser_) listenTo(this, {kEvtAmmoRecommended}, true);
+        Gui::SeaDock::listenTo(this, {kEvtBagItems, kEvtBagItem, kEvtBagItemGone, kEvtNewSeaRound},
+                               true);
+        if (!chooser_) Gui::SeaDock::listenTo(this, {kEvtAmmoRecommended}, true);
     }
 }
 
@@ -251,9 +243,11 @@ void GUIAmmoPanel::centre_() {
 }
 
 void GUIAmmoPanel::listen_(bool on) {
-    listenTo(this, {kEvtNewSeaRound, kEvtRecommendAccepted, EvtTouchesBegan, kEvtAmmoChosen}, on);
+    Gui::SeaDock::listenTo(
+        this, {kEvtNewSeaRound, kEvtRecommendAccepted, EvtTouchesBegan, kEvtAmmoChosen}, on);
     if (!on || bagListening_) {
-        listenTo(this, {kEvtBagItems, kEvtBagItem, kEvtBagItemGone}, on && bagListening_);
+        Gui::SeaDock::listenTo(this, {kEvtBagItems, kEvtBagItem, kEvtBagItemGone},
+                               on && bagListening_);
         if (!on) bagListening_ = false;
     }
 }
