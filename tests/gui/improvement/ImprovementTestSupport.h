@@ -1,11 +1,12 @@
-// The improvement windows' fixture: the inventory fixture (a main GUI, the
-// item tables, the bag) with the bold and large fonts, a skill table of
+// The improvement windows' fixture: the character windows' fixture (a main
+// GUI, the item tables, the bag, the large fonts, a game server peer on
+// loopback, the alerts' recorder) with the bold font, a skill table of
 // "str" (Сила), "agi" (Ловкость), "crit" (a percent) and an invisible
 // "hidden", and meta templates built by meta(). The tables, the bag and the
-// player's attributes are put back in TearDown.
+// player are put back in TearDown.
 #pragma once
 
-#include "gui/inventory/InventoryTestSupport.h"
+#include "gui/character/CharacterTestSupport.h"
 
 #include "messages/records/SkillRecords.h"
 
@@ -18,17 +19,15 @@ namespace improvementtest {
 
 using testing_support::object;
 
-class ImprovementTest : public inventorytest::InventoryTest {
+class ImprovementTest : public charactertest::CharacterTest {
 protected:
     void SetUp() override {
-        InventoryTest::SetUp();
+        CharacterTest::SetUp();
         if (IsSkipped()) return;
         auto const fonts =
             engine::FileUtils::shared().getPackagePath() + "/assets/static/data/font/";
-        for (char const* copy : {"normal_bold.fnt", "large.fnt", "large_bold.fnt"}) {
-            std::ifstream normal(fonts + "normal.fnt");
-            std::ofstream(fonts + copy) << normal.rdbuf();
-        }
+        std::ifstream normal(fonts + "normal.fnt");
+        std::ofstream(fonts + "normal_bold.fnt") << normal.rdbuf();
         auto& frames = engine::SpriteFrameCache::shared();
         frames.addSpriteFrame(frames.spriteFrameByName("skinC.png"),
                               "static/data/gui/panels/tableBackground.png");
@@ -41,9 +40,8 @@ protected:
         })));
     }
     void TearDown() override {
-        World::sharedInstance().user().reset("");
         World::sharedInstance().setSkills({});
-        InventoryTest::TearDown();
+        CharacterTest::TearDown();
     }
     static core::Amf skill(char const* code, char const* title) {
         return object({{"code", code}, {"title", title}, {"visibility", true}});
