@@ -23,14 +23,9 @@ protected:
     void SetUp() override {
         ImprovementTest::SetUp();
         if (IsSkipped()) return;
-        makeGui(1400, 1000);
-        enterGame();
+        startGame();
+        setSlots();
         World& world = World::sharedInstance();
-        world.setEnums(AmfMap<AmfMap<int>>(object({{"weaponType", object({{"doubleHand", 2}})}})));
-        world.setEnchantSlots(AmfMap<EnchantSlot>(object({
-            {"a", object({{"id", 1}, {"code", "a"}, {"title", "Руна"}})},
-            {"b", object({{"id", 2}, {"code", "b"}, {"title", "Камень"}})},
-        })));
         // The group's last name is unknown: "b" is still followed by a spacer.
         world.setEnchantSlotGroups(AmfLongMap<EnchantSlotGroup>(object(
             {{"7", object({{"id", 7}, {"slots", object({{"1", "a"}, {"2", "b"}, {"3", "zz"}})}})}})));

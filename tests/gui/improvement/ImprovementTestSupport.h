@@ -9,6 +9,7 @@
 #include "gui/character/CharacterTestSupport.h"
 
 #include "messages/records/SkillRecords.h"
+#include "templates/ShopTemplates.h"
 
 #include <fstream>
 #include <map>
@@ -40,8 +41,26 @@ protected:
         })));
     }
     void TearDown() override {
+        if (screen && gui) ScreenPort::install(gui);
+        screen.reset();
         World::sharedInstance().setSkills({});
         CharacterTest::TearDown();
+    }
+    // A main GUI of 1400 × 1000 in the game on the peer, the alerts recorded.
+    void startGame() {
+        makeGui(1400, 1000);
+        enterGame();
+        screen = std::make_shared<charactertest::RecordingScreen>();
+        ScreenPort::install(screen);
+    }
+    // The two-handed weapon type (2) and the slots "a" (Руна) and "b" (Камень).
+    static void setSlots() {
+        World& world = World::sharedInstance();
+        world.setEnums(AmfMap<AmfMap<int>>(object({{"weaponType", object({{"doubleHand", 2}})}})));
+        world.setEnchantSlots(AmfMap<EnchantSlot>(object({
+            {"a", object({{"id", 1}, {"code", "a"}, {"title", "Руна"}})},
+            {"b", object({{"id", 2}, {"code", "b"}, {"title", "Камень"}})},
+        })));
     }
     static core::Amf skill(char const* code, char const* title) {
         return object({{"code", code}, {"title", title}, {"visibility", true}});
@@ -58,6 +77,8 @@ protected:
                        {"enchantAttrRequirements", std::move(requirements)},
                        {"description", "desc"}});
     }
+
+    std::shared_ptr<charactertest::RecordingScreen> screen;
 };
 
 } // namespace improvementtest

@@ -28,10 +28,7 @@ protected:
     void SetUp() override {
         ImprovementTest::SetUp();
         if (IsSkipped()) return;
-        makeGui(1400, 1000);
-        enterGame();
-        screen = std::make_shared<charactertest::RecordingScreen>();
-        ScreenPort::install(screen);
+        startGame();
         auto& frames = engine::SpriteFrameCache::shared();
         // Two pictures of the price box that a probe tells apart.
         frames.addSpriteFrame(frames.spriteFrameByName("skinC.png"), kGreenBox);
@@ -72,7 +69,6 @@ protected:
     void TearDown() override {
         page.reset();
         sheet.reset();
-        if (gui) ScreenPort::install(gui);
         ImprovementTest::TearDown();
     }
     static core::Amf upgrade(int id, int order, int price) {
@@ -110,7 +106,6 @@ protected:
         return out;
     }
 
-    std::shared_ptr<charactertest::RecordingScreen> screen;
     std::shared_ptr<GUIPropertySheet> sheet;
     std::shared_ptr<GUIUpgradePage> page;
 };
