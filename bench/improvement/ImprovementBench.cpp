@@ -1,14 +1,17 @@
 // The improvement screens' redraws: one bag event (144 for an ingredient)
-// redrawing the upgrade page's 3 rows (2 ingredients, a price and a result
-// each), against one enchant summary of an item with 6 metas of 3 skills
-// (3 installed, 3 planned), in the same run. Reported per redraw; "ratio" is
-// the bag event's time over the summary's. No frame is drawn.
+// redrawing the enchant window on an item of 6 meta slots with 20 fitting
+// metas in the bag and 3 upgrades (2 ingredients, a price and a result
+// each), and the same event redrawing the upgrade page's rows alone,
+// against one enchant summary of the item's 6 metas of 3 skills (3
+// installed, 3 planned), in the same run. Reported per redraw; "ratio" is
+// the event's time over the summary's. No frame is drawn.
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
 #include "app/bus/Model.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/toolkit/GUIPropertySheet.h"
 #include "gui/windows/improvement/GUIEnchants.h"
+#include "templates/EnchantSlotGroup.h"
 #include "gui/windows/improvement/GUIUpgradePage.h"
 #include "messages/records/ItemInfoRecords.h"
 #include "messages/records/ItemTplRecords.h"
@@ -31,6 +34,7 @@ using bench_support::object;
 
 constexpr int kMetas = 6;
 constexpr int kUpgrades = 3;
+constexpr int kBagMetas = 20;
 
 // Metas 100 + i of slot "s<i>", skills "a", "b", "c"; upgrades 10 + u of
 // template 1 with ingredients 50 + 2u and 51 + 2u, two of each wanted.
@@ -41,7 +45,16 @@ struct Bench : bench_support::BenchScene {
         if (!ok) return;
         World& world = World::sharedInstance();
         core::Amf tpls, skills, upgrades, ingredients, enchants, planned, bag;
-        tpls["1"] = object({{"id", 1}, {"title", "Sword"}});
+        tpls["1"] = object({{"id", 1}, {"title", "Sword"}, {"level", 50}, {"enchantSlotGroupId", 7}});
+        core::Amf slots, groupSlots;
+        for (int i = 0; i < kMetas; ++i) {
+            std::string const code = "s" + std::to_string(i);
+            slots[code] = object({{"id", i + 1}, {"code", code}, {"title", "Slot"}});
+            groupSlots[std::to_string(i + 1)] = code;
+        }
+        world.setEnchantSlots(AmfMap<EnchantSlot>(slots));
+        world.setEnchantSlotGroups(AmfLongMap<EnchantSlotGroup>(
+            object({{"7", object({{"id", 7}, {"slots", groupSlots}})}})));
         tpls["2"] = object({{"id", 2}, {"title", "Sword+"}});
         for (char const* code : {"a", "b", "c"})
             skills[code] = object({{"code", code}, {"title", code}, {"visibility", true}});
@@ -71,7 +84,6 @@ struct Bench : bench_support::BenchScene {
                                                                      {"amount", 2}});
             }
         }
-        world.setItemTpls(AmfLongMap<ItemTpl>(tpls));
         world.setSkills(AmfMap<Skill>(skills));
         world.setItemUpgrades(AmfLongMap<ItemUpgrade>(upgrades));
         world.setItemUpgradeIngredients(AmfLongMap<ItemUpgradeIngredient>(ingredients));
@@ -80,6 +92,17 @@ struct Bench : bench_support::BenchScene {
                             {"place", object({{"bag", 1}})},
                             {"enchantsInfo", object({{"enchants", enchants}})}});
         bag["ore"] = object({{"id", "ore"}, {"itemTplId", 50}, {"place", object({{"bag", 1}})}});
+        for (int m = 0; m < kBagMetas; ++m) {
+            int const id = 200 + m;
+            tpls[std::to_string(id)] = object({{"id", id},
+                                               {"title", "Bag meta"},
+                                               {"level", 10},
+                                               {"enchantSlot", "s" + std::to_string(m % kMetas)}});
+            bag["m" + std::to_string(m)] =
+                object({{"id", "m" + std::to_string(m)}, {"itemTplId", id},
+                        {"place", object({{"bag", 1}})}});
+        }
+        world.setItemTpls(AmfLongMap<ItemTpl>(tpls));
         world.user().getBag().setItems(AmfMap<ItemData>(bag));
         plan = EnchantsInfo(object({{"enchants", planned}}));
     }
@@ -90,6 +113,8 @@ struct Bench : bench_support::BenchScene {
         world.setSkills({});
         world.setItemUpgrades({});
         world.setItemUpgradeIngredients({});
+        world.setEnchantSlots({});
+        world.setEnchantSlotGroups({});
     }
     ItemData const& sword() const { return *World::sharedInstance().user().getBag().getItem("sw"); }
 
@@ -139,7 +164,30 @@ void BM_UpgradeRowsOnBagEvent(benchmark::State& state) {
     if (summarySeconds > 0) state.counters["ratio"] = seconds / summarySeconds;
 }
 
+void BM_EnchantWindowOnBagEvent(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or font");
+        return;
+    }
+    auto window = GUIEnchants::enchantsWindow();
+    window->setWidthAndHeight(1100, 660);
+    window->openWithItemInfo(bench.sword());
+    EventData const changed{{"itemId", std::string("ore")}};
+    auto const start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        Model::sharedInstance()->dispatchEvent(static_cast<Evt>(144), changed);
+        window->updateLayout();
+        benchmark::DoNotOptimize(window.get());
+    }
+    double const seconds = bench_support::secondsPerIteration(start, state);
+    state.counters["pages"] = window->getPropertySheet()->getPagesCount();
+    if (summarySeconds > 0) state.counters["ratio"] = seconds / summarySeconds;
+    window->close();
+}
+
 } // namespace
 
 BENCHMARK(BM_EnchantSummary)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UpgradeRowsOnBagEvent)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EnchantWindowOnBagEvent)->Unit(benchmark::kMillisecond)->UseRealTime();
