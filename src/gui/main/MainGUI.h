@@ -28,6 +28,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -450,7 +451,7 @@ public:
     void openMiniGame(int id);
     void openSeaDock(int mode, std::string const& shipId);
     void openRecommendedItemsWindow(std::vector<int> const& slotIds);
-    void openRecommendedEnchantsWindow(std::vector<int> const& enchants, int id);
+    void openRecommendedEnchantsWindow(std::set<std::string> const& slotNames, int itemTplId);
     void openNpcAction(int actionId);
     // A popup on the sea battle's layer, once the layer exists.
     void showSeaFightDamage(core::Amf const& data);

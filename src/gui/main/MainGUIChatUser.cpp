@@ -7,6 +7,7 @@
 #include "gui/main/MainGuiSlots.h"
 #include "gui/toolkit/hints/HintBlocks.h"
 #include "gui/windows/chat/GUIChangeRoleDialog.h"
+#include "gui/windows/improvement/GUIEnchants.h"
 #include "gui/windows/inventory/GUIMedalInfo.h"
 #include "gui/windows/professions/GUIProfAlt.h"
 #include "gui/windows/profiles/GUIHealerDialog.h"
@@ -15,7 +16,8 @@
 namespace {
 
 // The hints' custom block of a simple cell is the medal window's; a
-// profession hint lists the farm-point alts.
+// profession hint lists the farm-point alts; an item hint shows the item's
+// metas as the enchant summary does, with no plan.
 class MedalHintBlocks : public HintBlocks {
 public:
     void fillCustomBlock(GUIFrame& hint, EventData const& customData) override {
@@ -23,6 +25,9 @@ public:
     }
     void createProfAltFrame(GUIFrame& hint, std::vector<int> const& farmPointIds) override {
         GUIProfAlt::createAltFrame(&hint, farmPointIds);
+    }
+    void fillEnchantsStats(GUIFrame& frame, ItemData const& item, bool grey) override {
+        GUIEnchants::fillEnchantsStats(frame, item, EnchantsInfo(), false, false, grey);
     }
 };
 

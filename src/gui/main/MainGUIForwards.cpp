@@ -46,9 +46,10 @@ void MainGUI::openSeaDock(int mode, std::string const& shipId) {
 void MainGUI::openRecommendedItemsWindow(std::vector<int> const& slotIds) {
     if (slots_->recommendedItemsWindow) slots_->recommendedItemsWindow->openWithSlots(slotIds);
 }
-void MainGUI::openRecommendedEnchantsWindow(std::vector<int> const& enchants, int id) {
+void MainGUI::openRecommendedEnchantsWindow(std::set<std::string> const& slotNames,
+                                            int itemTplId) {
     if (slots_->recommendedEnchantsWindow)
-        slots_->recommendedEnchantsWindow->openWithEnchant(enchants, id);
+        slots_->recommendedEnchantsWindow->openWithEnchant(slotNames, itemTplId);
 }
 void MainGUI::openNpcAction(int actionId) {
     if (slots_->npcActionWindow) slots_->npcActionWindow->openWithNpcAction(actionId);

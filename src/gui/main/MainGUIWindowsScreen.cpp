@@ -151,12 +151,12 @@ public:
         if (auto gui = gui_.lock()) gui->openCustomInfo(payload);
     }
 
-    // ---- Items: the windows the item information opens (recipes aside) are
-    // not built ----
+    // ---- Items: the windows the item information opens; those not built
+    // (the recommended equipment, collections, repair) are recorded ----
     void openRecommendedEnchantsWindow(std::list<std::string> const& codes,
                                        int enchantedItemTplId) override {
-        record_("openRecommendedEnchantsWindow", codes.empty() ? "" : codes.front(),
-                enchantedItemTplId);
+        if (auto gui = gui_.lock())
+            gui->openRecommendedEnchantsWindow({codes.begin(), codes.end()}, enchantedItemTplId);
     }
     void openRecommendedItemsWindow(std::list<int> const& slotIds) override {
         record_("openRecommendedItemsWindow", int(slotIds.size()));
@@ -183,9 +183,11 @@ public:
     void createAuctionLot(std::string const& itemId) override {
         if (auto gui = gui_.lock()) gui->createAuctionLot(itemId);
     }
-    void addEnchant(int itemTplId) override { record_("addEnchant", itemTplId); }
+    void addEnchant(int itemTplId) override {
+        if (auto gui = gui_.lock()) gui->addEnchant(itemTplId);
+    }
     void removeEnchant(int itemTplId, bool add, int line) override {
-        record_("removeEnchant", itemTplId, add, line);
+        if (auto gui = gui_.lock()) gui->removeEnchant(itemTplId, add, line);
     }
     void showItemRepairWindow(ItemData const&, bool damagedInFight) override {
         record_("showItemRepairWindow", damagedInFight);

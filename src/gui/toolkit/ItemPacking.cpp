@@ -26,30 +26,31 @@ std::pair<int, int> rank(int groupId) {
     return {0, group->get<"order">()};
 }
 
-enum class Overlay { None, Red, Keep };
-
-// Whether the player can buy the template from an NPC now: a visible item
-// by the global store's offer, a hidden one by its first seller's offers.
-Overlay overlayFor(int tplId, ItemTpl const& tpl) {
-    World const& world = World::sharedInstance();
-    NpcItem const* preferred = world.getCheckedNpcItem(tplId, false);
-    std::string error;
-    if (world.isItemVisible(tplId))
-        return preferred && world.isAllowByRestrict(preferred, error) ? Overlay::None
-                                                                      : Overlay::Red;
-    std::list<Npc const*> const sellers = tpl.getNpcsToBuyFrom(true, false);
-    if (sellers.empty() || !sellers.front()) return Overlay::Keep;
-    NpcItem const* candidate = nullptr;
-    for (NpcItem const* offer :
-         world.getItemsOfNpcByArticleId(tplId, sellers.front()->get<"id">(), false)) {
-        candidate = offer;
-        if (!world.checkBuyCondition(offer, error)) break;
-    }
-    if (!candidate) candidate = preferred;
-    return candidate && world.checkBuyCondition(candidate, error) ? Overlay::None : Overlay::Red;
-}
 
 } // namespace
+
+namespace Gui::Item {
+
+BuyState buyStateOf(int itemTplId, ItemTpl const& tpl, std::string& reason) {
+    World const& world = World::sharedInstance();
+    NpcItem const* preferred = world.getCheckedNpcItem(itemTplId, false);
+    if (world.isItemVisible(itemTplId))
+        return preferred && world.isAllowByRestrict(preferred, reason) ? BuyState::Buyable
+                                                                       : BuyState::Refused;
+    std::list<Npc const*> const sellers = tpl.getNpcsToBuyFrom(true, false);
+    if (sellers.empty() || !sellers.front()) return BuyState::NotSold;
+    NpcItem const* candidate = nullptr;
+    for (NpcItem const* offer :
+         world.getItemsOfNpcByArticleId(itemTplId, sellers.front()->get<"id">(), false)) {
+        candidate = offer;
+        if (!world.checkBuyCondition(offer, reason)) break;
+    }
+    if (!candidate) candidate = preferred;
+    return candidate && world.checkBuyCondition(candidate, reason) ? BuyState::Buyable
+                                                                   : BuyState::Refused;
+}
+
+} // namespace Gui::Item
 
 bool ItemGroupIdLess(int a, int b) {
     return rank(a) < rank(b);
@@ -115,14 +116,15 @@ bool createItemPackUI(GUIListPanel* list, std::vector<int> const& ids, std::stri
         auto cell = GUICell::cell("static/data/gui/bottom/bottom_cell.png", "levelup",
                                   GUICell::defaultOverlayImageFileName());
         cell->setCell(id, 0);
-        switch (overlayFor(id, *tpl)) {
-        case Overlay::None:
+        std::string reason;
+        switch (Gui::Item::buyStateOf(id, *tpl, reason)) {
+        case Gui::Item::BuyState::Buyable:
             cell->hideOverlay();
             break;
-        case Overlay::Red:
+        case Gui::Item::BuyState::Refused:
             cell->showOverlay({255, 0, 0});
             break;
-        case Overlay::Keep:
+        case Gui::Item::BuyState::NotSold:
             break;
         }
         // In the ids' order.

@@ -4,7 +4,8 @@
 // "order" are one key (their templates share one entry, keyed by the group met first); templates of
 // group 0 or of a group without record form one last entry after every
 // known group. The packer regroups a range of template ids by a key
-// function and hands each group to a pack function in map order.
+// function and hands each group to a pack function in map order. Also
+// whether the player can buy an item from an NPC now, and why not.
 // GL thread (World's tables).
 #pragma once
 
@@ -18,6 +19,21 @@
 #include <vector>
 
 class GUIListPanel;
+class ItemTpl;
+
+namespace Gui::Item {
+
+enum class BuyState { Buyable, Refused, NotSold };
+
+// Whether the player can buy the template from an NPC now: a visible item
+// by the global store's first offer (visible and buyable), any other by the
+// first seller's offers up to the first whose buy condition fails (the
+// global store's offer when that seller has none). NotSold when nothing
+// is visible and no NPC sells it. `reason` gets the failed buy condition's
+// text, empty when the offer is missing or its visible condition failed.
+BuyState buyStateOf(int itemTplId, ItemTpl const& tpl, std::string& reason);
+
+} // namespace Gui::Item
 
 // Strict weak order on item group ids by their groups' "order"; group 0 and
 // unknown groups are one key after all known ones.

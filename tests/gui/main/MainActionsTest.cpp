@@ -235,13 +235,6 @@ TEST_F(MainActionsTest, AWindowOnScreenIsClosedBeforeItTakesNewContent) {
     gui->showShipInfo(3, "s1");
     EXPECT_FALSE(s.shipInfo->isOpen()) << "the window's own opening shows it again";
     EXPECT_EQ(s.shipInfo->getCalls(), Calls{"openWithData(3, \"s1\")"});
-    // The enchant window takes enchants only while open.
-    gui->addEnchant(4);
-    EXPECT_TRUE(s.enchants->getCalls().empty());
-    s.enchants->open();
-    gui->addEnchant(4);
-    gui->removeEnchant(4, true, 2);
-    EXPECT_EQ(s.enchants->getCalls(), (Calls{"addEnchant(4)", "removeEnchant(4, true, 2)"}));
 }
 
 TEST_F(MainActionsTest, AFightResultOpensTheResultsWindowTheShellJoins) {

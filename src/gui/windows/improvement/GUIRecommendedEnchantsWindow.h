@@ -1,21 +1,61 @@
-// GUIRecommendedEnchantsWindow: the recommended enchantments.
-// A placeholder until its feature is built: it keeps the calls made of it
-// (Gui::Windows::CallRecord) and does nothing else. GL thread.
+// GUIRecommendedEnchantsWindow ("recEnchantWindow"): the best metas the
+// player could obtain for one or several meta slots of an item, slot by
+// slot, each as a row with its icon, name, kind, the level it asks when the
+// player is below it, why it cannot be bought, and buttons to buy, craft or
+// search it. A snapshot built at each opening; it sends nothing and listens
+// to nothing. GL thread only.
 #pragma once
 
-#include "gui/windows/Placeholder.h"
+#include "gui/toolkit/GUIWindow2.h"
 
 #include <memory>
-#include <vector>
+#include <set>
+#include <string>
+#include <unordered_map>
 
-class GUIRecommendedEnchantsWindow : public Gui::Windows::PlaceholderWindow {
+class GUIItemCell;
+class GUILabel;
+class GUIListPanel;
+
+class GUIRecommendedEnchantsWindow : public GUIWindow2 {
 public:
+    // Action ids of a row: its information, "Купить", "Создать", "Поиск".
+    static constexpr int kRowInfoAction = -172;
+    static constexpr int kBuyAction = -78;
+    static constexpr int kCraftAction = -147;
+    static constexpr int kSearchAction = -115;
+
     static std::shared_ptr<GUIRecommendedEnchantsWindow> createRecommendedEnchantsWindow() {
         return Morvik::create<GUIRecommendedEnchantsWindow>();
     }
-    GUIRecommendedEnchantsWindow()
-        : PlaceholderWindow("recEnchantWindow", "GUIRecommendedEnchantsWindow", WithTitle) {}
-    void openWithEnchant(std::vector<int> const& enchants, int id) {
-        record_("openWithEnchant", enchants, id);
-    }
+    GUIRecommendedEnchantsWindow();
+    ~GUIRecommendedEnchantsWindow() override;
+    void init_construct() override;
+
+    // Rebuilds the list for the slots (by name, in the set's order) and the
+    // item the metas are for, and opens the window.
+    void openWithEnchant(std::set<std::string> const& slotNames, int itemTplId);
+    // The row's buttons ("Купить" or "Поиск", "Создать") for the meta T the
+    // frame is keyed by, left to right "Купить", "Создать", "Поиск".
+    void addButtons(std::shared_ptr<GUIFrame> const& buttonFrame, int metaTplId);
+
+    void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
+
+    std::shared_ptr<GUIListPanel> const& getList() const { return list_; }
+    std::shared_ptr<GUILabel> const& getHeaderLabel() const { return headerLabel_; }
+    std::shared_ptr<GUILabel> const& getEmptyLabel() const { return emptyLabel_; }
+    std::shared_ptr<GUIWidget> const& getContinueButton() const { return continueButton_; }
+    // The icon cell of a meta's row of this opening; null when none.
+    std::shared_ptr<GUIItemCell> getCell(int metaTplId) const;
+
+private:
+    void addRow_(int metaTplId);
+
+    std::shared_ptr<GUIWidget> continueButton_;
+    std::shared_ptr<GUIListPanel> list_;
+    std::shared_ptr<GUILabel> headerLabel_;
+    std::shared_ptr<GUILabel> emptyLabel_;
+    std::unordered_map<int, std::shared_ptr<GUIItemCell>> cells_;
+    // The meta of each row's info frame and buttons.
+    std::unordered_map<GUIWidget const*, int> rowMetas_;
 };
