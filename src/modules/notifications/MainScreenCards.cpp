@@ -63,6 +63,10 @@ FightResults::ItemFrame::ItemFrame(FightResultVO const& result)
 Ship::Arrival::ItemFrame::ItemFrame()
     : LineCard(icon("i_ship.png"), Morvik::translate("Ваш корабль прибыл в порт")) {}
 
+HouseRentFinished::ItemFrame::ItemFrame()
+    : LineCard(icon("i_alert1.png"),
+               Morvik::translate("Аренда комнаты заканчивается через сутки")) {}
+
 Ship::Invite::ItemFrame::ItemFrame(ShipInviteData const& invite)
     : LineCard(icon("i_ship.png"),
                withName("Приглашение на корабль", Utils::escapeMarkup(invite.get<"title">()))) {
@@ -102,6 +106,7 @@ void installToastCards() {
         return Morvik::create<FightResults::ItemFrame>(r);
     };
     m.shipArrival = [] { return Morvik::create<Ship::Arrival::ItemFrame>(); };
+    m.houseRentFinished = [] { return Morvik::create<HouseRentFinished::ItemFrame>(); };
     m.shipInvite = [](ShipInviteData const& d) {
         return Morvik::create<Ship::Invite::ItemFrame>(d);
     };

@@ -1,5 +1,5 @@
 // The cards the main screen raises itself: a fight's results, a ship's
-// arrival, a ship invitation and its end, a unique or broken item, a
+// arrival, a room's rent ending within a day, a ship invitation and its end, a unique or broken item, a
 // finished recipe, an attack on a farm point, an item about to expire. Each
 // shows one line of text built from its arguments; the invitation, attack
 // and expiry cards carry the key the stack finds them by. installToastCards
@@ -45,6 +45,14 @@ public:
     ItemFrame();
 };
 } // namespace Ship::Arrival
+
+namespace HouseRentFinished {
+// "Аренда комнаты заканчивается через сутки".
+class ItemFrame : public LineCard {
+public:
+    ItemFrame();
+};
+} // namespace HouseRentFinished
 
 namespace Ship::Invite {
 class ItemFrame : public LineCard {
