@@ -13,6 +13,9 @@
 #include "gui/windows/treasury/GUIChestBag.h"
 #include "gui/windows/treasury/GUIChestPanel.h"
 
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+
 #include <gtest/gtest.h>
 
 namespace treasurytest {
@@ -99,6 +102,33 @@ TEST_F(ChestWindowTest, WithTheBagAndViewOnly) {
     EXPECT_TRUE(chest().isOpen());
     EXPECT_EQ(chest().getSuperTitleText(), "Сундук");
     EXPECT_FALSE(chest().getBag() || chest().getChestPanel() || chest().getSeparator());
+}
+
+TEST_F(ChestWindowTest, AMissingTileGivesNoCells) {
+    engine::TextureCache::shared().removeTextureForKey(kTile);
+    engine::SpriteFrameCache::shared().removeSpriteFrameByName(kTile);
+    if (Image::getTexture(kTile)) GTEST_SKIP() << "the tile cannot be taken away here";
+    core::Amf table = object({});
+    addItems(table, "s", 1, "room4", 2);
+    addItems(table, "b", 1, "bag", 2);
+    setBag(table);
+    open(kAlways, false);
+    for (GUIItemCells const* cells :
+         {chest().getBag()->getView().cells.get(), panel().getView().cells.get()}) {
+        EXPECT_EQ(cells->getColumns(), 0);
+        EXPECT_EQ(cells->getRows(), 0);
+        EXPECT_EQ(cells->getTotalFillCells(), 0);
+    }
+    EXPECT_EQ(chest().getBag()->getPage(), 0);
+    chest().close();
+}
+
+TEST_F(ChestWindowTest, TheWorldMapOpensItViewOnly) {
+    schedule(387, {{"houseId", kOffer}});
+    EXPECT_TRUE(chest().isOpen());
+    EXPECT_TRUE(chest().isViewOnly());
+    EXPECT_FALSE(chest().getBag());
+    EXPECT_FALSE(panel().getBuyButton()->getIsVisible());
 }
 
 TEST_F(ChestWindowTest, WeightTurnsRedPastTheBagSize) {

@@ -8,6 +8,7 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIMoney.h"
 #include "gui/richtext/GUICustomRichTextView.h"
+#include "gui/windows/inventory/GUIItemCells.h"
 #include "gui/windows/treasury/GUIChest.h"
 #include "gui/windows/treasury/GUIClanChestPanel.h"
 #include "gui/windows/treasury/GUIClanExchanger.h"

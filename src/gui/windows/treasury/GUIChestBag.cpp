@@ -12,6 +12,7 @@
 #include "gui/core/Defaults.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/GUITabPanel.h"
+#include "gui/windows/inventory/GUIItemCell.h"
 #include "gui/windows/inventory/GUIItemCells.h"
 #include "messages/records/ItemTplRecords.h"
 #include "templates/House.h"

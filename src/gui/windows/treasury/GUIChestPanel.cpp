@@ -14,6 +14,7 @@
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/GUITabPanel.h"
 #include "gui/windows/WindowsScreenPort.h"
+#include "gui/windows/inventory/GUIItemCell.h"
 #include "gui/windows/inventory/GUIItemCells.h"
 #include "messages/records/AreaRecords.h"
 #include "messages/records/ClanRecords.h"
