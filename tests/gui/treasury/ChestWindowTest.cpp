@@ -13,6 +13,7 @@
 #include "gui/windows/treasury/GUIChestBag.h"
 #include "gui/windows/treasury/GUIChestPanel.h"
 
+#include "modules/notifications/MainScreenCards.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
 
@@ -280,6 +281,12 @@ TEST_F(ChestWindowTest, RoomsUnderADayGiveOneCardAFrame) {
     }
     EXPECT_EQ(perFrame, (std::vector<int>{1, 2, 2}));
     EXPECT_EQ(World::sharedInstance().user().getMyHouses(), std::set<int>{kRented});
+
+    Modules::Notifications::installToastCards();
+    auto card = ToastCardsPort::make(&ToastCardsPort::Makers::houseRentFinished);
+    auto const* line = dynamic_cast<Modules::Notifications::LineCard const*>(card.get());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->getMarkup(), "Аренда комнаты заканчивается через сутки");
 }
 
 TEST_F(ChestWindowTest, TheGoalHighlightsThePurchase) {

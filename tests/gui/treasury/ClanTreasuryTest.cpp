@@ -92,7 +92,7 @@ TEST_F(ClanTreasuryTest, RightsGiveTheButtons) {
     }
     EXPECT_EQ(panel().getTitle(), "Клановая казна: {real 700} {money 5000}");
     EXPECT_EQ(panel().getView().cells->getItems().size(), 3u);
-    EXPECT_EQ(textOf(*panel().getOccupiedText()), "Занято: 3/60");
+    EXPECT_EQ(textOf(*panel().getOccupiedText()), "Вес: 3/60");
 
     open(kMain, true);
     EXPECT_EQ(panel().getTitle(), "Клановая казна: {real 700} {money 5000}");
@@ -216,6 +216,22 @@ TEST_F(ClanExchangerTest, MoneyIntoWholeReals) {
     EXPECT_EQ(m.entry->getMoney(), 10000) << "two reals at 5,000 each";
     EXPECT_EQ(m.result->getReal(), 200);
     EXPECT_TRUE(m.deposit->getIsEnabled());
+
+    // A new rate re-fits the entry to the result kept, cut to what is affordable.
+    struct Case {
+        double rate;
+        int entry, result;
+    };
+    for (Case const& c : {Case{40, 8000, 200}, Case{100, 10000, 100}}) {
+        World::sharedInstance().user().getClan().setExchangeRate(c.rate);
+        schedule(180);
+        EXPECT_EQ(m.entry->getMoney(), c.entry) << c.rate;
+        EXPECT_EQ(m.result->getReal(), c.result) << c.rate;
+    }
+    World::sharedInstance().user().getClan().setExchangeRate(50);
+    schedule(180);
+    m.entry->setMoney(12345, false);
+    changer().convertMoneyToReal(false);
     changer().onWidgetAction(m.deposit.get(), 0, EvtWidgetPush, {});
     auto sentNow = await("clanExchangeMoney");
     ASSERT_EQ(sentNow.size(), 1u);

@@ -258,7 +258,7 @@ void GUIClanChestPanel::refreshWeight() {
         return;
     }
     std::int64_t const capacity = std::int64_t(record->second.get<"size">()) + house->get<"chestSize">();
-    occupied_->setText(Morvik::translate("Занято") + ": " + Utils::itoa(usedCells_) + "/" +
+    occupied_->setText(Morvik::translate("Вес") + ": " + Utils::itoa(usedCells_) + "/" +
                            Utils::itoa(clampToInt(capacity)),
                        0, false);
     pinRight(*occupied_, *view_.caption, int(XY(4)));

@@ -275,14 +275,17 @@ void GUIClanExchanger::convertMoneyToReal(bool fromResult) {
     std::int64_t const affordable = r > 0 ? World::sharedInstance().user().getMoney() / (r * 100) : 0;
     std::int64_t reals = 0;
     if (fromResult) {
+        // The rate changed: the entry follows the result kept, which stays
+        // unless the player cannot pay it now.
         reals = b.result->getReal() / 100;
     } else {
         std::int64_t const entry = std::max(b.entry->getMoney(), 0);
         reals = r > 0 ? entry / (r * 100) : 0;
     }
+    bool const cut = affordable < reals;
     reals = std::min(reals, affordable);
     b.entry->setMoney(clampToInt(reals * 100 * r), false);
-    b.result->setReal(clampToInt(reals * 100));
+    if (cut || !fromResult) b.result->setReal(clampToInt(reals * 100));
     ceArm(*b.deposit, b.entry->getMoney() != 0);
 }
 
