@@ -9,11 +9,14 @@
 #include "gui/controls/GUIMoney.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/windows/inventory/GUIItemCells.h"
+#include "gui/toolkit/GUITabPanel.h"
 #include "gui/windows/treasury/GUIChest.h"
+#include "gui/windows/treasury/GUIChestBag.h"
 #include "gui/windows/treasury/GUIClanChestPanel.h"
 #include "gui/windows/treasury/GUIClanExchanger.h"
 
 #include <climits>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace treasurytest {
@@ -101,6 +104,30 @@ TEST_F(ClanTreasuryTest, RightsGiveTheButtons) {
     EXPECT_EQ(panel().getTitle(), "Все предметы");
     EXPECT_FALSE(panel().getMoneyButton(Panel::DepositReal) &&
                  panel().getButtonsFrame()->getIsVisible());
+}
+
+TEST_F(ClanTreasuryTest, AClanHouseTakesTradableItemsOfItsKinds) {
+    core::Amf bag = object({});
+    for (auto const& [id, tpl, tradable] :
+         {std::tuple{"a", 1, true}, std::tuple{"b", 1, true}, std::tuple{"c", 2, false},
+          std::tuple{"d", 3, true}})
+        bag[id] = object({{"id", id}, {"itemTplId", tpl}, {"tradable", tradable},
+                          {"place", object({{"bag", 1}})}});
+    setBag(bag);
+    open(kMain);
+    GUIChestBag& side = *slots().chest->getBag();
+    EXPECT_EQ(side.getChestItemsCount(-1), 2) << "not the untradable, not the weightless";
+    EXPECT_EQ(side.getChestItemsCount(20), 0);
+    EXPECT_FALSE(side.getView().tabs->getTabById(20));
+    EXPECT_EQ(side.getView().cells->getItems().size(), 2u);
+
+    // A house of kind 2 only accepts nothing of these.
+    setHouses({object({{"id", kStore}, {"clan", true}, {"chest", "clan8"},
+                       {"itemKinds", object({{"0", 2}})}})});
+    open(kStore);
+    EXPECT_EQ(slots().chest->getBag()->getChestItemsCount(-1), 0);
+    EXPECT_TRUE(GUIItemCells::findKindFilter(7, {}));
+    EXPECT_FALSE(GUIItemCells::findKindFilter(1, AmfLongMap<int>(object({{"0", 2}}))));
 }
 
 TEST_F(ClanTreasuryTest, TheMoneyCheckSaysWhy) {

@@ -128,7 +128,7 @@ std::shared_ptr<GUIFrame> GUIClanExchanger::entryBox_(Block& block, bool real) {
 }
 
 std::shared_ptr<GUIFrame> GUIClanExchanger::createExchangeRateFrame() {
-    auto frame = GUIFrame::frame(content_->getClientWidth(), ceXy(140));
+    auto frame = GUIFrame::frame(contentWidth_(), ceXy(140));
     if (auto skin = Tileset::tilesetWithPattern(0, cePanelSkin, 8)) frame->addTileset(skin);
     frame->setLayout(LayoutRow, ceXy(10));
     frame->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
@@ -224,7 +224,7 @@ std::shared_ptr<GUIFrame> GUIClanExchanger::createMoneyToRealBlock() {
 
 std::shared_ptr<GUIListPanel> GUIClanExchanger::createExchangeRulesList() {
     auto list = GUIListPanel::listPanel(false, false);
-    list->setWidthAndHeight(content_->getClientWidth(), ceXy(100));
+    list->setWidthAndHeight(contentWidth_(), ceXy(100));
     list->setListSpace(ceXy(10));
     list->addListItem(ceLabel(Morvik::translate("Правила обмена:"), Gui::Treasury::kBoldFont));
     auto frame = GUIFrame::frame(list->getListClientWidth(), 0);
@@ -241,7 +241,12 @@ std::shared_ptr<GUIListPanel> GUIClanExchanger::createExchangeRulesList() {
     return list;
 }
 
+int GUIClanExchanger::contentWidth_() const {
+    return std::max(getClientWidth() - 2 * ceXy(10), 0);
+}
+
 void GUIClanExchanger::onOpen() {
+    setDefaultSizeAndPlace(2);
     content_->removeAllWidgets();
     // A column stacks upward: listed here from the bottom.
     auto moneyBlock = createMoneyToRealBlock();

@@ -60,6 +60,8 @@ public:
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
 
 private:
+    // The content frame's width inside its margins.
+    int contentWidth_() const;
     std::shared_ptr<GUIFrame> box_() const;
     std::shared_ptr<GUIFrame> captioned_(std::string const& caption,
                                          std::shared_ptr<GUIFrame> const& box) const;
