@@ -232,6 +232,26 @@ TEST_F(ChestWindowTest, RentAndBuySendExactlyTheirCommand) {
     EXPECT_EQ(screen->alerts.size(), 2u);
 }
 
+TEST_F(ChestWindowTest, TheBoughtRoomsLinkIsPaidInReal) {
+    open(kBought, false);
+    GUIFrameButton& link = *panel().getLinkButton();
+    ASSERT_TRUE(link.getIsVisible());
+    setPurse(100000, 249);
+    panel().onWidgetAction(&link, 0, EvtWidgetPush, {});
+    EXPECT_EQ(texts(), std::vector<std::string>{"Недостаточно денег для выкупа комнаты. "
+                                                "Воспользуйтесь банком для пополнения своего "
+                                                "счета."});
+    EXPECT_TRUE(link.getIsEnabled());
+    setPurse(0, 250);
+    panel().onWidgetAction(&link, 0, EvtWidgetPush, {});
+    EXPECT_FALSE(link.getIsEnabled()) << "the location carries the link out";
+    EXPECT_EQ(screen->alerts.size(), 1u);
+
+    World::sharedInstance().user().getImpl().areaLinks.clear();
+    open(kBought, false);
+    EXPECT_FALSE(panel().getLinkButton()->getIsVisible()) << "a link not open to the player";
+}
+
 TEST_F(ChestWindowTest, AnExpiredRoomWithItemsAlertsOnce) {
     core::Amf table = object({});
     addItems(table, "s", 1, "room5", 1);
