@@ -2,16 +2,20 @@
 // over 500 and 2,000 items of 20 types, against the least any rebuild does:
 // copying the records and sorting them with a stable sort by template id, in
 // the same run. Reported per rebuild; "ratio" is the rebuild's time over the
-// baseline's. No frame is drawn.
+// baseline's. The chest window's bag side (GUIChestBag::setData: its tabs,
+// the house's filter, the page, the weight) is timed over the same items,
+// its "ratio" over the bag's own rebuild of them. No frame is drawn.
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
 #include "gui/windows/inventory/GUIBag.h"
 #include "gui/windows/inventory/GUIItemCells.h"
+#include "gui/windows/treasury/GUIChestBag.h"
 #include "messages/records/ItemTplRecords.h"
 #include "platform/render/RasterImage.h"
 #include "platform/render/TextureCache.h"
 #include "support/BenchScene.h"
 #include "support/BenchTiming.h"
+#include "templates/House.h"
 #include "templates/ItemClassRecords.h"
 #include "user/Bag.h"
 #include "user/UserVO.h"
@@ -76,6 +80,7 @@ struct Bench : bench_support::BenchScene {
 };
 
 std::map<long, double> baselineSeconds; // by item count
+std::map<long, double> bagRebuildSeconds;
 
 void BM_StableSortOfCopiedRecords(benchmark::State& state) {
     Bench bench(static_cast<int>(state.range(0)));
@@ -111,11 +116,36 @@ void BM_BagRebuild(benchmark::State& state) {
     auto const start = std::chrono::steady_clock::now();
     for (auto _ : state) bag->refresh(); // an open bag rebuilds at once
     double const seconds = bench_support::secondsPerIteration(start, state);
+    bagRebuildSeconds[state.range(0)] = seconds;
     state.counters["cells"] = double(bag->getCells()->getTotalFillCells());
     state.counters["items"] = double(bag->getCells()->getItems().size());
     if (baselineSeconds[state.range(0)] > 0)
         state.counters["ratio"] = seconds / baselineSeconds[state.range(0)];
     bag->close();
+}
+
+void BM_ChestBagSetData(benchmark::State& state) {
+    Bench bench(static_cast<int>(state.range(0)));
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or art");
+        return;
+    }
+    // A room that takes every kind.
+    World::sharedInstance().setHouses(
+        AmfLongMap<House>(object({{"1", object({{"id", 1}, {"chest", "room1"}})}})));
+    auto parent = GUIFrame::frame(960, 640);
+    bench.scene->addChild(parent);
+    auto side = GUIChestBag::chestBag(512, 600);
+    parent->addWidget(side);
+    auto const start = std::chrono::steady_clock::now();
+    for (auto _ : state) side->setData(1);
+    double const seconds = bench_support::secondsPerIteration(start, state);
+    state.counters["accepted"] = double(side->getChestItemsCount(-1));
+    state.counters["items"] = double(side->getView().cells->getItems().size());
+    if (bagRebuildSeconds[state.range(0)] > 0)
+        state.counters["ratio"] = seconds / bagRebuildSeconds[state.range(0)];
+    side->clearData();
+    World::sharedInstance().setHouses({});
 }
 
 } // namespace
@@ -127,3 +157,4 @@ BENCHMARK(BM_StableSortOfCopiedRecords)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_BagRebuild)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChestBagSetData)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -43,6 +43,9 @@ std::map<int, UserHouse> const& UserVO::getHouses() const {
 std::set<int> const& UserVO::getMyHouses() const {
     return impl_->myHouses;
 }
+void UserVO::removeMyHouse(int houseId) {
+    impl_->myHouses.erase(houseId);
+}
 std::vector<int> const& UserVO::getSpellIds() const {
     return impl_->spellIds;
 }

@@ -296,6 +296,8 @@ public:
     std::map<int, UserHouse> const& getHouses() const;
     // Ids of the rented houses whose rent end the chest panel watches.
     std::set<int> const& getMyHouses() const;
+    // The chest panel has reminded the player of that room: it leaves the set.
+    void removeMyHouse(int houseId);
     std::vector<int> const& getSpellIds() const;
     std::map<int, UserInfoRecipe> const& getRecipes() const;
     UserInfoRecipe const* getRecipeById(int id) const;

@@ -49,9 +49,6 @@ protected:
         sent_ = peer.commands().size();
         makeGui(256, 256);
         gui->setState(MainGUI::StateNormal);
-        // Entering play takes the goal pointers off every window; the rows
-        // below count only what a link opens.
-        slots().chest->clearCalls();
         area = dynamic_cast<GUIMainArea*>(gui->getMainArea().get());
         ASSERT_TRUE(area);
         World& world = World::sharedInstance();
@@ -205,14 +202,17 @@ TEST_F(AreaActionsTest, EachLinkGivesOneAction) {
         }
     }
     EXPECT_EQ(slots().seaDock->getCalls(), std::vector<std::string>{"openWithData(0, \"\")"});
-    EXPECT_TRUE(slots().chest->getCalls().empty()) << "another location's link does nothing";
+    EXPECT_FALSE(slots().chest->isOpen()) << "another location's link does nothing";
     EXPECT_FALSE(area->processAreaLink(99, {})) << "no such link";
 }
 
 TEST_F(AreaActionsTest, HouseMiniGameAndModules) {
     link(object({{"houseId", 7}, {"miniGameId", 4}}));
     EXPECT_TRUE(area->processAreaLink(kLink, {}));
-    EXPECT_EQ(slots().chest->getCalls(), std::vector<std::string>{"openWithData(7, false)"});
+    EXPECT_TRUE(slots().chest->isOpen());
+    EXPECT_EQ(slots().chest->getHouseId(), 7);
+    EXPECT_FALSE(slots().chest->isViewOnly());
+    slots().chest->close();
     link(object({{"miniGameId", 4}}));
     EXPECT_TRUE(area->processAreaLink(kLink, {}));
     EXPECT_EQ(slots().miniGameWindow->getCalls(), std::vector<std::string>{"openWithData(4)"});

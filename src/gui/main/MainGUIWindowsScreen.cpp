@@ -208,6 +208,15 @@ public:
         auto gui = gui_.lock();
         return gui ? gui->getSlots().tradeDialog.get() : nullptr;
     }
+    bool processAreaLink(int linkId, core::Amf const& options) override {
+        auto gui = gui_.lock();
+        auto area = gui ? gui->getMainArea() : nullptr;
+        return area && AreaPort::processAreaLink(*area, linkId, options);
+    }
+    void addHouseRentReminder() override {
+        if (auto gui = gui_.lock())
+            gui->addNotificationItem(ToastCardsPort::make(&ToastCardsPort::Makers::houseRentFinished));
+    }
     void showTradeRequest(BaseUser const& partner) override {
         auto gui = gui_.lock();
         if (!gui) return;

@@ -27,6 +27,8 @@ public:
     struct Makers {
         std::function<Card(FightResultVO const&)> fightResults;
         std::function<Card()> shipArrival;
+        // A rented room of the player's house has less than a day left.
+        std::function<Card()> houseRentFinished;
         std::function<Card(ShipInviteData const&)> shipInvite;
         // (title, false) for an expired invitation, (nick, true) for a
         // declined one.

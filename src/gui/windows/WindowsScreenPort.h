@@ -41,6 +41,9 @@ struct MessageDef;
 } // namespace Message
 } // namespace Gui
 
+namespace core {
+class Amf;
+}
 namespace engine {
 class Texture;
 }
@@ -158,6 +161,12 @@ public:
     virtual GUITradeDialog* getTradeDialog() const { return nullptr; }
     // The card of another player's trade offer among the notifications.
     virtual void showTradeRequest(BaseUser const& /*partner*/) {}
+    // ---- Houses (the chest window) ----
+    // Carries out an area link on the location scene, with its options
+    // (GUIArea::processAreaLink); false without a location scene.
+    virtual bool processAreaLink(int /*linkId*/, core::Amf const& /*options*/) { return false; }
+    // The card "the room's rent ends within a day" among the notifications.
+    virtual void addHouseRentReminder() {}
     // The sea dock's selected ship; empty while none is.
     virtual std::string getSelectedShipId() const { return {}; }
 

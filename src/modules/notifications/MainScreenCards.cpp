@@ -587,6 +587,7 @@ void installToastCards() {
         return Morvik::create<FightResults::ItemFrame>(r);
     };
     m.shipArrival = [] { return Morvik::create<Ship::Arrival::ItemFrame>(); };
+    m.houseRentFinished = [] { return Morvik::create<HouseRentFinished::ItemFrame>(); };
     m.shipInvite = [](ShipInviteData const& d) {
         return Morvik::create<Ship::Invite::ItemFrame>(d);
     };

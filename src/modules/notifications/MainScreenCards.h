@@ -1,5 +1,5 @@
 // The cards the main screen raises itself: a fight's results, a ship's
-// arrival, a ship invitation and its end, a unique or broken item, a
+// arrival, a room's rent ending within a day, a ship invitation and its end, a unique or broken item, a
 // finished recipe, an attack on a farm point, an item about to expire. Each
 // builds its content once from its arguments; the invitation, attack and
 // expiry cards carry the key the stack finds them by. installToastCards

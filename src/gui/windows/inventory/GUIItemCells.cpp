@@ -161,6 +161,13 @@ void GUIItemCells::sortAndCount_(int total) {
     pageCount_ = perPage > 0 ? (total + perPage - 1) / perPage : 0;
 }
 
+bool GUIItemCells::findKindFilter(int kindId, AmfLongMap<int> const& kindIds) {
+    if (kindIds.empty()) return true;
+    for (auto const& [key, kind] : kindIds)
+        if (kind == kindId) return true;
+    return false;
+}
+
 void GUIItemCells::refreshWithBagFilter(int kindFilter, int filterFlags,
                                         AmfLongMap<int> const& kindIds) {
     kindFilter_ = kindFilter;

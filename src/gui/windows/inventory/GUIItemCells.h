@@ -72,6 +72,9 @@ public:
     void refreshWithBagFilteres(std::vector<int> const& typeIds, std::vector<int> const& qualities,
                                 int minLevel, int maxLevel);
     void refreshWithFilterByItemList(std::set<int> const& itemTplIds);
+    // Whether an item kind passes a kind filter whose values are the
+    // accepted kind ids; an empty filter passes every kind.
+    static bool findKindFilter(int kindId, AmfLongMap<int> const& kindIds);
     // The given items instead of the bag's; those of unknown templates are
     // left out.
     void refreshWithItems(AmfMap<ItemData> const& items);
