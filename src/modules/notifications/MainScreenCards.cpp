@@ -5,6 +5,7 @@
 #include "gui/main/ToastCardsPort.h"
 #include "modules/notifications/CardText.h"
 #include "modules/notifications/CollectionCards.h"
+#include "modules/notifications/InfoCards.h"
 #include "modules/notifications/RequestCards.h"
 
 #include "app/platform/XY.h"

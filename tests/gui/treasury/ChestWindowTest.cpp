@@ -13,6 +13,7 @@
 #include "gui/windows/treasury/GUIChestBag.h"
 #include "gui/windows/treasury/GUIChestPanel.h"
 
+#include "modules/notifications/InfoCards.h"
 #include "modules/notifications/MainScreenCards.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
@@ -304,9 +305,7 @@ TEST_F(ChestWindowTest, RoomsUnderADayGiveOneCardAFrame) {
 
     Modules::Notifications::installToastCards();
     auto card = ToastCardsPort::make(&ToastCardsPort::Makers::houseRentFinished);
-    auto const* line = dynamic_cast<Modules::Notifications::LineCard const*>(card.get());
-    ASSERT_TRUE(line);
-    EXPECT_EQ(line->getMarkup(), "Аренда комнаты заканчивается через сутки");
+    ASSERT_TRUE(dynamic_cast<Modules::Notifications::HouseRentFinished::ItemFrame*>(card.get()));
 }
 
 TEST_F(ChestWindowTest, TheGoalHighlightsThePurchase) {
