@@ -215,4 +215,11 @@ public:
     virtual void hideTopContainer() {}
     // True while the main screen is in its fight state (MainGUI::isFightMode).
     virtual bool isFightMode() const { return false; }
+
+    // ---- Arena ----
+    // The top panel's battle button: its start countdown and queue line.
+    virtual void showArenaTimer() {}
+    virtual void hideArenaTimer() {}
+    virtual void setArenaTimer(std::string const& /*text*/) {}
+    virtual void setQueueLabel(std::string const& /*text*/) {}
 };
