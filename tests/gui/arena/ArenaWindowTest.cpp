@@ -12,12 +12,24 @@
 #include "gui/windows/arena/GUIArenaReminder.h"
 #include "gui/windows/arena/GUIArenaWidget.h"
 #include "gui/windows/arena/GUIArenaWindow.h"
+#include "gui/windows/arena/GUICaptureTheFlagStatus.h"
+#include "gui/windows/arena/GUINearUserPanel.h"
+#include "gui/windows/arena/GUISloughStatus.h"
+#include "gui/windows/chat/ChatUsersProvider.h"
+#include "gui/windows/chat/GUIChatPanel.h"
+#include "gui/windows/chat/GUIChatUser.h"
+#include "gui/windows/chat/GUIChatUsersList.h"
+#include "gui/toolkit/GUIPopup.h"
+#include "gui/windows/WindowsScreenPort.h"
+#include "user/BgVO.h"
 #include "support/HeardEvents.h"
 #include "templates/SeaportSettings.h"
 #include "user/DockVO.h"
 #include "user/ShipVO.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -285,6 +297,184 @@ TEST_F(ArenaWindowTest, TheEarliestStartIsReminded) {
     }
     EXPECT_TRUE(checkArenaId({3, 7}, 7));
     EXPECT_FALSE(checkArenaId({3, 7}, 4));
+}
+
+// ---- The battleground pads ----
+
+class ArenaPadsTest : public ArenaTest {
+protected:
+    void TearDown() override {
+        World::sharedInstance().user().setBg(BgVO());
+        ArenaTest::TearDown();
+    }
+    static void setBg(core::Amf const& bg) { World::sharedInstance().user().setBg(BgVO(bg)); }
+};
+
+TEST_F(ArenaPadsTest, TheOwnStolenFlagBobsAndThePadHidesAfterThePhase) {
+    setBg(object({{"team", 1}, {"phaseFinishTime", 1125.7},
+                  {"attrs", object({{"RedFlagSteal", 1}, {"BlueFlagSteal", 0.5},
+                                    {"RedFlagCaptured", 3}, {"BlueFlagCaptured", 1},
+                                    {"FirstPhaseWSG", 1}})}}));
+    auto pad = slots().captureTheFlagStatus;
+    ASSERT_TRUE(pad);
+    pad->setData();
+    gui->addWidget(pad) ;
+    pad->setIsVisible(true);
+    EXPECT_EQ(pad->getFlagLine(false)->getString(), "Ваш флаг похищен");
+    EXPECT_EQ(pad->getFlagLine(true)->getString(), "") << "0.5 is not stolen";
+    EXPECT_EQ(pad->getBrought(true)->getString(), "3");
+    EXPECT_EQ(pad->getBrought(false)->getString(), "1");
+    EXPECT_TRUE(pad->getPhaseMarker()->getIsVisible());
+    EXPECT_EQ(pad->getTimer()->getString(), Utils::secondsToStr(125, false, 2));
+    EXPECT_EQ(GUICaptureTheFlagStatus::getFlagStolenText("blue", 1), "Вражеский флаг захвачен");
+    EXPECT_EQ(GUICaptureTheFlagStatus::getFlagStolenText("blue", 2), "Ваш флаг похищен");
+    EXPECT_EQ(GUICaptureTheFlagStatus::getFlagStolenText("red", 3), "Вражеский флаг захвачен");
+
+    GUIFlagPanel& red = *pad->getFlag(false);
+    float const rest = red.restPosition().y;
+    std::set<int> offsets;
+    for (int i = 0; i < 15; ++i) {
+        red.clientUpdate(1.0f / 30);
+        auto const box = red.getFlag()->boundingBox();
+        int const offset = int(box.origin.y + box.size.height / 2 - rest);
+        EXPECT_GE(offset, 0);
+        EXPECT_LE(offset, 20);
+        offsets.insert(offset);
+    }
+    EXPECT_GT(offsets.size(), 5u) << "it moves";
+    EXPECT_EQ(pad->getFlag(true)->getState(), 0);
+
+    // Hangs from the top panel, centred.
+    pad->onWindowResized();
+    EXPECT_EQ(pad->getTop(), gui->getHeight() - gui->getTopPanelHeight(false));
+    EXPECT_EQ(pad->getLeft() + pad->getWidth() / 2, gui->getWidth() / 2);
+
+    // Someone leaves: the attributes no longer reach the pad.
+    Model::sharedInstance()->scheduleEvent(Evt(78), {});
+    drain();
+    World::sharedInstance().user().getBg().addAttr("RedFlagCaptured", 2);
+    Model::sharedInstance()->scheduleEvent(Evt(80), {});
+    drain();
+    EXPECT_EQ(pad->getBrought(true)->getString(), "3");
+
+    setTime(1126);
+    pad->clientUpdate(1.0f / 30);
+    EXPECT_FALSE(pad->getIsVisible());
+    gui->removeWidget(pad);
+}
+
+// The screen as the nearby pad sees it, keeping the popups it opens.
+class PopupScreen : public WindowsScreenPort {
+public:
+    explicit PopupScreen(std::shared_ptr<GUIChatPanel> panel) : panel_(std::move(panel)) {}
+    std::shared_ptr<GUIChatPanel> getChatPanel() const override { return panel_; }
+    bool openPopup(Gui::PopupParams const& params) override {
+        popups.push_back(params);
+        return true;
+    }
+    int getGuiWidth() const override { return 1200; }
+    int getGuiHeight() const override { return 800; }
+    std::vector<Gui::PopupParams> popups;
+
+private:
+    std::shared_ptr<GUIChatPanel> panel_;
+};
+
+TEST_F(ArenaPadsTest, TheScorePadRanksByScoreAndATapAsksForTheProfile) {
+    World::sharedInstance().user().setNick("u3");
+    setBg(object({{"phaseFinishTime", 1100},
+                  {"users", object({{"1", object({{"nick", "u1"}, {"score", 10}})},
+                                    {"2", object({{"nick", "u2"}, {"score", 30}})},
+                                    {"3", object({{"nick", "u3"}, {"score", 30}})},
+                                    {"4", object({{"nick", "u4"}, {"score", 5}})},
+                                    {"5", object({{"nick", "u5"}, {"score", 99},
+                                                  {"unbound", true}})}})}}));
+    auto pad = slots().sloughStatus;
+    ASSERT_TRUE(pad);
+    pad->setData();
+    EXPECT_EQ(pad->getRanked(), (std::vector<std::string>{"u2", "u3", "u1", "u4"}));
+    auto const nickOf = [](GUIFrame& frame, int i) {
+        return std::dynamic_pointer_cast<GUIUserScoreItem>(frame.getWidget(i))->getNick();
+    };
+    GUIFrame& first = *pad->getFirstPlaces();
+    GUIFrame& more = *pad->getMorePlaces();
+    ASSERT_EQ(first.getWidgetCount(), 2);
+    ASSERT_EQ(more.getWidgetCount(), 2);
+    // Columns stack upwards: the last child is the top row.
+    EXPECT_EQ(nickOf(first, 1), "u2");
+    EXPECT_EQ(nickOf(first, 0), "u3");
+    EXPECT_EQ(nickOf(more, 1), "u1");
+    EXPECT_EQ(nickOf(more, 0), "u4");
+    auto own = std::dynamic_pointer_cast<GUIUserScoreItem>(first.getWidget(0));
+    EXPECT_EQ(own->getNickLabel()->getColor(), Gui::Default::Color("lightGreen"));
+    EXPECT_EQ(std::dynamic_pointer_cast<GUIUserScoreItem>(first.getWidget(1))
+                  ->getNickLabel()
+                  ->getColor(),
+              Gui::Default::Color("lightYellow"));
+    EXPECT_FALSE(more.getIsVisible());
+    pad->onWidgetAction(pad->getArrow().get(), 0, EvtWidgetPush, {});
+    EXPECT_TRUE(more.getIsVisible());
+    EXPECT_TRUE(pad->getIsExpanded());
+
+    // The rows keep their nicks when the battleground state is replaced.
+    setBg(object({{"phaseFinishTime", 1100}}));
+    pad->onWidgetAction(first.getWidget(1).get(), 0, EvtWidgetPush, {});
+    auto const asks = await("getUserFullPubData");
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(std::string(asks[0]["nick"]), "u2");
+
+    pad->onWindowResized();
+    EXPECT_NEAR(pad->getLeft() + pad->getWidth(), gui->getWidth() / 2 - int(XY(16)), 1);
+    EXPECT_EQ(pad->getTop(), gui->getHeight() - gui->getTopPanelHeight(false));
+    pad->clearData();
+    World::sharedInstance().user().setNick("");
+}
+
+TEST_F(ArenaPadsTest, TheNearbyPadListsTheNearbyUsersAndOpensTheirMenu) {
+    auto chat = slots().chatPanel;
+    ASSERT_TRUE(chat);
+    auto list = chat->getChatTypeTab();
+    ASSERT_TRUE(list && list->getProvider());
+    auto const& provider = list->getProvider();
+    // Every user passes (this main GUI goes with the test).
+    provider->setFilterAndOffline(1, 100, false, true);
+    provider->setAreaFilter(0);
+    for (int i = 1; i <= 7; ++i)
+        provider->addUser(BaseUser(
+            object({{"nick", "n" + std::to_string(i)}, {"level", 25}, {"online", true}})));
+    ASSERT_EQ(provider->getAllUsers().size(), 7u);
+
+    auto screen = std::make_shared<PopupScreen>(chat);
+    auto const previous = WindowsScreenPort::current();
+    WindowsScreenPort::install(screen);
+    auto pad = slots().nearUserPanel;
+    ASSERT_TRUE(pad);
+    pad->setData();
+    EXPECT_EQ(pad->getHeaderLabel()->getString(), "Рядом: 7");
+    EXPECT_EQ(pad->getFirstPlaces()->getWidgetCount(), 2);
+    EXPECT_EQ(pad->getMorePlaces()->getWidgetCount(), 5);
+    ASSERT_EQ(pad->getLines().size(), 7u);
+    EXPECT_EQ(pad->getLeft(), 1200 / 2 + int(XY(16)));
+
+    auto const line = pad->getLines()[0];
+    pad->onWidgetAction(line.get(), 0, EvtWidgetPush, {});
+    ASSERT_EQ(screen->popups.size(), 1u);
+    EXPECT_EQ(int(screen->popups[0].type), 17);
+    EXPECT_EQ(screen->popups[0].owner, line);
+    EXPECT_TRUE(screen->popups[0].showLoader);
+    EXPECT_TRUE(screen->popups[0].detachKeyboard);
+
+    // A change of the lists rebuilds, still expanded.
+    pad->setExpand(true);
+    provider->removeUser("n7");
+    Model::sharedInstance()->scheduleEvent(Evt(306), {});
+    drain();
+    EXPECT_EQ(pad->getHeaderLabel()->getString(), "Рядом: 6");
+    EXPECT_EQ(pad->getMorePlaces()->getWidgetCount(), 4);
+    EXPECT_TRUE(pad->getMorePlaces()->getIsVisible());
+    pad->clearData();
+    WindowsScreenPort::install(previous);
+    for (int i = 1; i <= 6; ++i) provider->removeUser("n" + std::to_string(i));
 }
 
 } // namespace
