@@ -33,20 +33,20 @@
 
 namespace {
 
-constexpr int kTagTabs = -53;
-constexpr int kTagItem = -146;
-constexpr Evt kEvtReset = Evt(98);
-constexpr Evt kEvtQueueEntered = Evt(198);
-constexpr Evt kEvtQueueLeft = Evt(199);
-constexpr Evt kEvtQueueData = Evt(200);
-constexpr Evt kEvtQueuesInfo = Evt(201);
-constexpr Evt kEvtDock = Evt(235);
-constexpr Evt kEvtArenaWindow = Evt(370);
+constexpr int kArenaTabsTag = -53;
+constexpr int kArenaItemTag = -146;
+constexpr Evt kArenaEvtReset = Evt(98);
+constexpr Evt kArenaEvtEntered = Evt(198);
+constexpr Evt kArenaEvtLeft = Evt(199);
+constexpr Evt kArenaEvtQueueData = Evt(200);
+constexpr Evt kArenaEvtQueuesInfo = Evt(201);
+constexpr Evt kArenaEvtDock = Evt(235);
+constexpr Evt kArenaEvtWindow = Evt(370);
 // Level, tasks and items: what the battle-rating stars depend on.
-constexpr int kStarEvents[] = {106, 118, 119, 120, 144, 145, 148};
-constexpr int kQueueEvents[] = {198, 199, 200, 201, 98};
+constexpr int kArenaStarEvents[] = {106, 118, 119, 120, 144, 145, 148};
+constexpr int kArenaQueueEvents[] = {198, 199, 200, 201, 98};
 
-constexpr char kMaxInstAgil[] = "maxInstAgil";
+constexpr char kArenaMaxInstAgil[] = "maxInstAgil";
 
 struct ArenaTab {
     int id;
@@ -74,7 +74,7 @@ bool queueVisible(QueueTpl const& tpl, UserVO& user) {
 }
 
 void announceArenaWindow(char const* state) {
-    Model::sharedInstance()->scheduleEvent(kEvtArenaWindow, {{"state", state}});
+    Model::sharedInstance()->scheduleEvent(kArenaEvtWindow, {{"state", state}});
 }
 
 } // namespace
@@ -83,9 +83,9 @@ GUIArenaWindow::GUIArenaWindow() : GUIWindow2("battles", Big, 0) {}
 
 GUIArenaWindow::~GUIArenaWindow() {
     auto model = Model::sharedInstance();
-    for (int code : kQueueEvents) model->removeEventListener(Evt(code), this);
-    for (int code : kStarEvents) model->removeEventListener(Evt(code), this);
-    model->removeEventListener(kEvtDock, this);
+    for (int code : kArenaQueueEvents) model->removeEventListener(Evt(code), this);
+    for (int code : kArenaStarEvents) model->removeEventListener(Evt(code), this);
+    model->removeEventListener(kArenaEvtDock, this);
 }
 
 void GUIArenaWindow::init_construct() {
@@ -102,7 +102,7 @@ void GUIArenaWindow::init_construct() {
         tabPanel_->addTabWithBody(GUILazySprite::lazySprite(tab.icon, 0), tab.id, false, 0);
         tabPanel_->setTabTextAlt(tab.id, Morvik::translate(tab.title));
     }
-    tabPanel_->setDelegate(this, kTagTabs);
+    tabPanel_->setDelegate(this, kArenaTabsTag);
     // Each later child goes below the earlier ones: the column stacks upwards.
     addWidget(tabPanel_, 1, 1);
 
@@ -163,8 +163,8 @@ void GUIArenaWindow::init_construct() {
     body->addWidget(right, 0, 2);
 
     auto model = Model::sharedInstance();
-    for (int code : kQueueEvents) model->addEventListener(Evt(code), this);
-    for (int code : kStarEvents) model->addEventListener(Evt(code), this);
+    for (int code : kArenaQueueEvents) model->addEventListener(Evt(code), this);
+    for (int code : kArenaStarEvents) model->addEventListener(Evt(code), this);
 }
 
 std::vector<std::shared_ptr<GUIArenaWidget>> GUIArenaWindow::items() const {
@@ -216,7 +216,7 @@ void GUIArenaWindow::onQueuesInfo() {
         QueueTpl const* tpl = world.getQueueTplById(entry.get<"queueTplId">());
         if (!tpl || !queueVisible(*tpl, user)) continue;
         auto item = GUIArenaWidget::arenaWidget(entry.get<"id">(), width);
-        item->setDelegate(this, kTagItem);
+        item->setDelegate(this, kArenaItemTag);
         queueList_->insertListItem(item, tpl->get<"order">());
     }
     applyFilter(currentTab_);
@@ -297,10 +297,10 @@ void GUIArenaWindow::onLeaveQueue(int queueId) {
 
 void GUIArenaWindow::updateInstBar() {
     World& world = World::sharedInstance();
-    Skill const* skill = world.getSkillByName(kMaxInstAgil);
+    Skill const* skill = world.getSkillByName(kArenaMaxInstAgil);
     if (!skill) return;
     UserVO const& user = world.user();
-    int const maximum = user.getSkill(kMaxInstAgil);
+    int const maximum = user.getSkill(kArenaMaxInstAgil);
     int const value = int(user.getInstAgil());
     if (maximum == shownAgilMax_ && value == shownAgil_) return;
     instLabel_->setString(skill->getTitle() + ": " + Utils::itoa(value) + "/" +
@@ -381,7 +381,7 @@ void GUIArenaWindow::onOpen() {
     }
     applyShowQueue();
     loadArenaWidgetImages();
-    Model::sharedInstance()->addEventListener(kEvtDock, this);
+    Model::sharedInstance()->addEventListener(kArenaEvtDock, this);
     updateTabsActivity();
     GUIWindow2::onOpen();
     announceArenaWindow("open");
@@ -391,14 +391,14 @@ void GUIArenaWindow::onClose() {
     GUIWindow2::onClose();
     if (info_) rememberedQueue_ = info_->getQueueId();
     unloadArenaWidgetImages();
-    Model::sharedInstance()->removeEventListener(kEvtDock, this);
+    Model::sharedInstance()->removeEventListener(kArenaEvtDock, this);
     onSelectQueue(0);
     announceArenaWindow("close");
 }
 
 void GUIArenaWindow::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
     switch (int(evt)) {
-    case int(kEvtReset):
+    case int(kArenaEvtReset):
         close();
         pendingSeq_ = 0;
         queueToShow_ = 0;
@@ -406,16 +406,16 @@ void GUIArenaWindow::onEvent(Evt evt, EventDispatcher* sender, EventData const& 
         shownAgilMax_ = 0;
         shownAgil_ = 0;
         break;
-    case int(kEvtQueueEntered):
+    case int(kArenaEvtEntered):
         onEnterQueue(getEventData<int>(data, "queueId", 0));
         break;
-    case int(kEvtQueueLeft):
+    case int(kArenaEvtLeft):
         onLeaveQueue(getEventData<int>(data, "queueId", 0));
         break;
-    case int(kEvtQueueData):
+    case int(kArenaEvtQueueData):
         onQueueData(getEventData<int>(data, "queueId", 0), true);
         break;
-    case int(kEvtQueuesInfo): {
+    case int(kArenaEvtQueuesInfo): {
         int const seq = getEventData<int>(data, "seq", 0);
         if (pendingSeq_ != 0 && seq == pendingSeq_) pendingSeq_ = 0;
         onQueuesInfo();
@@ -427,12 +427,12 @@ void GUIArenaWindow::onEvent(Evt evt, EventDispatcher* sender, EventData const& 
         applyShowQueue();
         break;
     }
-    case int(kEvtDock):
+    case int(kArenaEvtDock):
         updateTabsActivity();
         break;
     default:
-        if (std::find(std::begin(kStarEvents), std::end(kStarEvents), int(evt)) !=
-            std::end(kStarEvents))
+        if (std::find(std::begin(kArenaStarEvents), std::end(kArenaStarEvents), int(evt)) !=
+            std::end(kArenaStarEvents))
             starsDirty_ = true;
         break;
     }
@@ -442,13 +442,13 @@ void GUIArenaWindow::onEvent(Evt evt, EventDispatcher* sender, EventData const& 
 void GUIArenaWindow::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
     GUIWindow2::onWidgetAction(sender, eventId, evt, param);
     if (!sender) return;
-    if (eventId == kTagTabs && evt == EvtWidgetOtherSelected) {
+    if (eventId == kArenaTabsTag && evt == EvtWidgetOtherSelected) {
         applyFilter(Utils::toIntClamped(param.value));
         if (queueList_ && instBar_)
             queueList_->setWidthAndHeight(
                 queueList_->getWidth(),
                 bodyHeight_ - (instBar_->getIsVisible() ? instBar_->getHeight() : 0));
-    } else if (eventId == kTagItem && evt == EvtWidgetPush) {
+    } else if (eventId == kArenaItemTag && evt == EvtWidgetPush) {
         if (auto* item = dynamic_cast<GUIArenaWidget*>(sender)) onSelectQueue(item->getQueueId());
     }
 }

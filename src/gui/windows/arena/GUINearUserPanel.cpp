@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr Evt kEvtChatUsers = Evt(306);
+constexpr Evt kNearEvtChatUsers = Evt(306);
 
 } // namespace
 
@@ -28,7 +28,7 @@ GUINearUserPanel::GUINearUserPanel() {
 }
 
 GUINearUserPanel::~GUINearUserPanel() {
-    Model::sharedInstance()->removeEventListener(kEvtChatUsers, this);
+    Model::sharedInstance()->removeEventListener(kNearEvtChatUsers, this);
 }
 
 void GUINearUserPanel::init_construct() {
@@ -43,7 +43,7 @@ void GUINearUserPanel::init_construct() {
 void GUINearUserPanel::clearData() {
     lines_.clear();
     clearRows_();
-    Model::sharedInstance()->removeEventListener(kEvtChatUsers, this);
+    Model::sharedInstance()->removeEventListener(kNearEvtChatUsers, this);
 }
 
 void GUINearUserPanel::setData() {
@@ -67,7 +67,7 @@ void GUINearUserPanel::setData() {
     }
     checkContentSize();
     onWindowResized();
-    Model::sharedInstance()->addEventListener(kEvtChatUsers, this);
+    Model::sharedInstance()->addEventListener(kNearEvtChatUsers, this);
 }
 
 void GUINearUserPanel::onWindowResized() {
@@ -76,7 +76,7 @@ void GUINearUserPanel::onWindowResized() {
 }
 
 void GUINearUserPanel::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
-    if (evt == kEvtChatUsers) setData();
+    if (evt == kNearEvtChatUsers) setData();
     GUIWidget::onEvent(evt, sender, data);
 }
 

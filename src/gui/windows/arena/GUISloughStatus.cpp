@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr char kScoreFont[] = "static/data/font/normal_gradient.fnt";
+constexpr char kSloughScoreFont[] = "static/data/font/normal_gradient.fnt";
 
 // The nick label and the number label of a participant row, in the player's
 // own colour or the others'.
@@ -36,7 +36,7 @@ scoreLabels(std::string const& nick, int value, char const* font, int nickWidth,
     return {nickLabel, valueLabel};
 }
 
-void requestProfile(std::string const& nick) {
+void sloughRequestProfile(std::string const& nick) {
     UserVO& user = World::sharedInstance().user();
     if (!user.isHideNicks()) user.getUserFullPubData(nick, false);
 }
@@ -63,7 +63,7 @@ void GUIUserScoreItem::init_construct() {
     setLayoutAnchor(AnchorLeft | AnchorCenterY);
     setClientMargin(int(XY(16)), 0, int(XY(16)), 0);
     std::tie(nickLabel_, scoreLabel_) =
-        scoreLabels(nick_, score_, kScoreFont, int(float(getClientWidth()) - XY(100) - XY(16)), 2,
+        scoreLabels(nick_, score_, kSloughScoreFont, int(float(getClientWidth()) - XY(100) - XY(16)), 2,
                     true, "lightGreen", "lightYellow");
     addWidget(nickLabel_);
     addWidget(scoreLabel_);
@@ -81,7 +81,7 @@ GUISloughStatus::~GUISloughStatus() {
 
 void GUISloughStatus::init_construct() {
     GUIFrame::init_construct();
-    timeLabel_ = GUILabel::labelWithString("0", kScoreFont, 0, 0, true);
+    timeLabel_ = GUILabel::labelWithString("0", kSloughScoreFont, 0, 0, true);
     timeLabel_->setColor(Gui::Default::Color("lightYellow"));
     build_({GUISprite::spriteWithName("static/data/gui/icons/clock.png"), timeLabel_});
     checkContentSize();
@@ -123,7 +123,7 @@ void GUISloughStatus::onWindowResized() {
 void GUISloughStatus::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
     if (!sender || evt != EvtWidgetPush) return;
     if (auto* row = dynamic_cast<GUIUserScoreItem*>(sender))
-        requestProfile(row->getNick());
+        sloughRequestProfile(row->getNick());
     else
         onToggle_(sender);
     (void)eventId;
