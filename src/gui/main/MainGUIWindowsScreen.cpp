@@ -316,6 +316,20 @@ public:
         return gui && gui->isFightMode();
     }
 
+    // ---- Arena ----
+    void showArenaTimer() override {
+        if (auto gui = gui_.lock()) gui->showArenaTimer();
+    }
+    void hideArenaTimer() override {
+        if (auto gui = gui_.lock()) gui->hideArenaTimer();
+    }
+    void setArenaTimer(std::string const& text) override {
+        if (auto gui = gui_.lock()) gui->setArenaTimer(text);
+    }
+    void setQueueLabel(std::string const& text) override {
+        if (auto gui = gui_.lock()) gui->setQueueLabel(text);
+    }
+
 private:
     // The bottom panel may not exist (before the game screen is built).
     std::shared_ptr<GUIBottomPanel> bottomPanel_() const {

@@ -231,4 +231,11 @@ public:
     virtual bool isFightMode() const { return false; }
     // The repair window on the dock's ship (MainGUI::showShipRepairWindow).
     virtual void showShipRepairWindow(std::string const& /*shipId*/) {}
+
+    // ---- Arena ----
+    // The top panel's battle button: its start countdown and queue line.
+    virtual void showArenaTimer() {}
+    virtual void hideArenaTimer() {}
+    virtual void setArenaTimer(std::string const& /*text*/) {}
+    virtual void setQueueLabel(std::string const& /*text*/) {}
 };

@@ -50,7 +50,7 @@ TEST_F(MainLinksTest, AQueueObjectOpensItsBattlesOnly) {
     EXPECT_FALSE(s.arenaWindow->isOpen());
     tap({{"tag", std::string("obj")}, {"tplId", std::string("queueTpls")}, {"elementId", 4}});
     EXPECT_TRUE(s.arenaWindow->isOpen());
-    EXPECT_EQ(s.arenaWindow->getCalls().back(), "showQueueById(4)");
+    EXPECT_EQ(s.arenaWindow->getQueueToShow(), 4) << "waits for the queue list";
 }
 
 TEST_F(MainLinksTest, ItemInfoComesFromTheChatUnlessTheBagHoldsTheItem) {

@@ -99,7 +99,7 @@ TEST_F(ModulesTest, OpeningAndClosingByName) {
     EXPECT_TRUE(s.book->isOpen());
     EXPECT_FALSE(s.auction->isOpen()) << "the auction gives way";
     EXPECT_TRUE(gui->openModule("battles", {{"id", 4}}));
-    EXPECT_EQ(s.arenaWindow->getCalls().back(), "showQueueById(4)");
+    EXPECT_EQ(s.arenaWindow->getQueueToShow(), 4) << "waits for the queue list";
     EXPECT_TRUE(gui->openModule("admin", {{"nick", std::string("Ann")}}));
     EXPECT_EQ(s.admin->getCalls().back(), "openWithData(\"Ann\", \"\")");
     // No record, no window, nothing to do: still true.

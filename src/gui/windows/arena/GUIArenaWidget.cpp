@@ -116,30 +116,7 @@ void GUIArenaWidget::setLabel_(GUILabel& label, std::string const& text) {
 }
 
 std::string GUIArenaWidget::getQueueLengthInfo() {
-    twoKinds_ = false;
-    World& world = World::sharedInstance();
-    UserQueue const* entry = world.user().getQueueById(queueId_);
-    if (!entry) return {};
-    if (QueueTpl const* tpl = world.getQueueTplById(entry->get<"queueTplId">()))
-        twoKinds_ = tpl->get<"kind">();
-    std::string text;
-    if (teamId_ != 0) {
-        bool first = true;
-        for (int team : GUIBgBaseBlock::getTeamsByQueueTplId(entry->get<"queueTplId">())) {
-            std::string const count = Utils::itoa(GUIBgBaseBlock::getQueueLength(queueId_, team));
-            text = first ? count : count + "/" + text;
-            first = false;
-        }
-        return text;
-    }
-    int const own = world.user().getKind();
-    int const mine = GUIBgBaseBlock::getQueueLength(queueId_, own);
-    if (twoKinds_) {
-        int const sadar = world.getEnum("kind", "sadar");
-        int const other = own == sadar ? world.getEnum("kind", "valor") : sadar;
-        return Utils::itoa(mine) + "/" + Utils::itoa(GUIBgBaseBlock::getQueueLength(queueId_, other));
-    }
-    return mine > 0 ? Utils::itoa(mine) : std::string();
+    return Gui::Arena::queueLengthInfo(queueId_, teamId_, &twoKinds_);
 }
 
 void GUIArenaWidget::updateQueueField() {

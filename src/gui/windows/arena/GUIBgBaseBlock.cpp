@@ -221,3 +221,32 @@ void Gui::Arena::showPointer(ActionPointer& pointer, std::string const& name) {
     pointer.playAnim();
     pointer.setIsVisible(true);
 }
+
+std::string Gui::Arena::queueLengthInfo(int queueId, int teamId, bool* twoKinds) {
+    bool split = false;
+    World& world = World::sharedInstance();
+    UserQueue const* entry = world.user().getQueueById(queueId);
+    if (entry)
+        if (QueueTpl const* tpl = world.getQueueTplById(entry->get<"queueTplId">()))
+            split = tpl->get<"kind">();
+    if (twoKinds) *twoKinds = split;
+    if (!entry) return {};
+    if (teamId != 0) {
+        std::string text;
+        bool first = true;
+        for (int team : GUIBgBaseBlock::getTeamsByQueueTplId(entry->get<"queueTplId">())) {
+            std::string const count = Utils::itoa(GUIBgBaseBlock::getQueueLength(queueId, team));
+            text = first ? count : count + "/" + text;
+            first = false;
+        }
+        return text;
+    }
+    int const own = world.user().getKind();
+    int const mine = GUIBgBaseBlock::getQueueLength(queueId, own);
+    if (split) {
+        int const sadar = world.getEnum("kind", "sadar");
+        int const other = own == sadar ? world.getEnum("kind", "valor") : sadar;
+        return Utils::itoa(mine) + "/" + Utils::itoa(GUIBgBaseBlock::getQueueLength(queueId, other));
+    }
+    return mine > 0 ? Utils::itoa(mine) : std::string();
+}

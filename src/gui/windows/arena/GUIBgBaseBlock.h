@@ -69,6 +69,11 @@ protected:
 };
 
 namespace Gui::Arena {
+// The players waiting in the player's queue entry: per team from the
+// greatest team id down ("5/4") for a team, own faction then the other for
+// a faction split, else the count (empty for 0). `twoKinds`, when given,
+// learns whether the template splits by faction.
+std::string queueLengthInfo(int queueId, int teamId, bool* twoKinds = nullptr);
 // Whole seconds from now to `when`, truncated and kept inside int.
 int secondsUntil(double when);
 // "<b>{sys text, colour}</b>".

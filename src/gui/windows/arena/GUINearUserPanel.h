@@ -1,18 +1,37 @@
-// GUINearUserPanel: the panel of the nearest opponent on a battleground.
-// A placeholder until its feature is built: it keeps the calls made of it
-// (Gui::Windows::CallRecord) and does nothing else. GL thread.
+// GUINearUserPanel: the pad right of the screen's centre during a
+// "wellFightPanel" phase, headed by "Рядом" and the number of players,
+// listing the users of the chat panel's "Рядом" list: the first two always,
+// the others when expanded. A touch on a player opens that player's menu.
+// Each change of a chat users list (event 306) rebuilds it. GL thread.
 #pragma once
 
-#include "gui/windows/Placeholder.h"
+#include "gui/windows/arena/GUIBgListPad.h"
 
 #include <memory>
+#include <vector>
 
-class GUINearUserPanel : public Gui::Windows::PlaceholderPanel {
+class GUIChatUser;
+class GUILabel;
+
+class GUINearUserPanel : public GUIBgListPad {
 public:
     static std::shared_ptr<GUINearUserPanel> nearUserPanel() {
         return Morvik::create<GUINearUserPanel>();
     }
-    GUINearUserPanel() : PlaceholderPanel("nearUserPanel", "GUINearUserPanel") {}
-    void setData() { record_("setData"); }
-    void clearData() { record_("clearData"); }
+    GUINearUserPanel();
+    ~GUINearUserPanel() override;
+    void init_construct() override;
+
+    void setData();
+    void clearData();
+    void onWindowResized();
+    void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
+    void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
+
+    std::shared_ptr<GUILabel> const& getHeaderLabel() const { return headerLabel_; }
+    std::vector<std::shared_ptr<GUIChatUser>> const& getLines() const { return lines_; }
+
+private:
+    std::shared_ptr<GUILabel> headerLabel_;
+    std::vector<std::shared_ptr<GUIChatUser>> lines_;
 };
