@@ -42,13 +42,15 @@ std::shared_ptr<GUILabel> makeNamePrompt(std::string const& text) {
     return label;
 }
 
-RenameButtons makeRenameButtons(int width, int margin, GUIWidget* delegate) {
+RenameButtons makeRenameButtons(int width, int margin, GUIWidget* delegate,
+                                std::string const& confirm) {
     RenameButtons buttons;
     buttons.row = GUIFrame::frame(width, 0);
     buttons.row->setIsAutoHeight(true);
     buttons.row->setLayout(GUIFrame::LayoutRow, int(XY(8)));
     buttons.row->setClientMargin(0, margin, 0, 0);
-    buttons.rename = makeFrameButton(Morvik::translate("Переименовать"), "Green");
+    buttons.rename =
+        makeFrameButton(confirm.empty() ? Morvik::translate("Переименовать") : confirm, "Green");
     buttons.cancel = makeFrameButton(Morvik::translate("Отменить"), "Red");
     buttons.rename->setDelegate(delegate, 0);
     buttons.cancel->setDelegate(delegate, 0);

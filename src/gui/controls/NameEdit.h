@@ -22,11 +22,12 @@ std::shared_ptr<GUILabel> makeNamePrompt(std::string const& text);
 // the large bold font in the "title" colour, holding `text`.
 std::shared_ptr<GUITextEdit> makeNameEdit(int width, std::string const& text);
 
-// The row under the field: "Переименовать" (green) and "Отменить" (red),
-// both reporting to `delegate`; `width` wide, `margin` above it, its height
-// its buttons'.
+// The row under the field: the confirm button (green, "Переименовать"
+// unless told) and "Отменить" (red), both reporting to `delegate`; `width`
+// wide, `margin` below its buttons, its height its buttons'.
 struct RenameButtons {
     std::shared_ptr<GUIFrame> row;
     std::shared_ptr<GUIFrameButton> rename, cancel;
 };
-RenameButtons makeRenameButtons(int width, int margin, GUIWidget* delegate);
+RenameButtons makeRenameButtons(int width, int margin, GUIWidget* delegate,
+                                std::string const& confirm = {});

@@ -27,6 +27,7 @@
 #include "gui/windows/ships/GUIShipBusyPanel.h"
 #include "gui/windows/ships/GUIShipEquipmentPanel.h"
 #include "gui/windows/ships/GUIShipPages.h"
+#include "gui/windows/ships/GUIShipRenameWindow.h"
 #include "gui/windows/ships/GUIUpgradeShipPage.h"
 #include "gui/windows/ships/SeadDockMode.h"
 #include "messages/records/ClanRecords.h"
@@ -652,6 +653,128 @@ TEST_F(ShipBuffsTest, ThePanelFollowsItsShipsBuffs) {
     EXPECT_FALSE(panel->anyBuffs());
     dispatch(242, {{"shipId", std::string("s")}, {"buffId", 7}});
     EXPECT_TRUE(panel->anyBuffs());
+}
+
+// The texts of the labels in a widget tree, in child order.
+void collectLabelTexts(GUIWidget const& widget, std::vector<std::string>& out) {
+    if (auto const* label = dynamic_cast<GUILabel const*>(&widget))
+        out.push_back(label->getString());
+    if (auto const* frame = dynamic_cast<GUIFrame const*>(&widget))
+        for (auto const& child : frame->getWidgets()) collectLabelTexts(*child, out);
+}
+std::string buttonTitle(GUIWidget const& button) {
+    std::vector<std::string> texts;
+    collectLabelTexts(button, texts);
+    return texts.empty() ? std::string() : texts.front();
+}
+
+// The naming window through the main GUI's forwards: template 3 costs 50
+// premium, template 4 costs 70 game money, renaming 20 premium.
+class ShipRenameTest : public SeaDockPanelsTest {
+protected:
+    void SetUp() override {
+        SeaDockPanelsTest::SetUp();
+        if (IsSkipped()) return;
+        World& world = World::sharedInstance();
+        world.setEnums(
+            AmfMap<AmfMap<int>>(object({{"moneyType", object({{"game", 1}, {"real", 2}})}})));
+        world.setSeaportSettings(SeaportSettings(seaport(object({{"shipRenamePrice", 20}}))));
+        world.setShipTpls(AmfLongMap<ShipTpl>(
+            object({{"3", object({{"id", 3}, {"moneyType", 2}, {"price", 50}})},
+                    {"4", object({{"id", 4}, {"moneyType", 1}, {"price", 70}})}})));
+        window = slots().shipRenameWindow.get();
+        ASSERT_TRUE(window);
+    }
+    void TearDown() override {
+        World::sharedInstance().setEnums(AmfMap<AmfMap<int>>());
+        SeaDockPanelsTest::TearDown();
+    }
+    // Types the name and taps the confirm button.
+    void confirm(std::string const& name) {
+        window->getNameField()->setString(name);
+        push(*window, window->getConfirmButton().get());
+    }
+    GUIShipRenameWindow* window = nullptr;
+};
+
+TEST_F(ShipRenameTest, RenamingRefusesAnUnchangedNameThenSendsTheNewOne) {
+    addShip("s", 1, object({{"title", "Ab"}}));
+    state().real = 20;
+    gui->showShipRenameWindow("s");
+    ASSERT_TRUE(window->isOpen());
+    EXPECT_EQ(window->getModuleName(), "shipRenameWindow");
+    EXPECT_EQ(window->getTitle(), "ПЕРЕИМЕНОВАТЬ КОРАБЛЬ"); // the window shows titles in capitals
+    EXPECT_EQ(window->getNameField()->getString(), "Ab");
+    EXPECT_EQ(buttonTitle(*window->getConfirmButton()), "Переименовать");
+    EXPECT_EQ(window->getPriceText()->getText(), "Стоимость переименовывания: {REAL 20}");
+    for (std::string const& name : {std::string("Ab"), std::string()}) {
+        confirm(name);
+        EXPECT_TRUE(window->isOpen());
+        ASSERT_FALSE(screen->alerts.empty());
+        EXPECT_EQ(screen->alerts.back().title, "Переименование корабля");
+        EXPECT_EQ(screen->alerts.back().text, "Введите новое имя");
+    }
+    confirm("Abcd");
+    EXPECT_FALSE(window->isOpen());
+    auto const renames = commands("renameShip", 1);
+    ASSERT_EQ(renames.size(), 1u);
+    EXPECT_EQ(std::string(renames[0]["shipId"]), "s");
+    EXPECT_EQ(std::string(renames[0]["title"]), "Abcd");
+}
+
+TEST_F(ShipRenameTest, NamingANewShipChecksTheLengthThenTheMoney) {
+    struct Case {
+        int tplId;
+        std::string price;
+        int real, money;
+        std::string name, refusal; // empty: sent
+    } const cases[] = {
+        {3, "{REAL 50}", 50, 0, "Abc", "Имя корабля должно быть более 3 символов"},
+        {3, "{REAL 50}", 49, 100, "Абвг", "Недостаточно денег"},
+        {3, "{REAL 50}", 50, 0, "Абвг", ""}, // premium money equal to the price
+        {4, "{MONEY 70}", 100, 69, "Abcd", "Недостаточно денег"},
+        {4, "{MONEY 70}", 0, 70, " ab ", ""}, // sent as typed
+    };
+    std::size_t sent = 0;
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name + " " + c.price);
+        state().real = c.real;
+        state().money = c.money;
+        gui->showShipBuildWindow(c.tplId);
+        ASSERT_TRUE(window->isOpen());
+        EXPECT_EQ(window->getTitle(), "НАЗВАТЬ КОРАБЛЬ");
+        EXPECT_EQ(window->getNameField()->getString(), "");
+        EXPECT_EQ(buttonTitle(*window->getConfirmButton()), "Построить");
+        EXPECT_EQ(window->getPriceText()->getText(), "Стоимость постройки: " + c.price);
+        std::size_t const alerts = screen->alerts.size();
+        confirm(c.name);
+        if (c.refusal.empty()) {
+            EXPECT_FALSE(window->isOpen());
+            auto const builds = commands("startShipBuilding", ++sent);
+            ASSERT_EQ(builds.size(), sent);
+            EXPECT_EQ(int(builds.back()["shipTplId"]), c.tplId);
+            EXPECT_EQ(std::string(builds.back()["title"]), c.name);
+        } else {
+            EXPECT_TRUE(window->isOpen());
+            ASSERT_EQ(screen->alerts.size(), alerts + 1);
+            EXPECT_EQ(screen->alerts.back().title, "Название корабля");
+            EXPECT_EQ(screen->alerts.back().text, c.refusal);
+            EXPECT_EQ(window->getNameField()->getString(), c.name);
+        }
+    }
+    window->close();
+}
+
+TEST_F(ShipRenameTest, CancelClosesAndReopeningShowsTheShipsNameAgain) {
+    addShip("s", 1, object({{"title", "Морская"}}));
+    gui->showShipRenameWindow("s");
+    window->getNameField()->setString("Другое");
+    push(*window, window->getCancelButton().get());
+    EXPECT_FALSE(window->isOpen());
+    gui->showShipRenameWindow("s");
+    EXPECT_EQ(window->getNameField()->getString(), "Морская");
+    window->close();
+    EXPECT_TRUE(network_test::commandsNamed(peer, "renameShip").empty());
 }
 
 } // namespace seadock_test
