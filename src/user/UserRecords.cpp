@@ -37,6 +37,9 @@ Bonus const& UserVO::getDailyBonus() const {
 OnlineBonus const& UserVO::getOnlineBonus() const {
     return impl_->onlineBonus;
 }
+void UserVO::setOnlineBonusTime(double time) {
+    impl_->onlineBonus.set<0>(time); // "time"
+}
 std::map<int, UserHouse> const& UserVO::getHouses() const {
     return impl_->houses;
 }

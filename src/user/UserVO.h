@@ -293,6 +293,8 @@ public:
     std::map<int, BaseUserGift> const& getGifts() const;
     Bonus const& getDailyBonus() const;
     OnlineBonus const& getOnlineBonus() const;
+    // The online chest collected (0) or moved; no event.
+    void setOnlineBonusTime(double time);
     std::map<int, UserHouse> const& getHouses() const;
     // Ids of the rented houses whose rent end the chest panel watches.
     std::set<int> const& getMyHouses() const;

@@ -72,6 +72,12 @@ public:
                        bool correctUrl) override {
         if (auto gui = gui_.lock()) gui->showWebWindow(title, address, needCookies, correctUrl);
     }
+    void showInfoWindow(std::string const& title, std::string const& text) override {
+        if (auto gui = gui_.lock()) gui->showInfoWindow(title, text);
+    }
+    void openNpcAction(int actionId) override {
+        if (auto gui = gui_.lock()) gui->openNpcAction(actionId);
+    }
 
     // ---- Chat ----
     std::shared_ptr<GUIChatPanel> getChatPanel() const override {

@@ -86,6 +86,10 @@ public:
     // The in-game web window with that title and address.
     virtual void showWebWindow(std::string const& /*title*/, std::string const& /*address*/,
                                bool /*needCookies*/, bool /*correctUrl*/) {}
+    // The information window with that title and text.
+    virtual void showInfoWindow(std::string const& /*title*/, std::string const& /*text*/) {}
+    // Fills the timed NPC sale window with that action, which then opens itself.
+    virtual void openNpcAction(int /*actionId*/) {}
 
     // ---- Chat ----
     virtual std::shared_ptr<GUIChatPanel> getChatPanel() const { return nullptr; }

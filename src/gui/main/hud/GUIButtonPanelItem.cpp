@@ -9,8 +9,10 @@
 #include "app/platform/XY.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUILazySprite.h"
+#include "gui/controls/GUISprite.h"
 #include "gui/core/GUIRoot.h"
 #include "gui/toolkit/ActionPointer.h"
+#include "gui/windows/offers/SpellBadge.h"
 #include "templates/SeaportSettings.h"
 #include "templates/Settings.h"
 #include "user/UserVO.h"
@@ -22,6 +24,9 @@ constexpr char const* kBadgeFont = "static/data/font/normal_bold.fnt";
 constexpr char const* kTitleFont = "static/data/font/small_gradient.fnt";
 // Farm point news and map settings for the "map" item.
 constexpr int kMapCodes[] = {140, 141, 142, 389};
+// Level, attributes and spell book changes for the "book" item's badge.
+constexpr int kBookCodes[] = {106, 157, 165};
+constexpr char const* kSpellBadge = "static/data/gui/icons/tabUpgrade.png";
 
 std::shared_ptr<MainGUI> mainGui() {
     return std::dynamic_pointer_cast<MainGUI>(GUIRoot::current());
@@ -79,6 +84,9 @@ void GUIButtonPanelItem::init_construct() {
 
     if (code_ == "map")
         for (int c : kMapCodes)
+            Model::sharedInstance()->addEventListener(static_cast<Evt>(c), this);
+    if (code_ == "book")
+        for (int c : kBookCodes)
             Model::sharedInstance()->addEventListener(static_cast<Evt>(c), this);
 }
 
@@ -213,9 +221,19 @@ void GUIButtonPanelItem::refreshMapCounters_() {
         user.getFilteredActiveFarmPoints(world.getSeaportSettings().get<"mapId">()));
 }
 
+void GUIButtonPanelItem::refreshSpellBadge_() {
+    auto gui = mainGui();
+    bool const shown = Modules::Events::Detail::getIsSpellButtonUpgradable() && gui &&
+                       gui->isInterfaceAvailable("book", "", 0);
+    if (!shown) return removeExclamationIcon();
+    // Kept while it shows: the events repeat.
+    if (!badgePicture_) setExclamationSprite(GUISprite::spriteWithName(kSpellBadge));
+}
+
 void GUIButtonPanelItem::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
     int const code = static_cast<int>(evt);
     if (code_ == "map" && (code == 140 || code == 141 || code == 142 || code == 389))
         refreshMapCounters_();
+    if (code_ == "book" && (code == 106 || code == 157 || code == 165)) refreshSpellBadge_();
     GUIFrame::onEvent(evt, sender, data);
 }

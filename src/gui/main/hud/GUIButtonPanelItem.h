@@ -61,6 +61,7 @@ public:
     std::shared_ptr<ActionPointer> const& getPointer() const { return pointer_; }
     std::shared_ptr<GUIFrame> const& getExclamationFrame() const { return badgeFrame_; }
     std::shared_ptr<GUILabel> const& getExclamationLabel() const { return badgeLabel_; }
+    std::shared_ptr<GUISprite> const& getExclamationPicture() const { return badgePicture_; }
     std::shared_ptr<GUIFrame> const& getSeaportFrame() const { return seaFrame_; }
     std::shared_ptr<GUILabel> const& getSeaportLabel() const { return seaLabel_; }
 
@@ -74,6 +75,8 @@ protected:
 
 private:
     void refreshMapCounters_();
+    // The upgrade badge of the "book" item while a spell can be learnt or raised.
+    void refreshSpellBadge_();
 
     std::string back_;
     std::string iconName_;
