@@ -334,7 +334,7 @@ TEST_F(CollectionsWindowTest, TheBuyWindowShowsTheTitleInItsQualityColourAndBuys
     walk(*window->getCaptionText(), [&](GUIWidget& w) {
         if (auto* label = dynamic_cast<GUILabel*>(&w);
             label && label->getString().find("C1") != std::string::npos)
-            green = label->getColor() == engine::Color3B(0, 255, 0);
+            green = label->getColor() == engine::Color3B{0, 255, 0};
     });
     EXPECT_TRUE(green) << "the title drawn in the quality colour";
     EXPECT_EQ(window->getCount(), 3) << "starts at the maximum";

@@ -1,13 +1,15 @@
 // The enchant window: the two-handed placements of a meta as plans, the
 // plan sent in one "enchantItem" (and kept when the connection refuses the
 // send), the paid removal of an installed meta through the main GUI's
-// confirmation, and the pages an item opens on.
+// confirmation, the pages an item opens on and the bag grid's page arrows.
 #include "gui/improvement/ImprovementTestSupport.h"
 
 #include "app/text/Translate.h"
+#include "gui/controls/GUIScroll.h"
 #include "gui/toolkit/GUIPropertySheet.h"
 #include "gui/windows/improvement/GUIEnchantPanels.h"
 #include "gui/windows/improvement/GUIEnchants.h"
+#include "gui/windows/inventory/GUIItemCells.h"
 #include "messages/records/ItemInfoRecords.h"
 #include "network/game/CommandDenial.h"
 #include "templates/EnchantSlotGroup.h"
@@ -42,7 +44,10 @@ protected:
         priced["price"] = 15;
         setTemplates({
             object({{"id", 1}, {"kindId", 1}, {"title", "Меч"}, {"enchantSlotGroupId", 7}}),
-            object({{"id", 2}, {"kindId", 1}, {"title", "Молот"}, {"enchantSlotGroupId", 7},
+            object({{"id", 2},
+                    {"kindId", 1},
+                    {"title", "Молот"},
+                    {"enchantSlotGroupId", 7},
                     {"weaponType", 2}}),
             meta(51, "Рубин", "a", object({{"str", 5}})),
             meta(52, "Сапфир", "a", object({{"agi", 2}})),
@@ -152,7 +157,8 @@ TEST_F(EnchantWindowTest, RemovingAnInstalledMetaCostsItsShareOfThePrice) {
     World::sharedInstance().user().setMoney(Money(object({{"1", 6}})));
     window->removeEnchant(53, false, 1);
     ASSERT_EQ(screen->alerts.size(), 1u);
-    EXPECT_NE(screen->alerts[0].text.find("{money 7}"), std::string::npos) << screen->alerts[0].text;
+    EXPECT_NE(screen->alerts[0].text.find("{money 7}"), std::string::npos)
+        << screen->alerts[0].text;
     EXPECT_EQ(screen->button(Morvik::translate("Да")).getTag(), GUIEnchants::kConfirmRemoveTag);
     EXPECT_EQ(screen->button(Morvik::translate("Нет")).getTag(), 0);
 
@@ -176,8 +182,8 @@ TEST_F(EnchantWindowTest, RemovingAnInstalledMetaCostsItsShareOfThePrice) {
 }
 
 TEST_F(EnchantWindowTest, AnUpgradableItemOpensOnTheUpgradePage) {
-    World::sharedInstance().setItemUpgrades(AmfLongMap<ItemUpgrade>(object(
-        {{"10", object({{"id", 10}, {"itemTplId", 1}, {"toItemTplId", 2}})}})));
+    World::sharedInstance().setItemUpgrades(AmfLongMap<ItemUpgrade>(
+        object({{"10", object({{"id", 10}, {"itemTplId", 1}, {"toItemTplId", 2}})}})));
     openOn(1, object({}));
     ASSERT_TRUE(window->getUpgradePage());
     ASSERT_TRUE(window->getMetasPage());
@@ -186,6 +192,30 @@ TEST_F(EnchantWindowTest, AnUpgradableItemOpensOnTheUpgradePage) {
     World::sharedInstance().user().getBag().clear();
     window->onEvent(static_cast<Evt>(145), nullptr, {{"itemTplId", 1}});
     EXPECT_FALSE(window->isOpen());
+}
+
+TEST_F(EnchantWindowTest, ThePageArrowsPageTheBagGrid) {
+    // More different metas than the grid has cells (its tile is 16 px here).
+    std::vector<core::Amf> tpls{
+        object({{"id", 1}, {"kindId", 1}, {"title", "Меч"}, {"enchantSlotGroupId", 7}})};
+    std::vector<core::Amf> bag{
+        object({{"id", "w"}, {"itemTplId", 1}, {"place", object({{"bag", 1}})}})};
+    for (int i = 0; i < 3000; ++i) {
+        tpls.push_back(meta(6000 + i, "Мета", "a", object({{"str", 1}})));
+        bag.push_back(object({{"id", "m" + std::to_string(10000 + i)},
+                              {"itemTplId", 6000 + i},
+                              {"place", object({{"bag", 1}})}}));
+    }
+    setTemplates(tpls);
+    setBag(bag);
+    window->openWithItemInfo(*World::sharedInstance().user().getBag().getItem("w"));
+    auto const& grid = window->getBagGrid();
+    auto const& scroll = window->getPageScroll();
+    ASSERT_TRUE(grid && scroll);
+    ASSERT_GT(grid->getPageCount(), 1);
+    EXPECT_EQ(scroll->getScrollLength(), grid->getPageCount());
+    window->onWidgetAction(scroll.get(), 0, EvtScrollPicked, {0, 0, 1});
+    EXPECT_EQ(grid->getCurrentPage(), 1);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "app/bus/Model.h"
 #include "app/screen/ScreenPort.h"
 #include "gui/controls/GUIListPanel.h"
+#include "gui/controls/GUIScroll.h"
 #include "gui/controls/GUISeparator.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/toolkit/DefaultButtons.h"
@@ -262,18 +263,27 @@ void GUIEnchants::buildMetasPage_() {
     int const tileWidth = tile->getWidth();
     int const tileHeight = tile->getHeight();
     int const columns = tileWidth > 0 ? bagSide_->getClientWidth() / tileWidth : 6;
+    pageScroll_ = GUIArrowScroll::crearteArrowScroll(false, true);
+    pageScroll_->setWidth(bagSide_->getClientWidth());
+    pageScroll_->setIsPined(true);
+    pageScroll_->setDelegate(this, 0);
     int const rows =
         tileHeight > 0
             ? std::max(1, (bagSide_->getClientHeight() - title->getHeight() -
-                           requirements->getHeight() - 3 * bagSide_->getLayoutSpace()) /
+                           requirements->getHeight() - pageScroll_->getHeight() -
+                           3 * bagSide_->getLayoutSpace()) /
                               tileHeight)
             : 5;
     bagGrid_ = GUIItemCells::createItemCells(kEnchantsBagTile, columns, rows, "bag");
     bagGrid_->setCellsDelegate(this);
     bagGrid_->setIsPined(true);
+    bagSide_->addWidget(pageScroll_);
+    pageScroll_->setPosition(bagSide_->getClientLeft(), bagSide_->getClientBottom(),
+                             AnchorLeft | AnchorBottom);
     bagSide_->addWidget(bagGrid_);
     bagGrid_->setPosition(bagSide_->getClientLeft() + bagSide_->getClientWidth() / 2,
-                          bagSide_->getClientBottom(), AnchorCenterX | AnchorBottom);
+                          bagSide_->getClientBottom() + pageScroll_->getHeight(),
+                          AnchorCenterX | AnchorBottom);
     bagSide_->addWidget(requirements);
     bagSide_->addWidget(title);
 
@@ -299,6 +309,8 @@ void GUIEnchants::setData(ItemData const& item, bool clearPending) {
     if (!metasPage_) return;
     bagGrid_->refreshWithBagFilter(-3, item_.getItemTplId(), {});
     bagGrid_->setPage(bagGrid_->getCurrentPage());
+    pageScroll_->setScrollLength(bagGrid_->getPageCount());
+    pageScroll_->setScrollPosition(bagGrid_->getCurrentPage());
     leftPanel_->setData(item_, *pending_);
     refreshButtons();
 }
@@ -322,6 +334,7 @@ void GUIEnchants::clear() {
     metasPage_.reset();
     upgradePage_.reset();
     bagGrid_.reset();
+    pageScroll_.reset();
     leftPanel_.reset();
     applyButton_.reset();
     resetButton_.reset();
@@ -467,6 +480,8 @@ void GUIEnchants::resetEnchants() {
 }
 
 void GUIEnchants::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
+    if (evt == EvtScrollPicked && sender && pageScroll_ && sender == pageScroll_.get() && bagGrid_)
+        bagGrid_->setPage(static_cast<int>(param.value));
     if (evt == EvtWidgetPush && sender) {
         if (eventId == kEnchantsBagCellTag) {
             if (auto* cell = dynamic_cast<GUICell*>(sender))

@@ -16,6 +16,7 @@
 
 class EnchantsInfo;
 class GUIEnchantsLeftPanel;
+class GUIArrowScroll;
 class GUIItemCells;
 class GUIMainEnchantsPage;
 class GUIPropertyPage;
@@ -65,6 +66,7 @@ public:
     std::shared_ptr<GUIPropertyPage> getUpgradePage() const;
     std::shared_ptr<GUIEnchantsLeftPanel> const& getLeftPanel() const { return leftPanel_; }
     std::shared_ptr<GUIItemCells> const& getBagGrid() const { return bagGrid_; }
+    std::shared_ptr<GUIArrowScroll> const& getPageScroll() const { return pageScroll_; }
     std::shared_ptr<GUIWidget> const& getApplyButton() const { return applyButton_; }
     std::shared_ptr<GUIWidget> const& getResetButton() const { return resetButton_; }
     std::shared_ptr<GUIWidget> const& getBestButton() const { return bestButton_; }
@@ -97,6 +99,7 @@ private:
     std::shared_ptr<GUIMainEnchantsPage> metasPage_;
     std::shared_ptr<GUIUpgradePage> upgradePage_;
     std::shared_ptr<GUIItemCells> bagGrid_;
+    std::shared_ptr<GUIArrowScroll> pageScroll_;
     std::shared_ptr<GUIEnchantsLeftPanel> leftPanel_;
     std::shared_ptr<GUIWidget> applyButton_, resetButton_, bestButton_;
     std::shared_ptr<GUIFrame> listSide_, bagSide_;

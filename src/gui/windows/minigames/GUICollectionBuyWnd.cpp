@@ -95,7 +95,7 @@ void GUICollectionBuyWnd::init_construct() {
     auto minusFrame = Gui::Inventory::makeArrow(this, kMinusTag, false, minus);
     countInput_ = GUIInputNumber::inputNumber(
         engine::Size(static_cast<float>(buyXy(200)), static_cast<float>(minusFrame->getHeight())),
-        "static/data/font/invert.fnt", engine::Color3B(255, 255, 255), true);
+        "static/data/font/invert.fnt", engine::Color3B{255, 255, 255}, true);
     countInput_->setDelegate(this, kCountTag);
     countRow->addWidget(minusFrame);
     countRow->addWidget(countInput_);

@@ -57,7 +57,7 @@ void GUICollectionItems::refresh() {
         cell->setCell(tplId, 0);
         cell->setQuantity(count);
         if (count <= 1) cell->setIsVisibleQuantityLabel(false);
-        if (count < 1) cell->showOverlay(engine::Color3B(128, 128, 128));
+        if (count < 1) cell->showOverlay(engine::Color3B{128, 128, 128});
         cell->setDelegate(this, GUIItemCell::kEventTag);
         cells_.push_back(cell);
 

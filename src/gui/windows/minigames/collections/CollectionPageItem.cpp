@@ -2,6 +2,7 @@
 
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
+#include "app/text/Translate.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUILazySprite.h"
 #include "gui/core/Defaults.h"
@@ -370,7 +371,7 @@ void PageItem::setupWidgets() {
     int const viewWidth = panel->getWidth() - panel->getClientLeft() - panel->getClientRight();
     auto view = GUIRichTextView::richTextView("");
     view->pushDecoration(
-        TextDecoration(false, "static/data/font/large.fnt", engine::Color3B(0, 0, 0)));
+        TextDecoration(false, "static/data/font/large.fnt", engine::Color3B{0, 0, 0}));
     view->setWidth(viewWidth);
     panel->addWidget(view);
     if (!isAutoHeight_) {
