@@ -5,6 +5,17 @@
 
 namespace Modules::Notifications {
 
+std::shared_ptr<GUIFrame> openCardRow(Gui::Notification::Item::Frame& card, int space) {
+    card.setDelegate(&card, 0);
+    card.setIsAutoHeight(true);
+    auto const& inner = card.getNotificationItemInnerFrame();
+    if (!inner) return nullptr;
+    inner->setLayout(GUIFrame::LayoutRow, space);
+    inner->setLayoutAnchor(AnchorLeft | AnchorCenterY);
+    inner->setIsAutoHeight(true);
+    return inner;
+}
+
 void showCardText(Gui::Notification::Item::Frame& card, std::string const& markup,
                   TextDecoration const& look) {
     auto const& inner = card.getNotificationItemInnerFrame();

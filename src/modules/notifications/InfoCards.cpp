@@ -102,13 +102,8 @@ HouseRentFinished::ItemFrame::ItemFrame() : Frame("", {}, defaultMaxElapsedUpdat
 
 void HouseRentFinished::ItemFrame::init_construct() {
     Frame::init_construct();
-    setDelegate(this, 0);
-    setIsAutoHeight(true);
-    auto const& inner = getNotificationItemInnerFrame();
+    auto const inner = openCardRow(*this, int(XY(20)));
     if (!inner) return;
-    inner->setLayout(GUIFrame::LayoutRow, int(XY(20)));
-    inner->setLayoutAnchor(AnchorLeft | AnchorCenterY);
-    inner->setIsAutoHeight(true);
     inner->addWidget(
         GUILazySprite::lazySprite("static/data/gui/icons/notification/i_alert1.png", 0));
     auto text = GUILabel::labelWithString(

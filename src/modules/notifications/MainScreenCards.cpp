@@ -444,13 +444,8 @@ int MinerAttack::ItemFrame::travelCost(int routeCost, int skill) {
 
 void MinerAttack::ItemFrame::init_construct() {
     Frame::init_construct();
-    setDelegate(this, 0);
-    setIsAutoHeight(true);
-    auto const& inner = getNotificationItemInnerFrame();
+    auto const inner = openCardRow(*this, 0);
     if (!inner) return;
-    inner->setLayout(GUIFrame::LayoutRow, 0);
-    inner->setLayoutAnchor(AnchorLeft | AnchorCenterY);
-    inner->setIsAutoHeight(true);
     auto column = GUIFrame::frame();
     column->setLayout(GUIFrame::LayoutColumn, 0);
     column->setLayoutAnchor(AnchorLeft | AnchorCenterY);
@@ -528,13 +523,8 @@ ExpiredItem::ItemFrame::ItemFrame(int itemTplId, double time)
 
 void ExpiredItem::ItemFrame::init_construct() {
     Frame::init_construct();
-    setDelegate(this, 0);
-    setIsAutoHeight(true);
-    auto const& inner = getNotificationItemInnerFrame();
+    auto const inner = openCardRow(*this, int(XY(20)));
     if (!inner) return;
-    inner->setLayout(GUIFrame::LayoutRow, int(XY(20)));
-    inner->setLayoutAnchor(AnchorLeft | AnchorCenterY);
-    inner->setIsAutoHeight(true);
     auto clock = GUILazySprite::lazySprite("static/data/gui/icons/notification/i_sandclock.png", 0);
     auto column = GUIFrame::frameAuto();
     column->setLayout(GUIFrame::LayoutColumn, int(XY(14)));

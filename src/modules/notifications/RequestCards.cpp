@@ -1,5 +1,6 @@
 // The request cards of the notifications strip. GL thread only.
 #include "modules/notifications/RequestCards.h"
+#include "modules/notifications/CardText.h"
 
 #include "app/platform/XY.h"
 #include "app/text/Markup.h"
@@ -336,13 +337,8 @@ Instance::ItemFrame::~ItemFrame() = default;
 
 void Instance::ItemFrame::init_construct() {
     Frame::init_construct();
-    setDelegate(this, 0);
-    setIsAutoHeight(true);
-    auto const& inner = getNotificationItemInnerFrame();
+    auto const inner = openCardRow(*this, 0);
     if (!inner) return;
-    inner->setLayout(GUIFrame::LayoutRow, 0);
-    inner->setLayoutAnchor(AnchorLeft | AnchorCenterY);
-    inner->setIsAutoHeight(true);
     auto column = GUIFrame::frame();
     column->setLayout(GUIFrame::LayoutColumn, 0);
     column->setLayoutAnchor(AnchorLeft | AnchorCenterY);
