@@ -98,6 +98,19 @@ template <class Peer> bool enterGame(Peer const& peer, std::string const& cid) {
     return runUntil([&] { return !peer.commands().empty(); });
 }
 
+// The commands the game peer took from the `from`-th on, decoded, less the
+// pings the client sends by itself after an idle interval: a slow run (under
+// emulation) outlasts one within a test.
+template <class Peer>
+std::vector<core::Amf> commandsBesidesPings(Peer const& peer, std::size_t from) {
+    std::vector<core::Amf> out;
+    for (std::size_t i = from; i < peer.commands().size(); ++i) {
+        core::Amf command = decode(peer.commands()[i].body);
+        if (static_cast<std::string>(command["cmd"]) != "ping") out.push_back(std::move(command));
+    }
+    return out;
+}
+
 // The commands of that name the game peer took, decoded, in order.
 template <class Peer>
 std::vector<core::Amf> commandsNamed(Peer const& peer, std::string const& name) {

@@ -110,13 +110,11 @@ protected:
     }
     // Waits until `count` commands after "enter" (or after the last
     // markCommands) have come, or a moment has passed, and returns those
-    // that came.
+    // that came, less the client's idle pings.
     std::vector<core::Amf> commandsAfterEnter(std::size_t count) {
-        network_test::runUntil([&] { return peer.commands().size() >= count + seen_; });
-        std::vector<core::Amf> out;
-        for (std::size_t i = seen_; i < peer.commands().size(); ++i)
-            out.push_back(network_test::decode(peer.commands()[i].body));
-        return out;
+        network_test::runUntil(
+            [&] { return network_test::commandsBesidesPings(peer, seen_).size() >= count; });
+        return network_test::commandsBesidesPings(peer, seen_);
     }
     // For checks that nothing more is sent: the commands after a short while.
     std::vector<core::Amf> commandsAfterAWhile() {

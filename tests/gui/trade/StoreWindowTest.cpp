@@ -53,20 +53,12 @@ protected:
         StoreTest::TearDown();
     }
     // The commands after "enter", once `count` of them have come, less the
-    // pings the client sends by itself after an idle interval: a slow run
-    // (under emulation) reaches one.
+    // client's idle pings.
     std::vector<core::Amf> awaitCommands(std::size_t count) {
         EXPECT_TRUE(network_test::runUntil([&] { return sent().size() >= count; }));
         return sent();
     }
-    std::vector<core::Amf> sent() {
-        std::vector<core::Amf> out;
-        for (std::size_t i = 1; i < peer.commands().size(); ++i) {
-            core::Amf command = network_test::decode(peer.commands()[i].body);
-            if (static_cast<std::string>(command["cmd"]) != "ping") out.push_back(std::move(command));
-        }
-        return out;
-    }
+    std::vector<core::Amf> sent() { return network_test::commandsBesidesPings(peer, 1); }
     // A frame of the game and of the widgets.
     void frames(int n = 1) {
         for (int i = 0; i < n; ++i) {
