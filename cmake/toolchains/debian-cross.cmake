@@ -28,7 +28,16 @@ else()
   endif()
 endif()
 set(CMAKE_LIBRARY_ARCHITECTURE ${MORVIK_TRIPLE})
-set(CMAKE_CROSSCOMPILING_EMULATOR ${MORVIK_QEMU})
+if(MORVIK_TRIPLE STREQUAL "arm-linux-gnueabihf")
+  # Mesa's llvmpipe, as qemu-arm runs its 32-bit ARM code, samples a texel a
+  # hair off its centre (a red texel beside a clear one reads 253,0,0,254),
+  # so read-backs differ from x86-64 and 64-bit ARM by a step or two; softpipe,
+  # Mesa's reference rasterizer, reads what they read, and starts faster under
+  # emulation as it compiles no shader code.
+  set(CMAKE_CROSSCOMPILING_EMULATOR env GALLIUM_DRIVER=softpipe ${MORVIK_QEMU})
+else()
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${MORVIK_QEMU})
+endif()
 # The target's Java VM (openjdk-17-jre-headless:<arch>) for the programs
 # that host one; without it they are left out (MORVIK_JVM).
 set(MORVIK_TARGET_JAVA_HOME /usr/lib/jvm/java-17-openjdk-${MORVIK_DEB_ARCH})
