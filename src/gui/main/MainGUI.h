@@ -446,7 +446,7 @@ public:
     // repair, message, rename, ship, seed, net and miner windows close first,
     // the role and clan-list windows are centred.
     void openLootDistribution(std::string const& text, PartyItem const& item, int number);
-    void showSendGiftWindow(std::string const& nick, bool flag);
+    void showSendGiftWindow(std::string const& recipient, int kind);
     void showHealRequestedDialog(std::shared_ptr<HealRequested> const& request);
     void openMiniGame(int id);
     void openSeaDock(int mode, std::string const& shipId);

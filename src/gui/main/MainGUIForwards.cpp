@@ -31,8 +31,8 @@ template <class Window, class Open> void centred(std::shared_ptr<Window> const& 
 void MainGUI::openLootDistribution(std::string const& text, PartyItem const& item, int number) {
     if (slots_->lootDistribution) slots_->lootDistribution->openWithData(text, item, number);
 }
-void MainGUI::showSendGiftWindow(std::string const& nick, bool flag) {
-    if (slots_->giftsWindow) slots_->giftsWindow->openWithData(nick, flag);
+void MainGUI::showSendGiftWindow(std::string const& recipient, int kind) {
+    if (slots_->giftsWindow) slots_->giftsWindow->openWithData(recipient, kind);
 }
 void MainGUI::showHealRequestedDialog(std::shared_ptr<HealRequested> const& request) {
     if (slots_->healRequested) slots_->healRequested->openWithData(request);

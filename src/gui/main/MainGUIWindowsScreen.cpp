@@ -143,8 +143,8 @@ public:
         auto gui = gui_.lock();
         if (gui && gui->getSlots().healerDialog) gui->getSlots().healerDialog->openWithUser(user);
     }
-    void showSendGiftWindow(std::string const& nick, bool toClan) override {
-        if (auto gui = gui_.lock()) gui->showSendGiftWindow(nick, toClan);
+    void showSendGiftWindow(std::string const& recipient, int kind) override {
+        if (auto gui = gui_.lock()) gui->showSendGiftWindow(recipient, kind);
     }
     void showChangeRoleDialog(BaseUser const& member, bool assignMode) override {
         if (auto gui = gui_.lock()) gui->showChangeRoleDialog(member, assignMode);

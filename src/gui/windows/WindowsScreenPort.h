@@ -132,8 +132,9 @@ public:
     // The curse dialog, in its mechanoid mode when `mechanoid`.
     virtual void openCurseUserDialog(BaseUser const& /*user*/, bool /*mechanoid*/) {}
     virtual void openHealerDialog(BaseUser const& /*user*/) {}
-    // `toClan`: the gift goes to the clan titled `nick`.
-    virtual void showSendGiftWindow(std::string const& /*nick*/, bool /*toClan*/) {}
+    // The gift shop for that recipient: a player's nick (kind 0) or a clan's
+    // title (kind 1).
+    virtual void showSendGiftWindow(std::string const& /*recipient*/, int /*kind*/) {}
     virtual void showChangeRoleDialog(BaseUser const& /*member*/, bool /*assignMode*/) {}
     // The medal window with a cell's own data (a gift's, a medal's).
     virtual void openCustomInfo(EventData const& /*payload*/) {}

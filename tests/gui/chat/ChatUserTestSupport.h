@@ -68,8 +68,8 @@ public:
     void openHealerDialog(BaseUser const& user) override {
         calls.push_back("healer " + user.getNick());
     }
-    void showSendGiftWindow(std::string const& nick, bool toClan) override {
-        calls.push_back((toClan ? "clanGift " : "gift ") + nick);
+    void showSendGiftWindow(std::string const& recipient, int kind) override {
+        calls.push_back((kind != 0 ? "clanGift " : "gift ") + recipient);
     }
     void showWebWindow(std::string const& title, std::string const& address, bool, bool) override {
         calls.push_back("web " + title + " " + address);

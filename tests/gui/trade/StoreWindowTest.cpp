@@ -129,7 +129,7 @@ TEST_F(StoreWindowTest, TheGlobalStoreListsGiftsFavouritesThenSubTypesByOrder) {
     EXPECT_EQ(store->getSelectedSubTypeId(), 100);
     struct GiftScreen : WindowsScreenPort {
         int gifts = 0;
-        void showSendGiftWindow(std::string const& nick, bool) override { gifts += nick.empty(); }
+        void showSendGiftWindow(std::string const& nick, int) override { gifts += nick.empty(); }
     };
     auto screen = std::make_shared<GiftScreen>();
     std::weak_ptr<WindowsScreenPort> previous = WindowsScreenPort::current();

@@ -245,7 +245,7 @@ void onExecuteAction(int id, BaseUser const& user) {
         if (me.isPunished()) return refuse("Подарки дарить нельзя при наличии наказания");
         if (screen)
             screen->showSendGiftWindow(id == 151 ? user.get<"clan">().get<"title">() : nick,
-                                       id == 151);
+                                       id == 151 ? 1 : 0);
         return;
     case 153:
         me.addIgnore(nick);

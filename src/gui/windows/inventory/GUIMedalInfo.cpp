@@ -269,7 +269,7 @@ void GUIMedalInfo::onWidgetAction(GUIWidget* sender, int eventId, int evt, Widge
                     false, true, {});
         } else if (eventId == kReplyTag) {
             if (auto screen = WindowsScreenPort::current())
-                screen->showSendGiftWindow(text(customData_, "replyGift"), false);
+                screen->showSendGiftWindow(text(customData_, "replyGift"), 0);
             close();
         } else if (eventId == kChatTag) {
             std::string const word = text(customData_, "chatButton");

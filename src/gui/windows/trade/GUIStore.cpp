@@ -554,7 +554,7 @@ void GUIStore::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetPar
         if (!tab) return;
         if (tab->getId() == GiftsTab) {
             close();
-            WindowsScreenPort::currentOrNone()->showSendGiftWindow("", false);
+            WindowsScreenPort::currentOrNone()->showSendGiftWindow("", 0);
             return;
         }
         if (subTypeList_) subTypeList_->selectListItemById(tab->getId());
