@@ -29,13 +29,13 @@
 
 namespace {
 
-constexpr char const* kHorizontalLine = "static/data/gui/separators/horizontal_yellow.png";
-constexpr char const* kVerticalLine = "static/data/gui/separators/vertical_yellow.png";
-constexpr char const* kDottedLine = "static/data/gui/separators/dotted_vertical.png";
-constexpr Gui::Rect::FillColor kOddFill{1.0f, 0.89f, 0.62f, 1.0f};
-constexpr Gui::Rect::FillColor kEvenFill{0.98f, 0.82f, 0.54f, 1.0f};
+constexpr char const* kLedgerHLine = "static/data/gui/separators/horizontal_yellow.png";
+constexpr char const* kLedgerVLine = "static/data/gui/separators/vertical_yellow.png";
+constexpr char const* kLedgerDottedLine = "static/data/gui/separators/dotted_vertical.png";
+constexpr Gui::Rect::FillColor kLedgerOddFill{1.0f, 0.89f, 0.62f, 1.0f};
+constexpr Gui::Rect::FillColor kLedgerEvenFill{0.98f, 0.82f, 0.54f, 1.0f};
 
-bool isShipAction(std::string const& name) {
+bool isLedgerShipAction(std::string const& name) {
     static char const* const kShipActions[] = {
         "seaportBuildShip",   "seaportRepairShip", "seaportRenameShip", "seaportUpgradeShip",
         "seaportEquipShip",   "seaportSpeedupShip", "seaportSummonShip", "seaportDropShip"};
@@ -44,25 +44,25 @@ bool isShipAction(std::string const& name) {
     return false;
 }
 
-bool isRealMoney(ClanLedgerRecord const& record) {
+bool isLedgerRealMoney(ClanLedgerRecord const& record) {
     return record.get<"moneyType">() == World::sharedInstance().getEnum("moneyType", "real");
 }
 
 // The clock time of a server time, hh:mm; "00:00" at or before the epoch and
 // for a time no clock shows. Counted in 64 bits, so times past 2038 read right.
-std::string clockTime(double t) {
+std::string ledgerClockTime(double t) {
     if (!(t > 0) || !(t < 9.0e15)) return "00:00";
     std::int64_t const ofDay = static_cast<std::int64_t>(t) % 86400;
     return Morvik::format("%02d:%02d", int(ofDay / 3600), int(ofDay % 3600 / 60));
 }
 
 // |amount| without overflow at the end of the int range.
-std::int64_t magnitude(int amount) {
+std::int64_t ledgerMagnitude(int amount) {
     return std::llabs(static_cast<long long>(amount));
 }
 
-std::shared_ptr<GUISeparator> bottomLine(GUIFrame& row, int y) {
-    auto line = GUISeparator::createWithImage(kHorizontalLine, 0, false);
+std::shared_ptr<GUISeparator> ledgerLine(GUIFrame& row, int y) {
+    auto line = GUISeparator::createWithImage(kLedgerHLine, 0, false);
     line->setIsPined(true);
     line->setPosition(0, y, AnchorLeft | AnchorBottom);
     line->setSeparatorLength(row.getWidth());
@@ -70,7 +70,7 @@ std::shared_ptr<GUISeparator> bottomLine(GUIFrame& row, int y) {
     return line;
 }
 
-std::shared_ptr<GUIFrame> autoRow(int spacing) {
+std::shared_ptr<GUIFrame> ledgerAutoRow(int spacing) {
     auto frame = GUIFrame::frameAuto();
     frame->setLayout(GUIFrame::LayoutRow, spacing);
     frame->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
@@ -123,7 +123,7 @@ void ClanChestProvider::processRecord() {
             (filter_.from.empty() || recordDay_ >= fromKey_) &&
             (filter_.to.empty() || recordDay_ <= toKey_) && checkActionCode(filter_, record);
         if (accepted) {
-            timeText_ = clockTime(t);
+            timeText_ = ledgerClockTime(t);
             std::string day = Morvik::FormatDate::toString("%d.%m.%Y", t);
             bool firstOfDay = false;
             if (day != lastDay_) {
@@ -166,7 +166,7 @@ bool ClanChestProvider::checkActionCode(Filter const& filter, ClanLedgerRecord c
     if (!any) return true;
 
     std::string const name = World::sharedInstance().getLogConstByCode(record.get<"actCode">());
-    bool const real = isRealMoney(record);
+    bool const real = isLedgerRealMoney(record);
     int const amount = record.get<"amount">();
     int const tplId = record.get<"itemTplId">();
     bool const war = name == "clanWarContribution" && !real;
@@ -180,7 +180,7 @@ bool ClanChestProvider::checkActionCode(Filter const& filter, ClanLedgerRecord c
            (filter.itemsIn && name == "itemToClanChest") ||
            (filter.sidianPoints && farm && user.isSidianPointByTplId(tplId)) ||
            (filter.clanWarPoints && farm && user.isClanWarPointByTplId(tplId)) ||
-           (filter.ships && isShipAction(name));
+           (filter.ships && isLedgerShipAction(name));
 }
 
 std::string ClanChestProvider::sentence(ClanLedgerRecord const& record) {
@@ -208,12 +208,12 @@ std::string ClanChestProvider::sentence(ClanLedgerRecord const& record) {
 
     if (int const tplId = record.get<"itemTplId">(); tplId != 0) {
         out += act + ": " + "{item " + std::to_string(tplId) + "} -><font color=" + hex + ">" +
-               std::to_string(magnitude(amount)) + "</font> ";
+               std::to_string(ledgerMagnitude(amount)) + "</font> ";
     } else {
         out += "<font color=" + hex + ">" + act + "</font>: ";
         if (amount != 0)
-            out += std::string(isRealMoney(record) ? "{real " : "{money ") +
-                   std::to_string(magnitude(amount)) + "} ";
+            out += std::string(isLedgerRealMoney(record) ? "{real " : "{money ") +
+                   std::to_string(ledgerMagnitude(amount)) + "} ";
     }
     if (int const areaId = record.get<"areaId">(); areaId != 0)
         if (Area const* area = world.getAreaById(areaId))
@@ -240,7 +240,7 @@ std::shared_ptr<GUIWidget> ClanChestProvider::get(int const& index) const {
     if (info.isDayHeader) {
         row = GUIFrame::frame();
     } else {
-        record = Morvik::create<Gui::Treasury::LedgerRecordRow>(index % 2 ? kOddFill : kEvenFill,
+        record = Morvik::create<Gui::Treasury::LedgerRecordRow>(index % 2 ? kLedgerOddFill : kLedgerEvenFill,
                                                                 info.text);
         row = record;
     }
@@ -252,22 +252,22 @@ std::shared_ptr<GUIWidget> ClanChestProvider::get(int const& index) const {
     std::shared_ptr<GUIFrame> left, right;
     std::vector<std::shared_ptr<GUISeparator>> verticals;
     if (record) {
-        left = autoRow(0);
-        verticals.push_back(GUISeparator::createWithImage(kVerticalLine, 0, true));
+        left = ledgerAutoRow(0);
+        verticals.push_back(GUISeparator::createWithImage(kLedgerVLine, 0, true));
         left->addWidget(verticals.back());
         auto time = GUILabel::labelWithString(info.caption, "static/data/font/normal.fnt",
                                               int(XY(100)), 1, false);
         time->setColor(Gui::Default::Color("standart"));
         left->addWidget(time);
-        verticals.push_back(GUISeparator::createWithImage(kDottedLine, 0, true));
+        verticals.push_back(GUISeparator::createWithImage(kLedgerDottedLine, 0, true));
         left->addWidget(verticals.back());
 
-        right = autoRow(int(XY(20)));
+        right = ledgerAutoRow(int(XY(20)));
         record->copyButton_ = GUISpriteButton::buttonEmpty();
         record->copyButton_->setSprite("static/data/gui/clans/copy_clipboard.png", false);
         record->copyButton_->setDelegate(record.get(), 0);
         right->addWidget(record->copyButton_);
-        verticals.push_back(GUISeparator::createWithImage(kVerticalLine, 0, true));
+        verticals.push_back(GUISeparator::createWithImage(kLedgerVLine, 0, true));
         right->addWidget(verticals.back());
     }
 
@@ -293,9 +293,9 @@ std::shared_ptr<GUIWidget> ClanChestProvider::get(int const& index) const {
     } else {
         row->addWidget(text);
     }
-    bottomLine(*row, 0);
+    ledgerLine(*row, 0);
     if (info.firstOfDay) {
-        bottomLine(*row, row->getHeight());
+        ledgerLine(*row, row->getHeight());
         if (record) record->topLines_ = 1;
     }
     return row;
