@@ -11,7 +11,11 @@
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 
+#include "world/FormatDate.h"
+
 #include <clocale>
+#include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace treasurytest {
@@ -250,6 +254,16 @@ TEST_F(LedgerRecordsTest, TimesPast2038AndBeforeTheEpochRead) {
     EXPECT_EQ(provider->info(0).caption, "01.01.2100");
     EXPECT_EQ(provider->info(1).caption, "01:01");
     EXPECT_EQ(provider->info(3).caption, "00:00");
+
+    double const times[] = {0,           -1,           -86400.5,     1709596800,  1709683199.9,
+                            4102448461,  951782400,    -17987443200, -17987443201,
+                            253402300799, 253402300800, 1e300,       std::nan(""),
+                            -std::numeric_limits<double>::infinity()};
+    for (double t : times) {
+        EXPECT_EQ(Gui::Treasury::ledgerDayKey(t), Morvik::FormatDate::toString("%Y-%m-%d", t)) << t;
+        EXPECT_EQ(Gui::Treasury::ledgerDayCaption(t), Morvik::FormatDate::toString("%d.%m.%Y", t))
+            << t;
+    }
 }
 
 TEST_F(LedgerRecordsTest, TheCopyButtonAsksThenReplacesTheChatInput) {

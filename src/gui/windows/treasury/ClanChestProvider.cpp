@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -56,6 +57,24 @@ std::string ledgerClockTime(double t) {
     return Morvik::format("%02d:%02d", int(ofDay / 3600), int(ofDay % 3600 / 60));
 }
 
+// Year, month and day of a time; false outside the years 1400 to 9999
+// (the calendar's range, as Morvik::FormatDate keeps it).
+bool ledgerCivilDay(double seconds, int& year, int& month, int& day) {
+    double const whole = std::trunc(seconds);
+    if (!std::isfinite(whole) || whole < -17987443200.0 || whole >= 253402300800.0) return false;
+    std::int64_t const s = static_cast<std::int64_t>(whole);
+    std::int64_t days = s / 86400 - (s % 86400 < 0 ? 1 : 0) + 719468;
+    std::int64_t const era = (days >= 0 ? days : days - 146096) / 146097;
+    std::int64_t const doe = days - era * 146097;
+    std::int64_t const yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    std::int64_t const doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    std::int64_t const mp = (5 * doy + 2) / 153;
+    day = int(doy - (153 * mp + 2) / 5 + 1);
+    month = int(mp < 10 ? mp + 3 : mp - 9);
+    year = int(yoe + era * 400 + (month <= 2 ? 1 : 0));
+    return true;
+}
+
 // |amount| without overflow at the end of the int range.
 std::int64_t ledgerMagnitude(int amount) {
     return std::llabs(static_cast<long long>(amount));
@@ -78,6 +97,26 @@ std::shared_ptr<GUIFrame> ledgerAutoRow(int spacing) {
 }
 
 } // namespace
+
+namespace Gui::Treasury {
+
+std::string ledgerDayKey(double seconds) {
+    int year = 0, month = 0, day = 0;
+    if (!ledgerCivilDay(seconds, year, month, day)) return {};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}
+
+std::string ledgerDayCaption(double seconds) {
+    int year = 0, month = 0, day = 0;
+    if (!ledgerCivilDay(seconds, year, month, day)) return {};
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", day, month, year);
+    return text;
+}
+
+} // namespace Gui::Treasury
 
 ClanChestProvider::ClanChestProvider(int rowWidth, std::function<void()> onDone)
     : onDone_(std::move(onDone)), rowWidth_(rowWidth) {}
@@ -117,14 +156,17 @@ void ClanChestProvider::processRecord() {
     for (int step = 0; step < kRecordsPerStep && nextRecord_ < count; ++step) {
         ClanLedgerRecord const& record = *records_[std::size_t(nextRecord_)];
         double const t = record.get<"time">() + offset;
-        if (dated) recordDay_ = Morvik::FormatDate::toString("%Y-%m-%d", t);
-        bool const accepted =
-            (nameKey_.empty() || Utils::to_upper_copy(record.get<"nick">()) == nameKey_) &&
-            (filter_.from.empty() || recordDay_ >= fromKey_) &&
-            (filter_.to.empty() || recordDay_ <= toKey_) && checkActionCode(filter_, record);
-        if (accepted) {
+        // The cheap conditions first; the day text only when it decides.
+        bool accepted =
+            nameKey_.empty() || Utils::to_upper_copy(record.get<"nick">()) == nameKey_;
+        if (accepted && dated) {
+            recordDay_ = Gui::Treasury::ledgerDayKey(t);
+            accepted = (filter_.from.empty() || recordDay_ >= fromKey_) &&
+                       (filter_.to.empty() || recordDay_ <= toKey_);
+        }
+        if (accepted && checkActionCode(filter_, record)) {
             timeText_ = ledgerClockTime(t);
-            std::string day = Morvik::FormatDate::toString("%d.%m.%Y", t);
+            std::string day = Gui::Treasury::ledgerDayCaption(t);
             bool firstOfDay = false;
             if (day != lastDay_) {
                 rows_.push_back({-1, false, day});

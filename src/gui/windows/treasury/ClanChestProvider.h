@@ -115,6 +115,13 @@ private:
 
 namespace Gui::Treasury {
 
+// The calendar day of a time in seconds since 1970-01-01 (no zone), as
+// Morvik::FormatDate writes it with "%Y-%m-%d" (the key) and "%d.%m.%Y" (the
+// caption), "" outside the years 1400 to 9999; counted in integers, since
+// the filter asks it of every record.
+std::string ledgerDayKey(double seconds);
+std::string ledgerDayCaption(double seconds);
+
 // A record row of the ledger: its fill, the time, the sentence and the copy
 // button, whose push asks before the sentence replaces the chat input.
 class LedgerRecordRow : public Gui::Rect::Widget<GUIFrame> {
