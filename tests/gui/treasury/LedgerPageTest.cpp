@@ -56,8 +56,8 @@ protected:
     void setRight(bool right) {
         ClanVO& clan = World::sharedInstance().user().getClan();
         clan.removeClanMember("Hero");
-        clan.addClanMember(BaseUser(
-            object({{"nick", "Hero"}, {"leader", false}, {"clanRoleId", right ? "cashier" : "member"}})));
+        clan.addClanMember(BaseUser(object(
+            {{"nick", "Hero"}, {"leader", false}, {"clanRoleId", right ? "cashier" : "member"}})));
     }
     // Evt 179 as the player state raises it for a "getClanLedger" reply.
     void reply(std::vector<core::Amf> const& records, std::vector<core::Amf> const& members) {
@@ -70,8 +70,12 @@ protected:
     }
     static core::Amf entry(double serverTime, int uid, std::string const& nick,
                            int actCode = kMoneyTo, int moneyType = kGame) {
-        return object({{"time", serverTime - kOffset}, {"uid", uid}, {"nick", nick},
-                       {"actCode", actCode}, {"moneyType", moneyType}, {"amount", 100}});
+        return object({{"time", serverTime - kOffset},
+                       {"uid", uid},
+                       {"nick", nick},
+                       {"actCode", actCode},
+                       {"moneyType", moneyType},
+                       {"amount", 100}});
     }
     void frame(int n = 1) {
         for (int i = 0; i < n; ++i) page().clientUpdate(1.0f / 30);
@@ -153,7 +157,8 @@ TEST_F(LedgerPageTest, AnEmptyReplySaysSoAndLeavesTheFiltersInert) {
 
 TEST_F(LedgerPageTest, AReplyListsNewestFirstBehindTheGearWithTheCurrentNicks) {
     show(true);
-    reply({entry(civilSeconds(2024, 3, 1, 10), 1, "Old"), entry(civilSeconds(2024, 3, 2, 9), 2, "Bob"),
+    reply({entry(civilSeconds(2024, 3, 1, 10), 1, "Old"),
+           entry(civilSeconds(2024, 3, 2, 9), 2, "Bob"),
            entry(civilSeconds(2024, 3, 2, 11), 3, "Eve"),
            entry(civilSeconds(2024, 3, 1, 12), 4, "Warrior", kWar)},
           {object({{"id", 1}, {"nick", "New"}}), object({{"id", 2}, {"nick", "Bob"}}),
@@ -199,8 +204,10 @@ TEST_F(LedgerPageTest, AReplyListsNewestFirstBehindTheGearWithTheCurrentNicks) {
 
 TEST_F(LedgerPageTest, ADatePickedShowsOnItsButtonAndTheResetListsAll) {
     show(true);
-    reply({entry(civilSeconds(2024, 3, 6, 1), 1, "A"), entry(civilSeconds(2024, 3, 5, 23, 59), 1, "A"),
-           entry(civilSeconds(2024, 3, 5, 0, 0), 1, "A"), entry(civilSeconds(2024, 3, 4, 23), 1, "A")},
+    reply({entry(civilSeconds(2024, 3, 6, 1), 1, "A"),
+           entry(civilSeconds(2024, 3, 5, 23, 59), 1, "A"),
+           entry(civilSeconds(2024, 3, 5, 0, 0), 1, "A"),
+           entry(civilSeconds(2024, 3, 4, 23), 1, "A")},
           {});
     frame(3);
     ASSERT_EQ(captions().size(), 7u);
@@ -212,11 +219,10 @@ TEST_F(LedgerPageTest, ADatePickedShowsOnItsButtonAndTheResetListsAll) {
         for (int i = 0; i < 2000 && (calendar->getShownMonth().year() != 2024 ||
                                      calendar->getShownMonth().month() != 3);
              ++i)
-            calendar->onWidgetAction(
-                calendar->getShownMonth() > boost::gregorian::date(2024, 3, 1)
-                    ? calendar->getPrevButton().get()
-                    : calendar->getNextButton().get(),
-                0, EvtWidgetPush, {});
+            calendar->onWidgetAction(calendar->getShownMonth() > boost::gregorian::date(2024, 3, 1)
+                                         ? calendar->getPrevButton().get()
+                                         : calendar->getNextButton().get(),
+                                     0, EvtWidgetPush, {});
         calendar->onWidgetAction(calendar->getDayButtons()[4].get(), GUICalendarFrame::kDayTag,
                                  EvtWidgetPush, {});
         EXPECT_EQ(button->getString(), "05.03.2024");
@@ -282,8 +288,9 @@ TEST_F(LedgerPageTest, TheKindPopupRefiltersTheFrameAfterItCloses) {
 TEST_F(LedgerPageTest, RoleEventsDropTheRecords) {
     show(true);
     reply({entry(civilSeconds(2024, 3, 5, 12), 1, "A")}, {});
-    frame(3);
-    ASSERT_EQ(captions().size(), 2u);
+    frames(3);
+    ASSERT_EQ(captions().size(), 2u) << "the game's frames drive the filtering";
+    EXPECT_TRUE(page().getRecordList()->getIsVisible());
     for (int code : {183, 195, 196}) {
         schedule(code);
         EXPECT_EQ(page().getProvider()->getRecordCount(), 0u) << code;

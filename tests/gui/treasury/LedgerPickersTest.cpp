@@ -26,9 +26,8 @@ namespace greg = boost::gregorian;
 class LedgerPickersTest : public LedgerTest {
 protected:
     std::shared_ptr<GUICalendarFrame> calendar(greg::date const& date) {
-        return GUICalendarFrame::calendarFrame(date, [this](greg::date const& d) {
-            picks.push_back(d);
-        });
+        return GUICalendarFrame::calendarFrame(date,
+                                               [this](greg::date const& d) { picks.push_back(d); });
     }
     // The day rows top to bottom, each as its days.
     static std::vector<std::vector<int>> rowsOf(GUICalendarFrame const& frame) {

@@ -6,8 +6,8 @@
 
 #include "app/text/Markup.h"
 #include "app/text/Translate.h"
-#include "gui/controls/GUITextEdit.h"
 #include "gui/controls/GUISpriteButton.h"
+#include "gui/controls/GUITextEdit.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 
@@ -15,8 +15,8 @@
 
 #include <clocale>
 #include <cmath>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace treasurytest {
 namespace {
@@ -151,7 +151,8 @@ TEST_F(LedgerRecordsTest, FiltersByServerDayWholeNickAndKind) {
         {"from only", {"", "05.03.2024", ""}, {"00:00", "23:59", "00:00"}},
         {"to only",
          {"", "", "04.03.2024"},
-         {"23:59", "23:59", "12:00", "11:00", "10:00", "09:00", "08:00", "07:30", "07:00", "06:00"}},
+         {"23:59", "23:59", "12:00", "11:00", "10:00", "09:00", "08:00", "07:30", "07:00",
+          "06:00"}},
         {"lower-case Cyrillic nick", {"вася", "", ""}, {"00:00", "23:59", "23:59"}},
         {"mixed case", {"ВаСя", "", ""}, {"00:00", "23:59", "23:59"}},
         {"a nick is matched whole", {"вас", "", ""}, {}},
@@ -161,8 +162,7 @@ TEST_F(LedgerRecordsTest, FiltersByServerDayWholeNickAndKind) {
          {"00:00", "23:59", "00:00", "23:59", "23:59", "12:00"}},
         {"money out: the war's minus", kinds([](auto& f) { f.moneyOut = true; }), {"10:00"}},
         {"real in", kinds([](auto& f) { f.realIn = true; }), {"09:00"}},
-        {"sidian points skip template 0", kinds([](auto& f) { f.sidianPoints = true; }),
-         {"08:00"}},
+        {"sidian points skip template 0", kinds([](auto& f) { f.sidianPoints = true; }), {"08:00"}},
         {"ships", kinds([](auto& f) { f.ships = true; }), {"07:00"}},
     };
     auto fill = [&] {
@@ -213,19 +213,16 @@ TEST_F(LedgerRecordsTest, SentencesSayWhoDidWhatWithWhichMoneyItemOrPlace) {
         std::string sentence;
     };
     Case cases[] = {
-        {"2 items of 1234 taken",
-         record(t, "Вася", kItemFrom, -2, kGame, 1234),
+        {"2 items of 1234 taken", record(t, "Вася", kItemFrom, -2, kGame, 1234),
          player + " {userinfo Вася} взял предмет: {item 1234} -><font color=" + hexOf("brown") +
              ">2</font> "},
-        {"500 money paid in",
-         record(t, "Вася", kMoneyTo, 500),
+        {"500 money paid in", record(t, "Вася", kMoneyTo, 500),
          player + " {userinfo Вася} <font color=" + hexOf("green") +
              ">внёс в казну</font>: {money 500} "},
         {"real money, the code's own colour, no text", record(t, "Вася", kWar, -300, kReal),
          player + " {userinfo Вася} <font color=#123456>Вклад в войну</font>: {real 300} "},
         {"no amount", record(t, "Вася", kMoneyFrom, 0),
-         player + " {userinfo Вася} <font color=" + hexOf("brown") +
-             ">снял из казны</font>: "},
+         player + " {userinfo Вася} <font color=" + hexOf("brown") + ">снял из казны</font>: "},
         {"a house fills %s, the area follows", with(record(t, "Вася", kItemTo, 1, kGame, 7), 9, 70),
          player + " {userinfo Вася} положил в Казна: {item 7} -><font color=" + hexOf("green") +
              ">1</font> <b>" + Morvik::translate("Локация") + "</b>: Порт"},
@@ -234,8 +231,8 @@ TEST_F(LedgerRecordsTest, SentencesSayWhoDidWhatWithWhichMoneyItemOrPlace) {
          player + " {userinfo Вася} положил в " + Morvik::translate("Рюкзак") +
              ": {item 7} -><font color=" + hexOf("green") + ">1</font> "},
         {"the nick cannot open a tag", record(t, "a} {money 9", kMoneyTo, 1),
-         player + " {userinfo " + Utils::escapeMarkup("a} {money 9") + "} <font color=" +
-             hexOf("green") + ">внёс в казну</font>: {money 1} "},
+         player + " {userinfo " + Utils::escapeMarkup("a} {money 9") +
+             "} <font color=" + hexOf("green") + ">внёс в казну</font>: {money 1} "},
         {"the end of the int range", record(t, "Вася", kMoneyFrom, INT_MIN),
          player + " {userinfo Вася} <font color=" + hexOf("brown") +
              ">снял из казны</font>: {money 2147483648} "},
@@ -255,9 +252,19 @@ TEST_F(LedgerRecordsTest, TimesPast2038AndBeforeTheEpochRead) {
     EXPECT_EQ(provider->info(1).caption, "01:01");
     EXPECT_EQ(provider->info(3).caption, "00:00");
 
-    double const times[] = {0,           -1,           -86400.5,     1709596800,  1709683199.9,
-                            4102448461,  951782400,    -17987443200, -17987443201,
-                            253402300799, 253402300800, 1e300,       std::nan(""),
+    double const times[] = {0,
+                            -1,
+                            -86400.5,
+                            1709596800,
+                            1709683199.9,
+                            4102448461,
+                            951782400,
+                            -17987443200,
+                            -17987443201,
+                            253402300799,
+                            253402300800,
+                            1e300,
+                            std::nan(""),
                             -std::numeric_limits<double>::infinity()};
     for (double t : times) {
         EXPECT_EQ(Gui::Treasury::ledgerDayKey(t), Morvik::FormatDate::toString("%Y-%m-%d", t)) << t;

@@ -10,9 +10,9 @@
 #include "gui/treasury/TreasuryTestSupport.h"
 
 #include "gui/windows/treasury/ClanChestProvider.h"
+#include "messages/records/FarmRecords.h"
 #include "templates/AreaTemplates.h"
 #include "templates/ChatTemplates.h"
-#include "messages/records/FarmRecords.h"
 #include "templates/FeatureSettings.h"
 
 #include <cstdint>
@@ -60,19 +60,19 @@ protected:
             std::ofstream(fonts + name) << normal.rdbuf();
         }
         World& world = World::sharedInstance();
-        world.setEnums(AmfMap<AmfMap<int>>(
-            object({{"kind", object({{"sadar", 1}, {"valor", 2}})},
-                    {"moneyType", object({{"game", kGame}, {"real", kReal}})},
-                    {"farm", object({{"sidians", 7}, {"clanWar", 8}})}})));
+        world.setEnums(
+            AmfMap<AmfMap<int>>(object({{"kind", object({{"sadar", 1}, {"valor", 2}})},
+                                        {"moneyType", object({{"game", kGame}, {"real", kReal}})},
+                                        {"farm", object({{"sidians", 7}, {"clanWar", 8}})}})));
         world.setLogConst(LogConst(object({{"actCode", object({
-                                                {"moneyFromClan", kMoneyFrom},
-                                                {"moneyToClan", kMoneyTo},
-                                                {"clanWarContribution", kWar},
-                                                {"itemFromClanChest", kItemFrom},
-                                                {"itemToClanChest", kItemTo},
-                                                {"farm", kFarm},
-                                                {"seaportBuildShip", kBuildShip},
-                                            })}})));
+                                                           {"moneyFromClan", kMoneyFrom},
+                                                           {"moneyToClan", kMoneyTo},
+                                                           {"clanWarContribution", kWar},
+                                                           {"itemFromClanChest", kItemFrom},
+                                                           {"itemToClanChest", kItemTo},
+                                                           {"farm", kFarm},
+                                                           {"seaportBuildShip", kBuildShip},
+                                                       })}})));
         world.setUserlogActCodes(AmfLongMap<UserlogActCode>(object({
             {"1", object({{"title", "Снял"}, {"text", "снял из казны"}})},
             {"2", object({{"title", "Внёс"}, {"text", "внёс в казну"}})},
@@ -103,10 +103,13 @@ protected:
     static std::unique_ptr<ClanLedgerRecord> record(double serverTime, std::string const& nick,
                                                     int actCode, int amount = 100,
                                                     int moneyType = kGame, int itemTplId = 0) {
-        return std::make_unique<ClanLedgerRecord>(
-            object({{"time", serverTime - kOffset}, {"uid", 1}, {"nick", nick},
-                    {"actCode", actCode}, {"moneyType", moneyType}, {"itemTplId", itemTplId},
-                    {"amount", amount}}));
+        return std::make_unique<ClanLedgerRecord>(object({{"time", serverTime - kOffset},
+                                                          {"uid", 1},
+                                                          {"nick", nick},
+                                                          {"actCode", actCode},
+                                                          {"moneyType", moneyType},
+                                                          {"itemTplId", itemTplId},
+                                                          {"amount", amount}}));
     }
     static std::vector<std::unique_ptr<ClanLedgerRecord>>
     records(std::vector<std::unique_ptr<ClanLedgerRecord>>& from) {

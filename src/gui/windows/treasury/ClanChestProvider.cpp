@@ -38,8 +38,8 @@ constexpr Gui::Rect::FillColor kLedgerEvenFill{0.98f, 0.82f, 0.54f, 1.0f};
 
 bool isLedgerShipAction(std::string const& name) {
     static char const* const kShipActions[] = {
-        "seaportBuildShip",   "seaportRepairShip", "seaportRenameShip", "seaportUpgradeShip",
-        "seaportEquipShip",   "seaportSpeedupShip", "seaportSummonShip", "seaportDropShip"};
+        "seaportBuildShip", "seaportRepairShip",  "seaportRenameShip", "seaportUpgradeShip",
+        "seaportEquipShip", "seaportSpeedupShip", "seaportSummonShip", "seaportDropShip"};
     for (char const* action : kShipActions)
         if (name == action) return true;
     return false;
@@ -109,11 +109,8 @@ std::string ledgerDayKey(double seconds) {
 }
 
 std::string ledgerDayCaption(double seconds) {
-    int year = 0, month = 0, day = 0;
-    if (!ledgerCivilDay(seconds, year, month, day)) return {};
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d", day, month, year);
-    return text;
+    std::string const key = ledgerDayKey(seconds);
+    return key.empty() ? key : key.substr(8, 2) + "." + key.substr(5, 2) + "." + key.substr(0, 4);
 }
 
 } // namespace Gui::Treasury
@@ -140,9 +137,8 @@ void ClanChestProvider::filterRecords(Filter const& filter) {
     fromKey_ = filter.from.empty()
                    ? std::string()
                    : Morvik::FormatDate::toString("%d-%m-%Y", "%Y-%m-%d", filter.from);
-    toKey_ =
-        filter.to.empty() ? std::string()
-                          : Morvik::FormatDate::toString("%d-%m-%Y", "%Y-%m-%d", filter.to);
+    toKey_ = filter.to.empty() ? std::string()
+                               : Morvik::FormatDate::toString("%d-%m-%Y", "%Y-%m-%d", filter.to);
     nameKey_ = Utils::to_upper_copy(filter.name);
     timeText_.clear();
     rows_.reserve(records_.size() + 40);
@@ -157,8 +153,7 @@ void ClanChestProvider::processRecord() {
         ClanLedgerRecord const& record = *records_[std::size_t(nextRecord_)];
         double const t = record.get<"time">() + offset;
         // The cheap conditions first; the day text only when it decides.
-        bool accepted =
-            nameKey_.empty() || Utils::to_upper_copy(record.get<"nick">()) == nameKey_;
+        bool accepted = nameKey_.empty() || Utils::to_upper_copy(record.get<"nick">()) == nameKey_;
         if (accepted && dated) {
             recordDay_ = Gui::Treasury::ledgerDayKey(t);
             accepted = (filter_.from.empty() || recordDay_ >= fromKey_) &&
@@ -200,8 +195,8 @@ void ClanChestProvider::reset() {
 }
 
 bool ClanChestProvider::checkActionCode(Filter const& filter, ClanLedgerRecord const& record) {
-    bool const flags[] = {filter.moneyOut, filter.moneyIn,      filter.realOut,
-                          filter.realIn,   filter.itemsOut,     filter.itemsIn,
+    bool const flags[] = {filter.moneyOut,     filter.moneyIn,       filter.realOut,
+                          filter.realIn,       filter.itemsOut,      filter.itemsIn,
                           filter.sidianPoints, filter.clanWarPoints, filter.ships};
     bool any = false;
     for (bool flag : flags) any = any || flag;
@@ -229,8 +224,8 @@ std::string ClanChestProvider::sentence(ClanLedgerRecord const& record) {
     World const& world = World::sharedInstance();
     UserlogActCode const* code = world.getUserlogActCodeById(record.get<"actCode">());
     if (!code) return {};
-    std::string out =
-        Morvik::translate("Игрок") + " {userinfo " + Utils::escapeMarkup(record.get<"nick">()) + "} ";
+    std::string out = Morvik::translate("Игрок") + " {userinfo " +
+                      Utils::escapeMarkup(record.get<"nick">()) + "} ";
 
     std::string act = code->get<"text">().empty() ? code->get<"title">() : code->get<"text">();
     // The data's text is filled as plain text, never read as a format.
@@ -282,8 +277,8 @@ std::shared_ptr<GUIWidget> ClanChestProvider::get(int const& index) const {
     if (info.isDayHeader) {
         row = GUIFrame::frame();
     } else {
-        record = Morvik::create<Gui::Treasury::LedgerRecordRow>(index % 2 ? kLedgerOddFill : kLedgerEvenFill,
-                                                                info.text);
+        record = Morvik::create<Gui::Treasury::LedgerRecordRow>(
+            index % 2 ? kLedgerOddFill : kLedgerEvenFill, info.text);
         row = record;
     }
     row->setLayout(GUIFrame::LayoutRow, spacing);
@@ -361,10 +356,10 @@ void LedgerRecordRow::askToCopy() const {
                                       chat->setEditString(text);
                               }),
         GUIAlertButtonWithTag(Morvik::translate("Нет"), "Red", 0)};
-    screen->showAlert(Morvik::translate("Внимание"),
-                      Morvik::translate(
-                          "Вы действительно хотите скопировать запись в поле ввода чата?"),
-                      buttons, false, true, {});
+    screen->showAlert(
+        Morvik::translate("Внимание"),
+        Morvik::translate("Вы действительно хотите скопировать запись в поле ввода чата?"), buttons,
+        false, true, {});
 }
 
 void LedgerRecordRow::onWidgetAction(GUIWidget* sender, int tag, int evt, WidgetParam param) {

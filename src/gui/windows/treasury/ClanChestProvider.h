@@ -10,8 +10,8 @@
 // when the list asks for an index. GL thread only.
 #pragma once
 
-#include "gui/controls/ItemsProvider.h"
 #include "gui/controls/GUIRect.h"
+#include "gui/controls/ItemsProvider.h"
 #include "messages/records/SocialReplies.h"
 
 #include <functional>
@@ -60,8 +60,7 @@ public:
 
     // Drops the rows and the records held, takes these over (the caller's
     // vector is left empty) and starts filtering them.
-    void addRecords(std::vector<std::unique_ptr<ClanLedgerRecord>>&& records,
-                    Filter const& filter);
+    void addRecords(std::vector<std::unique_ptr<ClanLedgerRecord>>&& records, Filter const& filter);
     // Starts a new filtering of the records held; the steps fill the rows.
     void filterRecords(Filter const& filter);
     // One step: at most 50 records examined; nothing without records.

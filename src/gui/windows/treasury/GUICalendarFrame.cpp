@@ -40,8 +40,8 @@ void GUICalendarFrame::init_construct() {
     header->setLayout(LayoutRow, int(XY(20)));
     prevButton_ = GUISpriteButton::scrollArrowButton(false, this, 0);
     nextButton_ = GUISpriteButton::scrollArrowButton(true, this, 0);
-    monthLabel_ = GUILabel::labelWithString("", "static/data/font/huge_bold.fnt", int(XY(400)), 1,
-                                            false);
+    monthLabel_ =
+        GUILabel::labelWithString("", "static/data/font/huge_bold.fnt", int(XY(400)), 1, false);
     monthLabel_->setColor(Gui::Default::Color("standart"));
     refreshMonthAndYearLabel();
     header->addWidget(prevButton_);
@@ -53,9 +53,9 @@ void GUICalendarFrame::init_construct() {
 }
 
 std::string GUICalendarFrame::getMonthName(short month) {
-    static std::vector<std::string> const names = {
-        "январь", "февраль", "март",     "апрель",  "май",    "июнь",
-        "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};
+    static std::vector<std::string> const names = {"январь",   "февраль", "март",   "апрель",
+                                                   "май",      "июнь",    "июль",   "август",
+                                                   "сентябрь", "октябрь", "ноябрь", "декабрь"};
     return month >= 1 && month <= 12 ? names[std::size_t(month - 1)] : std::string();
 }
 
@@ -69,10 +69,10 @@ void GUICalendarFrame::refreshMonthAndYearLabel() {
 void GUICalendarFrame::refreshCalendarDays() {
     daysFrame_->removeAllWidgets();
     dayButtons_.clear();
-    bool const sameMonth = shownMonth_.year() == selectedDate_.year() &&
-                           shownMonth_.month() == selectedDate_.month();
-    int const days = greg::gregorian_calendar::end_of_month_day(shownMonth_.year(),
-                                                                shownMonth_.month());
+    bool const sameMonth =
+        shownMonth_.year() == selectedDate_.year() && shownMonth_.month() == selectedDate_.month();
+    int const days =
+        greg::gregorian_calendar::end_of_month_day(shownMonth_.year(), shownMonth_.month());
     std::shared_ptr<GUIFrame> row;
     int rows = 0;
     for (int day = 1; day <= days; ++day) {
@@ -82,8 +82,8 @@ void GUICalendarFrame::refreshCalendarDays() {
             // stacking upward, puts each later row lower.
             daysFrame_->addWidget(row, 0, rows++);
         }
-        auto button =
-            GUIAuctionButton::buttonWithLabel(1, std::to_string(day), "static/data/font/normal_bold.fnt");
+        auto button = GUIAuctionButton::buttonWithLabel(1, std::to_string(day),
+                                                        "static/data/font/normal_bold.fnt");
         if (sameMonth && day == selectedDate_.day()) button->setIsPressed(true);
         button->setWidth(button->getHeight());
         button->setId(day);

@@ -48,8 +48,9 @@ constexpr char const* kLedgerButtons = "static/data/gui/tilesets/general/buttons
 constexpr char const* kLedgerBoldFont = "static/data/font/normal_bold.fnt";
 // The kind boxes' pictures, in the order of the provider's filter flags.
 constexpr char const* kKindImages[GUIClanChestPage::kKinds] = {
-    "gold_down", "gold_up", "real_down", "real_up", "bag_down",
-    "bag_up",    "crystal", "clanWarIconSwordsFilter", "ship"};
+    "gold_down", "gold_up", "real_down", "real_up",
+    "bag_down",  "bag_up",  "crystal",   "clanWarIconSwordsFilter",
+    "ship"};
 // The order the kind panel shows them in, by flag index.
 constexpr std::size_t kKindPanelOrder[GUIClanChestPage::kKinds] = {1, 0, 3, 2, 5, 4, 6, 7, 8};
 // The loader stays at least this many frames, also when the provider is done
@@ -191,11 +192,11 @@ void GUIClanChestPage::buildFilterPanel_(GUIFrame& panel) {
     buttons->setLayoutAnchor(AnchorRight | AnchorCenterY);
     buttons->setClientMargin(int(XY(60)), 0, 0, 0);
     using Gui::Clan::ButtonLook;
-    filterButton_ = Gui::Clan::makeActionButton(Morvik::translate("Фильтровать"),
-                                                ButtonLook::Green, [this] { applyFilter(); });
-    resetButton_ = Gui::Clan::makeActionButton(Morvik::translate("Сбросить"), ButtonLook::Red,
-                                               [this] { resetFilter(); },
-                                               "static/data/font/small_gradient.fnt", false);
+    filterButton_ = Gui::Clan::makeActionButton(Morvik::translate("Фильтровать"), ButtonLook::Green,
+                                                [this] { applyFilter(); });
+    resetButton_ = Gui::Clan::makeActionButton(
+        Morvik::translate("Сбросить"), ButtonLook::Red, [this] { resetFilter(); },
+        "static/data/font/small_gradient.fnt", false);
     refreshButton_ = Gui::Clan::makeActionButton(Morvik::translate("Обновить"), ButtonLook::Green,
                                                  [] { Request::getClanLedger(); });
     buttons->addWidget(filterButton_);
@@ -208,20 +209,19 @@ void GUIClanChestPage::buildFilterPanel_(GUIFrame& panel) {
         0, "static/data/gui/tilesets/general/edit_fields/edit_chat_", 8);
     nameField_ = GUITextEdit::textEdit(
         {float(column), float(editSkin ? editSkin->getTilesetHeight() : 0)}, true,
-        TextDecoration(true, "static/data/font/normal.fnt", Gui::Default::Color("standart")),
-        true);
+        TextDecoration(true, "static/data/font/normal.fnt", Gui::Default::Color("standart")), true);
     if (editSkin) nameField_->setNormalTileset(editSkin);
     nameField_->setDelegate(this, 0);
     nameColumn->addWidget(nameField_);
-    nameColumn->addWidget(ledgerLabel(Morvik::translate("Имя игрока:"), kLedgerBoldFont, 0,
-                                      "standart"));
+    nameColumn->addWidget(
+        ledgerLabel(Morvik::translate("Имя игрока:"), kLedgerBoldFont, 0, "standart"));
     panel.addWidget(nameColumn);
 
     for (auto [button, caption] : {std::pair{&fromButton_, "С:"}, std::pair{&toButton_, "По:"}}) {
         auto dates = filterColumn(column);
-        *button = GUIAuctionButton::buttonSmallWithLabel(dates->getClientWidth(),
-                                                         Morvik::translate(kDatePlaceholder),
-                                                         yellowSkin("shadow"), yellowSkin("pressed"));
+        *button = GUIAuctionButton::buttonSmallWithLabel(
+            dates->getClientWidth(), Morvik::translate(kDatePlaceholder), yellowSkin("shadow"),
+            yellowSkin("pressed"));
         (*button)->setDelegate(this, 0);
         dates->addWidget(*button);
         dates->addWidget(ledgerLabel(Morvik::translate(caption), kLedgerBoldFont, 0, "standart"));
@@ -238,12 +238,12 @@ void GUIClanChestPage::buildKindPanel_() {
         kindBoxes_[i]->setIsChecked(true);
     }
     int const margin = int(XY(20));
-    showAllButton_ = DB::createButtonFrame(
-        yellowSkin("shadow"), yellowSkin("pressed"), std::nullopt, margin, 0, margin, 0,
-        Morvik::translate("Показать все"), "static/data/font/normal.fnt",
-        Gui::Default::Color("title"), [this] {
-            for (auto const& box : kindBoxes_) box->setIsChecked(true);
-        });
+    showAllButton_ =
+        DB::createButtonFrame(yellowSkin("shadow"), yellowSkin("pressed"), std::nullopt, margin, 0,
+                              margin, 0, Morvik::translate("Показать все"),
+                              "static/data/font/normal.fnt", Gui::Default::Color("title"), [this] {
+                                  for (auto const& box : kindBoxes_) box->setIsChecked(true);
+                              });
     int const cell = std::max(kindBoxes_[0]->getWidth(), showAllButton_->getWidth());
     std::vector<std::shared_ptr<GUIFrame>> cells;
     for (std::size_t index : kKindPanelOrder) cells.push_back(kindBoxes_[index]);
@@ -362,8 +362,8 @@ ClanChestProvider::Filter GUIClanChestPage::filterOf_() const {
     filter.name = nameField_->getString();
     filter.from = boundOf(*fromButton_);
     filter.to = boundOf(*toButton_);
-    bool* const flags[kKinds] = {&filter.moneyOut, &filter.moneyIn,      &filter.realOut,
-                                 &filter.realIn,   &filter.itemsOut,     &filter.itemsIn,
+    bool* const flags[kKinds] = {&filter.moneyOut,     &filter.moneyIn,       &filter.realOut,
+                                 &filter.realIn,       &filter.itemsOut,      &filter.itemsIn,
                                  &filter.sidianPoints, &filter.clanWarPoints, &filter.ships};
     for (std::size_t i = 0; i < kKinds; ++i) *flags[i] = kindBoxes_[i]->getIsChecked();
     return filter;
@@ -409,7 +409,8 @@ void GUIClanChestPage::openCalendar_(std::shared_ptr<GUIAuctionButton> const& bu
                                      greg::date GUIClanChestPage::*date) {
     // The popup may outlive the page: the pick reaches it only while it lives.
     auto calendar = Morvik::create<GUICalendarFrame>(
-        this->*date, [self = weakSelf_(), date, button = std::weak_ptr(button)](greg::date const& d) {
+        this->*date,
+        [self = weakSelf_(), date, button = std::weak_ptr(button)](greg::date const& d) {
             auto page = self.lock();
             auto shown = button.lock();
             if (!page || !shown) return;
@@ -439,13 +440,14 @@ void GUIClanChestPage::onWidgetAction(GUIWidget* sender, int, int evt, WidgetPar
         openCalendar_(toButton_, &GUIClanChestPage::toDate_);
     } else if (sender == nameField_.get() && !memberNicks_.empty()) {
         std::weak_ptr<GUITextEdit> const field = nameField_;
-        Gui::PopupParams params(GUIClanMembersListFrame::kPopupType,
-                                Morvik::create<GUIClanMembersListFrame>(
-                                    memberNicks_,
-                                    [field](std::string const& nick) {
-                                        if (auto edit = field.lock()) edit->setString(nick);
-                                    }),
-                                nameField_);
+        Gui::PopupParams params(
+            GUIClanMembersListFrame::kPopupType,
+            Morvik::create<GUIClanMembersListFrame>(memberNicks_,
+                                                    [field](std::string const& nick) {
+                                                        if (auto edit = field.lock())
+                                                            edit->setString(nick);
+                                                    }),
+            nameField_);
         params.alignTarget = fromButton_;
         params.sides = {Gui::SideLeft};
         screen->openPopup(params);

@@ -80,9 +80,7 @@ public:
     std::shared_ptr<GUITextEdit> const& getNameField() const { return nameField_; }
     std::shared_ptr<GUIAuctionButton> const& getFromButton() const { return fromButton_; }
     std::shared_ptr<GUIAuctionButton> const& getToButton() const { return toButton_; }
-    std::array<std::shared_ptr<KindBox>, kKinds> const& getKindBoxes() const {
-        return kindBoxes_;
-    }
+    std::array<std::shared_ptr<KindBox>, kKinds> const& getKindBoxes() const { return kindBoxes_; }
     std::shared_ptr<GUIFrame> const& getKindPanel() const { return kindPanel_; }
     std::shared_ptr<Button> const& getFilterButton() const { return filterButton_; }
     std::shared_ptr<Button> const& getResetButton() const { return resetButton_; }
