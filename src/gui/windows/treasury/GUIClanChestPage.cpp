@@ -63,7 +63,7 @@ std::string yellowSkin(char const* state) {
 
 std::shared_ptr<GUILabel> ledgerLabel(std::string const& text, char const* font, int width,
                                       char const* colour) {
-    auto label = GUILabel::labelWithString(text, font, width, 0, width == 0);
+    auto label = GUILabel::labelWithString(text, font, width, 0, false);
     label->setColor(Gui::Default::Color(colour));
     return label;
 }
