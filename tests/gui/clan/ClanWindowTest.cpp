@@ -98,21 +98,23 @@ TEST_F(ClanWindowTest, OpeningShowsTheLastPageAndClosingClosesTheRankHelpers) {
     testing_support::HeardEvents heard({373, 317});
     window->close();
     heard.drain();
-    ASSERT_TRUE(heard.payloadOf(373));
-    EXPECT_EQ(getEventData<int>(*heard.payloadOf(373), "type", 0), 16);
+    std::vector<int> popupTypes;
+    for (std::size_t i = 0; i < heard.codes.size(); ++i)
+        if (heard.codes[i] == 373)
+            popupTypes.push_back(getEventData<int>(heard.payloads[i], "type", 0));
+    EXPECT_EQ(popupTypes, (std::vector<int>{8, 16}))
+        << "the ledger unloads (its kind popup), then the window closes its popups";
     std::vector<std::string> closed;
     for (std::size_t i = 0; i < heard.codes.size(); ++i)
         if (heard.codes[i] == 317)
             closed.push_back(getEventData<std::string>(heard.payloads[i], "module", ""));
     EXPECT_EQ(closed, (std::vector<std::string>{"clanListWindow", "renameWindow"}))
         << "the members page's chooser, then the rename window";
-    auto const& chest = *window->getChestPage();
-    EXPECT_EQ(chest.getCalls().back(), "onUnload()");
 
-    window->getChestPage()->clearCalls();
+    window->setHelpTutorialStep("");
     window->open();
     EXPECT_EQ(sheet->getCurrentPage(), window->getChestPage());
-    EXPECT_EQ(window->getChestPage()->getCalls(), std::vector<std::string>{"onLoad()"});
+    EXPECT_EQ(window->getHelpTutorialStep(), "window_clan_money") << "the ledger loaded again";
 
     // The diplomacy page is loaded by the sheet, not by the window.
     sheet->selectPage(window->getDiplomacyPage());

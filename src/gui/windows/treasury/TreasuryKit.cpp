@@ -8,6 +8,7 @@
 #include "gui/controls/GUIScroll.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/core/GUIRoot.h"
+#include "gui/core/Tileset.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/GUITabPanel.h"
 #include "gui/windows/inventory/GUIItemCell.h"
@@ -119,6 +120,22 @@ void showCloseAlert(std::string const& title, std::string const& text) {
 int clampToInt(std::int64_t value) {
     return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
                                         std::numeric_limits<int>::max()));
+}
+
+void addDarkYellowPanel(GUIFrame& panel) {
+    if (auto skin = Tileset::tilesetWithPattern(
+            0, "static/data/gui/tilesets/general/frames/panel_dark_yellow_", 8))
+        panel.addTileset(skin);
+}
+
+void dressPopupPanel(GUIFrame& panel) {
+    panel.setLayout(GUIFrame::LayoutColumn, int(XY(10)));
+    panel.setLayoutAnchor(AnchorCenterX | AnchorCenterY);
+    panel.setIsAutoWidth(true);
+    panel.setIsAutoHeight(true);
+    int const margin = int(XY(10));
+    panel.setClientMargin(margin, margin, margin, margin);
+    addDarkYellowPanel(panel);
 }
 
 } // namespace Gui::Treasury

@@ -76,6 +76,12 @@ bool openCellInfo(GUIWidget* sender, int houseId);
 // by the caller.
 void showCloseAlert(std::string const& title, std::string const& text);
 
+// The look of the ledger's popup panels: a column spaced XY(10), centred,
+// sized by its children inside margins of XY(10), on the dark yellow panel.
+void dressPopupPanel(GUIFrame& panel);
+// The dark yellow panel skin as tileset 0, when its pictures load.
+void addDarkYellowPanel(GUIFrame& panel);
+
 // Server numbers multiplied and divided in 64 bits, clamped to int.
 int clampToInt(std::int64_t value);
 
