@@ -158,7 +158,7 @@ public:
     }
 
     // ---- Items: the windows the item information opens; those not built
-    // (the recommended equipment, collections, repair) are recorded ----
+    // (the recommended equipment, collections) are recorded ----
     void openRecommendedEnchantsWindow(std::list<std::string> const& codes,
                                        int enchantedItemTplId) override {
         if (auto gui = gui_.lock())
@@ -195,8 +195,8 @@ public:
     void removeEnchant(int itemTplId, bool add, int line) override {
         if (auto gui = gui_.lock()) gui->removeEnchant(itemTplId, add, line);
     }
-    void showItemRepairWindow(ItemData const&, bool damagedInFight) override {
-        record_("showItemRepairWindow", damagedInFight);
+    void showItemRepairWindow(ItemData const& item, bool equip) override {
+        if (auto gui = gui_.lock()) gui->showItemRepairWindow(item, equip);
     }
     bool isItemInDamagedListInFightResultsWindow(std::string const& itemId) const override {
         auto gui = gui_.lock();
