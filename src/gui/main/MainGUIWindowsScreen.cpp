@@ -158,14 +158,15 @@ public:
     }
 
     // ---- Items: the windows the item information opens; those not built
-    // (the recommended equipment, collections) are recorded ----
+    // (collections) are recorded ----
     void openRecommendedEnchantsWindow(std::list<std::string> const& codes,
                                        int enchantedItemTplId) override {
         if (auto gui = gui_.lock())
             gui->openRecommendedEnchantsWindow({codes.begin(), codes.end()}, enchantedItemTplId);
     }
     void openRecommendedItemsWindow(std::list<int> const& slotIds) override {
-        record_("openRecommendedItemsWindow", int(slotIds.size()));
+        if (auto gui = gui_.lock())
+            gui->openRecommendedItemsWindow({slotIds.begin(), slotIds.end()});
     }
     void showCraftRecipeByItemTplId(int itemTplId) override {
         if (auto gui = gui_.lock()) gui->showCraftRecipeByItemTplId(itemTplId);
