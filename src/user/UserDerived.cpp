@@ -7,8 +7,10 @@
 #include "user/UserVOImpl.h"
 
 #include "app/text/Utils.h"
+#include "messages/records/ItemTplRecords.h"
 #include "network/commands/GameCommands.h"
 #include "templates/AreaTemplates.h"
+#include "templates/LoadedTemplates.h"
 #include "user/ValueObjectPorts.h"
 
 #include <cmath>
@@ -68,6 +70,13 @@ BuffData const* UserVO::getBuffWithItemTplId(int itemTplId) const {
     for (auto const& [id, buff] : impl_->buffs)
         if (buff.get<"itemTplId">() == itemTplId) return &buff;
     return nullptr;
+}
+
+int UserVO::getMountTplId() const {
+    for (auto const& [id, buff] : impl_->buffs)
+        if (ItemTpl const* tpl = Morvik::Templates::findLoadedItemTpl(buff.get<"itemTplId">()))
+            if (int const mount = tpl->get<"mountId">(); mount != 0) return mount;
+    return 0;
 }
 
 int UserVO::haveBuff(int itemTplId) const {

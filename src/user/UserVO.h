@@ -477,6 +477,9 @@ public:
     bool hasRecipe(int recipeId) const override;
     // The first buff, in buff id order, of that item template; null when none.
     BuffData const* getBuffWithItemTplId(int itemTplId) const;
+    // The mount the player rides: walking the buffs in id order, the
+    // "mountId" of the first buff whose item template has one; 0 when none.
+    int getMountTplId() const;
     bool getClanWarDeclared() const;
     // Whether the player's clan may attack the user's clan: at war with it,
     // or the alliance is at war with it and assaults; never during a world

@@ -16,7 +16,6 @@
 #include "gui/controls/GUIVirtualizedListPanel.h"
 #include "gui/core/Defaults.h"
 #include "gui/core/Tileset.h"
-#include "gui/main/hud/HudReads.h"
 #include "gui/toolkit/DefaultButtons.h"
 #include "user/UserVO.h"
 #include "world/World.h"
@@ -224,7 +223,7 @@ void GUIFightTeam::fightStateEventHandler() {
     int top = topMargin_;
     if (teamKey_ == "my") {
         UserVO const& user = World::sharedInstance().user();
-        if (Morvik::Hud::mountTplIdOf(user) != 0)
+        if (user.getMountTplId() != 0)
             top += int(XY(60));
         else if (user.getDragon() != 0)
             top += int(XY(20));

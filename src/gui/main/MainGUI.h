@@ -450,6 +450,7 @@ public:
     void showHealRequestedDialog(std::shared_ptr<HealRequested> const& request);
     void openMiniGame(int id);
     void openSeaDock(int mode, std::string const& shipId);
+    // The slots by id; ids the slot table lacks are left out.
     void openRecommendedItemsWindow(std::vector<int> const& slotIds);
     void openRecommendedEnchantsWindow(std::set<std::string> const& slotNames, int itemTplId);
     void openNpcAction(int actionId);

@@ -8,7 +8,9 @@
 
 #include "messages/records/FarmRecords.h"
 #include "messages/records/ItemRecords.h"
+#include "messages/records/ItemTplRecords.h"
 #include "messages/records/PartyRecords.h"
+#include "world/World.h"
 
 namespace {
 
@@ -44,7 +46,11 @@ void MainGUI::openSeaDock(int mode, std::string const& shipId) {
     if (slots_->seaDock) slots_->seaDock->openWithData(mode, shipId);
 }
 void MainGUI::openRecommendedItemsWindow(std::vector<int> const& slotIds) {
-    if (slots_->recommendedItemsWindow) slots_->recommendedItemsWindow->openWithSlots(slotIds);
+    if (!slots_->recommendedItemsWindow) return;
+    std::vector<Slot const*> slots;
+    for (int id : slotIds)
+        if (Slot const* slot = World::sharedInstance().getSlotById(id)) slots.push_back(slot);
+    slots_->recommendedItemsWindow->openWithSlots(slots);
 }
 void MainGUI::openRecommendedEnchantsWindow(std::set<std::string> const& slotNames,
                                             int itemTplId) {

@@ -158,14 +158,15 @@ public:
     }
 
     // ---- Items: the windows the item information opens; those not built
-    // (the recommended equipment, collections, repair) are recorded ----
+    // (collections) are recorded ----
     void openRecommendedEnchantsWindow(std::list<std::string> const& codes,
                                        int enchantedItemTplId) override {
         if (auto gui = gui_.lock())
             gui->openRecommendedEnchantsWindow({codes.begin(), codes.end()}, enchantedItemTplId);
     }
     void openRecommendedItemsWindow(std::list<int> const& slotIds) override {
-        record_("openRecommendedItemsWindow", int(slotIds.size()));
+        if (auto gui = gui_.lock())
+            gui->openRecommendedItemsWindow({slotIds.begin(), slotIds.end()});
     }
     void showCraftRecipeByItemTplId(int itemTplId) override {
         if (auto gui = gui_.lock()) gui->showCraftRecipeByItemTplId(itemTplId);
@@ -195,8 +196,8 @@ public:
     void removeEnchant(int itemTplId, bool add, int line) override {
         if (auto gui = gui_.lock()) gui->removeEnchant(itemTplId, add, line);
     }
-    void showItemRepairWindow(ItemData const&, bool damagedInFight) override {
-        record_("showItemRepairWindow", damagedInFight);
+    void showItemRepairWindow(ItemData const& item, bool equip) override {
+        if (auto gui = gui_.lock()) gui->showItemRepairWindow(item, equip);
     }
     bool isItemInDamagedListInFightResultsWindow(std::string const& itemId) const override {
         auto gui = gui_.lock();

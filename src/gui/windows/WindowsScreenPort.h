@@ -155,7 +155,8 @@ public:
     virtual void createAuctionLot(std::string const& /*itemId*/) {}
     virtual void addEnchant(int /*itemTplId*/) {}
     virtual void removeEnchant(int /*itemTplId*/, bool /*add*/, int /*line*/) {}
-    virtual void showItemRepairWindow(ItemData const& /*item*/, bool /*damagedInFight*/) {}
+    // `equip`: the repair also puts the item on.
+    virtual void showItemRepairWindow(ItemData const& /*item*/, bool /*equip*/) {}
     // Whether the fight results list the item among those damaged in the fight.
     virtual bool isItemInDamagedListInFightResultsWindow(std::string const& /*itemId*/) const {
         return false;

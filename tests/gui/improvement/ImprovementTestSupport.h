@@ -12,6 +12,7 @@
 #include "templates/ShopTemplates.h"
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -76,6 +77,19 @@ protected:
                        {"skills", std::move(skills)},
                        {"enchantAttrRequirements", std::move(requirements)},
                        {"description", "desc"}});
+    }
+
+    // Every text of the widgets of type View under a widget, depth first.
+    template <class View, class Text>
+    static std::vector<std::string> textsUnder(GUIWidget const& widget, Text text) {
+        std::vector<std::string> out;
+        std::function<void(GUIWidget const&)> walk = [&](GUIWidget const& w) {
+            if (auto const* view = dynamic_cast<View const*>(&w)) out.push_back((view->*text)());
+            if (auto const* frame = dynamic_cast<GUIFrame const*>(&w))
+                for (auto const& child : frame->getWidgets()) walk(*child);
+        };
+        walk(widget);
+        return out;
     }
 
     std::shared_ptr<charactertest::RecordingScreen> screen;

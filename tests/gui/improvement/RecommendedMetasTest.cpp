@@ -17,8 +17,6 @@
 #include "templates/ShopTemplates.h"
 #include "world/World.h"
 
-#include <functional>
-
 namespace {
 
 using namespace improvementtest;
@@ -116,15 +114,7 @@ protected:
     }
     // Every label text under a widget.
     static std::vector<std::string> texts(GUIWidget const& widget) {
-        std::vector<std::string> out;
-        std::function<void(GUIWidget const&)> walk = [&](GUIWidget const& w) {
-            if (auto const* label = dynamic_cast<GUILabel const*>(&w))
-                out.push_back(label->getString());
-            if (auto const* frame = dynamic_cast<GUIFrame const*>(&w))
-                for (auto const& child : frame->getWidgets()) walk(*child);
-        };
-        walk(widget);
-        return out;
+        return textsUnder<GUILabel>(widget, &GUILabel::getString);
     }
     static bool contains(std::vector<std::string> const& all, std::string const& text) {
         return std::find(all.begin(), all.end(), text) != all.end();

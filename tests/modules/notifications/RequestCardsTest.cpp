@@ -329,7 +329,9 @@ TEST_F(CardsInTheStripTest, TheItemCardsCountDownRepairAndBuy) {
     GUIWidget& repair = *broken->getRepairButton();
     push(repair, repair);
     ASSERT_TRUE(slots().repairWindow);
-    EXPECT_EQ(slots().repairWindow->getCalls().back(), "openWithItemData(_, true)");
+    EXPECT_TRUE(slots().repairWindow->isOpen());
+    EXPECT_EQ(slots().repairWindow->getItem().getId(), "i1");
+    slots().repairWindow->close();
     EXPECT_TRUE(broken->isOpen());
     broken->close();
 

@@ -11,7 +11,6 @@
 #include "gui/controls/GUISprite.h"
 #include "gui/core/Defaults.h"
 #include "gui/main/MainGUI.h"
-#include "gui/main/hud/HudReads.h"
 #include "gui/toolkit/LoadBars.h"
 #include "gui/windows/pages/GUIDragonAvatar.h"
 #include "messages/records/MountRecords.h"
@@ -121,7 +120,7 @@ void GUIMountPanel::refreshMount() {
         }
         return;
     }
-    int const id = Morvik::Hud::mountTplIdOf(user);
+    int const id = user.getMountTplId();
     if (id == shownMountTplId_) return;
     shownMountTplId_ = id;
     if (id == 0) {

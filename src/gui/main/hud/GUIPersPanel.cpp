@@ -322,7 +322,7 @@ void GUIPersPanel::persDragonInfoHandler() {
 
 void GUIPersPanel::onMountDrop(EventData const& payload) {
     int const id = getEventData<int>(payload, "persId", 0);
-    if (id == 0 || Morvik::Hud::mountTplIdOf(World::sharedInstance().user()) == 0) return;
+    if (id == 0 || World::sharedInstance().user().getMountTplId() == 0) return;
     auto fighter = FightModel::shared()->getUsers().getUser(id);
     if (!fighter || !fighter->isMe() || !mountPanel_) return;
     mountPanel_->setHp(0);

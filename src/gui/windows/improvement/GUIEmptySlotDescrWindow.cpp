@@ -17,6 +17,7 @@
 #include "world/World.h"
 
 #include <list>
+#include <utility>
 
 namespace {
 
@@ -42,9 +43,13 @@ void GUIEmptySlotDescrWindow::init_construct() {
             0, "static/data/gui/tilesets/general/frames/panel_yellow_orange_noise_", 8))
         addTileset(skin);
     setIsTransparent(false);
-    if (slots_.empty() || !slots_.front()) return;
+    std::vector<Slot const*> const slots = std::move(slots_);
+    slots_.clear();
+    for (Slot const* slot : slots)
+        if (slot) slotIds_.push_back(slot->getId());
+    if (slots.empty() || !slots.front()) return;
 
-    Slot const& first = *slots_.front();
+    Slot const& first = *slots.front();
     TextDecoration const look(true, "static/data/font/normal.fnt", Gui::Default::Color("standart"));
     text_ = GUICustomRichTextView::customRichText({XY(700), 0});
     text_->pushDecoration(look);
@@ -52,7 +57,7 @@ void GUIEmptySlotDescrWindow::init_construct() {
 
     World& world = World::sharedInstance();
     if (world.user().getLevel() >= world.getSettings().get<"recomendedItemsLevelCap">() &&
-        !world.getBestAmunitionForSlots(slots_).empty()) {
+        !world.getBestAmunitionForSlots(slots).empty()) {
         button_ = Gui::Default::Button::createThinButtonFrame(
             Morvik::translate(first.getShipMask() != 0 ? "Лучшая оснастка" : "Лучшая амуниция"));
         button_->setDelegate(this, 0);
@@ -63,10 +68,8 @@ void GUIEmptySlotDescrWindow::init_construct() {
 
 void GUIEmptySlotDescrWindow::onWidgetAction(GUIWidget* sender, int, int evt, WidgetParam) {
     if (evt != EvtWidgetPush || !sender || sender != button_.get()) return;
-    std::list<int> ids;
-    for (Slot const* slot : slots_)
-        if (slot) ids.push_back(slot->getId());
-    WindowsScreenPort::currentOrNone()->openRecommendedItemsWindow(ids);
+    WindowsScreenPort::currentOrNone()->openRecommendedItemsWindow(
+        {slotIds_.begin(), slotIds_.end()});
     Model::sharedInstance()->scheduleEvent(static_cast<Evt>(Gui::kEvtClosePopups),
                                            {{"type", kEmptySlotPopupType}});
 }

@@ -21,7 +21,8 @@ public:
     createEmptySlotWindow(std::vector<Slot const*> const& slots) {
         return Morvik::create<GUIEmptySlotDescrWindow>(slots);
     }
-    // The records belong to World and stay valid while its tables do.
+    // The records are read while the panel is built; it keeps their ids,
+    // since a reload of World's tables may free them while it is shown.
     explicit GUIEmptySlotDescrWindow(std::vector<Slot const*> slots);
     ~GUIEmptySlotDescrWindow() override;
     void init_construct() override;
@@ -29,12 +30,15 @@ public:
     std::shared_ptr<GUICustomRichTextView> const& getText() const { return text_; }
     // Null when not offered.
     std::shared_ptr<GUIWidget> const& getButton() const { return button_; }
+    std::vector<int> const& getSlotIds() const { return slotIds_; }
 
     // The button's push opens the recommended equipment and closes the popup.
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
 
 private:
+    // Until init_construct.
     std::vector<Slot const*> slots_;
+    std::vector<int> slotIds_;
     std::shared_ptr<GUICustomRichTextView> text_;
     std::shared_ptr<GUIWidget> button_;
 };

@@ -5,23 +5,9 @@
 #include "app/text/Translate.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
-#include "gui/controls/GUISprite.h"
-#include "gui/controls/TextDecoration.h"
 #include "gui/core/Defaults.h"
-#include "gui/core/GUIRoot.h"
-#include "gui/core/Tileset.h"
-#include "gui/richtext/GUICustomRichTextView.h"
-#include "gui/richtext/GUIRichTextView.h"
 #include "gui/toolkit/DefaultButtons.h"
-#include "gui/toolkit/ItemPacking.h"
-#include "gui/windows/WindowsScreenPort.h"
-#include "gui/windows/inventory/GUIItemCell.h"
-#include "gui/windows/inventory/GUIItemInfo.h"
 #include "messages/records/ItemTplRecords.h"
-#include "messages/records/NpcStoreRecords.h"
-#include "templates/ItemClassRecords.h"
-#include "templates/ShopTemplates.h"
-#include "user/UserVO.h"
 #include "world/BestItems.h"
 #include "world/World.h"
 
@@ -32,7 +18,6 @@ namespace {
 
 constexpr char const* kRecLargeBold = "static/data/font/large_bold.fnt";
 constexpr char const* kRecNormalBold = "static/data/font/normal_bold.fnt";
-constexpr char const* kRecNormal = "static/data/font/normal.fnt";
 constexpr char const* kNoMetas = "Для этого слота нет доступных мет";
 constexpr int kRecRowHeight = 160;
 constexpr int kRecListSpace = 8;
@@ -61,14 +46,6 @@ void sortMetas(std::vector<ItemButtonsData>& metas) {
                              return x->get<"trend">() > y->get<"trend">();
                          return x->get<"title">() > y->get<"title">();
                      });
-}
-
-bool recCondBuyPasses(NpcItem const& offer) {
-    ExpressionTree const& condition = offer.get<"condBuy">();
-    if (condition.nodeType == ExpressionTree::None) return true;
-    UserVO& user = World::sharedInstance().user();
-    ExpressionContext context(&user, &user, nullptr);
-    return condition.apply(context) != 0.0;
 }
 
 } // namespace
@@ -115,11 +92,6 @@ void GUIRecommendedEnchantsWindow::init_construct() {
     setPositionToWinCenter(this, AnchorCenterX | AnchorCenterY);
 }
 
-std::shared_ptr<GUIItemCell> GUIRecommendedEnchantsWindow::getCell(int metaTplId) const {
-    auto it = cells_.find(metaTplId);
-    return it == cells_.end() ? nullptr : it->second;
-}
-
 void GUIRecommendedEnchantsWindow::openWithEnchant(std::set<std::string> const& slotNames,
                                                    int itemTplId) {
     close();
@@ -130,8 +102,7 @@ void GUIRecommendedEnchantsWindow::openWithEnchant(std::set<std::string> const& 
     emptyLabel_->setIsVisible(false);
     list_->setIsVisible(true);
     list_->clearList();
-    cells_.clear();
-    rowMetas_.clear();
+    rows_.clear();
 
     World& world = World::sharedInstance();
     engine::Color3B const standart = Gui::Default::Color("standart");
@@ -157,7 +128,7 @@ void GUIRecommendedEnchantsWindow::openWithEnchant(std::set<std::string> const& 
             }
         }
         sortMetas(metas);
-        for (ItemButtonsData const& entry : metas) addRow_(entry.itemTplId);
+        for (ItemButtonsData const& entry : metas) rows_.addRow(*list_, this, entry.itemTplId);
         int const rows = single ? 3 : 4;
         int const max = int(XY(rows * kRecRowHeight + (rows - 1) * kRecListSpace));
         if (max > list_->getContentHeight())
@@ -168,119 +139,9 @@ void GUIRecommendedEnchantsWindow::openWithEnchant(std::set<std::string> const& 
     open();
 }
 
-void GUIRecommendedEnchantsWindow::addRow_(int metaTplId) {
-    World& world = World::sharedInstance();
-    ItemTpl const* tpl = world.getItemTplById(metaTplId);
-    if (!tpl) return;
-
-    auto row = GUIFrame::frame(list_->getListClientWidth(), 0);
-    row->setLayout(LayoutRow, int(XY(10)));
-    row->setLayoutAnchor(AnchorLeft | AnchorTop);
-    row->setIsAutoHeight(true);
-    row->setClientMargin(int(XY(10)), int(XY(20)), int(XY(10)), int(XY(20)));
-    if (auto skin = Tileset::tilesetWithPattern(0, "static/data/gui/panels/panel10", 8))
-        row->addTileset(skin);
-    list_->addListItem(row);
-
-    auto buttons = GUIFrame::frameAuto();
-    buttons->setLayout(LayoutRow, int(XY(10)));
-    buttons->setLayoutAnchor(AnchorLeft | AnchorCenterY);
-    buttons->setIsAutoHeight(false);
-    buttons->setIsPined(true);
-    row->addWidget(buttons);
-
-    auto info = GUIFrame::frame(0, 0);
-    info->setLayout(LayoutRow, int(XY(10)));
-    info->setLayoutAnchor(AnchorLeft | AnchorTop);
-    info->setIsAutoHeight(true);
-    info->setDelegate(this, kRowInfoAction);
-    rowMetas_[info.get()] = metaTplId;
-    row->addWidget(info);
-
-    auto cell = GUIItemCell::itemCell("static/data/gui/userInfo/item_info_overlay.png",
-                                      "bestAmunit", GUICell::defaultOverlayImageFileName());
-    cell->setCell(metaTplId, 0);
-    NpcItem const* offer = world.getCheckedNpcItem(metaTplId, false);
-    cell->setNpcItem(offer ? *offer : NpcItem(), false);
-    cells_[cell->getItemTplId()] = cell;
-    info->addWidget(cell);
-
-    addButtons(buttons, metaTplId);
-
-    auto text = GUIFrame::frame(0, 0);
-    text->setLayout(LayoutColumn, int(XY(4)));
-    text->setLayoutAnchor(AnchorLeft | AnchorTop);
-    text->setIsAutoHeight(true);
-    info->addWidget(text);
-
-    engine::Color3B titleColour = Gui::Default::Color("standart");
-    if (Quality const* quality = world.getQualityById(tpl->get<"quality">()))
-        titleColour = quality->getColor();
-    auto title = recLabel(tpl->get<"title">(), kRecNormalBold, titleColour);
-    ItemKind const* kind = world.getItemKindById(tpl->get<"kindId">());
-    auto kindLabel = recLabel(kind ? kind->get<"title">() : std::string(), kRecNormalBold,
-                              Gui::Default::Color("standart"));
-
-    auto restriction = GUIFrame::frameAuto();
-    restriction->setLayout(LayoutRow, int(XY(10)));
-    restriction->setLayoutAnchor(AnchorLeft | AnchorCenterY);
-    restriction->setIsAutoWidth(false);
-    text->addWidget(restriction);
-
-    std::string reason;
-    std::shared_ptr<GUICustomRichTextView> reasonView;
-    switch (Gui::Item::buyStateOf(metaTplId, *tpl, reason)) {
-    case Gui::Item::BuyState::Buyable: cell->hideOverlay(); break;
-    case Gui::Item::BuyState::Refused: {
-        restriction->addWidget(GUISprite::spriteWithName("static/data/gui/map/exclm.png"));
-        reasonView = GUICustomRichTextView::customRichText({0, 0});
-        reasonView->setLayoutAnchor(AnchorLeft | AnchorTop);
-        reasonView->setIsAutoWidth(true);
-        reasonView->setIsAutoHeight(true);
-        reasonView->pushDecoration(TextDecoration(false, kRecNormal, Gui::Default::Color("red")));
-        // The condition's error text is game data: escaped, it opens no tag.
-        reasonView->setText(RichText::escape(reason), 0, true);
-        restriction->addWidget(reasonView);
-        cell->showOverlay({255, 0, 0});
-        break;
-    }
-    case Gui::Item::BuyState::NotSold: break;
-    }
-
-    int const level = tpl->get<"level">();
-    if (world.user().getLevel() < level)
-        text->addWidget(recLabel(Morvik::translate("Требуемый уровень") + ": " +
-                                     std::to_string(level),
-                                 kRecNormalBold, Gui::Default::Color("red")));
-    text->addWidget(kindLabel);
-    text->addWidget(title);
-
-    buttons->setHeight(row->getHeight());
-    buttons->setPosition(row->getClientWidth(), row->getHeight() / 2, AnchorRight | AnchorCenterY);
-    info->setWidth(row->getClientWidth() - buttons->getClientWidth());
-    Gui::Layout::setWidgetWidthToMax(text.get());
-    Gui::Layout::setWidgetWidthToMax(restriction.get());
-    if (reasonView) reasonView->setWidth(Gui::Layout::getWidgetMaxWidth(reasonView.get()));
-}
-
 void GUIRecommendedEnchantsWindow::addButtons(std::shared_ptr<GUIFrame> const& buttonFrame,
                                               int metaTplId) {
-    World& world = World::sharedInstance();
-    ItemTpl const* tpl = world.getItemTplById(metaTplId);
-    auto add = [&](char const* text, int action, int order) {
-        auto button = Gui::Default::Button::createThinButtonFrame(Morvik::translate(text));
-        button->setDelegate(this, action);
-        rowMetas_[button.get()] = metaTplId;
-        buttonFrame->addWidget(button, 0, order);
-    };
-    if (!world.getRecipesByItemTplId(metaTplId).empty()) add("Создать", kCraftAction, 2);
-    auto cell = getCell(metaTplId);
-    NpcItem const offer = cell ? cell->getNpcItem() : NpcItem();
-    if ((tpl && tpl->get<"tradable">()) ||
-        (offer.get<"id">() != 0 && offer.get<"hidden">() && offer.get<"npcItemGroupId">() != 0))
-        add("Поиск", kSearchAction, 1);
-    else if (offer.get<"id">() != 0 && recCondBuyPasses(offer))
-        add("Купить", kBuyAction, 3);
+    if (buttonFrame) rows_.addButtons(*buttonFrame, this, metaTplId);
 }
 
 void GUIRecommendedEnchantsWindow::onWidgetAction(GUIWidget* sender, int eventId, int evt,
@@ -288,28 +149,8 @@ void GUIRecommendedEnchantsWindow::onWidgetAction(GUIWidget* sender, int eventId
     if (evt == EvtWidgetPush && sender) {
         if (sender == continueButton_.get()) {
             close();
-        } else if (auto it = rowMetas_.find(sender); it != rowMetas_.end()) {
-            int const metaTplId = it->second;
-            auto const cell = getCell(metaTplId);
-            switch (eventId) {
-            case kRowInfoAction:
-            case kBuyAction:
-                if (cell) {
-                    EventData payload{{"place", cell->getPlace()},
-                                      {"itemTplId", metaTplId},
-                                      {"npcItem", cell->getNpcItem()}};
-                    if (eventId == kBuyAction) payload["state"] = GUIItemInfoState::Buy;
-                    if (auto root = GUIRoot::current()) root->openItemInfo(payload);
-                }
-                break;
-            case kCraftAction:
-                WindowsScreenPort::currentOrNone()->showCraftRecipeByItemTplId(metaTplId);
-                break;
-            case kSearchAction:
-                WindowsScreenPort::currentOrNone()->auctionWithItemTplFinding(metaTplId);
-                break;
-            default: break;
-            }
+        } else {
+            rows_.onAction(sender, eventId);
         }
     }
     GUIWindow2::onWidgetAction(sender, eventId, evt, param);

@@ -7,11 +7,11 @@
 #pragma once
 
 #include "gui/toolkit/GUIWindow2.h"
+#include "gui/windows/improvement/RecommendationRows.h"
 
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
 
 class GUIItemCell;
 class GUILabel;
@@ -20,10 +20,10 @@ class GUIListPanel;
 class GUIRecommendedEnchantsWindow : public GUIWindow2 {
 public:
     // Action ids of a row: its information, "Купить", "Создать", "Поиск".
-    static constexpr int kRowInfoAction = -172;
-    static constexpr int kBuyAction = -78;
-    static constexpr int kCraftAction = -147;
-    static constexpr int kSearchAction = -115;
+    static constexpr int kRowInfoAction = Gui::Improvement::RecommendationRows::kRowInfoAction;
+    static constexpr int kBuyAction = Gui::Improvement::RecommendationRows::kBuyAction;
+    static constexpr int kCraftAction = Gui::Improvement::RecommendationRows::kCraftAction;
+    static constexpr int kSearchAction = Gui::Improvement::RecommendationRows::kSearchAction;
 
     static std::shared_ptr<GUIRecommendedEnchantsWindow> createRecommendedEnchantsWindow() {
         return Morvik::create<GUIRecommendedEnchantsWindow>();
@@ -46,16 +46,12 @@ public:
     std::shared_ptr<GUILabel> const& getEmptyLabel() const { return emptyLabel_; }
     std::shared_ptr<GUIWidget> const& getContinueButton() const { return continueButton_; }
     // The icon cell of a meta's row of this opening; null when none.
-    std::shared_ptr<GUIItemCell> getCell(int metaTplId) const;
+    std::shared_ptr<GUIItemCell> getCell(int metaTplId) const { return rows_.getCell(metaTplId); }
 
 private:
-    void addRow_(int metaTplId);
-
     std::shared_ptr<GUIWidget> continueButton_;
     std::shared_ptr<GUIListPanel> list_;
     std::shared_ptr<GUILabel> headerLabel_;
     std::shared_ptr<GUILabel> emptyLabel_;
-    std::unordered_map<int, std::shared_ptr<GUIItemCell>> cells_;
-    // The meta of each row's info frame and buttons.
-    std::unordered_map<GUIWidget const*, int> rowMetas_;
+    Gui::Improvement::RecommendationRows rows_;
 };
