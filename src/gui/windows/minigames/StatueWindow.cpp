@@ -7,7 +7,7 @@
 #include "gui/controls/GUILazySprite.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUISeparator.h"
-#include "gui/controls/RectWidget.h"
+#include "gui/controls/GUIRect.h"
 #include "gui/core/ButtonLayers.h"
 #include "gui/core/Defaults.h"
 #include "gui/core/Tileset.h"
@@ -136,7 +136,7 @@ void Window::setupWidgets() {
     list->addListItem(historyFrame_);
     panel->addWidget(list);
 
-    auto shade = Morvik::create<Gui::Rect::Widget<GUIWidget>>(0, 0, 0, 0.5f);
+    auto shade = Morvik::create<Gui::Rect::Widget<GUIWidget>>(Gui::Rect::FillColor{0, 0, 0, 0.5f});
     shade->setIsPined(true);
     shade->setWidthAndHeight(content->getWidth() - 16, content->getHeight() - 8);
     shade->setPosition(8, -2, AnchorLeft | AnchorBottom);
