@@ -16,6 +16,7 @@
 #include "gui/toolkit/hints/HintBlocks.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/improvement/GUISkillsFrame.h"
+#include "gui/windows/ships/GUICreateShipFrame.h"
 #include "gui/windows/ships/GUISelectShipList.h"
 #include "gui/windows/ships/GUIShipInfo.h"
 #include "gui/windows/ships/GUIShipPages.h"
@@ -139,6 +140,159 @@ TEST_F(ShipInfoTest, TheHintBlockStartsWithTheTitleLine) {
     EXPECT_EQ(labelTexts(*block).back(), "Бриг");
     blocks->setShipData(*block, 99, "s");
     EXPECT_TRUE(labelTexts(*block).empty()) << "an unknown template leaves it empty";
+}
+
+// Building: template 20 (kind 1, two places, clan level 4, 500 premium,
+// five of item 70) and its upgrade 21 (prevTplId 20); 22 is a second
+// first-tier template in game money. The dock holds 4 places.
+class ShipBuildTest : public SeaDockPanelsTest {
+protected:
+    void SetUp() override {
+        SeaDockPanelsTest::SetUp();
+        if (IsSkipped()) return;
+        World& world = World::sharedInstance();
+        setMoneyTypes();
+        world.setShipTpls(AmfLongMap<ShipTpl>(object(
+            {{"20", object({{"id", 20},
+                            {"kind", 1},
+                            {"minClanLevel", 4},
+                            {"moneyType", 2},
+                            {"price", 500},
+                            {"buildDuration", 7200.0}})},
+             {"21",
+              object(
+                  {{"id", 21}, {"kind", 1}, {"prevTplId", 20}, {"moneyType", 2}, {"price", 900}})},
+             {"22", object({{"id", 22}, {"kind", 1}, {"moneyType", 1}, {"price", 10}})}})));
+        world.setShipKinds(
+            AmfLongMap<ShipKind>(object({{"1", object({{"id", 1}, {"sectionsCnt", 2}})}})));
+        world.setShipIngredients(AmfLongMap<ShipIngredient>(object(
+            {{"1", object({{"id", 1}, {"shipTplId", 20}, {"itemTplId", 70}, {"amount", 5}})}})));
+        world.setDockTpls(
+            AmfLongMap<DockTpl>(object({{"3", object({{"id", 3}, {"maxSectionsCnt", 4}})}})));
+        state().dock.setDockTplId(3);
+        setClanLevel(4);
+        world.setItemTpls(AmfLongMap<ItemTpl>(object({{"70", object({{"id", 70}})}})));
+        sea_test::SeaWorld::putInBag("i70", 70, 5);
+    }
+    void TearDown() override {
+        World& world = World::sharedInstance();
+        world.setShipIngredients(AmfLongMap<ShipIngredient>());
+        world.setDockTpls(AmfLongMap<DockTpl>());
+        SeaDockPanelsTest::TearDown();
+    }
+    static void setClanLevel(int level, bool leader = true) {
+        state().clan.setClan(ClanType(
+            object({{"id", 5},
+                    {"level", level},
+                    {"members", dense({object({{"nick", "Рон"}, {"leader", leader}})})}})));
+    }
+    static std::shared_ptr<GUIConstructShipItem> item(int tplId, std::string const& shipId = "") {
+        return GUIConstructShipItem::constructShipItem(
+            800, *World::sharedInstance().getShipTplById(tplId), shipId);
+    }
+};
+
+TEST_F(ShipBuildTest, TheBuildListTakesFirstTierTemplatesInTemplateOrder) {
+    World::sharedInstance().setShipTpls(AmfLongMap<ShipTpl>(
+        object({{"10", object({{"id", 10}, {"kind", 1}, {"order", 3}})},
+                {"11", object({{"id", 11}, {"kind", 1}, {"order", 0}})},
+                {"12", object({{"id", 12}, {"kind", 1}, {"order", 1}})},
+                {"13", object({{"id", 13}, {"kind", 1}, {"order", 0}})},
+                {"14", object({{"id", 14}, {"kind", 1}, {"order", 1}})}, // ties keep id order
+                {"15", object({{"id", 15}, {"kind", 1}, {"prevTplId", 5}})},
+                {"16", object({{"id", 16}, {"kind", 0}})}})));
+    std::list<ShipTpl> tpls;
+    GUICreateShipFrame::getShipsToShow(tpls);
+    std::vector<int> ids;
+    for (ShipTpl const& tpl : tpls) ids.push_back(tpl.get<"id">());
+    EXPECT_EQ(ids, (std::vector<int>{12, 14, 10, 11, 13}));
+
+    auto frame = GUICreateShipFrame::createShipFrame(900, 700);
+    frame->setData("");
+    EXPECT_EQ(frame->getList()->getListSize(), 5);
+    frame->setData("nowhere");
+    EXPECT_EQ(frame->getList()->getListSize(), 0) << "an unknown ship has nothing to upgrade to";
+}
+
+TEST_F(ShipBuildTest, TheFirstReasonShowsInRedAndIngredientsFollowTheBag) {
+    auto build = item(20);
+    EXPECT_EQ(build->getRestrictionsText()->getText(), "");
+    ASSERT_EQ(build->getIngredientCells().size(), 1u);
+    struct Case {
+        char const* what;
+        std::function<void()> set;
+        std::string reason;
+    } const cases[] = {
+        {"clan level 2 of 4", [] { setClanLevel(2); },
+         "Чтобы построить этот корабль ваш клан должен достигнуть 4 уровня"},
+        {"no right beats the level", [] { setClanLevel(2, false); }, "У Вас недостаточно прав"},
+        {"no room",
+         [] {
+             addShip("big", 20);
+             addShip("big2", 20);
+         },
+         "В данный момент вместимость вашей верфи не позволяет построить данный корабль."},
+        {"dock busy", [] { state().dock.setState(1); },
+         "Вы не можете построить корабль. Док занят."},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        EXPECT_EQ(item(20)->getRestrictions(), c.reason);
+        setClanLevel(4);
+        state().dock.setShips({});
+        state().dock.setState(0);
+    }
+    // Four of five: the red text once nothing earlier applies; the fifth clears it.
+    state().bag.getItems().erase("i70");
+    sea_test::SeaWorld::putInBag("i70", 70, 4);
+    build = item(20);
+    EXPECT_EQ(build->getRestrictionsText()->getText(), "Недостаточно ресурсов");
+    EXPECT_FALSE(build->checkResources());
+    sea_test::SeaWorld::putInBag("i70", 70, 5);
+    dispatch(144, {{"itemId", std::string("i70")}});
+    EXPECT_EQ(build->getRestrictionsText()->getText(), "");
+    // Pressing with a reason alerts and sends nothing.
+    setClanLevel(1);
+    push(*build, build->getActionButton().get());
+    ASSERT_FALSE(screen->alerts.empty());
+    EXPECT_EQ(screen->alerts.back().title, "Верфь");
+    EXPECT_FALSE(slots().shipRenameWindow->isOpen());
+}
+
+TEST_F(ShipBuildTest, BuildingNamesTheShipFirstAndAnUpgradeGoesAtOnce) {
+    state().real = 499; // a red price is no reason
+    auto build = item(20);
+    EXPECT_EQ(buttonTitle(*build->getActionButton()), "Построить");
+    push(*build, build->getActionButton().get());
+    ASSERT_TRUE(slots().shipRenameWindow->isOpen());
+    EXPECT_EQ(slots().shipRenameWindow->getShipTplId(), 20);
+    slots().shipRenameWindow->close();
+
+    addShip("s", 20, object({{"title", "Шхуна"}}));
+    ASSERT_EQ(state().dock.getShipById("s")->getNextShipTplId(), 21);
+    auto frame = GUICreateShipFrame::createShipFrame(900, 700);
+    frame->setData("s");
+    ASSERT_EQ(frame->getList()->getListSize(), 1);
+    auto upgrade = std::static_pointer_cast<GUIConstructShipItem>(frame->getList()->getListItem(0));
+    EXPECT_TRUE(upgrade->getIsUpgrade());
+    EXPECT_EQ(upgrade->getTpl().get<"id">(), 21);
+    EXPECT_TRUE(upgrade->getCurrentShipCell());
+    EXPECT_EQ(buttonTitle(*upgrade->getActionButton()), "Улучшить");
+    EXPECT_EQ(upgrade->getRestrictions(), "") << "room is not checked for an upgrade";
+    testing_support::HeardEvents heard({363, 364});
+    push(*upgrade, upgrade->getActionButton().get());
+    heard.drain();
+    auto const sent = commands("startShipUpgrading", 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::string(sent[0]["shipId"]), "s");
+    EXPECT_EQ(int(sent[0]["shipTplId"]), 21);
+    ASSERT_EQ(heard.payloads.size(), 2u);
+    EXPECT_EQ(getEventData<SeadDockMode>(heard.payloads[0], "mode", SeadDockMode::Create),
+              SeadDockMode::List);
+    EXPECT_EQ(getEventData<std::string>(heard.payloads[1], "shipId", ""), "s");
+    state().dock.getShipById("s")->setState(kRepairing);
+    EXPECT_EQ(upgrade->getRestrictions(), "Вы не можете улучшить корабль, он занят");
 }
 
 } // namespace seadock_test
