@@ -19,6 +19,7 @@
 #include "gui/windows/ships/GUICreateShipFrame.h"
 #include "gui/windows/ships/GUISelectShipList.h"
 #include "gui/windows/ships/GUIShipInfo.h"
+#include "gui/windows/ships/GUIShipJournalPage.h"
 #include "gui/windows/ships/GUIShipPages.h"
 #include "gui/windows/ships/GUIShipRenameWindow.h"
 #include "gui/windows/ships/GUIUpgradeShipPage.h"
@@ -293,6 +294,146 @@ TEST_F(ShipBuildTest, BuildingNamesTheShipFirstAndAnUpgradeGoesAtOnce) {
     EXPECT_EQ(getEventData<std::string>(heard.payloads[1], "shipId", ""), "s");
     state().dock.getShipById("s")->setState(kRepairing);
     EXPECT_EQ(upgrade->getRestrictions(), "Вы не можете улучшить корабль, он занят");
+}
+
+// The journal: two act codes, two ports, a time zone 3 hours east.
+class ShipJournalTest : public SeaDockPanelsTest {
+protected:
+    void SetUp() override {
+        SeaDockPanelsTest::SetUp();
+        if (IsSkipped()) return;
+        World& world = World::sharedInstance();
+        world.setSeaportSettings(SeaportSettings(
+            seaport(object({{"actCode", object({{"sailStarted", 1}, {"sailFinished", 2}})}}))));
+        world.setAreas(
+            AmfLongMap<Area>(object({{"500", object({{"id", 500}, {"title", "Утёс"}})},
+                                     {"501", object({{"id", 501}, {"title", "Бухта"}})}})));
+        world.setConfig(object({{"settings", object({{"timezoneOffset", 10800}})}}));
+    }
+    void TearDown() override {
+        World& world = World::sharedInstance();
+        world.setConfig(object({{"settings", object({{"timezoneOffset", 0}})}}));
+        world.setAreas(AmfLongMap<Area>());
+        SeaDockPanelsTest::TearDown();
+    }
+    static Amf record(int uid, double time, int actCode) {
+        return object({{"uid", uid},
+                       {"time", time},
+                       {"actCode", actCode},
+                       {"params", object({{"from", 500}, {"to", 501}, {"holderFullness", 12}})}});
+    }
+    // 9 Mar 2026 10:00, 10 Mar 08:30 and 07:00 at the server's offset; the
+    // fourth record's player is not among the actors.
+    static AmfLongMap<JournalRecord> journal() {
+        return AmfLongMap<JournalRecord>(object({{"1", record(7, 1773039600, 1)},
+                                                 {"2", record(7, 1773120600, 2)},
+                                                 {"3", record(8, 1773115200, 1)},
+                                                 {"4", record(9, 1773120600, 1)}}));
+    }
+    static AmfLongMap<BaseUser> actors() {
+        return AmfLongMap<BaseUser>(object({{"7", object({{"id", 7}, {"nick", "Рон"}})},
+                                            {"8", object({{"id", 8}, {"nick", "a}{item 1"}})}}));
+    }
+};
+
+TEST_F(ShipJournalTest, EntriesGoNewestFirstUnderTheirDays) {
+    ShipJournalProvider provider(600);
+    provider.addRecords(actors(), journal());
+    ASSERT_EQ(provider.getCount(), 5);
+    struct Row {
+        bool first, header;
+        std::string caption;
+    } const rows[] = {{false, true, "10.03.2026"},
+                      {true, false, "08:30"},
+                      {false, false, "07:00"},
+                      {false, true, "09.03.2026"},
+                      {true, false, "10:00"}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        auto const info = provider.getRecordInfo(i);
+        EXPECT_EQ(info.isFirstOfDay, rows[i].first);
+        EXPECT_EQ(info.isDateHeader, rows[i].header);
+        EXPECT_EQ(info.caption, rows[i].caption);
+    }
+    EXPECT_EQ(provider.getRecordInfo(1).text,
+              "{userinfo Рон} приплыл к \"Бухта\", отчалив от \"Утёс\". Количество сидиана на "
+              "борту: 12");
+    // The server's nick cannot open a tag of its own.
+    std::string const forged = provider.getRecordInfo(2).text;
+    EXPECT_EQ(forged, "{userinfo " + Utils::escapeMarkup("a}{item 1") +
+                          "} отплыл из \"Утёс\", направляясь к \"Бухта\". Количество сидиана "
+                          "на борту: 12");
+    EXPECT_EQ(forged.find("{item"), std::string::npos);
+    EXPECT_FALSE(provider.get(-1));
+    EXPECT_FALSE(provider.get(5));
+    EXPECT_TRUE(provider.get(4));
+
+    // Equal times keep ascending record id; an unknown act code has no text.
+    provider.addRecords(
+        actors(), AmfLongMap<JournalRecord>(
+                      object({{"5", record(8, 1773120600, 2)}, {"6", record(7, 1773120600, 3)}})));
+    ASSERT_EQ(provider.getCount(), 3);
+    EXPECT_NE(provider.getRecordInfo(1).text.find("a&"), std::string::npos);
+    EXPECT_EQ(provider.getRecordInfo(2).text, "");
+}
+
+TEST_F(ShipJournalTest, TheClockTimeStaysRightPast2038) {
+    EXPECT_EQ(ShipJournalProvider::clockTime(0), "00:00");
+    EXPECT_EQ(ShipJournalProvider::clockTime(-5), "00:00");
+    // 2040-01-01 13:45:10 UTC: past the 32-bit seconds.
+    EXPECT_EQ(ShipJournalProvider::clockTime(2209038310.0), "13:45");
+    EXPECT_EQ(ShipJournalProvider::clockTime(1e300), ShipJournalProvider::clockTime(1e300));
+    EXPECT_EQ(ShipJournalProvider::clockTime(std::nan("")), "00:00");
+}
+
+TEST_F(ShipJournalTest, ThePageAsksShowsTheReplyAndCopiesAnEntry) {
+    auto page = GUIShipJournalPage::shipJournalPage(700, 600);
+    page->setData("s");
+    auto const asked = commands("getShipJournal", 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(std::string(asked[0]["shipId"]), "s");
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(244),
+                                           {{"journal", journal()}, {"actors", actors()}});
+    drain();
+    EXPECT_FALSE(page->getEmptyLabel()->getIsVisible());
+    EXPECT_TRUE(page->getList()->getIsVisible());
+    EXPECT_EQ(page->getProvider()->getCount(), 5);
+
+    // Odd rows take the lighter fill.
+    auto row = std::dynamic_pointer_cast<GUIFrame>(page->getProvider()->get(1));
+    ASSERT_TRUE(row);
+    ASSERT_GE(row->getWidgetCount(), 3);
+    GUIWidget& text = *row->getWidget(1);
+    row->setPosition(10 - text.getLeft(), 8);
+    scene->addChild(row);
+    engine::Point const probe = text.convertToWorldSpace({2, 4});
+    EXPECT_TRUE(gltest::rgbIs(frame(), int(probe.x), int(probe.y), {255, 227, 158, 255}, 2));
+    scene->removeChild(row);
+
+    // The copy asks first; "Да" replaces the chat input with the mark-up.
+    auto chat = gui->getChatPanel();
+    ASSERT_TRUE(chat);
+    chat->getChatEdit()->setString("typed");
+    auto const copyRow = page->getProvider()->get(2);
+    auto* copy = findWidget<GUISpriteButton>(*copyRow);
+    ASSERT_TRUE(copy);
+    copy->onWidgetAction(copy, 0, EvtWidgetPush, {});
+    Morvik::Thread::Dispatcher::getInstance().update();
+    ASSERT_TRUE(button("Нет"));
+    EXPECT_EQ(chat->getChatEdit()->getString(), "typed");
+    ASSERT_TRUE(button("Да"));
+    button("Да")->getOnPress()();
+    EXPECT_EQ(chat->getChatEdit()->getString(), page->getProvider()->getRecordInfo(2).text);
+
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(244), {{"journal", 5}});
+    drain();
+    EXPECT_TRUE(page->getEmptyLabel()->getIsVisible()) << "a mistyped journal is empty";
+    EXPECT_FALSE(page->getList()->getIsVisible());
+    page->onClose();
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(244),
+                                           {{"journal", journal()}, {"actors", actors()}});
+    drain();
+    EXPECT_EQ(page->getProvider()->getCount(), 0) << "closed, it no longer listens";
 }
 
 } // namespace seadock_test
