@@ -17,6 +17,7 @@
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/improvement/GUISkillsFrame.h"
 #include "gui/windows/ships/GUICreateShipFrame.h"
+#include "gui/windows/ships/GUISeaDock.h"
 #include "gui/windows/ships/GUISelectShipList.h"
 #include "gui/windows/ships/GUIShipInfo.h"
 #include "gui/windows/ships/GUIShipJournalPage.h"
@@ -434,6 +435,122 @@ TEST_F(ShipJournalTest, ThePageAsksShowsTheReplyAndCopiesAnEntry) {
                                            {{"journal", journal()}, {"actors", actors()}});
     drain();
     EXPECT_EQ(page->getProvider()->getCount(), 0) << "closed, it no longer listens";
+}
+
+// The dock window: ships "a" (template 1) and "b" (template 2).
+class SeaDockWindowTest : public SeaDockPanelsTest {
+protected:
+    void SetUp() override {
+        SeaDockPanelsTest::SetUp();
+        if (IsSkipped()) return;
+        World::sharedInstance().setShipTpls(AmfLongMap<ShipTpl>(
+            object({{"1", object({{"id", 1}, {"title", "Шлюп"}, {"kind", 1}, {"order", 2}})},
+                    {"2", object({{"id", 2}, {"title", "Бриг"}, {"kind", 1}, {"order", 1}})}})));
+        World::sharedInstance().setShipKinds(
+            AmfLongMap<ShipKind>(object({{"1", object({{"id", 1}, {"sectionsCnt", 2}})}})));
+        addShip("a", 1);
+        addShip("b", 2);
+        dock = slots().seaDock.get();
+        ASSERT_TRUE(dock);
+    }
+    void TearDown() override {
+        if (dock) dock->close();
+        SeaDockPanelsTest::TearDown();
+    }
+    std::vector<int> tabIds() const {
+        std::vector<int> ids;
+        for (auto const& tab : dock->getTabPanel()->getTabs()) ids.push_back(tab->getId());
+        return ids;
+    }
+    GUISeaDock* dock = nullptr;
+};
+
+TEST_F(SeaDockWindowTest, AshoreTheListSelectsItsFirstShipAfterOneDrain) {
+    gui->openSeaDock(SeadDockMode::CurrentShip, "b"); // the arguments are ignored
+    ASSERT_TRUE(dock->isOpen());
+    EXPECT_EQ(dock->getModuleName(), "seaDockWindow");
+    EXPECT_EQ(dock->getMode(), SeadDockMode::List);
+    EXPECT_EQ(tabIds(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(dock->getCurrentPage(), 1);
+    EXPECT_GE(dock->getShipList()->getWidth(), 520);
+    EXPECT_EQ(dock->getSelectedShipId(), "") << "the choice comes with the list's event";
+    EXPECT_EQ(dock->getTitleLabel()->getString(), "Корабль не выбран");
+    drain();
+    EXPECT_EQ(dock->getSelectedShipId(), "b") << "order 1 lists first";
+    EXPECT_EQ(gui->getSelectedShipId(), "b");
+    EXPECT_EQ(dock->getTitleLabel()->getString(), "Ship b");
+    EXPECT_EQ(dock->getUpgradePage()->getShipId(), "b");
+    EXPECT_EQ(dock->getCapacityLabel()->getString(), "Занято: 4/0");
+    EXPECT_TRUE(dock->getRenameButton()->getIsVisible());
+
+    // The items tab, then the same tab again: nothing changes.
+    dock->onWidgetAction(dock->getTabPanel().get(), GUISeaDock::kTabsTag, 326, {0, 0, 3});
+    EXPECT_EQ(dock->getCurrentPage(), 3);
+    EXPECT_TRUE(dock->getItemsPage()->isOpen());
+    EXPECT_FALSE(dock->getUpgradePage()->isOpen());
+
+    // Busy, the rename button hides; idle again, it returns.
+    state().dock.getShipById("b")->setState(kRepairing);
+    dispatch(235, {{"shipId", std::string("b")}});
+    EXPECT_FALSE(dock->getRenameButton()->getIsVisible());
+    state().dock.getShipById("b")->setState(kIdle);
+    dispatch(235, {{"shipId", std::string("b")}});
+    EXPECT_TRUE(dock->getRenameButton()->getIsVisible());
+    push(*dock, dock->getRenameButton().get());
+    EXPECT_TRUE(slots().shipRenameWindow->isOpen());
+    EXPECT_EQ(slots().shipRenameWindow->getShipId(), "b");
+    slots().shipRenameWindow->close();
+
+    // "Создать корабль" goes through the queue to building, "Вернуться" back.
+    push(*dock, dock->getModeButton().get());
+    EXPECT_EQ(dock->getMode(), SeadDockMode::List);
+    drain();
+    EXPECT_EQ(dock->getMode(), SeadDockMode::Create);
+    ASSERT_TRUE(dock->getCreateFrame());
+    EXPECT_EQ(dock->getCreateFrame()->getList()->getListSize(), 2) << "both templates";
+    EXPECT_FALSE(dock->getShipList());
+    dispatch(364, {{"mode", SeadDockMode::Create}, {"upgradeShipId", std::string("a")}});
+    EXPECT_EQ(dock->getUpgradeShipId(), "a") << "the same mode only takes the id";
+    dispatch(364, {{"mode", 0}, {"upgradeShipId", std::string()}});
+    EXPECT_EQ(dock->getMode(), SeadDockMode::Create) << "a mistyped mode changes nothing";
+    push(*dock, dock->getModeButton().get());
+    drain();
+    EXPECT_EQ(dock->getMode(), SeadDockMode::List);
+    EXPECT_EQ(dock->getSelectedShipId(), "b");
+
+    // A malformed selection selects nothing rather than throwing.
+    dispatch(363, {});
+    EXPECT_EQ(dock->getSelectedShipId(), "");
+    EXPECT_FALSE(dock->getRenameButton()->getIsVisible());
+}
+
+TEST_F(SeaDockWindowTest, AboardItShowsThatShipsPagesAndClosedItIsUnavailable) {
+    // Aboard: the player's party is the crew of ship "a".
+    World::sharedInstance().setSeaportSettings(
+        SeaportSettings(seaport(object({{"partyTplId", 40}}))));
+    state().party.setId("a");
+    state().party.setTplId(40);
+    gui->openSeaDock(SeadDockMode::List, "");
+    ASSERT_TRUE(dock->isOpen());
+    EXPECT_EQ(dock->getMode(), SeadDockMode::CurrentShip);
+    EXPECT_EQ(tabIds(), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(dock->getSelectedShipId(), "a");
+    EXPECT_FALSE(dock->getShipList());
+    EXPECT_FALSE(dock->getModeButton());
+    EXPECT_TRUE(dock->getUpgradePage()->isOpen());
+    EXPECT_EQ(dock->getUpgradePage()->getShipId(), "a");
+    dock->onWidgetAction(dock->getTabPanel().get(), GUISeaDock::kTabsTag, 326, {0, 0, 4});
+    EXPECT_TRUE(dock->getJournalPage()->isOpen());
+    EXPECT_FALSE(dock->getStatsPage()->isOpen());
+    EXPECT_EQ(commands("getShipJournal", 1).size(), 1u);
+
+    dock->close();
+    EXPECT_EQ(gui->getSelectedShipId(), "") << "a closed dock has no choice";
+    dock->open();
+    EXPECT_EQ(dock->getMode(), SeadDockMode::Unavailable);
+    ASSERT_TRUE(dock->getUnavailableLabel());
+    EXPECT_EQ(dock->getUnavailableLabel()->getString(),
+              "Верфи не доступны в текущей версии игры, следите за обновлениями.");
 }
 
 } // namespace seadock_test
