@@ -128,7 +128,7 @@ bool GUIArea::processAreaLink(int id, core::Amf const& data) {
         scheduleOpenModule("dressroom", EventData{});
         return true;
     } else if (module == "seadock") {
-        if (gui) gui->openSeaDock(0, "");
+        if (gui) gui->openSeaDock(SeadDockMode::List, "");
     } else if (module == "clanexchanger" || module == "selectclass") {
         scheduleOpenModule(module, EventData{});
     } else {

@@ -201,7 +201,9 @@ TEST_F(AreaActionsTest, EachLinkGivesOneAction) {
             EXPECT_TRUE(isProcessLink(sent[0]));
         }
     }
-    EXPECT_EQ(slots().seaDock->getCalls(), std::vector<std::string>{"openWithData(0, \"\")"});
+    EXPECT_TRUE(slots().seaDock->isOpen()) << "the dock's link opens its window";
+    EXPECT_EQ(slots().seaDock->getMode(), SeadDockMode::List);
+    slots().seaDock->close();
     EXPECT_FALSE(slots().chest->isOpen()) << "another location's link does nothing";
     EXPECT_FALSE(area->processAreaLink(99, {})) << "no such link";
 }

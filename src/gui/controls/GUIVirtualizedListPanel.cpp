@@ -70,6 +70,13 @@ engine::Rect GUIVirtualizedListPanel::loadRect_() const {
             static_cast<float>(getClientHeight()) + 2 * s};
 }
 
+int GUIVirtualizedListPanel::rowSize_(GUIWidget const& row) const {
+    // A row taller (or wider) than the item size moves the frame by its own
+    // length, so the rows in view stay put when one comes or goes above them.
+    int const size = horizontal_ ? row.getWidth() : row.getHeight();
+    return size >= 1 ? size : itemSize_;
+}
+
 void GUIVirtualizedListPanel::moveFrame_(int delta) {
     Parts::moveItemFrame(*itemFrame_, horizontal_, delta);
 }
@@ -92,7 +99,7 @@ void GUIVirtualizedListPanel::prune_(engine::Rect const& rect) {
         auto top = itemFrame_->getWidget(itemFrame_->getWidgetCount() - 1);
         if (!top->isOutOfClipPlanes(rect)) break;
         itemFrame_->removeWidget(top, false);
-        moveFrame_(-itemSize_);
+        moveFrame_(-rowSize_(*top));
     }
     while (itemFrame_->getWidgetCount() > visibleCount_) {
         auto bottom = itemFrame_->getWidget(0);
@@ -141,7 +148,7 @@ void GUIVirtualizedListPanel::load_(engine::Rect const& rect) {
             top->convertToWorldSpace({0, 0}).y + static_cast<float>(top->getHeight());
         if (!(edge + half < rect.origin.y + rect.size.height) || top->getId() < 1) break;
         if (!addFront_(top->getId() - 1)) break;
-        moveFrame_(itemSize_);
+        moveFrame_(rowSize_(*itemFrame_->getWidget(itemFrame_->getWidgetCount() - 1)));
     }
 }
 

@@ -3,9 +3,10 @@
 // it asks its window's ItemsProvider, through the embedded page cache, for
 // the rows near the view only, drops rows that scrolled far away, moves the
 // item frame rather than the rows, and rebuilds what it shows on the next
-// frame when the provider reports a change. Rows have one fixed size along
-// the scroll axis and carry their item index as their node id; the scroll
-// bar counts in items. Touch scrolling, coasting and the wheel are its own.
+// frame when the provider reports a change. Rows are placed by their own
+// size along the scroll axis (the item size is the first row's) and carry
+// their item index as their node id; the scroll bar counts in items.
+// Touch scrolling, coasting and the wheel are its own.
 //
 // Made by windows through create; the provider is shared with the window and
 // usually outlives the panel, whose cache then detaches from it. GL thread
@@ -91,6 +92,7 @@ private:
     void move_(int delta);
     void release_();
     void moveFrame_(int delta);
+    int rowSize_(GUIWidget const& row) const;
 
     engine::Rect lastLoadRect_{0, 0, 0, 0};
     bool visiblePending_ = true;

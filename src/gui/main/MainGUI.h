@@ -19,6 +19,7 @@
 #include "gui/core/GUIFrame.h"
 #include "gui/core/GUIRoot.h"
 #include "gui/toolkit/GUIPopup.h"
+#include "gui/windows/ships/SeadDockMode.h"
 #include "messages/records/FightRecords.h"
 #include "world/WorldGui.h"
 
@@ -449,7 +450,7 @@ public:
     void showSendGiftWindow(std::string const& recipient, int kind);
     void showHealRequestedDialog(std::shared_ptr<HealRequested> const& request);
     void openMiniGame(int id);
-    void openSeaDock(int mode, std::string const& shipId);
+    void openSeaDock(SeadDockMode mode, std::string const& shipId);
     // The slots by id; ids the slot table lacks are left out.
     void openRecommendedItemsWindow(std::vector<int> const& slotIds);
     void openRecommendedEnchantsWindow(std::set<std::string> const& slotNames, int itemTplId);

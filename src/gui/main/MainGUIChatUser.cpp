@@ -11,15 +11,24 @@
 #include "gui/windows/inventory/GUIMedalInfo.h"
 #include "gui/windows/professions/GUIProfAlt.h"
 #include "gui/windows/profiles/GUIHealerDialog.h"
+#include "gui/windows/ships/GUIShipInfo.h"
 #include "messages/BaseUser.h"
 
 namespace {
 
 // The hints' custom block of a simple cell is the medal window's; a
 // profession hint lists the farm-point alts; an item hint shows the item's
-// metas as the enchant summary does, with no plan.
+// metas as the enchant summary does, with no plan; a ship hint shows the
+// ship information's block with its title line.
 class MedalHintBlocks : public HintBlocks {
 public:
+    std::shared_ptr<GUIWidget> shipInfoBlock(int width) override {
+        return GUIShipInfoBlock::shipInfoBlock(width);
+    }
+    void setShipData(GUIWidget& block, int shipTplId, std::string const& shipId) override {
+        if (auto* info = dynamic_cast<GUIShipInfoBlock*>(&block))
+            info->setData(shipTplId, shipId, true);
+    }
     void fillCustomBlock(GUIFrame& hint, EventData const& customData) override {
         GUIMedalInfo::fillCustomBlock(hint, customData);
     }

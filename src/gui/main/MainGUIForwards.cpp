@@ -42,7 +42,7 @@ void MainGUI::showHealRequestedDialog(std::shared_ptr<HealRequested> const& requ
 void MainGUI::openMiniGame(int id) {
     if (slots_->miniGameWindow) slots_->miniGameWindow->openWithData(id);
 }
-void MainGUI::openSeaDock(int mode, std::string const& shipId) {
+void MainGUI::openSeaDock(SeadDockMode mode, std::string const& shipId) {
     if (slots_->seaDock) slots_->seaDock->openWithData(mode, shipId);
 }
 void MainGUI::openRecommendedItemsWindow(std::vector<int> const& slotIds) {

@@ -222,7 +222,8 @@ public:
     }
     void addHouseRentReminder() override {
         if (auto gui = gui_.lock())
-            gui->addNotificationItem(ToastCardsPort::make(&ToastCardsPort::Makers::houseRentFinished));
+            gui->addNotificationItem(
+                ToastCardsPort::make(&ToastCardsPort::Makers::houseRentFinished));
     }
     void showTradeRequest(BaseUser const& partner) override {
         auto gui = gui_.lock();
@@ -317,6 +318,12 @@ public:
     }
     void showShipRepairWindow(std::string const& shipId) override {
         if (auto gui = gui_.lock()) gui->showShipRepairWindow(shipId);
+    }
+    void showShipRenameWindow(std::string const& shipId) override {
+        if (auto gui = gui_.lock()) gui->showShipRenameWindow(shipId);
+    }
+    void showShipBuildWindow(int shipTplId) override {
+        if (auto gui = gui_.lock()) gui->showShipBuildWindow(shipTplId);
     }
     bool isFightMode() const override {
         auto gui = gui_.lock();

@@ -237,6 +237,10 @@ public:
     virtual bool isFightMode() const { return false; }
     // The repair window on the dock's ship (MainGUI::showShipRepairWindow).
     virtual void showShipRepairWindow(std::string const& /*shipId*/) {}
+    // The naming window, renaming a ship of the dock or naming a new ship of
+    // that template before it is built, each closed first.
+    virtual void showShipRenameWindow(std::string const& /*shipId*/) {}
+    virtual void showShipBuildWindow(int /*shipTplId*/) {}
 
     // ---- Arena ----
     // The top panel's battle button: its start countdown and queue line.

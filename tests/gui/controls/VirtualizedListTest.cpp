@@ -347,3 +347,49 @@ TEST_F(VirtualizedListTest, PanelDetachesFromASharedProvider) {
 }
 
 } // namespace
+
+// Rows of two heights, 20 and 60, alternating.
+class MixedHeightsProvider : public CountingProvider {
+public:
+    using CountingProvider::CountingProvider;
+    std::shared_ptr<GUIWidget> get(int const& index) const override {
+        auto row = CountingProvider::get(index);
+        if (row && index % 2 != 0) row->setHeight(60);
+        return row;
+    }
+};
+
+TEST_F(VirtualizedListTest, RowsOfTheirOwnHeightsMoveWithTheFingerAsRowsComeAbove) {
+    provider = std::make_shared<MixedHeightsProvider>(200, 60, 20);
+    auto p = GUIVirtualizedListPanel::create(provider, 20, 10, 3);
+    p->setIsPined(true);
+    root->addWidget(p);
+    p->setPosition(100, 100);
+    p->setWidthAndHeight(120, 200);
+    step(3);
+    auto yOf = [&](int id) {
+        for (auto const& w : p->getItemFrame()->getWidgets())
+            if (w->getId() == id) return w->convertToWorldSpace({0, 0}).y;
+        return -1.0f;
+    };
+    auto drag = [&](float from, float by, bool check) {
+        press(140, from);
+        step();
+        for (int k = 1; k <= 10; ++k) {
+            // A row in the middle stays loaded over a move of 18.
+            auto const& frame = *p->getItemFrame();
+            int const id = frame.getWidget(frame.getWidgetCount() / 2)->getId();
+            float const before = yOf(id);
+            moveTo(140, from + by * float(k) / 10);
+            step();
+            // Never further than the finger: a taller row coming in above
+            // must not push the rows in view by its extra height.
+            if (check) EXPECT_LE(std::abs(yOf(id) - before), std::abs(by / 10)) << "row " << id;
+        }
+        release(140, from + by);
+        for (int i = 0; i < 300 && p->getInertiaState() != 0; ++i) step();
+    };
+    // Into the list, then back: rows of 60 come in above the view.
+    for (int i = 0; i < 4; ++i) drag(110, 180, false);
+    for (int i = 0; i < 2; ++i) drag(290, -180, true);
+}

@@ -231,10 +231,12 @@ TEST_F(MainActionsTest, ItemInformationClosesOpenPopupsUnlessTheAlertIsUp) {
 
 TEST_F(MainActionsTest, AWindowOnScreenIsClosedBeforeItTakesNewContent) {
     MainGUI::Slots& s = slots();
-    s.shipInfo->open();
+    s.shipInfo->openWithData(2, "s0");
     gui->showShipInfo(3, "s1");
-    EXPECT_FALSE(s.shipInfo->isOpen()) << "the window's own opening shows it again";
-    EXPECT_EQ(s.shipInfo->getCalls(), Calls{"openWithData(3, \"s1\")"});
+    EXPECT_TRUE(s.shipInfo->isOpen());
+    EXPECT_EQ(s.shipInfo->getShipTplId(), 3);
+    EXPECT_EQ(s.shipInfo->getShipId(), "s1");
+    s.shipInfo->close();
 }
 
 TEST_F(MainActionsTest, AFightResultOpensTheResultsWindowTheShellJoins) {

@@ -36,11 +36,25 @@ constexpr engine::Color3B kShipRowSelectedTint{210, 255, 200}, kShipRowWhite{255
 
 } // namespace
 
-bool shipTplSortFunc(ShipTpl const& a, ShipTpl const& b) {
-    int const orderA = a.get<"order">(), orderB = b.get<"order">();
+namespace {
+
+// Templates and their ingredients share one order: a non-zero "order" first,
+// ascending, then "order" 0 by ascending "id".
+template <class Record> bool shipOrderBefore(Record const& a, Record const& b) {
+    int const orderA = a.template get<"order">(), orderB = b.template get<"order">();
     if ((orderA != 0) != (orderB != 0)) return orderA != 0;
     if (orderA != 0) return orderA < orderB;
-    return a.get<"id">() < b.get<"id">();
+    return a.template get<"id">() < b.template get<"id">();
+}
+
+} // namespace
+
+bool shipTplSortFunc(ShipTpl const& a, ShipTpl const& b) {
+    return shipOrderBefore(a, b);
+}
+
+bool shipResSortFunc(ShipIngredient const& a, ShipIngredient const& b) {
+    return shipOrderBefore(a, b);
 }
 
 bool shipSortFunc(ShipVO const& a, ShipVO const& b) {

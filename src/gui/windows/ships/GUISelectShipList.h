@@ -21,12 +21,15 @@ class GUIProgressBar;
 class GUISimpleCell;
 class GUISprite;
 class GUISpriteButton;
+class ShipIngredient;
 class ShipTpl;
 class ShipVO;
 
 // Template order: a non-zero "order" first, ascending; then "order" 0
 // ascending by "id". Equal keys are not ordered (sort stably).
 bool shipTplSortFunc(ShipTpl const& a, ShipTpl const& b);
+// The same rule on a template's ingredients.
+bool shipResSortFunc(ShipIngredient const& a, ShipIngredient const& b);
 // shipTplSortFunc on the ships' templates; false when either is missing.
 bool shipSortFunc(ShipVO const& a, ShipVO const& b);
 
