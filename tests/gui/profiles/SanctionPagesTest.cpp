@@ -28,7 +28,8 @@ TEST_F(SanctionPagesTest, AGagTakesItsPeriodFromThePickedReason) {
     World& world = World::sharedInstance();
     world.setGagPeriods(AmfLongMap<GagPeriod>(
         object({{"1", object({{"id", 1}, {"title", "час"}, {"period", 3600.7}})},
-                {"2", object({{"id", 2}, {"title", "минута"}, {"period", 60.0}})}})));
+                {"2", object({{"id", 2}, {"title", "минута"}, {"period", 60.0}})},
+                {"3", object({{"id", 3}, {"title", "вечно"}, {"period", 1e300}})}})));
     world.setGagReasons(AmfLongMap<GagReason>(
         object({{"5", object({{"id", 5}, {"title", "флуд"}, {"period", 1}})},
                 {"6", object({{"id", 6}, {"title", "мат"}, {"period", 9}})}})));
@@ -36,7 +37,7 @@ TEST_F(SanctionPagesTest, AGagTakesItsPeriodFromThePickedReason) {
     auto page = GUIGagPage::gagPage();
     page->setNick("X");
     show(*page);
-    ASSERT_EQ(page->getPeriodButtons().size(), 2u);
+    ASSERT_EQ(page->getPeriodButtons().size(), 3u);
     ASSERT_EQ(page->getReasonButtons().size(), 2u);
     EXPECT_EQ(page->getReasonButtons()[0]->getLabel()->getString(), "мат")
         << "a reason without a period comes first";
@@ -45,6 +46,8 @@ TEST_F(SanctionPagesTest, AGagTakesItsPeriodFromThePickedReason) {
     push(*page, page->getSendButton().get());
     ASSERT_EQ(screen->alerts.size(), 1u);
     EXPECT_EQ(screen->alerts[0].text, "Введите данные") << "no reason picked";
+    page->getPeriodButtons()[2]->getAction()();
+    EXPECT_EQ(page->getChosenPeriod(), 0) << "a length no integer holds is sent as 0";
     page->getReasonButtons()[1]->getAction()();
     EXPECT_EQ(page->getChosenPeriod(), 3600);
     EXPECT_EQ(page->getDurationLabel()->getString(), "Длительность:час");
