@@ -19,11 +19,12 @@ public:
         std::string title, text;
         std::list<GUIAlertButtonWithTag> buttons;
         bool keep = false, closable = false, callback = false;
+        std::function<void()> onClose = {};
     };
     void showAlert(std::string const& title, std::string const& text,
                    std::list<GUIAlertButtonWithTag> const& buttons, bool keep, bool closable,
                    std::function<void()> const& onClose) override {
-        alerts.push_back({title, text, buttons, keep, closable, bool(onClose)});
+        alerts.push_back({title, text, buttons, keep, closable, bool(onClose), onClose});
     }
     void showLoader(std::string const&) override {}
     void hideLoader() override {}
