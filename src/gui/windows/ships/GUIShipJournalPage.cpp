@@ -12,7 +12,7 @@
 #include "gui/controls/GUISeparator.h"
 #include "gui/controls/GUISpriteButton.h"
 #include "gui/controls/GUIVirtualizedListPanel.h"
-#include "gui/controls/RectWidget.h"
+#include "gui/controls/GUIRect.h"
 #include "gui/core/Defaults.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/windows/WindowsScreenPort.h"
@@ -144,8 +144,10 @@ std::shared_ptr<GUIWidget> ShipJournalProvider::get(int const& index) const {
     std::shared_ptr<GUIFrame> row;
     if (entry) {
         // Odd rows lighter; headers count in the parity.
-        row = index % 2 != 0 ? Morvik::create<Gui::Rect::Widget<GUIFrame>>(255, 227, 158, 1.0f)
-                             : Morvik::create<Gui::Rect::Widget<GUIFrame>>(250, 209, 138, 1.0f);
+        Gui::Rect::FillColor const fill =
+            index % 2 != 0 ? Gui::Rect::FillColor{1.0f, 227 / 255.0f, 158 / 255.0f, 1.0f}
+                           : Gui::Rect::FillColor{250 / 255.0f, 209 / 255.0f, 138 / 255.0f, 1.0f};
+        row = Morvik::create<Gui::Rect::Widget<GUIFrame>>(fill);
     } else {
         row = GUIFrame::frame();
     }
