@@ -20,6 +20,13 @@ void cutWindowTop(GUIWindow2& window) {
         for (int tile : {7, 8, 9}) skin->setTile(tile, "", true);
 }
 
+void dropColumn(GUIWindow2& window, std::shared_ptr<GUIFrame>& column) {
+    if (!column) return;
+    column->removeAllWidgets();
+    window.removeWidget(column);
+    column.reset();
+}
+
 void resetBonusWindow(GUIWindow2& window) {
     window.setWidthAndHeight(0, 0);
     window.setPosition(0, 0, AnchorLeft | AnchorBottom);
@@ -91,12 +98,7 @@ void WindowBase::onClose() {
     clear();
 }
 
-void WindowBase::clear() {
-    if (!mainFrame_) return;
-    mainFrame_->removeAllWidgets();
-    removeWidget(mainFrame_);
-    mainFrame_.reset();
-}
+void WindowBase::clear() { Detail::dropColumn(*this, mainFrame_); }
 
 void WindowBase::setupWidgets() {
     Detail::resetBonusWindow(*this);

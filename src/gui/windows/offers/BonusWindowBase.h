@@ -60,6 +60,8 @@ void pinDecor(GUIFrame& decor, GUIFrame& mainFrame, std::shared_ptr<GUIWidget> c
 // A new content column: spacing 20, anchored top-centre, growing with its
 // content, margins 260, 40, 20, 80.
 std::shared_ptr<GUIFrame> makeBonusColumn();
+// Empties the content column, takes it out of the window and drops it.
+void dropColumn(GUIWindow2& window, std::shared_ptr<GUIFrame>& column);
 // Size 0 × 0 at the origin, no close button, a column anchored top-left
 // that sizes the window to its content.
 void resetBonusWindow(GUIWindow2& window);
