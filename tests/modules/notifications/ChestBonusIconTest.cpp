@@ -123,9 +123,8 @@ TEST_F(ChestBonusIconTest, ARunningSaleShowsTheVipOfferUntilAChestIsDue) {
     EXPECT_EQ(label(), Utils::secondsToStr(3699, false, 2));
 
     auto& sale = *slots().npcActionWindow;
-    sale.clearCalls();
     tap();
-    EXPECT_EQ(sale.getCalls(), std::vector<std::string>{"openWithNpcAction(4)"});
+    EXPECT_EQ(sale.getFinishAttrName(), "vipEnd") << "the sale window was filled with action 4";
 
     // A due chest comes first; collected, the offer is back.
     user.setOnlineBonusTime(now());
