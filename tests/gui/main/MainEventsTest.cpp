@@ -20,6 +20,7 @@
 #include "modules/notifications/MainScreenCards.h"
 #include "support/AmfValues.h"
 #include "user/Bag.h"
+#include "user/ClanVO.h"
 #include "user/UserVO.h"
 
 #include <functional>
@@ -122,24 +123,36 @@ TEST_F(MainEventsTest, ALevelChangeCapsTheStoresLevelFilter) {
 
 TEST_F(MainEventsTest, ClanNewsRefreshesTheFarmsAndThePadsThenFallsThroughToTheReputations) {
     MainGUI::Slots& s = slots();
+    ClanVO& clan = World::sharedInstance().user().getClan();
+    // A declared war shows its card on the pad once the pad refreshes.
+    clan.setId(7);
     for (int code : {180, 188, 190, 191}) {
         SCOPED_TRACE(code);
         s.profAlt->open();
-        s.eventsPad->clearCalls();
+        clan.setId(7);
+        clan.setClanWarStartTime(1);
+        s.eventsPad->refresh();
+        ASSERT_TRUE(s.eventsPad->getListItemById(-1));
+        clan.setClanWarStartTime(0);
         clearReputationRequests();
         areaCalls.clear();
         send(code);
         EXPECT_FALSE(s.profAlt->isOpen());
         EXPECT_EQ(areaCalls, Calls{"initFarmProfObjects"});
-        EXPECT_EQ(s.eventsPad->getCalls(), Calls{"refresh()"});
+        EXPECT_FALSE(s.eventsPad->getListItemById(-1)) << "refreshed: the war card went";
         EXPECT_TRUE(s.reputations->getIsUpdateRequested());
         EXPECT_TRUE(s.reputations->getIsNeedReloadReputations()) << "a clan change";
     }
-    s.eventsPad->clearCalls();
+    clan.setId(7);
+    clan.setClanWarStartTime(1);
+    s.eventsPad->refresh();
+    clan.setClanWarStartTime(0);
     clearReputationRequests();
     send(385);
-    EXPECT_TRUE(s.eventsPad->getCalls().empty());
+    EXPECT_TRUE(s.eventsPad->getListItemById(-1)) << "no refresh";
     EXPECT_TRUE(s.reputations->getIsNeedReloadReputations());
+    clan.setId(0);
+    s.eventsPad->refresh();
 }
 
 TEST_F(MainEventsTest, TheBeltAndTheBarFollowTheirEvents) {

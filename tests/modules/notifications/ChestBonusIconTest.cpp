@@ -2,7 +2,7 @@
 // loopback: the count-down relabelled each second, the due chest collected
 // by a tap (kept when the session refuses the command), the touch shade,
 // and the VIP offer of a running NPC sale opening the sale window.
-#include "gui/main/MainScreenTestSupport.h"
+#include "modules/notifications/GameScreenTestSupport.h"
 
 #include "app/bus/Model.h"
 #include "app/text/Utils.h"
@@ -28,32 +28,13 @@ namespace {
 
 using testing_support::object;
 
-class ChestBonusIconTest : public maintest::MainScreenTest {
+class ChestBonusIconTest : public offerstest::GameScreenTest {
 protected:
     void SetUp() override {
-        maintest::MainScreenTest::SetUp();
+        offerstest::GameScreenTest::SetUp();
         if (IsSkipped()) return;
-        templates_test::resetWorldTables();
-        makeGui(1600, 1000);
-        gui->setState(MainGUI::StateNormal);
-        ASSERT_TRUE(network_test::enterGame(peer, "c-133"));
-        drain();
-        MorvikServer::shared()->update(1.0e6f);
         chest = slots().chestBonusIcon.get();
         ASSERT_TRUE(chest);
-    }
-    void TearDown() override {
-        if (!IsSkipped()) {
-            MorvikServer::shared()->reset(MorvikServer::ResetWithLogout);
-            World::sharedInstance().user().reset("init");
-            templates_test::resetWorldTables();
-        }
-        maintest::MainScreenTest::TearDown();
-    }
-    static double now() { return Morvik::Network::Default::getTime(); }
-    void raise(int code) {
-        Model::sharedInstance()->scheduleEvent(static_cast<Evt>(code), {});
-        drain();
     }
     std::string label() const { return chest->getTimeLabel()->getString(); }
     void tap() { chest->onWidgetAction(chest, 0, EvtWidgetPush, {}); }
@@ -63,7 +44,6 @@ protected:
         chest->clientUpdate(1.0f);
     }
 
-    peers::HttpGamePeer peer;
     GUIChestBonusIcon* chest = nullptr;
 };
 
@@ -143,9 +123,8 @@ TEST_F(ChestBonusIconTest, ARunningSaleShowsTheVipOfferUntilAChestIsDue) {
     EXPECT_EQ(label(), Utils::secondsToStr(3699, false, 2));
 
     auto& sale = *slots().npcActionWindow;
-    sale.clearCalls();
     tap();
-    EXPECT_EQ(sale.getCalls(), std::vector<std::string>{"openWithNpcAction(4)"});
+    EXPECT_EQ(sale.getFinishAttrName(), "vipEnd") << "the sale window was filled with action 4";
 
     // A due chest comes first; collected, the offer is back.
     user.setOnlineBonusTime(now());

@@ -27,7 +27,7 @@ namespace Modules::Collections {
 // What the player holds of the template: the first item of it in the bag,
 // its count in "bag" when above 0, else in "collections" when above 0, else
 // 0. The two places are alternatives, not summed.
-int heldCountOf(Bag const& bag, int itemTplId);
+int heldCountOf(::Bag const& bag, int itemTplId);
 
 // The "Собрать" of a collection: while the money bonus runs the discount
 // collection cannot be exchanged (an alert says so); otherwise, when a set is
@@ -65,8 +65,8 @@ public:
     std::map<int, int> const& getPartNeeds() const { return partNeeds_; }
 
 private:
-    void updateItems(Bag const& bag);
-    void updateActivators(Bag const& bag);
+    void updateItems(::Bag const& bag);
+    void updateActivators(::Bag const& bag);
     void lowerMaximum(unsigned sets);
     // The parts short of `sets` sets with how many units each lacks.
     template <typename Visit> void forEachMissing(int sets, Visit&& visit) const;

@@ -1,0 +1,175 @@
+// The events pad in the main GUI: its cards follow the player's world events
+// and clan war (in order of arrival, the clan war card first), a tap on a
+// card's title expands it a frame later within the room between the panels,
+// and the counters show their figures with their bars.
+#include "modules/notifications/GameScreenTestSupport.h"
+
+#include "app/bus/Model.h"
+#include "app/text/Utils.h"
+#include "gui/controls/GUILabel.h"
+#include "gui/controls/GUIListPanel.h"
+#include "gui/controls/GUIProgressBar.h"
+#include "gui/main/MainGuiSlots.h"
+#include "gui/richtext/GUIRichTextView.h"
+#include "gui/windows/WindowsScreenPort.h"
+#include "gui/windows/offers/GUIEventCounters.h"
+#include "gui/windows/offers/GUIEventPanels.h"
+#include "gui/windows/offers/GUIEventsPad.h"
+#include "messages/records/QueueRecords.h"
+#include "network/NetworkTestSupport.h"
+#include "network/commands/GameCommands.h"
+#include "network/game/MorvikServer.h"
+#include "peers/HttpGamePeer.h"
+#include "support/AmfValues.h"
+#include "templates/AchievementTemplates.h"
+#include "templates/TemplateValues.h"
+#include "user/ActiveEvents.h"
+#include "user/ClanVO.h"
+#include "user/UserVO.h"
+#include "world/World.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::object;
+
+class EventsPadTest : public offerstest::GameScreenTest {
+protected:
+    void SetUp() override {
+        offerstest::GameScreenTest::SetUp();
+        if (IsSkipped()) return;
+        pad = slots().eventsPad.get();
+        ASSERT_TRUE(pad);
+        World& world = World::sharedInstance();
+        world.setEvents(AmfLongMap<Event>(object(
+            {{"100", object({{"id", 100}, {"title", "E100"}})},
+             {"200", object({{"id", 200}, {"title", "E200"}})}})));
+        world.setEventCounters(AmfLongMap<EventCounter>(object(
+            {{"1", object({{"id", 1}, {"eventId", 100}, {"order", 1}, {"type", "progress"},
+                           {"title", "T"}, {"attr", "a"}, {"maxValue", 0}})},
+             {"2", object({{"id", 2}, {"eventId", 100}, {"order", 2}, {"type", "unknown"}})},
+             {"3", object({{"id", 3}, {"eventId", 100}, {"order", 3}, {"type", "timer"}})},
+             {"4", object({{"id", 4}, {"eventId", 200}, {"order", 1}, {"type", "balance"},
+                           {"attr", "l"}, {"attr2", "r"}})}})));
+    }
+    static ActiveEvents& events() { return World::sharedInstance().user().getEvents(); }
+    static core::Amf info(int id, double finish, core::Amf attrs = object({})) {
+        return object({{"id", id}, {"active", true}, {"finishTime", finish}, {"attrs", attrs}});
+    }
+    std::vector<int> ids() const {
+        std::vector<int> out;
+        for (int i = 0; i < pad->getListSize(); ++i) out.push_back(pad->getListItem(i)->getId());
+        return out;
+    }
+    std::shared_ptr<GUIEventPanel> card(int id) const {
+        return std::dynamic_pointer_cast<GUIEventPanel>(pad->getListItemById(id));
+    }
+
+    GUIEventsPad* pad = nullptr;
+};
+
+TEST_F(EventsPadTest, CardsFollowTheEventsAndTheWarInOrderOfArrival) {
+    ClanVO& clan = World::sharedInstance().user().getClan();
+    clan.setId(7);
+    clan.setClanWarStartTime(now() + 500);
+    pad->refresh();
+    EXPECT_EQ(ids(), (std::vector<int>{-1})) << "a declared war";
+
+    events().setEvents(AmfLongMap<EventInfo>(
+        object({{"100", info(100, now() + 200)}, {"200", info(200, now() + 100)}})));
+    drain();
+    EXPECT_EQ(ids(), (std::vector<int>{-1, 200, 100})) << "the sooner end first";
+
+    events().updateEvent(EventInfo(object({{"id", 200}, {"active", false}})));
+    drain();
+    EXPECT_EQ(ids(), (std::vector<int>{-1, 100}));
+
+    clan.setClanWarStartTime(0);
+    pad->refresh();
+    EXPECT_EQ(ids(), (std::vector<int>{100})) << "the war is over";
+    EXPECT_FALSE(pad->getClanWarPanel());
+    clan.setId(0);
+}
+
+TEST_F(EventsPadTest, ATitleTapExpandsTheCardAFrameLaterWithinThePanels) {
+    events().setEvents(AmfLongMap<EventInfo>(object({{"100", info(100, now() + 200)}})));
+    drain();
+    auto const shown = card(100);
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->getCountersFrame()->getWidgetCount(), 2) << "progress and time, no unknown";
+    EXPECT_TRUE(std::dynamic_pointer_cast<GUIProgressEventCounter>(
+        shown->getCountersFrame()->getWidget(1)))
+        << "the progress above the time";
+    EXPECT_TRUE(shown->getDetailsFrame()->getIsHidden());
+
+    // A low screen: the expanded card's content does not fit between the panels.
+    gui->setWidthAndHeight(1600, 150);
+    shown->onWidgetAction(shown->getTitleView().get(), 0, EvtWidgetPush, {});
+    EXPECT_FALSE(shown->getExpanded()) << "only on the next frame";
+    drain();
+    EXPECT_TRUE(shown->getExpanded());
+    EXPECT_FALSE(shown->getDetailsFrame()->getIsHidden());
+    auto const screen = WindowsScreenPort::currentOrNone();
+    int const room = screen->getGuiHeight() - screen->getTopPanelHeight(false) -
+                     screen->getBottomPanelHeight(true, true) - shown->getClientTop() -
+                     shown->getClientBottom();
+    EXPECT_LE(shown->getList()->getHeight(), room);
+    EXPECT_LT(shown->getList()->getHeight(), shown->getList()->getContentHeight())
+        << "the rest scrolls";
+
+    shown->onWidgetAction(shown->getTitleView().get(), 0, EvtWidgetPush, {});
+    drain();
+    EXPECT_FALSE(shown->getExpanded());
+    EXPECT_TRUE(shown->getDetailsFrame()->getIsHidden());
+}
+
+TEST_F(EventsPadTest, CountersShowTheirFiguresAndBars) {
+    World& world = World::sharedInstance();
+    events().setEvents(AmfLongMap<EventInfo>(
+        object({{"100", info(100, now() + 200, object({{"a", 3}}))}})));
+    auto progress = GUIProgressEventCounter::progressEventCounter(
+        100, world.getEventCounterById(1), 200);
+    EXPECT_EQ(progress->getTextView()->getText(), "T: <b>{sys 3/1, #bbdc1e}</b>");
+    EXPECT_EQ(progress->getBigBar()->getProgress(), 100);
+    progress->setExpand(true);
+    EXPECT_FALSE(progress->getBigBar()->getIsHidden());
+    EXPECT_TRUE(progress->getSmallBar()->getIsHidden());
+
+    auto inactive = GUIProgressEventCounter::progressEventCounter(
+        999, world.getEventCounterById(1), 200);
+    EXPECT_EQ(inactive->getTextView()->getText(), ": <b>{sys 0/0, #bbdc1e}</b>");
+    EXPECT_EQ(inactive->getBigBar()->getProgress(), 0);
+
+    struct Case {
+        int left, right, fill;
+    };
+    for (Case c : {Case{0, 5, 0}, Case{5, 0, 100}, Case{0, 0, 50}, Case{1, 3, 25}}) {
+        SCOPED_TRACE(std::to_string(c.left) + "/" + std::to_string(c.right));
+        events().setEvents(AmfLongMap<EventInfo>(object(
+            {{"200", info(200, now() + 100, object({{"l", c.left}, {"r", c.right}}))}})));
+        auto balance = GUIBalanceEventCounter::balanceEventCounter(
+            200, world.getEventCounterById(4), 200);
+        EXPECT_EQ(balance->getBigBar()->getProgress(), c.fill);
+        EXPECT_EQ(balance->getLeftView()->getText(), ": " + std::to_string(c.left));
+    }
+    EXPECT_EQ(eventCounterPercent(5'000'000'000LL, 1), 100) << "clamped, in 64 bits";
+    EXPECT_DOUBLE_EQ(eventBalanceShare(5, -5), 0.5) << "a zero sum";
+    EXPECT_DOUBLE_EQ(eventBalanceShare(-5, 10), 0.0);
+    drain();
+}
+
+TEST_F(EventsPadTest, TheTimeCounterCountsToTheEndAndStopsAtZero) {
+    events().setEvents(AmfLongMap<EventInfo>(object({{"100", info(100, now() + 90)}})));
+    auto timer = GUITimeEventCounter::timeEventCounter(
+        100, World::sharedInstance().getEventCounterById(3), 200);
+    timer->setExpand(false);
+    EXPECT_EQ(timer->getTimeLabel()->getString(), Utils::secondsToStr(90, false, 2));
+    MorvikServer::shared()->update(200.0f);
+    timer->clientUpdate(0);
+    EXPECT_EQ(timer->getTimeLabel()->getString(), Utils::secondsToStr(0, false, 2));
+    drain();
+}
+
+} // namespace
