@@ -22,6 +22,7 @@
 #include "messages/records/NpcStoreRecords.h"
 #include "network/commands/GameCommands.h"
 #include "templates/ItemClassRecords.h"
+#include "user/Bag.h"
 #include "user/DragonVO.h"
 #include "user/UserVO.h"
 #include "world/World.h"

@@ -8,6 +8,7 @@
 #include "gui/core/Defaults.h"
 #include "gui/toolkit/DefaultButtons.h"
 #include "messages/records/ItemTplRecords.h"
+#include "templates/ShopTemplates.h"
 #include "world/BestItems.h"
 #include "world/World.h"
 

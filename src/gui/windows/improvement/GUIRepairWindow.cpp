@@ -20,6 +20,7 @@
 #include "network/commands/GameCommands.h"
 #include "templates/ItemClassRecords.h"
 #include "templates/ShipTemplates.h"
+#include "user/Bag.h"
 #include "user/DockVO.h"
 #include "user/ShipVO.h"
 #include "user/UserVO.h"
