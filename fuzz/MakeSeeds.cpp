@@ -823,6 +823,32 @@ int main(int argc, char** argv) {
             bad.insert(bad.end(), r.begin(), r.end());
         put("linktags", "badtypes", bad);
     }
+
+    // Mini-game scripts, one token a byte: a mnemonic is its place in the
+    // target's table (low bits 0), a small int n is (n + 4) << 3 | 2, a whole
+    // int is 3 then four bytes, a one-letter string is its letter << 3 | 7.
+    {
+        enum : std::uint8_t { local, prop, game, call, pint, pbyte, pshort, pstr, pnull, ptrue,
+                              pfalse, narray, nobject, addGlobal, key };
+        auto m = [](std::uint8_t k) { return static_cast<std::uint8_t>(k << 3); };
+        auto n = [](int v) { return static_cast<std::uint8_t>((v + 4) << 3 | 2); };
+        auto letter = [](char c) { return static_cast<std::uint8_t>((c - 'a') << 3 | 7); };
+        Bytes const marker{m(local), m(prop), m(game)};
+        put("minigamescript", "calls",
+            cat(cat(marker, Bytes{m(pbyte), n(5), m(pstr), letter('a'), m(ptrue), m(pnull),
+                                  m(call), m(addGlobal), n(4)}),
+                cat(marker, Bytes{m(pstr), m(key), m(pshort), n(3), m(pstr), m(key), m(pint), n(1),
+                                  n(2) /* stray */, m(nobject), n(2), m(pstr), letter('b'),
+                                  m(pfalse), m(narray), n(2), m(call), m(addGlobal), n(2)})));
+        put("minigamescript", "huge-counts",
+            cat(marker, Bytes{m(pint), n(1), m(narray), 3, 0xff, 0xff, 0xff, 0x7f, m(call),
+                              m(addGlobal), 3, 0xff, 0xff, 0xff, 0x7f}));
+        Bytes nested = marker;
+        for (int i = 0; i < 80; ++i) nested.insert(nested.end(), {m(pnull)});
+        for (int i = 0; i < 80; ++i) nested.insert(nested.end(), {m(narray), n(1)});
+        nested.insert(nested.end(), {m(call), m(addGlobal), n(1)});
+        put("minigamescript", "deep", nested);
+    }
     if (!checking) {
         std::cout << "seeds written under " << root << "\n";
         return 0;

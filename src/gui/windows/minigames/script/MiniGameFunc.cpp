@@ -1,0 +1,146 @@
+#include "gui/windows/minigames/script/MiniGameFunc.h"
+
+#include <limits>
+
+namespace {
+
+std::string const* miniGameText(MiniGameTokens const& tokens, std::ptrdiff_t at, std::size_t floor) {
+    if (at < static_cast<std::ptrdiff_t>(floor)) return nullptr;
+    return std::get_if<std::string>(&tokens[static_cast<std::size_t>(at)]);
+}
+
+bool miniGameIs(MiniGameTokens const& tokens, std::ptrdiff_t at, std::size_t floor, char const* text) {
+    std::string const* s = miniGameText(tokens, at, floor);
+    return s && *s == text;
+}
+
+// Tokens from the floor up to and including `at`.
+std::ptrdiff_t miniGameLeft(std::size_t floor, std::ptrdiff_t at) {
+    return at - static_cast<std::ptrdiff_t>(floor) + 1;
+}
+
+bool parseMiniGameArray(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at, int count,
+                        MiniGameArray& array, int depth) {
+    // Each element takes at least one token: a count beyond the tokens left
+    // is not allocated.
+    if (count < 1 || count > miniGameLeft(floor, at)) return false;
+    array.resize(static_cast<std::size_t>(count));
+    for (int i = count - 1; i >= 0; --i)
+        if (!parseBrick(tokens, floor, at, array[static_cast<std::size_t>(i)], depth)) return false;
+    return true;
+}
+
+bool parseMiniGameObject(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at, int count,
+                         MiniGameObject& object, int depth) {
+    if (count < 1 || count > miniGameLeft(floor, at) / 2) return false;
+    bool keyRead = false;
+    for (int i = count - 1; i >= 0; --i) {
+        MiniGameBrick value;
+        if (!parseBrick(tokens, floor, at, value, depth)) return false;
+        MiniGameBrick key;
+        keyRead = parseBrick(tokens, floor, at, key, depth);
+        if (key.type != MiniGameBrick::String) break;
+        // Read backwards, so the later assignment is the earlier occurrence.
+        object[key.getString()] = std::move(value);
+    }
+    return keyRead;
+}
+
+} // namespace
+
+bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at, MiniGameBrick& brick,
+                int depth) {
+    if (at < static_cast<std::ptrdiff_t>(floor) || depth >= kMiniGameMaxDepth) return false;
+    swf::AbcToken const& current = tokens[static_cast<std::size_t>(at)];
+    if (auto const* n = std::get_if<std::int32_t>(&current)) {
+        std::string const* before = miniGameText(tokens, at - 1, floor);
+        if (!before) {
+            at -= 1;
+            return false;
+        }
+        at -= 2;
+        if (*before == "pushint" || *before == "pushbyte" || *before == "pushshort") {
+            brick = MiniGameBrick(*n, MiniGameBrick::Integer);
+            return true;
+        }
+        if (*before == "newarray") {
+            MiniGameArray array;
+            bool const ok = parseMiniGameArray(tokens, floor, at, *n, array, depth + 1);
+            brick = MiniGameBrick(std::move(array), MiniGameBrick::Array);
+            return ok;
+        }
+        if (*before == "newobject") {
+            MiniGameObject object;
+            bool const ok = parseMiniGameObject(tokens, floor, at, *n, object, depth + 1);
+            brick = MiniGameBrick(std::move(object), MiniGameBrick::Object);
+            return ok;
+        }
+        return false;
+    }
+    auto const* s = std::get_if<std::string>(&current);
+    if (!s) {
+        at -= 1;
+        return false;
+    }
+    if (*s == "pushnull" || *s == "pushtrue" || *s == "pushfalse") {
+        at -= 1;
+        brick = *s == "pushnull" ? MiniGameBrick() : MiniGameBrick(*s == "pushtrue", MiniGameBrick::Boolean);
+        return true;
+    }
+    bool const pushed = miniGameIs(tokens, at - 1, floor, "pushstring");
+    at -= pushed ? 2 : 1;
+    if (!pushed) return false;
+    brick = MiniGameBrick(*s, MiniGameBrick::String);
+    return true;
+}
+
+MiniGameFunc::MiniGameFunc(MiniGameTokens const& tokens, std::size_t first, std::size_t last) {
+    if (last >= tokens.size() || last < first) return;
+    auto at = static_cast<std::ptrdiff_t>(last);
+    int count = 0;
+    if (auto const* n = std::get_if<std::int32_t>(&tokens[last])) count = *n;
+    --at;
+    if (std::string const* s = miniGameText(tokens, at, first)) name = *s;
+    --at;
+    if (miniGameIs(tokens, at, first, "callpropvoid")) --at;
+    // Each argument takes at least one token: a count past the tokens left
+    // (or past the format's 16 bits) reads as a call without arguments.
+    if (count < 0 || count > std::numeric_limits<std::int16_t>::max() ||
+        count > std::max<std::ptrdiff_t>(miniGameLeft(first, at), 0))
+        count = 0;
+    argumentCount = static_cast<std::int16_t>(count);
+    arguments.resize(static_cast<std::size_t>(count));
+    for (int i = count - 1; i >= 0; --i) {
+        MiniGameBrick& argument = arguments[static_cast<std::size_t>(i)];
+        if (!parseBrick(tokens, first, at, argument)) argument = MiniGameBrick();
+    }
+}
+
+void parseMiniGameCalls(MiniGameTokens const& tokens, MiniGameCalls& calls) {
+    auto isText = [&](std::size_t i, char const* text) {
+        auto const* s = std::get_if<std::string>(&tokens[i]);
+        return s && *s == text;
+    };
+    bool started = false;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i + 2 < tokens.size()) {
+        if (!isText(i, "getlocal_0")) {
+            ++i;
+            continue;
+        }
+        if (!isText(i + 1, "getproperty")) {
+            i += 2;
+            continue;
+        }
+        if (!isText(i + 2, "game")) {
+            i += 2;
+            continue;
+        }
+        if (started && i > start) calls.emplace_back(tokens, start, i - 1);
+        started = true;
+        start = i + 2;
+        i += 3;
+    }
+    if (!tokens.empty()) calls.emplace_back(tokens, started ? start : 0, tokens.size() - 1);
+}
