@@ -167,7 +167,9 @@ TEST_F(SeaDockPanelsTest, SpeedUpCostsWholeDaysOfTheTimeLeft) {
     struct Case {
         double left;
         int pricePerDay, price;
-    } const cases[] = {{1800, 24, 1}, {86400, 10, 10}, {86401, 10, 11}};
+    } const cases[] = {{1800, 24, 1}, {86400, 10, 10}, {86460, 10, 11}};
+    // (A minute past a day, not a second: the frames a push runs move the
+    // clock, by seconds in a slow run under emulation.)
     auto panel = GUIShipBusyPanel::shipBusyPanel(400);
     for (Case const& c : cases) {
         World::sharedInstance().setSeaportSettings(
