@@ -11,12 +11,11 @@
 #include "gui/core/Defaults.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/windows/WindowsScreenPort.h"
-#include "gui/windows/inventory/GUIItemCell.h"
+#include "gui/windows/profiles/ItemTitleRow.h"
 #include "messages/records/ItemRecords.h"
 #include "messages/records/ItemTplRecords.h"
 #include "network/commands/GameCommands.h"
 #include "templates/AreaTemplates.h"
-#include "templates/ItemClassRecords.h"
 #include "templates/Npc.h"
 #include "templates/Settings.h"
 #include "user/Bag.h"
@@ -99,8 +98,6 @@ void GUIUniqueItemBuyWindow::openWithData(std::set<int> const& sellerNpcIds, int
     World& world = World::sharedInstance();
     UserVO const& user = world.user();
     ItemTpl const* item = world.getItemTplById(itemTplId);
-    ItemKind const* kind = item ? world.getItemKindById(item->get<"kindId">()) : nullptr;
-    Quality const* quality = item ? world.getQualityById(item->get<"quality">()) : nullptr;
     int const playerKind = user.getKind();
     int const playerArea = user.getAreaId();
     bool const sadar = playerKind == world.getEnum("kind", "sadar");
@@ -188,29 +185,7 @@ void GUIUniqueItemBuyWindow::openWithData(std::set<int> const& sellerNpcIds, int
         kUniqueBold, contentWidth, 1, "brown"));
     content_->addWidget(GUISeparator::createWithImage(kUniqueLine, 0, false));
 
-    // A template missing from the game data leaves an empty cell and no texts.
-    auto itemRow = GUIFrame::frame();
-    itemRow->setIsAutoHeight(true);
-    itemRow->setLayout(LayoutRow, uniqueXY(20));
-    itemRow->setLayoutAnchor(6);
-    itemRow->setWidthAndHeight(contentWidth, itemRow->getHeight());
-    auto cell = GUIItemCell::itemCell("static/data/gui/userInfo/cellBig.png", "emptyPlace",
-                                      GUICell::defaultOverlayImageFileName());
-    if (item) cell->setCell(item->get<"id">(), 0);
-    itemRow->addWidget(cell);
-    auto texts = GUIFrame::frameAuto();
-    texts->setLayout(LayoutColumn, uniqueXY(10));
-    texts->setLayoutAnchor(6);
-    if (item) {
-        texts->addWidget(uniqueLabel(Morvik::translate("Тип") + ": " +
-                                         (kind ? kind->get<"title">() : std::string()),
-                                     kUniqueNormal, 0, 0, "standart"));
-        auto title = uniqueLabel(item->get<"title">(), kUniqueBold,
-                                 std::max(0, itemRow->getWidth() - uniqueXY(120)), 0, "standart");
-        if (quality) title->setColor(quality->getColor());
-        texts->addWidget(title);
-    }
-    itemRow->addWidget(texts);
+    auto itemRow = Gui::Profiles::itemTitleRow(item, contentWidth);
     content_->addWidget(itemRow);
     content_->updateLayout();
     updateLayout();
