@@ -245,6 +245,11 @@ public:
     void closeItemInfo() override {
         if (auto gui = gui_.lock()) gui->closeItemInfo();
     }
+    void openTeleportItemBuyDialog(int areaId, bool flag, bool hasItem, bool overloaded,
+                                   bool vigourShort) override {
+        if (auto gui = gui_.lock())
+            gui->openTeleportItemBuyDialog(areaId, flag, hasItem, overloaded, vigourShort);
+    }
     void openTeleportPopup(int areaId, std::shared_ptr<GUIWidget> const& owner) override {
         auto gui = gui_.lock();
         auto dialog = AreaPort::make(&AreaPort::Makers::teleportDialog);

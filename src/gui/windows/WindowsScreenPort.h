@@ -186,6 +186,10 @@ public:
     virtual void closeItemInfo() {}
     // A new teleport dialog for the area, opened as a popup (kind 5) of `owner`.
     virtual void openTeleportPopup(int /*areaId*/, std::shared_ptr<GUIWidget> const& /*owner*/) {}
+    // The dialog that sells the teleport item, for travel to the area
+    // (MainGUI::openTeleportItemBuyDialog); nothing without a screen.
+    virtual void openTeleportItemBuyDialog(int /*areaId*/, bool /*flag*/, bool /*hasItem*/,
+                                           bool /*overloaded*/, bool /*vigourShort*/) {}
     // Runs the login module's deferred actions (they wait for a frame of the
     // GL thread).
     virtual void applyLoginDelayedActions() {}

@@ -74,6 +74,13 @@ public:
     void showWebWindow(std::string const& title, std::string const& address, bool, bool) override {
         calls.push_back("web " + title + " " + address);
     }
+    bool isFightMode() const override { return fightMode; }
+    void openTeleportItemBuyDialog(int areaId, bool flag, bool hasItem, bool overloaded,
+                                   bool vigourShort) override {
+        calls.push_back("teleportItemBuyDialog " + std::to_string(areaId) + " " +
+                        std::to_string(flag) + std::to_string(hasItem) +
+                        std::to_string(overloaded) + std::to_string(vigourShort));
+    }
     void showChangeRoleDialog(BaseUser const& member, bool assignMode) override {
         calls.push_back((assignMode ? "assign " : "swap ") + member.getNick());
     }
@@ -82,6 +89,7 @@ public:
     std::vector<Gui::Message::MessageDef> messages;
     std::vector<Gui::Message::GUIEditTextWndDef> editTexts;
     bool fight = false;
+    bool fightMode = false;
     std::string attackOpponent;
     std::shared_ptr<GUILootPopup> lootPopup;
     // The other players' windows asked for, in order.
