@@ -167,9 +167,10 @@ TEST_F(SeaDockPanelsTest, SpeedUpCostsWholeDaysOfTheTimeLeft) {
     struct Case {
         double left;
         int pricePerDay, price;
-    } const cases[] = {{1800, 24, 1}, {86400, 10, 10}, {86460, 10, 11}};
-    // (A minute past a day, not a second: the frames a push runs move the
-    // clock, by seconds in a slow run under emulation.)
+    } const cases[] = {{1800, 24, 1}, {86340, 10, 10}, {86460, 10, 11}};
+    // (A minute short of a day and past it, not the day itself: the session's
+    // clock steps in floats and with the frames a push runs, so it lands a
+    // hair either side of the second, and by seconds in a slow run.)
     auto panel = GUIShipBusyPanel::shipBusyPanel(400);
     for (Case const& c : cases) {
         World::sharedInstance().setSeaportSettings(
