@@ -97,6 +97,11 @@ public:
     std::vector<std::shared_ptr<engine::Node>> const& getSlots() const { return slots_; }
     std::shared_ptr<VideoSprite> const& getCharge() const { return charge_; }
     engine::Color3B getHairColor() const { return hairColor_; }
+    // What the figure was last composed from: a character's gender and
+    // skeleton (the mount ridden), or a plain skeleton by name.
+    int getGender() const { return gender_; }
+    std::string const& getSkeletonName() const { return skeletonName_; }
+    std::string const& getPlainName() const { return plainName_; }
     std::shared_ptr<BattleSprite> this_battle_sprite();
 
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
