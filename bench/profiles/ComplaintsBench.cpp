@@ -1,9 +1,10 @@
 // The moderators' complaints page rebuilding its list (GUIComplainPage::
 // updateList) over 300 chat complaints, each a striped row of its escaped
 // mark-up text and a copy button, against the same 300 texts laid out in
-// plain rich-text views of the same width, in the same run. Reported in ms
-// a rebuild; "ratio" is the page's time over the plain views'. No frame is
-// drawn.
+// plain rich-text views of the same width, and against building the 300
+// texts alone, in the same run. Reported in ms a rebuild; "ratio" is the
+// page's time over the plain views', "ratio_texts" over the texts'. No frame
+// is drawn.
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/windows/profiles/GUIComplainPage.h"
 #include "gui/windows/profiles/SocialKit.h"
@@ -67,6 +68,23 @@ struct Bench : bench_support::BenchScene {
 };
 
 double plainSeconds = 0;
+double textSeconds = 0;
+
+// The least the page stands on: each complaint's escaped mark-up, no layout.
+void BM_ComplaintTexts(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or font");
+        return;
+    }
+    auto const& complaints = World::sharedInstance().user().getComplaints();
+    auto const start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        for (auto const& [key, complaint] : complaints)
+            benchmark::DoNotOptimize(GUIComplainPage::complaintText(complaint));
+    textSeconds = bench_support::secondsPerIteration(start, state);
+    state.counters["ms_per_rebuild"] = textSeconds * 1e3;
+}
 
 void BM_PlainRichTextViews(benchmark::State& state) {
     Bench bench;
@@ -96,9 +114,11 @@ void BM_ComplaintsPageUpdateList(benchmark::State& state) {
     double const seconds = bench_support::secondsPerIteration(start, state);
     state.counters["ms_per_rebuild"] = seconds * 1e3;
     if (plainSeconds > 0) state.counters["ratio"] = seconds / plainSeconds;
+    if (textSeconds > 0) state.counters["ratio_texts"] = seconds / textSeconds;
 }
 
 } // namespace
 
+BENCHMARK(BM_ComplaintTexts)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainRichTextViews)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ComplaintsPageUpdateList)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -31,6 +31,12 @@ class FarmSeed;
 class TargetObjectVO {
 public:
     TargetObjectVO() = default;
+    // Virtual: a shop target is a target. Copied and moved as before.
+    virtual ~TargetObjectVO() = default;
+    TargetObjectVO(TargetObjectVO const&) = default;
+    TargetObjectVO(TargetObjectVO&&) = default;
+    TargetObjectVO& operator=(TargetObjectVO const&) = default;
+    TargetObjectVO& operator=(TargetObjectVO&&) = default;
 
     // Reads one group's entries ("type:", "subType:", "status:", "action:",
     // "src:", "iconX:", "iconY:", "id:" with ids separated by "/"). A

@@ -15,7 +15,7 @@
 class Badge;
 
 // Made only from its three values, one per purchase line.
-class ProcessStoreItem {
+class ProcessStoreItem final {
 public:
     ProcessStoreItem(int npcItemId, int count, std::string const& key)
         : npcItemId_(npcItemId), count_(count), key_(key) {}
@@ -33,7 +33,7 @@ private:
     std::string key_;
 };
 
-class NpcItemResult {
+class NpcItemResult final {
 public:
     NpcItemResult() = default;
     NpcItemResult(NpcItem item, int count) : item_(std::move(item)), count_(count) {}

@@ -125,7 +125,7 @@ TEST_F(SeaFightModelTest, TheViewShowsTheControlsOfThePlayersRole) {
         model().setFireParts({});
         model().setShieldParts({});
         playAs(c.role);
-        model().deserialize(state(c.more));
+        model().deserialize(stateWith(c.more));
         view->forget();
         HeardEvents heard({269});
         model().viewPrepare();

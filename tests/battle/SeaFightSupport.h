@@ -176,9 +176,9 @@ public:
 
     // A battle state: team 1, the player's gun 2, full ships, the four roles.
     static Amf state(std::initializer_list<std::pair<std::string const, Amf>> more = {}) {
-        return state(object(more));
+        return stateWith(object(more));
     }
-    static Amf state(Amf const& more) {
+    static Amf stateWith(Amf const& more) {
         Amf out = object({{"id", kBattleId},
                           {"tplId", kRealAmmoTpl},
                           {"started", 1},

@@ -185,11 +185,11 @@ TEST_F(ChatVOTest, AMessageToThePlayerLeavesTheHintOnceWhileThePanelIsClosed) {
 }
 
 TEST_F(ChatVOTest, WhoTheMessageIsFor) {
-    EXPECT_TRUE(ChatVO::isMsgToMe(AmfLongMap<std::string>({{0, "bob:1"}, {1, "ann:2"}})));
-    EXPECT_FALSE(ChatVO::isMsgToMe(AmfLongMap<std::string>({{0, "bob:1"}})));
+    EXPECT_TRUE(ChatVO::isMsgToMe(AmfLongMap<std::string>{{0, "bob:1"}, {1, "ann:2"}}));
+    EXPECT_FALSE(ChatVO::isMsgToMe(AmfLongMap<std::string>{{0, "bob:1"}}));
     EXPECT_FALSE(ChatVO::isMsgToMe({}));
     user->setNick("");
-    EXPECT_TRUE(ChatVO::isMsgToMe(AmfLongMap<std::string>({{0, "bob:1"}}))) << "no nick yet";
+    EXPECT_TRUE(ChatVO::isMsgToMe(AmfLongMap<std::string>{{0, "bob:1"}})) << "no nick yet";
     EXPECT_TRUE(ChatVO::isSystemMsg(*message({.text = "x", .system = "SYSTEM"})));
     EXPECT_TRUE(ChatVO::isPrivateMsg(*message({.text = "x", .channel = 1})));
     EXPECT_FALSE(ChatVO::isPrivateMsg(*message({.text = "x", .channel = 1, .system = "S"})));

@@ -90,7 +90,7 @@ public:
     int getCameraPriority() const { return cameraPriority_; }
     bool getCameraSettled() const { return cameraSettled_; }
     void setCameraSettled(bool settled) { cameraSettled_ = settled; }
-    float getScale() const { return scale_; }
+    float getScale() const override { return scale_; }
     float getMinScale() const { return minScale_; }
     float getMaxScale() const { return maxScale_; }
     float getZoomDirection() const { return zoomDirection_; }

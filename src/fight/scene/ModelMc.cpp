@@ -25,7 +25,6 @@ namespace {
 
 constexpr char kGhostPrefix[] = "static/data/arena/ghost_";
 constexpr engine::BlendFunc kAlphaBlend{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
-constexpr int kContactFlag = 2;
 constexpr int kEffectFlag = 32;
 
 // "#rrggbb" or "rrggbb"; black for anything else.

@@ -54,6 +54,7 @@ public:
     void setScrollMin();
     void setScrollMax();
     void scrollUp(int distance);
+    using GUIFrame::scrollDown;
     void scrollDown(int distance);
     void stopScroll();
     void granulatePosition(float velocity);

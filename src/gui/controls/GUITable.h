@@ -29,6 +29,7 @@ public:
 
     // Replaces what the cell shows; an empty widget leaves it empty.
     void setWidget(std::shared_ptr<GUIWidget> widget);
+    using GUIFrame::getWidget;
     std::shared_ptr<GUIWidget> const& getWidget() const { return widget_; }
 
 private:
@@ -56,6 +57,8 @@ public:
     static std::shared_ptr<GUITable> create(engine::Size const& size, bool showHeaders,
                                             unsigned rowCount, unsigned firstWidth,
                                             unsigned rowHeight, unsigned columnWidth);
+
+    using GUIFrame::getWidget;
 
     GUITable(engine::Size const& size, unsigned rowCount, Columns columns, bool showHeaders,
              unsigned rowHeight, unsigned columnWidth);

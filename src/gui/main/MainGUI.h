@@ -392,7 +392,7 @@ public:
     void onUserFinishRecipe(int recipeId);
     void onUserEventsRefresh();
     void refreshButtonsColors();
-    void refreshPersSelfSpells();
+    void refreshPersSelfSpells() override;
     void onUserCalendar();
     void onUserShortcuts();
     void onUserLinkedSwitch(std::string const& place);

@@ -55,6 +55,7 @@ public:
     ~Popup() override;
     void init_construct() override;
 
+    using GUIFrame::open;
     bool open(PopupParams const& params);
     void clear();
     void calcArrowPosition();

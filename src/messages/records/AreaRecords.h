@@ -22,7 +22,7 @@
     P(int, Health, nullptr)                                                                        \
     P(int, Mana, nullptr)
 
-class HMState {
+class HMState final {
 public:
     explicit HMState(core::Amf const& value);
 
@@ -132,7 +132,7 @@ public:
     P(std::string, ShipRoute, "shipRoute")                                                         \
     P(bool, ReverseRoute, "reverseRoute")
 
-class AreaLink {
+class AreaLink final {
 public:
     AreaLink() = default;
     explicit AreaLink(core::Amf const& amf);

@@ -195,7 +195,7 @@ public:
     P(double, ClanWarWanted, "clanWarWanted")                                                      \
     P(bool, DeclaredWar, "declaredWar")
 
-class ClanType {
+class ClanType final {
 public:
     ClanType();
     explicit ClanType(core::Amf const& amf);

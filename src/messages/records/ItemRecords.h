@@ -52,7 +52,8 @@ public:
     ItemData(ItemData&&) noexcept;
     ItemData& operator=(ItemData const&);
     ItemData& operator=(ItemData&&) noexcept;
-    ~ItemData();
+    // Virtual: a party item is an item.
+    virtual ~ItemData();
 
     MORVIK_PROPS(MORVIK_ITEM_DATA_PROPS)
 

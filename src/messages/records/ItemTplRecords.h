@@ -114,7 +114,7 @@ MORVIK_FIELD_RECORD_DECL(ItemTplBase, MORVIK_ITEM_TPL_FIELDS)
     P(std::string, TargetSpellView, nullptr)                                                       \
     P(float, TargetSpellLabelDelay, nullptr)
 
-class ItemTpl : public ItemTplBase {
+class ItemTpl final : public ItemTplBase {
 public:
     ItemTpl() = default;
     // The field map, then the spell animation parsed from "spellAnim".
@@ -147,7 +147,7 @@ private:
     P(std::string, Title, "title")                                                                 \
     P(std::string, Picture, "bigPicture")
 
-class ItemType {
+class ItemType final {
 public:
     ItemType() = default;
     explicit ItemType(core::Amf const& amf);
@@ -162,7 +162,7 @@ public:
     P(std::string, Title, "title")                                                                 \
     P(std::string, Picture, "bigPicture")
 
-class ItemSubType {
+class ItemSubType final {
 public:
     ItemSubType() = default;
     explicit ItemSubType(core::Amf const& amf);
@@ -175,7 +175,7 @@ public:
     P(std::string, Title, "title")                                                                 \
     P(std::string, Picture, "bigPicture")
 
-class ItemCategory {
+class ItemCategory final {
 public:
     ItemCategory() = default;
     explicit ItemCategory(core::Amf const& amf);
@@ -196,7 +196,7 @@ public:
     P(std::string, EmptyDescr, "emptyDescr")                                                       \
     P(std::string, Picture, "picture")
 
-class Slot {
+class Slot final {
 public:
     Slot() = default;
     explicit Slot(core::Amf const& amf);
@@ -227,7 +227,7 @@ public:
     P(HtmlColor, Color, "color")                                                                   \
     P(HtmlColor, RepRankColor, "repRankColor")
 
-class Quality {
+class Quality final {
 public:
     Quality() = default;
     explicit Quality(core::Amf const& amf);
@@ -242,7 +242,7 @@ public:
     P(std::string, Title, "title")                                                                 \
     P(int, Type, "type")
 
-class RepairType {
+class RepairType final {
 public:
     RepairType() = default;
     explicit RepairType(core::Amf const& amf);

@@ -25,7 +25,7 @@
     P(int, ItemTplId, "itemTplId")                                                                 \
     P(std::string, Description, "description")
 
-class MountTpl {
+class MountTpl final {
 public:
     MountTpl() = default;
     explicit MountTpl(core::Amf const& amf) { readProps_(amf); }
@@ -50,7 +50,7 @@ public:
     P(int, Dx, "dx")                                                                               \
     P(int, Dy, "dy")
 
-class MountEffectOffset {
+class MountEffectOffset final {
 public:
     MountEffectOffset() = default;
     explicit MountEffectOffset(core::Amf const& amf) { readProps_(amf); }
@@ -64,7 +64,7 @@ public:
     P(int, Dx, "dx")                                                                               \
     P(int, Dy, "dy")
 
-class DragonformEffectOffset {
+class DragonformEffectOffset final {
 public:
     DragonformEffectOffset() = default;
     explicit DragonformEffectOffset(core::Amf const& amf) { readProps_(amf); }

@@ -120,7 +120,7 @@ MORVIK_FIELD_RECORD_DECL(ProcessQuestData, MORVIK_PROCESS_QUEST_DATA_FIELDS)
     P(std::string, Title, "title")                                                                 \
     P(std::string, InfoUrl, "infoUrl")
 
-class TaskType {
+class TaskType final {
 public:
     TaskType() = default;
     explicit TaskType(core::Amf const& amf);

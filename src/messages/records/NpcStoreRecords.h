@@ -56,7 +56,7 @@ class NpcItem : public Morvik::MakeAmf::Detail::FieldMap {
     P(int, MaxCnt, "maxCnt")                                                                       \
     P(std::string, Title, "title")
 
-class NpcItemGroup {
+class NpcItemGroup final {
 public:
     NpcItemGroup() = default;
     explicit NpcItemGroup(core::Amf const& amf);

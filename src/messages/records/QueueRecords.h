@@ -33,7 +33,7 @@
     P(AmfLongMap<int>, Areas, "areas")                                                             \
     P(AmfLongMap<int>, CalendarAreas, "calendarAreas")
 
-class Event {
+class Event final {
 public:
     Event() = default;
     explicit Event(core::Amf const& amf);
@@ -48,7 +48,7 @@ public:
     P(int, MinLevel, "minLevel")                                                                   \
     P(std::string, Title, "title")
 
-class EventGroup {
+class EventGroup final {
 public:
     EventGroup() = default;
     explicit EventGroup(core::Amf const& amf);

@@ -23,7 +23,7 @@
     P(int, Order, "order")                                                                         \
     P(std::string, Title, "title")
 
-class QueueTeam {
+class QueueTeam final {
 public:
     QueueTeam() = default;
     explicit QueueTeam(core::Amf const& amf);
@@ -35,7 +35,7 @@ public:
     P(double, Id, "id")                                                                            \
     P(std::string, Title, "title")
 
-class SkillGroup {
+class SkillGroup final {
 public:
     SkillGroup() = default;
     explicit SkillGroup(core::Amf const& amf);
@@ -54,7 +54,7 @@ public:
     P(double, ShowK, "showK")                                                                      \
     P(double, ShowRange, "showRange")
 
-class Skill {
+class Skill final {
 public:
     Skill() = default;
     explicit Skill(core::Amf const& amf);
@@ -68,7 +68,7 @@ public:
     P(int, GameCoins, "1")                                                                         \
     P(int, RealCoins, "2")
 
-class Money {
+class Money final {
 public:
     Money() = default;
     // Each amount only when its key is present; an absent one stays 0.
@@ -90,7 +90,7 @@ public:
     P(std::string, State, nullptr)                                                                 \
     P(float, Delay, nullptr)
 
-class ModuleAction {
+class ModuleAction final {
 public:
     ModuleAction() = default;
     explicit ModuleAction(std::string const& text) { setData(text); }

@@ -15,6 +15,8 @@
 namespace {
 
 using namespace crafttest;
+// The farm page's widgets, not the farm record at global scope.
+namespace Farm = Gui::Professions::Farm;
 namespace Rep = Gui::Reputations;
 
 // The craft fixture with a second farm profession 4 "Рыбак" (reputation 4,

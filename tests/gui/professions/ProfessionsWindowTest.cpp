@@ -22,6 +22,8 @@
 namespace {
 
 using namespace crafttest;
+// The farm page's widgets, not the farm record at global scope.
+namespace Farm = Gui::Professions::Farm;
 
 using ProfessionsWindowTest = CraftTest;
 

@@ -12,7 +12,7 @@ GUIBeltSwitcher::GUIBeltSwitcher()
 
 void GUIBeltSwitcher::init_construct() {
     GUISpriteButton::init_construct();
-    auto make = [this](char const* name) {
+    auto make = [](char const* name) {
         return GUISprite::spriteWithName(std::string(kImages) + name);
     };
     oneOn_ = make("button_I_selected.png");

@@ -67,7 +67,7 @@ public:
     // template.
     int compareItems(ItemData const& a, ItemData const& b) const;
 
-    float getScale() const { return scale_; }
+    float getScale() const override { return scale_; }
     bool getIsOtherPlayer() const { return otherPlayer_; }
     bool getIsCompare() const { return compare_; }
     std::list<std::shared_ptr<HeroSlotCell>> const& getCells() const { return cells_; }

@@ -32,8 +32,7 @@ void lrAddSeparator(GUIFrame& frame, char const* picture, int x) {
 // ---- GUIColumnHeader ----
 
 GUIColumnHeader::GUIColumnHeader(LotColumn const& column, int height)
-    : key_(column.key), title_(column.title), shortTitle_(column.shortTitle), width_(column.width),
-      hideSeller_(column.hideSeller) {
+    : key_(column.key), title_(column.title), shortTitle_(column.shortTitle), width_(column.width) {
     setWidthAndHeight(width_, height);
     addTileset(Tileset::tilesetWithColumn(0, "static/data/gui/panels/panel11B.png",
                                           "static/data/gui/panels/panel11C.png",

@@ -56,7 +56,6 @@ private:
     std::string title_;
     std::string shortTitle_;
     int width_ = 0;
-    int hideSeller_ = 0;
     std::shared_ptr<GUILabel> label_;
 };
 
