@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-class ChatTabData {
+class ChatTabData final {
 public:
     ChatTabData() = default;
     ChatTabData(std::string id, std::string title, int mask, std::vector<std::string> sysOff,

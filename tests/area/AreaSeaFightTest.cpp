@@ -5,6 +5,7 @@
 // point (x, y) is drawn at GL (x, 64 − y).
 #include "AreaTestSupport.h"
 #include "SeaFightMovies.h"
+#include "app/bus/EventRead.h"
 
 #include "area/scene/AreaSeaFight.h"
 #include "area/scene/seafight/HoleObject.h"

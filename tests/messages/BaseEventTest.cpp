@@ -4,6 +4,7 @@
 
 #include "messages/BaseEvent.h"
 #include "messages/records/ChatRecords.h"
+#include "support/DynamicType.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST(BaseEventTest, CommonReplyAndConstruct) {
     EXPECT_EQ(CommonReply(object({})).getType(), 188);
     auto plain = BaseEvent::construct(object({{"seq", Amf(3)}}), BaseEvent::Type(31));
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(typeid(*plain), typeid(BaseEvent));
+    EXPECT_EQ(testing_support::dynamicType(plain), std::type_index(typeid(BaseEvent)));
     EXPECT_EQ(plain->getType(), 31);
     EXPECT_EQ(plain->getSeq(), 3);
 }

@@ -5,6 +5,7 @@
 #include "messages/PlainEvents.h"
 #include "messages/records/ChatRecords.h"
 #include "support/AmfWriter.h"
+#include "support/DynamicType.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(EventFactoryTest, UnknownCommandGivesACommonReplyNamedAfterIt) {
     auto reply = EventFactory::constructReply("noSuchCommand",
                                               object({{"evt", Amf("x")}, {"status", Amf(false)}}));
     ASSERT_NE(reply, nullptr);
-    EXPECT_EQ(typeid(*reply), typeid(CommonReply));
+    EXPECT_EQ(testing_support::dynamicType(reply), std::type_index(typeid(CommonReply)));
     EXPECT_EQ(reply->getType(), 188);
     EXPECT_EQ(reply->getEvtName(), "noSuchCommand");
     EXPECT_FALSE(reply->getStatus());
@@ -90,7 +91,7 @@ TEST(EventFactoryTest, NestedEventsGetTheSameTime) {
     auto deeper = (*sub)[0]->getSubEventsSharedPtr();
     ASSERT_NE(deeper, nullptr);
     ASSERT_EQ(deeper->size(), 1u);
-    EXPECT_EQ(typeid(*(*deeper)[0]), typeid(NewLogin));
+    EXPECT_EQ(testing_support::dynamicType((*deeper)[0]), std::type_index(typeid(NewLogin)));
     EXPECT_EQ((*deeper)[0]->getEvtTime(), 42.0);
     // An event without "events" has none.
     EXPECT_EQ((*deeper)[0]->getSubEventsSharedPtr(), nullptr);

@@ -4,6 +4,7 @@
 
 #include "messages/EventFactory.h"
 #include "support/AmfValues.h"
+#include "support/DynamicType.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ inline void expectEventNames(std::span<NameRow const> rows) {
         auto event =
             EventFactory::construct(testing_support::object({{"evt", core::Amf(row.name)}}));
         ASSERT_NE(event, nullptr) << row.name;
-        EXPECT_EQ(std::type_index(typeid(*event)), row.type) << row.name;
+        EXPECT_EQ(testing_support::dynamicType(event), row.type) << row.name;
         EXPECT_EQ(event->getType(), row.code) << row.name;
         EXPECT_EQ(event->getEvtName(), row.name);
     }
@@ -37,7 +38,7 @@ inline void expectReplyNames(std::span<NameRow const> rows) {
         auto reply = EventFactory::constructReply(
             row.name, testing_support::object({{"evt", core::Amf("other")}}));
         ASSERT_NE(reply, nullptr) << row.name;
-        EXPECT_EQ(std::type_index(typeid(*reply)), row.type) << row.name;
+        EXPECT_EQ(testing_support::dynamicType(reply), row.type) << row.name;
         EXPECT_EQ(reply->getType(), row.code) << row.name;
         EXPECT_EQ(reply->getEvtName(), row.name);
     }

@@ -14,6 +14,7 @@
 #include "messages/records/TrackingEvents.h"
 #include "messages/records/TradeEvents.h"
 #include "messages/records/UserInfoRecords.h"
+#include "support/DynamicType.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ Amf messageWithEveryKey(Row const& row, Amf const& value) {
 
 void expectBuilt(std::shared_ptr<BaseEvent> const& event, Row const& row, std::string const& what) {
     ASSERT_NE(event, nullptr) << row.name << " " << what;
-    EXPECT_EQ(std::type_index(typeid(*event)), row.type) << row.name << " " << what;
+    EXPECT_EQ(testing_support::dynamicType(event), row.type) << row.name << " " << what;
     EXPECT_EQ(event->getType(), row.code) << row.name << " " << what;
     EXPECT_EQ(event->getEvtName(), row.name);
 }

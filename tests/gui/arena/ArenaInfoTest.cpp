@@ -15,6 +15,7 @@
 #include "gui/windows/arena/GUIBgTeamBlock.h"
 #include "gui/windows/arena/GUISignButton.h"
 #include "support/RecordingScreen.h"
+#include "support/DynamicType.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ protected:
     }
     template <class Block> Block& block() {
         auto* out = dynamic_cast<Block*>(info->getBlock().get());
-        EXPECT_TRUE(out) << "block " << (info->getBlock() ? typeid(*info->getBlock()).name() : "none");
+        EXPECT_TRUE(out) << "block " << (info->getBlock() ? testing_support::dynamicType(info->getBlock()).name() : "none");
         return *out;
     }
     // The module names under `widget` that are drawn (every parent visible).

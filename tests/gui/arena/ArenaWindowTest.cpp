@@ -10,6 +10,7 @@
 #include "gui/toolkit/GUITabPanel.h"
 #include "gui/windows/arena/GUIArenaInfo.h"
 #include "gui/windows/arena/GUIArenaReminder.h"
+#include "app/text/Utils.h"
 #include "gui/windows/arena/GUIArenaWidget.h"
 #include "gui/windows/arena/GUIArenaWindow.h"
 #include "gui/windows/arena/GUICaptureTheFlagStatus.h"

@@ -19,6 +19,7 @@
 #include "templates/ProgressionTemplates.h"
 #include "templates/TaskTemplates.h"
 #include "user/UserVO.h"
+#include "support/DynamicType.h"
 
 #include <algorithm>
 #include <tuple>
@@ -74,7 +75,7 @@ TEST_F(HintsTest, EachKindBuildsItsClass) {
     for (Kind const& kind : kinds) {
         // Bare payloads: every kind takes its defaults.
         ASSERT_GT(show({{"type", std::string(kind.type)}}), 0) << kind.type;
-        EXPECT_EQ(typeid(*shown()), kind.cls) << kind.type;
+        EXPECT_EQ(testing_support::dynamicType(shown()), std::type_index(kind.cls)) << kind.type;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "login/LoginTestSupport.h"
 
 #include "gui/core/Defaults.h"
+#include "support/DynamicType.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ void expectInside(GUIWidget& widget, int width, int height, std::string const& p
         << path << " spans x " << low.x << ".." << high.x << ", y " << low.y << ".." << high.y;
     if (auto* frame = dynamic_cast<GUIFrame*>(&widget))
         for (auto const& child : frame->getWidgets())
-            expectInside(*child, width, height, path + "/" + typeid(*child).name());
+            expectInside(*child, width, height, path + "/" + testing_support::dynamicType(child).name());
 }
 
 TEST_F(UsersPageTest, ThePagesStandInsideTheScreenAtEverySize) {
@@ -176,13 +177,13 @@ TEST_F(UsersPageTest, ThePagesStandInsideTheScreenAtEverySize) {
         push(beta->getRows()[0].get());
         ASSERT_TRUE(users->getEnterButton()->getIsVisible());
         for (auto const& child : screen->getWidgets())
-            expectInside(*child, c.width, c.height, typeid(*child).name());
+            expectInside(*child, c.width, c.height, testing_support::dynamicType(child).name());
         // The other pages, each shown alone in the page area.
         users->setIsVisible(false);
         for (auto const& page : users->getParentFrame()->getWidgets()) {
             bool const shown = page->getIsVisible();
             page->setIsVisible(true);
-            expectInside(*page, c.width, c.height, typeid(*page).name());
+            expectInside(*page, c.width, c.height, testing_support::dynamicType(page).name());
             page->setIsVisible(shown);
         }
         gui->removeWidget(screen);

@@ -30,7 +30,6 @@ namespace {
 
 constexpr Evt EvtPointerHide = static_cast<Evt>(101);
 constexpr Evt EvtUserPubData = static_cast<Evt>(214);
-constexpr Evt EvtSizeChanged = static_cast<Evt>(323);
 constexpr Evt EvtPictureLoaded = static_cast<Evt>(325);
 constexpr char const* kListFrame = "static/data/gui/panels/ListFrame";
 
