@@ -9,6 +9,8 @@
 #include "app/bus/Model.h"
 #include "app/text/Base64.h"
 #include "app/thread/Dispatcher.h"
+#include "battle/FightModel.h"
+#include "battle/FightUserVO.h"
 #include "gui/controls/GUILazySprite.h"
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/quests/TutorialManager.h"
@@ -399,29 +401,31 @@ TEST_F(TutorialTest, TheHeroShowsFirstAndTheTipsHalfASecondApartByOrder) {
     setTips({{"t1", row({{"code", "t1"}, {"tutorialId", "a"}, {"order", 3}})},
              {"t2", row({{"code", "t2"}, {"tutorialId", "a"}, {"order", 1}})},
              {"t3", row({{"code", "t3"}, {"tutorialId", "a"}, {"order", 2}})},
+             {"t4", row({{"code", "t4"}, {"tutorialId", "a"}, {"order", 2}})},
              {"other", row({{"code", "other"}, {"tutorialId", "b"}})}});
     TutorialManager::sharedInstance().showTutorial("a", true);
     ASSERT_TRUE(pad->getMainWindow());
-    EXPECT_EQ(pad->getBlocks().size(), 3u);
+    EXPECT_EQ(pad->getBlocks().size(), 4u);
     EXPECT_TRUE(pad->getHintFrame()->getIsVisible());
     std::vector<std::pair<std::string, int>> opened;
     auto seen = [&](std::string const& name) {
         return std::any_of(opened.begin(), opened.end(),
                            [&](auto const& entry) { return entry.first == name; });
     };
-    for (int i = 1; i <= 60; ++i) {
+    for (int i = 1; i <= 80; ++i) {
         frames();
         if (pad->getMainWindow()->isOpen() && !seen("hero")) opened.emplace_back("hero", i);
         for (auto const& [code, block] : pad->getBlocks())
             if (block->isOpen() && !seen(code)) opened.emplace_back(code, i);
     }
-    ASSERT_EQ(opened.size(), 4u);
+    ASSERT_EQ(opened.size(), 5u);
     std::vector<std::string> order;
     for (auto const& [name, at] : opened) order.push_back(name);
-    EXPECT_EQ(order, (std::vector<std::string>{"hero", "t2", "t3", "t1"}));
+    // Equal orders keep the table's descending name order.
+    EXPECT_EQ(order, (std::vector<std::string>{"hero", "t2", "t4", "t3", "t1"}));
     EXPECT_EQ(opened[0].second, 1);
     // Each opens in the frame after the half second of the one before ran out.
-    for (std::size_t i = 1; i < 4; ++i) {
+    for (std::size_t i = 1; i < 5; ++i) {
         EXPECT_GE(opened[i].second - opened[i - 1].second, 15);
         EXPECT_LE(opened[i].second - opened[i - 1].second, 17);
     }
@@ -640,6 +644,34 @@ TEST_F(TutorialTest, ConditionsHoldOnlyWithoutARunningTutorialAndOnTheWindowsSta
     EXPECT_TRUE(manager.checkModulesCondition("no such tutorial"));
     manager.showTutorial("open", true);
     EXPECT_FALSE(manager.checkModulesCondition("no such tutorial"));
+}
+
+TEST_F(TutorialTest, InABattleTheFightersDecideTheirConditions) {
+    start(0);
+    setTutorials({{"low", row({{"moduleParams", "{module: fightuser_me, state: lowhp}"}})},
+                  {"oppLow", row({{"moduleParams", "{module: fightuser_opp, state: lowhp}"}})},
+                  {"alone", row({{"moduleParams", "{module: fightuser_me, state: noOpp}"}})},
+                  {"mana", row({{"moduleParams", "{module: fightuser_me, state: haveMana}"}})}});
+    auto self = std::make_shared<FightUserVO>();
+    self->setHpRate(50);
+    self->setMp(72);
+    auto const& model = FightModel::shared();
+    model->setStarted(true);
+    model->setSelfInfo(self);
+    TutorialManager& manager = TutorialManager::sharedInstance();
+    EXPECT_TRUE(manager.checkModulesCondition("low"));
+    EXPECT_FALSE(manager.checkModulesCondition("oppLow")); // no opponent
+    EXPECT_TRUE(manager.checkModulesCondition("alone"));
+    EXPECT_TRUE(manager.checkModulesCondition("mana"));
+    auto opp = std::make_shared<FightUserVO>();
+    opp->setHpRate(51);
+    self->setOppUser(opp);
+    EXPECT_FALSE(manager.checkModulesCondition("oppLow"));
+    EXPECT_FALSE(manager.checkModulesCondition("alone"));
+    model->setSelfInfo(nullptr);
+    model->setStarted(false);
+    // Outside a battle the words are module names like any other.
+    EXPECT_FALSE(manager.checkModulesCondition("low"));
 }
 
 TEST_F(TutorialTest, AResetAndTheStepsWindowStopTheTutorial) {
