@@ -477,6 +477,37 @@ TEST_F(TutorialTest, ATouchAnywhereEndsATutorialWithoutATarget) {
     EXPECT_FALSE(pad->isOpen());
 }
 
+TEST_F(TutorialTest, ADropBlockWaitsForTheDropOnItAndIgnoresTouches) {
+    start(0);
+    setTutorials({{"a", row({})}});
+    setTips({{"x", row({{"code", "x"},
+                        {"tutorialId", "a"},
+                        {"targetCode", "buttonX"},
+                        {"targetRelativeX", 0.5},
+                        {"targetRelativeY", 0.5},
+                        {"clientData", "action: drop"}})}});
+    TutorialManager& manager = TutorialManager::sharedInstance();
+    manager.showTutorial("a", true);
+    frames(30);
+    ASSERT_TRUE(pad->isWaitDrop());
+    auto const& block = pad->getBlocks().at("x");
+    engine::Point const centre = centreOf(*block);
+    gui->touchesBegan(at(centre.x, centre.y));
+    gui->touchesEnded(at(centre.x, centre.y));
+    frames(3);
+    EXPECT_TRUE(manager.tutorialInProgress());
+
+    // The drag hid the pad; a drop beside the block shows it again.
+    pad->setIsHidden(true);
+    EXPECT_FALSE(pad->onDropInPosition({2, 2}));
+    EXPECT_FALSE(pad->getIsHidden());
+    EXPECT_TRUE(manager.tutorialInProgress());
+    pad->setIsHidden(true);
+    EXPECT_TRUE(pad->onDropInPosition(centre));
+    EXPECT_FALSE(manager.tutorialInProgress());
+    EXPECT_FALSE(pad->isOpen());
+}
+
 TEST_F(TutorialTest, AnAreaLinkBlockFollowsTheObjectAndSelectsItOnPush) {
     start(0);
     auto screen = std::make_shared<FakeScreen>();
