@@ -13,6 +13,7 @@
 #include "platform/render/RasterImage.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
+#include "support/BenchGuiRoot.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,14 +24,6 @@
 namespace {
 
 constexpr int kWidth = 960, kHeight = 640, kFrames = 8;
-
-struct Root : GUIRoot {
-    std::shared_ptr<GUIFrame> frame = GUIFrame::frame(kWidth, kHeight);
-    GUIFrame* rootFrame() override { return frame.get(); }
-    bool isFightMode() const override { return false; }
-    int showAltForWidget(GUIWidget*, EventData const&) override { return 0; }
-    void hideAltForWidget(int) override {}
-};
 
 // A 48 × 48 atlas of nine 16 × 16 pieces, named for the window skins.
 void makeAtlas() {
@@ -61,7 +54,7 @@ void windowFrames(benchmark::State& state, bool opening) {
         return;
     }
     makeAtlas();
-    auto root = std::make_shared<Root>();
+    auto root = std::make_shared<bench_support::BenchGuiRoot>(kWidth, kHeight);
     GUIRoot::install(root);
     auto scene = engine::Scene::create();
     scene->addChild(root->frame);

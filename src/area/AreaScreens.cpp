@@ -64,6 +64,14 @@ AreaPort::Makers areaScreenMakers() {
         auto* view = dynamic_cast<GUIArea*>(&area);
         return view && view->processAreaLink(linkId, data);
     };
+    m.areaLinkPosition = [](GUIWidget& area, int linkId, engine::Point& position) {
+        auto* scene = dynamic_cast<GUIMainArea*>(&area);
+        return scene && scene->getAreaLinkPosition(linkId, position);
+    };
+    m.selectAreaLink = [](GUIWidget& area, int linkId) {
+        auto* scene = dynamic_cast<GUIMainArea*>(&area);
+        return scene && scene->selectObjectByAreaLinkId(linkId);
+    };
     m.describeMonster = [](engine::Node& object) -> std::optional<AreaPort::Monster> {
         auto* monster = dynamic_cast<BotObject2*>(&object);
         if (!monster) return std::nullopt;

@@ -17,6 +17,7 @@
 #include "gui/main/MainGUI.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/GUICell.h"
+#include "gui/windows/quests/TutorialManager.h"
 #include "gui/windows/settings/log/LogRecordsProvider.h"
 #include "modules/login/LoginScreen.h"
 #include "modules/notifications/InfoCards.h"
@@ -90,6 +91,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     World::sharedInstance().setGuiMaker(
         [] { MainGUI::install(Morvik::Shell::createMainGuiWithLogConsole()); });
     Morvik::Shell::installAnimation();
+    // Widgets reach the tutorial through its port from the first screen on;
+    // a reset of the world stops it.
+    TutorialManager::sharedInstance();
+    World::sharedInstance().setClearManagersHook([] { TutorialManager::sharedInstance().clear(); });
     // The particle kit draws through the GL device the world makes with
     // each context.
     World::sharedInstance().setParticleDeviceMaker(makeParticleRenderDevice);

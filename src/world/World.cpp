@@ -184,6 +184,10 @@ void World::setResetHook(std::function<void()> hook) {
     impl_->resetHook = std::move(hook);
 }
 
+void World::setClearManagersHook(std::function<void()> hook) {
+    impl_->clearManagersHook = std::move(hook);
+}
+
 std::shared_ptr<ConnectionKeeper> const& World::getConnectionKeeper() const {
     return ConnectionKeeper::shared();
 }

@@ -107,6 +107,9 @@ public:
     // Run by reset and onDestroy: the login module drops the web-view
     // reports still queued for its screen (the shell sets it).
     void setResetHook(std::function<void()> hook);
+    // Run wherever the managers are cleared (reset, first state, destroy):
+    // the managers above the world that a reset stops (the shell sets it).
+    void setClearManagersHook(std::function<void()> hook);
     // The animation side's steps (world/AnimationPort.h); null uninstalls.
     void setAnimationPort(std::shared_ptr<AnimationPort> port);
     // What the main GUI says is selected: the sea dock window's ship ("" without

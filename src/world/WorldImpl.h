@@ -58,6 +58,7 @@ struct WorldImpl {
     std::shared_ptr<WorldGui> guiFace;
     std::function<void()> makeGui;
     std::function<void()> resetHook;
+    std::function<void()> clearManagersHook;
     std::shared_ptr<AnimationPort> animation;
     engine::Point mousePosition;
     // Slot id, and enchant slot name, to the item templates that fit it.

@@ -181,8 +181,9 @@ void World::checkLoginMessage(std::shared_ptr<BaseEvent> const& event) {
 void World::clearManagers_() {
     CommandsManager::shared()->clear();
     SeaFightModel::shared()->clear();
-    // The battle model, the tutorial and the login module's delayed actions
-    // are cleared here once they exist.
+    // The tutorial, through the shell's hook. The battle model and the login
+    // module's delayed actions are cleared here once they exist.
+    if (impl_->clearManagersHook) impl_->clearManagersHook();
     Morvik::Network::Default::resetScriptClient();
     ResourceManager::sharedInstance().reset();
 }

@@ -119,6 +119,11 @@ public:
         // GUIAreaLinks::isLinksHit: the point (world coordinates) is on the
         // links panel.
         std::function<bool(GUIWidget& links, engine::Point const& point)> isLinksHit;
+        // GUIMainArea::getAreaLinkPosition (screen space) and
+        // selectObjectByAreaLinkId: false when the link has no map object.
+        std::function<bool(GUIWidget& mainArea, int linkId, engine::Point& position)>
+            areaLinkPosition;
+        std::function<bool(GUIWidget& mainArea, int linkId)> selectAreaLink;
     };
     // Replaces the makers; empty makers uninstall.
     static void install(Makers makers) { makers_() = std::move(makers); }
@@ -204,6 +209,14 @@ public:
 
     template <auto Member, class... Args> static void call(GUIWidget& target, Args const&... args) {
         if (auto const& f = makers_().*Member) f(target, args...);
+    }
+    static bool areaLinkPosition(GUIWidget& area, int linkId, engine::Point& position) {
+        auto const& f = makers_().areaLinkPosition;
+        return f && f(area, linkId, position);
+    }
+    static bool selectAreaLink(GUIWidget& area, int linkId) {
+        auto const& f = makers_().selectAreaLink;
+        return f && f(area, linkId);
     }
     static bool isLinksHit(GUIWidget& links, engine::Point const& point) {
         auto const& f = makers_().isLinksHit;

@@ -220,6 +220,16 @@ public:
         auto area = gui ? gui->getMainArea() : nullptr;
         return area && AreaPort::processAreaLink(*area, linkId, options);
     }
+    bool getAreaLinkPosition(int linkId, engine::Point& position) const override {
+        auto gui = gui_.lock();
+        auto area = gui ? gui->getMainArea() : nullptr;
+        return area && AreaPort::areaLinkPosition(*area, linkId, position);
+    }
+    bool selectObjectByAreaLinkId(int linkId) override {
+        auto gui = gui_.lock();
+        auto area = gui ? gui->getMainArea() : nullptr;
+        return area && AreaPort::selectAreaLink(*area, linkId);
+    }
     void addHouseRentReminder() override {
         if (auto gui = gui_.lock())
             gui->addNotificationItem(

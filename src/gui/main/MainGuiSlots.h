@@ -87,7 +87,7 @@
 #include "gui/windows/quests/GUIQuestsWindow.h"
 #include "gui/windows/quests/GUITaskList.h"
 #include "gui/windows/quests/GUITaskWindow.h"
-#include "gui/windows/quests/GUITutorialPad.h"
+#include "gui/windows/quests/tutorial/GUITutorialPad.h"
 #include "gui/windows/settings/GUIGlobalSettings.h"
 #include "gui/windows/settings/GUIHelpWindow.h"
 #include "gui/windows/ships/GUIAmmoPanel.h"

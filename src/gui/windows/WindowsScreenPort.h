@@ -184,6 +184,12 @@ public:
         return false;
     }
     virtual void closeItemInfo() {}
+    // The location scene's object of the area link: its place on screen, or
+    // selecting it as a tap would; false when there is none.
+    virtual bool getAreaLinkPosition(int /*linkId*/, engine::Point& /*position*/) const {
+        return false;
+    }
+    virtual bool selectObjectByAreaLinkId(int /*linkId*/) { return false; }
     // A new teleport dialog for the area, opened as a popup (kind 5) of `owner`.
     virtual void openTeleportPopup(int /*areaId*/, std::shared_ptr<GUIWidget> const& /*owner*/) {}
     // The dialog that sells the teleport item, for travel to the area
