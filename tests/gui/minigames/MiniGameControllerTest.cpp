@@ -15,17 +15,23 @@
 #include "app/timer/ServerTime.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/windows/WindowsScreenPort.h"
+#include "gui/windows/minigames/GUIMiniGameWindow.h"
 #include "gui/windows/minigames/script/GameTypeController.h"
 #include "gui/windows/minigames/script/MiniGameController.h"
 #include "platform/engine/Node.h"
 #include "platform/swf/instance/SpriteInstance.h"
 #include "resources/io/ResourceManager.h"
+#include "support/AmfValues.h"
+#include "app/platform/XY.h"
+#include "templates/TemplateValues.h"
+#include "templates/TutorialTemplates.h"
 #include "world/AmfLoader.h"
 #include "world/World.h"
 
 #include <gtest/gtest.h>
 
 using namespace minigametest;
+using testing_support::object;
 
 namespace {
 
@@ -498,4 +504,76 @@ TEST_F(MiniGameTest, HintsPointAtTheFirstObjectLeftAfterTheInterval) {
         EXPECT_GE(p.y, 285);
         EXPECT_LE(p.y, 315);
     }
+}
+
+namespace {
+
+class MiniGameWindowTest : public MiniGameTest {
+protected:
+    void TearDown() override {
+        if (window) window->close();
+        window.reset();
+        templates_test::resetWorldTables();
+        MiniGameTest::TearDown();
+    }
+    void setGames(std::vector<core::Amf> const& games) {
+        core::Amf table = object({});
+        for (auto const& g : games) table[std::to_string(static_cast<int>(g["id"]))] = g;
+        World::sharedInstance().setMiniGames(AmfLongMap<MiniGame>(table));
+    }
+    // A tap on the window at a point of its game node.
+    void tap(engine::Point at) {
+        engine::Point const world = window->getGameNode()->convertToWorldSpace(at);
+        window->onWidgetAction(window.get(), 0, EvtWidgetPush,
+                               {static_cast<std::int16_t>(world.x), static_cast<std::int16_t>(world.y), 0});
+    }
+
+    std::shared_ptr<GUIMiniGameWindow> window = GUIMiniGameWindow::miniGameWindow();
+};
+
+} // namespace
+
+TEST_F(MiniGameWindowTest, AnAreaLinksGameOpensSizedToItsMovieAndPlays) {
+    load(gameMovie({kDoor}, doorScript({})), "minigames/door.swf");
+    load(gameMovie({{"ball", 1, 10, 10}}, {kGoal}), "minigames/ball.swf");
+    load(gameMovie({kDoor}, {}), "minigames/still.swf");
+    setGames({object({{"id", 1}, {"title", "Дверь"}, {"swf", "minigames/door.swf"}, {"width", 400}, {"height", 300},
+                      {"description", "Откройте дверь"}, {"clientData", "winAreaLink:5"}}),
+              object({{"id", 2}, {"title", "Мяч"}, {"swf", "minigames/ball.swf"}, {"width", 200}, {"height", 100}}),
+              object({{"id", 3}, {"title", "Пусто"}, {"swf", "minigames/still.swf"}, {"width", 200}, {"height", 100}})});
+
+    window->openWithData(99);
+    EXPECT_FALSE(window->isOpen()) << "no such game";
+
+    window->openWithData(1);
+    ASSERT_TRUE(window->isOpen());
+    EXPECT_EQ(window->getGameNode()->getScale(), XY(1.5f));
+    EXPECT_EQ(window->getWidth(),
+              window->getClientLeft() + static_cast<int>(XY(1.5f) * 400) + window->getClientRight());
+    EXPECT_EQ(window->getHeight(),
+              window->getClientTop() + static_cast<int>(XY(1.5f) * 300) + window->getClientBottom());
+    EXPECT_TRUE(window->getDescriptionFrame()->getIsVisible());
+    auto const& game = window->getController();
+    ASSERT_EQ(game->getObjects().size(), 1u);
+    EXPECT_EQ(game->getWinAreaLink(), 5);
+
+    // A tap on the door's art wins; the box's exit closes the window.
+    auto const& door = game->getObjects().at("door");
+    // The view scale is 0 without a screen: the tap goes through a game
+    // node of scale 1.
+    window->getGameNode()->setScale(1);
+    tap({door->getGMatrix().m[0][2] / 20 + 5, door->getGMatrix().m[1][2] / 20 - 5});
+    ASSERT_EQ(screen_->alerts.size(), 1u);
+    window->close();
+    EXPECT_TRUE(window->getGameNode()->getChildren().empty()) << "closing forgets the game";
+
+    window->openWithData(2);
+    EXPECT_EQ(std::vector<std::string>{"ball"},
+              (std::vector<std::string>{window->getController()->getObjects().begin()->first}));
+    EXPECT_EQ(window->getGameNode()->getChildren().size(), 1u) << "only the second game's objects";
+    window->close();
+
+    window->openWithData(3);
+    EXPECT_TRUE(window->isOpen()) << "a movie without a script opens an empty window";
+    EXPECT_TRUE(window->getController()->getObjects().empty());
 }

@@ -30,7 +30,7 @@ private:
     int& depth_;
 };
 
-std::optional<std::string> miniGameText(MiniGameObject const& object, std::string const& key) {
+std::optional<std::string> miniGameKeyText(MiniGameObject const& object, std::string const& key) {
     return getObjectValue<std::string>(object, key);
 }
 
@@ -46,15 +46,15 @@ void MiniGameControllerV1::setGlobal(MiniGameFunc const& call, std::string const
     for (MiniGameBrick const& argument : call.arguments) {
         auto const* object = std::get_if<MiniGameObject>(&argument.value);
         if (argument.type != MiniGameBrick::Object || !object) continue;
-        if (auto const k = miniGameText(*object, "winTextId")) globals_.winText = pair(*k);
-        if (auto const k = miniGameText(*object, "defeatTextId")) globals_.defeatText = pair(*k);
+        if (auto const k = miniGameKeyText(*object, "winTextId")) globals_.winText = pair(*k);
+        if (auto const k = miniGameKeyText(*object, "defeatTextId")) globals_.defeatText = pair(*k);
         if (auto const d = getObjectValue<int>(*object, "gameOverTimeOut")) globals_.gameOverDelay = *d;
         // A button without a text key keeps the text it had (the replay
         // button its default title).
         if (MiniGameObject const* exit = getSubObject(*object, "exitBtn"))
-            if (auto const k = miniGameText(*exit, "textId")) globals_.exitText = pair(*k);
+            if (auto const k = miniGameKeyText(*exit, "textId")) globals_.exitText = pair(*k);
         if (MiniGameObject const* replay = getSubObject(*object, "replayBtn")) {
-            if (auto const k = miniGameText(*replay, "textId")) globals_.replayText = pair(*k);
+            if (auto const k = miniGameKeyText(*replay, "textId")) globals_.replayText = pair(*k);
             globals_.replayOnWin = getObjectValue<bool>(*replay, "onWin").value_or(false);
             globals_.replayOnDefeat = getObjectValue<bool>(*replay, "onDefeat").value_or(false);
         }
@@ -64,7 +64,7 @@ void MiniGameControllerV1::setGlobal(MiniGameFunc const& call, std::string const
 void MiniGameControllerV1::setObject(MiniGameFunc& call) {
     auto const [name, object] = extractKeyAndValue(call);
     if (name.empty() || !object) return;
-    auto const initLabel = miniGameText(*object, "initLabel");
+    auto const initLabel = miniGameKeyText(*object, "initLabel");
     if (!initLabel) return;
     auto visual = createObject(name);
     if (!visual) return;
@@ -94,19 +94,19 @@ void MiniGameControllerV1::doAction(std::string const& contextName, std::string 
     if (found == actions_.end()) return;
     MiniGameObject const& action = *found->second;
 
-    if (auto const objectName = miniGameText(action, "obj")) {
+    if (auto const objectName = miniGameKeyText(action, "obj")) {
         std::string const targetName = *objectName == "_ctx" ? contextName : *objectName;
         auto const target = getVisualObject(targetName);
-        if (auto const func = miniGameText(action, "func")) performFunc(*func, action, contextName, target.get());
-        if (auto const setter = miniGameText(action, "setter"))
+        if (auto const func = miniGameKeyText(action, "func")) performFunc(*func, action, contextName, target.get());
+        if (auto const setter = miniGameKeyText(action, "setter"))
             performSetter(*setter, action, contextName, target.get());
         if (MiniGameObject const* click = getSubObject(action, "regClick")) updateRegClick(targetName, click);
         if (MiniGameBrick const* complete = field(action, "onAnimComplete"))
             if (target) target->setOnAnimComplete(*complete);
     }
     if (MiniGameBrick const* more = field(action, "actions")) parseActions(contextName, more->getArray());
-    if (auto const random = miniGameText(action, "random")) {
-        std::string const configName = miniGameText(action, "randomCfg").value_or(contextName);
+    if (auto const random = miniGameKeyText(action, "random")) {
+        std::string const configName = miniGameKeyText(action, "randomCfg").value_or(contextName);
         auto const config = randomConfigs_.find(configName);
         if (config != randomConfigs_.end()) performRandom(*config->second, getRandom(*random));
     }
@@ -118,14 +118,14 @@ void MiniGameControllerV1::doAction(std::string const& contextName, std::string 
 void MiniGameControllerV1::performFunc(std::string const& func, MiniGameObject const& action,
                                        std::string const& contextName, MiniGameVisualObject* target) {
     MiniGameBrick first, second;
-    auto const useMath = miniGameText(action, "useMath");
+    auto const useMath = miniGameKeyText(action, "useMath");
     if (getObjectValue<int>(action, "useCtx")) {
         first = MiniGameBrick(contextName, MiniGameBrick::String);
-    } else if (auto const stateName = miniGameText(action, "useState")) {
+    } else if (auto const stateName = miniGameKeyText(action, "useState")) {
         auto const state = states_.find(*stateName);
         if (state != states_.end()) {
             std::string text = std::visit(miniGameVisitor, getState(*stateName).value);
-            if (auto const format = miniGameText(action, "format")) text = Morvik::format(*format, text);
+            if (auto const format = miniGameKeyText(action, "format")) text = Morvik::format(*format, text);
             first = MiniGameBrick(text, MiniGameBrick::String);
         }
     } else if (!field(action, "value")) {
@@ -134,7 +134,7 @@ void MiniGameControllerV1::performFunc(std::string const& func, MiniGameObject c
         first = *field(action, "value");
         if (useMath) {
             second = MiniGameBrick(getMathResult(*useMath), MiniGameBrick::Integer);
-        } else if (auto const labelFrom = miniGameText(action, "useLabelFrom")) {
+        } else if (auto const labelFrom = miniGameKeyText(action, "useLabelFrom")) {
             auto const other = objects_.find(*labelFrom);
             if (other != objects_.end())
                 second = MiniGameBrick(other->second->getCurrentLabel(), MiniGameBrick::String);
@@ -299,18 +299,18 @@ bool MiniGameControllerV1::getDefeat() const {
 void MiniGameControllerV1::performIf(std::string const& contextName, MiniGameObject const& ifBlock,
                                      MiniGameObject const& thenBlock, MiniGameObject const* elseBlock) {
     MiniGameBrick left(false, MiniGameBrick::Null), right(false, MiniGameBrick::Null);
-    if (auto const stateName = miniGameText(ifBlock, "state")) {
+    if (auto const stateName = miniGameKeyText(ifBlock, "state")) {
         if (MiniGameBrick const* value = field(ifBlock, "value")) {
             left = getState(*stateName);
             right = *value;
         }
     } else {
-        left = getState(miniGameText(ifBlock, "state1").value_or(""));
-        right = getState(miniGameText(ifBlock, "state2").value_or(""));
+        left = getState(miniGameKeyText(ifBlock, "state1").value_or(""));
+        right = getState(miniGameKeyText(ifBlock, "state2").value_or(""));
     }
     bool const equal = std::visit(MiniGameBooleanVisitor{&left.value}, right.value);
     bool const less = std::visit(MiniGameLessVisitor{&left.value}, right.value);
-    std::string const operation = miniGameText(ifBlock, "operation").value_or("");
+    std::string const operation = miniGameKeyText(ifBlock, "operation").value_or("");
     bool then = false;
     if (operation == "==") then = equal;
     else if (operation == "<") then = less;
@@ -334,21 +334,21 @@ std::string MiniGameControllerV1::getRandom(std::string const& name) const {
 void MiniGameControllerV1::performRandom(MiniGameObject const& configuration, std::string const& outcome) {
     auto outcomeRuns = [&](char const* key) {
         MiniGameObject const* entry = getSubObject(configuration, key);
-        if (!entry || miniGameText(*entry, "value") != outcome || !field(*entry, "actions")) return false;
+        if (!entry || miniGameKeyText(*entry, "value") != outcome || !field(*entry, "actions")) return false;
         parseActions(outcome, field(*entry, "actions")->getArray());
         return true;
     };
     if (!outcomeRuns("success")) outcomeRuns("failure");
     MiniGameBrick const* actions = field(configuration, "actions");
     if (!actions) return;
-    auto const winContext = miniGameText(configuration, "winCtx");
+    auto const winContext = miniGameKeyText(configuration, "winCtx");
     parseActions(winContext && getWin() ? *winContext : outcome, actions->getArray());
 }
 
 double MiniGameControllerV1::getMathResult(std::string const& name) {
     auto const found = arithmetics_.find(name);
     if (found == arithmetics_.end()) return 0;
-    auto const operation = miniGameText(*found->second, "operation");
+    auto const operation = miniGameKeyText(*found->second, "operation");
     MiniGameBrick const* operands = field(*found->second, "operands");
     if (!operation || !operands) return 0;
     return MiniGameMath::perform(*operation, parseOperands(operands->getArray()));
@@ -365,9 +365,9 @@ std::vector<double> MiniGameControllerV1::parseOperands(std::vector<MiniGameBric
             values.push_back(*d);
         } else if (auto const i = getObjectValue<int>(operand, "value")) {
             values.push_back(*i);
-        } else if (auto const func = miniGameText(operand, "func")) {
+        } else if (auto const func = miniGameKeyText(operand, "func")) {
             MiniGameBrick const* arg = field(operand, "arg");
-            auto const src = miniGameText(operand, "src");
+            auto const src = miniGameKeyText(operand, "src");
             auto const target = src ? getVisualObject(*src) : nullptr;
             MiniGameBrick const result = callFunc(*func, arg ? *arg : MiniGameBrick(), {}, target.get());
             if (auto const* d = std::get_if<double>(&result.value)) values.push_back(*d);
