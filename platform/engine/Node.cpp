@@ -143,6 +143,7 @@ void Node::visit() {
 }
 
 AffineTransform Node::nodeToParentTransform() const {
+    if (transform_) return *transform_;
     // p' = position + R·K·S·(p − anchor): scale first, then skew, then the
     // clockwise rotation. Skewing after the scale keeps a slanted floor's lean
     // the same in parent units whatever its y scale.

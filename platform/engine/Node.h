@@ -13,6 +13,7 @@
 #include "platform/engine/Geometry.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -94,6 +95,13 @@ public:
     virtual void visit();
     virtual void draw() {}
 
+    // An explicit node-to-parent transform, used in place of the one that
+    // position, anchor, scale, rotation and skew make until it is cleared
+    // (an SWF object placed by the movie's own matrix).
+    void setTransform(AffineTransform const& transform) { transform_ = transform; }
+    void clearTransform() { transform_.reset(); }
+    std::optional<AffineTransform> const& getTransform() const { return transform_; }
+
     // Transforms. Node space has its origin at the lower left corner of the
     // content; world space is that of the root of the node's tree.
     AffineTransform nodeToParentTransform() const;
@@ -118,6 +126,7 @@ private:
     float skewX_ = 0, skewY_ = 0;
     bool visible_ = true;
     float z_ = 0;
+    std::optional<AffineTransform> transform_;
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
 };

@@ -11,6 +11,7 @@
 #include "area/scene/GUIMainArea.h"
 #include "area/scene/GUISubAreaWindow.h"
 #include "gui/main/GUILoader.h"
+#include "gui/windows/minigames/GUIMiniGameWindow.h"
 #include "gui/main/MainScreenTestSupport.h"
 #include "messages/BaseUser.h"
 #include "messages/records/AreaRecords.h"
@@ -26,6 +27,7 @@
 #include "templates/AreaTemplates.h"
 #include "templates/Settings.h"
 #include "templates/TaskTemplates.h"
+#include "templates/TutorialTemplates.h"
 #include "templates/TemplateValues.h"
 #include "user/TaskVO.h"
 #include "user/UserVO.h"
@@ -215,9 +217,13 @@ TEST_F(AreaActionsTest, HouseMiniGameAndModules) {
     EXPECT_EQ(slots().chest->getHouseId(), 7);
     EXPECT_FALSE(slots().chest->isViewOnly());
     slots().chest->close();
+    World::sharedInstance().setMiniGames(AmfLongMap<MiniGame>(object(
+        {{"4", object({{"id", 4}, {"title", "Шары"}, {"swf", "minigames/balls.swf"}, {"width", 100},
+                       {"height", 80}})}})));
     link(object({{"miniGameId", 4}}));
     EXPECT_TRUE(area->processAreaLink(kLink, {}));
-    EXPECT_EQ(slots().miniGameWindow->getCalls(), std::vector<std::string>{"openWithData(4)"});
+    EXPECT_TRUE(slots().miniGameWindow->isOpen());
+    slots().miniGameWindow->close();
 
     // The dress room ends the link; the clan exchanger goes on to the move.
     testing_support::HeardEvents heard({318});

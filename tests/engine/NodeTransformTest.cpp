@@ -120,3 +120,21 @@ TEST(NodeTransformTest, ScaleOfOneByOneSizeAndZeroScaleInverse) {
     Point p = node->convertToNodeSpace({5, 5});
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
 }
+
+TEST(NodeTransformTest, AnExplicitTransformStandsInForThePlacementUntilCleared) {
+    auto parent = Node::create();
+    parent->setPosition({100, 0});
+    auto node = Node::create();
+    node->setPosition({5, 5});
+    node->setScale(3);
+    node->setContentSize({10, 10});
+    node->setAnchorPoint({0, 1});
+    parent->addChild(node);
+
+    node->setTransform({2, 0, 0, -1, 30, 40});
+    expectNear(node->convertToWorldSpace({1, 1}), {132, 39});
+    expectNear(node->convertToNodeSpace({132, 39}), {1, 1});
+
+    node->clearTransform();
+    expectNear(node->convertToWorldSpace({1, 1}), {108, -22});
+}

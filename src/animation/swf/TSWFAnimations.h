@@ -18,6 +18,7 @@
 #include "platform/engine/Node.h"
 #include "platform/gl/DrawPrimitives.h"
 #include "platform/swf/Kit.h"
+#include "platform/swf/abc/AbcTokens.h"
 #include "platform/swf/instance/Root.h"
 
 #include <cstdint>
@@ -71,6 +72,9 @@ public:
                                              std::string const& objectName,
                                              std::string const& subObjectName);
     CharacterInfo const* GetObjectInfo(std::string const& key) const;
+    // The first script block whose tokens name the mini-game unit; null when
+    // no block does or its token list is empty.
+    swf::AbcBlock const* GetMiniGameBlock() const;
     std::map<std::string, CharacterInfo> const& GetInstances() const { return m_instances; }
 
 private:
@@ -115,6 +119,8 @@ public:
     int GetDepth() const { return m_depth; }
     // a, b, c, d, then the translation in pixels.
     float const* GetTransform() const { return m_transform; }
+    // The same placement as the movie's matrix, in twips.
+    swf::Matrix const& GetMatrix() const { return m_matrix; }
     bool IsFinished() const { return m_finished; }
 
     void GoToBegining();

@@ -123,6 +123,13 @@ CharacterInfo const* TSWFDefinition::GetObjectInfo(std::string const& key) const
     return it == m_instances.end() ? nullptr : &it->second;
 }
 
+swf::AbcBlock const* TSWFDefinition::GetMiniGameBlock() const {
+    if (!m_movie) return nullptr;
+    for (swf::AbcBlock const& block : m_movie->getAbcBlocks())
+        if (block.miniGame && !block.tokens.empty()) return &block;
+    return nullptr;
+}
+
 // ---- TSWFAnimation ----
 
 TSWFAnimation::TSWFAnimation(std::shared_ptr<TSWFDefinition> definition)

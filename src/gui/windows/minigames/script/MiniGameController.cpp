@@ -1,0 +1,222 @@
+#include "gui/windows/minigames/script/MiniGameController.h"
+
+#include "gui/windows/minigames/script/GameTypeController.h"
+
+#include "animation/swf/TSWFAnimations.h"
+#include "app/text/Utils.h"
+#include "platform/engine/Node.h"
+#include "platform/swf/instance/SpriteInstance.h"
+
+#include <cstdlib>
+#include <set>
+
+MiniGameController::MiniGameController(GUIFrame* window, engine::Node* gameNode)
+    : gameNode_(gameNode), window_(window) {}
+
+MiniGameController::~MiniGameController() = default;
+
+void MiniGameController::initiate(std::shared_ptr<TSWFDefinition> definition, std::string const& clientData,
+                                  engine::Size size) {
+    reset();
+    clientData_ = clientData;
+    definition_ = std::move(definition);
+    size_ = size;
+    if (!definition_) return;
+    if (swf::AbcBlock const* block = definition_->GetMiniGameBlock()) {
+        MiniGameTokens const tokens = block->tokens;
+        parseMiniGameCalls(tokens, calls_);
+    }
+    // Declarations take effect in script order; appending never happens
+    // here, so the walk and the pointers into the calls stay valid.
+    for (MiniGameFunc& call : calls_) dispatch(call);
+
+    std::set<std::string> names;
+    definition_->GetObjectsSet(getLinkagePath(), names);
+    for (std::string const& name : names) {
+        if (objects_.count(name)) continue;
+        if (auto object = createObject(name)) addVisualObject(object);
+    }
+
+    for (auto* text : {&globals_.exitText, &globals_.replayText, &globals_.winText, &globals_.defeatText})
+        if (*text) (*text)->text = getClientDataValue(clientData_, (*text)->key);
+    std::string const link = getClientDataValue(clientData_, "winAreaLink");
+    if (!link.empty()) winAreaLink_ = std::atoi(link.c_str());
+    std::string const hintTime = getClientDataValue(clientData_, "hiddenHintTime");
+    if (!hintTime.empty() && std::atoi(hintTime.c_str()) > 0)
+        gameType_ = std::make_shared<HiddenController>(shared_from_this(), std::atoi(hintTime.c_str()));
+    if (gameType_) gameType_->onGameInitiated();
+}
+
+void MiniGameController::dispatch(MiniGameFunc& call) {
+    std::string const& n = call.name;
+    if (n == "setGlobal") setGlobal(call, clientData_);
+    else if (n == "addState") addState(call);
+    else if (n == "setObject") setObject(call);
+    else if (n == "addAction") addAction(call);
+    else if (n == "regClick") regClick(call);
+    else if (n == "randomizer") addRandomizer(call);
+    else if (n == "randomCfg") addRandomCfg(call);
+    else if (n == "doAction") doActionFunc(call);
+    else if (n == "onAnyStateChange") addOnAnyStateChange(call);
+    else if (n == "onInit") addOnInitHandler(call);
+    else if (n == "onStateChange") addToObjectsMap(call, stateChangeHandlers_);
+    else if (n == "setOperand") addToObjectsMap(call, operands_);
+    else if (n == "addArithmetic") addToObjectsMap(call, arithmetics_);
+}
+
+void MiniGameController::replay() {
+    // Copies: initiate resets the members first.
+    auto definition = definition_;
+    std::string const clientData = clientData_;
+    engine::Size const size = size_;
+    initiate(std::move(definition), clientData, size);
+}
+
+void MiniGameController::reset() {
+    if (gameNode_) gameNode_->removeAllChildren();
+    clientData_.clear();
+    winAreaLink_ = 0;
+    size_ = {0, 0};
+    definition_.reset();
+    globals_.reset();
+    states_.clear();
+    actions_.clear();
+    randomConfigs_.clear();
+    onInitHandlers_.clear();
+    stateChangeHandlers_.clear();
+    operands_.clear();
+    arithmetics_.clear();
+    clickActions_.clear();
+    randomizers_.clear();
+    objects_.clear();
+    anyStateChangeHandler_ = nullptr;
+    calls_.clear();
+    gameType_.reset();
+    // A message box of the game left behind would open over the next one.
+    gameOverTimer_.stop();
+    gameOverTimer_.setOnCompleteTimerFunction(nullptr);
+}
+
+void MiniGameController::update(float) {
+    for (auto const& [name, object] : objects_)
+        if (object->getPlayer()) object->getPlayer()->update(1.0f);
+    gameOverTimer_.update();
+    if (gameType_) gameType_->update();
+}
+
+void MiniGameController::selectObject(engine::Point point) {
+    float const x = point.x * 20, y = point.y * 20;
+    MiniGameVisualObject* winner = nullptr;
+    for (auto const& [name, object] : objects_) {
+        auto const actions = clickActions_.find(name);
+        if (actions == clickActions_.end() || actions->second.empty()) continue;
+        if (!object->getPlayer() || !object->getPlayer()->getIsVisible() || !object->getEnabled()) continue;
+        swf::DisplayObject* clip = object->getTapClip();
+        if (!clip) continue;
+        // The game matrix places the clip in the game node, whose y axis
+        // points up, while the clip's own y axis points down.
+        swf::Matrix hit = object->getGMatrix();
+        hit.m[1][0] = -hit.m[1][0];
+        hit.m[1][1] = -hit.m[1][1];
+        if (!clip->hitTest(x, y, hit)) continue;
+        if (!winner || object->getDepth() < winner->getDepth()) winner = object.get();
+    }
+    if (!winner) return;
+    std::string const name = winner->getName();
+    parseActions(name, clickActions_[name]);
+    if (gameType_) gameType_->onObjectClick(name);
+}
+
+std::shared_ptr<MiniGameVisualObject> MiniGameController::createObject(std::string const& name) {
+    auto player = TSWFPlayer::swfPlayer(definition_, getLinkagePath() + "." + name);
+    if (!player) return nullptr;
+    auto const& animation = player->GetAnimation();
+    auto object = std::make_shared<MiniGameVisualObject>(name, player, animation->GetDepth(),
+                                                         animation->GetAbsoluteOrigin(), weak_from_this());
+    auto holder = engine::Node::create();
+    holder->setAnchorPoint({0, 1});
+    holder->addChild(player, 255);
+    if (gameNode_) gameNode_->addChild(holder, static_cast<float>(object->getDepth()));
+    return object;
+}
+
+void MiniGameController::addVisualObject(std::shared_ptr<MiniGameVisualObject> const& object) {
+    object->getPlayer()->Play("", true, false);
+    object->update();
+    objects_.emplace(object->getName(), object);
+}
+
+std::string MiniGameController::getLinkagePath() const {
+    return "ru.vorlund.modules.minigames.content." + getVersionStr();
+}
+
+std::string MiniGameController::getClientDataValue(std::string const& clientData, std::string const& key) {
+    return Utils::parseString(clientData, key + ":", ",{}\n");
+}
+
+std::pair<std::string, MiniGameObject*> MiniGameController::extractKeyAndValue(MiniGameFunc& call) {
+    std::pair<std::string, MiniGameObject*> out;
+    if (!call.arguments.empty() && call.arguments[0].type == MiniGameBrick::String)
+        out.first = call.arguments[0].getString();
+    if (call.arguments.size() > 1) out.second = std::get_if<MiniGameObject>(&call.arguments[1].value);
+    return out;
+}
+
+void MiniGameController::addToObjectsMap(MiniGameFunc& call, ObjectTable& table) {
+    auto const [key, object] = extractKeyAndValue(call);
+    if (key.empty() || !object) return;
+    table[key] = object;
+}
+
+MiniGameBrick const* MiniGameController::field(MiniGameObject const& object, std::string const& key) {
+    auto const found = object.find(key);
+    return found == object.end() ? nullptr : &found->second;
+}
+
+void MiniGameController::parseActions(std::string const& contextName, std::vector<MiniGameBrick> const& actions) {
+    // A copy: an action may replace the list it came from (a click action
+    // registering new click actions for its own object).
+    std::vector<MiniGameBrick> const list = actions;
+    std::string const context = contextName;
+    for (MiniGameBrick const& action : list)
+        if (action.type == MiniGameBrick::String) doAction(context, action.getString());
+}
+
+void MiniGameController::addState(MiniGameFunc& call) {
+    auto const [key, object] = extractKeyAndValue(call);
+    if (key.empty() || !object) return;
+    states_[key] = MiniGameState{object, false};
+}
+
+void MiniGameController::addRandomCfg(MiniGameFunc& call) { addToObjectsMap(call, randomConfigs_); }
+
+void MiniGameController::addAction(MiniGameFunc& call) { addToObjectsMap(call, actions_); }
+
+void MiniGameController::addOnInitHandler(MiniGameFunc& call) { addToObjectsMap(call, onInitHandlers_); }
+
+void MiniGameController::regClick(MiniGameFunc& call) {
+    auto const [key, object] = extractKeyAndValue(call);
+    updateRegClick(key, object);
+}
+
+void MiniGameController::updateRegClick(std::string const& name, MiniGameObject const* object) {
+    if (name.empty()) return;
+    auto visual = getVisualObject(name);
+    if (!object || !visual) return;
+    if (!visual->hasSelector() && definition_ &&
+        definition_->GetObjectInfo(getLinkagePath() + "." + name + "." + visual->getCurrentLabel() + ".sens"))
+        visual->updateSelector(definition_);
+    if (MiniGameBrick const* actions = field(*object, "actions")) clickActions_[name] = actions->getArray();
+}
+
+void MiniGameController::doActionFunc(MiniGameFunc const& call) {
+    auto text = [&](std::size_t i) -> std::string {
+        return i < call.arguments.size() ? call.arguments[i].getString() : std::string();
+    };
+    doAction(text(0), text(1));
+}
+
+void MiniGameController::addOnAnyStateChange(MiniGameFunc& call) {
+    if (call.arguments.size() != 1) return;
+    anyStateChangeHandler_ = std::get_if<MiniGameObject>(&call.arguments[0].value);
+}

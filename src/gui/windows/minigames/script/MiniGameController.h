@@ -1,0 +1,202 @@
+// MiniGameController: runs one mini-game inside the mini-game window. Given
+// the loaded movie, the game's client data and its size, it reads the script
+// of the movie's content class, registers its declarations in tables,
+// builds the visual objects under the window's game node, resolves the texts
+// the client data supplies and starts the hints of hidden-object games; then
+// it advances the objects every frame, turns taps into the click actions of
+// the object hit and can start the same game again. MiniGameControllerV1
+// gives the declarations their meaning (the rules).
+//
+// Every table entry points into the arguments of a call of `calls`, a deque
+// that never moves them; nothing is copied. Actions run at once and to the
+// end; a chain of actions, handlers and state changes stops at
+// kMiniGameMaxDepth levels, so a downloaded script that calls itself cannot
+// exhaust the stack. GL thread.
+#pragma once
+
+#include "gui/windows/minigames/script/MiniGameFunc.h"
+#include "gui/windows/minigames/script/MiniGameVisualObject.h"
+
+#include "app/timer/CustomTimer.h"
+#include "platform/engine/Geometry.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class GUIFrame;
+class GameTypeController;
+class TSWFDefinition;
+
+namespace engine {
+class Node;
+}
+
+struct MiniGameState {
+    MiniGameObject* config = nullptr;
+    bool reached = false;
+};
+
+// A text of the game: its client-data key and, once resolved, its text.
+struct MiniGameText {
+    std::string key;
+    std::string text;
+};
+
+struct MiniGameGlobal {
+    std::optional<MiniGameText> exitText;
+    std::optional<MiniGameText> replayText;
+    bool replayOnWin = false;
+    bool replayOnDefeat = false;
+    std::optional<MiniGameText> winText;
+    std::optional<MiniGameText> defeatText;
+    std::optional<int> gameOverDelay; // milliseconds
+
+    void reset() { *this = MiniGameGlobal{}; }
+};
+
+class MiniGameController : public std::enable_shared_from_this<MiniGameController> {
+public:
+    using ObjectTable = std::map<std::string, MiniGameObject*>;
+    using Objects = std::map<std::string, std::shared_ptr<MiniGameVisualObject>>;
+
+    MiniGameController(GUIFrame* window, engine::Node* gameNode);
+    virtual ~MiniGameController();
+    MiniGameController(MiniGameController const&) = delete;
+    MiniGameController& operator=(MiniGameController const&) = delete;
+
+    void initiate(std::shared_ptr<TSWFDefinition> definition, std::string const& clientData,
+                  engine::Size size);
+    void replay();
+    // Forgets the game: every object off the game node, every table empty.
+    virtual void reset();
+    // The per-frame step; the frame time is not used.
+    void update(float dt);
+    // A tap at a point of the game node.
+    void selectObject(engine::Point point);
+    // The object of the movie's symbol for that name, in a holder node on the
+    // game node; null when the movie has no such symbol.
+    std::shared_ptr<MiniGameVisualObject> createObject(std::string const& name);
+
+    std::string getLinkagePath() const;
+    virtual std::string getVersionStr() const = 0;
+    static std::string getClientDataValue(std::string const& clientData, std::string const& key);
+    // Argument 0 when a string (else empty), argument 1's object (else null).
+    static std::pair<std::string, MiniGameObject*> extractKeyAndValue(MiniGameFunc& call);
+    static void addToObjectsMap(MiniGameFunc& call, ObjectTable& table);
+    // The brick under the key, or null.
+    static MiniGameBrick const* field(MiniGameObject const& object, std::string const& key);
+    // doAction(contextName, element) for every string element, in order.
+    void parseActions(std::string const& contextName, std::vector<MiniGameBrick> const& actions);
+
+    virtual void setGlobal(MiniGameFunc const& call, std::string const& clientData) = 0;
+    virtual void addState(MiniGameFunc& call);
+    virtual void addRandomizer(MiniGameFunc const& call) = 0;
+    virtual void addRandomCfg(MiniGameFunc& call);
+    virtual void addAction(MiniGameFunc& call);
+    virtual void addOnInitHandler(MiniGameFunc& call);
+    virtual void setObject(MiniGameFunc& call) = 0;
+    virtual void regClick(MiniGameFunc& call);
+    virtual void updateRegClick(std::string const& name, MiniGameObject const* object);
+    virtual void doActionFunc(MiniGameFunc const& call);
+    virtual void doAction(std::string const& contextName, std::string const& actionName) = 0;
+    virtual bool getWin() const = 0;
+    virtual bool getDefeat() const = 0;
+    virtual void setState(std::string const& name, MiniGameBrick const& value) = 0;
+    virtual MiniGameBrick getState(std::string const& name) const = 0;
+    virtual void addOnAnyStateChange(MiniGameFunc& call);
+    virtual std::shared_ptr<MiniGameVisualObject> getVisualObject(std::string const& name) = 0;
+    virtual void gotoInitialState(MiniGameVisualObject& object) = 0;
+
+    GUIFrame* getWindow() const { return window_; }
+    engine::Node* getGameNode() const { return gameNode_; }
+    std::shared_ptr<TSWFDefinition> const& getDefinition() const { return definition_; }
+    engine::Size getSize() const { return size_; }
+    MiniGameGlobal const& getGlobals() const { return globals_; }
+    MiniGameCalls const& getCalls() const { return calls_; }
+    Objects const& getObjects() const { return objects_; }
+    std::map<std::string, MiniGameState> const& getStates() const { return states_; }
+    std::map<std::string, std::vector<MiniGameBrick>> const& getClickActions() const { return clickActions_; }
+    int getWinAreaLink() const { return winAreaLink_; }
+    std::shared_ptr<GameTypeController> const& getGameType() const { return gameType_; }
+    CustomTimer const& getGameOverTimer() const { return gameOverTimer_; }
+
+protected:
+    void dispatch(MiniGameFunc& call);
+    // The object playing from its current clip, placed, in the table.
+    void addVisualObject(std::shared_ptr<MiniGameVisualObject> const& object);
+
+    MiniGameCalls calls_;
+    engine::Size size_;
+    std::string clientData_;
+    CustomTimer gameOverTimer_;
+    MiniGameMath math_;
+    engine::Node* gameNode_;
+    GUIFrame* window_;
+    std::shared_ptr<TSWFDefinition> definition_;
+    MiniGameGlobal globals_;
+    std::map<std::string, MiniGameState> states_;
+    ObjectTable actions_;
+    ObjectTable randomConfigs_;
+    ObjectTable onInitHandlers_;
+    ObjectTable stateChangeHandlers_;
+    ObjectTable operands_;
+    ObjectTable arithmetics_;
+    std::map<std::string, std::vector<MiniGameBrick>> clickActions_;
+    std::map<std::string, std::vector<MiniGameBrick>> randomizers_;
+    Objects objects_;
+    MiniGameObject* anyStateChangeHandler_ = nullptr;
+    int winAreaLink_ = 0;
+    std::shared_ptr<GameTypeController> gameType_;
+};
+
+class MiniGameControllerV1 : public MiniGameController {
+public:
+    MiniGameControllerV1(GUIFrame* window, engine::Node* gameNode) : MiniGameController(window, gameNode) {}
+
+    std::string getVersionStr() const override { return "version1.MiniGameUnit_v1"; }
+    void reset() override;
+
+    void setGlobal(MiniGameFunc const& call, std::string const& clientData) override;
+    void setObject(MiniGameFunc& call) override;
+    void addRandomizer(MiniGameFunc const& call) override;
+    void doAction(std::string const& contextName, std::string const& actionName) override;
+    bool getWin() const override;
+    bool getDefeat() const override;
+    void setState(std::string const& name, MiniGameBrick const& value) override;
+    MiniGameBrick getState(std::string const& name) const override;
+    std::shared_ptr<MiniGameVisualObject> getVisualObject(std::string const& name) override;
+    void gotoInitialState(MiniGameVisualObject& object) override;
+
+    void performFunc(std::string const& func, MiniGameObject const& action, std::string const& contextName,
+                     MiniGameVisualObject* target);
+    MiniGameBrick callFunc(std::string const& func, MiniGameBrick const& first, MiniGameBrick const& second,
+                           MiniGameVisualObject* target);
+    void performSetter(std::string const& setter, MiniGameObject const& action, std::string const& contextName,
+                       MiniGameVisualObject* target);
+    void callSetter(std::string const& setter, MiniGameBrick const& value, MiniGameVisualObject* target);
+    void gotoAndStop(MiniGameVisualObject& object, MiniGameBrick const& target);
+    void handleSetState(std::string const& name);
+    void performIf(std::string const& contextName, MiniGameObject const& ifBlock, MiniGameObject const& thenBlock,
+                   MiniGameObject const* elseBlock);
+    std::string getRandom(std::string const& name) const;
+    void performRandom(MiniGameObject const& configuration, std::string const& outcome);
+    double getMathResult(std::string const& name);
+    std::vector<double> parseOperands(std::vector<MiniGameBrick> const& operands);
+    void onWin();
+    void onDefeat();
+    void onGameOver(bool win, std::string const& text);
+    void doGameOver(bool win, std::string const& text);
+
+    bool isGameOver() const { return gameOver_; }
+
+private:
+    // Runs an entry's "actions" (an object holding them) with the context.
+    void runEntryActions(std::string const& contextName, MiniGameBrick const* entry);
+
+    bool gameOver_ = false;
+    int chainDepth_ = 0;
+};
