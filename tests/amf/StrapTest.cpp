@@ -77,7 +77,8 @@ TEST(StrapTest, CopyKeepsBytesAndChunking) {
     assigned.append("old", 3);
     assigned = original;
     EXPECT_EQ(content(assigned), bytes);
-    assigned = assigned;
+    Strap const& self = assigned; // named, so the self-assignment is not flagged
+    assigned = self;
     EXPECT_EQ(content(assigned), bytes);
 }
 

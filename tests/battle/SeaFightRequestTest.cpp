@@ -7,6 +7,7 @@
 #include "app/platform/XY.h"
 #include "network/GameChannelFixture.h"
 #include "support/HeardEvents.h"
+#include "battle/commands/ServCmd.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "gui/windows/profiles/GUIPartyItem.h"
 #include "gui/windows/trade/GUIQualityFilters.h"
 #include "templates/Settings.h"
+#include "gui/windows/chat/ChatUsersProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "messages/records/ClanRecords.h"
 #include "network/commands/GameCommands.h"
 #include "templates/FeatureSettings.h"
+#include "gui/windows/clan/GUIInfoPage.h"
 
 #include <gtest/gtest.h>
 

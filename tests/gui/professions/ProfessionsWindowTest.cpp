@@ -16,6 +16,7 @@
 #include "gui/windows/inventory/GUICellForCollections.h"
 #include "platform/engine/SoundEngine.h"
 #include "support/HeardEvents.h"
+#include "gui/controls/GUIProgressBar.h"
 
 #include <algorithm>
 

@@ -21,6 +21,7 @@
 #include "peers/HttpGamePeer.h"
 #include "support/HeardEvents.h"
 #include "support/TempDir.h"
+#include "gui/windows/inventory/GUIItemCount.h"
 
 #include <set>
 #include <vector>

@@ -15,6 +15,10 @@
 #include "network/commands/GameCommands.h"
 #include "support/HeardEvents.h"
 #include "support/RecordingScreen.h"
+#include "gui/windows/trade/auction/GUILotCells.h"
+#include "gui/windows/trade/auction/GUIAuctionPlayerButton.h"
+#include "gui/windows/trade/GUIAuctionButton.h"
+#include "gui/windows/inventory/GUIItemCount.h"
 
 #include <set>
 
