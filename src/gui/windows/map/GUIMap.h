@@ -20,6 +20,7 @@
 
 #include "gui/toolkit/GUIWindow2.h"
 
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,10 +29,13 @@
 #include <vector>
 
 class Area;
+class FarmPoint;
+class Reputation;
 class BaseUser;
 class GUICaptureTheFlagIconsPad;
 class GUICaptureTheFlagStatus;
 class GUICatacombMap;
+class GUIChatUsersList;
 class GUIClanWarsPage;
 class GUIEventFrame;
 class GUIEventsPage;
@@ -185,8 +189,20 @@ public:
     void createNaviIcons();
     void updateActiveFarmCntLabel();
     bool isMinerProfActive() const;
+    // Farm point ids of the area of a kind (ProfAltType: 0 the active
+    // gathering profession's, 1 clan war, 2 sidian), ascending.
     std::vector<int> getFarmPointIds(int areaId, int kind);
+    // The reputation points the player still lacks for a point's rank; a
+    // missing farm, profession or reputation lacks nothing.
+    static int getRepAttrRemained(Reputation const* reputation, int quality);
+    static int getRepAttrRemainedByFarmPoint(FarmPoint const& point);
+    static bool checkFarmPointAvailable(FarmPoint const& point);
+    static int getQualityByFarmPoint(FarmPoint const& point);
+    static int getQualityFirstBotByFarmPoint(FarmPoint const& point);
     void checkCaptureTheFlag();
+    // A players list of that kind on the map popups' skin and size, to be
+    // filled and opened by the caller.
+    static std::shared_ptr<GUIChatUsersList> usersListPopupContent(int type);
 
     // ---- What the tests and the main GUI read ----
     std::shared_ptr<GUITabPanel> const& getMapTabs() const { return mapTabs_; }
@@ -204,6 +220,17 @@ public:
     // The filter checkbox of an action tag, or null.
     std::shared_ptr<Checkbox> getCheckbox(int tag) const;
     WidgetList const& getAreaTitles() const { return areaTitles_; }
+    WidgetList const& getProfIcons() const { return profIcons_; }
+    WidgetList const& getInstIcons() const { return instIcons_; }
+    WidgetList const& getChestIcons() const { return chestIcons_; }
+    WidgetList const& getClanIcons() const { return clanIcons_; }
+    WidgetList const& getNaviFarmIcons() const { return naviFarmIcons_; }
+    WidgetList const& getNaviClanFarmIcons() const { return naviClanFarmIcons_; }
+    WidgetList const& getNaviPretenderFarmIcons() const { return naviPretenderFarmIcons_; }
+    std::map<int, std::vector<int>> const& getInstIdsByArea() const { return instIdsByArea_; }
+    std::shared_ptr<GUIFrame> const& getFarmCountFrame() const { return farmCountFrame_; }
+    std::shared_ptr<GUILabel> const& getFarmCountLabel() const { return farmCountLabel_; }
+    std::shared_ptr<GUILabel> const& getFarmCaptionLabel() const { return farmCaptionLabel_; }
     WidgetList const& getClickZones() const { return clickZones_; }
     WidgetList const& getEventFlags() const { return eventFlags_; }
     std::vector<std::shared_ptr<GUIEventFrame>> const& getEventFrames() const {
@@ -252,6 +279,15 @@ private:
     std::string filterKey_(char const* key, bool sailing) const;
     void onPursuitItemPushed_(GUIPursuitItem& item);
     bool clanIconsShown_() const;
+    static std::shared_ptr<GUIWidget> sharedWidget_(GUIWidget& widget);
+    // The small instances window of the icon's area, as a popup on it.
+    void openInstancesPopup_(GUIWidget& icon);
+    // The area exists, lies on the shown map and has both positions.
+    bool isAreaOfShownMap_(int areaId) const;
+    // Adds the icon to the content at z and to the list, placed on the area.
+    void addMapIcon_(std::shared_ptr<GUIWidget> const& icon, WidgetList& list, float z, int areaId,
+                     float dx, float dy, bool visible);
+    static void setProfAreaHint_(GUIWidget& widget, std::list<int> farmPointIds);
 
     // Pictures, markers and special maps.
     std::shared_ptr<GUILazySprite> mapBgSprite_, mapFgSprite_;
