@@ -70,7 +70,7 @@ void GUIInstAltFrame::init_construct() {
             if (area.get<"instanceTplId">() != id) continue;
             auto picture = GUILazySprite::lazySprite(area.get<"pictureMapMobile">(), 0);
             picture->setWidthAndHeight(instXY(400), instXY(180));
-            row->addWidget(picture, 0, row->getWidgetCount());
+            row->addWidget(picture);
             break;
         }
         auto title = GUILabel::labelWithString(tpl->get<"title">(),
@@ -92,11 +92,11 @@ void GUIInstAltFrame::init_construct() {
         bots->setText("<b>" + Morvik::translate("Здесь обитают") + ": </b>" + instBotList(*tpl),
                       0, true);
         // Columns stack upward: the title on top is added last.
-        column->addWidget(bots, 0, column->getWidgetCount());
-        column->addWidget(level, 0, column->getWidgetCount());
-        column->addWidget(title, 0, column->getWidgetCount());
-        row->addWidget(column, 0, row->getWidgetCount());
-        addWidget(row, 0, getWidgetCount());
+        column->addWidget(bots);
+        column->addWidget(level);
+        column->addWidget(title);
+        row->addWidget(column);
+        addWidget(row);
     }
 }
 
