@@ -109,6 +109,24 @@ protected:
         return {w.getX() + w.getWidth() / 2.0f - p.x, w.getY() + w.getHeight() / 2.0f - p.y};
     }
     void push(GUIWidget& widget, int tag) { map->onWidgetAction(&widget, tag, EvtWidgetPush, {}); }
+    // The text of the first label within the widget, depth first.
+    static std::string titleOf(GUIWidget const& widget) {
+        if (auto const* label = dynamic_cast<GUILabel const*>(&widget)) return label->getString();
+        if (auto const* frame = dynamic_cast<GUIFrame const*>(&widget))
+            for (auto const& child : frame->getWidgets())
+                if (auto text = titleOf(*child); !text.empty()) return text;
+        return {};
+    }
+    static GUIFrame const* rowOf(GUIFrame const& frame, std::string const& title) {
+        // A row: the picture, then the column whose top (last) child is the title.
+        for (auto const& child : frame.getWidgets()) {
+            auto const* row = dynamic_cast<GUIFrame const*>(child.get());
+            auto const* column =
+                row ? dynamic_cast<GUIFrame const*>(row->getWidgets().back().get()) : nullptr;
+            if (column && titleOf(*column->getWidgets().back()) == title) return row;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(MapLayersTest, InstanceFrameEndsAtAMissingTemplateAndStacksLaterRowsAbove) {
@@ -131,8 +149,13 @@ TEST_F(MapLayersTest, InstanceFrameEndsAtAMissingTemplateAndStacksLaterRowsAbove
         EXPECT_EQ(frame->getClientLeft(), 20);
         if (c.rows == 2) {
             frame->updateLayout();
-            EXPECT_GT(frame->getWidgets()[1]->getY(), frame->getWidgets()[0]->getY())
-                << "the second id's row is drawn above the first";
+            auto const* first = rowOf(*frame, "CRYPT");
+            auto const* second = rowOf(*frame, "CAVE");
+            ASSERT_TRUE(first && second);
+            EXPECT_GT(second->getY(), first->getY()) << "the second id's row is drawn above the first";
+            auto const& column = dynamic_cast<GUIFrame const&>(*first->getWidgets().back());
+            EXPECT_GT(column.getWidgets().back()->getY(), column.getWidgets().front()->getY())
+                << "the title tops its column";
         }
     }
     // The small window shows one frame in a list panel no taller than half
@@ -179,7 +202,9 @@ TEST_F(MapLayersTest, ProfessionAreasDimWhileEveryPointIsClosedAndHintThePointsO
     map->createProffIcons();
     map->updateActiveFarmCntLabel();
     for (auto const& icon : map->getProfIcons())
-        if (icon->getId() == 10 || icon->getId() == 11) EXPECT_EQ(icon->getOpacity(), 150);
+        if (icon->getId() == 10 || icon->getId() == 11) {
+            EXPECT_EQ(icon->getOpacity(), 150);
+        }
     EXPECT_EQ(map->getFarmCountLabel()->getString(), "0/3");
     EXPECT_EQ(map->getFarmCountLabel()->getColor(), Gui::Default::Color("green"));
 }
@@ -272,6 +297,104 @@ TEST_F(MapLayersTest, BoughtOrRentedHousesShowChestsWhoseTouchAsksForTheHouse) {
     ASSERT_EQ(heard.drain(), std::vector<int>{387});
     EXPECT_EQ(getEventData<int>(heard.payloads[0], "houseId", 0), 42);
     houses.clear();
+}
+
+} // namespace
+
+namespace {
+
+using namespace maptest;
+
+class MapClanLayersTest : public MapLayersTest {
+protected:
+    void SetUp() override {
+        MapLayersTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        World::sharedInstance().user().getClan().setId(3);
+        // The sidian pictures told apart by their sizes.
+        makePicture(kGreen, 5, 5);
+        makePicture(kGrey, 7, 7);
+    }
+    static constexpr char const* kGreen = "static/data/gui/map/sidian_green.png";
+    static constexpr char const* kGrey = "static/data/gui/map/sidian_gray.png";
+    static BaseUser member(std::string const& nick, int areaId) {
+        return BaseUser(object({{"nick", nick}, {"online", true}, {"areaId", areaId}}));
+    }
+    static std::shared_ptr<UserFarmPointVO> fight(int id, bool defender, bool pretender) {
+        auto p = std::make_shared<UserFarmPointVO>();
+        p->setFarmPointId(id);
+        p->setArticle(World::sharedInstance().getFarmPointById(id));
+        p->setFightId("f" + std::to_string(id));
+        if (defender) p->setTeamDefender(1);
+        if (pretender) p->setTeamPretender(2);
+        return p;
+    }
+};
+
+TEST_F(MapClanLayersTest, MembersMarkTheirAreasButThePlayerHimself) {
+    ClanVO& clan = World::sharedInstance().user().getClan();
+    clan.addClanMember(member("Hero", 10));
+    map->open();
+    EXPECT_TRUE(map->getClanIcons().empty()) << "the player alone: his own nick is skipped";
+    EXPECT_TRUE(map->getCheckbox(GUIMap::TagClan)->getIsVisible());
+    clan.replaceAllianceClans(AmfLongMap<Alliancer>(
+        object({{"8", object({{"members", object({{"1", object({{"nick", "Hero"},
+                                                                {"online", true},
+                                                                {"areaId", 11}})}})}})}})));
+    clan.addClanMember(member("Ally", 12)); // on the sea
+    map->createAllClanIcons();
+    ASSERT_EQ(map->getClanIcons().size(), 1u) << "an ally is never skipped by nick";
+    EXPECT_EQ(map->getClanIcons()[0]->getId(), 11);
+    clan.setId(0);
+    map->createAllClanIcons();
+    EXPECT_TRUE(map->getClanIcons().empty());
+    EXPECT_FALSE(map->getCheckbox(GUIMap::TagClan)->getIsVisible());
+}
+
+TEST_F(MapClanLayersTest, SidianBattlesOfTheClanAndOfOthersMarkTheirArea) {
+    World& world = World::sharedInstance();
+    world.setEnums(AmfMap<AmfMap<int>>(object({{"farm", object({{"sidians", 12}})}})));
+    world.setFarmPoints(AmfLongMap<FarmPoint>(object({
+        {"1", point(1, 9, 12, 1)},
+        {"2", point(2, 9, 12, 1)},
+        {"3", point(3, 9, 12, 1)},
+        {"4", point(4, 9, 30, 1)},
+    })));
+    world.setAreas(AmfLongMap<Area>(object({{"12", area(12, 2, 50, 50)}, {"30", area(30, 2, 90, 90)}})));
+    world.user().getImpl().userFarmPoints.clear();
+    auto& held = world.user().getClan().getFarmPoints();
+    held[1] = fight(1, true, false);
+    held[2] = fight(2, false, true);
+    map->open();
+    map->onSelectMapTab(2);
+    ASSERT_TRUE(map->isCurrentMapSailing());
+    auto areaFrame = [&](int areaId) -> GUIFrame* {
+        for (auto const& child : map->getMapContent()->getWidgets())
+            if (child->getId() == areaId)
+                if (auto* frame = dynamic_cast<GUIFrame*>(child.get()))
+                    if (frame->getEvent() == GUIMap::TagSidianIcon) return frame;
+        return nullptr;
+    };
+    GUIFrame* battles = areaFrame(12);
+    ASSERT_TRUE(battles);
+    EXPECT_EQ(map->getNaviClanFarmIcons().size(), 1u) << "a defender and a pretender: one red swords";
+    EXPECT_TRUE(map->getNaviPretenderFarmIcons().empty());
+    auto const& picture = dynamic_cast<GUIFrame&>(*battles->getWidgets()[0]);
+    auto const* green = dynamic_cast<GUISprite const*>(picture.getWidgets()[0].get());
+    ASSERT_TRUE(green);
+    EXPECT_EQ(green->getSpriteWidth(), 5.0f);
+    EXPECT_EQ(battles->getWidgetCount(), 2);
+    held[3] = fight(3, false, false);
+    map->createNaviIcons();
+    EXPECT_EQ(map->getNaviPretenderFarmIcons().size(), 1u) << "a fight of neither: white swords";
+    // An area whose points need nothing: a grey picture, no mark.
+    GUIFrame* quiet = areaFrame(30);
+    ASSERT_TRUE(quiet);
+    ASSERT_EQ(quiet->getWidgetCount(), 1) << "a rebuild leaves no frame of the last one";
+    auto const& grey = dynamic_cast<GUIFrame&>(*quiet->getWidgets()[0]);
+    ASSERT_EQ(grey.getWidgetCount(), 1);
+    EXPECT_EQ(dynamic_cast<GUISprite const&>(*grey.getWidgets()[0]).getSpriteWidth(), 7.0f);
+    held.clear();
 }
 
 } // namespace

@@ -441,7 +441,8 @@ void GUIMap::cleanContent() {
     activeEvent_.reset();
     cleanArray(eventFrames_, eventsPage_->getItemsList().get());
     for (WidgetList* list : {&profIcons_, &clanIcons_, &instIcons_, &naviFarmIcons_,
-                             &naviClanFarmIcons_, &naviPretenderFarmIcons_, &chestIcons_})
+                             &naviClanFarmIcons_, &naviPretenderFarmIcons_, &chestIcons_,
+                             &naviAreaFrames_})
         cleanArray(*list, nullptr);
     clearClanWarPictures();
     clearObjectPictures();

@@ -12,9 +12,8 @@
 // one class over several files: GUIMap.cpp (the window, its events and
 // actions), GUIMapAreas.cpp (positions, markers, titles, travel, pictures),
 // GUIMapFilters.cpp (the filters), GUIMapEvents.cpp (the side panel) and
-// GUIMapLayers.cpp (the top layer). The icon layers of professions,
-// instances, chests, the clan and sidian mining are kept as their lists and
-// operations only: their builders empty their lists and add nothing yet.
+// GUIMapLayers.cpp (the top layer and the icon layers of professions,
+// instances, chests, the clan and sidian mining, with the farm counter).
 // GL thread only.
 #pragma once
 
@@ -84,7 +83,9 @@ public:
     using WidgetList = std::vector<std::shared_ptr<GUIWidget>>;
 
     enum EventFilters : int { Events = 0, Pursuit = 1, ClanWars = 2 };
-    enum SidianFightType : int { SidianNone = 0, SidianClan = 1, SidianOther = 2 };
+    // A geyser battle's marker: over a clan point with a defender team, with
+    // a pretender team (the clan's own battles), or with neither (others').
+    enum SidianFightType : int { SidianDefender = 0, SidianPretender = 1, SidianOther = 2 };
     enum Tag : int {
         TagAvailable = -74,
         TagArea = -107,
@@ -187,6 +188,8 @@ public:
     void createChestIcons();
     void createAllClanIcons();
     void createNaviIcons();
+    // A hidden swords frame of the battle type, added to the frame.
+    std::shared_ptr<GUIFrame> addActiveSidianPointToFrame(GUIFrame& frame, int type);
     void updateActiveFarmCntLabel();
     bool isMinerProfActive() const;
     // Farm point ids of the area of a kind (ProfAltType: 0 the active
@@ -328,7 +331,7 @@ private:
     // What lies on the shown map.
     WidgetList clickZones_, areaTitles_, clanWarPictures_, objectPictures_;
     WidgetList profIcons_, clanIcons_, instIcons_, naviFarmIcons_, naviClanFarmIcons_,
-        naviPretenderFarmIcons_, chestIcons_;
+        naviPretenderFarmIcons_, chestIcons_, naviAreaFrames_;
     std::map<int, std::vector<int>> instIdsByArea_;
     std::shared_ptr<GUIFrame> farmCountFrame_;
     std::shared_ptr<GUILabel> farmCaptionLabel_, farmCountLabel_;

@@ -4,8 +4,11 @@
 // the profession's areas (dimmed while no point there is open to the player,
 // marked for an action or a growing point), the instances' skulls, the house
 // chests by area, the farm counter and the farm point lookups the hints ask.
-// Every layer is rebuilt whole from World and UserVO; the clan and sidian
-// layers and the capture-the-flag check are still their least forms.
+// The clan's online members and, during a war, its war points with their
+// holder, resource and state; on the sea map the sidian points coloured by
+// the clan's side with the geyser battles' swords. Every layer is rebuilt
+// whole from World and UserVO; the capture-the-flag check is still its
+// least form.
 #include "gui/windows/map/GUIMap.h"
 
 #include "app/bus/Model.h"
@@ -28,6 +31,9 @@
 #include "templates/QueueTemplates.h"
 #include "templates/Settings.h"
 #include "user/Bag.h"
+#include "user/UserFarmPointVO.h"
+#include "gui/windows/WindowsScreenPort.h"
+#include "messages/BaseUser.h"
 #include "gui/controls/GUILazySprite.h"
 #include "messages/records/ClanRecords.h"
 #include "user/ClanVO.h"
@@ -37,6 +43,8 @@
 #include <algorithm>
 #include <list>
 #include <map>
+#include <set>
+#include <string_view>
 
 void GUIMap::createMapTopLayer() {
     mapScale_ = 1.0f;
@@ -344,14 +352,205 @@ void GUIMap::createChestIcons() {
     }
 }
 
+// ---- The clan ----
+
 void GUIMap::createAllClanIcons() {
     cleanArray(clanIcons_, nullptr);
+    clanCheckbox_->setIsVisible(true);
+    World& world = World::sharedInstance();
+    UserVO const& user = world.user();
+    ClanVO const& clan = user.getClan();
+    if (clan.getId() == 0) {
+        clanCheckbox_->setIsVisible(false);
+        return;
+    }
+    if (user.isBgCaptureTheFlag()) return;
+    if (!shownMap_) shownMap_ = getCurrentUserMap();
+    std::set<int> memberAreas;
+    auto note = [&](BaseUser const& member, bool skipOwnNick) {
+        if (!member.get<"online">()) return;
+        if (skipOwnNick && member.getNick() == user.getNick()) return;
+        int const areaId = member.get<"areaId">();
+        if (isAreaOfShownMap_(areaId)) memberAreas.insert(areaId);
+    };
+    for (BaseUser const& member : clan.getClanMembers()) note(member, true);
+    for (auto const& [allyId, ally] : clan.getAllianceClans())
+        for (auto const& [memberId, member] : ally.get<"members">()) note(member, false);
+    auto marker = [this](int areaId) {
+        auto icon = GUISprite::spriteWithName("static/data/gui/map/man_green.png");
+        icon->setId(areaId);
+        icon->setDelegate(this, TagClanMember);
+        return icon;
+    };
+    if (!clanWarsPage_) {
+        for (int areaId : memberAreas) {
+            auto icon = marker(areaId);
+            icon->setTextAlt(Morvik::translate("Показать союзников"), true);
+            addMapIcon_(icon, clanIcons_, 2, areaId, 0, 36, false);
+        }
+        return;
+    }
+    int const warCode = world.getEnum("farm", "clanWar");
+    int const ready = world.getEnum("farmPointState", "ready");
+    int const grow = world.getEnum("farmPointState", "grow");
+    std::string const& ownTitle = clan.getTitle();
+    std::string const& opponentTitle = clan.getOppClan().getTitle();
+    for (auto const& [id, point] : world.getFarmPoints()) {
+        int const areaId = point.get<"areaId">();
+        if (point.get<"farmId">() != warCode || !isAreaOfShownMap_(areaId)) continue;
+        auto frame = GUIFrame::frameAuto();
+        frame->setLayout(LayoutRow, int(XY(6)));
+        frame->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
+        addMapIcon_(frame, clanIcons_, 2, areaId, 0, 36, false);
+        auto inner = GUIFrame::frameAuto();
+        inner->setLayout(LayoutRow, 0);
+        inner->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
+        frame->addWidget(inner);
+        if (memberAreas.erase(areaId)) frame->addWidget(marker(areaId));
+        auto const clanPoint = clan.getFarmPointById(int(id));
+        auto const areaPoint = clan.getAreaFarmPointById(int(id));
+        char const* back = "static/data/gui/map/back_grey.png";
+        bool close = true;
+        if (areaPoint) {
+            std::string const& owner = areaPoint->getOwner().get<"clan">().get<"title">();
+            if (owner == ownTitle)
+                back = "static/data/gui/map/back_green.png";
+            else if (owner == opponentTitle)
+                back = "static/data/gui/map/back_red.png";
+            close = back == std::string_view("static/data/gui/map/back_grey.png");
+        } else if (clanPoint && clanPoint->getState() != ready) {
+            close = false;
+        }
+        inner->addWidget(GUISprite::spriteWithName(back));
+        if (FarmResource const* resource = world.getFarmResourceById(point.get<"resourceId">())) {
+            std::string const& kind = resource->get<"mapIconType">();
+            char const* crystal = kind == "blue"     ? "static/data/gui/map/crystal_blue.png"
+                                  : kind == "purple" ? "static/data/gui/map/crystal_violet.png"
+                                  : kind == "red"    ? "static/data/gui/map/crystal_red.png"
+                                                     : nullptr;
+            if (crystal) {
+                auto sprite = GUISprite::spriteWithName(crystal);
+                sprite->setIsPined(true);
+                inner->addWidget(sprite);
+                sprite->setPosition(inner->getWidth() / 2, inner->getHeight() / 2,
+                                    AnchorCenterX | AnchorCenterY);
+            }
+        }
+        char const* mark = nullptr;
+        FarmPoint const* article = nullptr;
+        if (clanPoint && clanPoint->getState() == ready) {
+            mark = "static/data/gui/map/small_bang_orange.png";
+            article = clanPoint->getArticle();
+        } else if (areaPoint) {
+            if (!areaPoint->getFightId().empty())
+                mark = "static/data/gui/map/small_bang_orange.png";
+            else if (areaPoint->getState() == grow)
+                mark = "static/data/gui/map/small_time_cyan.png";
+            article = areaPoint->getArticle();
+        }
+        if (mark) {
+            auto sprite = GUISprite::spriteWithName(mark);
+            auto status = GUIFrame::frame(2 * sprite->getWidth(), 2 * sprite->getHeight());
+            status->setLayout(LayoutRow, 0);
+            status->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
+            status->setIsPined(true);
+            status->addWidget(sprite);
+            status->setId(article ? article->get<"areaId">() : 0);
+            status->setDelegate(this, TagClanWarMark);
+            auto const ids = getFarmPointIds(areaId, 1);
+            setProfAreaHint_(*status, std::list<int>(ids.begin(), ids.end()));
+            inner->addWidget(status);
+            status->setPosition(int(XY(8)), int(XY(8)), AnchorCenterX | AnchorCenterY);
+        }
+        if (close) WindowsScreenPort::currentOrNone()->closeMapProfAltByAreaId(areaId);
+    }
+    for (int areaId : memberAreas) addMapIcon_(marker(areaId), clanIcons_, 2, areaId, 0, 36, false);
 }
+
+// ---- Sidian mining on the sea map ----
 
 void GUIMap::createNaviIcons() {
     cleanArray(naviFarmIcons_, nullptr);
     cleanArray(naviClanFarmIcons_, nullptr);
     cleanArray(naviPretenderFarmIcons_, nullptr);
+    // The area frames go too: left behind, they would stay touchable.
+    cleanArray(naviAreaFrames_, nullptr);
+    World& world = World::sharedInstance();
+    UserVO const& user = world.user();
+    if (user.getClan().getId() == 0) return;
+    if (!shownMap_) shownMap_ = getCurrentUserMap();
+    if (!shownMap_) return;
+    int const shownId = shownMap_->get<"id">();
+    std::map<int, std::vector<int>> byArea;
+    for (auto const& [id, point] : world.getFarmPoints()) {
+        int const areaId = point.get<"areaId">();
+        if (world.getAreaById(areaId) && getMapIdByAreaId(areaId) == shownId && point.isSidians())
+            byArea[areaId].push_back(int(id));
+    }
+    int const grow = world.getEnum("farmPointState", "grow");
+    for (auto const& [areaId, ids] : byArea) {
+        bool defender = false, pretender = false, other = false, action = false;
+        if (user.getActiveClanUserFarmPoints(ids, defender, pretender, other, action).empty())
+            user.getActiveClanFarmPoints(ids, defender, pretender, other, action);
+        auto area = GUIFrame::frameAuto();
+        area->setLayout(LayoutRow, int(XY(10)));
+        area->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
+        auto pictureFrame = GUIFrame::frameAuto();
+        pictureFrame->setLayout(LayoutRow, 0);
+        pictureFrame->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
+        pictureFrame->setIsVisible(false);
+        area->addWidget(pictureFrame);
+        pictureFrame->addWidget(GUISprite::spriteWithName(
+            defender    ? "static/data/gui/map/sidian_green.png"
+            : pretender ? "static/data/gui/map/sidian_red.png"
+                        : "static/data/gui/map/sidian_gray.png"));
+        auto pin = [&pictureFrame](char const* path, int alignment) {
+            auto sprite = GUISprite::spriteWithName(path);
+            sprite->setIsPined(true);
+            pictureFrame->addWidget(sprite, 1);
+            sprite->setPosition(pictureFrame->getWidth() / 2, pictureFrame->getHeight() / 2,
+                                alignment);
+        };
+        if (action) pin("static/data/gui/map/exclm.png", AnchorLeft | AnchorTop);
+        for (int id : ids) {
+            bool clock = false;
+            if (auto held = user.getClanUserFarmPointById(id)) {
+                clock = held->getFightId().empty() && held->getState() == grow;
+            } else if (auto clanPoint = user.getClanFarmPointById(id)) {
+                clock = clanPoint->getFightId().empty() && clanPoint->getState() == grow &&
+                        user.isMyClanPoint(clanPoint->getFarmPointId());
+            }
+            if (clock) {
+                pin("static/data/gui/map/small_time_cyan.png", AnchorRight | AnchorTop);
+                break;
+            }
+        }
+        naviFarmIcons_.push_back(pictureFrame);
+        if (defender)
+            naviClanFarmIcons_.push_back(addActiveSidianPointToFrame(*area, SidianDefender));
+        else if (pretender)
+            naviClanFarmIcons_.push_back(addActiveSidianPointToFrame(*area, SidianPretender));
+        if (other) naviPretenderFarmIcons_.push_back(addActiveSidianPointToFrame(*area, SidianOther));
+        mapContent_->addWidget(area, 2);
+        naviAreaFrames_.push_back(area);
+        setSpriteAtArea(area, areaId, true, 0, XY(42), AnchorCenterX | AnchorCenterY);
+        area->setId(areaId);
+        area->setDelegate(this, TagSidianIcon);
+        auto const hint = getFarmPointIds(areaId, 2);
+        setProfAreaHint_(*area, std::list<int>(hint.begin(), hint.end()));
+    }
+}
+
+std::shared_ptr<GUIFrame> GUIMap::addActiveSidianPointToFrame(GUIFrame& frame, int type) {
+    auto swords = GUIFrame::frameAuto();
+    swords->setLayout(LayoutRow, 0);
+    swords->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
+    swords->setIsVisible(false);
+    frame.addWidget(swords);
+    swords->addWidget(GUISprite::spriteWithName(type == SidianOther
+                                                    ? "static/data/gui/map/swords_white.png"
+                                                    : "static/data/gui/map/swords_red.png"));
+    return swords;
 }
 
 void GUIMap::updateActiveFarmCntLabel() {
