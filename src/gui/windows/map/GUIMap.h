@@ -223,6 +223,13 @@ public:
     // The filter checkbox of an action tag, or null.
     std::shared_ptr<Checkbox> getCheckbox(int tag) const;
     WidgetList const& getAreaTitles() const { return areaTitles_; }
+    std::shared_ptr<GUIFrame> const& getEventsColumn() const { return eventsColumn_; }
+    std::shared_ptr<GUICaptureTheFlagIconsPad> const& getCaptureTheFlagIconsPad() const {
+        return captureTheFlagIconsPad_;
+    }
+    std::shared_ptr<GUICaptureTheFlagStatus> const& getCaptureTheFlagStatus() const {
+        return captureTheFlagStatus_;
+    }
     WidgetList const& getProfIcons() const { return profIcons_; }
     WidgetList const& getInstIcons() const { return instIcons_; }
     WidgetList const& getChestIcons() const { return chestIcons_; }

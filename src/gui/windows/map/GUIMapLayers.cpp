@@ -7,8 +7,9 @@
 // The clan's online members and, during a war, its war points with their
 // holder, resource and state; on the sea map the sidian points coloured by
 // the clan's side with the geyser battles' swords. Every layer is rebuilt
-// whole from World and UserVO; the capture-the-flag check is still its
-// least form.
+// whole from World and UserVO. In a capture-the-flag battle the window
+// turns into the battle's map: no filters and no events column, the status
+// panel on top and the flags' icon groups over the areas.
 #include "gui/windows/map/GUIMap.h"
 
 #include "app/bus/Model.h"
@@ -31,6 +32,9 @@
 #include "templates/QueueTemplates.h"
 #include "templates/Settings.h"
 #include "user/Bag.h"
+#include "gui/toolkit/GUIPopup.h"
+#include "gui/windows/arena/GUICaptureTheFlagStatus.h"
+#include "gui/windows/map/GUICaptureTheFlagIconsPad.h"
 #include "user/UserFarmPointVO.h"
 #include "gui/windows/WindowsScreenPort.h"
 #include "messages/BaseUser.h"
@@ -589,4 +593,39 @@ bool GUIMap::isMinerProfActive() const {
     return miner && miner->get<"profId">() == world.user().getActiveFarmProf();
 }
 
-void GUIMap::checkCaptureTheFlag() {}
+// ---- Capture the flag ----
+
+void GUIMap::checkCaptureTheFlag() {
+    if (World::sharedInstance().user().isBgCaptureTheFlag()) {
+        filterButton_->setIsVisible(false);
+        // Closing the filter popup saves the filters through its callback.
+        Model::sharedInstance()->scheduleEvent(static_cast<Evt>(Gui::kEvtClosePopups),
+                                               {{"type", 9}});
+        if (eventsColumn_->getIsVisible()) {
+            eventsColumn_->setIsVisible(false);
+            closeEventFrame();
+        }
+        if (shownMap_) captureTheFlagIconsPad_->setData(shownMap_->get<"id">(), mapScale_);
+        if (!captureTheFlagStatus_) {
+            captureTheFlagStatus_ = GUICaptureTheFlagStatus::captureTheFlagStatus();
+            captureTheFlagStatus_->setIsPined(true);
+            captureTheFlagStatus_->setPosition(getWidth() / 2,
+                                               getHeight() - getClientTop() - int(XY(200)),
+                                               AnchorCenterX | AnchorTop);
+            captureTheFlagStatus_->setData();
+            addWidget(captureTheFlagStatus_, 100);
+        }
+    } else {
+        filterButton_->setIsVisible(true);
+        if (!eventsColumn_->getIsVisible()) {
+            eventsColumn_->setIsVisible(true);
+            openEventFrame();
+        }
+        captureTheFlagIconsPad_->clearData();
+        if (captureTheFlagStatus_) {
+            removeWidget(captureTheFlagStatus_);
+            captureTheFlagStatus_.reset();
+        }
+    }
+    updateActiveFarmCntLabel();
+}
