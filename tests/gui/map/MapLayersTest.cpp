@@ -10,6 +10,8 @@
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/windows/map/GUIInstAltFrame.h"
 #include "messages/records/ClanRecords.h"
+#include "gui/windows/map/GUIClanWarsPage.h"
+#include "user/ClanVO.h"
 #include "messages/records/FarmRecords.h"
 #include "messages/records/ReputationRecords.h"
 #include "templates/BotTpl.h"
@@ -349,6 +351,46 @@ TEST_F(MapClanLayersTest, MembersMarkTheirAreasButThePlayerHimself) {
     map->createAllClanIcons();
     EXPECT_TRUE(map->getClanIcons().empty());
     EXPECT_FALSE(map->getCheckbox(GUIMap::TagClan)->getIsVisible());
+}
+
+TEST_F(MapClanLayersTest, DuringAWarEachWarPointGetsAFrameAndTheFirstOfAnAreaItsMember) {
+    World& world = World::sharedInstance();
+    world.setEnums(AmfMap<AmfMap<int>>(object({{"farm", object({{"clanWar", 12}})},
+                                               {"farmPointState", object({{"ready", 5}})}})));
+    world.setFarmResources(AmfLongMap<FarmResource>(
+        object({{"1", object({{"id", 1}, {"mapIconType", "blue"}})}})));
+    world.setFarmPoints(AmfLongMap<FarmPoint>(object({
+        {"30", object({{"id", 30}, {"farmId", 12}, {"areaId", 10}, {"resourceId", 1}})},
+        {"31", object({{"id", 31}, {"farmId", 12}, {"areaId", 10}})},
+        {"32", object({{"id", 32}, {"farmId", 12}, {"areaId", 12}})}, // on the sea
+    })));
+    world.user().getImpl().userFarmPoints.clear();
+    ClanVO& clan = world.user().getClan();
+    OppClanType opponent;
+    opponent.setId(4);
+    opponent.setIsWar(true);
+    clan.setOppClan(opponent);
+    clan.addClanMember(member("Zed", 10));
+    clan.addClanMember(member("Kim", 11));
+    auto ready = userPoint(30, false, 5);
+    clan.getFarmPoints()[30] = ready;
+    map->open();
+    ASSERT_TRUE(map->getClanWarsPage());
+    // Two war frames on 10, then the marker of 11, which has no war point.
+    ASSERT_EQ(map->getClanIcons().size(), 3u);
+    auto const& first = dynamic_cast<GUIFrame&>(*map->getClanIcons()[0]);
+    auto const& second = dynamic_cast<GUIFrame&>(*map->getClanIcons()[1]);
+    EXPECT_EQ(first.getWidgetCount(), 2) << "the inner frame and the area's member";
+    EXPECT_EQ(second.getWidgetCount(), 1) << "a second war point of the area gets none";
+    EXPECT_EQ(map->getClanIcons()[2]->getId(), 11);
+    EXPECT_FALSE(map->getClanIcons()[2]->getIsAltEnabled()) << "no text hint during a war";
+    // The clan's point is ready: the bang, though the area's point is
+    // missing; a blue crystal by the resource; the grey owner's background.
+    auto const& inner = dynamic_cast<GUIFrame&>(*first.getWidgets()[0]);
+    ASSERT_EQ(inner.getWidgetCount(), 3);
+    EXPECT_EQ(inner.getWidgets()[2]->getEvent(), GUIMap::TagClanWarMark);
+    EXPECT_EQ(dynamic_cast<GUIFrame&>(*second.getWidgets()[0]).getWidgetCount(), 1);
+    clan.getFarmPoints().clear();
 }
 
 TEST_F(MapClanLayersTest, SidianBattlesOfTheClanAndOfOthersMarkTheirArea) {
