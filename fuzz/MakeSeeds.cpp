@@ -849,6 +849,23 @@ int main(int argc, char** argv) {
         nested.insert(nested.end(), {m(call), m(addGlobal), n(1)});
         put("minigamescript", "deep", nested);
     }
+    // Sea routes: a table of routes by key, an array of routes, one route
+    // alone, doubles and a route without control points, nesting past the
+    // bound, and text that does not parse.
+    {
+        std::string const curve =
+            R"({"startPoint":{"x":97,"y":101},"finishPoint":{"x":477.9,"y":253},)"
+            R"("curvePoints":[{"x":151,"y":181},{"x":391}]})";
+        put("searoutes", "table",
+            R"({"wer":{"title":"wer","id":0,"color":255,"pathCollection":[)" + curve + "]}}");
+        put("searoutes", "array",
+            "[" + std::string(R"({"title":"a","pathCollection":[)") + curve + "," + curve +
+                "]},7]");
+        put("searoutes", "single",
+            R"({"title":"s","pathCollection":[{"startPoint":{"x":1},"finishPoint":{"y":2}}]})");
+        put("searoutes", "deep", std::string(40, '[') + std::string(40, ']'));
+        put("searoutes", "broken", std::string(R"({"wer":{"title":"wer",)"));
+    }
     if (!checking) {
         std::cout << "seeds written under " << root << "\n";
         return 0;

@@ -9,6 +9,7 @@
 #include "gui/windows/chat/GUIChangeRoleDialog.h"
 #include "gui/windows/improvement/GUIEnchants.h"
 #include "gui/windows/inventory/GUIMedalInfo.h"
+#include "gui/windows/map/GUIInstAltFrame.h"
 #include "gui/windows/professions/GUIProfAlt.h"
 #include "gui/windows/profiles/GUIHealerDialog.h"
 #include "gui/windows/ships/GUIShipInfo.h"
@@ -17,7 +18,8 @@
 namespace {
 
 // The hints' custom block of a simple cell is the medal window's; a
-// profession hint lists the farm-point alts; an item hint shows the item's
+// profession hint lists the farm-point alts; an instance hint the map's
+// instance list; an item hint shows the item's
 // metas as the enchant summary does, with no plan; a ship hint shows the
 // ship information's block with its title line.
 class MedalHintBlocks : public HintBlocks {
@@ -31,6 +33,9 @@ public:
     }
     void fillCustomBlock(GUIFrame& hint, EventData const& customData) override {
         GUIMedalInfo::fillCustomBlock(hint, customData);
+    }
+    std::shared_ptr<GUIWidget> instAltFrame(std::vector<int> const& instIds) override {
+        return GUIInstAltFrame::instAltFrame(instIds);
     }
     void createProfAltFrame(GUIFrame& hint, std::vector<int> const& farmPointIds) override {
         GUIProfAlt::createAltFrame(&hint, farmPointIds);

@@ -305,6 +305,9 @@ public:
     void showMapSidianAlt(int areaId) override {
         if (auto gui = gui_.lock()) gui->showMapSidianAlt(areaId);
     }
+    void closeMapProfAltByAreaId(int areaId) override {
+        if (auto gui = gui_.lock()) gui->closeMapProfAltByAreaId(areaId);
+    }
     void showShipInfo(int shipTplId, std::string const& shipId) override {
         if (auto gui = gui_.lock()) gui->showShipInfo(shipTplId, shipId);
     }

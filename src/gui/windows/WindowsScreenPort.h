@@ -229,6 +229,8 @@ public:
     virtual void showMapProfAlt(int /*areaId*/) {}
     virtual void showMapClanAlt(int /*areaId*/) {}
     virtual void showMapSidianAlt(int /*areaId*/) {}
+    // Closes that hint window when it is open on the area.
+    virtual void closeMapProfAltByAreaId(int /*areaId*/) {}
     virtual void showShipInfo(int /*shipTplId*/, std::string const& /*shipId*/) {}
 
     // ---- Professions ----

@@ -19,6 +19,8 @@
 #include "gui/toolkit/GUITabPanel.h"
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/arena/GUICaptureTheFlagStatus.h"
+#include "gui/windows/chat/GUIChatUsersList.h"
+#include "gui/windows/map/GUIInstAltFrame.h"
 #include "gui/windows/map/GUICaptureTheFlagIconsPad.h"
 #include "gui/windows/map/GUICatacombMap.h"
 #include "gui/windows/map/GUIClanWarsPage.h"
@@ -439,7 +441,8 @@ void GUIMap::cleanContent() {
     activeEvent_.reset();
     cleanArray(eventFrames_, eventsPage_->getItemsList().get());
     for (WidgetList* list : {&profIcons_, &clanIcons_, &instIcons_, &naviFarmIcons_,
-                             &naviClanFarmIcons_, &naviPretenderFarmIcons_, &chestIcons_})
+                             &naviClanFarmIcons_, &naviPretenderFarmIcons_, &chestIcons_,
+                             &naviAreaFrames_})
         cleanArray(*list, nullptr);
     clearClanWarPictures();
     clearObjectPictures();
@@ -585,6 +588,16 @@ void GUIMap::onWidgetAction(GUIWidget* sender, int tag, int evt, WidgetParam par
         case TagSidianIcon:
             WindowsScreenPort::currentOrNone()->showMapSidianAlt(sender->getId());
             break;
+        case TagInstIcon:
+            openInstancesPopup_(*sender);
+            break;
+        case TagClanMember: {
+            auto list = usersListPopupContent(5);
+            Gui::PopupParams params(3, list, sharedWidget_(*sender));
+            WindowsScreenPort::currentOrNone()->openPopup(params);
+            list->onClanInfo(sender->getId());
+            break;
+        }
         case TagChest:
             // The main GUI opens its chest window for the house.
             Model::sharedInstance()->scheduleEvent(static_cast<Evt>(387),
@@ -601,4 +614,27 @@ void GUIMap::onWidgetAction(GUIWidget* sender, int tag, int evt, WidgetParam par
         }
     }
     GUIWindow2::onWidgetAction(sender, tag, evt, param);
+}
+
+std::shared_ptr<GUIWidget> GUIMap::sharedWidget_(GUIWidget& widget) {
+    return std::dynamic_pointer_cast<GUIWidget>(widget.shared_from_this());
+}
+
+void GUIMap::openInstancesPopup_(GUIWidget& icon) {
+    auto const it = instIdsByArea_.find(icon.getId());
+    if (it == instIdsByArea_.end()) return;
+    auto window = GUIMiniInstAlt::miniInstAlt(it->second);
+    window->setIsVisible(true);
+    WindowsScreenPort::currentOrNone()->openPopup(Gui::PopupParams(2, window, sharedWidget_(icon)));
+}
+
+std::shared_ptr<GUIChatUsersList> GUIMap::usersListPopupContent(int type) {
+    auto list = GUIChatUsersList::usersListView(type);
+    if (auto skin = Tileset::tilesetWithPattern(
+            0, "static/data/gui/tilesets/general/frames/panel_yellow_orange_noise_", 8))
+        list->addTileset(skin);
+    list->setLayout(LayoutNone, 0);
+    list->setWidthAndHeight(int(XY(820)), int(5 * XY(140) + XY(60)));
+    list->setLayout(LayoutColumn, int(XY(10)));
+    return list;
 }

@@ -12,14 +12,14 @@
 // one class over several files: GUIMap.cpp (the window, its events and
 // actions), GUIMapAreas.cpp (positions, markers, titles, travel, pictures),
 // GUIMapFilters.cpp (the filters), GUIMapEvents.cpp (the side panel) and
-// GUIMapLayers.cpp (the top layer). The icon layers of professions,
-// instances, chests, the clan and sidian mining are kept as their lists and
-// operations only: their builders empty their lists and add nothing yet.
+// GUIMapLayers.cpp (the top layer and the icon layers of professions,
+// instances, chests, the clan and sidian mining, with the farm counter).
 // GL thread only.
 #pragma once
 
 #include "gui/toolkit/GUIWindow2.h"
 
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,10 +28,13 @@
 #include <vector>
 
 class Area;
+class FarmPoint;
+class Reputation;
 class BaseUser;
 class GUICaptureTheFlagIconsPad;
 class GUICaptureTheFlagStatus;
 class GUICatacombMap;
+class GUIChatUsersList;
 class GUIClanWarsPage;
 class GUIEventFrame;
 class GUIEventsPage;
@@ -80,7 +83,9 @@ public:
     using WidgetList = std::vector<std::shared_ptr<GUIWidget>>;
 
     enum EventFilters : int { Events = 0, Pursuit = 1, ClanWars = 2 };
-    enum SidianFightType : int { SidianNone = 0, SidianClan = 1, SidianOther = 2 };
+    // A geyser battle's marker: over a clan point with a defender team, with
+    // a pretender team (the clan's own battles), or with neither (others').
+    enum SidianFightType : int { SidianDefender = 0, SidianPretender = 1, SidianOther = 2 };
     enum Tag : int {
         TagAvailable = -74,
         TagArea = -107,
@@ -183,10 +188,24 @@ public:
     void createChestIcons();
     void createAllClanIcons();
     void createNaviIcons();
+    // A hidden swords frame of the battle type, added to the frame.
+    std::shared_ptr<GUIFrame> addActiveSidianPointToFrame(GUIFrame& frame, int type);
     void updateActiveFarmCntLabel();
     bool isMinerProfActive() const;
+    // Farm point ids of the area of a kind (ProfAltType: 0 the active
+    // gathering profession's, 1 clan war, 2 sidian), ascending.
     std::vector<int> getFarmPointIds(int areaId, int kind);
+    // The reputation points the player still lacks for a point's rank; a
+    // missing farm, profession or reputation lacks nothing.
+    static int getRepAttrRemained(Reputation const* reputation, int quality);
+    static int getRepAttrRemainedByFarmPoint(FarmPoint const& point);
+    static bool checkFarmPointAvailable(FarmPoint const& point);
+    static int getQualityByFarmPoint(FarmPoint const& point);
+    static int getQualityFirstBotByFarmPoint(FarmPoint const& point);
     void checkCaptureTheFlag();
+    // A players list of that kind on the map popups' skin and size, to be
+    // filled and opened by the caller.
+    static std::shared_ptr<GUIChatUsersList> usersListPopupContent(int type);
 
     // ---- What the tests and the main GUI read ----
     std::shared_ptr<GUITabPanel> const& getMapTabs() const { return mapTabs_; }
@@ -204,6 +223,24 @@ public:
     // The filter checkbox of an action tag, or null.
     std::shared_ptr<Checkbox> getCheckbox(int tag) const;
     WidgetList const& getAreaTitles() const { return areaTitles_; }
+    std::shared_ptr<GUIFrame> const& getEventsColumn() const { return eventsColumn_; }
+    std::shared_ptr<GUICaptureTheFlagIconsPad> const& getCaptureTheFlagIconsPad() const {
+        return captureTheFlagIconsPad_;
+    }
+    std::shared_ptr<GUICaptureTheFlagStatus> const& getCaptureTheFlagStatus() const {
+        return captureTheFlagStatus_;
+    }
+    WidgetList const& getProfIcons() const { return profIcons_; }
+    WidgetList const& getInstIcons() const { return instIcons_; }
+    WidgetList const& getChestIcons() const { return chestIcons_; }
+    WidgetList const& getClanIcons() const { return clanIcons_; }
+    WidgetList const& getNaviFarmIcons() const { return naviFarmIcons_; }
+    WidgetList const& getNaviClanFarmIcons() const { return naviClanFarmIcons_; }
+    WidgetList const& getNaviPretenderFarmIcons() const { return naviPretenderFarmIcons_; }
+    std::map<int, std::vector<int>> const& getInstIdsByArea() const { return instIdsByArea_; }
+    std::shared_ptr<GUIFrame> const& getFarmCountFrame() const { return farmCountFrame_; }
+    std::shared_ptr<GUILabel> const& getFarmCountLabel() const { return farmCountLabel_; }
+    std::shared_ptr<GUILabel> const& getFarmCaptionLabel() const { return farmCaptionLabel_; }
     WidgetList const& getClickZones() const { return clickZones_; }
     WidgetList const& getEventFlags() const { return eventFlags_; }
     std::vector<std::shared_ptr<GUIEventFrame>> const& getEventFrames() const {
@@ -252,6 +289,15 @@ private:
     std::string filterKey_(char const* key, bool sailing) const;
     void onPursuitItemPushed_(GUIPursuitItem& item);
     bool clanIconsShown_() const;
+    static std::shared_ptr<GUIWidget> sharedWidget_(GUIWidget& widget);
+    // The small instances window of the icon's area, as a popup on it.
+    void openInstancesPopup_(GUIWidget& icon);
+    // The area exists, lies on the shown map and has both positions.
+    bool isAreaOfShownMap_(int areaId) const;
+    // Adds the icon to the content at z and to the list, placed on the area.
+    void addMapIcon_(std::shared_ptr<GUIWidget> const& icon, WidgetList& list, float z, int areaId,
+                     float dx, float dy, bool visible);
+    static void setProfAreaHint_(GUIWidget& widget, std::list<int> farmPointIds);
 
     // Pictures, markers and special maps.
     std::shared_ptr<GUILazySprite> mapBgSprite_, mapFgSprite_;
@@ -292,7 +338,7 @@ private:
     // What lies on the shown map.
     WidgetList clickZones_, areaTitles_, clanWarPictures_, objectPictures_;
     WidgetList profIcons_, clanIcons_, instIcons_, naviFarmIcons_, naviClanFarmIcons_,
-        naviPretenderFarmIcons_, chestIcons_;
+        naviPretenderFarmIcons_, chestIcons_, naviAreaFrames_;
     std::map<int, std::vector<int>> instIdsByArea_;
     std::shared_ptr<GUIFrame> farmCountFrame_;
     std::shared_ptr<GUILabel> farmCaptionLabel_, farmCountLabel_;
