@@ -3,7 +3,8 @@
 // cells, a seed's use (with the question before an attack), an improvement
 // and its reply, the running improvement in the header, and the net strip
 // with its take-off. The nets window: its size, the order and locks of the
-// usable nets, the owned nets' pages, setting a net and its reply.
+// usable nets, the owned nets' pages, setting a net and its reply. The
+// mining window: its tabs, the deposits' actions and their moves.
 #include "gui/professions/ProfessionsTestSupport.h"
 
 #include "gui/toolkit/GUIAlert.h"
@@ -16,6 +17,9 @@
 #include "gui/windows/professions/GUIFarmRequireItemCell.h"
 #include "gui/windows/professions/GUIFarmSeedWindow.h"
 #include "gui/windows/professions/GUINetWindow.h"
+#include "gui/windows/professions/GUIMinerWindow.h"
+#include "gui/controls/GUIListPanel.h"
+#include "messages/BaseUser.h"
 #include "gui/windows/inventory/GUIItemCell.h"
 #include "gui/windows/inventory/GUIItemCells.h"
 #include "gui/controls/GUIScroll.h"
@@ -62,6 +66,7 @@ protected:
         if (!IsSkipped()) {
             window().close();
             slots().netWindow->close();
+            slots().minerWindow->close();
             World::sharedInstance().user().getImpl().areaFarmPoints.clear();
         }
         ProfessionsTest::TearDown();
@@ -425,6 +430,163 @@ TEST_F(NetWindowTest, ThePageIsKeptWhileTheGridHasIt) {
     frames(2);
     EXPECT_EQ(bag->getPage(), 0);
     EXPECT_EQ(bag->getScroll()->getScrollPosition(), 0);
+}
+
+// ---- The mining window ----
+
+class MinerWindowTest : public FarmWindowsTest {
+protected:
+    void SetUp() override {
+        FarmWindowsTest::SetUp();
+        if (IsSkipped()) return;
+        World& world = World::sharedInstance();
+        world.user().setAttribute("herbRep", 20);
+        world.setFarms(ProfessionsTest::table<::Farm>({{4, farm(4, {{"code", 2}})}}));
+        world.setFarmPointGroups(
+            ProfessionsTest::table<FarmPointGroup>({{7, object({{"id", 7}, {"title", "Шахта"}})}}));
+        world.setFarmPoints(ProfessionsTest::table<FarmPoint>({
+            {14, point(14, 4, {{"resourceId", 2}, {"farmPointGroupId", 7}})},
+            {15, point(15, 4, {{"resourceId", 2}, {"farmPointGroupId", 7}})},
+            {17, point(17, 4, {{"resourceId", 2}, {"farmPointGroupId", 7}})},
+            {18, point(18, 4, {{"resourceId", 2}, {"farmPointGroupId", 8}})},
+        }));
+        world.setFarmResources(ProfessionsTest::table<FarmResource>(
+            {{2, object({{"id", 2}, {"farmId", 4}, {"itemTplId", 50}, {"quality", 3}})}}));
+        setTemplates({tpl(50, "Руда", 3)});
+    }
+    GUIMinerWindow& miner() { return *slots().minerWindow; }
+    std::shared_ptr<GUIMinerListItem> item(int page, int index) {
+        auto shown = std::dynamic_pointer_cast<GUIMinerPage>(miner().getSheet()->getPageByIndex(page));
+        return shown ? std::dynamic_pointer_cast<GUIMinerListItem>(shown->getList()->getListItem(index))
+                     : nullptr;
+    }
+    std::vector<std::string> tabs() {
+        std::vector<std::string> out;
+        for (int i = 0; i < miner().getSheet()->getPagesCount(); ++i)
+            out.push_back(std::dynamic_pointer_cast<GUIMinerPage>(miner().getSheet()->getPageByIndex(i))
+                              ->getCaption());
+        return out;
+    }
+    static void pushAction(GUIMinerListItem& shown) {
+        ASSERT_TRUE(shown.getButton());
+        shown.onWidgetAction(shown.getButton().get(), GUIMinerListItem::kActionTag, EvtWidgetPush,
+                             {});
+    }
+};
+
+TEST_F(MinerWindowTest, DepositsSortOverTabsAndMoveWhenTheirStateChanges) {
+    own(14, Ready).setProducts({{50, 3}});
+    own(15, Grow).setProcessTime(int(clock) + 100);
+    BaseUser enemy;
+    enemy.set<2>(std::string("Враг"));
+    auto& foreign = World::sharedInstance().user().getImpl().areaFarmPoints[17];
+    foreign = std::make_shared<UserFarmPointVO>();
+    foreign->setId(17);
+    foreign->setState(Grow);
+    foreign->setOwner(enemy);
+    foreign->setFightId("f1");
+    foreign->setProcessTime(int(clock) + 50);
+    gui->showMinerWindow(7);
+    frames();
+    ASSERT_TRUE(miner().isOpen());
+    EXPECT_EQ(tabs(), (std::vector<std::string>{"Добыто", "Добывается", "Месторождения"}));
+    auto const done = item(0, 0);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->getResultText(), "Вы добыли: Руда (3 шт.)");
+    EXPECT_EQ(done->getButtonAction(), GUIMinerListItem::Gather);
+    auto const running = item(1, 0);
+    ASSERT_TRUE(running);
+    EXPECT_EQ(running->getFarmPointId(), 15);
+    EXPECT_FALSE(running->getButton()) << "no challenger: only the countdown";
+    ASSERT_TRUE(running->getCountdownLabel());
+    EXPECT_EQ(running->getCountdownLabel()->getString(), "1 мин. 40 сек.");
+    auto const fought = item(2, 0);
+    ASSERT_TRUE(fought);
+    EXPECT_EQ(fought->getFightText(), "За точку идет бой");
+    EXPECT_EQ(fought->getShownNick(), "Враг");
+    EXPECT_TRUE(fought->getPlayerLine());
+
+    pushAction(*done);
+    EXPECT_EQ(await("gatherFarmPoint").size(), 1u);
+    // The server frees the deposit: it moves to the others, in group order.
+    World::sharedInstance().user().getImpl().userFarmPoints.erase(14);
+    Model::sharedInstance()->scheduleEvent(Evt(142), {{"id", 14}});
+    frames(2);
+    EXPECT_EQ(tabs(), (std::vector<std::string>{"Добывается", "Месторождения"}));
+    ASSERT_EQ(item(1, 1)->getFarmPointId(), 14);
+    EXPECT_EQ(item(1, 1)->getButtonAction(), GUIMinerListItem::Start);
+    ASSERT_EQ(item(1, 0)->getFarmPointId(), 17);
+    EXPECT_GT(item(1, 1)->getY(), item(1, 0)->getY()) << "14 above 17, as the group orders them";
+    // Another group's point and id 0 change nothing.
+    for (int id : {18, 0}) Model::sharedInstance()->scheduleEvent(Evt(141), {{"id", id}});
+    frames(2);
+    EXPECT_EQ(tabs().size(), 2u);
+
+    // Joining the fight: the dialog's choice goes out as the assault.
+    pushAction(*fought);
+    ASSERT_EQ(gui->getAreaWindowCalls().back().name, "openAttackUserDialog");
+    gui->getAreaWindowCalls().back().completion(7);
+    auto const attack = await("attack");
+    ASSERT_EQ(attack.size(), 1u);
+    EXPECT_EQ(static_cast<std::string>(attack[0]["fightId"]), "f1");
+    EXPECT_EQ(static_cast<int>(attack[0]["team"]), 0);
+    EXPECT_EQ(static_cast<int>(attack[0]["assaultId"]), 7);
+    // Without a fight the same button opens the seeding window.
+    foreign->setFightId("");
+    fought->refresh();
+    EXPECT_EQ(fought->getButtonAction(), GUIMinerListItem::Attack);
+    pushAction(*fought);
+    frames();
+    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "showFarmSeedWindow");
+    EXPECT_EQ(gui->getAreaWindowCalls().back().id, 17);
+}
+
+TEST_F(MinerWindowTest, ADefenceNamesTheChallengerAndAGuardStandsForANamelessHolder) {
+    own(15, Grow).setProcessTime(int(clock) - 5);
+    BaseUser challenger;
+    challenger.set<2>(std::string("Претендент"));
+    auto& contested = World::sharedInstance().user().getImpl().areaFarmPoints[15];
+    contested = std::make_shared<UserFarmPointVO>();
+    contested->setId(15);
+    contested->setState(Grow);
+    World::sharedInstance().user().setNick("Игрок");
+    BaseUser me;
+    me.set<2>(World::sharedInstance().user().getNick());
+    contested->setOwner(me);
+    contested->setPretender(challenger);
+    contested->setFightId("f2");
+    World::sharedInstance().setBotTpls(ProfessionsTest::table<BotTpl>(
+        {{3, object({{"id", 3}, {"title", "Страж"}, {"level", 12}})}}));
+    World::sharedInstance().setFarms(
+        ProfessionsTest::table<::Farm>({{4, farm(4, {{"code", 2}, {"attackBotTplId", 3}})}}));
+    auto held = std::make_shared<UserFarmPointVO>();
+    held->setId(17);
+    held->setState(Grow);
+    World::sharedInstance().user().getImpl().areaFarmPoints[17] = held;
+    World::sharedInstance().user().setAttribute("herbRep", 8);
+    gui->showMinerWindow(7);
+    frames();
+    EXPECT_EQ(tabs(), (std::vector<std::string>{"Добывается", "Месторождения"}));
+    auto const defended = item(0, 0);
+    EXPECT_EQ(defended->getShownNick(), "Претендент");
+    EXPECT_EQ(defended->getButtonAction(), GUIMinerListItem::Defend);
+    EXPECT_FALSE(defended->getCountdownLabel()) << "an end already past shows no countdown";
+    auto const guarded = item(1, 0);
+    ASSERT_EQ(guarded->getFarmPointId(), 17);
+    EXPECT_EQ(guarded->getGuardText(), "Страж [12]");
+    EXPECT_EQ(guarded->getMasteryText(),
+              "Не хватает мастерства: <font color=#B03336>12</font>");
+    EXPECT_FALSE(guarded->getButton());
+    pushAction(*defended);
+    auto const attack = await("attack");
+    ASSERT_EQ(attack.size(), 1u);
+    EXPECT_EQ(keys(attack[0]), (std::set<std::string>{"cmd", "fightId", "team"}));
+    EXPECT_EQ(static_cast<std::string>(attack[0]["fightId"]), "f2");
+    // The holder's record going away leaves the tap harmless.
+    World::sharedInstance().user().getImpl().areaFarmPoints.erase(15);
+    pushAction(*defended);
+    frames(3);
+    EXPECT_EQ(sent("attack").size(), 1u);
 }
 
 } // namespace

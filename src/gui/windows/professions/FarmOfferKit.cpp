@@ -7,7 +7,10 @@
 #include "gui/toolkit/ActionPointer.h"
 #include "messages/records/ItemRecords.h"
 #include "messages/records/NpcStoreRecords.h"
+#include "messages/records/FarmRecords.h"
 #include "templates/Settings.h"
+#include "user/TaskVO.h"
+#include "user/UserVO.h"
 #include "world/World.h"
 
 namespace Gui::Professions::Offers {
@@ -43,6 +46,15 @@ std::shared_ptr<ActionPointer> placeGoalMarker(GUIFrame& host, GUIWidget* delega
     host.addWidget(marker);
     marker->setPosition(host.getWidth() / 2, host.getHeight(), AnchorCenterX | AnchorBottom);
     return marker;
+}
+
+GoalVO const* goalWorkingFarmOf(FarmPoint const& point) {
+    UserVO& user = World::sharedInstance().user();
+    GoalVO const* goal = user.getGoalVOById(user.getFollowGoal());
+    FarmPoint const* nearest = goal ? goal->getNearestFarmPointVO(user.getAreaId()) : nullptr;
+    bool const works = nearest && nearest->get<"farmId">() == point.get<"farmId">() &&
+                       nearest->get<"areaId">() == user.getAreaId();
+    return works ? goal : nullptr;
 }
 
 } // namespace Gui::Professions::Offers

@@ -11,6 +11,8 @@
 #include <string>
 
 class ActionPointer;
+class FarmPoint;
+class GoalVO;
 class GUIFrame;
 class GUIWidget;
 class ItemData;
@@ -44,5 +46,8 @@ void addLockPicture(GUIFrame& cell);
 // The bobbing goal marker standing on the middle of the host's top edge,
 // reporting its taps to the delegate with tag 0.
 std::shared_ptr<ActionPointer> placeGoalMarker(GUIFrame& host, GUIWidget* delegate);
+// The followed goal when its nearest farm point is of the point's farm and
+// in the player's area; null otherwise.
+GoalVO const* goalWorkingFarmOf(FarmPoint const& point);
 
 } // namespace Gui::Professions::Offers

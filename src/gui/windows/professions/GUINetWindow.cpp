@@ -44,16 +44,6 @@ std::shared_ptr<GUILabel> netCaption(std::string const& text, int width) {
     return label;
 }
 
-// Whether the followed goal's nearest point is of the point's farm and in
-// the player's area.
-bool goalAsksForFarm(FarmPoint const& point) {
-    UserVO& user = World::sharedInstance().user();
-    GoalVO const* goal = user.getGoalVOById(user.getFollowGoal());
-    FarmPoint const* nearest = goal ? goal->getNearestFarmPointVO(user.getAreaId()) : nullptr;
-    return nearest && nearest->get<"farmId">() == point.get<"farmId">() &&
-           nearest->get<"areaId">() == user.getAreaId();
-}
-
 } // namespace
 
 // ---- A net of the row ----
@@ -116,7 +106,7 @@ void GUINetsAssortmentLine::setData(FarmPoint const* point) {
     point_ = point;
     if (!point) return;
     World& world = World::sharedInstance();
-    bool const marker = goalAsksForFarm(*point);
+    bool const marker = Gui::Professions::Offers::goalWorkingFarmOf(*point) != nullptr;
     std::multimap<int, ItemTpl const*> nets;
     getNetItemsByFarmPoint(*point, nets);
     int const quality = world.user().getCurQualityByFarm(world.getFarmById(point->get<"farmId">()));
