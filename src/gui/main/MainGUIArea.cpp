@@ -39,13 +39,17 @@ void MainGUI::openStatueWindowWithStatueDatas(AmfLongMap<StatueData> const& reco
 void MainGUI::showFarmSeedWindow(FarmPoint const* point) {
     areaWindowCalls_.push_back({"showFarmSeedWindow", point ? point->get<"id">() : 0, {}, {}});
     auto const& window = slots_->farmSeedWindow;
-    if (!point || !window) return;
+    if (!window) return;
     window->close();
-    window->openFarmSeedWindow(*point);
+    window->openFarmSeedWindow(point);
 }
 
 void MainGUI::showMinerWindow(int groupId) {
     areaWindowCalls_.push_back({"showMinerWindow", groupId, {}, {}});
+    auto const& window = slots_->minerWindow;
+    if (!window) return;
+    window->close();
+    window->openWithFarmGroupId(groupId);
 }
 
 void MainGUI::openAttackUserDialog(BaseUser const* user, std::function<void(int)> completion) {

@@ -95,7 +95,7 @@ void MainGUI::showShipInfo(int shipTplId, std::string const& shipId) {
     reopen(slots_->shipInfo, [&](GUIShipInfo& w) { w.openWithData(shipTplId, shipId); });
 }
 void MainGUI::showNetWindow(FarmPoint const& farmPoint) {
-    reopen(slots_->netWindow, [&](GUINetWindow& w) { w.openWithFarmPoint(farmPoint); });
+    reopen(slots_->netWindow, [&](GUINetWindow& w) { w.openWithFarmPoint(&farmPoint); });
 }
 
 void MainGUI::showChangeRoleDialog(EventData const& user, bool flag) {

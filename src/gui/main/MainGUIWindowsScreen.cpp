@@ -329,6 +329,9 @@ public:
     void showNetWindow(FarmPoint const& point) override {
         if (auto gui = gui_.lock()) gui->showNetWindow(point);
     }
+    void openAttackDialog(std::function<void(int)> onConfirm) override {
+        if (auto gui = gui_.lock()) gui->openAttackUserDialog(nullptr, std::move(onConfirm));
+    }
 
     // ---- Ships and sea battles ----
     void hideTopContainer() override {

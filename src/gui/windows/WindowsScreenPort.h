@@ -241,6 +241,9 @@ public:
     // The seeding and the nets window on the point, each closed first.
     virtual void showFarmSeedWindow(FarmPoint const& /*point*/) {}
     virtual void showNetWindow(FarmPoint const& /*point*/) {}
+    // The attack dialog with no player named; the confirmation hands its
+    // integer to `onConfirm`.
+    virtual void openAttackDialog(std::function<void(int)> /*onConfirm*/) {}
 
     // ---- Ships and sea battles ----
     // Closes and clears the pads under the top panel (MainGUI::hideTopContainer).

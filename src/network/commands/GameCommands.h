@@ -177,12 +177,12 @@ using Str = std::string const&;
     C(changeActiveFarmProf, (int id), "changeActiveFarmProf", integer("id", id))                   \
     C(startFarming, (int farmPointId, int seedId, int seedCnt, bool attack), "startFarming",       \
       integer("farmPointId", farmPointId), integer("seedId", seedId), integer("seedCnt", seedCnt), \
-      flag("attack", attack))                                                                      \
+      boolean("attack", attack))                                                                   \
     C(improveFarmPoint, (int farmPointId, int improveId), "improveFarmPoint",                      \
       integer("farmPointId", farmPointId), integer("improveId", improveId))                        \
     C(waterFarmPoint, (int farmPointId), "waterFarmPoint", integer("farmPointId", farmPointId))    \
     C(setNetOnFarmPoint, (int farmPointId, Str itemId), "setNetOnFarmPoint",                       \
-      integer("farmPointId", farmPointId), nonEmpty("itemId", itemId))                             \
+      integer("farmPointId", farmPointId), string("itemId", itemId))                               \
     C(gatherFarmPoint, (int farmPointId, bool cleanup), "gatherFarmPoint",                         \
       integer("farmPointId", farmPointId), boolean("cleanup", cleanup))                            \
     C(skin, (int id), "skin", integer("id", id))                                                   \

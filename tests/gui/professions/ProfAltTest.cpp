@@ -93,12 +93,13 @@ TEST_F(ProfAltTest, AFreePointSaysWhatIsMissingAndItsButtonOpensTheNetWindow) {
     pushAction();
     EXPECT_TRUE(alt().isOpen());
 
-    slots().netWindow->clearCalls();
     tap(12, middle());
     EXPECT_EQ(text(alt().getCaptionLabel()), "NET");
     pushAction();
     EXPECT_FALSE(alt().isOpen());
-    EXPECT_EQ(slots().netWindow->getCalls(), std::vector<std::string>{"openWithFarmPoint(_)"});
+    EXPECT_TRUE(slots().netWindow->isOpen());
+    EXPECT_EQ(slots().netWindow->getFarmPoint(), World::sharedInstance().getFarmPointById(12));
+    slots().netWindow->close();
 }
 
 TEST_F(ProfAltTest, WateringWaitsForItsOwnReply) {
