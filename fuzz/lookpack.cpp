@@ -6,7 +6,7 @@
 
 #include "FuzzSupport.h"
 
-#include "gui/main/hud/LookPack.h"
+#include "gui/toolkit/LookPack.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/Texture.h"
 

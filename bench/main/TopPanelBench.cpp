@@ -9,7 +9,7 @@
 #include "support/LookPacks.h"
 
 #include "gui/controls/GUISprite.h"
-#include "gui/main/hud/GUIAvatarCircle.h"
+#include "gui/toolkit/GUIAvatarCircle.h"
 #include "gui/main/hud/GUITopPanel.h"
 #include "messages/Look.h"
 #include "world/World.h"

@@ -362,6 +362,8 @@ public:
     void showFightResult(FightResultVO const& result, float delay);
     // The sea dock's selected ship while the dock is open, else "".
     std::string getSelectedShipId() const override;
+    // The mount of the character window's profile pane.
+    int getSelectedMountId() const override;
     static void installFightResultsScreen(std::shared_ptr<MainGUI> const& gui);
     static void installExpirableItemsPort(std::shared_ptr<MainGUI> const& gui);
     // Installs the main GUI as the windows' screen (WindowsScreenPort), or

@@ -16,6 +16,8 @@
 #include "templates/Settings.h"
 #include "user/FightResultsCL.h"
 #include "user/QuestTargets.h"
+#include "gui/windows/character/GUIPersWindow.h"
+#include "gui/windows/profiles/GUIUserInfo.h"
 #include "user/UserVO.h"
 #include "world/World.h"
 
@@ -154,6 +156,11 @@ void MainGUI::updateDice(DiceInfo const& info) {
 bool MainGUI::isDiceActive() const {
     auto const& dice = slots_->diceWnd;
     return dice && dice->isOpen() && dice->getIsVisible();
+}
+
+int MainGUI::getSelectedMountId() const {
+    auto const& pers = slots_->persWindow;
+    return pers && pers->getUserInfoWindow() ? pers->getUserInfoWindow()->getSelectedMountId() : 0;
 }
 
 std::string MainGUI::getSelectedShipId() const {

@@ -23,6 +23,7 @@
 #include "gui/windows/pages/GUIDragonView.h"
 #include "gui/windows/pages/GUIDragonsList.h"
 #include "gui/windows/pages/GUIGiftsPage.h"
+#include "gui/windows/pages/GUIUserPage.h"
 #include "gui/windows/profiles/GUIUserInfo.h"
 #include "messages/records/NpcStoreRecords.h"
 #include "messages/records/PlayerRecords.h"
@@ -763,7 +764,7 @@ TEST_F(DragonPageTest, AComparePanelAnnouncesItsPage) {
 
 TEST_F(DragonPageTest, TheInformationHalfShowsThePagesAndPassesGoalsAndFilters) {
     auto info = GUIUserInfo::userInfo(900, 700, false);
-    info->setMode(HeroModeNoDragon, false, false);
+    info->setMode(ModeNoDragon, false, false);
     ASSERT_EQ(info->getShownPage(), info->getDragonPage());
     auto const& frame = info->getDragonPage()->getCreateFrame();
     ASSERT_TRUE(frame);
@@ -773,15 +774,15 @@ TEST_F(DragonPageTest, TheInformationHalfShowsThePagesAndPassesGoalsAndFilters) 
     EXPECT_TRUE(frame->getDragonsList()->getIsHilightEnabled());
     info->removeGoalHilight();
     EXPECT_FALSE(frame->getDragonsList()->getIsHilightEnabled());
-    EXPECT_EQ(info->getMode(), HeroModeNoDragon);
+    EXPECT_EQ(info->getMode(), ModeNoDragon);
 
-    info->setMode(HeroModeGifts, false, false);
+    info->setMode(ModeGifts, false, false);
     EXPECT_EQ(info->getShownPage(), info->getGiftsPage());
     EXPECT_FALSE(info->getDragonPage()->getCreateFrame()) << "unloaded";
     info->setGiftsFilter("роз");
     EXPECT_EQ(info->getGiftsPage()->getFilter(), "РОЗ");
-    info->setMode(HeroModeHero, false, false);
-    EXPECT_FALSE(info->getShownPage());
+    info->setMode(ModeUser, false, false);
+    EXPECT_EQ(info->getShownPage(), std::shared_ptr<GUIPropertyPage>(info->getUserPage()));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "gui/toolkit/GUIPageSwitcher.h"
 #include "gui/windows/pages/GUIDragonformPage.h"
 #include "gui/windows/pages/GUIDragonformView.h"
+#include "gui/windows/pages/GUIUserPage.h"
 #include "gui/windows/profiles/GUIUserInfo.h"
 #include "templates/FeatureSettings.h"
 #include "templates/ProgressionTemplates.h"
@@ -151,11 +152,11 @@ TEST_F(DragonformPageTest, SkillsAreReKeyedAlongTheClassCycle) {
 
 TEST_F(DragonformPageTest, TheInformationHalfShowsTheFormPage) {
     auto info = GUIUserInfo::userInfo(900, 700, false);
-    info->setMode(HeroModeDragonForm, false, false);
+    info->setMode(ModeDragonform, false, false);
     EXPECT_EQ(info->getShownPage(), info->getDragonformPage());
     EXPECT_TRUE(info->getDragonformPage()->getUnavailableLabel()->getIsVisible());
-    info->setMode(HeroModeHero, false, false);
-    EXPECT_FALSE(info->getShownPage());
+    info->setMode(ModeUser, false, false);
+    EXPECT_EQ(info->getShownPage(), std::shared_ptr<GUIPropertyPage>(info->getUserPage()));
 }
 
 } // namespace

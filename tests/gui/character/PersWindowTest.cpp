@@ -130,10 +130,9 @@ TEST_F(PersWindowTest, TheInformationHalfKeepsThePageToShow) {
     // The dragon page shown reports its own mode: without a dragon, 3.
     window->setUserInfoMode(2);
     EXPECT_EQ(window->getUserInfoWindow()->getMode(), 3);
-    EXPECT_EQ(window->getUserInfoWindow()->getTitle(), "Дракон");
-    EXPECT_EQ(window->getUserInfoWindow()->getHelpKey(), "noDragonInfoHelp");
+    EXPECT_EQ(window->getUserInfoWindow()->getHeader().getNick(), "Дракон");
     window->selectMount(3);
-    EXPECT_EQ(window->getUserInfoWindow()->getMountIndex(), 3);
+    EXPECT_EQ(window->getUserInfoWindow()->getSelectedMountId(), 3);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "gui/controls/GUIProgressBar.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/main/hud/GUIArcBar.h"
-#include "gui/main/hud/GUIAvatarCircle.h"
+#include "gui/toolkit/GUIAvatarCircle.h"
 #include "gui/main/hud/GUIMountPanel.h"
 #include "gui/main/hud/GUITopBuffsPanel.h"
 #include "gui/toolkit/GUIBuffFrame.h"

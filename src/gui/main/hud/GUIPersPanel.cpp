@@ -16,7 +16,7 @@
 #include "gui/main/MainGUI.h"
 #include "gui/main/MainGuiSlots.h"
 #include "gui/main/hud/GUIArcBar.h"
-#include "gui/main/hud/GUIAvatarCircle.h"
+#include "gui/toolkit/GUIAvatarCircle.h"
 #include "gui/main/hud/GUIMountPanel.h"
 #include "gui/main/hud/GUITopPanel.h"
 #include "gui/main/hud/HudReads.h"

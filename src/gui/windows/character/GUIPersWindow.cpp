@@ -55,7 +55,6 @@ void GUIPersWindow::setupWidgets() {
     engine::Size const half{float(std::max(0, w / 2 + int(XY(100)))), float(std::max(0, h))};
     bag_ = GUIBag::createBagWithSize(half, getRightButtonsWidth());
     userInfo_ = GUIUserInfo::userInfo(w / 2 - int(XY(100)), h, false);
-    userInfo_->setOnLeavePresets([this] { setPresetsMode(false, presetsPlace_); });
     presets_ = GUIPresets::presetsWithSize(half);
     presets_->close();
     // From the left: information, bag, presets; closed parts take no room.

@@ -119,7 +119,7 @@ void GUIDragonPage::onLoad() {
     }
     if (createFrame_) createFrame_->refresh();
     setGoalHilight(goal_);
-    if (host_) host_->setMode(have ? HeroModeDragon : HeroModeNoDragon, true, false);
+    if (host_) host_->setMode(have ? ModeDragon : ModeNoDragon, true, false);
 }
 
 void GUIDragonPage::onUnload() {

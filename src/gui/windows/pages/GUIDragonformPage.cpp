@@ -103,7 +103,7 @@ void GUIDragonformPage::onLoad() {
     // Set on an available load, so the attribute events reload the page only
     // when the form comes or goes, not on every change.
     loaded_ = available;
-    if (host_) host_->setMode(HeroModeDragonForm, true, false);
+    if (host_) host_->setMode(ModeDragonform, true, false);
     Model::sharedInstance()->addEventListener(EvtPlayerAttrs, this);
 }
 

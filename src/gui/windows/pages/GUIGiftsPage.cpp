@@ -209,7 +209,7 @@ void GUIGiftsPage::refresh() {
         list->addListItem(cellsFrame);
         addWidget(list);
     }
-    if (host_) host_->setMode(HeroModeGifts, true, false);
+    if (host_) host_->setMode(ModeGifts, true, false);
     if (titleLabel_) titleLabel_->setString(Morvik::translate("Подарки"));
 }
 

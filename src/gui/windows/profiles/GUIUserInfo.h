@@ -1,103 +1,139 @@
-// GUIUserInfo: the player information half of the character window, the
-// host of the character pages (hero, dragon, dragon form, mount, gifts),
-// which report their mode back through GUIUserInfoInterface::setMode. Its
-// fold button asks the character window to fold or unfold the bag half
-// (Evt 345 {"switch": "bag"}); while open, Evt 359 (the presets list's
-// "Закрыть") brings the current page back and leaves presets mode.
+// GUIUserInfo: the profile pane, the host of the profile pages (character,
+// dragon, mounts and, outside the comparison, dragon form and gifts) in a
+// tab sheet. The pages report the mode they show through
+// GUIUserInfoInterface::setMode when they load; the caption bar under the
+// tabs follows that mode: a nick line naming what is shown (a tap opens the
+// mode's information page), the dragon rename button, the mount stats switch
+// and the gifts search with its reset. Outside the comparison the pane has
+// the help button (tutorial "bag") and "Сумка", which asks the character
+// window to fold or unfold its bag half (Evt 345 {"switch": "bag"}).
 //
-// The least host: it keeps the mode, the title and help key the mode gives,
-// the stat mode and the chosen mount, and shows its title. Of the pages it
-// holds the dragon page and, for its own player, the gifts page: a mode
-// chosen with keep false shows and loads its page, the dragon page refreshes
-// on the player-state events while shown and takes the quest goals. The
-// hero, dragon-form and mount pages are not built yet. GL thread only.
+// Created closed and hidden; its owner opens it. Mode and gifts filter
+// survive closing. It sends no server commands. GL thread only.
 #pragma once
 
 #include "gui/core/GUIFrame.h"
+#include "messages/BaseUser.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
+class GUIChatUser;
 class GUIDragonPage;
 class GUIDragonformPage;
 class GUIFrameButton;
 class GUIGiftsPage;
-class GUILabel;
+class GUIMountPage;
 class GUIPropertyPage;
+class GUIPropertySheet;
+class GUISpriteButton;
+class GUITextEdit;
+class GUIUserPage;
 class TargetObjectVO;
 
-// The page a host shows.
+namespace Gui::Default::Button::Detail {
+class ButtonWithTextImplFrame;
+} // namespace Gui::Default::Button::Detail
+
+// The page a profile pane shows.
 enum GUIHeroWindowMode : int {
-    HeroModeHero = 1,
-    HeroModeDragon = 2,
-    HeroModeNoDragon = 3,
-    HeroModeDragonForm = 6,
-    HeroModeGifts = 7
+    ModeUser = 1,
+    ModeDragon = 2,
+    ModeNoDragon = 3,
+    ModeMounts = 4,
+    ModeNoMounts = 5,
+    ModeDragonform = 6,
+    ModeGifts = 7,
+    ModeAchievements = 8
 };
 
-// The host of a character page.
+// The host of the profile pages.
 class GUIUserInfoInterface {
 public:
     virtual ~GUIUserInfoInterface() = default;
-    // Records the mode; with `keep` false also selects its page in the stat
-    // mode given.
-    virtual void setMode(int mode, bool keep, bool stats) = 0;
+    // Stores the mode; `fromPage` false also selects the mode's page in the
+    // stat view given (the page shown calls with true and changes nothing).
+    virtual void setMode(int mode, bool fromPage, bool statMode) = 0;
 };
 
 class GUIUserInfo : public GUIFrame, public GUIUserInfoInterface {
 public:
-    static std::shared_ptr<GUIUserInfo> userInfo(int width, int height, bool otherPlayer) {
-        return Morvik::create<GUIUserInfo>(width, height, otherPlayer);
+    static std::shared_ptr<GUIUserInfo> userInfo(int width, int height, bool compare) {
+        return Morvik::create<GUIUserInfo>(width, height, compare);
     }
-    GUIUserInfo(int width, int height, bool otherPlayer);
+    GUIUserInfo(int width, int height, bool compare);
     ~GUIUserInfo() override;
     void init_construct() override;
 
-    void setMode(int mode, bool keep, bool stats) override;
+    void setMode(int mode, bool fromPage, bool statMode) override;
     int getMode() const { return mode_; }
-    bool getStatMode() const { return statMode_; }
-    // "Персонаж", or "Дракон" for the dragon modes.
-    std::string const& getTitle() const { return title_; }
-    std::string const& getHelpKey() const { return helpKey_; }
-
-    // Shows the page of the mode again and leaves presets mode.
-    void openInfoPage(int mode);
-    // The host's owner ends its presets mode here.
-    void setOnLeavePresets(std::function<void()> onLeave) { onLeavePresets_ = std::move(onLeave); }
-    void selectMount(int index) { mountIndex_ = index; }
-    int getMountIndex() const { return mountIndex_; }
-
-    std::shared_ptr<GUIFrameButton> const& getFoldButton() const { return foldButton_; }
-    std::shared_ptr<GUIDragonPage> const& getDragonPage() const { return dragonPage_; }
-    std::shared_ptr<GUIGiftsPage> const& getGiftsPage() const { return giftsPage_; }
-    std::shared_ptr<GUIDragonformPage> const& getDragonformPage() const { return dragonformPage_; }
-    // The page shown now; null while the mode has no built page.
-    std::shared_ptr<GUIPropertyPage> const& getShownPage() const { return shownPage_; }
-    // Refreshes the page shown now.
+    void updateMode();
+    // Refreshes the page of the current mode while open.
     void refresh();
-    // Upper-cased for the gifts page, handed on when it changed.
+
+    int getSelectedMountId() const;
+    void selectMount(int mountId);
+    // Stored in upper case and handed to the gifts page when it changed.
     void setGiftsFilter(std::string const& text);
-    void setGoalHilight(TargetObjectVO const& goal);
+    std::string const& getGiftsFilter() const { return giftsFilter_; }
+    void refreshMountNick();
+    void refreshMountButton();
+    void setRenameButtonVisible(bool visible);
+    void setMountButtonVisible(bool visible);
+    void setGiftsSearchVisible(bool visible);
+    void setGoalHilight(TargetObjectVO const& target);
     void removeGoalHilight();
 
+    // The header the nick line shows.
+    BaseUser const& getHeader() const { return header_; }
+    std::shared_ptr<GUIPropertySheet> const& getSheet() const { return sheet_; }
+    std::shared_ptr<GUIChatUser> const& getNickLine() const { return nickLine_; }
+    std::shared_ptr<GUISpriteButton> const& getRenameButton() const { return renameButton_; }
+    std::shared_ptr<GUIFrameButton> const& getMountButton() const { return mountButton_; }
+    std::shared_ptr<GUITextEdit> const& getSearchField() const { return searchField_; }
+    std::shared_ptr<Gui::Default::Button::Detail::ButtonWithTextImplFrame> const&
+    getResetButton() const {
+        return resetButton_;
+    }
+    // Null in the comparison window.
+    std::shared_ptr<GUISpriteButton> const& getHelpButton() const { return helpButton_; }
+    std::shared_ptr<GUIFrameButton> const& getBagButton() const { return bagButton_; }
+    std::shared_ptr<GUIUserPage> const& getUserPage() const { return userPage_; }
+    std::shared_ptr<GUIDragonPage> const& getDragonPage() const { return dragonPage_; }
+    std::shared_ptr<GUIMountPage> const& getMountPage() const { return mountPage_; }
+    std::shared_ptr<GUIDragonformPage> const& getDragonformPage() const { return dragonformPage_; }
+    std::shared_ptr<GUIGiftsPage> const& getGiftsPage() const { return giftsPage_; }
+    // The page the sheet shows; null while none is.
+    std::shared_ptr<GUIPropertyPage> getShownPage() const;
+
+    void onOpen() override;
+    void onClose() override;
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
+    void onWidgetAction(GUIWidget* sender, int tag, int evt, WidgetParam param) override;
 
 private:
-    int width_ = 0;
-    int height_ = 0;
-    bool otherPlayer_ = false;
-    int mode_ = HeroModeHero;
-    bool statMode_ = false;
-    int mountIndex_ = 0;
-    std::string title_;
-    std::string helpKey_;
-    std::function<void()> onLeavePresets_;
-    std::shared_ptr<GUILabel> titleLabel_;
-    std::shared_ptr<GUIFrameButton> foldButton_;
+    void buildCaption_();
+    void showHeader_();
+    void openInfoWebPage_() const;
+
+    int width_;
+    int height_;
+    bool compare_;
+    int mode_ = ModeUser;
+    BaseUser header_;
+    std::string giftsFilter_;
+    std::string nickFont_;
+    std::shared_ptr<GUIChatUser> nickLine_;
+    std::shared_ptr<GUISpriteButton> renameButton_;
+    std::shared_ptr<GUIFrameButton> mountButton_;
+    std::shared_ptr<GUITextEdit> searchField_;
+    std::shared_ptr<Gui::Default::Button::Detail::ButtonWithTextImplFrame> resetButton_;
+    std::shared_ptr<GUIFrameButton> bagButton_;
+    std::shared_ptr<GUISpriteButton> helpButton_;
     std::shared_ptr<GUIDragonPage> dragonPage_;
-    std::shared_ptr<GUIGiftsPage> giftsPage_;
     std::shared_ptr<GUIDragonformPage> dragonformPage_;
-    std::shared_ptr<GUIPropertyPage> shownPage_;
-    void showPage_(std::shared_ptr<GUIPropertyPage> const& page);
+    std::shared_ptr<GUIMountPage> mountPage_;
+    std::shared_ptr<GUIUserPage> userPage_;
+    std::shared_ptr<GUIGiftsPage> giftsPage_;
+    std::shared_ptr<GUIPropertySheet> sheet_;
 };

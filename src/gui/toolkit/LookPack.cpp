@@ -1,5 +1,5 @@
 // The look pack reader.
-#include "gui/main/hud/LookPack.h"
+#include "gui/toolkit/LookPack.h"
 
 #include "resources/io/TarExtractor.h"
 

@@ -1,5 +1,5 @@
 // GUIAvatarCircle. GL thread only.
-#include "gui/main/hud/GUIAvatarCircle.h"
+#include "gui/toolkit/GUIAvatarCircle.h"
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
@@ -9,7 +9,7 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUILazySprite.h"
 #include "gui/controls/GUISprite.h"
-#include "gui/main/hud/LookPack.h"
+#include "gui/toolkit/LookPack.h"
 #include "messages/Look.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "resources/cache/Image.h"
