@@ -105,6 +105,10 @@ void GUIUserPage::setStatMode(bool stats) {
         selectPage_(items_[HeroEquipment], infoPage_);
 }
 
+bool GUIUserPage::getStatMode() const {
+    return switcher_ && statsPage_ && switcher_->getCurrentPage() == statsPage_;
+}
+
 void GUIUserPage::onWidgetAction(GUIWidget* widget, int tag, int evt, WidgetParam param) {
     if (evt != EvtWidgetPush || !widget) {
         GUIPropertyPage::onWidgetAction(widget, tag, evt, param);

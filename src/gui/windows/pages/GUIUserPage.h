@@ -38,6 +38,8 @@ public:
     void openInfoPage();
     // Nothing before the first load; the presets mode stays as it is.
     void setStatMode(bool stats);
+    // True while the characteristics are shown.
+    bool getStatMode() const;
 
     std::shared_ptr<GUIOptionButtons> const& getOptions() const { return options_; }
     std::shared_ptr<GUIPageSwitcher> const& getSwitcher() const { return switcher_; }
