@@ -8,6 +8,8 @@
 #include "gui/windows/character/GUIPresets.h"
 #include "gui/windows/inventory/GUIBag.h"
 #include "gui/windows/profiles/GUIUserInfo.h"
+#include "messages/records/MountRecords.h"
+#include "user/UserVOImpl.h"
 
 namespace {
 
@@ -34,6 +36,12 @@ protected:
         window = gui->getPersWindow().get();
         ASSERT_TRUE(window);
         ASSERT_EQ(window, slots().persWindow.get());
+    }
+    void TearDown() override {
+        World& world = World::sharedInstance();
+        world.setMountTpls(AmfLongMap<MountTpl>());
+        world.user().getImpl().mounts.clear();
+        CharacterTest::TearDown();
     }
     void toggle(char const* which) {
         Model::sharedInstance()->scheduleEvent(Evt(345), {{"switch", std::string(which)}});
@@ -131,6 +139,10 @@ TEST_F(PersWindowTest, TheInformationHalfKeepsThePageToShow) {
     window->setUserInfoMode(2);
     EXPECT_EQ(window->getUserInfoWindow()->getMode(), 3);
     EXPECT_EQ(window->getUserInfoWindow()->getHeader().getNick(), "Дракон");
+    // The mounts page takes only a mount the player owns and a template knows.
+    World& world = World::sharedInstance();
+    world.setMountTpls(AmfLongMap<MountTpl>(object({{"3", object({{"id", 3}, {"quality", 1}})}})));
+    world.user().getImpl().mounts = {{3, 1}};
     window->selectMount(3);
     EXPECT_EQ(window->getUserInfoWindow()->getSelectedMountId(), 3);
 }

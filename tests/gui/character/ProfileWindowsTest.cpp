@@ -38,6 +38,7 @@ protected:
         world.user().getImpl().extUser = UserFullPubData();
         world.setSettings(Settings());
         world.setMountTpls(AmfLongMap<MountTpl>());
+        world.user().getImpl().mounts.clear();
         world.setQualities(AmfLongMap<Quality>());
         world.setAreas(AmfLongMap<Area>());
         CharacterWindowsTest::TearDown();
@@ -139,6 +140,11 @@ TEST_F(ProfileWindowsTest, TheViewedPlayersMountsSwitchAndNameTheSelectedMount) 
 }
 
 TEST_F(ProfileWindowsTest, TheComparisonsHalvesFollowEachOther) {
+    // Both players own mount 9, so both mounts pages have a mount to show.
+    World& world = World::sharedInstance();
+    world.setMountTpls(AmfLongMap<MountTpl>(
+        object({{"9", object({{"id", 9}, {"title", "Вепрь"}, {"quality", 3}})}})));
+    world.user().getImpl().mounts = {{9, 1}};
     viewBob(true, object({{"mounts", object({{"9", 1}})}}));
     MainGUI::Slots& s = gui->getSlots();
     EXPECT_FALSE(s.userInfoExt->isOpen());

@@ -36,6 +36,8 @@ protected:
         world.setTutorials(AmfMap<Tutorial>());
         world.user().getImpl().dragon.clear();
         world.setBotTpls(AmfLongMap<BotTpl>());
+        world.setMountTpls(AmfLongMap<MountTpl>());
+        world.user().getImpl().mounts.clear();
         CharacterWindowsTest::TearDown();
     }
     static void drain() {
@@ -173,6 +175,10 @@ TEST_F(UserInfoPaneTest, OnlyTheOwnMountsPageMovesTheMountHeader) {
     EXPECT_EQ(pane->getHeader().getNick(), "Подарки") << "the other player's mounts page";
     pane->onEvent(Evt(380), nullptr, {{"ext", false}, {"mountId", 5}});
     EXPECT_EQ(pane->getHeader().getNick(), "Ездовые животные");
+    // The page takes only a mount the player owns and a template knows.
+    World& world = World::sharedInstance();
+    world.setMountTpls(AmfLongMap<MountTpl>(object({{"5", object({{"id", 5}, {"quality", 1}})}})));
+    world.user().getImpl().mounts = {{5, 1}};
     pane->selectMount(5);
     EXPECT_EQ(pane->getSelectedMountId(), 5);
     pane->close();
