@@ -34,7 +34,7 @@ TEST_F(AttackPanelTest, APushSendsAttackUserEveryTimeAndThePanelStaysOpen) {
     commands();
     push(panel().getAttackButton().get(), GUIAttackPanel::kAttackTag);
     push(panel().getAttackButton().get(), GUIAttackPanel::kAttackTag);
-    auto const sent = commands();
+    auto const sent = commands(2);
     ASSERT_EQ(sent.size(), 2u);
     for (auto const& command : sent) {
         EXPECT_EQ(cmd(command), "attackUser");

@@ -91,7 +91,7 @@ protected:
 
 TEST_F(AttackUserDialogTest, OnlyTheReplyOfItsRequestBuildsTheColumnsByOrderAndOpens) {
     dialog().openWithData(&bob, {});
-    auto sent = commands();
+    auto sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(cmd(sent[0]), "assault");
     EXPECT_FALSE(sent[0].isset("nick")) << "the listing names no one";
@@ -121,7 +121,7 @@ TEST_F(AttackUserDialogTest, APushSendsTheAssaultOrServesTheCallbackOnce) {
     reply(dialog().getPendingRequest(), {1});
     commands();
     dialog().onWidgetAction(nullptr, 1, EvtWidgetPush, {});
-    auto sent = commands();
+    auto sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(cmd(sent[0]), "assault");
     EXPECT_EQ(static_cast<std::string>(sent[0]["nick"]), "bob");
@@ -167,14 +167,14 @@ TEST_F(AttackUserDialogTest, AClanAtWarGetsTheStandardsBlockWhoseRequestOnlyAnOp
     reply(dialog().getPendingRequest(), {1});
     auto const frame = dialog().getClanFrame();
     ASSERT_NE(frame, nullptr);
-    auto sent = commands();
+    auto sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(cmd(sent[0]), "clanAssault");
     reply(frame->getPendingRequest(), {9});
     EXPECT_EQ(columns(*frame->getAssaultsRow()), (std::vector<std::pair<int, bool>>{{31, true}}));
 
     frame->onWidgetAction(nullptr, 9, EvtWidgetPush, {});
-    sent = commands();
+    sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(cmd(sent[0]), "clanAssault");
     EXPECT_EQ(static_cast<std::string>(sent[0]["nick"]), "bob");

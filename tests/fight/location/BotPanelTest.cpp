@@ -156,7 +156,7 @@ TEST_F(BotPanelTest, AnInstantKillCastsSendsAndWaitsOutItsCooldownCheckedOnceASe
     EXPECT_EQ(getEventData<int>(heard.payloads[0], "botId", 0), 41);
     EXPECT_EQ(getEventData<int>(heard.payloads[0], "areaId", 0), 1);
     EXPECT_EQ(getEventData<int>(heard.payloads[0], "spellItemTplId", 0), 77);
-    auto const sent = commands();
+    auto const sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(cmd(sent[0]), "instantKill");
     EXPECT_EQ(static_cast<int>(sent[0]["botTplId"]), kWolf);
@@ -180,7 +180,7 @@ TEST_F(BotPanelTest, ATrendWithoutSpellsStillKills) {
     open(wolf());
     push(panel().getInstantKillButton().get());
     EXPECT_TRUE(heard.drain().empty());
-    auto const sent = commands();
+    auto const sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(cmd(sent[0]), "instantKill");
 }
@@ -200,7 +200,7 @@ TEST_F(BotPanelTest, TheAttackRoutineWarnsAtLowHealthAndAttacksOnYes) {
     ASSERT_TRUE(row && row->getWidgetCount() == 2);
     row->getWidget(0)->dispatchAction(EvtWidgetPush, {});
     step(2);
-    auto const sent = commands();
+    auto const sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(cmd(sent[0]), "attackBot");
     EXPECT_EQ(static_cast<int>(sent[0]["id"]), 41);
@@ -209,7 +209,7 @@ TEST_F(BotPanelTest, TheAttackRoutineWarnsAtLowHealthAndAttacksOnYes) {
 
 TEST_F(BotPanelTest, AnAttackJoinsTheMonstersFightOrSendsNothingWithoutIds) {
     AttackBotRoutine::performAttack("f-9", 41, 0);
-    auto sent = commands();
+    auto sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(cmd(sent[0]), "attack");
     EXPECT_EQ(static_cast<std::string>(sent[0]["fightId"]), "f-9");

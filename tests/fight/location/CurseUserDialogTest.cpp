@@ -102,7 +102,7 @@ TEST_F(CurseUserDialogTest, ATapSendsTheCurseForTheTargetAndCloses) {
     auto const& row = std::static_pointer_cast<GUIFrame>(widgets.front());
     auto const cell = std::static_pointer_cast<GUIItemCell>(row->getWidget(0));
     dialog().onWidgetAction(cell.get(), 0, EvtWidgetPush, {});
-    auto const sent = commands();
+    auto const sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(cmd(sent[0]), "curse");
     EXPECT_EQ(static_cast<std::string>(sent[0]["id"]), cell->getCurseId());

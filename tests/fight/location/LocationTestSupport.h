@@ -76,7 +76,11 @@ protected:
     }
 
     // The commands the peer got since the last call.
-    std::vector<core::Amf> commands() {
+    // The commands the peer took since the last call. With `expected`, waits
+    // (boundedly) until that many arrived, so a slow machine does not lose
+    // them; then a short while more, so an extra one shows as well.
+    std::vector<core::Amf> commands(std::size_t expected = 0) {
+        network_test::runUntil([&] { return peer.commands().size() >= sent_ + expected; });
         network_test::runFor(std::chrono::milliseconds(30));
         auto const all = peer.commands();
         std::vector<core::Amf> out;

@@ -87,6 +87,8 @@ protected:
     }
     void TearDown() override {
         user().extUser = UserFullPubData();
+        World::sharedInstance().setMountTpls(AmfLongMap<MountTpl>());
+        World::sharedInstance().setEnums(AmfMap<AmfMap<int>>());
         CharacterWindowsTest::TearDown();
     }
     static Detail::UserVOImpl& user() { return World::sharedInstance().user().getImpl(); }
