@@ -45,9 +45,10 @@ protected:
         me.getParty().setId("p1");
         me.getParty().setMembers({BaseUser(object({{"nick", "me"}, {"leader", true}})),
                                   BaseUser(object({{"nick", "bob"}, {"level", 7}}))});
-        return GUIPartyItem::partyItem(
-            PartyItem(object({{"id", "it-1"}, {"itemTplId", 3}, {"place", object({{"party", count}})}})),
-            true);
+        // Under the leader's mode ("2"), the row offers the leader the choice.
+        return GUIPartyItem::item(
+            PartyItem(object({{"id", "it-1"}, {"itemTplId", 3}, {"place", object({{"2", count}})}})),
+            {560, 166});
     }
     std::vector<core::Amf> stores() {
         std::vector<core::Amf> out;

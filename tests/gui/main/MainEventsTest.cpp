@@ -15,6 +15,8 @@
 #include "gui/main/hud/GUIBeltSwitcher.h"
 #include "gui/main/hud/GUIButtonPanelItem.h"
 #include "gui/windows/inventory/GUIItemCells.h"
+#include "gui/windows/profiles/GUIPartyLootDialog.h"
+#include "gui/windows/profiles/GUIPartyLootPages.h"
 #include "gui/windows/trade/GUIQualityFilters.h"
 #include "messages/records/FightRecords.h"
 #include "modules/notifications/MainScreenCards.h"
@@ -23,7 +25,6 @@
 #include "user/ClanVO.h"
 #include "user/UserVO.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,27 +84,26 @@ protected:
     Calls areaCalls;
 };
 
-TEST_F(MainEventsTest, EachCodeGivesItsCalls) {
-    MainGUI::Slots& s = slots();
-    using Window = std::function<Gui::Windows::CallRecord&()>;
-    struct Case {
-        int code;
-        EventData data;
-        Window window;
-        Calls calls;
-    };
-    Window const party = [&]() -> Gui::Windows::CallRecord& { return *s.partyLootDialog; };
-    Case const cases[] = {
-        {131, {{"itemId", std::string("i9")}}, party, {"onPartyBagItemDrop(\"i9\")"}},
-        {127, {}, party, {"onPartyBagInfo()"}},
-    };
-    for (Case const& c : cases) {
-        SCOPED_TRACE(c.code);
-        c.window().clearCalls();
-        send(c.code, c.data);
-        EXPECT_EQ(c.window().getCalls(), c.calls);
-    }
-    // A value missing or of another type drops the event.
+TEST_F(MainEventsTest, ThePartyCodesReachTheLootDialog) {
+    auto const& loot = slots().partyLootDialog;
+    PartyVO& party = World::sharedInstance().user().getParty();
+    party.setDropMode(3);
+    party.setItems(AmfMap<PartyItem>(object(
+        {{"i9", object({{"id", "i9"}, {"itemTplId", 4}, {"place", object({{"3", 1}})}})}})));
+    send(127);
+    EXPECT_EQ(loot->getLootPage()->getRows().size(), 1u);
+    EXPECT_TRUE(loot->getOptionPage()->getOptions().at(2)->isChecked());
+    send(131, {{"itemId", std::string("i9")}});
+    EXPECT_TRUE(loot->getLootPage()->getRows().empty());
+    party.setDropMode(1);
+    send(129);
+    EXPECT_TRUE(loot->getOptionPage()->getOptions().at(0)->isChecked());
+    party.clear();
+    send(128);
+    EXPECT_FALSE(loot->getOptionPage()->getOptions().at(0)->isChecked());
+}
+
+TEST_F(MainEventsTest, AValueMissingOrOfAnotherTypeDropsTheEvent) {
     areaCalls.clear();
     send(118, {{"taskId", 5}});
     send(118, {});
