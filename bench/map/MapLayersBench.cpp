@@ -1,30 +1,24 @@
 // The world map's top layer rebuilt (GUIMap::createMapTopLayer on an open
 // land map of 300 areas and 3,000 farm points of the player's profession,
 // ten per area, with the instance and chest tables empty: the titles, the
-// profession icons with their hints, the counter) against a plain scan of
-// the farm points once per area, the walk a layer that looks the points up
-// area by area would make, in the same run. Reported per call in ms;
-// "ratio" is the rebuild's time over the scan's. No frame is drawn.
-#include "amf/AmfLongMap.h"
+// profession icons with their hints, the counter) against two plain passes
+// in the same run: a scan of the farm points once per area, the walk a layer
+// that looks the points up area by area would make, and one walk over the
+// points hashing each one's id and area (FNV-1a), the least a layer over
+// them can do. Reported per call in ms; "ratio" is the rebuild's time over
+// the scan's, "ofWalk" over the single walk's. No frame is drawn.
+#include "LandMapScene.h"
 #include "gui/windows/map/GUIMap.h"
 #include "messages/records/FarmRecords.h"
-#include "platform/render/RasterImage.h"
-#include "resources/cache/Image.h"
-#include "support/BenchScene.h"
 #include "support/BenchTiming.h"
-#include "templates/AreaTemplates.h"
-#include "templates/MapTemplates.h"
-#include "templates/Settings.h"
-#include "user/UserVO.h"
+#include "support/CountingHeap.h"
 #include "user/UserVOImpl.h"
-#include "world/World.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
+#include <cstdint>
 #include <string>
-#include <vector>
 
 // Named apart: the unity build joins this file with the map's other bench.
 namespace layers_bench {
@@ -35,29 +29,12 @@ constexpr char const* kPicture = "static/data/gui/map/bench_layers.png";
 
 using bench_support::object;
 
-struct LayersBench : bench_support::BenchScene {
-    LayersBench()
-        : BenchScene("map", 1600, 1000, {{'0', '9'}, {'A', 'Z'}},
-                     {"normal.fnt", "small_gradient.fnt", "huge_bold.fnt", "normal_bold.fnt"}) {
+struct LayersBench : map_bench::LandMapScene {
+    LayersBench() : LandMapScene(kAreas, kPicture) {
         if (!ok) return;
-        engine::RasterImage image;
-        ok = image.initWithPixels(2000, 1000, 4, std::vector<std::uint8_t>(2000 * 1000 * 4, 90)) &&
-             Image::createTextureFromImage(std::make_shared<engine::RasterImage>(image), kPicture);
-        World& world = World::sharedInstance();
-        world.setSettings(Settings(object({{"mainMapId", 1}})));
-        world.setMaps(AmfLongMap<Map>(object(
-            {{"1",
-              object({{"id", 1}, {"title", "LAND"}, {"mapBg", kPicture}, {"publicMap", true}})}})));
-        core::Amf areas;
-        for (int i = 1; i <= kAreas; ++i)
-            areas[std::to_string(i)] = object({{"id", i},
-                                               {"mapId", 1},
-                                               {"mapPosX", 10.0 + (i * 37) % 980},
-                                               {"mapPosY", 10.0 + (i * 53) % 480},
-                                               {"mapTitle", "AREA " + std::to_string(i)}});
-        world.setAreas(AmfLongMap<Area>(areas));
         // The profession's farm 5, of code 9: the layer takes the points of
         // farm 9, the hints those of farm 5; half of each.
+        World& world = World::sharedInstance();
         world.setFarms(AmfLongMap<Farm>(
             object({{"5", object({{"id", 5}, {"profId", 3}, {"code", 9}})},
                     {"9", object({{"id", 9}, {"profId", 4}})}})));
@@ -67,20 +44,36 @@ struct LayersBench : bench_support::BenchScene {
                 {{"id", i}, {"farmId", i % 2 ? 9 : 5}, {"areaId", 1 + i % kAreas}});
         world.setFarmPoints(AmfLongMap<FarmPoint>(points));
         world.user().getImpl().activeFarmProf = 3;
-        world.user().setArea(1);
     }
     ~LayersBench() {
         World& world = World::sharedInstance();
         world.user().getImpl().activeFarmProf = 0;
         world.setFarmPoints({});
         world.setFarms({});
-        world.setMaps({});
-        world.setAreas({});
-        world.setSettings(Settings());
     }
 };
 
 double baselineSeconds = 0;
+double walkSeconds = 0;
+
+void BM_PointsWalkedOnce(benchmark::State& state) {
+    LayersBench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context, font or picture");
+        return;
+    }
+    World& world = World::sharedInstance();
+    auto const start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        std::uint64_t hash = 0;
+        for (auto const& [id, point] : world.getFarmPoints()) {
+            long long const key[2] = {id, point.get<"areaId">()};
+            hash ^= bench_support::fnv1a(reinterpret_cast<char const*>(key), sizeof key);
+        }
+        benchmark::DoNotOptimize(hash);
+    }
+    walkSeconds = bench_support::secondsPerIteration(start, state);
+}
 
 void BM_PointsScannedPerArea(benchmark::State& state) {
     LayersBench bench;
@@ -114,10 +107,12 @@ void BM_TopLayerBuilt(benchmark::State& state) {
     double const seconds = bench_support::secondsPerIteration(start, state);
     state.counters["icons"] = double(map->getProfIcons().size());
     if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
+    if (walkSeconds > 0) state.counters["ofWalk"] = seconds / walkSeconds;
     map->close();
     bench.scene->removeChild(map);
 }
 
+BENCHMARK(BM_PointsWalkedOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PointsScannedPerArea)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TopLayerBuilt)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -4,26 +4,16 @@
 // scroll) and closed again, against 800 labels in the title font added to one
 // frame, in the same run. Reported per call in ms; "ratio" is the opening's
 // time over the labels'. No frame is drawn.
-#include "amf/AmfLongMap.h"
+#include "LandMapScene.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/windows/map/GUIMap.h"
-#include "platform/render/RasterImage.h"
-#include "resources/cache/Image.h"
-#include "support/BenchScene.h"
 #include "support/BenchTiming.h"
-#include "templates/AreaTemplates.h"
-#include "templates/MapTemplates.h"
-#include "templates/Settings.h"
-#include "user/UserVO.h"
-#include "world/World.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -33,41 +23,8 @@ constexpr char const* kPicture = "static/data/gui/map/bench_land.png";
 
 using bench_support::object;
 
-struct Bench : bench_support::BenchScene {
-    Bench()
-        : BenchScene("map", 1600, 1000, {{'0', '9'}, {'A', 'Z'}},
-                     {"normal.fnt", "small_gradient.fnt", "huge_bold.fnt", "normal_bold.fnt"}) {
-        if (!ok) return;
-        engine::RasterImage image;
-        ok = image.initWithPixels(2000, 1000, 4, std::vector<std::uint8_t>(2000 * 1000 * 4, 90)) &&
-             Image::createTextureFromImage(std::make_shared<engine::RasterImage>(image), kPicture);
-        fillWorld();
-    }
-    ~Bench() {
-        World& world = World::sharedInstance();
-        world.setMaps({});
-        world.setAreas({});
-        world.setSettings(Settings());
-    }
-
-    // One public land map; 400 areas spread over its picture, the player
-    // on the first.
-    static void fillWorld() {
-        World& world = World::sharedInstance();
-        world.setSettings(Settings(object({{"mainMapId", 1}})));
-        world.setMaps(AmfLongMap<Map>(object(
-            {{"1",
-              object({{"id", 1}, {"title", "LAND"}, {"mapBg", kPicture}, {"publicMap", true}})}})));
-        core::Amf areas;
-        for (int i = 1; i <= kAreas; ++i)
-            areas[std::to_string(i)] = object({{"id", i},
-                                               {"mapId", 1},
-                                               {"mapPosX", 10.0 + (i * 37) % 980},
-                                               {"mapPosY", 10.0 + (i * 53) % 480},
-                                               {"mapTitle", "AREA " + std::to_string(i)}});
-        world.setAreas(AmfLongMap<Area>(areas));
-        world.user().setArea(1);
-    }
+struct Bench : map_bench::LandMapScene {
+    Bench() : LandMapScene(kAreas, kPicture) {}
 };
 
 double baselineSeconds = 0;
