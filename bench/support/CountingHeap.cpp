@@ -86,3 +86,22 @@ void operator delete(void* at, std::size_t) noexcept {
 void operator delete[](void* at, std::size_t) noexcept {
     countedDelete(at);
 }
+// The library's temporary buffers (stable_sort's among them) come from the
+// nothrow forms and go back through the plain delete: they take the same
+// counted blocks.
+void* operator new(std::size_t size, std::nothrow_t const&) noexcept {
+    try {
+        return countedNew(size);
+    } catch (std::bad_alloc const&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, std::nothrow_t const& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* at, std::nothrow_t const&) noexcept {
+    countedDelete(at);
+}
+void operator delete[](void* at, std::nothrow_t const&) noexcept {
+    countedDelete(at);
+}
