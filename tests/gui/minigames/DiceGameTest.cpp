@@ -25,6 +25,7 @@
 #include "platform/swf/instance/SpriteInstance.h"
 #include "resources/io/ResourceManager.h"
 #include "support/AmfValues.h"
+#include "support/SwfMovies.h"
 #include "support/TempDir.h"
 #include "templates/TutorialTemplates.h"
 #include "user/UserVO.h"
@@ -252,6 +253,15 @@ TEST_F(DiceGameTest, ANewGameWithTheMovieAtHandOpensAgainWithAnEmptyWindow) {
     EXPECT_TRUE(window().isOpen());
     EXPECT_EQ(scoreLines(), (std::vector<std::string>{"me=0", "ann=0"}));
     EXPECT_TRUE(rollFrameShown());
+    // The closed game's countdown ended with it: the new one runs its own.
+    tick();
+    EXPECT_TRUE(window().isOpen());
+    now += 59;
+    tick();
+    EXPECT_TRUE(window().isOpen());
+    now += 1;
+    tick();
+    EXPECT_FALSE(window().isOpen());
 }
 
 TEST_F(DiceGameTest, EqualScoresKeepTheirOrderAndTheHighestStandsOnTop) {

@@ -375,6 +375,10 @@ void DiceController::clearInfo() {
     scores_.clear();
     ownTurns_->clear();
     othersTurns_->clear();
+    // The countdown belongs to the game forgotten: left running, it would
+    // not let the next game start its own and would end that game at this
+    // one's end.
+    endTimer_.stop();
     Updater::sharedInstance()->removeEventListener(EvtTimeTick, this);
 }
 
