@@ -323,6 +323,9 @@ public:
         auto gui = gui_.lock();
         return gui && gui->isDiceActive();
     }
+    void openDelayedProcessResults() override {
+        if (auto gui = gui_.lock()) gui->openDelayedProcessResults();
+    }
     void showFarmSeedWindow(FarmPoint const& point) override {
         if (auto gui = gui_.lock()) gui->showFarmSeedWindow(&point);
     }

@@ -238,6 +238,8 @@ public:
     virtual engine::Rect getGuiClientRect() const { return {}; }
     // True while the dice game runs.
     virtual bool isDiceActive() const { return false; }
+    // Opens the process results held back while the dice game ran.
+    virtual void openDelayedProcessResults() {}
     // The seeding and the nets window on the point, each closed first.
     virtual void showFarmSeedWindow(FarmPoint const& /*point*/) {}
     virtual void showNetWindow(FarmPoint const& /*point*/) {}
