@@ -25,8 +25,9 @@
 #include <algorithm>
 #include <list>
 
-namespace {
+namespace FarmEvents = Gui::Professions::FarmEvents;
 
+namespace {
 
 int seedXY(float length) {
     return int(XY(length));
