@@ -18,6 +18,7 @@
 #include "world/World.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -120,19 +121,16 @@ GUIAllRanksMedalPad::GUIAllRanksMedalPad(int width, std::list<int> const& rankId
     std::stable_sort(
         reputations.begin(), reputations.end(),
         [](Reputation const* a, Reputation const* b) { return Gui::Profile::repSortFunc(*a, *b); });
+    // The first held rank of each reputation, in the ids' order.
+    std::unordered_map<int, ReputationRank const*> held;
+    for (int rankId : rankIds)
+        if (ReputationRank const* rank = world.getReputationRankById(rankId))
+            held.emplace(rank->get<"reputationId">(), rank);
     for (Reputation const* reputation : reputations) {
         int const reputationId = reputation->get<"id">();
-        ReputationRank const* held = nullptr;
-        for (int rankId : rankIds) {
-            ReputationRank const* rank = world.getReputationRankById(rankId);
-            if (rank && rank->get<"reputationId">() == reputationId) {
-                held = rank;
-                break;
-            }
-        }
         std::shared_ptr<GUISimpleCell> cell;
-        if (held) {
-            cell = medalCell(*held, true);
+        if (auto const found = held.find(reputationId); found != held.end()) {
+            cell = medalCell(*found->second, true);
         } else {
             std::vector<ReputationRank const*> const ranks =
                 world.getReputationRanks().getRankPtrsByRepId(reputationId);
