@@ -12,6 +12,8 @@
 #include "app/platform/MorvikPlatforms.h"
 #include "app/screen/ScreenPort.h"
 #include "app/thread/Dispatcher.h"
+#include "gui/core/GUIFrame.h"
+#include "gui/core/GUIRoot.h"
 #include "messages/records/SkillRecords.h"
 #include "network/NetworkTestSupport.h"
 #include "network/game/MorvikServer.h"
@@ -52,6 +54,17 @@ struct RecordingScreen : ScreenPort {
         throw std::out_of_range(title);
     }
     std::vector<Alert> alerts;
+};
+
+// A main GUI that records the item information it is asked to open.
+struct RecordingRoot : GUIRoot {
+    GUIFrame* rootFrame() override { return frame.get(); }
+    bool isFightMode() const override { return false; }
+    int showAltForWidget(GUIWidget*, EventData const&) override { return 0; }
+    void hideAltForWidget(int) override {}
+    void openItemInfo(EventData const& payload) override { payloads.push_back(payload); }
+    std::shared_ptr<GUIFrame> frame = GUIFrame::frame(100, 100);
+    std::vector<EventData> payloads;
 };
 
 class CharacterTest : public inventorytest::InventoryTest {

@@ -43,16 +43,6 @@ public:
     std::shared_ptr<HeroSlotCell> neck;
 };
 
-struct RecordingRoot : GUIRoot {
-    GUIFrame* rootFrame() override { return frame.get(); }
-    bool isFightMode() const override { return false; }
-    int showAltForWidget(GUIWidget*, EventData const&) override { return 0; }
-    void hideAltForWidget(int) override {}
-    void openItemInfo(EventData const& payload) override { payloads.push_back(payload); }
-    std::shared_ptr<GUIFrame> frame = GUIFrame::frame(100, 100);
-    std::vector<EventData> payloads;
-};
-
 core::Amf worn(char const* id, int tpl, int slot) {
     return object(
         {{"id", id}, {"itemTplId", tpl}, {"slot", slot}, {"place", object({{"slots", 1}})}});

@@ -1,8 +1,8 @@
 // The fixture of the announcement, class selection and dragon rename
 // windows: the character fixture with the main GUI in its normal state (its
 // windows made), the fonts those windows name, a recording alert screen and
-// a windows screen that records the web window and the daily bonus check,
-// and finders over a widget tree. Everything is put back in TearDown.
+// a windows screen that records the web window, the daily bonus check and
+// the medal and gift popup, and finders over a widget tree. Everything is put back in TearDown.
 #pragma once
 
 #include "gui/character/CharacterTestSupport.h"
@@ -25,8 +25,10 @@ struct RecordingWindows : WindowsScreenPort {
         calls.push_back("web " + title + " " + address + (cookies && correct ? "" : " ?"));
     }
     void checkMinLevelForDailyBonus() override { calls.push_back("dailyBonus"); }
+    void openCustomInfo(EventData const& payload) override { customInfos.push_back(payload); }
     int width = 0, height = 0;
     std::vector<std::string> calls;
+    std::vector<EventData> customInfos;
 };
 
 // Every Evt 317 {"module"} that was scheduled.

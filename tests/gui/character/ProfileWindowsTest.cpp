@@ -2,83 +2,41 @@
 // from a "getUserFullPubData" reply of a loopback peer: the module's tabs
 // and caption, the general information page and its clan link, and the
 // halves of the comparison following each other.
-#include "gui/character/CharacterWindowsTestSupport.h"
+#include "gui/character/ProfileTestSupport.h"
 
 #include "app/text/Utils.h"
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
-#include "gui/main/MainGuiSlots.h"
 #include "gui/toolkit/GUIPropertySheet.h"
 #include "gui/windows/chat/GUIChatUser.h"
 #include "gui/windows/pages/GUIMountPage.h"
 #include "gui/windows/pages/GUIUserPage.h"
 #include "gui/windows/profiles/GUIUserAddModule.h"
 #include "gui/windows/profiles/GUIUserAddPage.h"
-#include "gui/windows/profiles/GUIUserCompare.h"
 #include "gui/windows/profiles/GUIUserInfo.h"
-#include "gui/windows/profiles/GUIUserInfoExt.h"
 #include "gui/windows/profiles/GUIUserInfoModule.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/MountRecords.h"
-#include "messages/records/PlayerRecords.h"
-#include "network/commands/GameCommands.h"
 #include "templates/AreaTemplates.h"
 #include "templates/Settings.h"
-#include "user/UserVOImpl.h"
 
 namespace {
 
-using charactertest::CharacterWindowsTest;
+using charactertest::ProfileTest;
+using testing_support::object;
 
-class ProfileWindowsTest : public CharacterWindowsTest {
+class ProfileWindowsTest : public ProfileTest {
 protected:
     void TearDown() override {
         World& world = World::sharedInstance();
-        world.user().getImpl().extUser = UserFullPubData();
         world.setSettings(Settings());
         world.setMountTpls(AmfLongMap<MountTpl>());
         world.user().getImpl().mounts.clear();
         world.setQualities(AmfLongMap<Quality>());
         world.setAreas(AmfLongMap<Area>());
-        CharacterWindowsTest::TearDown();
+        ProfileTest::TearDown();
     }
-    static void drain() {
-        for (int i = 0; i < 4; ++i) {
-            Model::sharedInstance()->update(0);
-            Morvik::Thread::Dispatcher::getInstance().update();
-        }
-    }
-    // Asks for bob's data as the players lists do; the peer answers the
-    // command with `record` and the main GUI handles the reply's 215.
-    void viewBob(bool compare, core::Amf record) {
-        markCommands();
-        World::sharedInstance().user().getUserFullPubData("bob", compare);
-        auto const sent = commandsAfterEnter(1);
-        ASSERT_EQ(sent.size(), 1u);
-        ASSERT_EQ(std::string(sent[0]["cmd"]), "getUserFullPubData");
-        record["cmd"] = "getUserFullPubData";
-        record["seq"] = static_cast<int>(sent[0]["seq"]);
-        record["status"] = true;
-        record["nick"] = "bob";
-        peer.pushStream(peers::HttpGamePeer::Answer::body(
-            peers::HttpGamePeer::frame(network_test::encode(record))));
-        struct Replies : EventListener {
-            int count = 0;
-            void onEvent(Evt, EventDispatcher*, EventData const&) override { ++count; }
-        } replies;
-        Model::sharedInstance()->addEventListener(Evt(215), &replies);
-        bool const came = network_test::runUntil([&] {
-            drain();
-            return replies.count > 0;
-        });
-        Model::sharedInstance()->removeEventListener(Evt(215), &replies);
-        ASSERT_TRUE(came);
-        drain();
-        MainGUI::Slots& s = gui->getSlots();
-        ASSERT_TRUE(compare ? s.userCompare->isOpen() : s.userInfoExt->isOpen());
-    }
-    static std::shared_ptr<GUIPropertyPage> page(std::shared_ptr<GUIPropertyPage> p) { return p; }
 };
 
 TEST_F(ProfileWindowsTest, TheReplyOpensTheProfileOnTheHeroTabWithAFreshRecord) {

@@ -6,6 +6,7 @@
 #include "gui/toolkit/GUIPropertySheet.h"
 #include "gui/windows/pages/GUIGiftsPage.h"
 #include "gui/windows/profiles/GUIUserAddPage.h"
+#include "gui/windows/profiles/GUIUserCollectionsPage.h"
 
 #include <algorithm>
 
@@ -31,6 +32,8 @@ void GUIUserAddModule::init_construct() {
         bar->addWidget(titleLabel_);
     }
     sheet_->addPageWithoutLoading(GUIUserAddPage::userAddPage(titleLabel_), 0, "", 0);
+    sheet_->addPageWithoutLoading(GUIUserCollectionsPage::userCollectionsPage(titleLabel_), 0, "",
+                                  0);
     sheet_->addPageWithoutLoading(GUIGiftsPage::giftsPage(titleLabel_, true), 0, "", 0);
 }
 

@@ -1,6 +1,7 @@
 // GUIUserAddModule: the right half of the extended profile: the viewed
-// player's general information and received gifts in a tab sheet, under a
-// caption that the page loaded titles. GL thread only.
+// player's general information, medals and achievements, and received gifts
+// in a tab sheet, under a caption that the page loaded titles. GL thread
+// only.
 #pragma once
 
 #include "gui/core/GUIFrame.h"

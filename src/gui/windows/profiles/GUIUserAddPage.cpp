@@ -10,11 +10,11 @@
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/core/Defaults.h"
-#include "gui/core/Tileset.h"
 #include "gui/richtext/TagArgs.h"
 #include "gui/toolkit/GUIAvatarCircle.h"
 #include "gui/toolkit/GUIWebViewBase.h"
 #include "gui/windows/WindowsScreenPort.h"
+#include "gui/windows/profiles/ProfileHeaders.h"
 #include "messages/records/PlayerRecords.h"
 #include "network/commands/GameCommands.h"
 #include "templates/AreaTemplates.h"
@@ -30,7 +30,6 @@
 namespace {
 
 constexpr int kClanTag = -171;
-constexpr char const* kPanelSkin = "static/data/gui/tilesets/general/frames/panel_dark_yellow_";
 constexpr char const* kHugeBold = "static/data/font/huge_bold.fnt";
 
 int addXY(float length) {
@@ -46,14 +45,6 @@ std::shared_ptr<GUILabel> addLabel(std::string const& text, char const* font,
 
 char const* kindColour(int kind) {
     return kind == World::sharedInstance().getEnum("kind", "sadar") ? "sadar" : "valor";
-}
-
-std::shared_ptr<GUIFrame> block(int width, int left, int bottom, int right, int top) {
-    auto frame = GUIFrame::frame(width, 0);
-    GUIUserAddPage::applyTileset(frame);
-    frame->setClientMargin(left, bottom, right, top);
-    frame->setIsAutoHeight(true);
-    return frame;
 }
 
 std::shared_ptr<GUIFrame> column(int space) {
@@ -83,24 +74,19 @@ GUIUserAddPage::GUIUserAddPage(std::shared_ptr<GUILabel> label)
 GUIUserAddPage::~GUIUserAddPage() = default;
 
 void GUIUserAddPage::applyTileset(std::shared_ptr<GUIWidget> const& widget) {
-    if (!widget) return;
-    if (auto skin = Tileset::tilesetWithPattern(0, kPanelSkin, 8)) widget->addTileset(skin);
+    Gui::Profile::applyPanelTileset(widget);
 }
 
 void GUIUserAddPage::onLoad() {
     removeAllWidgets(false);
     World& world = World::sharedInstance();
     UserFullPubData const& player = world.user().getExtUser();
-    list_ = GUIListPanel::listPanel(false, false);
-    list_->setWidthAndHeight(std::max(0, getClientWidth()), std::max(0, getClientHeight()));
-    list_->setPosition(getClientLeft(), getClientBottom(), AnchorLeft | AnchorBottom);
-    list_->setListMargin(addXY(20), addXY(8), addXY(20), addXY(8));
-    list_->setListSpace(addXY(20));
+    list_ = Gui::Profile::pageList(*this);
     int const width = std::max(0, list_->getListClientWidth());
     char const* const bold = Gui::Default::Font::normalBold();
 
     // Who the player is.
-    auto header = block(width, addXY(20), addXY(8), addXY(8), addXY(20));
+    auto header = Gui::Profile::pagePanel(width, addXY(20), addXY(8), addXY(8), addXY(20));
     header->setLayout(LayoutRow, addXY(8));
     header->setLayoutAnchor(AnchorLeft | AnchorCenterY);
     auto avatar = GUIAvatarCircle::avatarCircle(
@@ -136,7 +122,7 @@ void GUIUserAddPage::onLoad() {
     // The clan, when there is one.
     BaseUser::Clan const& clan = player.get<"clan">();
     if (!clan.get<"title">().empty()) {
-        auto clanBlock = block(width, addXY(20), addXY(8), addXY(8), addXY(8));
+        auto clanBlock = Gui::Profile::pagePanel(width, addXY(20), addXY(8), addXY(8), addXY(8));
         clanBlock->setLayout(LayoutRow, addXY(40));
         clanBlock->setLayoutAnchor(AnchorLeft | AnchorCenterY);
         clanBlock->setDelegate(this, kClanTag);
@@ -157,7 +143,7 @@ void GUIUserAddPage::onLoad() {
     }
 
     // The facts.
-    auto details = block(width, addXY(20), addXY(8), addXY(8), addXY(8));
+    auto details = Gui::Profile::pagePanel(width, addXY(20), addXY(8), addXY(8), addXY(8));
     details->setLayout(LayoutRow, 0);
     details->setLayoutAnchor(AnchorLeft | AnchorCenterY);
     int const half = details->getClientWidth() / 2;

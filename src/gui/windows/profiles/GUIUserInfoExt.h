@@ -1,7 +1,7 @@
 // GUIUserInfoExt: the extended profile of another player ("userExtInfoWindow"):
 // the viewed player's hero, dragon and mounts on the left
-// (GUIUserInfoModule), general information and gifts on the right
-// (GUIUserAddModule). The main GUI reopens it when a "getUserFullPubData"
+// (GUIUserInfoModule), general information, medals and achievements, and
+// gifts on the right (GUIUserAddModule). The main GUI reopens it when a "getUserFullPubData"
 // reply arrives, so each opening rebuilds both halves from the fresh record;
 // closed, it holds neither. GL thread only.
 #pragma once

@@ -1,9 +1,12 @@
 // Gui::Profile captions. GL thread only.
 #include "gui/windows/profiles/ProfileHeaders.h"
 
+#include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "gui/controls/GUILabel.h"
+#include "gui/controls/GUIListPanel.h"
 #include "gui/core/Defaults.h"
+#include "gui/core/Tileset.h"
 #include "gui/toolkit/GUIPropertySheet.h"
 #include "gui/windows/pages/GUIDragonPage.h"
 #include "gui/windows/pages/GUIMountPage.h"
@@ -14,6 +17,8 @@
 #include "templates/BotTpl.h"
 #include "user/DragonVO.h"
 #include "world/World.h"
+
+#include <algorithm>
 
 namespace Gui::Profile {
 
@@ -76,6 +81,31 @@ bool selectModePage(GUIPropertySheet& sheet, std::shared_ptr<GUIUserPage> const&
         return true;
     default: return false;
     }
+}
+
+std::shared_ptr<GUIListPanel> pageList(GUIFrame const& page) {
+    auto list = GUIListPanel::listPanel(false, false);
+    list->setWidthAndHeight(std::max(0, page.getClientWidth()),
+                            std::max(0, page.getClientHeight()));
+    list->setPosition(page.getClientLeft(), page.getClientBottom(), AnchorLeft | AnchorBottom);
+    list->setListMargin(int(XY(20)), int(XY(8)), int(XY(20)), int(XY(8)));
+    list->setListSpace(int(XY(20)));
+    return list;
+}
+
+std::shared_ptr<GUIFrame> pagePanel(int width, int left, int bottom, int right, int top) {
+    auto frame = GUIFrame::frame(std::max(0, width), 0);
+    applyPanelTileset(frame);
+    frame->setClientMargin(left, bottom, right, top);
+    frame->setIsAutoHeight(true);
+    return frame;
+}
+
+void applyPanelTileset(std::shared_ptr<GUIWidget> const& widget) {
+    if (!widget) return;
+    if (auto skin = Tileset::tilesetWithPattern(
+            0, "static/data/gui/tilesets/general/frames/panel_dark_yellow_", 8))
+        widget->addTileset(skin);
 }
 
 } // namespace Gui::Profile

@@ -1,7 +1,7 @@
 // What the two profile hosts (the own pane and the viewed player's module)
-// share: the choice of a mode's page and, of their caption, the nick line's record for a dragon and for a
-// mount, and the mount stats button's label. Every record is online. GL
-// thread only.
+// share: the choice of a mode's page and, of their caption, the nick line's record for a dragon and
+// for a mount, and the mount stats button's label. Every record is online. Also what the profile's
+// pages share: their list of skinned panels. GL thread only.
 #pragma once
 
 #include "messages/BaseUser.h"
@@ -10,10 +10,13 @@
 
 class DragonVO;
 class GUIDragonPage;
+class GUIFrame;
 class GUILabel;
+class GUIListPanel;
 class GUIMountPage;
 class GUIPropertySheet;
 class GUIUserPage;
+class GUIWidget;
 
 namespace Gui::Profile {
 
@@ -32,5 +35,13 @@ std::shared_ptr<GUILabel> mountButtonLabel(bool statMode);
 bool selectModePage(GUIPropertySheet& sheet, std::shared_ptr<GUIUserPage> const& user,
                     std::shared_ptr<GUIDragonPage> const& dragon,
                     std::shared_ptr<GUIMountPage> const& mount, int mode, bool statMode);
+
+// A page's vertical list of panels, filling the page's client area.
+std::shared_ptr<GUIListPanel> pageList(GUIFrame const& page);
+// A panel of that width growing with its content, with those client
+// margins (left, bottom, right, top) and the panel skin.
+std::shared_ptr<GUIFrame> pagePanel(int width, int left, int bottom, int right, int top);
+// Adds the panel skin; nothing for null.
+void applyPanelTileset(std::shared_ptr<GUIWidget> const& widget);
 
 } // namespace Gui::Profile
