@@ -103,15 +103,9 @@ protected:
         }
         World::sharedInstance().user().getBag().setItems(AmfMap<ItemData>(items));
     }
-    // The commands the peer got since the last call.
-    std::vector<core::Amf> commands() {
-        network_test::runFor(std::chrono::milliseconds(30));
-        auto const all = peer.commands();
-        std::vector<core::Amf> out;
-        for (std::size_t i = sent_; i < all.size(); ++i)
-            out.push_back(network_test::decode(all[i].body));
-        sent_ = all.size();
-        return out;
+    // The commands the peer got since the last call, waiting for `expected`.
+    std::vector<core::Amf> commands(std::size_t expected = 0) {
+        return network_test::newCommands(peer, sent_, expected);
     }
     std::vector<std::string> windowCalls() {
         std::vector<std::string> names;
@@ -197,7 +191,7 @@ TEST_F(AreaActionsTest, EachLinkGivesOneAction) {
         EXPECT_EQ(area->processAreaLink(kLink, row.data), row.result);
         auto const calls = windowCalls();
         EXPECT_EQ(std::vector<std::string>(calls.begin() + before, calls.end()), row.calls);
-        auto const sent = commands();
+        auto const sent = commands(row.processLink ? 1 : 0);
         EXPECT_EQ(sent.size(), row.processLink ? 1u : 0u);
         if (!sent.empty()) {
             EXPECT_TRUE(isProcessLink(sent[0]));
@@ -232,7 +226,7 @@ TEST_F(AreaActionsTest, HouseMiniGameAndModules) {
     EXPECT_TRUE(commands().empty());
     link(object({{"clientData", "{module:clanexchanger}"}}));
     EXPECT_TRUE(area->processAreaLink(kLink, {}));
-    EXPECT_EQ(commands().size(), 1u);
+    EXPECT_EQ(commands(1).size(), 1u);
     Model::sharedInstance()->update(0);
     ASSERT_EQ(heard.payloads.size(), 2u);
     EXPECT_EQ(getEventData<std::string>(heard.payloads[0], "module", ""), "dressroom");
@@ -251,7 +245,7 @@ TEST_F(AreaActionsTest, ATimedLinkShowsTheLoaderThenGoesOn) {
         MorvikServer::shared()->update(1.0f / 30);
         step(1);
     }
-    auto const sent = commands();
+    auto const sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(isProcessLink(sent[0]));
     // ignoreActionDuration alone skips the loader.
@@ -259,7 +253,7 @@ TEST_F(AreaActionsTest, ATimedLinkShowsTheLoaderThenGoesOn) {
     gui->hideLoader();
     EXPECT_TRUE(area->processAreaLink(kLink, object({{"ignoreActionDuration", true}})));
     EXPECT_FALSE(loader.isOpen());
-    EXPECT_EQ(commands().size(), 1u);
+    EXPECT_EQ(commands(1).size(), 1u);
 }
 
 TEST_F(AreaActionsTest, AMoveThePlayerCannotMakeIsOffered) {
@@ -310,7 +304,7 @@ TEST_F(AreaActionsTest, AMoveThePlayerCannotMakeIsOffered) {
             EXPECT_EQ(gui->getShownAlerts().back().text,
                       "Перемещение невозможно\nНедостаточно бодрости");
         }
-        EXPECT_EQ(commands().size(), row.processLink ? 1u : 0u);
+        EXPECT_EQ(commands(row.processLink ? 1 : 0).size(), row.processLink ? 1u : 0u);
     }
     // With a teleport item in the bag the offer says so.
     World::sharedInstance().setSettings(Settings(object({{"teleportItemTplId", 20}})));
@@ -360,7 +354,7 @@ TEST_F(AreaActionsTest, TappedObjectsAttackOrShowTheirPanel) {
     EXPECT_EQ(gui->getAreaWindowCalls().back().object.lock(), monster);
     EXPECT_TRUE(commands().empty());
     area->selectObject(monster, true);
-    auto sent = commands();
+    auto sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(isProcessLink(sent[0]));
 
@@ -372,7 +366,7 @@ TEST_F(AreaActionsTest, TappedObjectsAttackOrShowTheirPanel) {
     auto alone = BotObject2::botObject2(map.get());
     ASSERT_TRUE(alone->initWithAreaBot(AreaBotInfo(object({{"id", 9}, {"areaBotId", 13}}))));
     area->useObject(alone);
-    sent = commands();
+    sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::string(sent[0]["cmd"]), "attackBot");
     EXPECT_EQ(int(sent[0]["id"]), 9);
@@ -385,7 +379,7 @@ TEST_F(AreaActionsTest, TappedObjectsAttackOrShowTheirPanel) {
     auto flagman = SwfObject2::swfObject2(map.get());
     flagman->setCtfFightUser(BaseUser(object({{"id", 5}, {"nick", "Nick"}})));
     area->useObject(flagman);
-    sent = commands();
+    sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::string(sent[0]["cmd"]), "attackUser");
     EXPECT_EQ(std::string(sent[0]["nick"]), "Nick");

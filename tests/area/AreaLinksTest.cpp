@@ -261,13 +261,13 @@ TEST_F(AreaLinksTest, RowTapsFollowTheLinkOpenTheHallOrBoardTheShip) {
     push(*bar, invite, GUILinksPanel::kRowEventId);
     EXPECT_FALSE(panel->isOpen());
     EXPECT_FALSE(bar->getShipButton()->getIsSelected());
-    auto sent = commands();
+    auto sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::string(sent[0]["cmd"]), "boardShip");
     EXPECT_EQ(std::string(sent[0]["shipId"]), "s1");
 
     push(*bar, row(1), GUILinksPanel::kRowEventId);
-    sent = commands();
+    sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::string(sent[0]["cmd"]), "processLink");
     EXPECT_EQ(int(sent[0]["id"]), 1);
@@ -422,7 +422,7 @@ TEST_F(AreaLinksTest, ClanShipsBoardUnlessBusyAndTheHallRowOpensTheTeleport) {
     EXPECT_EQ(gui->getShownAlerts().back().text, "Корабль занят");
     EXPECT_TRUE(commands().empty()) << "a busy ship is not boarded";
     push(*bar, rows()[1], GUILinksPanel::kRowEventId);
-    auto const sent = commands();
+    auto const sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::string(sent[0]["shipId"]), "a");
 

@@ -113,7 +113,7 @@ TEST_F(LinkDialogsTest, YesSendsTheLinkAndNoOnlyCloses) {
     gui->showAreaLinkDialog(kLink);
     push(dialog, dialog.getYesButton().get());
     EXPECT_FALSE(dialog.isOpen());
-    auto const sent = commands();
+    auto const sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::string(sent[0]["cmd"]), "processLink");
     EXPECT_EQ(int(sent[0]["id"]), kLink);
@@ -134,7 +134,7 @@ TEST_F(LinkDialogsTest, ConfirmationContinuesTheLinkOrTheAction) {
     push(confirm, confirm.getContinueButton().get());
     EXPECT_FALSE(confirm.isOpen());
     EXPECT_FALSE(confirm.getContent());
-    EXPECT_EQ(commandNames(), std::vector<std::string>{"processLink"}) << "asked once only";
+    EXPECT_EQ(commandNames(1), std::vector<std::string>{"processLink"}) << "asked once only";
 
     ActionDialogData const action(object({{"token", "t1"}, {"confirmationId", 3}}));
     struct Case {
@@ -145,7 +145,7 @@ TEST_F(LinkDialogsTest, ConfirmationContinuesTheLinkOrTheAction) {
         gui->openAreaLinkConfirmWindow(c.linkId, action);
         ASSERT_TRUE(confirm.isOpen()) << c.linkId;
         push(confirm, confirm.getContinueButton().get());
-        EXPECT_EQ(commandNames(), c.sent) << c.linkId;
+        EXPECT_EQ(commandNames(c.sent.size()), c.sent) << c.linkId;
     }
 
     // Reopened for a record that is gone: no empty modal is left standing.
@@ -245,7 +245,7 @@ TEST_F(LinkDialogsTest, TeleportRefusesBuysOrMoves) {
         std::size_t const calls = gui->getAreaWindowCalls().size();
         dialog.teleportToArea();
         if (c.fight) gui->setState(MainGUI::StateNormal);
-        auto const sent = commands();
+        auto const sent = commands(c.sent.size());
         std::vector<std::string> names;
         for (auto const& s : sent) names.push_back(std::string(s["cmd"]));
         EXPECT_EQ(names, c.sent);
@@ -286,7 +286,7 @@ TEST_F(LinkDialogsTest, PurchaseBuysTheItemThenMovesOnItsResult) {
     EXPECT_EQ(buy.getItemCell()->getNpcItem().get<"id">(), kOffer);
     EXPECT_EQ(buy.getCost(), 101);
     push(buy, buy.getActionButton().get());
-    EXPECT_EQ(commandNames(), std::vector<std::string>{"processStore"});
+    EXPECT_EQ(commandNames(1), std::vector<std::string>{"processStore"});
     EXPECT_TRUE(buy.isOpen()) << "waits for the purchase";
 
     for (EventData const& other :
@@ -301,7 +301,7 @@ TEST_F(LinkDialogsTest, PurchaseBuysTheItemThenMovesOnItsResult) {
     drain();
     drain();
     EXPECT_FALSE(buy.isOpen());
-    EXPECT_EQ(commandNames(), std::vector<std::string>{"teleport"});
+    EXPECT_EQ(commandNames(1), std::vector<std::string>{"teleport"});
 
     // A result without its outcome is no purchase: the window closes, nobody moves.
     gui->openTeleportItemBuyDialog(2, true, false, false, false);
@@ -318,7 +318,7 @@ TEST_F(LinkDialogsTest, PurchaseBuysTheItemThenMovesOnItsResult) {
               "Недостаточно бодрости и рюкзак перегружен. Перемещение возможно только "
               "посредством телепортации.");
     push(buy, buy.getActionButton().get());
-    auto const sent = commands();
+    auto const sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::string(sent[0]["cmd"]), "processLink");
     EXPECT_TRUE(bool(sent[0]["teleport"]));
@@ -344,7 +344,7 @@ TEST_F(LinkDialogsTest, BackpackUsesTheBoostThenRetriesTheLinkWithoutAsking) {
     EXPECT_FALSE(window->getBuyButton()->getIsVisible());
 
     push(*window, window->getUseButton().get());
-    auto sent = commands();
+    auto sent = commands(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::string(sent[0]["cmd"]), "useItem");
     EXPECT_EQ(std::string(sent[0]["id"]), "b1");
@@ -372,7 +372,7 @@ TEST_F(LinkDialogsTest, BackpackUsesTheBoostThenRetriesTheLinkWithoutAsking) {
                                            {{"seq", again}, {"status", true}});
     drain();
     EXPECT_FALSE(window->isOpen());
-    sent = commands();
+    sent = commands(1);
     ASSERT_EQ(sent.size(), 1u) << "retried once, without the confirmation";
     EXPECT_EQ(std::string(sent[0]["cmd"]), "processLink");
     EXPECT_EQ(int(sent[0]["id"]), kLink);
@@ -433,7 +433,7 @@ TEST_F(LinkDialogsTest, TeleportOffersAnAttackHereAndClosesItsPopups) {
         EXPECT_TRUE(popup->getAttackButton()->getIsVisible());
         EXPECT_FALSE(popup->getPayButton()->getIsVisible()) << "no move to where one stands";
         push(*popup, popup->getAttackButton().get());
-        auto const sent = commands();
+        auto const sent = commands(1);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(std::string(sent[0]["cmd"]), "assault");
         EXPECT_EQ(std::string(sent[0]["nick"]), "ENEMY");
@@ -450,7 +450,7 @@ TEST_F(LinkDialogsTest, TeleportOffersAnAttackHereAndClosesItsPopups) {
     popup->openWithAreaId(2, 0, BaseUser(), true, false);
     ASSERT_TRUE(popup->isOpen());
     popup->teleportToArea();
-    EXPECT_EQ(commandNames(), std::vector<std::string>{"teleport"});
+    EXPECT_EQ(commandNames(1), std::vector<std::string>{"teleport"});
     drain();
     std::list<int> types;
     std::vector<std::string> closed;

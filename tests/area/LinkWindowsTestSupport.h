@@ -105,19 +105,13 @@ protected:
         money.setGameCoins(game);
         World::sharedInstance().user().setMoney(money);
     }
-    // The commands the peer got since the last call.
-    std::vector<core::Amf> commands() {
-        network_test::runFor(std::chrono::milliseconds(40));
-        auto const all = peer.commands();
-        std::vector<core::Amf> out;
-        for (std::size_t i = sent_; i < all.size(); ++i)
-            out.push_back(network_test::decode(all[i].body));
-        sent_ = all.size();
-        return out;
+    // The commands the peer got since the last call, waiting for `expected`.
+    std::vector<core::Amf> commands(std::size_t expected = 0) {
+        return network_test::newCommands(peer, sent_, expected, std::chrono::milliseconds(40));
     }
-    std::vector<std::string> commandNames() {
+    std::vector<std::string> commandNames(std::size_t expected = 0) {
         std::vector<std::string> names;
-        for (core::Amf const& c : commands()) names.push_back(std::string(c["cmd"]));
+        for (core::Amf const& c : commands(expected)) names.push_back(std::string(c["cmd"]));
         return names;
     }
     void push(GUIWidget& target, GUIWidget* sender, int eventId = 0) {

@@ -88,6 +88,21 @@ inline void runFor(std::chrono::milliseconds time) {
     runUntil([] { return false; }, time);
 }
 
+// The commands `peer` took after the first `seen`, decoded; `seen` moves past
+// them. With `expected`, waits (up to the deadline) until that many came, so
+// a slow machine loses none; then `settle` more, so that one more shows too.
+template <class Peer>
+std::vector<core::Amf> newCommands(Peer const& peer, std::size_t& seen, std::size_t expected = 0,
+                                   std::chrono::milliseconds settle = 30ms) {
+    runUntil([&] { return peer.commands().size() >= seen + expected; });
+    runFor(settle);
+    auto const all = peer.commands();
+    std::vector<core::Amf> out;
+    for (std::size_t i = seen; i < all.size(); ++i) out.push_back(decode(all[i].body));
+    seen = all.size();
+    return out;
+}
+
 // Signs in to the game peer (HTTP on, a session of id `cid` at the peer's
 // address) and enters the game; true once the peer took its first command.
 template <class Peer> bool enterGame(Peer const& peer, std::string const& cid) {

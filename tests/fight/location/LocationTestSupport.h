@@ -76,18 +76,9 @@ protected:
     }
 
     // The commands the peer got since the last call.
-    // The commands the peer took since the last call. With `expected`, waits
-    // (boundedly) until that many arrived, so a slow machine does not lose
-    // them; then a short while more, so an extra one shows as well.
+    // The commands the peer took since the last call, waiting for `expected`.
     std::vector<core::Amf> commands(std::size_t expected = 0) {
-        network_test::runUntil([&] { return peer.commands().size() >= sent_ + expected; });
-        network_test::runFor(std::chrono::milliseconds(30));
-        auto const all = peer.commands();
-        std::vector<core::Amf> out;
-        for (std::size_t i = sent_; i < all.size(); ++i)
-            out.push_back(network_test::decode(all[i].body));
-        sent_ = all.size();
-        return out;
+        return network_test::newCommands(peer, sent_, expected);
     }
     static std::string cmd(core::Amf const& command) {
         return static_cast<std::string>(command["cmd"]);
