@@ -56,7 +56,8 @@ struct LayersBench : map_bench::LandMapScene {
 double baselineSeconds = 0;
 double walkSeconds = 0;
 
-void BM_PointsWalkedOnce(benchmark::State& state) {
+// Times `pass` over the world's tables, one call an iteration, into `seconds`.
+template <class Pass> void timePass(benchmark::State& state, double& seconds, Pass pass) {
     LayersBench bench;
     if (!bench.ok) {
         state.SkipWithError("no GL context, font or picture");
@@ -64,33 +65,29 @@ void BM_PointsWalkedOnce(benchmark::State& state) {
     }
     World& world = World::sharedInstance();
     auto const start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    for (auto _ : state) benchmark::DoNotOptimize(pass(world));
+    seconds = bench_support::secondsPerIteration(start, state);
+}
+
+void BM_PointsWalkedOnce(benchmark::State& state) {
+    timePass(state, walkSeconds, [](World& world) {
         std::uint64_t hash = 0;
         for (auto const& [id, point] : world.getFarmPoints()) {
             long long const key[2] = {id, point.get<"areaId">()};
             hash ^= bench_support::fnv1a(reinterpret_cast<char const*>(key), sizeof key);
         }
-        benchmark::DoNotOptimize(hash);
-    }
-    walkSeconds = bench_support::secondsPerIteration(start, state);
+        return hash;
+    });
 }
 
 void BM_PointsScannedPerArea(benchmark::State& state) {
-    LayersBench bench;
-    if (!bench.ok) {
-        state.SkipWithError("no GL context, font or picture");
-        return;
-    }
-    World& world = World::sharedInstance();
-    auto const start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    timePass(state, baselineSeconds, [](World& world) {
         std::size_t found = 0;
         for (auto const& [areaId, area] : world.getAreas())
             for (auto const& [id, point] : world.getFarmPoints())
                 if (point.get<"areaId">() == areaId && point.get<"farmId">() == 5) ++found;
-        benchmark::DoNotOptimize(found);
-    }
-    baselineSeconds = bench_support::secondsPerIteration(start, state);
+        return found;
+    });
 }
 
 void BM_TopLayerBuilt(benchmark::State& state) {
