@@ -80,14 +80,8 @@ protected:
         lots_ = lots;
         overflow_ = overflow;
     }
-    // The commands after "enter", decoded.
-    std::vector<core::Amf> sent() const {
-        std::vector<core::Amf> out;
-        auto const commands = peer.commands();
-        for (std::size_t i = 1; i < commands.size(); ++i)
-            out.push_back(network_test::decode(commands[i].body));
-        return out;
-    }
+    // The commands after "enter", decoded, less the client's idle pings.
+    std::vector<core::Amf> sent() const { return network_test::commandsBesidesPings(peer, 1); }
     // Frames until `count` commands went out after "enter", the peer
     // answering each auction command on the stream as it comes, and a few
     // more frames for the replies and the commands they lead to.
