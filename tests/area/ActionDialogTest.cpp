@@ -90,15 +90,10 @@ protected:
         // dialog is closed here.
         dialog->close();
     }
-    // The commands the peer received since the last call.
-    std::vector<core::Amf> sent() {
-        network_test::runFor(std::chrono::milliseconds(150));
-        std::vector<core::Amf> out;
-        auto const commands = peer.commands();
-        for (std::size_t i = sent_; i < commands.size(); ++i)
-            out.push_back(network_test::decode(commands[i].body));
-        sent_ = commands.size();
-        return out;
+    // The commands the peer received since the last call, once `expected`
+    // of them came.
+    std::vector<core::Amf> sent(std::size_t expected = 0) {
+        return network_test::newCommands(peer, sent_, expected, std::chrono::milliseconds(150));
     }
 
     testing_support::TempDir dir;
@@ -123,7 +118,7 @@ TEST_F(ActionDialogTest, ApplySendsTheTokenWhenThePriceIsPaidAndAlertsWhenItIsNo
     EXPECT_GE(dialog->getContent()->getWidth(), int(XY(800)));
     press(dialog->getApplyButton());
     EXPECT_FALSE(dialog->isOpen());
-    auto commands = sent();
+    auto commands = sent(1);
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(std::string(commands[0]["cmd"]), "processAction");
     EXPECT_EQ(std::string(commands[0]["token"]), "t1");
@@ -166,7 +161,7 @@ TEST_F(ActionDialogTest, ThePriceIsRealMoneyFirstThenGameMoneyAndEqualIsEnough) 
         setMoney(c.real, c.game);
         open({{"title", "t"}, {"token", "tk"}, {"clientData", c.clientData}});
         press(dialog->getApplyButton());
-        EXPECT_EQ(sent().size(), c.sends ? 1u : 0u);
+        EXPECT_EQ(sent(c.sends ? 1 : 0).size(), c.sends ? 1u : 0u);
     }
 }
 
@@ -210,10 +205,10 @@ TEST_F(ActionDialogTest, ANeverShowRequestIsRememberedOnlyWhenApplied) {
     // and the request's own player sent along.
     dialog->getNeverShowCheckbox()->setIsChecked(true);
     press(dialog->getApplyButton());
-    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent(1).size(), 1u);
     open(request);
     EXPECT_FALSE(dialog->isOpen());
-    auto commands = sent();
+    auto commands = sent(1);
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(std::string(commands[0]["confirmTo"]["nick"]), "Bob");
     setMoney(0, 2);
@@ -240,7 +235,7 @@ TEST_F(ActionDialogTest, ANickIsAskedForWhenParamsNameItAndTheOtherPlayerIsShown
     dialog->getNickField()->setString("Bob");
     press(dialog->getApplyButton());
     EXPECT_FALSE(dialog->getUserLine());
-    auto commands = sent();
+    auto commands = sent(1);
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(std::string(commands[0]["params"]["nick"]), "Bob");
     EXPECT_EQ(std::string(commands[0]["confirmTo"]["nick"]), "Al<b>");

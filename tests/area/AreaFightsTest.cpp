@@ -111,7 +111,7 @@ TEST_F(AreaFightsTest, WithoutSettingsAllBoxesAreOnAndAnArrayIsListedInKeyOrder)
     EXPECT_TRUE(dialog->getClosedBox()->getIsChecked());
     EXPECT_TRUE(dialog->getLoadingGear()->isOpen());
     EXPECT_FALSE(dialog->getStatusLabel()->getIsVisible());
-    auto const commands = sent();
+    auto const commands = sent(1);
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(std::string(commands[0]["cmd"]), "fightList");
 
@@ -338,7 +338,7 @@ TEST_F(AreaFightsTest, HelpingSendsAttackWithTheAutoUseAssaultAndStaysOpen) {
         AreaFight(fight("f1", "t", true, false, {}, {{"assaultId", 3}})), 1600);
     assault->onWidgetAction(assault->getHelpButton(2).get(), 0, EvtWidgetPush, {});
     drain();
-    auto commands = sent();
+    auto commands = sent(1);
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(std::string(commands[0]["cmd"]), "attack");
     EXPECT_EQ(std::string(commands[0]["fightId"]), "f1");
@@ -356,7 +356,7 @@ TEST_F(AreaFightsTest, HelpingSendsAttackWithTheAutoUseAssaultAndStaysOpen) {
     ASSERT_EQ(call.name, "openAttackUserDialog");
     call.completion(9);
     drain();
-    commands = sent();
+    commands = sent(1);
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(int(commands[0]["assaultId"]), 9);
     EXPECT_EQ(probe.seen, std::vector<Evt>{kEntered});
@@ -365,7 +365,7 @@ TEST_F(AreaFightsTest, HelpingSendsAttackWithTheAutoUseAssaultAndStaysOpen) {
         AreaFight(fight("f2", "t", true, false, {}, {{"deathmatch", true}})), 1600);
     deathmatch->onWidgetAction(deathmatch->getHelpButton(1).get(), 0, EvtWidgetPush, {});
     drain();
-    commands = sent();
+    commands = sent(1);
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(int(commands[0]["team"]), 1);
     EXPECT_FALSE(commands[0].isset("assaultId"));
@@ -385,7 +385,7 @@ TEST_F(AreaFightsTest, TheListClosesOnEnteringOnlyWhenTheAttackWentOut) {
     drain();
     EXPECT_FALSE(dialog->isOpen());
     std::vector<core::Amf> attacks;
-    for (core::Amf const& c : sent())
+    for (core::Amf const& c : sent(1))
         if (std::string(c["cmd"]) == "attack") attacks.push_back(c);
     ASSERT_EQ(attacks.size(), 1u);
     EXPECT_EQ(int(attacks[0]["team"]), 0);

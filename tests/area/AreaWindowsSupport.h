@@ -82,15 +82,10 @@ protected:
     // The session goes: every command is refused from now on.
     static void disconnect() { MorvikServer::shared()->reset(MorvikServer::ResetWithLogout); }
 
-    // The commands the peer received since the last call.
-    std::vector<core::Amf> sent() {
-        network_test::runFor(std::chrono::milliseconds(150));
-        std::vector<core::Amf> out;
-        auto const commands = peer.commands();
-        for (std::size_t i = sent_; i < commands.size(); ++i)
-            out.push_back(network_test::decode(commands[i].body));
-        sent_ = commands.size();
-        return out;
+    // The commands the peer received since the last call, once `expected`
+    // of them came.
+    std::vector<core::Amf> sent(std::size_t expected = 0) {
+        return network_test::newCommands(peer, sent_, expected, std::chrono::milliseconds(150));
     }
     // Runs Model's queue.
     static void drain() { Model::sharedInstance()->update(0); }

@@ -310,13 +310,17 @@ protected:
         if (!IsSkipped()) MorvikServer::shared()->reset(MorvikServer::ResetWithLogout);
         FarmObjectTest::TearDown();
     }
-    // The next command the peer receives.
+    // The next command the peer receives, the client's idle pings left out.
     core::Amf nextCommand() {
-        std::size_t const before = sent_;
-        EXPECT_TRUE(network_test::runUntil([&] { return peer.commands().size() > before; }));
-        if (peer.commands().size() <= before) return {};
-        sent_ = before + 1;
-        return network_test::decode(peer.commands()[before].body);
+        for (;;) {
+            std::size_t const before = sent_;
+            EXPECT_TRUE(network_test::runUntil([&] { return peer.commands().size() > before; }));
+            auto const commands = peer.commands();
+            if (commands.size() <= before) return {};
+            sent_ = before + 1;
+            core::Amf command = network_test::decode(commands[before].body);
+            if (static_cast<std::string>(command["cmd"]) != "ping") return command;
+        }
     }
 
     testing_support::TempDir dir;
@@ -360,7 +364,7 @@ TEST_F(ClanWarAttackTest, ADefendingTeamIsAttackedAtOnceElseThroughTheDialog) {
     std::size_t const count = peer.commands().size();
     completion(8);
     network_test::runFor(std::chrono::milliseconds(50));
-    EXPECT_EQ(peer.commands().size(), count);
+    EXPECT_TRUE(network_test::commandsBesidesPings(peer, count).empty());
 }
 
 } // namespace

@@ -42,12 +42,7 @@ protected:
         FightControlsTest::TearDown();
     }
     // The commands after "enter".
-    std::vector<core::Amf> sent() const {
-        std::vector<core::Amf> out;
-        for (std::size_t i = 1; i < peer.commands().size(); ++i)
-            out.push_back(network_test::decode(peer.commands()[i].body));
-        return out;
-    }
+    std::vector<core::Amf> sent() const { return network_test::commandsBesidesPings(peer, 1); }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (auto const& command : sent()) out.push_back(static_cast<std::string>(command["cmd"]));

@@ -88,17 +88,36 @@ inline void runFor(std::chrono::milliseconds time) {
     runUntil([] { return false; }, time);
 }
 
-// The commands `peer` took after the first `seen`, decoded; `seen` moves past
-// them. With `expected`, waits (up to the deadline) until that many came, so
-// a slow machine loses none; then `settle` more, so that one more shows too.
+// The requests from the `from`-th on, decoded, less the pings the client
+// sends by itself after an idle interval: a slow run (under emulation)
+// outlasts one within a test.
+template <class Requests>
+std::vector<core::Amf> besidesPings(Requests const& requests, std::size_t from) {
+    std::vector<core::Amf> out;
+    for (std::size_t i = from; i < requests.size(); ++i) {
+        core::Amf command = decode(requests[i].body);
+        if (static_cast<std::string>(command["cmd"]) != "ping") out.push_back(std::move(command));
+    }
+    return out;
+}
+
+// The commands the game peer took from the `from`-th on, pings left out.
+template <class Peer>
+std::vector<core::Amf> commandsBesidesPings(Peer const& peer, std::size_t from) {
+    return besidesPings(peer.commands(), from);
+}
+
+// The commands `peer` took after the first `seen`, decoded, pings left out;
+// `seen` moves past them. With `expected`, waits (up to the deadline) until
+// that many came, so a slow machine loses none; then `settle` more, so that
+// one more shows too.
 template <class Peer>
 std::vector<core::Amf> newCommands(Peer const& peer, std::size_t& seen, std::size_t expected = 0,
                                    std::chrono::milliseconds settle = 30ms) {
-    runUntil([&] { return peer.commands().size() >= seen + expected; });
+    runUntil([&] { return commandsBesidesPings(peer, seen).size() >= expected; });
     runFor(settle);
     auto const all = peer.commands();
-    std::vector<core::Amf> out;
-    for (std::size_t i = seen; i < all.size(); ++i) out.push_back(decode(all[i].body));
+    auto out = besidesPings(all, seen);
     seen = all.size();
     return out;
 }
@@ -111,19 +130,6 @@ template <class Peer> bool enterGame(Peer const& peer, std::string const& cid) {
         {{"http", peer.url()}, {"cid", cid}, {"key", "k"}, {"lang", "ru"}, {"env", 3}})));
     MorvikServer::shared()->enter();
     return runUntil([&] { return !peer.commands().empty(); });
-}
-
-// The commands the game peer took from the `from`-th on, decoded, less the
-// pings the client sends by itself after an idle interval: a slow run (under
-// emulation) outlasts one within a test.
-template <class Peer>
-std::vector<core::Amf> commandsBesidesPings(Peer const& peer, std::size_t from) {
-    std::vector<core::Amf> out;
-    for (std::size_t i = from; i < peer.commands().size(); ++i) {
-        core::Amf command = decode(peer.commands()[i].body);
-        if (static_cast<std::string>(command["cmd"]) != "ping") out.push_back(std::move(command));
-    }
-    return out;
 }
 
 // The commands of that name the game peer took, decoded, in order.

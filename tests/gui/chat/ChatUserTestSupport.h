@@ -146,15 +146,10 @@ protected:
         ASSERT_TRUE(network_test::enterGame(peer, "c-1"));
     }
     // Every command after "enter", in order.
-    std::vector<core::Amf> sent() {
-        std::vector<core::Amf> out;
-        for (std::size_t i = 1; i < peer.commands().size(); ++i)
-            out.push_back(network_test::decode(peer.commands()[i].body));
-        return out;
-    }
+    std::vector<core::Amf> sent() { return network_test::commandsBesidesPings(peer, 1); }
     // The commands after "enter" once `count` came.
     std::vector<core::Amf> awaitSent(std::size_t count) {
-        EXPECT_TRUE(network_test::runUntil([&] { return peer.commands().size() >= count + 1; }));
+        EXPECT_TRUE(network_test::runUntil([&] { return sent().size() >= count; }));
         return sent();
     }
     static std::string cmd(core::Amf const& command) {

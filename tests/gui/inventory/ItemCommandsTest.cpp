@@ -43,11 +43,9 @@ protected:
     }
     // The commands after "enter", once `count` of them have come.
     std::vector<core::Amf> awaitCommands(std::size_t count) {
-        EXPECT_TRUE(network_test::runUntil([&] { return peer.commands().size() >= count + 1; }));
-        std::vector<core::Amf> out;
-        for (std::size_t i = 1; i < peer.commands().size(); ++i)
-            out.push_back(network_test::decode(peer.commands()[i].body));
-        return out;
+        EXPECT_TRUE(network_test::runUntil(
+            [&] { return network_test::commandsBesidesPings(peer, 1).size() >= count; }));
+        return network_test::commandsBesidesPings(peer, 1);
     }
 
     testing_support::TempDir dir;

@@ -269,10 +269,10 @@ protected:
     }
     // The keys of the custom data stored after "enter", once `count` came.
     std::vector<std::string> storedKeys(std::size_t count) {
-        EXPECT_TRUE(network_test::runUntil([&] { return peer.commands().size() >= count + 1; }));
+        EXPECT_TRUE(network_test::runUntil(
+            [&] { return network_test::commandsBesidesPings(peer, 1).size() >= count; }));
         std::vector<std::string> out;
-        for (std::size_t i = 1; i < peer.commands().size(); ++i) {
-            core::Amf const command = network_test::decode(peer.commands()[i].body);
+        for (core::Amf const& command : network_test::commandsBesidesPings(peer, 1)) {
             EXPECT_EQ(static_cast<std::string>(command["cmd"]), "storeCustomData");
             out.push_back(static_cast<std::string>(command["key"]));
         }

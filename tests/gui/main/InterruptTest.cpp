@@ -26,8 +26,9 @@ TEST_F(InterruptTest, AbortSendsInterruptActionAndClosesByName) {
     loader->getAbortButton()->dispatchAction(EvtWidgetPush, {});
     // The button's queued action, then its push action on the next frame.
     for (int i = 0; i < 3; ++i) loader->getAbortButton()->clientUpdate(1.0f / 30);
-    ASSERT_TRUE(network_test::runUntil([&] { return peer.commands().size() > before; }));
-    core::Amf const command = commandsSent().back();
+    ASSERT_TRUE(network_test::runUntil(
+        [&] { return !network_test::commandsBesidesPings(peer, before).empty(); }));
+    core::Amf const command = network_test::commandsBesidesPings(peer, before).back();
     EXPECT_EQ(static_cast<std::string>(command["cmd"]), "interruptAction");
     EXPECT_EQ(aborted, 1);
     Model::sharedInstance()->update(0);

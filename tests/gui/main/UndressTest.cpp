@@ -22,8 +22,9 @@ TEST_F(UndressTest, EachConfirmationSendsItsPlace) {
                          Case{MainGuiEventUndressSlots, "slots"}}) {
         std::size_t const before = peer.commands().size();
         gui->onWidgetAction(nullptr, c.tag, EvtWidgetAction, {});
-        ASSERT_TRUE(network_test::runUntil([&] { return peer.commands().size() > before; }));
-        core::Amf const command = commandsSent().back();
+        ASSERT_TRUE(network_test::runUntil(
+            [&] { return !network_test::commandsBesidesPings(peer, before).empty(); }));
+        core::Amf const command = network_test::commandsBesidesPings(peer, before).back();
         EXPECT_EQ(static_cast<std::string>(command["cmd"]), "undress");
         EXPECT_EQ(static_cast<std::string>(command["place"]), c.place);
     }
