@@ -384,7 +384,9 @@ TEST_F(VirtualizedListTest, RowsOfTheirOwnHeightsMoveWithTheFingerAsRowsComeAbov
             step();
             // Never further than the finger: a taller row coming in above
             // must not push the rows in view by its extra height.
-            if (check) EXPECT_LE(std::abs(yOf(id) - before), std::abs(by / 10)) << "row " << id;
+            if (check) {
+                EXPECT_LE(std::abs(yOf(id) - before), std::abs(by / 10)) << "row " << id;
+            }
         }
         release(140, from + by);
         for (int i = 0; i < 300 && p->getInertiaState() != 0; ++i) step();
