@@ -23,6 +23,14 @@ function(morvik_link_library)
   target_link_libraries(morvik PUBLIC ${areas})
 endfunction()
 
+# morvik_discover_tests(<name> [<gtest_discover_tests options>...])
+# Registers each case of a GoogleTest executable, listed when ctest runs (a
+# cross build lists them under its emulator). A loaded machine or qemu can
+# take longer than CMake's 5 s to list them, which fails the whole program.
+function(morvik_discover_tests name)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${ARGN})
+endfunction()
+
 # morvik_test(<name> SOURCES <files...> [LIBS <extra...>])
 # One GoogleTest executable per area, each test case registered with CTest,
 # and the whole executable once more (morvik_test_whole). WHOLE, which once
@@ -33,8 +41,8 @@ function(morvik_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE morvik morvik_test_support GTest::gtest GTest::gtest_main
                                         GTest::gmock ${T_LIBS})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "MORVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  morvik_discover_tests(${name}
+                        PROPERTIES ENVIRONMENT "MORVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   morvik_test_whole(${name})
 endfunction()
 
