@@ -9,14 +9,6 @@
 
 namespace Modules::Login::Page::CreateAccount {
 
-namespace {
-
-int xy(float length) {
-    return int(XY(length));
-}
-
-} // namespace
-
 std::string Frame::getTitleText() {
     return Morvik::translate("Новый аккаунт");
 }

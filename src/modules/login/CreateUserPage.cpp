@@ -14,10 +14,6 @@ namespace Modules::Login::Page::CreateUser {
 
 namespace {
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 // Shard and player names come from the service: plain labels, no mark-up.
 std::shared_ptr<GUILabel> largeLabel(std::string const& text, engine::Color3B const& colour) {
     auto label = GUILabel::labelWithString(text, Gui::Default::Font::largeFont(), 0, 0, false);

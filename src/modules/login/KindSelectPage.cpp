@@ -16,10 +16,6 @@ namespace Modules::Login::Page::KindSelect {
 
 namespace {
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 template <class T> std::string const& pictureOf(std::map<T, std::string> const& table, T value) {
     static std::string const none;
     auto it = table.find(value);

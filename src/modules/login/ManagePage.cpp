@@ -9,14 +9,6 @@
 
 namespace Modules::Login::Page::Manage {
 
-namespace {
-
-int xy(float length) {
-    return int(XY(length));
-}
-
-} // namespace
-
 namespace Detail {
 
 SelectableButtonAndFrameFrame::SelectableButtonAndFrameFrame(std::string text,

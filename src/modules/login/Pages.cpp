@@ -21,10 +21,6 @@ namespace Modules::Login::Page {
 
 namespace {
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 std::string primaryShardCode() {
     return Morvik::Shard::Default::getDescriptions().getPrimaryShardCode();
 }

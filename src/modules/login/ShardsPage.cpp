@@ -13,10 +13,6 @@ namespace Modules::Login::Page::Shards {
 
 namespace {
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 // Names and descriptions come from the shard list: plain labels, no mark-up.
 std::shared_ptr<GUILabel> label(std::string const& text, char const* font, char const* colour,
                                 int width = 0) {
