@@ -57,15 +57,6 @@ std::string Frame::getTitleText() {
     return Morvik::translate("Авторизация");
 }
 
-Frame::Frame(Modules::Login::Frame* controller) : PageBase(controller, getTitleText()) {}
-
-Frame::~Frame() = default;
-
-void Frame::init_construct() {
-    PageBase::init_construct();
-    setupWidgets();
-}
-
 void Frame::setupWidgets() {
     setLayout(LayoutColumn, xy(20));
     setLayoutAnchor(AnchorTop | AnchorCenterX);

@@ -13,15 +13,6 @@ std::string Frame::getTitleText() {
     return Morvik::translate("Новый аккаунт");
 }
 
-Frame::Frame(Modules::Login::Frame* controller) : PageBase(controller, getTitleText()) {}
-
-Frame::~Frame() = default;
-
-void Frame::init_construct() {
-    PageBase::init_construct();
-    setupWidgets();
-}
-
 void Frame::setupWidgets() {
     removeAllWidgets(false);
     step_.reset();

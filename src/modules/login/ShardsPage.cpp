@@ -105,9 +105,7 @@ void Frame::updateWidgets() {
     list_->setListSpace(xy(20));
     std::weak_ptr<GUIWidget> weakSelf = this_widget();
     auto [bar, back, next] = Page::Detail::createButtonsFrame(
-        width,
-        std::make_tuple(Morvik::translate("Назад"),
-                        std::function<void()>([base] { base->setToPreviousPage(); }), false),
+        width, Page::Detail::backButton(base),
         std::make_tuple(Morvik::translate("Далее"),
                         Page::Detail::onPage<Frame>(weakSelf, &Frame::okButtonAction), false),
         false);

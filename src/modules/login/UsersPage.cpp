@@ -20,13 +20,6 @@ std::string Frame::getTitleText() {
     return Morvik::translate("Войдите одним из своих персонажей:");
 }
 
-Frame::Frame(Modules::Login::Frame* controller) : PageBase(controller, getTitleText()) {}
-
-void Frame::init_construct() {
-    PageBase::init_construct();
-    setupWidgets();
-}
-
 int Frame::smallButtonWidth() {
     return xy(240);
 }
