@@ -7,3 +7,9 @@
 // `length` times the view scale; computes the view scale on first use, after
 // the launch step has read the screen-scale setting.
 float XY(float length);
+
+// XY(length) cut toward zero, for the whole-point sizes, margins and
+// spacings of layouts.
+inline int xy(float length) {
+    return static_cast<int>(XY(length));
+}

@@ -23,10 +23,6 @@
 
 namespace {
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 // The leading decimal number of a price text; 0 for none.
 long long priceOf(std::string const& text) {
     return std::strtoll(text.c_str(), nullptr, 10);

@@ -28,10 +28,6 @@ constexpr Evt kEvtSelectFight = static_cast<Evt>(356);
 constexpr int kListItemSize = 60;
 constexpr int kStatusStrip = 60;
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 } // namespace
 
 GUIAreaFightsDialog::GUIAreaFightsDialog() : GUIWindow2("areaFightsDialog", Big, 0) {}

@@ -31,10 +31,6 @@ constexpr Evt kAreaEvents[] = {static_cast<Evt>(282), static_cast<Evt>(283), sta
                                static_cast<Evt>(169)};
 constexpr Evt kAreaChanged = static_cast<Evt>(169);
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 // The item's type id through its kind and subtype, or none.
 bool typeOf(ItemData const& item, int& typeId) {
     ItemTpl const* tpl = item.getArticle();

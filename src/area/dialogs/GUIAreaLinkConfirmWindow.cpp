@@ -21,12 +21,6 @@
 #include "templates/Npc.h"
 #include "world/World.h"
 
-namespace {
-int xy(float length) {
-    return int(XY(length));
-}
-} // namespace
-
 GUIAreaLinkConfirmWindow::GUIAreaLinkConfirmWindow() : GUIWindow2("linkConfirmWindow", WithTitle) {}
 
 GUIAreaLinkConfirmWindow::~GUIAreaLinkConfirmWindow() = default;

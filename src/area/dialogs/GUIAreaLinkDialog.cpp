@@ -15,12 +15,6 @@
 
 #include <algorithm>
 
-namespace {
-int xy(float length) {
-    return int(XY(length));
-}
-} // namespace
-
 GUIAreaLinkDialog::GUIAreaLinkDialog() : GUIWindow2("areaLinkDialog", WithTitle) {}
 
 GUIAreaLinkDialog::~GUIAreaLinkDialog() = default;

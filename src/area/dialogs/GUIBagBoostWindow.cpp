@@ -22,10 +22,6 @@
 
 namespace {
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 constexpr Evt kItemChanged = static_cast<Evt>(144);
 constexpr Evt kItemLeft = static_cast<Evt>(145);
 constexpr Evt kBagRefilled = static_cast<Evt>(148);

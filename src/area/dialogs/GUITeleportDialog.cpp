@@ -31,10 +31,6 @@
 
 namespace {
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 constexpr char kButtons[] = "static/data/gui/tilesets/general/buttons/";
 constexpr int kMinAttackLevel = 4;
 constexpr int kBankTag = -63;

@@ -26,10 +26,6 @@
 
 namespace {
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 constexpr Evt kPurchaseResult = static_cast<Evt>(121);
 constexpr char kBoldFont[] = "static/data/font/normal_bold.fnt";
 

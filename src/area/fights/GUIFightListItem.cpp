@@ -39,10 +39,6 @@ constexpr int kButtonWidth = 200;
 constexpr int kLineWidth = 820;
 constexpr int kTeamPopup = 14;
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 std::shared_ptr<GUIAuctionButton> button(std::string const& text, GUIWidget* delegate) {
     auto b = GUIAuctionButton::buttonWithLabel(xy(kButtonWidth), text, kButtonFont);
     b->setDelegate(delegate, 0);

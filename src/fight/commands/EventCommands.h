@@ -1,10 +1,9 @@
 // The commands of the server's pushed fight, battleground and sea-battle
-// events, as ServEvt::createEvent builds them: the battle's lifecycle here,
-// the fighters, their state, the pair change and the battleground in their
-// own headers. The sea-battle ones are stand-ins so far: each takes the
-// queues and flags its event plays with and, when its turn comes, ends at
-// once; the sea-battle state command asks for the sea battle's view first.
-// GL thread.
+// events, as ServEvt::createEvent builds them: the battle's lifecycle, the
+// fighters, their state, the pair change and the battleground in the headers
+// included here; the sea-battle ones in this one, each applying its event to
+// the sea battle's model (the state command then asks the location screen to
+// prepare the battle's view). GL thread.
 #pragma once
 
 #include "battle/commands/ServEvt.h"

@@ -369,7 +369,8 @@ public:
     // Installs the main GUI as the windows' screen (WindowsScreenPort), or
     // none. In MainGUIWindowsScreen.cpp.
     static void installWindowsScreen(std::shared_ptr<MainGUI> const& gui);
-    // The calls the windows made of openers whose windows are not built yet.
+    // The calls windows made of the screen that it keeps, in order: appending
+    // to the chat input (kept only) and opening a collection's window.
     std::vector<std::string> const& getWindowsScreenCalls() const;
     // An expiring-item card: a card of the template with time left above 0
     // takes the larger time instead of a second card, one with a negative
@@ -495,8 +496,8 @@ public:
     // ---- The location's windows (MainGUIArea.cpp) ----
     // The id of the location shown: the player's area.
     int getMainAreaId() const;
-    // The profession hint, the statue, sowing, miner and attack windows are
-    // placeholders: each call is kept, in order, with what it was given.
+    // The location's windows open in their slots, and every call is kept as
+    // well, in order, with what it was given (getAreaWindowCalls).
     struct AreaWindowCall {
         std::string name; // the operation's name
         int id = 0;       // farm point, group or first statue record id
@@ -523,9 +524,8 @@ public:
     std::vector<AreaWindowCall> const& getAreaWindowCalls() const;
     // The sub-area window, opened and centred; kept in the list as well.
     void openSubAreaWindow(int subAreaId, int goalId);
-    // The link windows open through the location's port and are kept in the
-    // list as well; the panels over map objects and the items window, not
-    // built yet, are kept in the list only.
+    // The link windows, the items window and the panels over map objects
+    // open through the location's and the battle screens' ports.
     void showAreaLinkDialog(int areaLinkId);
     // The long-lived teleport dialog for an area (a farm point to defend, or
     // 0), with the user to attack (an empty record for none).
@@ -553,13 +553,13 @@ public:
     void openAreaLinkConfirmWindow(int id, ActionDialogData const& data);
 
     // ---- The player lines' windows (MainGUIChatUser.cpp) ----
-    // The curse dialog belongs to the battle screens, which do not open it
-    // yet: the call is kept with the area windows' calls (id 1 in its
-    // mechanoid mode).
     // The simple cells' hint block is the medal window's, unless another
     // owner installed its own.
     static void installMedalHintBlocks(std::shared_ptr<MainGUI> const& gui);
     void showChangeRoleDialog(BaseUser const& member, bool assignMode);
+    // The curse dialog belongs to the battle screens, which open it; while
+    // its slot holds one, the call is kept with the area windows' calls (id 1
+    // in its mechanoid mode).
     void openCurseUserDialog(BaseUser const& user, bool mechanoid);
 
 private:

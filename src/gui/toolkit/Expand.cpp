@@ -15,10 +15,6 @@ namespace {
 constexpr char const* kConnector = "static/data/gui/auction/auction_connecter.png";
 constexpr char const* kConnectorEnd = "static/data/gui/auction/auction_connecter_end.png";
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 } // namespace
 
 // ---- Detail::Button::Frame -------------------------------------------------

@@ -1,19 +1,9 @@
 #include "gui/windows/Placeholder.h"
 
-#include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "gui/controls/GUILabel.h"
 
 namespace Gui::Windows {
-
-PlaceholderWindow::PlaceholderWindow(std::string const& moduleName, std::string title, Type type)
-    : GUIWindow2(moduleName, type), title_(std::move(title)) {}
-
-void PlaceholderWindow::init_construct() {
-    GUIWindow2::init_construct();
-    setWidthAndHeight(int(XY(600)), int(XY(300)));
-    setTitle(Morvik::translate(title_));
-}
 
 PlaceholderPanel::PlaceholderPanel(std::string const& moduleName, std::string title)
     : title_(std::move(title)) {

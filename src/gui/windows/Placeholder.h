@@ -1,13 +1,11 @@
-// The placeholders of the game's windows and panels whose features are not
-// built yet. Each such class (one per window, in its feature's folder) has
-// its real name, creator and module name, shows its title, and keeps every
-// call the main GUI makes of it, in order, as "name(arguments)": nothing it
-// is asked to do happens, and what it answers is false or empty. A feature
-// grows its class in place. GL thread.
+// What is left of the stand-ins of unbuilt windows: CallRecord, which keeps
+// calls made of an object, in order, as "name(arguments)" (the main GUI's
+// windows screen keeps a few of the calls windows make of it), and
+// PlaceholderPanel, a frame that only shows its title (the chat's user menu
+// popup). GL thread.
 #pragma once
 
 #include "gui/core/GUIFrame.h"
-#include "gui/toolkit/GUIWindow2.h"
 
 #include <string>
 #include <type_traits>
@@ -15,7 +13,7 @@
 
 namespace Gui::Windows {
 
-// The calls kept by a placeholder.
+// The calls kept of an object.
 class CallRecord {
 public:
     std::vector<std::string> const& getCalls() const { return calls_; }
@@ -46,18 +44,8 @@ private:
     std::vector<std::string> calls_;
 };
 
-// A standard window with the given module name and translated title, closed.
-class PlaceholderWindow : public GUIWindow2, public CallRecord {
-public:
-    PlaceholderWindow(std::string const& moduleName, std::string title, Type type = WithTitle);
-    void init_construct() override;
-
-private:
-    std::string title_;
-};
-
-// A frame of the HUD (a panel, a pad, a status) showing its title in a label;
-// sized to the label unless a size is given.
+// A frame showing its title in a label; sized to the label unless a size is
+// given.
 class PlaceholderPanel : public GUIFrame, public CallRecord {
 public:
     PlaceholderPanel(std::string const& moduleName, std::string title);

@@ -23,18 +23,13 @@ using Gui::Default::Button::Detail::SkinnedButton;
 constexpr Evt kEvtConfirmPage = static_cast<Evt>(10);
 char const kButtons[] = "static/data/gui/tilesets/general/buttons/";
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 std::string& accessCode() {
     static std::string code = "*462#";
     return code;
 }
 
 std::shared_ptr<SkinnedButton> thinButton(bool green, std::string const& text,
-                                          std::optional<int> width,
-                                          std::function<void()> action) {
+                                          std::optional<int> width, std::function<void()> action) {
     std::string const base = kButtons;
     std::string const colour = green ? "btn_light_green_" : "btn_light_yellow_";
     return Gui::Default::Button::Detail::createThinButtonFrame(
@@ -62,15 +57,6 @@ std::string Frame::getTitleText() {
     return Morvik::translate("Авторизация");
 }
 
-Frame::Frame(Modules::Login::Frame* controller) : PageBase(controller, getTitleText()) {}
-
-Frame::~Frame() = default;
-
-void Frame::init_construct() {
-    PageBase::init_construct();
-    setupWidgets();
-}
-
 void Frame::setupWidgets() {
     setLayout(LayoutColumn, xy(20));
     setLayoutAnchor(AnchorTop | AnchorCenterX);
@@ -80,16 +66,14 @@ void Frame::setupWidgets() {
     auto onPage = [weakSelf](auto step) { return Detail::onPage<Frame>(weakSelf, step); };
     auto controller = [](Frame& page) { return page.getLoginFrameBase(); };
 
-    auto emailRow = Detail::setupLoginInputFrame(emailTextEdit_, width,
-                                                 Detail::getDefaultInputFrameWidth(),
-                                                 Morvik::translate("e-mail"));
+    auto emailRow = Detail::setupLoginInputFrame(
+        emailTextEdit_, width, Detail::getDefaultInputFrameWidth(), Morvik::translate("e-mail"));
     auto passwordRow = Detail::setupPasswordInputFrame(passwordTextEdit_, width,
                                                        Detail::getDefaultInputFrameWidth(),
                                                        Morvik::translate("Ваш пароль"));
     emailTextEdit_->setReturnKeyType(1);
-    auto signIn = Detail::createDefaultButton(Detail::buttonWidth(),
-                                              Morvik::translate("Войти в игру"),
-                                              Gui::Default::Font::largeFont());
+    auto signIn = Detail::createDefaultButton(
+        Detail::buttonWidth(), Morvik::translate("Войти в игру"), Gui::Default::Font::largeFont());
     signIn->setAction(onPage([](Frame& page) { page.okButtonAction(); }));
 
     retryLoginFrame_ = GUIFrame::frame();
@@ -107,8 +91,7 @@ void Frame::setupWidgets() {
     retryButtons->setIsAutoHeight(true);
     retryButtons->setWidth(retryLoginFrame_->getClientWidth());
     auto retry = thinButton(true, Morvik::translate("Попробовать войти еще раз"),
-                            retryButtons->getClientWidth(),
-                            onPage([controller](Frame& page) {
+                            retryButtons->getClientWidth(), onPage([controller](Frame& page) {
                                 if (auto* base = controller(page)) base->tryAutoLogin(false);
                             }));
     auto again = thinButton(false, Morvik::translate("Авторизоваться заново"), std::nullopt,
@@ -122,11 +105,11 @@ void Frame::setupWidgets() {
     forgotPasswordFrame_->setLayout(LayoutColumn, xy(20));
     forgotPasswordFrame_->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     forgotPasswordFrame_->setIsAutoHeight(true);
-    forgotPasswordFrame_->addWidget(
-        thinButton(false, Morvik::translate("Забыли пароль?"), std::nullopt,
-                   onPage([controller](Frame& page) {
-                       if (auto* base = controller(page)) base->setToGetResetPage();
-                   })));
+    forgotPasswordFrame_->addWidget(thinButton(false, Morvik::translate("Забыли пароль?"),
+                                               std::nullopt, onPage([controller](Frame& page) {
+                                                   if (auto* base = controller(page))
+                                                       base->setToGetResetPage();
+                                               })));
 
     spacerFrame_ = GUIFrame::frame();
     separatorWidget_ = Detail::createSeparator(width);
@@ -168,9 +151,9 @@ void Frame::setupWidgets() {
                 page->compact_(visible);
         },
     };
-    loginFormVisibilitySetters_ = {visibility(bottomRow),        visibility(separatorWidget_),
-                                   visibility(spacerFrame_),     visibility(forgotPasswordFrame_),
-                                   visibility(signIn),           visibility(passwordRow),
+    loginFormVisibilitySetters_ = {visibility(bottomRow),    visibility(separatorWidget_),
+                                   visibility(spacerFrame_), visibility(forgotPasswordFrame_),
+                                   visibility(signIn),       visibility(passwordRow),
                                    visibility(emailRow)};
 
     setupAdminFrame();
@@ -257,13 +240,12 @@ void Frame::setupAdminFrame() {
     buttonRow->setLayoutAnchor(AnchorTop | AnchorCenterX);
     buttonRow->setIsAutoHeight(true);
     buttonRow->setWidth(inner);
-    auto enter = Detail::createDefaultButton(Detail::buttonWidth(),
-                                             Morvik::translate("Войти в игру"),
-                                             Gui::Default::Font::largeFont());
+    auto enter = Detail::createDefaultButton(
+        Detail::buttonWidth(), Morvik::translate("Войти в игру"), Gui::Default::Font::largeFont());
     buttonRow->addWidget(enter);
-    for (auto const& child : {std::shared_ptr<GUIWidget>(buttonRow), std::shared_ptr<GUIWidget>(uidRow),
-                              std::shared_ptr<GUIWidget>(passwordRow),
-                              std::shared_ptr<GUIWidget>(loginRow)})
+    for (auto const& child :
+         {std::shared_ptr<GUIWidget>(buttonRow), std::shared_ptr<GUIWidget>(uidRow),
+          std::shared_ptr<GUIWidget>(passwordRow), std::shared_ptr<GUIWidget>(loginRow)})
         credentials->addWidget(child);
     adminFrame_->addWidget(credentials);
     adminFrame_->addWidget(topRow);
@@ -381,8 +363,7 @@ void Frame::setRetryLoginWidgetsVisible(bool visible) {
 
 void Frame::okButtonAction() {
     std::string const email = emailTextEdit_ ? emailTextEdit_->getString() : std::string();
-    std::string const password =
-        passwordTextEdit_ ? passwordTextEdit_->getString() : std::string();
+    std::string const password = passwordTextEdit_ ? passwordTextEdit_->getString() : std::string();
     if (email == adminAccessCode()) {
         if (adminFrame_) adminFrame_->setIsVisible(!adminFrame_->getIsVisible());
         emailTextEdit_->setString("");

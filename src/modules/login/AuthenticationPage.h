@@ -30,12 +30,10 @@ namespace Modules::Login::Page::Authentication {
 std::string const& adminAccessCode();
 void setAdminAccessCode(std::string code);
 
-class Frame : public PageBase {
+class Frame : public BuiltPage<Frame> {
 public:
     static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-    ~Frame() override;
-    void init_construct() override;
+    using BuiltPage::BuiltPage;
 
     bool getIsAutoLogin() const { return isAutoLogin_; }
     void setIsAutoLogin(bool isAutoLogin);
@@ -63,7 +61,7 @@ public:
     }
 
 private:
-    void setupWidgets();
+    void setupWidgets() override;
     void setupAdminFrame();
     void compact_(bool retryVisible);
 

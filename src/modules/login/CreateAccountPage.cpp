@@ -9,25 +9,8 @@
 
 namespace Modules::Login::Page::CreateAccount {
 
-namespace {
-
-int xy(float length) {
-    return int(XY(length));
-}
-
-} // namespace
-
 std::string Frame::getTitleText() {
     return Morvik::translate("Новый аккаунт");
-}
-
-Frame::Frame(Modules::Login::Frame* controller) : PageBase(controller, getTitleText()) {}
-
-Frame::~Frame() = default;
-
-void Frame::init_construct() {
-    PageBase::init_construct();
-    setupWidgets();
 }
 
 void Frame::setupWidgets() {

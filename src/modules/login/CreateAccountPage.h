@@ -20,15 +20,13 @@ class Frame;
 
 namespace Modules::Login::Page::CreateAccount {
 
-class Frame : public PageBase {
+class Frame : public BuiltPage<Frame> {
 public:
     static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-    ~Frame() override;
-    void init_construct() override;
+    using BuiltPage::BuiltPage;
 
     // Builds the page for its size as it is now, one screen tried first.
-    void setupWidgets();
+    void setupWidgets() override;
     void okButtonAction();
     void onResize() override;
     // "Назад" and "Далее".

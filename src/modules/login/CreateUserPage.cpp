@@ -14,10 +14,6 @@ namespace Modules::Login::Page::CreateUser {
 
 namespace {
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 // Shard and player names come from the service: plain labels, no mark-up.
 std::shared_ptr<GUILabel> largeLabel(std::string const& text, engine::Color3B const& colour) {
     auto label = GUILabel::labelWithString(text, Gui::Default::Font::largeFont(), 0, 0, false);
@@ -84,19 +80,13 @@ void Frame::updateWidgets() {
     spacerFrame_ = GUIFrame::frame();
     std::weak_ptr<GUIWidget> weakSelf = this_widget();
     auto [bar, back, next] = Page::Detail::createButtonsFrame(
-        width,
-        std::make_tuple(Morvik::translate("Назад"),
-                        std::function<void()>([base] { base->setToPreviousPage(); }), false),
+        width, Page::Detail::backButton(base),
         std::make_tuple(Morvik::translate("Далее"),
                         Page::Detail::onPage<Frame>(weakSelf, &Frame::okButtonAction), false),
         false);
-    // The column stacks from the bottom: the lowest first.
-    for (std::shared_ptr<GUIWidget> const& child :
-         std::initializer_list<std::shared_ptr<GUIWidget>>{
-             bar, Page::Detail::createSeparator(width), spacerFrame_, nickLine,
-             Page::Detail::createSeparator(width), kindAndGender,
-             Page::Detail::createSeparator(width), shardLine})
-        addWidget(child);
+    Page::Detail::addBottomUp(*this, {bar, Page::Detail::createSeparator(width), spacerFrame_,
+                                      nickLine, Page::Detail::createSeparator(width), kindAndGender,
+                                      Page::Detail::createSeparator(width), shardLine});
     Gui::Layout::setWidgetHeightToMax(spacerFrame_.get());
 }
 

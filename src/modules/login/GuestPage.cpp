@@ -19,10 +19,6 @@ namespace {
 
 constexpr Evt kEvtConfirmPage = static_cast<Evt>(10);
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 // Nicks and shard names come from the service: plain labels, no mark-up.
 std::shared_ptr<GUILabel> label(std::string const& text, char const* font,
                                 engine::Color3B const& colour, int width = 0) {

@@ -13,10 +13,6 @@ namespace Modules::Login::Page::GuestRegistration {
 
 namespace {
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 // The nick and the shard name come from the service: plain labels.
 std::shared_ptr<GUILabel> label(std::string const& text, char const* font,
                                 engine::Color3B const& colour) {

@@ -21,10 +21,6 @@ namespace {
 
 constexpr Evt EvtKindChanged = static_cast<Evt>(105);
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 // Leaves the game for the guest registration; holds nothing of the window,
 // which the reset to the login screen discards.
 void registerGuest() {

@@ -16,10 +16,6 @@ namespace Modules::Login::Page::KindSelect {
 
 namespace {
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 template <class T> std::string const& pictureOf(std::map<T, std::string> const& table, T value) {
     static std::string const none;
     auto it = table.find(value);
@@ -137,13 +133,6 @@ std::string Frame::getTitleText() {
     return Morvik::translate("Выберите фракцию и пол");
 }
 
-Frame::Frame(Modules::Login::Frame* controller) : PageBase(controller, getTitleText()) {}
-
-void Frame::init_construct() {
-    PageBase::init_construct();
-    setupWidgets();
-}
-
 void Frame::setupWidgets() {
     setLayout(LayoutColumn, xy(20));
     setLayoutAnchor(AnchorTop | AnchorCenterX);
@@ -221,11 +210,8 @@ void Frame::setupWidgets() {
         false);
     auto separatorA = Page::Detail::createSeparator(width);
     auto separatorB = Page::Detail::createSeparator(width);
-    // The column stacks from the bottom: the lowest first.
-    for (std::shared_ptr<GUIWidget> const& child :
-         std::initializer_list<std::shared_ptr<GUIWidget>>{
-             bar, separatorA, spacerFrame_, genderSection_, separatorB, kindSection_})
-        addWidget(child);
+    Page::Detail::addBottomUp(
+        *this, {bar, separatorA, spacerFrame_, genderSection_, separatorB, kindSection_});
 
     Page::Detail::fitSpacerWithFallbacks(
         spacerFrame_.get(), {[this, separatorB] { removeWidget(separatorB); },

@@ -69,11 +69,10 @@ public:
     static std::string const& getSelectedSpriteFileName(Gender gender);
 };
 
-class Frame : public PageBase {
+class Frame : public BuiltPage<Frame> {
 public:
     static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-    void init_construct() override;
+    using BuiltPage::BuiltPage;
 
     void selectKindFrame(std::shared_ptr<KindFrame> const& frame);
     void selectGenderFrame(std::shared_ptr<GenderFrame> const& frame);
@@ -86,7 +85,7 @@ public:
     std::shared_ptr<GUIFrame> const& getSpacerFrame() const { return spacerFrame_; }
 
 private:
-    void setupWidgets();
+    void setupWidgets() override;
 
     std::shared_ptr<GUIFrame> kindRow_;
     std::shared_ptr<GUIFrame> genderRow_;

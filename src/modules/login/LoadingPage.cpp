@@ -31,13 +31,6 @@ std::string Frame::getTitleText() {
     return Morvik::translate("Загрузка");
 }
 
-Frame::Frame(Modules::Login::Frame* controller) : PageBase(controller, getTitleText()) {}
-
-void Frame::init_construct() {
-    PageBase::init_construct();
-    setupWidgets();
-}
-
 void Frame::setupWidgets() {
     setLayout(LayoutColumn, int(XY(20)));
     setLayoutAnchor(AnchorTop | AnchorLeft);

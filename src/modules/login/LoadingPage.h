@@ -25,11 +25,10 @@ class Frame;
 
 namespace Modules::Login::Page::Loading {
 
-class Frame : public PageBase, public LoadViewInterface {
+class Frame : public BuiltPage<Frame>, public LoadViewInterface {
 public:
     static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-    void init_construct() override;
+    using BuiltPage::BuiltPage;
 
     void onResize() override;
     void onNextLoadItemInterface(std::string const& loadText, std::uint64_t totalFilesCount,
@@ -55,7 +54,7 @@ public:
     std::shared_ptr<GUILabel> const& getCurrentProgressLabel() const { return progressLabel_; }
 
 private:
-    void setupWidgets();
+    void setupWidgets() override;
 
     std::shared_ptr<GUIFrame> offerFrame_;
     std::shared_ptr<GUIListPanel> itemList_;

@@ -22,19 +22,13 @@
 #include "modules/login/GuestRegistrationPage.h"
 #include "modules/login/KindSelectPage.h"
 #include "modules/login/LoadingPage.h"
-#include "modules/login/UsersPage.h"
 #include "modules/login/Pages.h"
 #include "modules/login/ShardsPage.h"
+#include "modules/login/UsersPage.h"
 #include "network/shards/Shards.h"
 #include "world/World.h"
 
 namespace Modules::Login {
-
-namespace {
-int xy(float length) {
-    return int(XY(length));
-}
-} // namespace
 
 template <class P> void Frame::addPage_(std::shared_ptr<P>& member) {
     member = Morvik::create<P>(this);
@@ -61,7 +55,8 @@ void Frame::setupWidgets() {
     auto backPanel = GUIFrame::frame();
     backPanel->setLayout(LayoutColumn, 0);
     backPanel->setLayoutAnchor(AnchorTop | AnchorLeft);
-    if (auto skin = ::Tileset::tilesetWithPattern(0, Gui::Default::Tileset::Login::backWindow(), 8)) {
+    if (auto skin =
+            ::Tileset::tilesetWithPattern(0, Gui::Default::Tileset::Login::backWindow(), 8)) {
         backPanel->addTileset(skin);
         backPanel->setWidth(skin->getTilesetWidth());
     }
@@ -122,8 +117,8 @@ void Frame::setupWidgets() {
             {"Об игре", "/about/description/", Gui::Default::Tileset::Login::buttonRight()},
         };
         for (Info const& info : infos) {
-            auto button =
-                createInfoButton(xy(200), Morvik::translate(info.title), info.path, info.skin, true);
+            auto button = createInfoButton(xy(200), Morvik::translate(info.title), info.path,
+                                           info.skin, true);
             button->setLayoutAnchor(AnchorTop | AnchorCenterX);
             button->setClientMargin(0, 0, 0, xy(20));
             infoRow_->addWidget(button);

@@ -9,14 +9,6 @@
 
 namespace Modules::Login::Page::Manage {
 
-namespace {
-
-int xy(float length) {
-    return int(XY(length));
-}
-
-} // namespace
-
 namespace Detail {
 
 SelectableButtonAndFrameFrame::SelectableButtonAndFrameFrame(std::string text,
@@ -58,9 +50,7 @@ std::shared_ptr<GUIFrame> createButtonsFrame(int width, FrameBase* frameBase) {
         };
     };
     auto [row, left, right] = Page::Detail::createButtonsFrame(
-        width,
-        std::make_tuple(Morvik::translate("Назад"),
-                        call([](FrameBase& base) { base.setToPreviousPage(); }), false),
+        width, Page::Detail::backButton(frameBase),
         std::make_tuple(Morvik::translate("Настройки игры"),
                         call([](FrameBase& base) { base.setToGameSettingsPage(); }), false),
         false);
@@ -195,15 +185,6 @@ createSelectableWidgetFrame(std::shared_ptr<Page::Detail::TextButton>& selectBut
 
 std::string Frame::getTitleText() {
     return Morvik::translate("Управление аккаунтом");
-}
-
-Frame::Frame(Modules::Login::Frame* controller) : PageBase(controller, getTitleText()) {}
-
-Frame::~Frame() = default;
-
-void Frame::init_construct() {
-    PageBase::init_construct();
-    setupWidgets();
 }
 
 void Frame::setupWidgets() {

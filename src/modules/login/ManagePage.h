@@ -79,14 +79,12 @@ createSelectableWidgetFrame(std::shared_ptr<Page::Detail::TextButton>& selectBut
 
 } // namespace Detail
 
-class Frame : public PageBase {
+class Frame : public BuiltPage<Frame> {
 public:
     static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-    ~Frame() override;
-    void init_construct() override;
+    using BuiltPage::BuiltPage;
 
-    void setupWidgets();
+    void setupWidgets() override;
     void onResize() override;
 
     std::shared_ptr<GUIFrame> const& getSpaceFrame() const { return spaceFrame_; }

@@ -3,6 +3,7 @@
 // bottom; it sizes itself to the controller's page area, and refits its
 // widgets in onResize when the controller lays itself out. The page holds the
 // controller as its FrameBase (not owned; null for the loading screen).
+// BuiltPage is the page that builds its widgets once, as it is made.
 // GL thread.
 #pragma once
 
@@ -11,6 +12,10 @@
 #include "modules/login/FrameBase.h"
 
 #include <string>
+
+namespace Modules::Login {
+class Frame;
+}
 
 namespace Modules::Login::Page {
 
@@ -31,6 +36,23 @@ private:
 
     Modules::Login::Detail::FrameBase* frameBase_;
     std::string title_;
+};
+
+// A page titled Page::getTitleText() whose widgets setupWidgets builds right
+// after it is made, when this_widget() already works. Pages that build on an
+// update or an event derive from PageBase itself.
+template <class Page> class BuiltPage : public PageBase {
+public:
+    explicit BuiltPage(Modules::Login::Frame* controller)
+        : PageBase(controller, Page::getTitleText()) {}
+
+    void init_construct() override {
+        PageBase::init_construct();
+        setupWidgets();
+    }
+
+protected:
+    virtual void setupWidgets() = 0;
 };
 
 } // namespace Modules::Login::Page

@@ -215,6 +215,17 @@ createButtonsFrame(int width, ButtonDescription const& left, ButtonDescription c
     return {row, leftButton, rightButton};
 }
 
+ButtonDescription backButton(Modules::Login::Detail::FrameBase* frameBase) {
+    return std::make_tuple(Morvik::translate("Назад"), std::function<void()>([frameBase] {
+                               if (frameBase) frameBase->setToPreviousPage();
+                           }),
+                           false);
+}
+
+void addBottomUp(GUIFrame& page, std::initializer_list<std::shared_ptr<GUIWidget>> children) {
+    for (auto const& child : children) page.addWidget(child);
+}
+
 void fitSpacerWithFallbacks(GUIWidget* spacer,
                             std::initializer_list<std::function<void()>> fallbacks) {
     Gui::Layout::setWidgetHeightToMax(spacer);

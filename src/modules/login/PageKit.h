@@ -1,8 +1,9 @@
 // The building blocks every login page is made of: the yellow and green text
 // buttons, the text fields and input rows, the separator, the agreement
-// block with its two web links, the two-button row and a shard's language
-// flags. Each call makes new widgets and keeps nothing. Lengths are
-// reference lengths passed through XY by the callers. GL thread.
+// block with its two web links, the two-button row with its back button, the
+// bottom-up column and a shard's language flags. Each call makes new widgets
+// and keeps nothing. Lengths are reference lengths passed through XY by the
+// callers. GL thread.
 #pragma once
 
 #include "gui/controls/GUITextEdit.h"
@@ -66,6 +67,14 @@ using ButtonDescription = std::optional<std::tuple<std::string, std::function<vo
 std::tuple<std::shared_ptr<GUIFrame>, std::shared_ptr<TextButton>, std::shared_ptr<TextButton>>
 createButtonsFrame(int width, ButtonDescription const& left, ButtonDescription const& right,
                    bool fit);
+
+// The row's "Назад" (yellow): back to `frameBase`'s previous page, nothing
+// without a frame base.
+ButtonDescription backButton(Modules::Login::Detail::FrameBase* frameBase);
+
+// Adds `children` to a page's column, which stacks from the bottom: the
+// lowest first.
+void addBottomUp(GUIFrame& page, std::initializer_list<std::shared_ptr<GUIWidget>> children);
 
 // A button's action that runs `step` (a member of Page, or a callable taking
 // it) on the page while it lives: a button can outlast its page.

@@ -15,23 +15,12 @@
 #include "modules/login/UsersList.h"
 #include "network/shards/Shards.h"
 
-#include <initializer_list>
-
 namespace Modules::Login::Page {
 
 namespace {
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 std::string primaryShardCode() {
     return Morvik::Shard::Default::getDescriptions().getPrimaryShardCode();
-}
-
-void addBottomUp(GUIFrame& page, std::initializer_list<std::shared_ptr<GUIWidget>> children) {
-    // The column stacks from the bottom: the lowest first.
-    for (auto const& child : children) page.addWidget(child);
 }
 
 } // namespace
@@ -40,15 +29,6 @@ void addBottomUp(GUIFrame& page, std::initializer_list<std::shared_ptr<GUIWidget
 
 std::string GetReset::Frame::getTitleText() {
     return Morvik::translate("Восстановление пароля");
-}
-
-GetReset::Frame::Frame(Modules::Login::Frame* controller) : PageBase(controller, getTitleText()) {}
-
-GetReset::Frame::~Frame() = default;
-
-void GetReset::Frame::init_construct() {
-    PageBase::init_construct();
-    setupWidgets();
 }
 
 std::string GetReset::Frame::getEmail() const {
@@ -84,18 +64,15 @@ void GetReset::Frame::setupWidgets() {
     spacerFrame_ = GUIFrame::frame();
     auto* base = getLoginFrameBase();
     auto [bar, back, enter] = Page::Detail::createButtonsFrame(
-        width,
-        std::make_tuple(Morvik::translate("Назад"), std::function<void()>([base] {
-                            if (base) base->setToPreviousPage();
-                        }),
-                        false),
+        width, Page::Detail::backButton(base),
         std::make_tuple(Morvik::translate("Ввести код"), std::function<void()>([base] {
                             if (base) base->setToConfirmResetPage();
                         }),
                         false),
         false);
-    addBottomUp(*this, {bar, Page::Detail::createSeparator(width), spacerFrame_, infoFrame_,
-                        Page::Detail::createSeparator(width), send, emailRow});
+    Page::Detail::addBottomUp(*this,
+                              {bar, Page::Detail::createSeparator(width), spacerFrame_, infoFrame_,
+                               Page::Detail::createSeparator(width), send, emailRow});
     fitInfo();
 }
 
@@ -136,21 +113,11 @@ std::string ConfirmReset::Frame::getTitleText() {
     return Morvik::translate("Смена пароля");
 }
 
-ConfirmReset::Frame::Frame(Modules::Login::Frame* controller)
-    : PageBase(controller, getTitleText()) {}
-
-ConfirmReset::Frame::~Frame() = default;
-
-void ConfirmReset::Frame::init_construct() {
-    PageBase::init_construct();
-    setupWidgets_();
-}
-
 std::string ConfirmReset::Frame::getResetPasswordCode() const {
     return resetPasswordCodeTextEdit_ ? resetPasswordCodeTextEdit_->getString() : std::string();
 }
 
-void ConfirmReset::Frame::setupWidgets_() {
+void ConfirmReset::Frame::setupWidgets() {
     setLayout(LayoutColumn, xy(20));
     setLayoutAnchor(AnchorTop | AnchorLeft);
     int const width = getClientWidth();
@@ -164,16 +131,12 @@ void ConfirmReset::Frame::setupWidgets_() {
     std::weak_ptr<GUIWidget> weakSelf = this_widget();
     auto* base = getLoginFrameBase();
     auto [bar, back, next] = Page::Detail::createButtonsFrame(
-        width,
-        std::make_tuple(Morvik::translate("Назад"), std::function<void()>([base] {
-                            if (base) base->setToPreviousPage();
-                        }),
-                        false),
+        width, Page::Detail::backButton(base),
         std::make_tuple(Morvik::translate("Далее"),
                         Page::Detail::onPage<Frame>(weakSelf, &Frame::confirm), false),
         false);
-    addBottomUp(*this,
-                {bar, Page::Detail::createSeparator(width), spacerFrame_, passwordRow, codeRow});
+    Page::Detail::addBottomUp(
+        *this, {bar, Page::Detail::createSeparator(width), spacerFrame_, passwordRow, codeRow});
     Gui::Layout::setWidgetHeightToMax(spacerFrame_.get());
 }
 
@@ -193,16 +156,6 @@ void ConfirmReset::Frame::onResize() {
 
 std::string GameSettings::Frame::getTitleText() {
     return Morvik::translate("Настройки игры");
-}
-
-GameSettings::Frame::Frame(Modules::Login::Frame* controller)
-    : PageBase(controller, getTitleText()) {}
-
-GameSettings::Frame::~Frame() = default;
-
-void GameSettings::Frame::init_construct() {
-    PageBase::init_construct();
-    setupWidgets();
 }
 
 void GameSettings::Frame::setupWidgets() {
@@ -229,15 +182,10 @@ void GameSettings::Frame::setupWidgets() {
     sdCardCheckbox_->setAction([onSdCard] { Modules::GameSettings::setIsExternalPath(!onSdCard); });
     spacerFrame_ = GUIFrame::frame();
     auto* base = getLoginFrameBase();
-    auto [bar, back, none] = Page::Detail::createButtonsFrame(
-        width,
-        std::make_tuple(Morvik::translate("Назад"), std::function<void()>([base] {
-                            if (base) base->setToPreviousPage();
-                        }),
-                        false),
-        std::nullopt, false);
-    addBottomUp(*this, {bar, Page::Detail::createSeparator(width), spacerFrame_, sdCardCheckbox_,
-                        httpCheckbox_});
+    auto [bar, back, none] = Page::Detail::createButtonsFrame(width, Page::Detail::backButton(base),
+                                                              std::nullopt, false);
+    Page::Detail::addBottomUp(*this, {bar, Page::Detail::createSeparator(width), spacerFrame_,
+                                      sdCardCheckbox_, httpCheckbox_});
     Gui::Layout::setWidgetHeightToMax(spacerFrame_.get());
 }
 
@@ -250,15 +198,6 @@ void GameSettings::Frame::onResize() {
 
 std::string Merge::Frame::getTitleText() {
     return Morvik::translate("Объединение аккаунтов");
-}
-
-Merge::Frame::Frame(Modules::Login::Frame* controller) : PageBase(controller, getTitleText()) {}
-
-Merge::Frame::~Frame() = default;
-
-void Merge::Frame::init_construct() {
-    PageBase::init_construct();
-    setupWidgets();
 }
 
 void Merge::Frame::setupWidgets() {
@@ -276,16 +215,12 @@ void Merge::Frame::setupWidgets() {
     std::weak_ptr<GUIWidget> weakSelf = this_widget();
     auto* base = getLoginFrameBase();
     auto [bar, back, next] = Page::Detail::createButtonsFrame(
-        width,
-        std::make_tuple(Morvik::translate("Назад"), std::function<void()>([base] {
-                            if (base) base->setToPreviousPage();
-                        }),
-                        false),
+        width, Page::Detail::backButton(base),
         std::make_tuple(Morvik::translate("Далее"),
                         Page::Detail::onPage<Frame>(weakSelf, &Frame::merge), false),
         false);
-    addBottomUp(*this, {bar, Page::Detail::createSeparator(width), usersList_,
-                        Page::Detail::createSeparator(width), messageView_});
+    Page::Detail::addBottomUp(*this, {bar, Page::Detail::createSeparator(width), usersList_,
+                                      Page::Detail::createSeparator(width), messageView_});
 }
 
 void Merge::Frame::updateWidgets(std::string const& email, std::string const& otherEmail,

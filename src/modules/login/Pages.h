@@ -33,16 +33,14 @@ namespace Modules::Login::Page {
 namespace GetReset {
 // The e-mail that a reset code is mailed to. On a page too short for the
 // instructions they scroll in a list of the height left.
-class Frame : public PageBase {
+class Frame : public BuiltPage<Frame> {
 public:
     static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-    ~Frame() override;
-    void init_construct() override;
+    using BuiltPage::BuiltPage;
 
     // The address typed in, UTF-8.
     std::string getEmail() const;
-    void setupWidgets();
+    void setupWidgets() override;
     // Takes the page area's size, then fitInfo.
     void onResize() override;
     // The instructions plain, or in a scrolling list of the height left when
@@ -66,12 +64,10 @@ private:
 
 namespace ConfirmReset {
 // The mailed reset code and the new password.
-class Frame : public PageBase {
+class Frame : public BuiltPage<Frame> {
 public:
     static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-    ~Frame() override;
-    void init_construct() override;
+    using BuiltPage::BuiltPage;
 
     std::string getResetPasswordCode() const;
     void onResize() override;
@@ -85,7 +81,7 @@ public:
     std::shared_ptr<GUIFrame> const& getSpacerFrame() const { return spacerFrame_; }
 
 private:
-    void setupWidgets_();
+    void setupWidgets() override;
 
     std::shared_ptr<GUITextEdit> resetPasswordCodeTextEdit_;
     std::shared_ptr<GUITextEdit> passwordTextEdit_;
@@ -96,14 +92,12 @@ private:
 namespace GameSettings {
 // The HTTP transport (stored at each press) and the resources on the memory
 // card (a press asks to move them; the mark shows what is stored).
-class Frame : public PageBase {
+class Frame : public BuiltPage<Frame> {
 public:
     static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-    ~Frame() override;
-    void init_construct() override;
+    using BuiltPage::BuiltPage;
 
-    void setupWidgets();
+    void setupWidgets() override;
     void onResize() override;
 
     std::shared_ptr<Detail::Checkbox> const& getHttpCheckbox() const { return httpCheckbox_; }
@@ -121,14 +115,12 @@ private:
 namespace Merge {
 // Says which account's characters move where and which account goes, lists
 // those characters read-only, and asks the controller to merge.
-class Frame : public PageBase {
+class Frame : public BuiltPage<Frame> {
 public:
     static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-    ~Frame() override;
-    void init_construct() override;
+    using BuiltPage::BuiltPage;
 
-    void setupWidgets();
+    void setupWidgets() override;
     void updateWidgets(std::string const& email, std::string const& otherEmail,
                        std::string const& otherPassword,
                        AmfLongMap<Morvik::Login::User> const& otherUsers);

@@ -13,10 +13,6 @@ namespace Modules::Login::Page::Shards {
 
 namespace {
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 // Names and descriptions come from the shard list: plain labels, no mark-up.
 std::shared_ptr<GUILabel> label(std::string const& text, char const* font, char const* colour,
                                 int width = 0) {
@@ -109,9 +105,7 @@ void Frame::updateWidgets() {
     list_->setListSpace(xy(20));
     std::weak_ptr<GUIWidget> weakSelf = this_widget();
     auto [bar, back, next] = Page::Detail::createButtonsFrame(
-        width,
-        std::make_tuple(Morvik::translate("Назад"),
-                        std::function<void()>([base] { base->setToPreviousPage(); }), false),
+        width, Page::Detail::backButton(base),
         std::make_tuple(Morvik::translate("Далее"),
                         Page::Detail::onPage<Frame>(weakSelf, &Frame::okButtonAction), false),
         false);

@@ -17,10 +17,6 @@ namespace Modules::Login::Page::Users {
 
 namespace {
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 std::shared_ptr<GUIFrame> autoFrame(int layout, int space, int anchor) {
     auto frame = GUIFrame::frame();
     frame->setLayout(layout, space);
@@ -132,9 +128,9 @@ void ShardItemOrUserItemsFrame::setupWidgets(int width, Key const& key,
     caption->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     caption->setIsAutoHeight(true);
     caption->setWidth(rowsFrame_->getClientWidth());
-    caption->addWidget(label(Morvik::format(Morvik::translate("Ваши персонажи на сервере %s:"),
-                                            key.first),
-                             Gui::Default::Font::largeFont(), "standart"));
+    caption->addWidget(
+        label(Morvik::format(Morvik::translate("Ваши персонажи на сервере %s:"), key.first),
+              Gui::Default::Font::largeFont(), "standart"));
     rowsFrame_->addWidget(caption);
     addWidget(header_);
     addWidget(rowsFrame_);
@@ -145,8 +141,7 @@ void ShardItemOrUserItemsFrame::setupWidgets(int width, Key const& key,
 }
 
 void ShardItemOrUserItemsFrame::createShardFrame(std::string const& shardNick,
-                                                 std::string const& shardCode,
-                                                 std::size_t count) {
+                                                 std::string const& shardCode, std::size_t count) {
     auto header = Morvik::create<RowButton>(
         nullptr, "static/data/gui/tilesets/general/buttons/btn_light_yellow_shadow_h44_",
         std::string("static/data/gui/tilesets/general/buttons/btn_green_green_pressed_h44_"),
@@ -160,8 +155,8 @@ void ShardItemOrUserItemsFrame::createShardFrame(std::string const& shardNick,
     auto leftSpacer = GUIFrame::frame();
     auto right = autoFrame(LayoutRow, xy(10), AnchorLeft | AnchorCenterY);
     auto countGroup = autoFrame(LayoutRow, 0, AnchorLeft | AnchorCenterY);
-    countGroup->addWidget(
-        label(Morvik::translate("персонажей") + ": ", Gui::Default::Font::normalFont(), "standart"));
+    countGroup->addWidget(label(Morvik::translate("персонажей") + ": ",
+                                Gui::Default::Font::normalFont(), "standart"));
     auto badge = GUIFrame::frame();
     badge->setLayout(LayoutColumn, 0);
     badge->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
@@ -169,8 +164,7 @@ void ShardItemOrUserItemsFrame::createShardFrame(std::string const& shardNick,
     auto back = GUISprite::spriteWithName("static/data/gui/login/user_number_back.png", false);
     back->setIsPined(true);
     badge->addWidget(back);
-    badge->addWidget(
-        label(std::to_string(count), Gui::Default::Font::normalBold(), "lightYellow"));
+    badge->addWidget(label(std::to_string(count), Gui::Default::Font::normalBold(), "lightYellow"));
     badge->setWidthAndHeight(back->getWidth(), back->getHeight());
     countGroup->addWidget(badge);
     auto innerSpacer = GUIFrame::frame();

@@ -14,21 +14,10 @@ namespace {
 
 constexpr Evt kEvtConfirmPage = static_cast<Evt>(10);
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 } // namespace
 
 std::string Frame::getTitleText() {
     return Morvik::translate("Войдите одним из своих персонажей:");
-}
-
-Frame::Frame(Modules::Login::Frame* controller) : PageBase(controller, getTitleText()) {}
-
-void Frame::init_construct() {
-    PageBase::init_construct();
-    setupWidgets();
 }
 
 int Frame::smallButtonWidth() {
@@ -135,8 +124,8 @@ void Frame::fitEmail_() {
     std::string const email = base ? base->getLoginAccount().getEmail() : std::string();
     emailLabel_->setStringWithAlign(email, 0, 0, false);
     if (accountColumn_->getClientWidth() < emailLabel_->getWidth())
-        emailLabel_->setStringWithAlign(email, Gui::Layout::getWidgetMaxWidth(emailLabel_.get()),
-                                        1, true);
+        emailLabel_->setStringWithAlign(email, Gui::Layout::getWidgetMaxWidth(emailLabel_.get()), 1,
+                                        true);
 }
 
 void Frame::updateUsers() {

@@ -22,11 +22,10 @@ class Frame;
 
 namespace Modules::Login::Page::Users {
 
-class Frame : public PageBase {
+class Frame : public BuiltPage<Frame> {
 public:
     static std::string getTitleText();
-    explicit Frame(Modules::Login::Frame* controller);
-    void init_construct() override;
+    using BuiltPage::BuiltPage;
 
     std::shared_ptr<GUIFrame> createTopFrame(int width);
     static int smallButtonWidth();
@@ -37,14 +36,12 @@ public:
     void onResize() override;
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
 
-    std::shared_ptr<Page::Detail::TextButton> const& getEnterButton() const {
-        return enterButton_;
-    }
+    std::shared_ptr<Page::Detail::TextButton> const& getEnterButton() const { return enterButton_; }
     std::shared_ptr<ListPanel> const& getList() const { return list_; }
     std::shared_ptr<GUIFrame> const& getNoUsersFrame() const { return noUsersFrame_; }
 
 private:
-    void setupWidgets();
+    void setupWidgets() override;
     void fitHeight_();
     void fitEmail_();
     void enter_();

@@ -21,10 +21,6 @@
 #include <algorithm>
 
 namespace Morvik::Fight::Controls {
-int xy(float length) {
-    return static_cast<int>(XY(length));
-}
-
 int spellGroupsCooldown(ItemTpl const* tpl) {
     FightModel const& model = *FightModel::shared();
     if (!tpl || !model.inFight()) return 0;
@@ -34,8 +30,6 @@ int spellGroupsCooldown(ItemTpl const* tpl) {
     return cooldown;
 }
 } // namespace Morvik::Fight::Controls
-
-using Morvik::Fight::Controls::xy;
 
 namespace {
 

@@ -128,8 +128,6 @@ public:
 namespace Morvik::Fight::Controls {
 inline constexpr char const* kSmallBoldFont = "static/data/font/small_bold.fnt";
 inline constexpr char const* kHintArt = "static/data/gui/fight/btn_attack_hint.png";
-// XY(length) cut to an integer.
-int xy(float length);
 // The last round any spell group of the template is locked until; 0
 // outside a running fight or without a template.
 int spellGroupsCooldown(ItemTpl const* tpl);

@@ -2,16 +2,17 @@
 
 #include "amf/Amf.h"
 #include "app/bus/EventRead.h"
+#include "app/platform/XY.h"
 #include "app/text/Format.h"
 #include "app/text/Utils.h"
 #include "battle/BattleEvents.h"
 #include "battle/FightModel.h"
 #include "battle/commands/CommandsManager.h"
 #include "battle/commands/ServCmd.h"
-#include "gui/controls/GUIActionPointsBar.h"
 #include "fight/gui/GUIFightStands.h"
 #include "fight/gui/controls/GUIDragonButtons.h"
 #include "fight/gui/controls/GUIFightAttackButton.h"
+#include "gui/controls/GUIActionPointsBar.h"
 #include "gui/controls/GUIProgressBar.h"
 #include "messages/records/ItemTplRecords.h"
 #include "templates/ProgressionTemplates.h"
@@ -19,8 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-using Morvik::Fight::Controls::xy;
 
 namespace {
 

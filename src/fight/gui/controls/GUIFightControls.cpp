@@ -1,10 +1,10 @@
 #include "fight/gui/controls/GUIFightControls.h"
 
 #include "app/bus/EventRead.h"
+#include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "battle/BattleEvents.h"
 #include "battle/FightModel.h"
-#include "gui/controls/GUIActionPointsBar.h"
 #include "fight/gui/GUIFightStands.h"
 #include "fight/gui/controls/GUIDragonButtons.h"
 #include "fight/gui/controls/GUIFightAttackButton.h"
@@ -12,6 +12,7 @@
 #include "fight/gui/controls/GUIFighterControls.h"
 #include "fight/gui/controls/GUIRoundTime.h"
 #include "fight/gui/controls/GUIStateButtonsPad.h"
+#include "gui/controls/GUIActionPointsBar.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUIProgressBar.h"
@@ -19,8 +20,6 @@
 #include "gui/core/Defaults.h"
 #include "user/UserVO.h"
 #include "world/World.h"
-
-using Morvik::Fight::Controls::xy;
 
 namespace {
 

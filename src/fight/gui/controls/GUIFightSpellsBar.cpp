@@ -1,5 +1,6 @@
 #include "fight/gui/controls/GUIFightSpellsBar.h"
 
+#include "app/platform/XY.h"
 #include "app/text/HtmlColor.h"
 #include "app/text/Markup.h"
 #include "app/text/Translate.h"
@@ -21,8 +22,6 @@
 #include <cmath>
 #include <tuple>
 #include <vector>
-
-using Morvik::Fight::Controls::xy;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
+#include "app/platform/XY.h"
 #include "battle/FightModel.h"
 #include "fight/gui/controls/GUIDragonButtons.h"
 #include "fight/gui/controls/GUIFightAttackButton.h"
@@ -9,8 +10,6 @@
 #include "templates/SpellTemplates.h"
 #include "user/UserVO.h"
 #include "world/World.h"
-
-using Morvik::Fight::Controls::xy;
 
 namespace {
 

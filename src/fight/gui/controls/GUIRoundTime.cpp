@@ -1,6 +1,7 @@
 #include "fight/gui/controls/GUIRoundTime.h"
 
 #include "app/platform/MorvikPlatforms.h"
+#include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "app/text/Utils.h"
 #include "battle/BattleEvents.h"
@@ -16,8 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-using Morvik::Fight::Controls::xy;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "fight/gui/controls/GUIStateButtonsPad.h"
 
 #include "app/platform/MorvikPlatforms.h"
+#include "app/platform/XY.h"
 #include "app/screen/ScreenPort.h"
 #include "app/text/Translate.h"
 #include "battle/BattleEvents.h"
@@ -12,8 +13,6 @@
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
 #include "world/World.h"
-
-using Morvik::Fight::Controls::xy;
 
 namespace {
 

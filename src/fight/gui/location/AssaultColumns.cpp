@@ -1,5 +1,6 @@
 #include "fight/gui/location/AssaultColumns.h"
 
+#include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "fight/gui/location/GUIAttackButton.h"
 #include "fight/gui/location/LocationKit.h"

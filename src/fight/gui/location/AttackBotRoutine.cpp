@@ -1,6 +1,7 @@
 #include "fight/gui/location/AttackBotRoutine.h"
 
 #include "amf/Amf.h"
+#include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "fight/gui/location/LocationKit.h"
 #include "gui/core/Defaults.h"

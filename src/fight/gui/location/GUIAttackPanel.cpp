@@ -1,5 +1,6 @@
 #include "fight/gui/location/GUIAttackPanel.h"
 
+#include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "battle/FightModel.h"
 #include "fight/gui/location/LocationKit.h"

@@ -2,6 +2,7 @@
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
+#include "app/platform/XY.h"
 #include "app/text/Format.h"
 #include "app/text/Translate.h"
 #include "fight/gui/location/AssaultColumns.h"
@@ -134,8 +135,8 @@ void GUIAttackUserDialog::showAssaults(bool) {
     removeAll();
     for (auto const& choice : sortedChoices(*assaults_, lookupAssault))
         assaultsRow_->addWidget(assaultColumn(choice, this));
-    headerColumn_->addWidget(
-        GUIChatUser::chatUser(target_, GUIChatUser::Simple, Morvik::Fight::Location::kNormalFont, xy(820), false));
+    headerColumn_->addWidget(GUIChatUser::chatUser(
+        target_, GUIChatUser::Simple, Morvik::Fight::Location::kNormalFont, xy(820), false));
     headerColumn_->addWidget(headingLabel("Выберите способ нападения"));
     showClanBlock_();
     clanRow_->setIsVisible(clanRow_->getWidgetCount() > 0);

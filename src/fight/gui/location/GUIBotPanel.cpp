@@ -2,6 +2,7 @@
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
+#include "app/platform/XY.h"
 #include "app/text/AbbreviateNumber.h"
 #include "app/text/Format.h"
 #include "app/text/Translate.h"

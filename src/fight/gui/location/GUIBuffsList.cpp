@@ -1,6 +1,7 @@
 #include "fight/gui/location/GUIBuffsList.h"
 
 #include "app/bus/Model.h"
+#include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "battle/BattleEvents.h"
 #include "battle/FightModel.h"

@@ -2,6 +2,7 @@
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
+#include "app/platform/XY.h"
 #include "fight/gui/location/AssaultColumns.h"
 #include "fight/gui/location/GUIAttackUserDialog.h"
 #include "fight/gui/location/LocationKit.h"

@@ -1,5 +1,6 @@
 #include "fight/gui/location/GUICurseUserDialog.h"
 
+#include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "fight/gui/location/LocationKit.h"
 #include "gui/controls/GUILabel.h"

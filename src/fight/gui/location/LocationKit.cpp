@@ -15,10 +15,6 @@ constexpr std::size_t kSkinCapacity = 8;
 
 } // namespace
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 void setUpLocationPanel(GUIFrame& panel) {
     panel.setIsMovable(false);
     panel.setIsMoveTopSelected(true);

@@ -19,9 +19,6 @@ inline constexpr char const* kPanelSkin =
     "static/data/gui/tilesets/general/frames/panel_dark_yellow_";
 inline constexpr char const* kYellowSeparator = "static/data/gui/separators/horizontal_yellow.png";
 
-// A reference length in screen units, truncated.
-int xy(float length);
-
 // The flags of a panel over the location: fixed in place, on top when
 // selected, taking touches, drawn through its surface for the opening
 // effect, closed and hidden.

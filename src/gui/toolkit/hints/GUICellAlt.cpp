@@ -19,8 +19,6 @@
 
 namespace {
 
-int xy(float length) { return static_cast<int>(XY(length)); }
-
 // A column frame of that width with automatic height and equal margins.
 std::shared_ptr<GUIFrame> column(int width, int margin) {
     auto frame = GUIFrame::frame(width, 0);
@@ -68,8 +66,10 @@ void GUICellAlt::addSection_(std::shared_ptr<GUIWidget> const& section) {
 
 void GUICellAlt::init_construct() {
     GUIBaseAlt::init_construct();
-    if (itemAlt_ || compareAlt_) buildComposite_();
-    else buildSingle_();
+    if (itemAlt_ || compareAlt_)
+        buildComposite_();
+    else
+        buildSingle_();
 }
 
 void GUICellAlt::buildSingle_() {
@@ -88,7 +88,8 @@ void GUICellAlt::buildSingle_() {
         int const width = getClientWidth();
         engine::Color3B const titleColor = Gui::Default::Color("title");
 
-        auto title = GUILabel::labelWithString(tpl->get<"title">(), Hints::kBoldFont, width, 1, false);
+        auto title =
+            GUILabel::labelWithString(tpl->get<"title">(), Hints::kBoldFont, width, 1, false);
         title->setColor(Hints::qualityColor(tpl->get<"quality">()));
         addSection_(title);
         addSection_(itemInfoFrame(grey));
@@ -115,7 +116,8 @@ void GUICellAlt::buildSingle_() {
         if (!tpl->get<"skills">().empty() && blocks) {
             int const statsWidth = stats->getClientWidth();
             AmfMap<double> other;
-            if (ItemTpl const* compared = compareItem_.isEmpty() ? nullptr : compareItem_.getArticle())
+            if (ItemTpl const* compared =
+                    compareItem_.isEmpty() ? nullptr : compareItem_.getArticle())
                 other = compared->get<"skills">();
             if (auto table = blocks->statsView(tpl->get<"skills">(),
                                                compareItem_.isEmpty() ? nullptr : &other,
@@ -147,7 +149,8 @@ void GUICellAlt::buildSingle_() {
                 frame->setLayout(LayoutColumn, 0);
                 frame->setLayoutAnchor(AnchorLeft | AnchorCenterY);
                 TextDecoration decoration(true, Hints::kNormalFont, Gui::Default::Color("red"));
-                frame->addWidget(markupView(frame->getClientWidth(), &decoration, nullptr, condition));
+                frame->addWidget(
+                    markupView(frame->getClientWidth(), &decoration, nullptr, condition));
                 addSection_(frame);
             }
         }
@@ -173,7 +176,8 @@ void GUICellAlt::buildSingle_() {
             auto backSkin = Hints::skin(Hints::kBarSkin, grey);
             fillSkin->setColor({255, 165, 0});
             backSkin->setColor({206, 178, 96});
-            engine::Size const size{float(outer->getClientWidth()), fillSkin->getContentSize().height};
+            engine::Size const size{float(outer->getClientWidth()),
+                                    fillSkin->getContentSize().height};
             int const charge = itemData_.isEmpty() ? 0 : itemData_.getCharge();
             auto makeBar = [&](std::shared_ptr<Tileset> const& skin, int progress) {
                 auto bar = GUIProgressBar::progressBar(size);
@@ -253,8 +257,9 @@ std::shared_ptr<GUICellAlt> GUICellAlt::cellAlt(EventData const& payload) {
     return cellAltComposite(own, greyed);
 }
 
-std::shared_ptr<GUICellAlt> GUICellAlt::cellAltComposite(std::shared_ptr<GUICellAlt> const& itemAlt,
-                                                         std::shared_ptr<GUICellAlt> const& compareAlt) {
+std::shared_ptr<GUICellAlt>
+GUICellAlt::cellAltComposite(std::shared_ptr<GUICellAlt> const& itemAlt,
+                             std::shared_ptr<GUICellAlt> const& compareAlt) {
     return Morvik::create<GUICellAlt>(itemAlt, compareAlt);
 }
 

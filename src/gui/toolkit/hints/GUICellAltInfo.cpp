@@ -23,13 +23,11 @@
 
 namespace {
 
-int xy(float length) { return static_cast<int>(XY(length)); }
-
 constexpr engine::Color3B kRed{255, 0, 0};
 
 std::shared_ptr<GUILabel> line(std::string const& text, bool bold, engine::Color3B color) {
-    auto label = GUILabel::labelWithString(text, bold ? Hints::kBoldFont : Hints::kNormalFont, 0, 0,
-                                           false);
+    auto label =
+        GUILabel::labelWithString(text, bold ? Hints::kBoldFont : Hints::kNormalFont, 0, 0, false);
     label->setColor(color);
     return label;
 }
@@ -121,14 +119,19 @@ std::shared_ptr<GUIFrame> GUICellAlt::itemInfoFrame(bool grey) {
     if (npcItem_.get<"id">() != 0 && showNpcPrice) {
         if (int const price = npcItem_.get<"price">(); price >= 1) {
             auto value = money();
-            if (npcItem_.get<"moneyType">() == world.getEnum("moneyType", "real")) value->setReal(price);
-            else value->setMoney(price, true);
+            if (npcItem_.get<"moneyType">() == world.getEnum("moneyType", "real"))
+                value->setReal(price);
+            else
+                value->setMoney(price, true);
             panel.row(Morvik::translate("Цена"), value);
         }
-    } else if ((tpl->get<"price">() != 0 || tpl->get<"realPrice">() != 0) && !tpl->get<"hidePrice">()) {
+    } else if ((tpl->get<"price">() != 0 || tpl->get<"realPrice">() != 0) &&
+               !tpl->get<"hidePrice">()) {
         auto value = money();
-        if (tpl->get<"realPrice">() != 0) value->setReal(tpl->get<"realPrice">());
-        else value->setMoney(tpl->get<"price">(), true);
+        if (tpl->get<"realPrice">() != 0)
+            value->setReal(tpl->get<"realPrice">());
+        else
+            value->setMoney(tpl->get<"price">(), true);
         panel.row(Morvik::translate("Цена"), value);
     }
     if (int const weight = tpl->get<"weight">(); weight != 0)
@@ -144,9 +147,10 @@ std::shared_ptr<GUIFrame> GUICellAlt::itemInfoFrame(bool grey) {
     }
     if (countdown) {
         // Clamped: a remainder past the int range (or NaN) has no int value.
-        timerLabel_ = line(Utils::secondsToStr(
-                               Utils::toIntClamped(timerEndTime_ - Morvik::ServerTime::now()), false, 2),
-                           false, Panel::standart());
+        timerLabel_ =
+            line(Utils::secondsToStr(Utils::toIntClamped(timerEndTime_ - Morvik::ServerTime::now()),
+                                     false, 2),
+                 false, Panel::standart());
         panel.row(Morvik::translate(countdown), timerLabel_);
     }
     if (double const validity = tpl->get<"validity">(); validity != 0)
@@ -180,7 +184,8 @@ std::shared_ptr<GUIFrame> GUICellAlt::itemInfoFrame(bool grey) {
     if (!item.isEmpty() && !item.getTarget().get<"nick">().empty()) {
         std::string const name =
             user.isHideNicks() ? Morvik::translate("Морок") : item.getTarget().get<"nick">();
-        panel.add(line(Morvik::format(Morvik::translate("Для игрока: %s"), name), true, {191, 0, 0}));
+        panel.add(
+            line(Morvik::format(Morvik::translate("Для игрока: %s"), name), true, {191, 0, 0}));
     }
     return frame;
 }

@@ -21,8 +21,6 @@
 
 namespace {
 
-int xy(float length) { return static_cast<int>(XY(length)); }
-
 engine::Color3B colorOf(EventData const& payload) {
     std::string const color = getEventData<std::string>(payload, "color", {});
     return color.empty() ? Gui::Default::Color("title") : engine::Color3B(HtmlColor(color));
@@ -58,10 +56,10 @@ void GUITimerAlt::clientUpdate(float dt) {
     repositionByMousePosition(xy(20), xy(60), xy(20));
     double const remaining = finishTime_ - Morvik::ServerTime::now();
     // The clamp keeps a far or broken end time (NaN included) defined.
-    label_->setString(remaining >= 0 ? Morvik::format(text_, Utils::secondsToStr(
-                                                                  Utils::toIntClamped(remaining),
-                                                                  false, 2))
-                                     : finishText_);
+    label_->setString(
+        remaining >= 0
+            ? Morvik::format(text_, Utils::secondsToStr(Utils::toIntClamped(remaining), false, 2))
+            : finishText_);
     GUIBaseAlt::clientUpdate(dt);
 }
 
@@ -111,7 +109,8 @@ void GUITaskAlt::init_construct() {
     Task const* article = task ? task->getArticle() : nullptr;
     if (!article) return;
     int const width = getClientWidth();
-    auto title = GUILabel::labelWithString(article->get<"title">(), Hints::kBoldFont, width, 1, false);
+    auto title =
+        GUILabel::labelWithString(article->get<"title">(), Hints::kBoldFont, width, 1, false);
     title->setColor(Gui::Default::Color("title"));
     addWidget(title, 0, 1);
     addWidget(GUISeparator::createWithImage(Hints::kSeparator, width, false), 0, 2);
@@ -144,8 +143,8 @@ void GUITaskAlt::init_construct() {
         engine::Color3B const color = goal->getReached()       ? Gui::Default::Color("green")
                                       : tpl->get<"optional">() ? engine::Color3B{51, 51, 51}
                                                                : Gui::Default::Color("brown");
-        auto label = GUILabel::labelWithString(text, Hints::kNormalFont, goals->getClientWidth(), 0,
-                                               false);
+        auto label =
+            GUILabel::labelWithString(text, Hints::kNormalFont, goals->getClientWidth(), 0, false);
         label->setColor(color);
         goals->addWidget(label, 0, added++);
     }

@@ -2,9 +2,6 @@
 #include "gui/toolkit/hints/GUIValueAlts.h"
 
 #include "amf/Amf.h"
-#include <algorithm>
-#include <list>
-#include <vector>
 #include "amf/AmfLongMap.h"
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
@@ -16,10 +13,11 @@
 #include "gui/core/Defaults.h"
 #include "gui/core/GUIRoot.h"
 #include "gui/toolkit/hints/HintBlocks.h"
+#include <algorithm>
+#include <list>
+#include <vector>
 
 namespace {
-
-int xy(float length) { return static_cast<int>(XY(length)); }
 
 // The dock model's events about one ship, each with its "shipId".
 constexpr int kShipEvents[] = {235, 234, 242, 243, 237, 238};
@@ -54,10 +52,14 @@ void GUIHealAlt::init_construct() {
     addWidget(mana_);
     addWidget(health_);
 
-    if (type_ == "userIcon") caption_->setString(Morvik::translate("Открыть окно Персонажа"));
-    else if (type_ == "dragonIcon") caption_->setString(Morvik::translate("Открыть окно Дракона"));
-    else if (type_ == "mountIcon") caption_->setString(Morvik::translate("Открыть окно Маунта"));
-    else if (type_ == "fightUser") caption_->setString(getEventData<std::string>(payload_, "nick", {}));
+    if (type_ == "userIcon")
+        caption_->setString(Morvik::translate("Открыть окно Персонажа"));
+    else if (type_ == "dragonIcon")
+        caption_->setString(Morvik::translate("Открыть окно Дракона"));
+    else if (type_ == "mountIcon")
+        caption_->setString(Morvik::translate("Открыть окно Маунта"));
+    else if (type_ == "fightUser")
+        caption_->setString(getEventData<std::string>(payload_, "nick", {}));
     clientUpdate(0);
 }
 
@@ -110,8 +112,8 @@ void GUIShipAlt::init_construct() {
 
 void GUIShipAlt::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
     int const code = static_cast<int>(evt);
-    bool const shipEvent = std::find(std::begin(kShipEvents), std::end(kShipEvents), code) !=
-                           std::end(kShipEvents);
+    bool const shipEvent =
+        std::find(std::begin(kShipEvents), std::end(kShipEvents), code) != std::end(kShipEvents);
     if (shipEvent && block_ && getEventData<std::string>(data, "shipId", {}) == shipId_)
         if (auto blocks = HintBlocks::current()) blocks->setShipData(*block_, shipTplId_, shipId_);
     GUIBaseAlt::onEvent(evt, sender, data);
@@ -139,8 +141,8 @@ void GUIInstAlt::init_construct() {
         ids.push_back(id);
     if (auto blocks = HintBlocks::current())
         if (auto frame = blocks->instAltFrame(ids)) addWidget(frame);
-    auto title = GUILabel::labelWithString(Morvik::translate("Инстансы"), Hints::kBoldFont, 0, 0,
-                                           false);
+    auto title =
+        GUILabel::labelWithString(Morvik::translate("Инстансы"), Hints::kBoldFont, 0, 0, false);
     title->setColor(Gui::Default::Color("title"));
     addWidget(GUISeparator::createWithImage(Hints::kSeparator, xy(200), false));
     addWidget(title);

@@ -29,11 +29,6 @@ class ButtonWithTextImplFrame;
 
 namespace Gui::Book::Detail {
 
-// A layout length in reference units, scaled and truncated.
-inline int xy(float length) {
-    return static_cast<int>(XY(length));
-}
-
 // Empty below 1, "I" to "X" for 1 to 10, "XI" for everything above.
 std::string arabToRim(int value);
 

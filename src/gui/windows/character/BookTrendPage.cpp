@@ -27,8 +27,6 @@ namespace Gui::Book::Trend {
 
 namespace {
 
-using Gui::Book::Detail::xy;
-
 constexpr char const* kBoldFont = "static/data/font/large_bold.fnt";
 constexpr engine::Color3B kWarningColor{65, 46, 32};
 

@@ -24,8 +24,6 @@ namespace Gui::Book::Trend {
 
 namespace {
 
-using Gui::Book::Detail::xy;
-
 constexpr char const* kNormalFont = "static/data/font/normal.fnt";
 constexpr char const* kCellBackground = "static/data/gui/userInfo/cellBig.png";
 

@@ -25,8 +25,6 @@ namespace Gui::Book::Trends {
 
 namespace {
 
-using Gui::Book::Detail::xy;
-
 constexpr char const* kBoldFont = "static/data/font/large_bold.fnt";
 constexpr char const* kLockedCell = "static/data/gui/book/bookLockedCellBg.png";
 constexpr engine::Color3B kEmptyTextColor{72, 45, 23};

@@ -16,14 +16,6 @@
 
 #include <algorithm>
 
-namespace {
-
-int xy(float length) {
-    return int(XY(length));
-}
-
-} // namespace
-
 GUIChangeRoleDialog::GUIChangeRoleDialog() : GUIWindow2("changeRoleDialog", WithTitle, 0) {}
 
 GUIChangeRoleDialog::~GUIChangeRoleDialog() = default;

@@ -40,10 +40,6 @@ constexpr char const* kFightIcon = "static/data/gui/user_menu/user_fight.png";
 
 namespace Request = Morvik::Network::Default::Request;
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 // The first row of an assault table whose item the player charges
 // automatically and holds in the bag.
 template <class Table> auto const* readyRow(Table const& table) {

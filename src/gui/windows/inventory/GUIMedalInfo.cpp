@@ -26,10 +26,6 @@
 
 namespace {
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 template <class T> T param(EventData const& params, char const* key, T fallback) {
     return getEventData<T>(params, key, std::move(fallback));
 }

@@ -2,6 +2,7 @@
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
+#include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
@@ -30,8 +31,6 @@ constexpr Evt cwClanInfo = static_cast<Evt>(180);
 constexpr Evt cwReset = static_cast<Evt>(297);
 
 using MapSidePage::setPanel;
-using MapSidePage::xy;
-
 } // namespace
 
 // ---- An entry ----

@@ -1,5 +1,6 @@
 #include "gui/windows/map/GUIEventsPage.h"
 
+#include "app/platform/XY.h"
 #include "app/text/Format.h"
 #include "app/text/Translate.h"
 #include "app/text/Utils.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr char const* evFont = "static/data/font/normal.fnt";
 using MapSidePage::setPanel;
-using MapSidePage::xy;
-
 } // namespace
 
 // ---- The frame ----

@@ -2,6 +2,7 @@
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
+#include "app/platform/XY.h"
 #include "app/text/Format.h"
 #include "app/text/Translate.h"
 #include "app/text/Utils.h"
@@ -41,8 +42,6 @@ constexpr Evt puItemChanged = static_cast<Evt>(144);
 constexpr Evt puItemRemoved = static_cast<Evt>(145);
 constexpr Evt puTrackingChanged = static_cast<Evt>(221);
 constexpr Evt puTrackingFinished = static_cast<Evt>(222);
-
-using MapSidePage::xy;
 
 void puSetPanel(GUIWidget& widget, bool selected) {
     MapSidePage::setPanel(widget, selected ? MapSidePage::kChosenPanel : MapSidePage::kPanel);

@@ -7,10 +7,6 @@
 
 namespace MapSidePage {
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 void setPanel(GUIWidget& widget, char const* pattern) {
     widget.removeTileset(0);
     if (auto skin = Tileset::tilesetWithPattern(0, pattern, 8)) widget.addTileset(skin);

@@ -13,9 +13,6 @@ namespace MapSidePage {
 inline constexpr char const* kPanel = "static/data/gui/panels/panel10";
 inline constexpr char const* kChosenPanel = "static/data/gui/panels/panel11";
 
-// A length in design units, in pixels.
-int xy(float length);
-
 // Replaces the widget's background with the panel `pattern`.
 void setPanel(GUIWidget& widget, char const* pattern = kPanel);
 

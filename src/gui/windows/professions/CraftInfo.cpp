@@ -44,10 +44,6 @@ constexpr char kPanelSkin[] = "static/data/gui/panels/panel_light_yellow";
 constexpr int kButtonWidth = 520;
 constexpr float kTimerPeriod = 0.5f;
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 std::shared_ptr<GUIFrame> column(int space, int anchor) {
     auto frame = GUIFrame::frame();
     frame->setLayout(GUIFrame::LayoutColumn, xy(space));

@@ -13,14 +13,6 @@
 
 namespace Gui::Professions::Craft::List {
 
-namespace {
-
-int xy(float length) {
-    return int(XY(length));
-}
-
-} // namespace
-
 // ---- GroupItem ---------------------------------------------------------------
 
 GroupItem::GroupItem(RecipeGroup const* group) : recipeGroup_(group) {}

@@ -29,10 +29,6 @@ constexpr Evt kPageEvents[] = {static_cast<Evt>(151), static_cast<Evt>(157), sta
                                static_cast<Evt>(145), static_cast<Evt>(148), static_cast<Evt>(102)};
 constexpr char kFarmTab[] = "Добывающие профессии";
 
-int xy(float length) {
-    return int(XY(length));
-}
-
 // The visible professions of that type, by "order"; equal orders keep id
 // order.
 std::vector<Prof const*> visibleProfs(std::string const& type) {

@@ -23,10 +23,6 @@ namespace {
 constexpr Evt kEvtHelpChapter = static_cast<Evt>(378);
 constexpr int kLeftMiddle = AnchorLeft | AnchorCenterY;
 
-int xy(float length) {
-    return static_cast<int>(XY(length));
-}
-
 // The chapters of a part, sorted.
 std::vector<HelpChapter> chaptersOf(int partId) {
     std::vector<HelpChapter> chapters;

@@ -37,10 +37,6 @@ constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr engine::Color3B kGrey{166, 166, 166};
 constexpr double kMegabyte = 1048576.0;
 
-int xy(float length) {
-    return static_cast<int>(XY(length));
-}
-
 // Shared by every log window: it starts past the reading interval, so the
 // first frame reads at once.
 float memoryClock = 6;
