@@ -1,8 +1,8 @@
 // The main GUI as the windows' screen (WindowsScreenPort): what it answers
-// from its own slots, and the openers of windows it does not hold yet, whose
-// calls it keeps (getWindowsScreenCalls) until those windows exist. The
-// windows may outlive the main GUI (a holder keeps them): the screen then
-// finds nothing. GL thread only.
+// from its own slots and the windows it opens. Two calls are also kept, in
+// order (getWindowsScreenCalls): the chat link, which only that record
+// receives, and the collection opener. The windows may outlive the main GUI
+// (a holder keeps them): the screen then finds nothing. GL thread only.
 #include "gui/main/MainGUI.h"
 
 #include "gui/main/AreaPort.h"

@@ -8,9 +8,8 @@
 #include "gui/core/Defaults.h"
 #include "gui/toolkit/DefaultButtons.h"
 #include "modules/login/LoginFrame.h"
+#include "modules/login/PageKit.h"
 #include "network/shards/Shards.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/GLView.h"
 
 #include <utility>
 
@@ -36,11 +35,6 @@ std::shared_ptr<SkinnedButton> thinButton(bool green, std::string const& text,
         base + colour + "shadow_h34_", base + colour + "pressed_h34_",
         Gui::Default::Font::normalFont(), Gui::Default::Color("title"), text, std::move(action),
         width);
-}
-
-void hideKeyboard() {
-    if (engine::GLView* view = engine::Director::shared().getOpenGLView())
-        view->setIMEKeyboardState(false, "");
 }
 
 } // namespace
@@ -370,7 +364,7 @@ void Frame::okButtonAction() {
     } else if (Modules::Login::Detail::FrameBase* base = getLoginFrameBase()) {
         base->actionLogin(email, password);
     }
-    hideKeyboard();
+    Page::Detail::hideKeyboard();
 }
 
 void Frame::onResize() {
