@@ -57,6 +57,13 @@ Quad* SpriteBatch::spliceQuads(std::size_t first, std::size_t count, std::size_t
     return quads_.data() + first;
 }
 
+void SpriteBatch::moveQuadsToFront(std::size_t first) {
+    if (first >= quads_.size()) return;
+    auto const from = quads_.begin() + static_cast<std::ptrdiff_t>(first);
+    std::reverse(from, quads_.end());
+    std::rotate(quads_.begin(), from, quads_.end());
+}
+
 void SpriteBatch::moveQuads(std::size_t first, float dx, float dy) {
     for (std::size_t i = first; i < quads_.size(); ++i)
         for (QuadVertex* v : {&quads_[i].bl, &quads_[i].br, &quads_[i].tl, &quads_[i].tr}) {

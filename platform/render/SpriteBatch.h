@@ -52,6 +52,9 @@ public:
     Quad* spliceQuads(std::size_t first, std::size_t count, std::size_t newCount);
     // Moves the quads from `first` on by (dx, dy).
     void moveQuads(std::size_t first, float dx, float dy);
+    // Puts the quads from `first` on before the others, the last of them
+    // first: the order inserting each at index 0 gives, in one pass.
+    void moveQuadsToFront(std::size_t first);
     std::size_t getQuadCount() const { return quads_.size(); }
     std::size_t getCapacity() const { return quads_.capacity(); }
     std::vector<Quad> const& getQuads() const { return quads_; }

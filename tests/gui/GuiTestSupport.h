@@ -41,9 +41,11 @@ protected:
                                                 pressure)};
     }
 
-    void step(int frames = 1) {
+    // Frames of `dt` seconds; a test that waits out minutes of a card's
+    // life takes longer frames, every frame drawing the whole main GUI.
+    void step(int frames = 1, float dt = 1.0f / 30) {
         for (int i = 0; i < frames; ++i) {
-            director.mainLoop(1.0f / 30);
+            director.mainLoop(dt);
             ++frameNo;
         }
     }

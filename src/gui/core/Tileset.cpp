@@ -263,14 +263,20 @@ void Tileset::refreshTileset() {
         bool const wide = getTileWidthInPixels(5) > kStretchLimit;
         bool const tall = getTileHeightInPixels(5) > kStretchLimit;
         engine::Point const at{leftBand, bottomBand};
+        // The body is drawn under the edges, its last piece first. The pieces
+        // go at the end and then to the front in one pass: putting each at
+        // the front moved every quad before it, which a window's body of
+        // thousands of pieces made quadratic.
+        std::size_t const edges = getQuadCount();
         if (wide && tall)
-            tileBody(body, bodyW, bodyH, at, 0);
+            tileBody(body, bodyW, bodyH, at, -1);
         else if (wide)
-            tileRow(body, bodyW, bodyH, at, 0);
+            tileRow(body, bodyW, bodyH, at, -1);
         else if (tall)
-            tileColumn(body, bodyW, bodyH, at, 0);
+            tileColumn(body, bodyW, bodyH, at, -1);
         else
-            tileCell(body, bodyW, bodyH, at, 0);
+            tileCell(body, bodyW, bodyH, at, -1);
+        moveQuadsToFront(edges);
     }
     updateColor(color_, opacity_, false);
 }

@@ -33,6 +33,26 @@ TEST_F(TilesetTest, PatternSkinPutsEachPieceInItsPlace) {
     EXPECT_EQ(skin->getQuadCount(), 4u + 4u * 2 + 4u);
 }
 
+TEST_F(TilesetTest, TheBodyComesFirstItsLastPieceFirst) {
+    auto widget = GUIWidget::widget();
+    widget->setWidthAndHeight(64, 64);
+    auto skin = widget->addTileset(Tileset::tilesetWithPattern(0, "skin"));
+    ASSERT_TRUE(skin);
+    auto const& quads = skin->getQuads();
+    ASSERT_EQ(quads.size(), 16u);
+    // The body's rows are laid from the bottom, each from the left; the
+    // last piece laid is drawn first, and the bottom-left corner, the first
+    // of the edges, right after the body.
+    struct Place {
+        std::size_t index;
+        float x, y;
+    } const places[] = {{0, 32, 32}, {1, 16, 32}, {2, 32, 16}, {3, 16, 16}, {4, 0, 0}};
+    for (auto const& p : places) {
+        EXPECT_FLOAT_EQ(quads[p.index].bl.x, p.x) << p.index;
+        EXPECT_FLOAT_EQ(quads[p.index].bl.y, p.y) << p.index;
+    }
+}
+
 TEST_F(TilesetTest, NoAtlasGivesNoSkin) {
     engine::TextureCache::shared().removeAllTextures();
     EXPECT_FALSE(Tileset::tilesetWithBody(0, "skinC.png"));

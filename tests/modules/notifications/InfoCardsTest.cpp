@@ -41,7 +41,7 @@ TEST_F(InfoCardsTest, CardsShowTheirTextInTheStripAndLiveAMinute) {
     ASSERT_NE(textOf(*message), nullptr);
     EXPECT_EQ(textOf(*message)->getText(), "HELLO");
     ASSERT_TRUE(money->getIcon());
-    step(59 * 30);
+    step(59 * 3, 1.0f / 3);
     EXPECT_EQ(gui->getNotifications()->getWidgetCount(), 2);
     step(2 * 30);
     EXPECT_EQ(gui->getNotifications()->getWidgetCount(), 0);

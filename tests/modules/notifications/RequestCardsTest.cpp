@@ -251,7 +251,7 @@ TEST_F(CardsInTheStripTest, TheQuestCardShowsItsItemsAndLivesItsTimeOut) {
     for (Case const& c : cases) EXPECT_EQ(Quests::parseQuestItem(c.macro), c.item) << c.macro;
 
     gui->addNotificationItem(card);
-    step(119 * 30);
+    step(119 * 3, 1.0f / 3);
     EXPECT_EQ(strip().getWidgetCount(), 1);
     step(2 * 30);
     EXPECT_EQ(strip().getWidgetCount(), 0);

@@ -144,7 +144,7 @@ TEST_F(StateCardsTest, AQuestCardCutsItsMacrosAndLivesItsTimeOutOrFifteenSeconds
     scene->addChild(gui);
     gui->setState(MainGUI::StateNormal);
     gui->addNotificationItem(Morvik::create<Quests::ItemFrame>(&quest, "A"));
-    step(14 * 30);
+    step(14 * 3, 1.0f / 3);
     EXPECT_EQ(gui->getNotifications()->getWidgetCount(), 1);
     step(2 * 30);
     EXPECT_EQ(gui->getNotifications()->getWidgetCount(), 0);
