@@ -313,12 +313,17 @@ void Tileset::tileRow(std::shared_ptr<engine::SpriteFrame> const& frame, float w
     if (height != 0 && height != static_cast<float>(ph) && ph != 0)
         scaleY = height / static_cast<float>(ph);
     float x = origin.x;
-    for (int i = 0; i < count; ++i) {
+    // One sprite moved along the row gives every whole piece's quad: a node
+    // per piece cost more than the quads themselves on wide windows.
+    if (count > 0) {
         auto sprite = buildSprite(frame);
         sprite->setScaleY(scaleY);
-        sprite->setPosition({x, origin.y});
-        x += sprite->getContentSize().width;
-        addTileNode(sprite, index);
+        float const step = sprite->getContentSize().width;
+        for (int i = 0; i < count; ++i) {
+            sprite->setPosition({x, origin.y});
+            x += step;
+            addTileNode(sprite, index);
+        }
     }
     int const rest = total - count * pw;
     if (rest == 0) return;
@@ -349,12 +354,15 @@ void Tileset::tileColumn(std::shared_ptr<engine::SpriteFrame> const& frame, floa
     if (width != 0 && width != static_cast<float>(pw) && pw != 0)
         scaleX = width / static_cast<float>(pw);
     float y = origin.y;
-    for (int i = 0; i < count; ++i) {
+    if (count > 0) {
         auto sprite = buildSprite(frame);
         sprite->setScaleX(scaleX);
-        sprite->setPosition({origin.x, y});
-        y += sprite->getContentSize().height;
-        addTileNode(sprite, index);
+        float const step = sprite->getContentSize().height;
+        for (int i = 0; i < count; ++i) {
+            sprite->setPosition({origin.x, y});
+            y += step;
+            addTileNode(sprite, index);
+        }
     }
     int const rest = total - count * ph;
     if (rest == 0) return;
