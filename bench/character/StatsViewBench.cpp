@@ -7,7 +7,7 @@
 #include "amf/AmfMap.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/core/GUIFrame.h"
-#include "gui/windows/character/StatsViewImmutable.h"
+#include "gui/windows/inventory/StatsViewImmutable.h"
 #include "messages/records/SkillRecords.h"
 #include "support/BenchScene.h"
 #include "support/BenchTiming.h"

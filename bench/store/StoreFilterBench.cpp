@@ -5,8 +5,8 @@
 // Reported per call in ms; "ratio" is the re-filtering's time over the
 // sort's. No frame is drawn.
 #include "amf/AmfLongMap.h"
+#include "gui/windows/inventory/StoreItemSelection.h"
 #include "gui/windows/trade/GUIStore.h"
-#include "gui/windows/trade/store/StoreItemSelection.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/NpcStoreRecords.h"
 #include "support/BenchScene.h"

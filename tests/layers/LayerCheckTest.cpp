@@ -1,9 +1,13 @@
 // The layer check: every `#include "..."` of src/, platform/ and host/ points
 // to the including file's own level of the area table (cmake/layers.txt) or
-// below, and every area's CMake target (morvik_area in a CMakeLists.txt of
-// src/ or platform/) links exactly the areas its files include. Reads the
-// source tree named by MORVIK_SOURCE_DIR; runs in `make test`, so an include
-// against the order fails CI.
+// below (and, for the game windows' features, never to another folder of its
+// own level), and every area's CMake target (morvik_area in a CMakeLists.txt
+// of src/ or platform/) links exactly the areas its files include. The
+// windows' features share one target (morvik_gui_windows): an include between
+// them stays inside it and needs no link; a feature with a CMakeLists.txt of
+// its own would be a target of its own. Reads the source tree named by
+// MORVIK_SOURCE_DIR; runs in `make test`, so an include against the order
+// fails CI.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,6 +128,19 @@ std::vector<Include> readIncludes(fs::path const& root, std::vector<std::string>
 
 std::vector<std::string> const kTops{"src", "platform", "host", "tools"};
 
+// The folders whose areas may not include each other even on one level: the
+// game windows' features, each a level of its own in the table, so that one
+// feature never reaches another beside it, only those below. Other levels
+// hold their folders together on purpose (the world with the user and the
+// battle model, the platform with its text and SWF layers, the location with
+// the fight), and their folders include each other.
+std::string const kSeparateFeatures = "src/gui/windows";
+
+bool crossesFeatures(Area const& from, Area const& to) {
+    return from.level == to.level && from.folder != to.folder &&
+           isUnder(from.folder, kSeparateFeatures) && isUnder(to.folder, kSeparateFeatures);
+}
+
 TEST(Layers, IncludesPointDownTheAreaTable) {
     fs::path const root = sourceDir();
     auto const table = readTable(root / "cmake/layers.txt");
@@ -146,7 +163,11 @@ TEST(Layers, IncludesPointDownTheAreaTable) {
         if (to->level > from->level)
             faults.push_back(where + from->folder + " (level " + std::to_string(from->level) +
                              ") includes " + to->folder + " (level " + std::to_string(to->level) +
-                             "): \"" + include.text + "\"");
+                             ", higher): \"" + include.text + "\"");
+        else if (crossesFeatures(*from, *to))
+            faults.push_back(where + from->folder + " includes " + to->folder +
+                             ", another feature of its level " + std::to_string(from->level) +
+                             ": \"" + include.text + "\"");
     }
     for (auto const& fault : faults) ADD_FAILURE() << fault;
 }

@@ -12,7 +12,7 @@
 #include "gui/main/MainGUI.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/windows/chat/GUIChatUser.h"
-#include "gui/windows/profiles/GUIUserMenu.h"
+#include "gui/windows/chat/GUIUserMenu.h"
 #include "world/World.h"
 
 #include <algorithm>

@@ -8,10 +8,10 @@
 #include "gui/toolkit/hints/HintBlocks.h"
 #include "gui/windows/chat/GUIChangeRoleDialog.h"
 #include "gui/windows/improvement/GUIEnchants.h"
-#include "gui/windows/inventory/GUIMedalInfo.h"
 #include "gui/windows/map/GUIInstAltFrame.h"
 #include "gui/windows/professions/GUIProfAlt.h"
 #include "gui/windows/profiles/GUIHealerDialog.h"
+#include "gui/windows/profiles/GUIMedalInfo.h"
 #include "gui/windows/ships/GUIShipInfo.h"
 #include "messages/BaseUser.h"
 

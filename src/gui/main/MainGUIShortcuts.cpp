@@ -16,7 +16,7 @@
 #include "templates/Settings.h"
 #include "user/FightResultsCL.h"
 #include "user/QuestTargets.h"
-#include "gui/windows/character/GUIPersWindow.h"
+#include "gui/windows/profiles/GUIPersWindow.h"
 #include "gui/windows/profiles/GUIUserInfo.h"
 #include "user/UserVO.h"
 #include "world/World.h"

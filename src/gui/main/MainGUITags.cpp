@@ -9,7 +9,7 @@
 #include "gui/main/MainGUI.h"
 
 #include "gui/main/MainGuiSlots.h"
-#include "gui/windows/profiles/GUIUserMenu.h"
+#include "gui/windows/chat/GUIUserMenu.h"
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"

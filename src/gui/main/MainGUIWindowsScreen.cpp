@@ -16,9 +16,9 @@
 #include "gui/toolkit/MessageWindows.h"
 #include "gui/windows/Placeholder.h"
 #include "gui/windows/WindowsScreenPort.h"
-#include "gui/windows/character/GUIPersWindow.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/profiles/GUIHealerDialog.h"
+#include "gui/windows/profiles/GUIPersWindow.h"
 #include "messages/BaseUser.h"
 
 class MainGuiWindowsScreen : public WindowsScreenPort, public Gui::Windows::CallRecord {
@@ -203,13 +203,15 @@ public:
         auto gui = gui_.lock();
         return gui && gui->isItemInDamagedListInFightResultsWindow(itemId);
     }
-    GUIHealerDialog* getHealerDialog() const override {
+    void openUniqueItemBuyWindow(std::set<int> const& sellerNpcIds, int itemTplId) override {
         auto gui = gui_.lock();
-        return gui ? gui->getSlots().healerDialog.get() : nullptr;
+        if (gui && gui->getSlots().uniqueItemBuyWindow)
+            gui->getSlots().uniqueItemBuyWindow->openWithData(sellerNpcIds, itemTplId);
     }
-    GUIUniqueItemBuyWindow* getUniqueItemBuyWindow() const override {
+    void addItemToTradeDialog(ItemData const& item, int count) override {
         auto gui = gui_.lock();
-        return gui ? gui->getSlots().uniqueItemBuyWindow.get() : nullptr;
+        if (gui && gui->getSlots().tradeDialog)
+            gui->getSlots().tradeDialog->addItemToList(item, count);
     }
     GUITradeDialog* getTradeDialog() const override {
         auto gui = gui_.lock();
@@ -283,6 +285,9 @@ public:
     }
 
     // ---- Character ----
+    void setPresetsMode(bool on, std::string const& place) override {
+        if (auto pers = getPersWindow()) pers->setPresetsMode(on, place);
+    }
     void showPresetRenameWindow(int presetId, std::string const& place) override {
         if (auto gui = gui_.lock()) gui->showPresetRenameWindow(presetId, place);
     }

@@ -15,6 +15,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 class BaseUser;
@@ -25,10 +26,8 @@ class GUIChatPanel;
 class GUIChatUser;
 class GUIClanInfoWindow;
 class GUIPersWindow;
-class GUIHealerDialog;
 class GUILootPopup;
 class GUITradeDialog;
-class GUIUniqueItemBuyWindow;
 class GUIWidget;
 class ItemData;
 class PartyItem;
@@ -161,9 +160,13 @@ public:
     virtual bool isItemInDamagedListInFightResultsWindow(std::string const& /*itemId*/) const {
         return false;
     }
-    // The main GUI's dialogs that take items, or null while it has none.
-    virtual GUIHealerDialog* getHealerDialog() const { return nullptr; }
-    virtual GUIUniqueItemBuyWindow* getUniqueItemBuyWindow() const { return nullptr; }
+    // The unique item's purchase from one of those sellers; nothing without
+    // the window.
+    virtual void openUniqueItemBuyWindow(std::set<int> const& /*sellerNpcIds*/, int /*itemTplId*/) {
+    }
+    // Offers that many of the item in the trade dialog; nothing without one.
+    virtual void addItemToTradeDialog(ItemData const& /*item*/, int /*count*/) {}
+    // The main GUI's trade dialog, or null while it has none.
     virtual GUITradeDialog* getTradeDialog() const { return nullptr; }
     // The card of another player's trade offer among the notifications.
     virtual void showTradeRequest(BaseUser const& /*partner*/) {}
@@ -210,6 +213,9 @@ public:
     // ---- Character ----
     // The character window; null without one.
     virtual std::shared_ptr<GUIPersWindow> getPersWindow() const { return nullptr; }
+    // Enters or leaves the character window's presets for that place
+    // (GUIPersWindow::setPresetsMode); nothing without the window.
+    virtual void setPresetsMode(bool /*on*/, std::string const& /*place*/) {}
     // The preset rename window for that preset of that place (closed first
     // when open).
     virtual void showPresetRenameWindow(int /*presetId*/, std::string const& /*place*/) {}

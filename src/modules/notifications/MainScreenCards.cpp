@@ -21,7 +21,7 @@
 #include "gui/main/MainGUI.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/DefaultButtons.h"
-#include "gui/windows/character/GUIPersWindow.h"
+#include "gui/windows/profiles/GUIPersWindow.h"
 #include "gui/windows/chat/GUIChatUser.h"
 #include "messages/records/FarmRecords.h"
 #include "network/commands/GameCommands.h"

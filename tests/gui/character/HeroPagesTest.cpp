@@ -11,11 +11,11 @@
 #include "gui/main/MainGUI.h"
 #include "gui/toolkit/GUIBuffFrame.h"
 #include "gui/toolkit/GUIPageSwitcher.h"
-#include "gui/windows/character/GUIPersWindow.h"
 #include "gui/windows/character/HeroSlotCell.h"
-#include "gui/windows/character/StatsViewImmutable.h"
+#include "gui/windows/inventory/StatsViewImmutable.h"
 #include "gui/windows/pages/GUIHeroView.h"
 #include "gui/windows/pages/GUIUserPage.h"
+#include "gui/windows/profiles/GUIPersWindow.h"
 #include "gui/windows/profiles/GUIUserInfo.h"
 #include "messages/records/PlayerRecords.h"
 #include "network/commands/GameCommands.h"
@@ -229,6 +229,9 @@ TEST_F(HeroPagesTest, TheSetsEnterThePresetsAndAReloadStartsOnTheEquipment) {
     // The main GUI's character window this time.
     struct WithPersWindow : RecordingWindows {
         std::shared_ptr<GUIPersWindow> getPersWindow() const override { return pers; }
+        void setPresetsMode(bool on, std::string const& place) override {
+            if (pers) pers->setPresetsMode(on, place);
+        }
         std::shared_ptr<GUIPersWindow> pers;
     };
     auto port = std::make_shared<WithPersWindow>();

@@ -4,9 +4,9 @@
 // the opening announced as Evt 344.
 #include "gui/character/CharacterTestSupport.h"
 
-#include "gui/windows/character/GUIPersWindow.h"
 #include "gui/windows/character/GUIPresets.h"
 #include "gui/windows/inventory/GUIBag.h"
+#include "gui/windows/profiles/GUIPersWindow.h"
 #include "gui/windows/profiles/GUIUserInfo.h"
 #include "messages/records/MountRecords.h"
 #include "user/UserVOImpl.h"

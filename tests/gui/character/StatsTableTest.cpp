@@ -6,7 +6,7 @@
 
 #include "gui/controls/GUILabel.h"
 #include "gui/core/Defaults.h"
-#include "gui/windows/character/StatsViewImmutable.h"
+#include "gui/windows/inventory/StatsViewImmutable.h"
 
 namespace {
 

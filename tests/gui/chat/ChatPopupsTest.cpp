@@ -14,9 +14,9 @@
 #include "gui/windows/chat/GUIChatSettingsFrame.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
 #include "gui/windows/chat/GUIListViewSimple.h"
-#include "gui/windows/chat/GUILootPopup.h"
+#include "gui/windows/profiles/GUILootPopup.h"
 #include "gui/windows/profiles/GUIPartyItem.h"
-#include "gui/windows/trade/GUIQualityFilters.h"
+#include "gui/windows/inventory/GUIQualityFilters.h"
 #include "templates/Settings.h"
 #include "gui/windows/chat/ChatUsersProvider.h"
 

@@ -12,7 +12,7 @@
 #include "gui/windows/chat/GUIChatUser.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
 #include "gui/windows/chat/GUIChatWidgets.h"
-#include "gui/windows/profiles/GUIUserMenu.h"
+#include "gui/windows/chat/GUIUserMenu.h"
 #include "templates/AreaTemplates.h"
 #include "templates/ClanTemplates.h"
 #include "templates/TemplateRecords.h"

@@ -4,7 +4,7 @@
 
 #include "gui/controls/GUITextEdit.h"
 #include "gui/windows/chat/GUIChatPanel.h"
-#include "gui/windows/inventory/GUIMedalInfo.h"
+#include "gui/windows/profiles/GUIMedalInfo.h"
 
 #include <gtest/gtest.h>
 

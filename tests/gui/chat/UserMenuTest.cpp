@@ -7,7 +7,7 @@
 #include "app/platform/XY.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/windows/chat/ChatUserActions.h"
-#include "gui/windows/profiles/GUIUserMenu.h"
+#include "gui/windows/chat/GUIUserMenu.h"
 
 #include <gtest/gtest.h>
 

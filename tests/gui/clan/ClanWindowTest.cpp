@@ -5,6 +5,7 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUISeparator.h"
 #include "gui/core/Defaults.h"
+#include "gui/windows/clan/GUIClanChestPage.h"
 #include "gui/windows/clan/GUIClanEmblem.h"
 #include "gui/windows/clan/GUIClanExactionsPage.h"
 #include "gui/windows/clan/GUIClanListPage.h"
@@ -14,7 +15,6 @@
 #include "gui/windows/clan/GUIInfoPage.h"
 #include "gui/windows/clan/GUIMembersPage.h"
 #include "gui/windows/clan/TableRow.h"
-#include "gui/windows/treasury/GUIClanChestPage.h"
 #include "support/HeardEvents.h"
 #include "templates/ClanTemplates.h"
 

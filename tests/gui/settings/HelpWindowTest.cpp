@@ -6,8 +6,8 @@
 #include "amf/AmfLongMap.h"
 #include "app/bus/Model.h"
 #include "gui/controls/GUILabel.h"
+#include "gui/toolkit/GUIAuctionButton.h"
 #include "gui/windows/settings/GUIHelpWindow.h"
-#include "gui/windows/trade/GUIAuctionButton.h"
 #include "support/AmfValues.h"
 #include "world/World.h"
 

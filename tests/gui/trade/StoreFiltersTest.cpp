@@ -5,11 +5,11 @@
 
 #include "gui/controls/GUIInputNumber.h"
 #include "gui/controls/GUINumpad.h"
-#include "gui/windows/trade/GUIAuctionButton.h"
-#include "gui/windows/trade/GUIQualityFilters.h"
+#include "gui/toolkit/GUIAuctionButton.h"
+#include "gui/windows/inventory/GUIQualityFilters.h"
+#include "gui/windows/inventory/GUISearchFilters.h"
+#include "gui/windows/inventory/GUIStoreFilters.h"
 #include "gui/windows/trade/auction/GUIAuctionPlayerButton.h"
-#include "gui/windows/trade/auction/GUISearchFilters.h"
-#include "gui/windows/trade/store/GUIStoreFilters.h"
 
 #include <vector>
 

@@ -2,8 +2,7 @@
 // grouping's skips, the filters and the single-good availability test.
 #include "gui/trade/StoreTestSupport.h"
 
-#include "gui/windows/trade/GUIStoreCells.h"
-#include "gui/windows/trade/store/StoreItemSelection.h"
+#include "gui/windows/inventory/StoreItemSelection.h"
 
 #include <algorithm>
 #include <vector>
@@ -132,7 +131,7 @@ TEST_F(StoreSelectionTest, OneGoodIsAvailableOnlyAtTheGlobalStore) {
     NpcItem const good(offer(1, 1));
     NpcItem const unbuyable(offer(2, 1, {{"condBuy", never()}}));
     auto available = [](NpcItem const& item, int npcId, int subType, bool ignoreBuy) {
-        return GUIStoreCells::isItemAvailable(item, npcId, subType, {}, 0, 0, {}, ignoreBuy, false);
+        return Gui::Store::isItemAvailable(item, npcId, subType, {}, 0, 0, {}, ignoreBuy, false);
     };
     EXPECT_TRUE(available(good, kGlobalNpc, 0, false));
     EXPECT_FALSE(available(good, 4, 0, false)) << "another NPC's store is never asked";
@@ -141,14 +140,14 @@ TEST_F(StoreSelectionTest, OneGoodIsAvailableOnlyAtTheGlobalStore) {
     EXPECT_FALSE(available(unbuyable, kGlobalNpc, 0, false));
     EXPECT_TRUE(available(unbuyable, kGlobalNpc, 0, true));
     EXPECT_FALSE(available(NpcItem(offer(3, 2)), kGlobalNpc, 0, true)) << "sub-type 999 unknown";
-    EXPECT_FALSE(GUIStoreCells::isItemAvailable(good, kGlobalNpc, 0, {}, 6, 0, {}, false, false))
+    EXPECT_FALSE(Gui::Store::isItemAvailable(good, kGlobalNpc, 0, {}, 6, 0, {}, false, false))
         << "below the range";
-    EXPECT_TRUE(GUIStoreCells::isItemAvailable(good, kGlobalNpc, 0, {}, 0, -1, {}, false, false))
+    EXPECT_TRUE(Gui::Store::isItemAvailable(good, kGlobalNpc, 0, {}, 0, -1, {}, false, false))
         << "the player's level 10 caps";
-    EXPECT_FALSE(GUIStoreCells::isItemAvailable(NpcItem(offer(4, 1, {{"hidden", true}})),
-                                                kGlobalNpc, 0, {}, 0, 0, {}, false, false));
-    EXPECT_TRUE(GUIStoreCells::isItemAvailable(NpcItem(offer(4, 1, {{"hidden", true}})), kGlobalNpc,
-                                               0, {}, 0, 0, {}, false, true));
+    EXPECT_FALSE(Gui::Store::isItemAvailable(NpcItem(offer(4, 1, {{"hidden", true}})), kGlobalNpc,
+                                             0, {}, 0, 0, {}, false, false));
+    EXPECT_TRUE(Gui::Store::isItemAvailable(NpcItem(offer(4, 1, {{"hidden", true}})), kGlobalNpc, 0,
+                                            {}, 0, 0, {}, false, true));
 }
 
 } // namespace

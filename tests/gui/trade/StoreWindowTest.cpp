@@ -11,7 +11,7 @@
 #include "gui/controls/GUINumpad.h"
 #include "gui/toolkit/MessageWindows.h"
 #include "gui/windows/WindowsScreenPort.h"
-#include "gui/windows/trade/GUIQualityFilters.h"
+#include "gui/windows/inventory/GUIQualityFilters.h"
 #include "gui/windows/trade/GUIStore.h"
 #include "gui/windows/trade/GUIStoreCells.h"
 #include "gui/windows/trade/store/GUIStoreBasket.h"

@@ -12,11 +12,11 @@
 #include "gui/controls/GUISpriteButton.h"
 #include "gui/controls/GUITextEdit.h"
 #include "gui/controls/GUIVirtualizedListPanel.h"
+#include "gui/toolkit/GUIAuctionButton.h"
 #include "gui/toolkit/GUIPopup.h"
+#include "gui/windows/clan/GUIClanChestPage.h"
 #include "gui/windows/clan/GUIInfoPage.h"
-#include "gui/windows/trade/GUIAuctionButton.h"
 #include "gui/windows/treasury/GUICalendarFrame.h"
-#include "gui/windows/treasury/GUIClanChestPage.h"
 #include "gui/windows/treasury/GUIClanMembersListFrame.h"
 #include "support/HeardEvents.h"
 

@@ -10,7 +10,7 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUISpriteButton.h"
-#include "gui/windows/trade/GUIAuctionButton.h"
+#include "gui/toolkit/GUIAuctionButton.h"
 #include "gui/windows/treasury/GUICalendarFrame.h"
 #include "gui/windows/treasury/GUIClanMembersListFrame.h"
 #include "support/HeardEvents.h"

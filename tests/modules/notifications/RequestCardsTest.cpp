@@ -9,7 +9,7 @@
 #include "app/bus/Model.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/main/MainGuiSlots.h"
-#include "gui/windows/character/GUIPersWindow.h"
+#include "gui/windows/profiles/GUIPersWindow.h"
 #include "gui/windows/improvement/GUIRepairWindow.h"
 #include "gui/windows/profiles/GUIHealRequested.h"
 #include "gui/toolkit/GUIPopup.h"

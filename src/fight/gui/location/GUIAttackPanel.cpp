@@ -9,7 +9,7 @@
 #include "gui/main/MainGUI.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/windows/chat/GUIChatUser.h"
-#include "gui/windows/profiles/GUIUserMenu.h"
+#include "gui/windows/chat/GUIUserMenu.h"
 #include "network/commands/GameCommands.h"
 #include "platform/render/RenderTexture.h"
 #include "templates/AreaTemplates.h"

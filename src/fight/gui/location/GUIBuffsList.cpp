@@ -17,7 +17,7 @@
 #include "gui/main/MainGUI.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/windows/chat/GUIChatUser.h"
-#include "gui/windows/profiles/GUIUserMenu.h"
+#include "gui/windows/chat/GUIUserMenu.h"
 #include "templates/BotTpl.h"
 #include "templates/ClanTemplates.h"
 #include "user/ClanVO.h"

@@ -1,10 +1,11 @@
-// HintBlocks: the blocks that hints embed and that other windows own — a
-// ship's information block, a world-map area's instances and farm points,
-// an item's skills table and enchantments, an NPC's buy condition and a
-// simple cell's custom block. Those windows live above the toolkit, so they
-// install one object of this port; until one is installed (or for a block
-// its window does not make) every block is empty and the hints show the
-// rest of their content. GL thread.
+// HintBlocks: the blocks that hints (and the item information) embed and
+// that other windows own — a ship's information block, a world-map area's
+// instances and farm points, an item's skills table and enchantments, an
+// NPC's buy condition and a simple cell's custom block. Those windows live
+// above the toolkit and the inventory, so they install one object of this
+// port; until one is installed (or for a block its window does not make)
+// every block is empty and the hints show the rest of their content. GL
+// thread.
 #pragma once
 
 #include "amf/AmfMap.h"

@@ -13,7 +13,7 @@
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/windows/arena/GUIBgBaseBlock.h"
 #include "gui/windows/inventory/GUIItemCell.h"
-#include "gui/windows/trade/GUIStoreCells.h"
+#include "gui/windows/inventory/StoreItemSelection.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/NpcStoreRecords.h"
 #include "templates/ProfessionTemplates.h"
@@ -195,7 +195,7 @@ bool GUIArenaBattleRatingAwardsWidget::addArrowsOffer_() {
                                           GUICell::defaultOverlayImageFileName());
         cell->setCell(id, 0);
         NpcItem const& offer = cell->getNpcItem();
-        if (GUIStoreCells::isItemAvailable(offer, offer.get<"npcId">(), 0, {}, 0, level, {}, false,
+        if (Gui::Store::isItemAvailable(offer, offer.get<"npcId">(), 0, {}, 0, level, {}, false,
                                            true))
             row->addWidget(cell);
     }

@@ -13,7 +13,7 @@
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/chat/GUIChatUser.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
-#include "gui/windows/profiles/GUIUserMenu.h"
+#include "gui/windows/chat/GUIUserMenu.h"
 
 #include <algorithm>
 

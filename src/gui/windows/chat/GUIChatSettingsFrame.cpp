@@ -6,7 +6,7 @@
 #include "gui/core/Tileset.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
-#include "gui/windows/trade/GUIQualityFilters.h"
+#include "gui/windows/inventory/GUIQualityFilters.h"
 #include "user/UserVO.h"
 #include "world/World.h"
 

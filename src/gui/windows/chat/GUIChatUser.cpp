@@ -21,7 +21,7 @@
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
 #include "gui/windows/chat/GUIChatWidgets.h"
-#include "gui/windows/profiles/GUIUserMenu.h"
+#include "gui/windows/chat/GUIUserMenu.h"
 #include "network/commands/GameCommands.h"
 #include "templates/ClanTemplates.h"
 #include "templates/TemplateRecords.h"

@@ -16,7 +16,7 @@
 #include "gui/windows/chat/ChatUsersProvider.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/chat/GUIChatUser.h"
-#include "gui/windows/profiles/GUIUserMenu.h"
+#include "gui/windows/chat/GUIUserMenu.h"
 #include "messages/records/ClanRecords.h"
 #include "messages/records/FriendRecords.h"
 #include "messages/records/NoticeEvents.h"

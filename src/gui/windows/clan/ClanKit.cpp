@@ -10,9 +10,9 @@
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/toolkit/GUIPropertySheet.h"
 #include "gui/windows/WindowsScreenPort.h"
+#include "gui/windows/chat/GUIUserMenu.h"
 #include "gui/windows/clan/GUIClanInfoWindow.h"
 #include "gui/windows/clan/TableRow.h"
-#include "gui/windows/profiles/GUIUserMenu.h"
 #include "world/World.h"
 
 #include <algorithm>

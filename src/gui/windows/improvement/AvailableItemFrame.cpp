@@ -16,7 +16,7 @@
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/inventory/GUIItemCell.h"
 #include "gui/windows/inventory/GUIItemInfo.h"
-#include "gui/windows/trade/GUIStoreCells.h"
+#include "gui/windows/inventory/StoreItemSelection.h"
 #include "messages/BaseUser.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/NpcStoreRecords.h"
@@ -46,7 +46,7 @@ BuffData const* runningBuff(int buffTplId) {
 NpcItem const* AvailableItemFrame::storeOfferFor(int articleId) {
     NpcItem const* offer = World::sharedInstance().getCheckedNpcItem(articleId, true);
     if (!offer ||
-        !GUIStoreCells::isItemAvailable(*offer, offer->get<"npcId">(), 0, {}, 0, 0, {}, true, true))
+        !Gui::Store::isItemAvailable(*offer, offer->get<"npcId">(), 0, {}, 0, 0, {}, true, true))
         return nullptr;
     return offer;
 }

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "gui/controls/GUISmallFrames.h"
-#include "gui/windows/trade/GUIQualityFilters.h"
+#include "gui/windows/inventory/GUIQualityFilters.h"
 
 #include <memory>
 #include <vector>

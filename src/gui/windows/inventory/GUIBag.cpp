@@ -16,7 +16,7 @@
 #include "gui/toolkit/GUITabPanel.h"
 #include "gui/toolkit/ItemBattlePort.h"
 #include "gui/toolkit/SelectionActions.h"
-#include "gui/windows/character/BagDetail.h"
+#include "gui/windows/inventory/BagDetail.h"
 #include "gui/windows/inventory/GUIAllItemsTabSettingsPanel.h"
 #include "gui/windows/inventory/GUIItemCells.h"
 #include "messages/records/ItemTplRecords.h"

@@ -16,7 +16,6 @@
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/inventory/GUIItemCount.h"
 #include "gui/windows/inventory/GUIMoveItem.h"
-#include "gui/windows/profiles/GUIHealerDialog.h"
 #include "messages/BaseUser.h"
 #include "messages/records/ItemTplRecords.h"
 #include "templates/Settings.h"
@@ -273,8 +272,8 @@ void GUIItemInfo::onEvent(Evt evt, EventDispatcher* sender, EventData const& dat
         if (getEventData<int>(data, "seq", -1) == userDataSeq_ && userDataSeq_ != -1) {
             userDataSeq_ = -1;
             // The main GUI may have no healer dialog (yet): nothing opens then.
-            if (GUIHealerDialog* healer = WindowsScreenPort::currentOrNone()->getHealerDialog())
-                healer->openWithUser(getEventData<BaseUser>(data, "user", {}));
+            WindowsScreenPort::currentOrNone()->openHealerDialog(
+                getEventData<BaseUser>(data, "user", {}));
         }
     }
     GUIWindow2::onEvent(evt, sender, data);

@@ -16,8 +16,6 @@
 #include "gui/toolkit/MessageWindows.h"
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/inventory/GUIItemCount.h"
-#include "gui/windows/profiles/GUIUniqueItemBuyWindow.h"
-#include "gui/windows/trade/GUITradeDialog.h"
 #include "messages/records/ItemTplRecords.h"
 #include "network/commands/GameCommands.h"
 #include "templates/House.h"
@@ -207,9 +205,7 @@ void GUIItemInfo::actOnButton_(int actionId) {
                     return;
                 }
             }
-        if (GUIUniqueItemBuyWindow* window =
-                WindowsScreenPort::currentOrNone()->getUniqueItemBuyWindow())
-            window->openWithData(sellerNpcIds_, itemTplId_);
+        WindowsScreenPort::currentOrNone()->openUniqueItemBuyWindow(sellerNpcIds_, itemTplId_);
         break;
     }
     case -142: {
@@ -233,8 +229,7 @@ void GUIItemInfo::actOnButton_(int actionId) {
     }
     case -136:
         // The main GUI may have no trade dialog: nothing is offered then.
-        if (GUITradeDialog* trade = WindowsScreenPort::currentOrNone()->getTradeDialog())
-            trade->addItemToList(itemData_, amount_());
+        WindowsScreenPort::currentOrNone()->addItemToTradeDialog(itemData_, amount_());
         close();
         break;
     case -125:

@@ -11,7 +11,7 @@
 #include "gui/core/Defaults.h"
 #include "gui/toolkit/ItemBattlePort.h"
 #include "gui/windows/WindowsScreenPort.h"
-#include "gui/windows/trade/GUIStoreCells.h"
+#include "gui/windows/inventory/StoreItemSelection.h"
 #include "messages/records/ItemTplRecords.h"
 #include "templates/Npc.h"
 #include "templates/SeaportSettings.h"
@@ -342,8 +342,8 @@ void GUIItemInfo::initItemButtons() {
         canBuyHere = packNpcItem_.get<"restricted">().empty() &&
                      world.checkBuyCondition(&packNpcItem_, error);
     } else if (npcItem_.get<"id">() != 0) {
-        canBuyHere = GUIStoreCells::isItemAvailable(npcItem_, npcItem_.get<"npcId">(), 0, {}, 0,
-                                                    maxLevel_, {}, false, true);
+        canBuyHere = Gui::Store::isItemAvailable(npcItem_, npcItem_.get<"npcId">(), 0, {}, 0,
+                                                 maxLevel_, {}, false, true);
     } else if (isOneOf(place_,
                        {"bag", "bestAmunit", "belt", "belt2", "moroksBelt", "linked", "linked2"})) {
         sellerNpcIds_.clear();

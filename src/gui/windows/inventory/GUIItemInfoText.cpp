@@ -15,10 +15,10 @@
 #include "gui/core/Tileset.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/LoadBars.h"
-#include "gui/windows/character/StatsViewImmutable.h"
-#include "gui/windows/improvement/GUIEnchants.h"
+#include "gui/toolkit/hints/HintBlocks.h"
 #include "gui/windows/inventory/GUIItemCount.h"
 #include "gui/windows/inventory/GUIMoveItem.h"
+#include "gui/windows/inventory/StatsViewImmutable.h"
 #include "messages/records/ItemInfoRecords.h"
 #include "messages/records/ItemTplRecords.h"
 #include "network/commands/GameCommands.h"
@@ -287,8 +287,10 @@ void GUIItemInfo::initItemEnchants() {
         enchantsFrame_->addWidget(
             label(Morvik::translate("Улучшения"), kBold, Gui::Default::Color("title")), 0,
             enchantsFrame_->getWidgetCount());
-        GUIEnchants::fillEnchantsStats(*enchantsFrame_, itemData_, EnchantsInfo(), false, false,
-                                       false);
+        // The enchant window's blocks, through the hint blocks the main GUI
+        // installs (the item hints show the same ones).
+        if (auto blocks = HintBlocks::current())
+            blocks->fillEnchantsStats(*enchantsFrame_, itemData_, false);
     }
     openIfFilled(*enchantsFrame_, 2);
 }

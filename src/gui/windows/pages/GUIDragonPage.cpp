@@ -7,12 +7,11 @@
 #include "gui/core/Defaults.h"
 #include "gui/toolkit/GUIPageSwitcher.h"
 #include "gui/windows/WindowsScreenPort.h"
-#include "gui/windows/character/GUIPersWindow.h"
 #include "gui/windows/pages/GUIDragonCreateFrame.h"
 #include "gui/windows/pages/GUIDragonTalentsPage.h"
 #include "gui/windows/pages/GUIDragonUpgradePage.h"
 #include "gui/windows/pages/GUIDragonView.h"
-#include "gui/windows/profiles/GUIUserInfo.h"
+#include "gui/windows/pages/GUIUserInfoInterface.h"
 #include "messages/records/PlayerRecords.h"
 #include "user/UserVO.h"
 #include "world/World.h"
@@ -152,8 +151,7 @@ void GUIDragonPage::selectPage_(GUIOptions::Item const& item,
 void GUIDragonPage::leavePresets_() const {
     if (otherPlayer_ || compare_) return;
     // The character window may not be there (a page shown on its own).
-    if (auto pers = WindowsScreenPort::currentOrNone()->getPersWindow())
-        pers->setPresetsMode(false, "dragon");
+    WindowsScreenPort::currentOrNone()->setPresetsMode(false, "dragon");
 }
 
 void GUIDragonPage::setStatMode(bool stats) {
@@ -211,8 +209,7 @@ void GUIDragonPage::onWidgetAction(GUIWidget* widget, int tag, int evt, WidgetPa
         Gui::Dragon::confirmTakeOffAll(Morvik::translate("Дракон"), -220);
     } else if (is(Sets)) {
         selectPage_(items_[Sets], infoPage_);
-        if (auto pers = WindowsScreenPort::currentOrNone()->getPersWindow())
-            pers->setPresetsMode(true, "dragon");
+        WindowsScreenPort::currentOrNone()->setPresetsMode(true, "dragon");
     } else if (is(Equipment)) {
         setStatMode(false);
     } else if (is(Characteristics)) {

@@ -9,7 +9,7 @@
 #include "app/text/Translate.h"
 #include "battle/FightModel.h"
 #include "gui/windows/character/HeroSlotCell.h"
-#include "gui/windows/character/StatsViewImmutable.h"
+#include "gui/windows/inventory/StatsViewImmutable.h"
 #include "messages/records/PlayerRecords.h"
 #include "templates/BotTpl.h"
 #include "user/DragonVO.h"

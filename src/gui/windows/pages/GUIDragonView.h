@@ -10,7 +10,7 @@
 #include "gui/windows/character/CharacterViewBase.h"
 #include "gui/windows/character/GUICharacterInfoPage.h"
 #include "gui/windows/character/StatsViewBase.h"
-#include "gui/windows/character/StatsViewImmutable.h"
+#include "gui/windows/inventory/StatsViewImmutable.h"
 
 #include <memory>
 #include <string>

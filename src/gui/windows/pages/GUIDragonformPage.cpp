@@ -8,9 +8,8 @@
 #include "gui/core/Defaults.h"
 #include "gui/toolkit/GUIPageSwitcher.h"
 #include "gui/windows/WindowsScreenPort.h"
-#include "gui/windows/character/GUIPersWindow.h"
 #include "gui/windows/pages/GUIDragonformView.h"
-#include "gui/windows/profiles/GUIUserInfo.h"
+#include "gui/windows/pages/GUIUserInfoInterface.h"
 #include "templates/FeatureSettings.h"
 #include "user/UserVO.h"
 #include "world/World.h"
@@ -133,8 +132,7 @@ void GUIDragonformPage::selectPage_(GUIOptions::Item const& item,
 
 void GUIDragonformPage::setPresetsMode_(bool on) const {
     // The character window may not be there (a page shown on its own).
-    if (auto pers = WindowsScreenPort::currentOrNone()->getPersWindow())
-        pers->setPresetsMode(on, "dragonform");
+    WindowsScreenPort::currentOrNone()->setPresetsMode(on, "dragonform");
 }
 
 void GUIDragonformPage::openInfoPage() {

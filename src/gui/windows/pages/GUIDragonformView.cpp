@@ -8,7 +8,6 @@
 #include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "gui/windows/WindowsScreenPort.h"
-#include "gui/windows/character/GUIPersWindow.h"
 #include "gui/windows/character/HeroSlotCell.h"
 #include "messages/records/ItemRecords.h"
 #include "messages/records/ItemTplRecords.h"
@@ -144,6 +143,5 @@ void GUIDragonformInfoStatsPage::refresh() {
 void GUIDragonformInfoStatsPage::onLoad() {
     GUICharacterInfoStatsPage::onLoad();
     if (otherPlayer_) return;
-    if (auto pers = WindowsScreenPort::currentOrNone()->getPersWindow())
-        pers->setPresetsMode(false, "dragonform");
+    WindowsScreenPort::currentOrNone()->setPresetsMode(false, "dragonform");
 }

@@ -10,7 +10,7 @@
 #include "gui/core/Defaults.h"
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/inventory/GUISimpleCell.h"
-#include "gui/windows/profiles/GUIUserInfo.h"
+#include "gui/windows/pages/GUIUserInfoInterface.h"
 #include "messages/records/PlayerRecords.h"
 #include "network/commands/GameCommands.h"
 #include "user/UserVO.h"

@@ -13,9 +13,8 @@
 #include "gui/toolkit/GUIBuffData.h"
 #include "gui/toolkit/GUIBuffFrame.h"
 #include "gui/windows/WindowsScreenPort.h"
-#include "gui/windows/character/GUIPersWindow.h"
 #include "gui/windows/character/HeroSlotCell.h"
-#include "gui/windows/character/StatsViewImmutable.h"
+#include "gui/windows/inventory/StatsViewImmutable.h"
 #include "gui/windows/pages/GUIDragonView.h"
 #include "messages/records/PlayerRecords.h"
 #include "network/commands/GameCommands.h"
@@ -312,8 +311,6 @@ void GUIUserInfoStatsPage::refresh() {
 void GUIUserInfoStatsPage::onLoad() {
     GUICharacterInfoStatsPage::onLoad();
     // No character window (a page shown on its own): nothing to leave.
-    if (!ext_)
-        if (auto pers = WindowsScreenPort::currentOrNone()->getPersWindow())
-            pers->setPresetsMode(false, "slots");
+    if (!ext_) WindowsScreenPort::currentOrNone()->setPresetsMode(false, "slots");
     if (compare_) announceHeroPage(true, ext_);
 }

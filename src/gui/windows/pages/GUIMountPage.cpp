@@ -13,7 +13,7 @@
 #include "gui/windows/pages/GUIMountInfo.h"
 #include "gui/windows/pages/GUIMountList.h"
 #include "gui/windows/pages/GUIMountStats.h"
-#include "gui/windows/profiles/GUIUserInfo.h"
+#include "gui/windows/pages/GUIUserInfoInterface.h"
 #include "templates/PresentationTemplates.h"
 #include "world/World.h"
 

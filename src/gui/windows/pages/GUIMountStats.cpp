@@ -7,7 +7,7 @@
 #include "gui/core/Defaults.h"
 #include "gui/core/Tileset.h"
 #include "gui/richtext/GUICustomRichTextView.h"
-#include "gui/windows/character/StatsViewImmutable.h"
+#include "gui/windows/inventory/StatsViewImmutable.h"
 #include "messages/records/ItemTplRecords.h"
 #include "user/Bag.h"
 #include "user/UserVO.h"

@@ -5,10 +5,9 @@
 #include "app/text/Translate.h"
 #include "gui/toolkit/GUIPageSwitcher.h"
 #include "gui/windows/WindowsScreenPort.h"
-#include "gui/windows/character/GUIPersWindow.h"
 #include "gui/windows/pages/GUIDragonView.h"
 #include "gui/windows/pages/GUIHeroView.h"
-#include "gui/windows/profiles/GUIUserInfo.h"
+#include "gui/windows/pages/GUIUserInfoInterface.h"
 
 namespace {
 
@@ -88,8 +87,7 @@ void GUIUserPage::selectPage_(GUIOptions::Item const& item,
 
 void GUIUserPage::setPresetsMode_(bool on) const {
     // The character window may not be there (a page shown on its own).
-    if (auto pers = WindowsScreenPort::currentOrNone()->getPersWindow())
-        pers->setPresetsMode(on, "slots");
+    WindowsScreenPort::currentOrNone()->setPresetsMode(on, "slots");
 }
 
 void GUIUserPage::openInfoPage() {

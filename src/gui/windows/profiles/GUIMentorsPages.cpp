@@ -20,7 +20,7 @@
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/chat/GUIChatUser.h"
-#include "gui/windows/profiles/GUIUserMenu.h"
+#include "gui/windows/chat/GUIUserMenu.h"
 #include "gui/windows/profiles/SocialKit.h"
 #include "messages/records/PartyRecords.h"
 #include "network/commands/GameCommands.h"

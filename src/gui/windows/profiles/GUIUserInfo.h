@@ -13,6 +13,7 @@
 #pragma once
 
 #include "gui/core/GUIFrame.h"
+#include "gui/windows/pages/GUIUserInfoInterface.h"
 #include "messages/BaseUser.h"
 
 #include <memory>
@@ -34,27 +35,6 @@ class TargetObjectVO;
 namespace Gui::Default::Button::Detail {
 class ButtonWithTextImplFrame;
 } // namespace Gui::Default::Button::Detail
-
-// The page a profile pane shows.
-enum GUIHeroWindowMode : int {
-    ModeUser = 1,
-    ModeDragon = 2,
-    ModeNoDragon = 3,
-    ModeMounts = 4,
-    ModeNoMounts = 5,
-    ModeDragonform = 6,
-    ModeGifts = 7,
-    ModeAchievements = 8
-};
-
-// The host of the profile pages.
-class GUIUserInfoInterface {
-public:
-    virtual ~GUIUserInfoInterface() = default;
-    // Stores the mode; `fromPage` false also selects the mode's page in the
-    // stat view given (the page shown calls with true and changes nothing).
-    virtual void setMode(int mode, bool fromPage, bool statMode) = 0;
-};
 
 class GUIUserInfo : public GUIFrame, public GUIUserInfoInterface {
 public:

@@ -12,7 +12,7 @@
 #include "gui/core/Create.h"
 #include "gui/core/Defaults.h"
 #include "gui/richtext/GUICustomRichTextView.h"
-#include "gui/windows/trade/GUIAuctionButton.h"
+#include "gui/toolkit/GUIAuctionButton.h"
 #include "world/World.h"
 
 #include <algorithm>

@@ -12,8 +12,8 @@
 #include "gui/toolkit/GUIBuffFrame.h"
 #include "gui/toolkit/GUICell.h"
 #include "gui/windows/inventory/GUIItemCell.h"
+#include "gui/windows/inventory/StoreItemSelection.h"
 #include "gui/windows/ships/SeaDockKit.h"
-#include "gui/windows/trade/GUIStoreCells.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/NpcStoreRecords.h"
 #include "templates/ItemClassRecords.h"
@@ -167,8 +167,8 @@ void GUIShipBuffsLine::setData() {
             int const owned = bag.getItemsCountByArticleId(id, "bag");
             bool available = owned > 0;
             if (NpcItem const* offer = world.getCheckedNpcItem(id, false))
-                available = GUIStoreCells::isItemAvailable(*offer, offer->get<"npcId">(), 0, {}, 0,
-                                                           -1, {}, false, true);
+                available = Gui::Store::isItemAvailable(*offer, offer->get<"npcId">(), 0, {}, 0, -1,
+                                                        {}, false, true);
             else if (owned == 0)
                 continue;
             auto cell = GUIItemCell::itemCell("static/data/gui/userInfo/cellBig.png", "bag",

@@ -14,9 +14,9 @@
 #include "gui/richtext/GUIMoneyLabel.h"
 #include "gui/toolkit/ItemButtons.h"
 #include "gui/windows/WindowsScreenPort.h"
-#include "gui/windows/trade/GUIQualityFilters.h"
+#include "gui/windows/inventory/GUIQualityFilters.h"
+#include "gui/windows/inventory/GUIStoreFilters.h"
 #include "gui/windows/trade/GUIStoreCells.h"
-#include "gui/windows/trade/store/GUIStoreFilters.h"
 #include "network/commands/GameCommands.h"
 #include "templates/ItemClassRecords.h"
 #include "templates/ProgressionTemplates.h"
@@ -63,8 +63,8 @@ public:
         return std::nullopt;
     }
     bool isItemAvailable(NpcItem const& offer, int level) override {
-        return GUIStoreCells::isItemAvailable(offer, offer.get<"npcId">(), 0, {}, 0, level, {},
-                                              false, true);
+        return Gui::Store::isItemAvailable(offer, offer.get<"npcId">(), 0, {}, 0, level, {}, false,
+                                           true);
     }
     int getNpcItemMaxCount(NpcItem const& offer) override {
         return World::sharedInstance().user().getNpcItemMaxCount(offer);

@@ -15,7 +15,7 @@
 
 #include "amf/AmfLongMap.h"
 #include "gui/toolkit/GUIWindow2.h"
-#include "gui/windows/trade/store/StoreItemSelection.h"
+#include "gui/windows/inventory/StoreItemSelection.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/NpcStoreRecords.h"
 #include "user/QuestTargets.h"

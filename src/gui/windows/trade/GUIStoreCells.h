@@ -2,9 +2,7 @@
 // of store cells, as many to a row as XY(550) fits (at least one), and, in
 // basket mode, one cell fewer to a row with the basket open at the right.
 // The store window hands it the goods of a tab and the belt bought goods go
-// to. isItemAvailable is the store's availability test of one global-store
-// good, which the item information, the auction's search and other windows
-// ask too. GL thread only.
+// to. GL thread only.
 #pragma once
 
 #include "gui/core/GUIFrame.h"
@@ -13,7 +11,6 @@
 #include <list>
 #include <memory>
 #include <string>
-#include <vector>
 
 class GUIListPanel;
 class GUIStoreBasket;
@@ -44,18 +41,6 @@ public:
     std::shared_ptr<GUIStoreBasket> const& getBasket() const { return basket_; }
 
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
-
-    // Whether the store shows the global store's good as buyable: not
-    // hidden (unless includeHidden), asked for the global store, visible,
-    // its template passing the class, level (maxLevel below 0: the player's
-    // level, 0: no cap) and quality lists (empty, or a 0 class, admits
-    // all), its kind and sub-type known (and subTypeId's, when not 0), its
-    // limit not used up; then true when ignoreBuyCondition, else its own
-    // buy marks.
-    static bool isItemAvailable(NpcItem const& item, int npcId, int subTypeId,
-                                std::vector<int> const& trendFilter, int minLevel, int maxLevel,
-                                std::vector<int> const& qualityFilter, bool ignoreBuyCondition,
-                                bool includeHidden);
 
 private:
     int basketWidth_ = 0;

@@ -7,7 +7,7 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUISpriteButton.h"
 #include "gui/core/Defaults.h"
-#include "gui/windows/trade/GUIAuctionButton.h"
+#include "gui/toolkit/GUIAuctionButton.h"
 #include "gui/windows/treasury/TreasuryKit.h"
 
 #include <boost/date_time/gregorian/gregorian.hpp>

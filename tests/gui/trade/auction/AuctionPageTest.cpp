@@ -17,7 +17,7 @@
 #include "support/RecordingScreen.h"
 #include "gui/windows/trade/auction/GUILotCells.h"
 #include "gui/windows/trade/auction/GUIAuctionPlayerButton.h"
-#include "gui/windows/trade/GUIAuctionButton.h"
+#include "gui/toolkit/GUIAuctionButton.h"
 #include "gui/windows/inventory/GUIItemCount.h"
 
 #include <set>

@@ -4,7 +4,7 @@
 #include "app/screen/ScreenPort.h"
 #include "app/text/Translate.h"
 #include "app/timer/ServerTime.h"
-#include "gui/windows/trade/GUIStoreCells.h"
+#include "gui/windows/inventory/StoreItemSelection.h"
 #include "messages/records/PlayerRecords.h"
 #include "network/commands/GameCommands.h"
 #include "templates/AchievementTemplates.h"
@@ -57,8 +57,8 @@ NpcItem const* offerOf(int itemTplId) {
 
 bool isBuyable(int itemTplId) {
     NpcItem const* offer = offerOf(itemTplId);
-    return offer && GUIStoreCells::isItemAvailable(*offer, offer->get<"npcId">(), 0, {}, 0, -1, {},
-                                                   false, true);
+    return offer && Gui::Store::isItemAvailable(*offer, offer->get<"npcId">(), 0, {}, 0, -1, {},
+                                                false, true);
 }
 
 std::optional<int> decimalKey(std::string const& key) {

@@ -9,8 +9,8 @@
 #include "gui/controls/GUIProgressBar.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/core/Defaults.h"
+#include "gui/toolkit/GUIAuctionButton.h"
 #include "gui/windows/quests/achievements/AchievementSelection.h"
-#include "gui/windows/trade/GUIAuctionButton.h"
 #include "user/UserVO.h"
 #include "world/World.h"
 

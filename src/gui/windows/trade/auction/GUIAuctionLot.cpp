@@ -19,7 +19,7 @@
 #include "gui/controls/TextDecoration.h"
 #include "gui/core/GUIRoot.h"
 #include "gui/richtext/GUICustomRichTextView.h"
-#include "gui/windows/trade/GUIAuctionButton.h"
+#include "gui/toolkit/GUIAuctionButton.h"
 #include "gui/windows/trade/auction/GUIAuctionBag.h"
 #include "gui/windows/trade/auction/GUIMyPages.h"
 #include "messages/records/ItemTplRecords.h"

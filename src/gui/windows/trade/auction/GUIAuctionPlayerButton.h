@@ -2,7 +2,7 @@
 // "Связаться с продавцом:" above the seller's name in blue. GL thread only.
 #pragma once
 
-#include "gui/windows/trade/GUIAuctionButton.h"
+#include "gui/toolkit/GUIAuctionButton.h"
 
 class GUIAuctionPlayerButton : public GUIAuctionButton {
 public:

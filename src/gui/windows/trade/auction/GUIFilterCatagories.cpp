@@ -3,7 +3,7 @@
 #include "app/platform/XY.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/core/Tileset.h"
-#include "gui/windows/trade/GUIAuctionButton.h"
+#include "gui/toolkit/GUIAuctionButton.h"
 #include "world/World.h"
 
 namespace {

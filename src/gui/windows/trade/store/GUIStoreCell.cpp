@@ -14,7 +14,7 @@
 #include "gui/windows/inventory/GUIItemCell.h"
 #include "gui/windows/inventory/GUIItemCount.h"
 #include "gui/windows/inventory/GUIItemInfo.h"
-#include "gui/windows/trade/store/StoreItemSelection.h"
+#include "gui/windows/inventory/StoreItemSelection.h"
 #include "messages/records/ItemTplRecords.h"
 #include "templates/ChatTemplates.h"
 #include "user/UserVO.h"

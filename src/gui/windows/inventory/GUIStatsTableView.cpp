@@ -1,5 +1,5 @@
 // GUIStatsTableView. GL thread only.
-#include "gui/windows/character/GUIStatsTableView.h"
+#include "gui/windows/inventory/GUIStatsTableView.h"
 
 #include "app/platform/XY.h"
 #include "app/text/Utils.h"

@@ -1,4 +1,4 @@
-#include "gui/windows/trade/GUIAuctionButton.h"
+#include "gui/toolkit/GUIAuctionButton.h"
 
 #include "app/platform/XY.h"
 #include "gui/controls/GUILabel.h"

@@ -4,7 +4,8 @@
 // and goal pointer. It looks pressed while a finger is on it (touched) or
 // while its owner latched it (setIsPressed), so it serves as a button, a
 // toggle and a tab; a tap reaches its delegate as a push (309).
-// GUIAuctionPlayerButton (trade/auction/) builds on it. GL thread only.
+// GUIAuctionPlayerButton (gui/windows/trade/auction/) builds on it. GL thread
+// only.
 #pragma once
 
 #include "gui/core/GUIFrame.h"

@@ -1,4 +1,4 @@
-#include "gui/windows/chat/GUILootPopup.h"
+#include "gui/windows/profiles/GUILootPopup.h"
 
 #include "app/platform/XY.h"
 #include "app/text/Translate.h"

@@ -1,4 +1,4 @@
-#include "gui/windows/trade/GUIQualityFilters.h"
+#include "gui/windows/inventory/GUIQualityFilters.h"
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
@@ -9,9 +9,9 @@
 #include "gui/core/Defaults.h"
 #include "gui/core/GUIRoot.h"
 #include "gui/core/Tileset.h"
-#include "gui/windows/trade/GUIAuctionButton.h"
-#include "gui/windows/trade/auction/GUISearchFilters.h"
-#include "gui/windows/trade/store/GUIStoreFilters.h"
+#include "gui/toolkit/GUIAuctionButton.h"
+#include "gui/windows/inventory/GUISearchFilters.h"
+#include "gui/windows/inventory/GUIStoreFilters.h"
 #include "templates/Settings.h"
 #include "world/World.h"
 

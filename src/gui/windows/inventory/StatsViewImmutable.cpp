@@ -1,5 +1,5 @@
 // StatsViewImmutable. GL thread only.
-#include "gui/windows/character/StatsViewImmutable.h"
+#include "gui/windows/inventory/StatsViewImmutable.h"
 
 #include "platform/base/Utf.h"
 #include "templates/Settings.h"

@@ -1,4 +1,4 @@
-#include "gui/windows/profiles/GUIUserMenu.h"
+#include "gui/windows/chat/GUIUserMenu.h"
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"

@@ -1,4 +1,4 @@
-#include "gui/windows/inventory/GUIMedalInfo.h"
+#include "gui/windows/profiles/GUIMedalInfo.h"
 
 #include "app/bus/EventRead.h"
 #include "app/platform/XY.h"
@@ -16,8 +16,8 @@
 #include "gui/core/Tileset.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/windows/WindowsScreenPort.h"
-#include "gui/windows/character/StatsViewImmutable.h"
 #include "gui/windows/chat/GUIChatPanel.h"
+#include "gui/windows/inventory/StatsViewImmutable.h"
 #include "messages/records/ItemTplRecords.h"
 #include "network/commands/GameCommands.h"
 #include "world/World.h"

@@ -1,4 +1,4 @@
-#include "gui/windows/trade/auction/GUISearchFilters.h"
+#include "gui/windows/inventory/GUISearchFilters.h"
 
 #include "app/platform/XY.h"
 #include "app/text/Translate.h"
@@ -7,7 +7,7 @@
 #include "gui/controls/TextDecoration.h"
 #include "gui/core/Defaults.h"
 #include "gui/core/Tileset.h"
-#include "gui/windows/trade/GUIAuctionButton.h"
+#include "gui/toolkit/GUIAuctionButton.h"
 #include "templates/ProgressionTemplates.h"
 #include "world/World.h"
 

@@ -38,6 +38,20 @@ void applyNpcItemsFilter(std::string const& searchText, NpcItemsByType const& it
                          std::vector<int> const& qualityFilter, bool showUnavailable,
                          NpcItemsByType& filteredByType);
 
+namespace Gui::Store {
+// Whether the store shows the global store's good as buyable: not hidden
+// (unless includeHidden), asked for the global store, visible, its template
+// passing the class, level (maxLevel below 0: the player's level, 0: no cap)
+// and quality lists (empty, or a 0 class, admits all), its kind and sub-type
+// known (and subTypeId's, when not 0), its limit not used up; then true when
+// ignoreBuyCondition, else its own buy marks. The store's cells, the item
+// information, the auction's search and other windows ask it.
+bool isItemAvailable(NpcItem const& item, int npcId, int subTypeId,
+                     std::vector<int> const& trendFilter, int minLevel, int maxLevel,
+                     std::vector<int> const& qualityFilter, bool ignoreBuyCondition,
+                     bool includeHidden);
+} // namespace Gui::Store
+
 namespace Gui::Store::Detail {
 // The tests filtering and the single-good check share.
 int levelCap(int maxLevel);

@@ -1,5 +1,5 @@
 // GUIClanChestPage. GL thread only.
-#include "gui/windows/treasury/GUIClanChestPage.h"
+#include "gui/windows/clan/GUIClanChestPage.h"
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
@@ -14,10 +14,10 @@
 #include "gui/controls/GUIVirtualizedListPanel.h"
 #include "gui/core/Defaults.h"
 #include "gui/core/Tileset.h"
+#include "gui/toolkit/GUIAuctionButton.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/clan/ClanKit.h"
-#include "gui/windows/trade/GUIAuctionButton.h"
 #include "gui/windows/treasury/ClanChestProvider.h"
 #include "gui/windows/treasury/GUICalendarFrame.h"
 #include "gui/windows/treasury/GUIClanMembersListFrame.h"

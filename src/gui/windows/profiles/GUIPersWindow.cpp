@@ -1,5 +1,5 @@
 // GUIPersWindow. GL thread only.
-#include "gui/windows/character/GUIPersWindow.h"
+#include "gui/windows/profiles/GUIPersWindow.h"
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"

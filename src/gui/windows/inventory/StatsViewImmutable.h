@@ -12,7 +12,7 @@
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
 #include "gui/core/GUIFrame.h"
-#include "gui/windows/character/GUIStatsTableView.h"
+#include "gui/windows/inventory/GUIStatsTableView.h"
 
 #include <list>
 #include <map>

@@ -1,7 +1,7 @@
 // The auction search's own filter controls, reusable by other windows:
 // - GUIQualityButton: one quality's toggle picture ("quality_" or "small_"
 //   + the quality's constant name + "0"/"1" ".png"); its node id is the
-//   quality's code. GUIFilterQualities (trade/GUIQualityFilters.h) holds a
+//   quality's code. GUIFilterQualities (inventory/GUIQualityFilters.h) holds a
 //   row of them.
 // - GUIFilterName: "Название предмета:" and a one-line text field; its owner
 //   reads it.

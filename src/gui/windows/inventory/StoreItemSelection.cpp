@@ -1,4 +1,4 @@
-#include "gui/windows/trade/store/StoreItemSelection.h"
+#include "gui/windows/inventory/StoreItemSelection.h"
 
 #include "app/text/TextNeedle.h"
 #include "app/text/Utils.h"
@@ -58,6 +58,30 @@ bool canBuy(NpcItem const& item) {
 }
 
 } // namespace Gui::Store::Detail
+
+bool Gui::Store::isItemAvailable(NpcItem const& item, int npcId, int subTypeId,
+                                 std::vector<int> const& trendFilter, int minLevel, int maxLevel,
+                                 std::vector<int> const& qualityFilter, bool ignoreBuyCondition,
+                                 bool includeHidden) {
+    using namespace Gui::Store::Detail;
+    World& world = World::sharedInstance();
+    int const cap = levelCap(maxLevel);
+    if (item.get<"hidden">() && !includeHidden) return false;
+    if (npcId != world.getSettings().get<"globalStoreNpc">()) return false;
+    if (!world.checkVisibleCondition(&item)) return false;
+    ItemTpl const* tpl = world.getItemTplById(item.get<"itemTplId">());
+    if (!tpl) return false;
+    if (!passesClass(*tpl, trendFilter)) return false;
+    if (!passesLevel(*tpl, minLevel, cap)) return false;
+    if (!passesQuality(*tpl, qualityFilter)) return false;
+    ItemKind const* kind = world.getItemKindById(tpl->get<"kindId">());
+    if (!kind) return false;
+    ItemSubType const* subType = world.getItemSubTypeById(kind->get<"subtypeId">());
+    if (!subType) return false;
+    if (subTypeId != 0 && subTypeId != subType->getId()) return false;
+    if (world.user().getNpcItemMaxCount(item) == 0) return false;
+    return ignoreBuyCondition || canBuy(item);
+}
 
 bool sortItemsFunction(NpcItem const& a, NpcItem const& b) {
     World& world = World::sharedInstance();

@@ -1,4 +1,4 @@
-#include "gui/windows/trade/store/GUIStoreFilters.h"
+#include "gui/windows/inventory/GUIStoreFilters.h"
 
 #include "app/platform/XY.h"
 #include "app/text/Translate.h"
