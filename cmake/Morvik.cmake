@@ -89,3 +89,41 @@ function(morvik_test_pch target)
       <boost/any.hpp> <boost/optional.hpp> <amf/Amf.h> ${ARGN})
   endif()
 endfunction()
+
+# The heavy compiles: the larger test programs' batches and precompiled
+# headers and the largest library batches take 1 to 2 GB each, the others
+# 0.2 to 1 GB. At a -j of the cores a dozen heavy ones at once outgrow the
+# machine's memory and the kernel kills one, so they run in a Ninja pool of
+# their own (morvik_heavy below) while the light steps keep the full -j. Its
+# size is what fits in 60 % of the memory available when the build is
+# configured, once every core has a light step's 512 MB, at 2 GB a heavy
+# compile; at least one. -DMORVIK_HEAVY_JOBS=N sets the size instead. Other
+# generators than Ninja ignore the pool.
+set(MORVIK_HEAVY_JOBS 0 CACHE STRING
+    "Heavy compiles at once (0: from the memory available at configure time)")
+if(MORVIK_HEAVY_JOBS GREATER 0)
+  set(MORVIK_HEAVY_POOL ${MORVIK_HEAVY_JOBS})
+else()
+  set(available_kb "")
+  if(EXISTS /proc/meminfo)
+    file(STRINGS /proc/meminfo available_kb REGEX "^MemAvailable:")
+  endif()
+  if(available_kb MATCHES "([0-9]+)")
+    math(EXPR available_mb "${CMAKE_MATCH_1} / 1024")
+  else()
+    cmake_host_system_information(RESULT available_mb QUERY AVAILABLE_PHYSICAL_MEMORY)
+  endif()
+  cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+  math(EXPR MORVIK_HEAVY_POOL "(${available_mb} * 6 / 10 - ${cores} * 512) / 2048")
+  if(MORVIK_HEAVY_POOL LESS 1)
+    set(MORVIK_HEAVY_POOL 1)
+  endif()
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS morvik_heavy=${MORVIK_HEAVY_POOL})
+message(STATUS "Heavy compiles at once: ${MORVIK_HEAVY_POOL} (MORVIK_HEAVY_JOBS)")
+
+# morvik_heavy(<targets...>)
+# Compiles the targets' files in the pool of heavy compiles.
+function(morvik_heavy)
+  set_target_properties(${ARGN} PROPERTIES JOB_POOL_COMPILE morvik_heavy)
+endfunction()

@@ -18,8 +18,8 @@ dev_libs=(
 )
 
 packages=(
-  # build tools
-  build-essential cmake ninja-build ccache pkg-config git
+  # build tools (time: /usr/bin/time for scripts/build-cost.sh)
+  build-essential cmake ninja-build ccache pkg-config git time
   # tests and benchmarks
   libbenchmark-dev openssl
   # libraries the core links against

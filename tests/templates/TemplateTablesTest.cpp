@@ -1,26 +1,20 @@
 // The key table against the registered keys in their order, with the
-// table and setter names World gives the irregular ones; the field lists of
-// the item classification records; and every loaded record type built from
-// missing, null and mistyped values without a throw or a sanitizer report.
+// table and setter names World gives the irregular ones; and the field lists
+// of the item classification records. Every loaded record type built from
+// bad values is in TemplateBadDataShare*Test.cpp.
 #include "TemplateValues.h"
 #include "messages/RecordTableRows.h"
 #include "support/AmfValues.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
 
-using core::Amf;
 using Morvik::Templates::kTemplateKeys;
 using Morvik::Templates::TemplateKind;
-using testing_support::dense;
-using testing_support::null;
-using testing_support::object;
 
 namespace {
 
@@ -476,84 +470,6 @@ TEST(TemplateRecordTablesTest, ConditionTablesAndFeatureSettingsFields) {
                "amazonCurrent", "iosURL", "amazonURL", "androidURL"),
     };
     messages_test::expectFieldTables(rows);
-}
-
-// ---- outside data never throws ----
-
-std::vector<Amf> badValues() {
-    Amf date(Amf::TypeDate);
-    return {Amf(),
-            null(),
-            Amf(false),
-            Amf(true),
-            Amf(0),
-            Amf(-2147483647 - 1),
-            Amf(2.9),
-            Amf(1e300),
-            Amf(-1e300),
-            Amf(std::numeric_limits<double>::quiet_NaN()),
-            Amf(std::numeric_limits<double>::infinity()),
-            Amf(""),
-            Amf("12abc"),
-            Amf("99999999999999999999"),
-            Amf("1e999"),
-            Amf("#"),
-            Amf("0x"),
-            Amf("label/view#target:1e999/spellView9"),
-            date,
-            Amf(std::vector<char>{'\0', 'x'}),
-            Amf(Amf::TypeArray),
-            dense({Amf(1), null()}),
-            object({{"func", "a.b"}, {"args", dense({Amf("x")})}}),
-            object({{"1", object({{"2", Amf("3")}})}})};
-}
-
-template <class T> void buildRecordFromBadData() {
-    for (Amf const& value : badValues()) {
-        T record(value);
-        (void)record;
-    }
-    // Every key the record reads, each filled with one kind of bad value.
-    std::vector<char const*> keys;
-    if constexpr (requires { T::kFields; })
-        for (auto const& field : T::kFields) keys.push_back(field.key);
-    if constexpr (requires { T::kProps; })
-        for (auto const& prop : T::kProps)
-            if (prop.key != nullptr) keys.push_back(prop.key);
-    for (Amf const& filler : badValues()) {
-        Amf all(Amf::TypeArray);
-        for (char const* key : keys) all[key] = filler;
-        T record(all);
-        T copy;
-        copy = record;
-        (void)copy;
-    }
-}
-
-template <class Table> void buildTableFromBadData() {
-    buildRecordFromBadData<Table>();
-    if constexpr (requires { typename Morvik::Templates::ElementOf<Table>::type; }) {
-        using Record = typename Morvik::Templates::ElementOf<Table>::type;
-        buildRecordFromBadData<Record>();
-        for (Amf const& filler : badValues()) {
-            Table table(object({{"1", filler}, {"x", filler}}));
-            Table dense_(dense({filler, filler}));
-            (void)table;
-            (void)dense_;
-        }
-    }
-}
-
-TEST(TemplateRecordTablesTest, EveryLoadedTypeBuildsFromBadDataWithoutFailing) {
-    struct Builder {
-        char const* key;
-        void (*build)();
-    };
-#define TEMPLATES_TEST_BUILDER_(order, key, state, kind, Type, Table, Lookup, Setter)              \
-    MORVIK_TPL_IF_##state(Builder{key, &buildTableFromBadData<Type>}, )
-    Builder const builders[] = {MORVIK_TEMPLATE_KEYS(TEMPLATES_TEST_BUILDER_)};
-#undef TEMPLATES_TEST_BUILDER_
-    for (Builder const& builder : builders) EXPECT_NO_THROW(builder.build()) << builder.key;
 }
 
 } // namespace

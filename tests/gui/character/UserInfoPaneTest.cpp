@@ -22,6 +22,7 @@
 namespace {
 
 using charactertest::CharacterWindowsTest;
+using testing_support::object;
 
 class UserInfoPaneTest : public CharacterWindowsTest {
 protected:
