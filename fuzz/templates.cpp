@@ -5,59 +5,30 @@
 // the file parses and on the size of the table.
 
 #include "FuzzSupport.h"
-
-#include "amf/Amf.h"
-#include "templates/TemplateDecode.h"
-#include "templates/TemplateKeys.h"
-#include "templates/TemplateRecords.h"
+#include "TemplateParses.h"
 
 #include <climits>
-#include <cstdlib>
-#include <memory>
+#include <vector>
 
 namespace {
 
-using Parse = void (*)(char const* data, int length);
-
-// -1 for a refusal, -2 for a throw, else the table's size (1 for a single
-// record).
-template <class T> long long outcome(std::shared_ptr<T> const& table) {
-    if (!table) return -1;
-    if constexpr (requires { table->size(); })
-        return static_cast<long long>(table->size());
-    else
-        return 1;
+std::vector<fuzz_templates::Parse> const& parses() {
+    static std::vector<fuzz_templates::Parse> const all = [] {
+        std::vector<fuzz_templates::Parse> steps;
+        fuzz_templates::addParses1(steps);
+        fuzz_templates::addParses2(steps);
+        fuzz_templates::addParses3(steps);
+        return steps;
+    }();
+    return all;
 }
-
-template <class T> void parse(char const* data, int length) {
-    long long direct;
-    try {
-        direct = outcome(Morvik::Templates::parseTemplateFile<T>(
-            data, static_cast<std::size_t>(length), false));
-    } catch (...) {
-        direct = -2;
-    }
-    long long built = -1;
-    try {
-        core::Amf file;
-        if (file.decode(data, length) >= 0) built = outcome(std::make_shared<T>(file));
-    } catch (...) {
-        built = -2;
-    }
-    if (direct != built) std::abort();
-}
-
-#define MORVIK_FUZZ_PARSE_(order, key, state, kind, Type, Table, Lookup, Setter)                   \
-    MORVIK_TPL_IF_##state(&parse<Type>, )
-Parse const kParses[] = {MORVIK_TEMPLATE_KEYS(MORVIK_FUZZ_PARSE_)};
-#undef MORVIK_FUZZ_PARSE_
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
     // An empty file is handled apart by the resource layer (an undefined value).
     if (size < 2 || size > INT_MAX) return 0;
-    Parse const parseTable = kParses[data[0] % std::size(kParses)];
+    fuzz_templates::Parse const parseTable = parses()[data[0] % parses().size()];
     parseTable(reinterpret_cast<char const*>(data + 1), static_cast<int>(size - 1));
     return 0;
 }

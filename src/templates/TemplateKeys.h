@@ -33,8 +33,11 @@
 #include <iterator>
 
 // clang-format off
+// Three lists, so that code built for every row can be split into three
+// files (one file for all of them took over 3 GB to compile).
 //  K(order, "key",                state, kind, loaded type,                              Table,                    Lookup,                 loader setter)
-#define MORVIK_TEMPLATE_KEYS(K)                                                                    \
+#define MORVIK_TEMPLATE_KEYS(K) MORVIK_TEMPLATE_KEYS_1(K) MORVIK_TEMPLATE_KEYS_2(K) MORVIK_TEMPLATE_KEYS_3(K)
+#define MORVIK_TEMPLATE_KEYS_1(K)                                                                  \
     K(  1, "settings",               ON,  ONE,  Settings,                                 Settings,                 Settings,               setSettings)                \
     K(  2, "areaBots",               ON,  LONG, AmfLongMap<AreaBot>,                      AreaBots,                 AreaBot,                initAreaBots)               \
     K(  3, "areas",                  ON,  LONG, AmfLongMap<Area>,                         Areas,                    Area,                   setAreas)                   \
@@ -94,7 +97,8 @@
     K( 57, "partySettings",          ON,  ONE,  PartySettings,                            PartySettings,            PartySettings,          setPartySettings)           \
     K( 58, "reputations",            ON,  LONG, AmfLongMap<Reputation>,                   Reputations,              Reputation,             setReputations)             \
     K( 59, "reputationRanks",        ON,  ONE,  ReputationRanks,                          ReputationRanks,          ReputationRanks,        setReputationRanks)         \
-    K( 60, "punishmentTypes",        ON,  LONG, AmfLongMap<PunishmentType>,               PunishmentTypes,          PunishmentType,         setPunishmentTypes)         \
+    K( 60, "punishmentTypes",        ON,  LONG, AmfLongMap<PunishmentType>,               PunishmentTypes,          PunishmentType,         setPunishmentTypes)
+#define MORVIK_TEMPLATE_KEYS_2(K)                                                                                                                                       \
     K( 61, "punishmentTpls",         ON,  LONG, AmfLongMap<PunishmentTpl>,                PunishmentTpls,           PunishmentTpl,          setPunishmentTpls)          \
     K( 62, "translation",            HAND, TEXT, AmfMap<std::string>,                     Translations,             Translation,            setTranslations)            \
     K( 63, "repairTypes",            ON,  LONG, AmfLongMap<RepairType>,                   RepairTypes,              RepairType,             setRepairTypes)             \
@@ -155,7 +159,8 @@
     K(118, "catacombImages",         ON,  TEXT, AmfMap<CatacombImage>,                    CatacombImages,           CatacombImage,          setCatacombImages)          \
     K(119, "skeletons",              ON,  LONG, AmfLongMap<SkeletonTpl>,                  SkeletonsTpl,             SkeletonTpl,            setSkeletonsTpl)            \
     K(120, "areaPreloaders",         ON,  LONG, AmfLongMap<AreaPreloader>,                AreaPreloaders,           AreaPreloader,          setAreaPreloaders)          \
-    K(121, "looks",                  ON,  LONG, AmfLongMap<Look>,                         Looks,                    Look,                   setLooks)                   \
+    K(121, "looks",                  ON,  LONG, AmfLongMap<Look>,                         Looks,                    Look,                   setLooks)
+#define MORVIK_TEMPLATE_KEYS_3(K)                                                                                                                                       \
     K(122, "lookGroups",             ON,  LONG, AmfLongMap<LookGroup>,                    LookGroups,               LookGroup,              setLookGroups)              \
     K(123, "skinTints",              ON,  LONG, AmfLongMap<SkinTint>,                     SkinTints,                SkinTint,               setSkinTints)               \
     K(124, "fashionBgTpls",          ON,  LONG, AmfLongMap<FashionBgTpl>,                 FashionBgTpls,            FashionBgTpl,           setFashionBgTpls)           \

@@ -200,48 +200,6 @@ std::vector<std::string> AmfLoaderBase::getPendingFileNames() const {
 
 // ---- AmfLoader ----
 
-namespace {
-// The parse steps of a key: from the decoded file at once, or from the
-// file's bytes later, on the loader's workers.
-template <class T> ResourcesNeedData::Amf templateParse() {
-    return {&Morvik::Templates::parseTemplateValue<T>,
-            [](char const* data, std::size_t size, bool whole) -> boost::any {
-                // On the resource layer's thread: a copy that fails to
-                // allocate is a failed file, not an escaped exception.
-                try {
-                    auto deferred = std::make_shared<Detail::DeferredTemplateParse>();
-                    deferred->bytes.assign(data, data + size);
-                    deferred->whole = whole;
-                    deferred->parse = &Morvik::Templates::parseTemplateBytes<T>;
-                    return boost::any(std::move(deferred));
-                } catch (...) {
-                    return boost::any();
-                }
-            }};
-}
-} // namespace
-
-template <class T>
-void AmfLoader::detail_addAmf(std::string const& key, void (World::*setter)(T&&)) {
-    addAmfParsed<T>(
-        getAmfFileName(key, false),
-        [setter](T&& table, std::string const&) {
-            (World::sharedInstance().*setter)(std::move(table));
-        },
-        templateParse<T>());
-}
-
-template <class T>
-void AmfLoader::detail_addAmf(std::string const& key,
-                              void (World::*setter)(T&&, std::string const& fileName)) {
-    addAmfParsed<T>(
-        getAmfFileName(key, false),
-        [setter](T&& table, std::string const& fileName) {
-            (World::sharedInstance().*setter)(std::move(table), fileName);
-        },
-        templateParse<T>());
-}
-
 AmfLoader::AmfLoader()
     : AmfLoaderBase(Morvik::translate("Мир обновляется")),
       self_(std::make_shared<AmfLoader*>(this)) {}
@@ -304,10 +262,9 @@ void AmfLoader::parsed_(std::string const& fileName, boost::any table, bool whol
 }
 
 void AmfLoader::initLoad() {
-#define MORVIK_AMF_LOADER_ADD_(order, key, state, kind, Type, Table, Lookup, Setter)               \
-    MORVIK_TPL_IF_##state(detail_addAmf<Type>(key, &World::Setter);)
-    MORVIK_TEMPLATE_KEYS(MORVIK_AMF_LOADER_ADD_)
-#undef MORVIK_AMF_LOADER_ADD_
+    addKeys1_();
+    addKeys2_();
+    addKeys3_();
     // With nothing to load the controller passes over the item and
     // finishLoad never runs: a delay set here would hold the game forever.
     if (hasPending()) World::sharedInstance().setIsNeedDelayStartGame(true);

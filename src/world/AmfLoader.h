@@ -153,7 +153,8 @@ public:
     void checkVersion(std::string const& actual);
 
     // Registers a key of the key table, parsed from its file's bytes and
-    // handed to its World setter (defined with initLoad, their one user).
+    // handed to its World setter (defined in world/AmfLoaderKeys.h for the
+    // registrations).
     template <class T> void detail_addAmf(std::string const& key, void (World::*setter)(T&&));
     template <class T>
     void detail_addAmf(std::string const& key,
@@ -163,6 +164,11 @@ public:
     static constexpr std::size_t kParseWorkers = 2;
 
 private:
+    // The key table's registrations, in its order: a list each
+    // (world/AmfLoaderKeys*.cpp).
+    void addKeys1_();
+    void addKeys2_();
+    void addKeys3_();
     // On the GL thread: a file's parse is over (`table` empty when it failed).
     void parsed_(std::string const& fileName, boost::any table, bool whole);
 
