@@ -1,7 +1,6 @@
 // Inputs made to be the worst case of their readers, each timed whole with
 // the most heap it held at once ("peakHeapMB") and the blocks it took
-// ("blocks"); every one should finish
-// within 0.1 s and 64 MB:
+// ("blocks"); every one should finish within 0.1 s and 64 MB:
 // - a sea route text of 64 KB and of 1 MB (the longest read) whose one curve
 //   has a control point in every three bytes, siblings all;
 // - the effect record that once drove a fighter's stun count below 0 (its
@@ -10,8 +9,8 @@
 // - 16 KB of rich text of lone "(" and of unclosed "{sys <", laid out in a
 //   view 400 points wide (also within 50 ms);
 // - a players list filled with 15,000 and 30,000 users one at a time, as the
-//   windows fill it ("per_user", seconds, stays flat when the fill is
-//   linear).
+//   windows fill it ("per_user", seconds: a fill that shifts the list for
+//   every user doubles it with the users, one sort only adds its log).
 #include "support/BenchTextScene.h"
 #include "support/CountingHeap.h"
 
