@@ -5,7 +5,7 @@
 // included. Each pushed event also takes the battle's road: its command
 // (ServEvt::createEvent) is played through the command manager during a
 // battle the player fights in, and its message is read as a fighter's effect
-// and effect list.
+// and effect list, whose stun count must stay the number of stuns held.
 
 #include "FuzzSupport.h"
 
@@ -18,6 +18,7 @@
 #include "fight/commands/FightCommands.h"
 #include "messages/EventFactory.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -39,6 +40,13 @@ void read(std::shared_ptr<BaseEvent> const& event, int depth) {
     for (auto const& events : {event->getSubEventsSharedPtr(), event->getEventsSharedPtr()})
         if (events)
             for (auto const& nested : *events) read(nested, depth + 1);
+}
+
+// What the stun count must be: the "stuns" effects held.
+int heldStuns(FightEffects const& effects) {
+    return static_cast<int>(
+        std::count_if(effects.getEffects().begin(), effects.getEffects().end(),
+                      [](auto const& held) { return held.second->getType() == "stuns"; }));
 }
 
 // The player's fighter (id 0, the id the seeds name) facing fighter 7, so
@@ -77,9 +85,12 @@ void playInBattle(std::shared_ptr<BaseEvent> const& event, BaseEvent::EventsPtr 
     FightEffects effects;
     auto const added = effects.addEffect(event->getAmf());
     MORVIK_FUZZ_CHECK(added != nullptr && effects.getEffectById(added->getId()) == added);
+    MORVIK_FUZZ_CHECK(effects.getStuns() == heldStuns(effects));
     effects.updateEffects(event->getFromAmf("effects"), added->getTargetId());
     MORVIK_FUZZ_CHECK(effects.getStuns() >= 0);
+    MORVIK_FUZZ_CHECK(effects.getStuns() == heldStuns(effects));
     effects.dropEffect(*event);
+    MORVIK_FUZZ_CHECK(effects.getStuns() == heldStuns(effects));
 }
 
 } // namespace

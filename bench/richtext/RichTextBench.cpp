@@ -25,8 +25,7 @@
 #include "platform/render/RasterImage.h"
 #include "platform/render/TextureCache.h"
 #include "platform/text/BitmapFont.h"
-#include "support/BenchFont.h"
-#include "support/BenchView.h"
+#include "support/BenchTextScene.h"
 #include "templates/ChatTemplates.h"
 #include "world/World.h"
 
@@ -44,27 +43,8 @@ namespace {
 
 constexpr char const* kFont = "static/data/font/normal.fnt";
 
-struct Bench {
-    std::filesystem::path package = std::filesystem::temp_directory_path() /
-                                    ("morvik_bench_richtext_" + std::to_string(getpid()));
-    std::shared_ptr<engine::Scene> scene;
-    bool ok = false;
-
-    Bench() {
-        if (!bench_support::startBenchView(960, 640)) return;
-        // ASCII and Cyrillic glyphs, regular and bold.
-        ok = bench_support::writeBenchFont(package, {{33, 126}, {0x410, 0x44F}},
-                                           {"normal.fnt", "normal_bold.fnt"});
-        scene = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene);
-    }
-    ~Bench() {
-        engine::Director::shared().end();
-        engine::BitmapFont::purgeCache();
-        engine::TextureCache::shared().removeAllTextures();
-        std::error_code ignored;
-        std::filesystem::remove_all(package, ignored);
-    }
+struct Bench : bench_support::BenchTextScene {
+    Bench() : BenchTextScene("richtext") {}
 };
 
 // Chat lines until the text holds 2 KB.
@@ -233,9 +213,7 @@ void layOutMarkup(benchmark::State& state, std::string const& piece) {
         state.SkipWithError("no GL context or fonts");
         return;
     }
-    std::string text;
-    while (text.size() < 16 * 1024) text += piece;
-    text.resize(16 * 1024);
+    std::string const text = bench_support::repeatedTo(piece, 16 * 1024);
     auto view = GUICustomRichTextView::customRichText({400, 0});
     for (auto _ : state) view->setText(text, 0, true);
     perLayout(state);

@@ -2,6 +2,8 @@
 
 #include "platform/base/Utf.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 #include <utility>
 
@@ -91,20 +93,27 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
         if (!font_->getPageTexture(g->page)) return nullptr;
         return g;
     };
-    // How many glyphs each page gets for the characters laid out again, so
-    // that they are written straight into their batch.
-    std::vector<std::size_t> counts(pages_.size());
+    // Per page: how many glyphs it gets for the characters laid out again,
+    // so that they are written straight into their batch, where they go and
+    // the index of the first. A label lays out again for every change and a
+    // view of many short words makes thousands: a font's few pages need no
+    // heap of their own.
+    struct PageRun {
+        std::size_t count = 0;
+        Quad* quad = nullptr;
+        std::uint32_t* chars = nullptr;
+        std::size_t first = 0;
+    };
+    boost::container::small_vector<PageRun, 4> runs(pages_.size());
     for (std::size_t i = change.first; i < last; ++i)
-        if (BitmapFont::Glyph const* g = drawn(i)) ++counts[static_cast<std::size_t>(g->page)];
+        if (BitmapFont::Glyph const* g = drawn(i)) ++runs[static_cast<std::size_t>(g->page)].count;
 
     // The old text's characters after those keep their glyphs, moved.
     bool const keepsEnd = change.last < n;
     auto const oldEnd =
         static_cast<std::size_t>(static_cast<std::ptrdiff_t>(change.last) - change.moved);
-    std::vector<Quad*> quads(pages_.size());
-    std::vector<std::uint32_t*> chars(pages_.size());
-    std::vector<std::size_t> firsts(pages_.size());
     for (std::size_t page = 0; page < pages_.size(); ++page) {
+        PageRun& run = runs[page];
         std::vector<std::uint32_t>& of = quadChars_[page];
         auto const kept = static_cast<std::size_t>(
             std::lower_bound(of.begin(), of.end(), change.first) - of.begin());
@@ -114,16 +123,16 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
         for (std::size_t j = end; j < of.size(); ++j)
             of[j] = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(of[j]) + change.moved);
         auto const at = of.begin() + static_cast<std::ptrdiff_t>(end);
-        if (counts[page] > end - kept)
-            of.insert(at, counts[page] - (end - kept), 0);
+        if (run.count > end - kept)
+            of.insert(at, run.count - (end - kept), 0);
         else
-            of.erase(at - static_cast<std::ptrdiff_t>(end - kept - counts[page]), at);
+            of.erase(at - static_cast<std::ptrdiff_t>(end - kept - run.count), at);
         SpriteBatch& batch = *pages_[page];
-        quads[page] = batch.spliceQuads(kept, end - kept, counts[page]);
-        chars[page] = of.data() + kept;
-        firsts[page] = kept;
+        run.quad = batch.spliceQuads(kept, end - kept, run.count);
+        run.chars = of.data() + kept;
+        run.first = kept;
         if (change.linesMoved != 0)
-            batch.moveQuads(kept + counts[page], 0, -static_cast<float>(change.linesMoved) * pitch);
+            batch.moveQuads(kept + run.count, 0, -static_cast<float>(change.linesMoved) * pitch);
     }
     for (std::size_t i = change.first; i < last; ++i) {
         BitmapFont::Glyph const* g = drawn(i);
@@ -139,17 +148,17 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
         float u0 = g->rect.getMinX() / tw, u1 = g->rect.getMaxX() / tw;
         float v0 = g->rect.getMinY() / th, v1 = g->rect.getMaxY() / th;
         auto const page = static_cast<std::size_t>(g->page);
-        Quad& q = *quads[page]++;
+        Quad& q = *runs[page].quad++;
         q.bl = {x0, y0, u0, v1, {}};
         q.br = {x1, y0, u1, v1, {}};
         q.tl = {x0, y1, u0, v0, {}};
         q.tr = {x1, y1, u1, v0, {}};
-        *chars[page]++ = static_cast<std::uint32_t>(i);
+        *runs[page].chars++ = static_cast<std::uint32_t>(i);
     }
     for (std::size_t page = 0; page < pages_.size(); ++page) {
         pages_[page]->setPosition({0, layout_.size.height});
-        pages_[page]->updateColor(color_, opacity_, false, firsts[page],
-                                  firsts[page] + counts[page]);
+        pages_[page]->updateColor(color_, opacity_, false, runs[page].first,
+                                  runs[page].first + runs[page].count);
     }
 }
 

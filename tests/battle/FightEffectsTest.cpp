@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using testing_support::object;
@@ -116,6 +118,52 @@ TEST_F(FightEffectsTest, StunsAndTheMountCountOncePerIdAndDropsKeepMasksUntilRec
     effects.addEffect(object({{"id", 6}, {"immuns", 1}}));
     effects.dropEffects({effDrop(6), effDrop(99)});
     EXPECT_EQ(effects.getImmuns(), 0) << "dropEffects recomputes them";
+}
+
+// The count after each step is the number of "stuns" effects held: a record
+// of a held id with another type replaces the effect and its count, a drop
+// takes back only what the dropped effect held.
+TEST_F(FightEffectsTest, TheStunCountFollowsTheEffectsHeldThroughReplacementsAndDrops) {
+    struct Step {
+        bool put; // else drop
+        int id;
+        char const* type;
+        int stuns;
+    };
+    struct Case {
+        char const* name;
+        std::vector<Step> steps;
+    } const cases[] = {
+        {"a stun replaced by a plain effect, then dropped",
+         {{true, 3, "stuns", 1}, {true, 3, "", 0}, {false, 3, "", 0}}},
+        {"a plain effect replaced by a stun, then dropped",
+         {{true, 3, "", 0}, {true, 3, "stuns", 1}, {false, 3, "", 0}}},
+        {"two stuns, one turned into a mount",
+         {{true, 3, "stuns", 1},
+          {true, 4, "stuns", 2},
+          {true, 3, "mounts", 1},
+          {false, 4, "", 0},
+          {false, 3, "", 0},
+          {false, 3, "", 0}}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        FightEffects effects;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            Step const& step = c.steps[i];
+            if (step.put)
+                effects.addEffect(object({{"id", step.id}, {"type", step.type}}));
+            else
+                effects.dropEffect(*effDrop(step.id));
+            EXPECT_EQ(effects.getStuns(), step.stuns) << "after step " << i;
+        }
+    }
+
+    // A fighter's full list that names a held stun without its type.
+    FightEffects effects;
+    effects.addEffect(object({{"id", 8}, {"type", "stuns"}}));
+    effects.updateEffects(object({{"10", object({{"id", 8}})}}), 7);
+    EXPECT_EQ(effects.getStuns(), 0);
 }
 
 TEST_F(FightEffectsTest, AFullListReplacesTheEffectsWithNewObjects) {

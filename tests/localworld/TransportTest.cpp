@@ -90,6 +90,23 @@ TEST(LocalWorldTcpChannel, IdleConnectionsAndFramesWhoseBytesStopAreClosed) {
     for (int fd : {idle, short_}) ::close(fd);
 }
 
+// Each byte well within the read limit of the one before, the frame as a
+// whole far past it.
+TEST(LocalWorldTcpChannel, AFrameThatTricklesInIsClosedAtTheReadLimitOfItsFirstByte) {
+    localworld::TcpChannel channel(echo(), {8, 300ms, 10000ms});
+    int const fd = connectTo(channel.port());
+    std::string const frame = frameOf(localworld::encode(core::Amf(std::string(40, 'x'))));
+    auto const start = std::chrono::steady_clock::now();
+    bool closed = false;
+    for (std::size_t i = 0; i < frame.size() && !closed; ++i) {
+        ::send(fd, frame.data() + i, 1, MSG_NOSIGNAL);
+        closed = closedWithin(fd, 100ms);
+    }
+    EXPECT_TRUE(closed) << "the whole frame came, byte by byte";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2000ms);
+    ::close(fd);
+}
+
 TEST(LocalWorldTcpChannel, AcceptsAgainOnceDescriptorsAreFreeAgain) {
     localworld::TcpChannel channel(echo());
     int const client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

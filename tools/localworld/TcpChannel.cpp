@@ -85,12 +85,11 @@ std::size_t TcpChannel::threads() const {
     return pool_.size();
 }
 
-bool TcpChannel::readable_(int fd, std::chrono::milliseconds time) {
+bool TcpChannel::readable_(int fd, Clock::time_point until) {
     pollfd waits[2] = {{fd, POLLIN, 0}, {wakeFd_[0], POLLIN, 0}};
-    auto const until = std::chrono::steady_clock::now() + time;
     for (;;) {
-        auto const left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            until - std::chrono::steady_clock::now());
+        auto const left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
         if (left.count() <= 0) return false;
         int const ready = ::poll(waits, 2, static_cast<int>(left.count()));
         if (ready < 0 && errno == EINTR) continue;
@@ -99,18 +98,14 @@ bool TcpChannel::readable_(int fd, std::chrono::milliseconds time) {
     }
 }
 
-// Each wait for more bytes has its deadline: `first` for the first byte, the
-// read limit for every later one.
-bool TcpChannel::readAll_(int fd, char* data, std::size_t size, std::chrono::milliseconds first) {
-    std::chrono::milliseconds wait = first;
+bool TcpChannel::readAll_(int fd, char* data, std::size_t size, Clock::time_point until) {
     while (size > 0) {
-        if (!readable_(fd, wait)) return false;
+        if (!readable_(fd, until)) return false;
         ssize_t const got = ::recv(fd, data, size, 0);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return false;
         data += got;
         size -= static_cast<std::size_t>(got);
-        wait = limits_.read;
     }
     return true;
 }
@@ -173,8 +168,13 @@ void TcpChannel::work_() {
 
 void TcpChannel::serve_(int fd) {
     for (;;) {
+        // A frame may be long in coming, but once its first byte is here the
+        // whole of it has the read limit: a peer that trickles a byte at a
+        // time cannot hold the connection past it.
+        if (!readable_(fd, Clock::now() + limits_.idle)) break;
+        auto const until = Clock::now() + limits_.read;
         unsigned char head[4];
-        if (!readAll_(fd, reinterpret_cast<char*>(head), sizeof head, limits_.idle)) break;
+        if (!readAll_(fd, reinterpret_cast<char*>(head), sizeof head, until)) break;
         std::uint32_t const size = std::uint32_t(head[0]) << 24 | std::uint32_t(head[1]) << 16 |
                                    std::uint32_t(head[2]) << 8 | std::uint32_t(head[3]);
         if (size == 0 || size > kMaxFrame) break;
@@ -185,7 +185,7 @@ void TcpChannel::serve_(int fd) {
         while (body.size() < size && complete) {
             std::size_t const have = body.size();
             body.resize(std::min<std::size_t>(size, have + kFrameStep));
-            complete = readAll_(fd, body.data() + have, body.size() - have, limits_.read);
+            complete = readAll_(fd, body.data() + have, body.size() - have, until);
         }
         if (!complete) break;
         core::Amf command;

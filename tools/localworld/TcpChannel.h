@@ -2,9 +2,9 @@
 // a 4-byte big-endian length and one AMF3 value each way. Every command
 // frame goes to the handler, whose messages are written back in order. A
 // frame that is not one AMF3 value, or longer than the limit, ends its
-// connection; so does a frame whose bytes stop coming for `Limits::read`,
-// or a connection with no frame for `Limits::idle`. A frame's buffer grows
-// as its bytes arrive, never ahead of them by more than a step. A pool of
+// connection; so does a frame not whole within `Limits::read` of its first
+// byte, or a connection with no frame for `Limits::idle`. A frame's buffer
+// grows as its bytes arrive, never ahead of them by more than a step. A pool of
 // threads serves at most `Limits::connections` connections at once (one
 // more is closed at once); the accept loop waits and tries again while the
 // process is out of descriptors or memory. Stops (and joins its threads) on
@@ -34,6 +34,7 @@ public:
 
     struct Limits {
         std::size_t connections = 64;
+        // For a whole frame, from its first byte.
         std::chrono::milliseconds read{10000};
         std::chrono::milliseconds idle{300000};
     };
@@ -53,10 +54,13 @@ private:
     void acceptLoop_();
     void work_();
     void serve_(int fd);
-    // Waits for bytes on the descriptor for at most the time; false when
-    // none came or the channel stops.
-    bool readable_(int fd, std::chrono::milliseconds time);
-    bool readAll_(int fd, char* data, std::size_t size, std::chrono::milliseconds first);
+    using Clock = std::chrono::steady_clock;
+
+    // Waits for bytes on the descriptor until the time; false when none
+    // came or the channel stops.
+    bool readable_(int fd, Clock::time_point until);
+    // Reads the bytes whole by the time.
+    bool readAll_(int fd, char* data, std::size_t size, Clock::time_point until);
 
     Handler handler_;
     Limits limits_;
@@ -66,8 +70,8 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     bool stopping_ = false;
-    std::set<int> open_;        // descriptors of the connections
-    std::deque<int> waiting_;   // accepted, for the next free thread
+    std::set<int> open_;      // descriptors of the connections
+    std::deque<int> waiting_; // accepted, for the next free thread
     std::vector<std::thread> pool_;
     std::size_t idleThreads_ = 0;
     std::thread acceptor_;

@@ -90,11 +90,15 @@ std::shared_ptr<FightEffectVO> FightEffects::addEffect(core::Amf const& record) 
 
 void FightEffects::putEff(std::shared_ptr<FightEffectVO> const& effect) {
     if (!effect) return;
-    auto const [it, wasNew] = effects_.insert_or_assign(effect->getId(), effect);
+    // The stun count follows the effects held: one that replaces a stun of
+    // the same id takes the old stun's count with it.
+    auto const held = effects_.find(effect->getId());
+    bool const wasNew = held == effects_.end();
+    if (!wasNew && held->second->getType() == "stuns") stuns_ = std::max(0, stuns_ - 1);
+    effects_.insert_or_assign(effect->getId(), effect);
     updateImmunByEffect(*effect);
-    if (!wasNew) return;
     if (effect->getType() == "stuns") ++stuns_;
-    if (effect->getType() == "mounts") mountEffectId_ = effect->getId();
+    if (wasNew && effect->getType() == "mounts") mountEffectId_ = effect->getId();
 }
 
 bool FightEffects::dropEffect(BaseEvent const& event) {
@@ -103,7 +107,7 @@ bool FightEffects::dropEffect(BaseEvent const& event) {
     if (it == effects_.end()) return false;
     // Held through Evt 65: a listener may let go of the last other owner.
     std::shared_ptr<FightEffectVO> const effect = it->second;
-    if (effect->getType() == "stuns") --stuns_;
+    if (effect->getType() == "stuns") stuns_ = std::max(0, stuns_ - 1);
     if (effect->getType() == "mounts") mountEffectId_ = 0;
     effect->dispatchEvent(EvtEffectDropped, EventData{});
     // Looked up again: a listener may have changed the collection.

@@ -129,6 +129,8 @@ public:
     void updateEffects(core::Amf const& effects, int ownerId);
     // Adds or replaces one effect from an "effAdd" record.
     std::shared_ptr<FightEffectVO> addEffect(core::Amf const& record);
+    // Holds the effect under its id, in place of any held one; the stun
+    // count is the number of "stuns" effects held, never below 0.
     void putEff(std::shared_ptr<FightEffectVO> const& effect);
 
     // Drops the effect named by an "effDrop" event's "id" (Evt 65 on it

@@ -164,6 +164,31 @@ TEST_F(ChatUsersProviderTest, PartyAndRaidOrdersPutRolesAndLeadersFirst) {
     EXPECT_EQ(nicks(provider), (std::vector<std::string>{"cook", "none", "cap"}));
 }
 
+// Users added between two reads take the places that one insertion each
+// would give them: among users the order ties (no party role), the later
+// added first; a move or a removal while some wait finds them placed.
+TEST_F(ChatUsersProviderTest, UsersAddedBetweenReadsTakeThePlacesOfOneInsertionEach) {
+    World::sharedInstance().setPartyRoles(AmfLongMap<PartyRole>(object(
+        {{"1", object({{"id", 1}, {"order", 2}})}, {"2", object({{"id", 2}, {"order", 1}})}})));
+    core::Amf cook(core::Amf::TypeArray), captain(core::Amf::TypeArray);
+    cook["roleId"] = 1;
+    captain["roleId"] = 2;
+    provider.sortByPartyRole();
+    provider.addUser(member("n1", 5));
+    provider.addUser(member("n2", 9));
+    provider.addUser(member("cook", 1, cook));
+    EXPECT_EQ(nicks(provider), (std::vector<std::string>{"cook", "n2", "n1"}));
+    provider.addUser(member("n3", 1));
+    provider.addUser(member("cap", 1, captain));
+    provider.addUser(member("n4", 7));
+    provider.updateUser(member("n1", 6));
+    provider.addUser(member("n5", 2));
+    provider.removeUser(std::string("n3"));
+    EXPECT_EQ(nicks(provider), (std::vector<std::string>{"cap", "cook", "n5", "n1", "n4", "n2"}));
+    EXPECT_EQ(provider.getAllUsers()[3].get<"level">(), 6);
+    World::sharedInstance().setPartyRoles({});
+}
+
 TEST_F(ChatUsersProviderTest, APartyLineCarriesItsRoleIcon) {
     World::sharedInstance().setPartyRoles(AmfLongMap<PartyRole>(
         object({{"1", object({{"id", 1}, {"order", 2}, {"iconMobile", "cook.png"}})}})));

@@ -46,6 +46,19 @@ TEST(MapRoutesTest, TheRouteTextLoadsItsRoutesAndBadTextNone) {
         {"", {}},
         {"not json", {}},
         {std::string(40, '[') + std::string(40, ']'), {}},
+        // Only objects are routes, an empty one too; the last of a repeated
+        // key counts; a route of its own with a title that is no text.
+        {R"([{}, [], {"title": "c"}])", {"0", "2"}},
+        {R"({"a": {}, "b": [], "c": 5, "d": {"x": 1}, "d": 7})", {"a"}},
+        {R"({"title": null, "id": 3})", {""}},
+        {"[1] trailing", {}},
+        // The deepest value read lies within 16 arrays and objects.
+        {R"({"r": {"title": "r", "deep": )" + std::string(14, '[') + "1" + std::string(14, ']') +
+             "}}",
+         {"r"}},
+        {R"({"r": {"title": "r", "deep": )" + std::string(15, '[') + "1" + std::string(15, ']') +
+             "}}",
+         {}},
         {"{\"r\": {\"title\": \"" + std::string(MapPathData::kMaxTextSize, 'x') + "\"}}", {}},
     };
     for (Case const& c : cases) {

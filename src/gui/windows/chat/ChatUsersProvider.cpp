@@ -13,6 +13,7 @@
 #include "world/World.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -25,8 +26,8 @@ unsigned char upperAscii(char c) {
 
 // A role order key: the users with a role first, by the role's order, then
 // the level-and-nick order; two users without a role are equal.
-template <class Role> bool roleOrderLess(Role const* a, Role const* b, BaseUser const& x,
-                                    BaseUser const& y) {
+template <class Role>
+bool roleOrderLess(Role const* a, Role const* b, BaseUser const& x, BaseUser const& y) {
     if (!a || !b) return a && !b;
     int const ao = a->template get<"order">(), bo = b->template get<"order">();
     if (ao != bo) return ao < bo;
@@ -107,7 +108,7 @@ void ChatUsersProvider::sortByPartyRole() {
     setOrder_([](BaseUser const& a, BaseUser const& b) {
         World const& world = World::sharedInstance();
         return roleOrderLess(world.getPartyRoleById(a.getRoleId()),
-                        world.getPartyRoleById(b.getRoleId()), a, b);
+                             world.getPartyRoleById(b.getRoleId()), a, b);
     });
 }
 
@@ -154,29 +155,56 @@ void ChatUsersProvider::rebuildVisible_() {
     for (auto const& entry : users_)
         if (isVisible_(entry.user)) visible_.push_back(entry.user);
     if (visible_.size() >= 2) std::sort(visible_.begin(), visible_.end(), compare_);
+    sortedCount_ = visible_.size();
     reportReset_();
+}
+
+// Places the waiting users as one binary-search insertion each, in their
+// order, would have: ahead of the users they tie with, the later added first.
+void ChatUsersProvider::sortVisible_() const {
+    if (sortedCount_ == visible_.size()) return;
+    auto const waiting = visible_.begin() + static_cast<std::ptrdiff_t>(sortedCount_);
+    std::reverse(waiting, visible_.end());
+    std::stable_sort(waiting, visible_.end(), compare_);
+    std::vector<BaseUser> merged;
+    merged.reserve(visible_.size());
+    std::merge(std::make_move_iterator(waiting), std::make_move_iterator(visible_.end()),
+               std::make_move_iterator(visible_.begin()), std::make_move_iterator(waiting),
+               std::back_inserter(merged), compare_);
+    visible_ = std::move(merged);
+    sortedCount_ = visible_.size();
+}
+
+std::vector<BaseUser> const& ChatUsersProvider::getAllUsers() const {
+    sortVisible_();
+    return visible_;
 }
 
 // ---- The visible list -------------------------------------------------------
 
 void ChatUsersProvider::addToVisible_(BaseUser const& user) {
+    sortVisible_();
     auto const at = std::lower_bound(visible_.begin(), visible_.end(), user, compare_);
     if (at != visible_.end() && nickEqual(at->getNick(), user.getNick()))
         *at = user;
     else
         visible_.insert(at, user);
+    sortedCount_ = visible_.size();
     reportReset_();
 }
 
 void ChatUsersProvider::removeFromVisible_(std::string const& nick, bool report) {
+    sortVisible_();
     auto const it = std::find_if(visible_.begin(), visible_.end(),
                                  [&](BaseUser const& u) { return nickEqual(u.getNick(), nick); });
     if (it == visible_.end()) return;
     visible_.erase(it);
+    sortedCount_ = visible_.size();
     if (report) reportReset_();
 }
 
 void ChatUsersProvider::onUserUpdated_(BaseUser const& user, bool report) {
+    sortVisible_();
     auto const it = std::find_if(visible_.begin(), visible_.end(), [&](BaseUser const& u) {
         return nickEqual(u.getNick(), user.getNick());
     });
@@ -192,12 +220,8 @@ void ChatUsersProvider::addUser(BaseUser const& user) {
     if (nick.empty()) return;
     users_.push_back({user, 0});
     auto const it = std::prev(users_.end());
-    bool inserted = false;
-    if (isVisible_(user)) {
-        auto const at = std::lower_bound(visible_.begin(), visible_.end(), user, compare_);
-        visible_.insert(at, user);
-        inserted = true;
-    }
+    bool const inserted = isVisible_(user);
+    if (inserted) visible_.push_back(user);
     usersByNick_.emplace(nick, it);
     if (int const id = user.getId(); id != 0 && usersById_.emplace(id, it).second) it->idKey = id;
     if (user.getLeader()) leaderNick_ = nick;
@@ -335,6 +359,7 @@ int ChatUsersProvider::getOnlineCount() const {
 
 void ChatUsersProvider::onClear() {
     visible_.clear();
+    sortedCount_ = 0;
     usersByNick_.clear();
     usersById_.clear();
     users_.clear();
@@ -343,6 +368,7 @@ void ChatUsersProvider::onClear() {
 void ChatUsersProvider::setSelectedUser(std::string const& nick) {
     selectedNick_ = nick;
     int position = -1;
+    sortVisible_();
     if (!nick.empty())
         for (std::size_t i = 0; i < visible_.size(); ++i)
             if (nickEqual(visible_[i].getNick(), nick)) {
@@ -365,6 +391,7 @@ bool ChatUsersProvider::isBg_() const {
 
 std::shared_ptr<GUIWidget> ChatUsersProvider::get(int const& index) const {
     if (index < 0 || index >= getVisibleCount() || !list_) return nullptr;
+    sortVisible_();
     BaseUser const& user = visible_[static_cast<std::size_t>(index)];
     if (user.getNick().empty()) return nullptr;
     auto line = GUIChatUser::chatUser(user, GUIChatUser::WithTilesets, kProviderLineFont,
@@ -375,7 +402,8 @@ std::shared_ptr<GUIWidget> ChatUsersProvider::get(int const& index) const {
     if (user.getNick() == selectedNick_) line->setVisualState(GUIChatUser::Selected, false);
     int const type = tabType_();
     if (type == GUIChatUsersList::Nearby && isBg_()) {
-        if (BgRole const* role = World::sharedInstance().user().getBg().getRoleByNick(user.getNick()))
+        if (BgRole const* role =
+                World::sharedInstance().user().getBg().getRoleByNick(user.getNick()))
             line->addIconRole(role->get<"icon">());
     } else if (type == GUIChatUsersList::War) {
         updateIconClanWar_(*line);

@@ -8,8 +8,10 @@
 //
 // Nicks: the maps look a user up by the exact nick; searches among the
 // visible users compare nicks upper-cased (ASCII letters only, byte by byte,
-// so Cyrillic nicks compare as their bytes). The visible list stays sorted
-// by single insertions and removals; a full copy and sort happens only when
+// so Cyrillic nicks compare as their bytes). Users added to the visible list
+// wait at its end until it is next read, then are sorted and merged in once,
+// so a list filled one user at a time costs one sort, not a shift a user;
+// moves and removals keep it sorted; a full copy and sort happens only when
 // a filter or the order changes. Reports go to the list panel: a reset on
 // an insertion or move, one updated position on an area-only change, a
 // selection (or -1). GL thread only.
@@ -82,7 +84,7 @@ public:
     // injured filters do not apply.
     int getOnlineCount() const;
     // The visible users in display order.
-    std::vector<BaseUser> const& getAllUsers() const { return visible_; }
+    std::vector<BaseUser> const& getAllUsers() const;
 
     std::shared_ptr<GUIWidget> get(int const& index) const override;
     void setSelected(std::shared_ptr<GUIWidget> const& widget) override;
@@ -125,6 +127,8 @@ private:
     using Users = std::list<Entry>;
 
     void rebuildVisible_();
+    // Sorts the users added since the last read into the visible list.
+    void sortVisible_() const;
     bool isVisible_(BaseUser const& user) const;
     void addToVisible_(BaseUser const& user);
     void removeFromVisible_(std::string const& nick, bool report);
@@ -148,7 +152,9 @@ private:
     bool injuredOnly_ = false;
     bool showOffline_ = true;
     Users users_;
-    std::vector<BaseUser> visible_;
+    // Sorted up to sortedCount_, then the users added since, in their order.
+    mutable std::vector<BaseUser> visible_;
+    mutable std::size_t sortedCount_ = 0;
     std::unordered_map<std::string, Users::iterator> usersByNick_;
     std::unordered_map<int, Users::iterator> usersById_;
     std::unordered_map<int, EventInfo> events_;

@@ -5,48 +5,142 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
+#include <vector>
 
 namespace {
 
 // A number of a route value as the layout reads it: a double truncated (and
 // held in range), anything else through the value's own conversion.
 int routeInt(core::Amf const& value) {
-    return value.type() == core::Amf::TypeDouble ? Utils::toIntClamped(double(value))
-                                                 : int(value);
+    return value.type() == core::Amf::TypeDouble ? Utils::toIntClamped(double(value)) : int(value);
 }
 
-// The JSON value as the AMF value of the same shape: objects keyed, arrays
-// dense, whole numbers integers where they fit. The parse has already cut
-// the depth, so the walk is bounded.
-core::Amf routeAmfOf(nlohmann::json const& json) {
-    switch (json.type()) {
-    case nlohmann::json::value_t::object: {
-        core::Amf::Map keyed;
-        for (auto const& [key, value] : json.items()) keyed[key] = routeAmfOf(value);
-        return core::Amf(keyed);
+// Reads the route text straight into the AMF value of the same shape, in
+// one pass: objects keyed, arrays dense, whole numbers integers where they
+// fit, null undefined. The text is data from the server: no exceptions, and
+// the first value nested deeper than any route needs stops the read (the
+// depth of a value is the number of arrays and objects open around it).
+// It notes which values of the outermost one are objects: an empty object
+// and an empty array read as the same AMF value, and only objects are
+// routes.
+class RouteTextReader {
+public:
+    using Json = nlohmann::json;
+
+    // Whether the text was one value, within the depth.
+    bool read(std::string_view text) {
+        return Json::sax_parse(text.begin(), text.end(), this) && !tooDeep_ && !failed_;
     }
-    case nlohmann::json::value_t::array: {
-        core::Amf::Vec dense;
-        dense.reserve(json.size());
-        for (auto const& value : json) dense.push_back(routeAmfOf(value));
-        return core::Amf(dense);
+
+    core::Amf& value() { return root_; }
+    bool isObject() const { return rootIsObject_; }
+    bool isArray() const { return rootIsArray_; }
+    // The outermost value's elements (an array) or keys (an object) whose
+    // values are objects.
+    bool elementIsObject(std::size_t index) const {
+        return index < elementObjects_.size() && elementObjects_[index];
     }
-    case nlohmann::json::value_t::string:
-        return core::Amf(json.get_ref<std::string const&>());
-    case nlohmann::json::value_t::boolean:
-        return core::Amf(json.get<bool>());
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: {
-        double const number = json.get<double>();
-        if (number >= -2147483648.0 && number <= 2147483647.0) return core::Amf(json.get<int>());
-        return core::Amf(number);
+    std::set<std::string> const& objectKeys() const { return keyObjects_; }
+
+    bool null() { return put_(core::Amf(), false); }
+    bool boolean(bool value) { return put_(core::Amf(value), false); }
+    bool number_integer(Json::number_integer_t value) {
+        return put_(value >= INT32_MIN && value <= INT32_MAX
+                        ? core::Amf(static_cast<int>(value))
+                        : core::Amf(static_cast<double>(value)),
+                    false);
     }
-    case nlohmann::json::value_t::number_float:
-        return core::Amf(json.get<double>());
-    default:
-        return core::Amf();
+    bool number_unsigned(Json::number_unsigned_t value) {
+        return put_(value <= INT32_MAX ? core::Amf(static_cast<int>(value))
+                                       : core::Amf(static_cast<double>(value)),
+                    false);
     }
-}
+    bool number_float(Json::number_float_t value, Json::string_t const&) {
+        return put_(core::Amf(value), false);
+    }
+    bool string(Json::string_t& value) { return put_(core::Amf(value), false); }
+    bool binary(Json::binary_t&) { return put_(core::Amf(), false); }
+    bool key(Json::string_t& value) {
+        if (!within_()) return false;
+        open_.back().key = std::move(value);
+        return true;
+    }
+    bool start_object(std::size_t) { return start_(true); }
+    bool start_array(std::size_t) { return start_(false); }
+    bool end_object() { return end_(); }
+    bool end_array() { return end_(); }
+    template <class Exception> bool parse_error(std::size_t, std::string const&, Exception const&) {
+        failed_ = true;
+        return false;
+    }
+
+private:
+    struct Open {
+        core::Amf* value;
+        bool object;
+        std::string key;
+    };
+
+    bool within_() {
+        if (open_.size() > static_cast<std::size_t>(MapPathData::kMaxDepth)) tooDeep_ = true;
+        return !tooDeep_;
+    }
+    // Places the value in the innermost open array or object (or as the
+    // whole value) and gives where it now lies.
+    core::Amf* place_(core::Amf value, bool object) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            rootIsObject_ = object;
+            rootIsArray_ = !object && root_.type() == core::Amf::TypeArray;
+            return &root_;
+        }
+        Open& into = open_.back();
+        bool const outermost = open_.size() == 1;
+        if (into.object) {
+            if (outermost) {
+                if (object)
+                    keyObjects_.insert(into.key);
+                else
+                    keyObjects_.erase(into.key);
+            }
+            core::Amf& slot = (*into.value)[into.key];
+            slot = std::move(value);
+            return &slot;
+        }
+        if (outermost) elementObjects_.push_back(object);
+        core::Amf& slot = into.value->add();
+        slot = std::move(value);
+        return &slot;
+    }
+    bool put_(core::Amf value, bool object) {
+        if (!within_()) return false;
+        place_(std::move(value), object);
+        return true;
+    }
+    // An open value stays where it was placed: nothing is added around it
+    // until it ends.
+    bool start_(bool object) {
+        if (!within_()) return false;
+        core::Amf* const at = place_(core::Amf(core::Amf::TypeArray), object);
+        open_.push_back({at, object, std::string()});
+        return true;
+    }
+    bool end_() {
+        open_.pop_back();
+        return true;
+    }
+
+    core::Amf root_;
+    std::vector<Open> open_;
+    bool rootIsObject_ = false;
+    bool rootIsArray_ = false;
+    std::vector<bool> elementObjects_;
+    std::set<std::string> keyObjects_;
+    bool tooDeep_ = false;
+    bool failed_ = false;
+};
 
 } // namespace
 
@@ -104,30 +198,23 @@ void BezierCL::reverseRoute() {
 void MapPathData::setData(std::string_view text) {
     routes_.clear();
     if (text.size() > kMaxTextSize) return;
-    // The text is data from the server: no exceptions, and nesting deeper
-    // than any route needs rejects the whole text.
-    bool tooDeep = false;
-    nlohmann::json const parsed = nlohmann::json::parse(
-        text.begin(), text.end(),
-        [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-            if (depth > kMaxDepth) tooDeep = true;
-            return !tooDeep;
-        },
-        false);
-    if (tooDeep || parsed.is_discarded()) return;
-    if (parsed.is_array()) {
-        for (std::size_t i = 0; i < parsed.size(); ++i)
-            if (parsed[i].is_object()) routes_[std::to_string(i)] = routeAmfOf(parsed[i]);
-    } else if (parsed.is_object()) {
+    // One pass over the text into one value, then a walk of it.
+    RouteTextReader reader;
+    if (!reader.read(text)) return;
+    core::Amf& parsed = reader.value();
+    if (reader.isArray()) {
+        for (int i = 0; i < parsed.size(); ++i)
+            if (reader.elementIsObject(static_cast<std::size_t>(i)))
+                routes_[std::to_string(i)] = std::move(parsed[i]);
+    } else if (reader.isObject()) {
         // One route stands alone when it carries a route's own keys.
-        if (parsed.contains("pathCollection") || parsed.contains("title")) {
-            auto const title = parsed.find("title");
-            routes_[title != parsed.end() && title->is_string() ? title->get<std::string>()
-                                                                : std::string()] =
-                routeAmfOf(parsed);
+        if (parsed.find("pathCollection") || parsed.find("title")) {
+            core::Amf const* title = parsed.find("title");
+            std::string key = title && title->type() == core::Amf::TypeString ? std::string(*title)
+                                                                              : std::string();
+            routes_[std::move(key)] = std::move(parsed);
             return;
         }
-        for (auto const& [key, value] : parsed.items())
-            if (value.is_object()) routes_[key] = routeAmfOf(value);
+        for (std::string const& key : reader.objectKeys()) routes_[key] = std::move(parsed[key]);
     }
 }
