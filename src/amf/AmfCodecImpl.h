@@ -172,9 +172,11 @@ inline bool sameBytes(char const* a, char const* b, std::size_t size) {
 
 // A keyed member read and not yet in its array's block.
 struct __attribute__((visibility("hidden"))) AmfPending {
-    explicit AmfPending(AmfKey&& key) : key(std::move(key)) {}
+    AmfPending(AmfKey&& key, std::size_t index)
+        : key(std::move(key)), index(static_cast<std::uint32_t>(index)) {}
     AmfKey key;
     Amf value;
+    std::uint32_t index; // the key's place in the string table
 };
 
 struct __attribute__((visibility("hidden"))) AmfCodec {
@@ -553,19 +555,49 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         return map;
     }
 
+    static AmfKey& keyOfMember(Pending& member) { return member.key; }
+    static Amf& valueOfMember(Pending& member) { return member.value; }
+    static AmfKey const& keyOfMember(Unordered::value_type& member) { return member.first; }
+    static Amf& valueOfMember(Unordered::value_type& member) { return member.second; }
+
     // Puts the members read, in key order, into one block as the array's keyed part.
     template <class Range>
     static void settle(Array& array, Range& members, std::size_t count, Env& env) {
         Amf::Keyed built;
         built.startBlock(count, count > 0 ? arena(env) : nullptr);
-        for (auto& [key, value] : members)
-            built.emplaceBuilt(std::piecewise_construct, std::forward_as_tuple(shareKey(key)),
-                               std::forward_as_tuple(std::move(value)));
+        for (auto& member : members)
+            built.emplaceBuilt(std::piecewise_construct,
+                               std::forward_as_tuple(shareKey(keyOfMember(member))),
+                               std::forward_as_tuple(std::move(valueOfMember(member))));
         array.assoc.swap(built);
+    }
+
+    // The shape a keyed array at the current depth is read against, or null
+    // where none is kept (too deep, or among the first arrays at its depth).
+    static AmfShape* shapeHere(Env& env) {
+        auto const level = static_cast<unsigned>(env.depth_ - 1);
+        return level < AmfArena::kShapeLevels ? arena(env)->shapeAt(level) : nullptr;
+    }
+
+    // Where the key at `tableIndex` stands in `shape` at or shortly after
+    // `place` (a record may lack a few of the keys of the one before), or -1.
+    static int placeInShape(AmfShape const& shape, std::size_t place, std::size_t tableIndex) {
+        constexpr std::size_t kLookAhead = 8;
+        std::size_t const last = std::min(shape.keys.size(), place + kLookAhead);
+        for (std::size_t i = place; i < last; ++i)
+            if (shape.keys[i].index == tableIndex) return static_cast<int>(i);
+        return -1;
     }
 
     // Key/value pairs up to the empty key; returns the bytes read or -1. What
     // was read stays in the array on failure too.
+    //
+    // The records of a table mostly name the keys of the record before at
+    // the same depth, in the same order, by the same string-table references:
+    // a member whose reference stands next in that record's keys (its shape)
+    // takes its key from there, known to be in order, without comparing or
+    // looking up its text. Any other member takes the general way; a record
+    // that brought keys of its own becomes the shape of the next ones.
     static int readKeyed(Array& array, char const* data, int position, int length, Env& env) {
         std::vector<Pending>& stack = *env.pendingStack_;
         std::size_t const base = stack.size();
@@ -586,6 +618,11 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
                 unordered->emplace_hint(unordered->end(), entry.first,
                                         std::move(const_cast<Amf&>(entry.second)));
         }
+        // While `shape` is kept, every key on the stack is below the key at
+        // `place` in it, so any later key of the shape comes in order.
+        AmfShape* shape = unordered ? nullptr : shapeHere(env);
+        std::size_t place = 0;
+        bool ownKeys = false; // a member that is not in the shape was read
         int at = position;
         int result = -1;
         for (;;) {
@@ -598,15 +635,33 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
                 result = at - position;
                 break;
             }
+            if (shape) {
+                int const known = placeInShape(*shape, place, tableIndex);
+                if (known >= 0) {
+                    AmfShape::Key const& shaped = shape->keys[static_cast<std::size_t>(known)];
+                    if (!charge(env, kEntryWeight + keyWeight(shaped.size))) break;
+                    place = static_cast<std::size_t>(known) + 1;
+                    Amf value;
+                    used = decodeValue(value, data, at, length, env);
+                    relocate(stack.emplace_back(AmfKey::sharing(shaped.key), tableIndex).value,
+                             value);
+                    if (used < 0) break;
+                    at += used;
+                    continue;
+                }
+                ownKeys = true;
+            }
             // Keys written by a well-behaved encoder arrive in order, so the
             // member usually goes on top of the stack after one comparison.
             bool again = false;
             if (!unordered && stack.size() > base) {
                 int order = compareKeys(key, stack.back().key.view());
-                if (order == 0)
+                if (order == 0) {
                     again = true;
-                else if (order < 0)
+                } else if (order < 0) {
                     unordered = toUnordered(stack, base);
+                    shape = nullptr;
+                }
             }
             Unordered::iterator found;
             if (unordered) {
@@ -620,6 +675,11 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
                 if (referable(first)) break;
             } else if (!charge(env, kEntryWeight + keyWeight(key.size()))) {
                 break;
+            } else if (shape) {
+                // The shape's keys not above this one can no longer follow it.
+                while (place < shape->keys.size() &&
+                       compareKeys(shape->keys[place].key.view(), key) <= 0)
+                    ++place;
             }
             Amf value;
             used = decodeValue(value, data, at, length, env);
@@ -631,13 +691,22 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             else if (again)
                 stack.back().value = std::move(value);
             else
-                relocate(stack.emplace_back(keyOf(env, key, tableIndex)).value, value);
+                relocate(stack.emplace_back(keyOf(env, key, tableIndex), tableIndex).value, value);
             if (used < 0) break;
             at += used;
         }
         if (unordered) {
             settle(array, *unordered, unordered->size(), env);
         } else {
+            if (shape && ownKeys && result >= 0) {
+                // The keys of a decode are inline or borrowed from its chain,
+                // never owned: the shape keeps their words as they are.
+                shape->keys.clear();
+                for (std::size_t i = base; i < stack.size(); ++i)
+                    shape->keys.push_back(
+                        AmfShape::Key{AmfKey::sharing(stack[i].key), stack[i].index,
+                                      static_cast<std::uint32_t>(stack[i].key.size())});
+            }
             // A plain pointer range: clang 14 cannot instantiate
             // std::ranges::subrange over libstdc++ 12's iterators.
             struct Members {
