@@ -72,9 +72,6 @@ char* AmfArena::takeFresh(std::size_t need) {
 }
 
 void AmfArena::finish() noexcept {
-    // The shapes served the decode alone.
-    delete[] shapes_;
-    shapes_ = nullptr;
     std::int64_t const change = taken_ - kOpen;
     if (live_.fetch_add(change, std::memory_order_acq_rel) + change == 0) delete this;
 }
@@ -99,8 +96,7 @@ bool AmfArena::rewind() noexcept {
     // The texts carved so far are gone with their values, and the keys
     // stored with them.
     for (Carved& slot : carved_) slot = {};
-    if (shapes_)
-        for (unsigned level = 0; level < kShapeLevels; ++level) shapes_[level].keys.clear();
+    for (AmfShape& shape : shapes_) shape = AmfShape();
     live_.store(kOpen, std::memory_order_relaxed);
     taken_ = 0;
     return true;
@@ -113,7 +109,6 @@ std::size_t AmfArena::keptBytes() {
 }
 
 AmfArena::~AmfArena() {
-    delete[] shapes_;
     while (chunks_) {
         Chunk* next = chunks_->next;
         if (chunks_->size != kLargestChunk || !keepLargest(chunks_)) ::operator delete(chunks_);

@@ -18,21 +18,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 namespace core::Detail {
 
 // The keys of the last record a decode read at one depth, in order, with the
 // string-table places they were named by: the record's shape, which the next
 // record there most likely repeats (see AmfCodec::readKeyed). The keys are
-// inline or borrow their texts from the chain, so they hold nothing.
+// inline or borrow their texts from the chain, so they hold nothing, and
+// their room is kept in the chain (AmfArena::keep), never freed on its own.
 struct AmfShape {
     struct Key {
         AmfKey key;
         std::uint32_t index;
         std::uint32_t size;
     };
-    std::vector<Key> keys;
+    Key* keys = nullptr;
+    std::uint32_t size = 0;
+    std::uint32_t capacity = 0;
 };
 
 class AmfArena {
@@ -103,7 +105,6 @@ public:
             ++seen_[level];
             return nullptr;
         }
-        if (!shapes_) shapes_ = new AmfShape[kShapeLevels];
         return &shapes_[level];
     }
 
@@ -147,7 +148,7 @@ private:
     char* end_ = own_ + kOwnRoom;
     std::size_t chunkSize_ = 0;
     std::uint8_t seen_[kShapeLevels] = {}; // records read at each depth, up to 2
-    AmfShape* shapes_ = nullptr;           // kShapeLevels of them, once one is kept
+    AmfShape shapes_[kShapeLevels];
     Carved carved_[1 << kCarvedBits] = {};
     alignas(8) char own_[kOwnRoom];
 };

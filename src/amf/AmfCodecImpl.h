@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <new>
@@ -579,25 +580,83 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         return level < AmfArena::kShapeLevels ? arena(env)->shapeAt(level) : nullptr;
     }
 
+    // Makes the keys of `members` the shape, in room kept in the chain: the
+    // shape's own while they fit, else twice as much anew.
+    static void keepShape(AmfShape& shape, Pending const* members, std::size_t count, Env& env) {
+        if (count > shape.capacity) {
+            std::size_t const capacity = std::max<std::size_t>(count, 2 * shape.capacity);
+            if (capacity > std::numeric_limits<std::uint32_t>::max()) {
+                shape.size = 0;
+                return;
+            }
+            auto* keys = reinterpret_cast<AmfShape::Key*>(
+                arena(env)->keep(capacity * sizeof(AmfShape::Key)));
+            for (std::size_t i = 0; i < capacity; ++i) new (keys + i) AmfShape::Key{};
+            shape.keys = keys;
+            shape.capacity = static_cast<std::uint32_t>(capacity);
+        }
+        // The keys of a decode are inline or borrowed from its chain, never
+        // owned: the shape keeps their words as they are.
+        for (std::size_t i = 0; i < count; ++i)
+            shape.keys[i] = AmfShape::Key{AmfKey::sharing(members[i].key), members[i].index,
+                                          static_cast<std::uint32_t>(members[i].key.size())};
+        shape.size = static_cast<std::uint32_t>(count);
+    }
+
     // Where the key at `tableIndex` stands in `shape` at or shortly after
     // `place` (a record may lack a few of the keys of the one before), or -1.
     static int placeInShape(AmfShape const& shape, std::size_t place, std::size_t tableIndex) {
         constexpr std::size_t kLookAhead = 8;
-        std::size_t const last = std::min(shape.keys.size(), place + kLookAhead);
+        std::size_t const last = std::min<std::size_t>(shape.size, place + kLookAhead);
         for (std::size_t i = place; i < last; ++i)
             if (shape.keys[i].index == tableIndex) return static_cast<int>(i);
         return -1;
+    }
+
+    // The members of a record read straight into `built`, a block of its
+    // shape's size, while each key stands next in the shape (a few of the
+    // shape's keys may be missing). True when the record ends so, its bytes
+    // or -1 in `result`; false at the first key that does not, left read in
+    // `key` and `tableIndex`, the members before it in the block.
+    static bool readShaped(Amf::Keyed& built, AmfShape const& shape, std::size_t& place,
+                           char const* data, int position, int& at, int length, Env& env,
+                           std::string_view& key, std::size_t& tableIndex, int& result) {
+        for (;;) {
+            int used = readStr(key, data, at, length, env, &tableIndex);
+            if (used < 0) return true;
+            at += used;
+            if (key.empty()) {
+                result = at - position;
+                return true;
+            }
+            int const known = placeInShape(shape, place, tableIndex);
+            if (known < 0) return false;
+            AmfShape::Key const& shaped = shape.keys[static_cast<std::size_t>(known)];
+            if (!charge(env, kEntryWeight + keyWeight(shaped.size))) return true;
+            place = static_cast<std::size_t>(known) + 1;
+            // The block is taken at the first member, so that an array with
+            // no keys at this depth takes none.
+            if (!built.block_) built.startBlock(shape.size, arena(env));
+            built.emplaceBuilt(std::piecewise_construct,
+                               std::forward_as_tuple(AmfKey::sharing(shaped.key)),
+                               std::forward_as_tuple());
+            used = decodeValue(built.block_[built.blockSize_ - 1].second, data, at, length, env);
+            if (used < 0) return true;
+            at += used;
+        }
     }
 
     // Key/value pairs up to the empty key; returns the bytes read or -1. What
     // was read stays in the array on failure too.
     //
     // The records of a table mostly name the keys of the record before at
-    // the same depth, in the same order, by the same string-table references:
-    // a member whose reference stands next in that record's keys (its shape)
-    // takes its key from there, known to be in order, without comparing or
-    // looking up its text. Any other member takes the general way; a record
-    // that brought keys of its own becomes the shape of the next ones.
+    // the same depth, in the same order, by the same string-table references.
+    // While a record's members name them so (its shape), they are read
+    // straight into the record's block, their keys taken from the shape,
+    // known to be in order, without comparing or looking up their texts.
+    // Members after one that departs from the shape take the general way
+    // (those that stand next in the shape still skip the comparison); a
+    // record that brought keys of its own becomes the shape of the next ones.
     static int readKeyed(Array& array, char const* data, int position, int length, Env& env) {
         std::vector<Pending>& stack = *env.pendingStack_;
         std::size_t const base = stack.size();
@@ -625,12 +684,36 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         bool ownKeys = false; // a member that is not in the shape was read
         int at = position;
         int result = -1;
+        std::string_view key;
+        std::size_t tableIndex = 0;
+        bool keyRead = false; // the key at `key` is read and not yet handled
+        if (shape && shape->size > 0) {
+            Amf::Keyed built;
+            if (readShaped(built, *shape, place, data, position, at, length, env, key, tableIndex,
+                           result)) {
+                array.assoc.swap(built);
+                return result;
+            }
+            // The record departs from its shape: the members read so far go
+            // on the stack, the way the others take.
+            std::size_t known = 0;
+            for (std::size_t i = 0; i < built.blockSize_; ++i) {
+                Amf::Entry& entry = built.block_[i];
+                while (shape->keys[known].key.bits_ != entry.first.bits_) ++known;
+                relocate(stack.emplace_back(AmfKey::sharing(entry.first), shape->keys[known].index)
+                             .value,
+                         entry.second);
+            }
+            keyRead = true;
+        }
         for (;;) {
-            std::string_view key;
-            std::size_t tableIndex = 0;
-            int used = readStr(key, data, at, length, env, &tableIndex);
-            if (used < 0) break;
-            at += used;
+            int used;
+            if (!keyRead) {
+                used = readStr(key, data, at, length, env, &tableIndex);
+                if (used < 0) break;
+                at += used;
+            }
+            keyRead = false;
             if (key.empty()) {
                 result = at - position;
                 break;
@@ -677,8 +760,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
                 break;
             } else if (shape) {
                 // The shape's keys not above this one can no longer follow it.
-                while (place < shape->keys.size() &&
-                       compareKeys(shape->keys[place].key.view(), key) <= 0)
+                while (place < shape->size && compareKeys(shape->keys[place].key.view(), key) <= 0)
                     ++place;
             }
             Amf value;
@@ -698,15 +780,8 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         if (unordered) {
             settle(array, *unordered, unordered->size(), env);
         } else {
-            if (shape && ownKeys && result >= 0) {
-                // The keys of a decode are inline or borrowed from its chain,
-                // never owned: the shape keeps their words as they are.
-                shape->keys.clear();
-                for (std::size_t i = base; i < stack.size(); ++i)
-                    shape->keys.push_back(
-                        AmfShape::Key{AmfKey::sharing(stack[i].key), stack[i].index,
-                                      static_cast<std::uint32_t>(stack[i].key.size())});
-            }
+            if (shape && ownKeys && result >= 0)
+                keepShape(*shape, stack.data() + base, stack.size() - base, env);
             // A plain pointer range: clang 14 cannot instantiate
             // std::ranges::subrange over libstdc++ 12's iterators.
             struct Members {

@@ -529,9 +529,10 @@ TEST(AmfDecodeTest, RecordsThatDepartFromTheKeysBeforeThem) {
         {"09 01 00 04 1B 08 04 1C 02 04 1D 04 04 1E 01",
          {{"a", 27}, {"ab", 28}, {"b", 29}, {"c", 30}}},
         {"09 01 03 63 04 1F 02 04 20 01", {{"b", 32}, {"c", 31}}},
+        {"09 01 00 04 21 00 04 22 01", {{"a", 34}}},
     };
-    ASSERT_EQ(records.size(), 12u);
-    std::string bytes = hex("09 19 01"); // twelve dense elements, no keys
+    ASSERT_EQ(records.size(), 13u);
+    std::string bytes = hex("09 1B 01"); // thirteen dense elements, no keys
     for (Case const& record : records) bytes += hex(record.bytes);
     Amf value;
     ASSERT_EQ(decodeAll(value, bytes), static_cast<int>(bytes.size()));
