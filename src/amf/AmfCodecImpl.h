@@ -462,8 +462,9 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     // A string body at `position` as a view of the input or of the string table.
     // `tableIndex`, when given, gets where a string that is not empty stands
     // in the string table.
-    static int readStr(std::string_view& out, char const* data, int position, int length, Env& env,
-                       std::size_t* tableIndex = nullptr) {
+    [[gnu::always_inline]] static int readStr(std::string_view& out, char const* data, int position,
+                                              int length, Env& env,
+                                              std::size_t* tableIndex = nullptr) {
         if (position < 0 || position >= length) return -1;
         int header;
         int used = getU29(header, data + position, length - position);
