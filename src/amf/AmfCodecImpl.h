@@ -90,7 +90,7 @@ inline int putDouble(double value, char* out) {
     return 8;
 }
 
-inline int getU29(int& value, char const* data, int length) {
+[[gnu::always_inline]] inline int getU29(int& value, char const* data, int length) {
     std::uint32_t v = 0;
     for (int i = 0; i < 3; ++i) {
         if (i >= length) return -1;
@@ -623,15 +623,26 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
                            char const* data, int position, int& at, int length, Env& env,
                            std::string_view& key, std::size_t& tableIndex, int& result) {
         for (;;) {
-            int used = readStr(key, data, at, length, env, &tableIndex);
+            // A key of the shape is a reference to a string-table place the
+            // shape holds, which is in the table: its text is not needed.
+            if (at < 0 || at >= length) return true;
+            int header;
+            int used = getU29(header, data + at, length - at);
             if (used < 0) return true;
-            at += used;
-            if (key.empty()) {
+            if (header == 1) { // the empty key
+                at += used;
                 result = at - position;
                 return true;
             }
-            int const known = placeInShape(shape, place, tableIndex);
-            if (known < 0) return false;
+            int const known =
+                header & 1 ? -1 : placeInShape(shape, place, static_cast<std::size_t>(header >> 1));
+            if (known < 0) {
+                used = readStr(key, data, at, length, env, &tableIndex);
+                if (used < 0) return true;
+                at += used;
+                return false;
+            }
+            at += used;
             AmfShape::Key const& shaped = shape.keys[static_cast<std::size_t>(known)];
             if (!charge(env, kEntryWeight + keyWeight(shaped.size))) return true;
             place = static_cast<std::size_t>(known) + 1;
