@@ -1055,6 +1055,13 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         env.deepest_ = ++env.depth_;
         return charge(env, kArrayWeight);
     }
+    // A dense list the reader walks, of `count` elements in the `left` bytes
+    // after its header: as openLevel, once the count fits the bytes, as the
+    // whole decode checks it.
+    static bool openDenseLevel(Env& env, std::int64_t count, int left, int& savedDeepest) {
+        if (count > left - env.pending_) return false;
+        return openLevel(env, savedDeepest);
+    }
     static void closeLevel(Env& env, int savedDeepest) {
         --env.depth_;
         env.deepest_ = std::max(savedDeepest, env.deepest_);
