@@ -93,8 +93,10 @@ bool AmfArena::rewind() noexcept {
         next_ = own_;
         end_ = own_ + kOwnRoom;
     }
-    // The texts carved so far are gone with their values.
+    // The texts carved so far are gone with their values, and the keys
+    // stored with them.
     for (Carved& slot : carved_) slot = {};
+    for (AmfShape& shape : shapes_) shape = AmfShape();
     live_.store(kOpen, std::memory_order_relaxed);
     taken_ = 0;
     return true;

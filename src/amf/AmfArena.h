@@ -12,12 +12,30 @@
 // Only the decoding thread carves; any thread may release.
 #pragma once
 
+#include "amf/AmfKey.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace core::Detail {
+
+// The keys of the last record a decode read at one depth, in order, with the
+// string-table places they were named by: the record's shape, which the next
+// record there most likely repeats (see AmfCodec::readKeyed). The keys are
+// inline or borrow their texts from the chain, so they hold nothing, and
+// their room is kept in the chain (AmfArena::keep), never freed on its own.
+struct AmfShape {
+    struct Key {
+        AmfKey key;
+        std::uint32_t index;
+        std::uint32_t size;
+    };
+    Key* keys = nullptr;
+    std::uint32_t size = 0;
+    std::uint32_t capacity = 0;
+};
 
 class AmfArena {
 public:
@@ -78,6 +96,18 @@ public:
     bool rewind() noexcept;
     // Bytes of chunks kept for the next decodes (at most 8 MB).
     static std::size_t keptBytes();
+    // The shape of the records the decode read at one of its first depths;
+    // null at a depth where it read fewer than two records before, so that a
+    // message of a few records takes none.
+    static constexpr unsigned kShapeLevels = 8;
+    AmfShape* shapeAt(unsigned level) {
+        if (seen_[level] < 2) {
+            ++seen_[level];
+            return nullptr;
+        }
+        return &shapes_[level];
+    }
+
     // One payload carved from the chain is released.
     void drop() noexcept {
         if (live_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
@@ -117,6 +147,8 @@ private:
     char* next_ = own_;
     char* end_ = own_ + kOwnRoom;
     std::size_t chunkSize_ = 0;
+    std::uint8_t seen_[kShapeLevels] = {}; // records read at each depth, up to 2
+    AmfShape shapes_[kShapeLevels];
     Carved carved_[1 << kCarvedBits] = {};
     alignas(8) char own_[kOwnRoom];
 };

@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <new>
@@ -89,7 +90,7 @@ inline int putDouble(double value, char* out) {
     return 8;
 }
 
-inline int getU29(int& value, char const* data, int length) {
+[[gnu::always_inline]] inline int getU29(int& value, char const* data, int length) {
     std::uint32_t v = 0;
     for (int i = 0; i < 3; ++i) {
         if (i >= length) return -1;
@@ -172,9 +173,11 @@ inline bool sameBytes(char const* a, char const* b, std::size_t size) {
 
 // A keyed member read and not yet in its array's block.
 struct __attribute__((visibility("hidden"))) AmfPending {
-    explicit AmfPending(AmfKey&& key) : key(std::move(key)) {}
+    AmfPending(AmfKey&& key, std::size_t index)
+        : key(std::move(key)), index(static_cast<std::uint32_t>(index)) {}
     AmfKey key;
     Amf value;
+    std::uint32_t index; // the key's place in the string table
 };
 
 struct __attribute__((visibility("hidden"))) AmfCodec {
@@ -459,8 +462,9 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     // A string body at `position` as a view of the input or of the string table.
     // `tableIndex`, when given, gets where a string that is not empty stands
     // in the string table.
-    static int readStr(std::string_view& out, char const* data, int position, int length, Env& env,
-                       std::size_t* tableIndex = nullptr) {
+    [[gnu::always_inline]] static int readStr(std::string_view& out, char const* data, int position,
+                                              int length, Env& env,
+                                              std::size_t* tableIndex = nullptr) {
         if (position < 0 || position >= length) return -1;
         int header;
         int used = getU29(header, data + position, length - position);
@@ -553,19 +557,118 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         return map;
     }
 
+    static AmfKey& keyOfMember(Pending& member) { return member.key; }
+    static Amf& valueOfMember(Pending& member) { return member.value; }
+    static AmfKey const& keyOfMember(Unordered::value_type& member) { return member.first; }
+    static Amf& valueOfMember(Unordered::value_type& member) { return member.second; }
+
     // Puts the members read, in key order, into one block as the array's keyed part.
     template <class Range>
     static void settle(Array& array, Range& members, std::size_t count, Env& env) {
         Amf::Keyed built;
         built.startBlock(count, count > 0 ? arena(env) : nullptr);
-        for (auto& [key, value] : members)
-            built.emplaceBuilt(std::piecewise_construct, std::forward_as_tuple(shareKey(key)),
-                               std::forward_as_tuple(std::move(value)));
+        for (auto& member : members)
+            built.emplaceBuilt(std::piecewise_construct,
+                               std::forward_as_tuple(shareKey(keyOfMember(member))),
+                               std::forward_as_tuple(std::move(valueOfMember(member))));
         array.assoc.swap(built);
+    }
+
+    // The shape a keyed array at the current depth is read against, or null
+    // where none is kept (too deep, or among the first arrays at its depth).
+    static AmfShape* shapeHere(Env& env) {
+        auto const level = static_cast<unsigned>(env.depth_ - 1);
+        return level < AmfArena::kShapeLevels ? arena(env)->shapeAt(level) : nullptr;
+    }
+
+    // Makes the keys of `members` the shape, in room kept in the chain: the
+    // shape's own while they fit, else twice as much anew.
+    static void keepShape(AmfShape& shape, Pending const* members, std::size_t count, Env& env) {
+        if (count > shape.capacity) {
+            std::size_t const capacity = std::max<std::size_t>(count, 2 * shape.capacity);
+            if (capacity > std::numeric_limits<std::uint32_t>::max()) {
+                shape.size = 0;
+                return;
+            }
+            auto* keys = reinterpret_cast<AmfShape::Key*>(
+                arena(env)->keep(capacity * sizeof(AmfShape::Key)));
+            for (std::size_t i = 0; i < capacity; ++i) new (keys + i) AmfShape::Key{};
+            shape.keys = keys;
+            shape.capacity = static_cast<std::uint32_t>(capacity);
+        }
+        // The keys of a decode are inline or borrowed from its chain, never
+        // owned: the shape keeps their words as they are.
+        for (std::size_t i = 0; i < count; ++i)
+            shape.keys[i] = AmfShape::Key{AmfKey::sharing(members[i].key), members[i].index,
+                                          static_cast<std::uint32_t>(members[i].key.size())};
+        shape.size = static_cast<std::uint32_t>(count);
+    }
+
+    // Where the key at `tableIndex` stands in `shape` at or shortly after
+    // `place` (a record may lack a few of the keys of the one before), or -1.
+    static int placeInShape(AmfShape const& shape, std::size_t place, std::size_t tableIndex) {
+        constexpr std::size_t kLookAhead = 8;
+        std::size_t const last = std::min<std::size_t>(shape.size, place + kLookAhead);
+        for (std::size_t i = place; i < last; ++i)
+            if (shape.keys[i].index == tableIndex) return static_cast<int>(i);
+        return -1;
+    }
+
+    // The members of a record read straight into `built`, a block of its
+    // shape's size, while each key stands next in the shape (a few of the
+    // shape's keys may be missing). True when the record ends so, its bytes
+    // or -1 in `result`; false at the first key that does not, left read in
+    // `key` and `tableIndex`, the members before it in the block.
+    static bool readShaped(Amf::Keyed& built, AmfShape const& shape, std::size_t& place,
+                           char const* data, int position, int& at, int length, Env& env,
+                           std::string_view& key, std::size_t& tableIndex, int& result) {
+        for (;;) {
+            // A key of the shape is a reference to a string-table place the
+            // shape holds, which is in the table: its text is not needed.
+            if (at < 0 || at >= length) return true;
+            int header;
+            int used = getU29(header, data + at, length - at);
+            if (used < 0) return true;
+            if (header == 1) { // the empty key
+                at += used;
+                result = at - position;
+                return true;
+            }
+            int const known =
+                header & 1 ? -1 : placeInShape(shape, place, static_cast<std::size_t>(header >> 1));
+            if (known < 0) {
+                used = readStr(key, data, at, length, env, &tableIndex);
+                if (used < 0) return true;
+                at += used;
+                return false;
+            }
+            at += used;
+            AmfShape::Key const& shaped = shape.keys[static_cast<std::size_t>(known)];
+            if (!charge(env, kEntryWeight + keyWeight(shaped.size))) return true;
+            place = static_cast<std::size_t>(known) + 1;
+            // The block is taken at the first member, so that an array with
+            // no keys at this depth takes none.
+            if (!built.block_) built.startBlock(shape.size, arena(env));
+            built.emplaceBuilt(std::piecewise_construct,
+                               std::forward_as_tuple(AmfKey::sharing(shaped.key)),
+                               std::forward_as_tuple());
+            used = decodeValue(built.block_[built.blockSize_ - 1].second, data, at, length, env);
+            if (used < 0) return true;
+            at += used;
+        }
     }
 
     // Key/value pairs up to the empty key; returns the bytes read or -1. What
     // was read stays in the array on failure too.
+    //
+    // The records of a table mostly name the keys of the record before at
+    // the same depth, in the same order, by the same string-table references.
+    // While a record's members name them so (its shape), they are read
+    // straight into the record's block, their keys taken from the shape,
+    // known to be in order, without comparing or looking up their texts.
+    // Members after one that departs from the shape take the general way
+    // (those that stand next in the shape still skip the comparison); a
+    // record that brought keys of its own becomes the shape of the next ones.
     static int readKeyed(Array& array, char const* data, int position, int length, Env& env) {
         std::vector<Pending>& stack = *env.pendingStack_;
         std::size_t const base = stack.size();
@@ -586,27 +689,74 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
                 unordered->emplace_hint(unordered->end(), entry.first,
                                         std::move(const_cast<Amf&>(entry.second)));
         }
+        // While `shape` is kept, every key on the stack is below the key at
+        // `place` in it, so any later key of the shape comes in order.
+        AmfShape* shape = unordered ? nullptr : shapeHere(env);
+        std::size_t place = 0;
+        bool ownKeys = false; // a member that is not in the shape was read
         int at = position;
         int result = -1;
+        std::string_view key;
+        std::size_t tableIndex = 0;
+        bool keyRead = false; // the key at `key` is read and not yet handled
+        if (shape && shape->size > 0) {
+            Amf::Keyed built;
+            if (readShaped(built, *shape, place, data, position, at, length, env, key, tableIndex,
+                           result)) {
+                array.assoc.swap(built);
+                return result;
+            }
+            // The record departs from its shape: the members read so far go
+            // on the stack, the way the others take.
+            std::size_t known = 0;
+            for (std::size_t i = 0; i < built.blockSize_; ++i) {
+                Amf::Entry& entry = built.block_[i];
+                while (shape->keys[known].key.bits_ != entry.first.bits_) ++known;
+                relocate(stack.emplace_back(AmfKey::sharing(entry.first), shape->keys[known].index)
+                             .value,
+                         entry.second);
+            }
+            keyRead = true;
+        }
         for (;;) {
-            std::string_view key;
-            std::size_t tableIndex = 0;
-            int used = readStr(key, data, at, length, env, &tableIndex);
-            if (used < 0) break;
-            at += used;
+            int used;
+            if (!keyRead) {
+                used = readStr(key, data, at, length, env, &tableIndex);
+                if (used < 0) break;
+                at += used;
+            }
+            keyRead = false;
             if (key.empty()) {
                 result = at - position;
                 break;
+            }
+            if (shape) {
+                int const known = placeInShape(*shape, place, tableIndex);
+                if (known >= 0) {
+                    AmfShape::Key const& shaped = shape->keys[static_cast<std::size_t>(known)];
+                    if (!charge(env, kEntryWeight + keyWeight(shaped.size))) break;
+                    place = static_cast<std::size_t>(known) + 1;
+                    Amf value;
+                    used = decodeValue(value, data, at, length, env);
+                    relocate(stack.emplace_back(AmfKey::sharing(shaped.key), tableIndex).value,
+                             value);
+                    if (used < 0) break;
+                    at += used;
+                    continue;
+                }
+                ownKeys = true;
             }
             // Keys written by a well-behaved encoder arrive in order, so the
             // member usually goes on top of the stack after one comparison.
             bool again = false;
             if (!unordered && stack.size() > base) {
                 int order = compareKeys(key, stack.back().key.view());
-                if (order == 0)
+                if (order == 0) {
                     again = true;
-                else if (order < 0)
+                } else if (order < 0) {
                     unordered = toUnordered(stack, base);
+                    shape = nullptr;
+                }
             }
             Unordered::iterator found;
             if (unordered) {
@@ -620,6 +770,10 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
                 if (referable(first)) break;
             } else if (!charge(env, kEntryWeight + keyWeight(key.size()))) {
                 break;
+            } else if (shape) {
+                // The shape's keys not above this one can no longer follow it.
+                while (place < shape->size && compareKeys(shape->keys[place].key.view(), key) <= 0)
+                    ++place;
             }
             Amf value;
             used = decodeValue(value, data, at, length, env);
@@ -631,13 +785,15 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             else if (again)
                 stack.back().value = std::move(value);
             else
-                relocate(stack.emplace_back(keyOf(env, key, tableIndex)).value, value);
+                relocate(stack.emplace_back(keyOf(env, key, tableIndex), tableIndex).value, value);
             if (used < 0) break;
             at += used;
         }
         if (unordered) {
             settle(array, *unordered, unordered->size(), env);
         } else {
+            if (shape && ownKeys && result >= 0)
+                keepShape(*shape, stack.data() + base, stack.size() - base, env);
             // A plain pointer range: clang 14 cannot instantiate
             // std::ranges::subrange over libstdc++ 12's iterators.
             struct Members {
@@ -898,6 +1054,13 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         savedDeepest = env.deepest_;
         env.deepest_ = ++env.depth_;
         return charge(env, kArrayWeight);
+    }
+    // A dense list the reader walks, of `count` elements in the `left` bytes
+    // after its header: as openLevel, once the count fits the bytes, as the
+    // whole decode checks it.
+    static bool openDenseLevel(Env& env, std::int64_t count, int left, int& savedDeepest) {
+        if (count > left - env.pending_) return false;
+        return openLevel(env, savedDeepest);
     }
     static void closeLevel(Env& env, int savedDeepest) {
         --env.depth_;

@@ -56,6 +56,34 @@ AmfReader::Result AmfReader::openKeyed() {
     return Result::Done;
 }
 
+AmfReader::Result AmfReader::openDense(std::size_t& count) {
+    if (failed_ || at_ >= length_) return Result::Failed;
+    if (static_cast<unsigned char>(data_[at_]) != Amf::TypeArray) return Result::Other;
+    int at = at_ + 1;
+    int header;
+    int const used = Detail::getU29(header, data_ + at, length_ - at);
+    // A reference, no dense elements, or keys beside them: read whole.
+    if (used < 0 || !(header & 1) || header == 1) return Result::Other;
+    at += used;
+    if (at >= length_ || data_[at] != 0x01) return Result::Other;
+    ++at;
+    Level level{{}, 0, false};
+    if (!Detail::AmfCodec::openDenseLevel(env_, header >> 1, length_ - at, level.savedDeepest)) {
+        failed_ = true;
+        return Result::Failed;
+    }
+    levels_.push_back(level);
+    at_ = at;
+    count = static_cast<std::size_t>(header >> 1);
+    return Result::Done;
+}
+
+void AmfReader::closeDense() {
+    if (levels_.empty()) return;
+    Detail::AmfCodec::closeLevel(env_, levels_.back().savedDeepest);
+    levels_.pop_back();
+}
+
 AmfReader::Result AmfReader::nextKey(std::string_view& key) {
     return stepKey(key);
 }

@@ -48,6 +48,13 @@ public:
     // or an anonymous object); Other, with nothing read, for any other value
     // (read it whole).
     Result openKeyed();
+    // Opens the array at the cursor when it is a list of one or more dense
+    // elements and no keys, giving their count; Other, with nothing read, for
+    // any other value (read it whole). Each element is then read with
+    // readPlain (one that is no plain value is left to the whole decode),
+    // and closeDense closes the list after the last.
+    Result openDense(std::size_t& count);
+    void closeDense();
     // The next key of the innermost open level, after which its value must
     // be read; Other when the level ends (it is closed).
     Result nextKey(std::string_view& key);

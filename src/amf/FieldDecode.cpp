@@ -220,6 +220,22 @@ template <class U> core::AmfReader::Result readPlainMap(core::AmfReader& reader,
     return Result::Done;
 }
 
+core::AmfReader::Result readIdList(core::AmfReader& reader, FieldValue& slot) {
+    using Result = core::AmfReader::Result;
+    std::size_t count = 0;
+    Result const opened = reader.openDense(count);
+    if (opened != Result::Done) return opened;
+    AmfLongMap<int> list;
+    for (std::size_t i = 0; i < count; ++i) {
+        WireValue wire;
+        if (reader.stepPlain(wire.plain) != Result::Done) return Result::Failed;
+        list.emplace_hint(list.end(), static_cast<int>(i), fromWire<int>(wire));
+    }
+    reader.closeDense();
+    slot.emplace<AmfLongMap<int>>(std::move(list));
+    return Result::Done;
+}
+
 template core::AmfReader::Result readPlainMap<int>(core::AmfReader&, FieldValue&);
 template core::AmfReader::Result readPlainMap<bool>(core::AmfReader&, FieldValue&);
 template core::AmfReader::Result readPlainMap<double>(core::AmfReader&, FieldValue&);

@@ -94,7 +94,13 @@ using ReadField = core::AmfReader::Result (*)(core::AmfReader& reader, FieldValu
 // std::string (in FieldDecode.cpp).
 template <class U> core::AmfReader::Result readPlainMap(core::AmfReader& reader, FieldValue& slot);
 
+// A list of ids (a dense list of integers): what AmfLongMap<int> builds from
+// the list, element i under key i. Any other shape is left to the whole
+// decode (in FieldDecode.cpp).
+core::AmfReader::Result readIdList(core::AmfReader& reader, FieldValue& slot);
+
 template <class T> constexpr ReadField kReadField = nullptr;
+template <> constexpr ReadField kReadField<AmfLongMap<int>> = &readIdList;
 template <class U>
 requires std::is_same_v<U, int> || std::is_same_v<U, bool> || std::is_same_v<U, double> ||
     std::is_same_v<U, std::string>

@@ -504,6 +504,47 @@ TEST(AmfEncodeTest, KeysRepeatedFromRecordToRecord) {
     EXPECT_EQ(encoded(value), bytes) << "a decoded table writes the same bytes";
 }
 
+// Records that name the keys of the record before them by reference, then
+// skip, reorder, repeat or add keys, or name a known text anew: each decodes
+// as if read alone (keys in order, a repeated key decoded over).
+TEST(AmfDecodeTest, RecordsThatDepartFromTheKeysBeforeThem) {
+    struct Case {
+        char const* bytes;
+        std::vector<std::pair<std::string, int>> members;
+    };
+    // Keys "a", "b" and "c" are string references 0, 1 and 2 after the first
+    // record; "b" named anew is reference 3, "ab" reference 4, "c" anew 5.
+    std::vector<Case> const records = {
+        {"09 01 03 61 04 01 03 62 04 02 03 63 04 03 01", {{"a", 1}, {"b", 2}, {"c", 3}}},
+        {"09 01 00 04 04 02 04 05 04 04 06 01", {{"a", 4}, {"b", 5}, {"c", 6}}},
+        {"09 01 00 04 07 04 04 08 01", {{"a", 7}, {"c", 8}}},
+        {"09 01 04 04 09 00 04 0A 01", {{"a", 10}, {"c", 9}}},
+        {"09 01 00 04 0B 02 04 0C 02 04 0D 01", {{"a", 11}, {"b", 13}}},
+        {"09 01 00 04 0E 03 62 04 0F 04 04 10 01", {{"a", 14}, {"b", 15}, {"c", 16}}},
+        {"09 01 00 04 11 02 04 12 06 04 13 01", {{"a", 17}, {"b", 19}}},
+        {"09 01 00 04 14 05 61 62 04 15 06 04 16 04 04 17 01",
+         {{"a", 20}, {"ab", 21}, {"b", 22}, {"c", 23}}},
+        {"09 01 06 04 18 00 04 19 08 04 1A 01", {{"a", 25}, {"ab", 26}, {"b", 24}}},
+        {"09 01 01", {}},
+        {"09 01 00 04 1B 08 04 1C 02 04 1D 04 04 1E 01",
+         {{"a", 27}, {"ab", 28}, {"b", 29}, {"c", 30}}},
+        {"09 01 03 63 04 1F 02 04 20 01", {{"b", 32}, {"c", 31}}},
+        {"09 01 00 04 21 00 04 22 01", {{"a", 34}}},
+    };
+    ASSERT_EQ(records.size(), 13u);
+    std::string bytes = hex("09 1B 01"); // thirteen dense elements, no keys
+    for (Case const& record : records) bytes += hex(record.bytes);
+    Amf value;
+    ASSERT_EQ(decodeAll(value, bytes), static_cast<int>(bytes.size()));
+    ASSERT_EQ(value.size(), static_cast<int>(records.size()));
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        Amf const& record = value[static_cast<int>(r)];
+        std::vector<std::pair<std::string, int>> members;
+        for (auto const& [key, member] : record) members.emplace_back(key.str(), int(member));
+        EXPECT_EQ(members, records[r].members) << "record " << r;
+    }
+}
+
 TEST(AmfDecodeTest, KeyMetTwice) {
     Amf value;
     // A plain first value is decoded over.

@@ -155,6 +155,46 @@ TEST(TemplateDecodeTest, MapFieldsOfRecordsGiveTheSameTableInEveryShape) {
     EXPECT_DOUBLE_EQ(shared->at(2).getSkill("str"), 3.0);
 }
 
+// A list of ids in a record (an achievement's tasks) is read element by
+// element into its map; the shapes it cannot take are read whole, or leave
+// the file to the whole decode, which builds the same table.
+TEST(TemplateDecodeTest, IdListsOfRecordsGiveTheSameTableInEveryShape) {
+    auto file = [](Amf const& ids) {
+        return encoded(object({{"1", object({{"id", 1}, {"tasksIds", ids}})}}));
+    };
+    Amf withKeys = dense({Amf(4)});
+    withKeys["7"] = 8;
+    struct Case {
+        char const* what;
+        std::string bytes;
+        bool direct; // decoded record by record
+        AmfLongMap<int> ids;
+    } const cases[] = {
+        {"integers", file(dense({Amf(3), Amf(5), Amf(7)})), true, {{0, 3}, {1, 5}, {2, 7}}},
+        {"plain values of every kind",
+         file(dense({Amf(1.9), Amf("12"), Amf(Amf::TypeNull), Amf(true)})),
+         true,
+         {{0, 1}, {1, 12}, {2, 0}, {3, 1}}},
+        {"no elements", file(dense({})), true, {}},
+        {"ids as keys", file(object({{"4", 9}, {"x", 1}})), true, {{4, 9}}},
+        {"elements beside keys", file(withKeys), true, {{0, 4}}},
+        {"an element that is no plain value",
+         file(dense({Amf(1), dense({Amf(2)})})),
+         false,
+         {{0, 1}, {1, 0}}},
+    };
+    using Achievements = AmfLongMap<Achievement>;
+    for (Case const& c : cases) {
+        auto const direct =
+            Morvik::Templates::isReadRecordByRecord<Achievements>(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(direct, c.direct) << c.what;
+        auto const table = fromBytes<Achievements>(c.bytes, true).table;
+        ASSERT_TRUE(table) << c.what;
+        EXPECT_TRUE(same(table->at(1).get<"tasksIds">(), c.ids)) << c.what;
+        EXPECT_TRUE(bothWaysAlike<Achievements>(c.bytes)) << c.what;
+    }
+}
+
 TEST(TemplateDecodeTest, ItemTemplatesKeepTheirSpellAnimationFromTheBytes) {
     Amf const item = object({{"id", 4},
                              {"spellAnim", "cast/spellView1#hit:350/spellView2"},
