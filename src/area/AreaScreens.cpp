@@ -118,6 +118,10 @@ AreaPort::Makers areaScreenMakers() {
         auto* bar = dynamic_cast<GUIAreaLinks*>(&links);
         return bar && bar->isLinksHit(point);
     };
+    m.isTeleportForCompanion = [](GUIWidget& dialog) {
+        auto* d = dynamic_cast<GUITeleportDialog*>(&dialog);
+        return d && d->isForCompanion();
+    };
     m.openAreaLinkDialog = [](GUIWidget& dialog, int linkId) {
         if (auto* d = dynamic_cast<GUIAreaLinkDialog*>(&dialog)) d->openWithAreaLinkId(linkId);
     };

@@ -1,6 +1,6 @@
 // What the battle model reads of the world's template tables beyond the
 // player's ports (user/ValueObjectPorts.h, user/EquipPorts.h): the fight
-// constants, the spell groups, the sea-battle boarding point and templates,
+// constants and enumerations, the spell groups, the sea-battle boarding point and templates,
 // and the fight stands. World links this area, so it answers these
 // (world/BattlePorts.cpp). Lookups give 0, null or nothing before the first
 // load. GL thread.
@@ -32,6 +32,8 @@ AmfLongMap<SeaFightAmmoItem> const& getSeaFightAmmo();
 SeaFightAmmoItem const* findSeaFightAmmoItem(int id);
 // "shipTplId" of the sea-battle settings: the ship of a team without one.
 int getSeaFightShipTplId();
+// World::getEnum: the name of a value of an "enum" group, "" when none.
+std::string getEnumName(std::string const& group, int value);
 // World::getFightConstKey: "" when no name of the group has the value.
 std::string getFightConstKey(std::string const& group, int value);
 // The point the fight graph link leads to ("toId"); none for an unknown link.

@@ -355,6 +355,10 @@ void FightUserVO::setActiveBeltSrcType(int type) {
     getFightMod().dispatchEvent(EvtFightActiveBelt, EventData{{"activeBeltSrcType", type}});
 }
 
+std::string FightUserVO::getGenderName() const {
+    return Morvik::Battle::getEnumName("gender", Gender_);
+}
+
 std::string FightUserVO::getBodySound() const {
     core::Amf const* body = Sounds_.find("body");
     return body ? static_cast<std::string>(*body) : std::string("derm");

@@ -1,5 +1,6 @@
 #include "shell/Animation.h"
 
+#include "animation/ParticlesEffects.h"
 #include "animation/skeleton/BinaryBattleManager.h"
 #include "animation/skeleton/SkeletonAnimation.h"
 #include "animation/skeleton/SkeletonDecoration.h"
@@ -14,6 +15,9 @@ namespace {
 
 class ShellAnimation final : public AnimationPort {
 public:
+    std::shared_ptr<EffectsLayer> makeEffectsLayer() override {
+        return ParticlesEffects::particlesEffects();
+    }
     void resetSkeletons() override {
         BinaryBattleManager::sharedInstance()->clear();
         SkeletonAnimationManager::sharedInstance()->clear();
@@ -26,10 +30,10 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 void installAnimation() {
     World::sharedInstance().setAnimationPort(std::make_shared<ShellAnimation>());
 }
 
-}  // namespace Morvik::Shell
+} // namespace Morvik::Shell

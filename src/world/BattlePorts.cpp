@@ -44,6 +44,10 @@ int getSeaFightShipTplId() {
     return World::sharedInstance().getSeaFightSettings().get<"shipTplId">();
 }
 
+std::string getEnumName(std::string const& group, int value) {
+    return World::sharedInstance().getEnum(group, value);
+}
+
 std::string getFightConstKey(std::string const& group, int value) {
     return World::sharedInstance().getFightConstKey(group, value);
 }

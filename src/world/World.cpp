@@ -145,18 +145,19 @@ void World::onEvent(Evt evt, EventDispatcher*, EventData const& data) {
         // than throwing inside the frame's drain.
         std::string const state = getEventData<std::string>(data, "state", std::string());
         std::string const name = getEventData<std::string>(data, "name", std::string());
-        if (state == "play") {
-            bool const loop = getEventData<bool>(data, "loop", false);
-            int const x = getEventData<int>(data, "x", 0);
-            int const y = getEventData<int>(data, "y", 0);
-            float const scale = getEventData<float>(data, "scale", 1.0f);
-            // The particle-effects layer plays (name, loop, x, y, scale) here
-            // once the particle kit has one.
-            (void)loop, (void)x, (void)y, (void)scale;
-        }
-        // Any other state stops the named effect on that layer.
-        (void)name;
+        EffectsLayer* const layer = impl_->particlesEffects.get();
+        if (!layer) return;
+        if (state == "play")
+            layer->playEffect(name, getEventData<bool>(data, "loop", false),
+                              getEventData<int>(data, "x", 0), getEventData<int>(data, "y", 0),
+                              getEventData<float>(data, "scale", 1.0f));
+        else
+            layer->stopEffect(name);
     }
+}
+
+std::shared_ptr<EffectsLayer> World::getParticlesEffects() const {
+    return impl_->particlesEffects;
 }
 
 std::shared_ptr<engine::Scene> World::getMainLayer() const {

@@ -29,6 +29,7 @@
 #include <vector>
 
 class AnimationPort;
+class EffectsLayer;
 
 namespace core {
 class Amf;
@@ -95,6 +96,9 @@ public:
     // of the device's resource language).
     void initWithScene(std::shared_ptr<engine::Scene> mainLayer);
     std::shared_ptr<engine::Scene> getMainLayer() const;
+    // The layer the widgets' particle effects (Evt 392) play on, made through
+    // the animation side at the first login menu; null before.
+    std::shared_ptr<EffectsLayer> getParticlesEffects() const;
 
     // The main GUI, null until one is installed (MainGUI::install, from the
     // shell at start-up). The world keeps it for the process; `face` is what

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "world/AnimationPort.h"
+#include "world/EffectsLayer.h"
 
 #include "amf/AmfMap.h"
 #include "platform/engine/Geometry.h"
@@ -60,6 +61,8 @@ struct WorldImpl {
     std::function<void()> resetHook;
     std::function<void()> clearManagersHook;
     std::shared_ptr<AnimationPort> animation;
+    // The widgets' particle effects, on the root layer from the login menu on.
+    std::shared_ptr<EffectsLayer> particlesEffects;
     engine::Point mousePosition;
     // Slot id, and enchant slot name, to the item templates that fit it.
     std::map<int, std::set<int>> itemTplIdsBySlotId;

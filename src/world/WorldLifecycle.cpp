@@ -105,8 +105,10 @@ void World::showLoginMenu() {
         impl_->videoState = 1;
         if (engine::GLView* glView = view()) glView->startLogo();
     }
-    // The particle-effects layer joins the root layer (z 1) here once the
-    // particle kit has one.
+    if (!impl_->particlesEffects && impl_->animation)
+        impl_->particlesEffects = impl_->animation->makeEffectsLayer();
+    if (impl_->particlesEffects && impl_->mainLayer && !impl_->particlesEffects->getParent())
+        impl_->mainLayer->addChild(impl_->particlesEffects, 1);
     if (!impl_->gui && impl_->makeGui) impl_->makeGui();
     if (impl_->guiFace && impl_->mainLayer)
         if (std::shared_ptr<engine::Node> node = impl_->guiFace->getGuiNode())
@@ -261,8 +263,8 @@ void World::initParticles() {
     if (impl_->particleDeviceMaker) {
         engine::Size const size =
             impl_->mainLayer ? impl_->mainLayer->getContentSize() : engine::Size{};
-        impl_->particleDevice = impl_->particleDeviceMaker(static_cast<int>(size.width),
-                                                           static_cast<int>(size.height));
+        impl_->particleDevice =
+            impl_->particleDeviceMaker(static_cast<int>(size.width), static_cast<int>(size.height));
         if (impl_->particleDevice) impl_->particleDevice->Create();
     }
     engine::ParticleKit::shared().init(impl_->particleDevice.get(), engine::particles::Setup{});

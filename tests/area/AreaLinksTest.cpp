@@ -273,6 +273,21 @@ TEST_F(AreaLinksTest, RowTapsFollowTheLinkOpenTheHallOrBoardTheShip) {
     EXPECT_EQ(int(sent[0]["id"]), 1);
 }
 
+TEST_F(AreaLinksTest, OnlyATapOffTheBarAndItsOpenLinksClosesThem) {
+    setLinks({link(1, "location", 0, "")});
+    playerLinks({{1, 0}});
+    rebuild();
+    bar->openAreaLinks();
+    ASSERT_TRUE(panel->isOpen());
+    engine::Point const onLinks = panel->convertToWorldSpace({2, 2});
+    EXPECT_TRUE(bar->isLinksHit(onLinks));
+    ASSERT_FALSE(bar->isTouchContent({1, 1}) || bar->isLinksHit({1, 1}));
+    gui->touchesEnded(at(1, 1));
+    EXPECT_FALSE(panel->isOpen());
+    EXPECT_FALSE(bar->getLocationButton()->getIsSelected());
+    EXPECT_FALSE(bar->isLinksHit(onLinks)) << "closed links take no tap";
+}
+
 TEST_F(AreaLinksTest, ButtonsToggleThePanelAndTheirTimeoutRunsOut) {
     setLinks({link(1, "location", 0, "")});
     playerLinks({{1, 0}});

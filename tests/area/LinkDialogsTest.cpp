@@ -1,7 +1,8 @@
 // The windows that stand between a link and the move, on a main GUI in its
 // normal state with the game peer on loopback: the yes/no dialog, the NPC's
-// confirmation, the teleport dialog and its item purchase, and the backpack
-// window that retries the link after a bag boost.
+// confirmation, the teleport dialog (closed by a tap outside unless it waits
+// for a companion) and its item purchase, and the backpack window that
+// retries the link after a bag boost.
 #include "area/dialogs/GUIAreaLinkConfirmWindow.h"
 #include "area/dialogs/GUIAreaLinkDialog.h"
 #include "area/dialogs/GUIBagBoostWindow.h"
@@ -186,6 +187,23 @@ TEST_F(LinkDialogsTest, TeleportPriceFollowsTheCostSkill) {
     EXPECT_FALSE(dialog.isOpen()) << "the player's own location, nobody to attack";
     gui->openTeleportDialog(404, 0, BaseUser());
     EXPECT_FALSE(dialog.isOpen()) << "no such area";
+}
+
+TEST_F(LinkDialogsTest, ATapOutsideClosesTheTeleportDialogUnlessItWaitsForACompanion) {
+    auto& dialog = window<GUITeleportDialog>(slots().teleportDialog);
+    struct Case {
+        char const* nick;
+        bool stays;
+    } const cases[] = {{"", false}, {"bob", true}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.nick);
+        gui->openTeleportDialog(2, 0, BaseUser(object({{"nick", c.nick}})));
+        ASSERT_TRUE(dialog.isOpen());
+        ASSERT_FALSE(dialog.isTouchContent({1, 1}));
+        gui->touchesEnded(at(1, 1));
+        EXPECT_EQ(dialog.isOpen(), c.stays);
+        dialog.close();
+    }
 }
 
 TEST_F(LinkDialogsTest, TeleportRefusesBuysOrMoves) {

@@ -1,10 +1,12 @@
 // A fighter merged from server records: death and its events, the state
 // bits, the stamps that keep older hit points out, the percentages, the keys
-// restated by every record, the mount, the counters and the opponent taken
-// from the pair state.
+// restated by every record, the mount, the gender's name, the counters and
+// the opponent taken from the pair state.
 #include "battle/BattleModelSupport.h"
 
+#include "amf/AmfMap.h"
 #include "battle/BattleEvents.h"
+#include "world/World.h"
 
 #include <climits>
 
@@ -136,6 +138,13 @@ TEST_F(FighterRecordTest, TheOwnFightersMountIsKeptAndFollowsItsRidersGender) {
     auto first = other->getMountVO();
     other->setUser(record(object({{"id", 6}, {"mount", object({{"id", 4}})}})));
     EXPECT_NE(other->getMountVO(), first) << "other fighters' mounts are rebuilt";
+}
+
+TEST_F(FighterRecordTest, TheGenderIsNamedByTheWorldsEnumeration) {
+    World::sharedInstance().setEnums(
+        AmfMap<AmfMap<int>>(object({{"gender", object({{"male", 1}, {"female", 2}})}})));
+    EXPECT_EQ(fighter(object({{"id", 5}, {"gender", 2}}))->getGenderName(), "female");
+    EXPECT_EQ(fighter(object({{"id", 7}, {"gender", 9}}))->getGenderName(), "") << "unnamed";
 }
 
 TEST_F(FighterRecordTest, WhileTheOwnIdIsUnsetNoFighterIsTheOwnOne) {

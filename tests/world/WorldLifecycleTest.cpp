@@ -1,20 +1,25 @@
 // The world's lifecycle as the engine, the login screen and the servers drive
 // it: the start-up loaders, the logo and the intro; the login loaders; the
-// promotional video and the entry into the game; the configuration and the
-// event handlers. One scenario per test, each on a world built again.
+// promotional video and the entry into the game; the configuration, the
+// event handlers and the widgets' particle effects. One scenario per test, each on a world built
+// again.
 #include "WorldScenario.h"
 #include "particles/RecordingDevice.h"
 
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
+#include "animation/ParticlesEffects.h"
+#include "animation/particles/ParticleRenderDevice.h"
 #include "app/bus/EventRead.h"
 #include "messages/EventFactory.h"
 #include "network/game/ConnectionKeeper.h"
+#include "platform/particles/ParticleKit.h"
 #include "resources/io/ResourceManager.h"
 #include "templates/PresentationTemplates.h"
 #include "templates/TemplateValues.h"
 #include "user/UserVO.h"
 #include "world/AnimationPort.h"
+#include "world/EffectsLayer.h"
 #include "world/PlayRecord.h"
 #include "world/loading/LoginLoaders.h"
 #include "world/loading/Preloaders.h"
@@ -320,7 +325,8 @@ TEST_F(WorldLifecycle, TheAnimationSideStepsEachFrameAndForgetsItsPacksOnReset) 
     world().setAnimationPort(nullptr);
     world().debugInfoUpdate(0.5f);
     world().reset();
-    EXPECT_EQ(animation->calls, (Names{"movies " + std::to_string(0.5f), "skeletons", "reset movies"}));
+    EXPECT_EQ(animation->calls,
+              (Names{"movies " + std::to_string(0.5f), "skeletons", "reset movies"}));
 }
 
 TEST_F(WorldLifecycle, TheIntroVideosAreListedForTheNextStartInIdOrder) {
@@ -334,6 +340,57 @@ TEST_F(WorldLifecycle, TheIntroVideosAreListedForTheNextStartInIdOrder) {
     ASSERT_EQ(saved.size(), 2);
     EXPECT_EQ(static_cast<std::string>(saved[0]), "/video/a.mp4?1");
     EXPECT_EQ(static_cast<std::string>(saved[1]), "/video/b.mp4?2");
+}
+
+// The widgets' particle requests play on the effects layer the animation
+// side made for the first login menu, above the interface, and a stop takes
+// the effect off it again.
+TEST_F(WorldLifecycle, AParticleRequestPlaysOnTheEffectsLayerAndAStopRemovesIt) {
+    struct Effects : AnimationPort {
+        std::shared_ptr<EffectsLayer> makeEffectsLayer() override {
+            return ParticlesEffects::particlesEffects();
+        }
+    };
+    world().setAnimationPort(std::make_shared<Effects>());
+    // The effects play the emitters the drawing side's device makes.
+    world().setParticleDeviceMaker([](int width, int height) {
+        return std::make_unique<ParticleRenderDevice>(width, height);
+    });
+    world().initWithScene(scene);
+    std::string const file = "sparks life=1\n";
+    engine::ParticleKit::shared().loadEmittersFromMemory(
+        engine::Data(std::vector<char>(file.begin(), file.end())));
+    EXPECT_EQ(world().getParticlesEffects(), nullptr) << "made with the login menu";
+    ASSERT_TRUE(frameUntil([] { return world().getStartupLoadController() == nullptr; }));
+    auto const layer = world().getParticlesEffects();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getParent(), scene.get());
+    EXPECT_EQ(layer->getZOrder(), 1) << "above the interface";
+
+    auto const& model = Model::sharedInstance();
+    model->dispatchEvent(EvtVideo, {{"state", std::string("play")},
+                                    {"name", std::string("sparks")},
+                                    {"loop", true},
+                                    {"x", 10},
+                                    {"y", 20},
+                                    {"scale", 2.0f}});
+    model->dispatchEvent(
+        EvtVideo, {{"state", std::string("play")}, {"name", std::string("missing")}, {"x", 1}});
+    ASSERT_EQ(layer->getChildren().size(), 1u) << "an unloaded effect shows nothing";
+    auto const effect = std::dynamic_pointer_cast<MagicEmitter>(layer->getChildren().front());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getName(), "sparks");
+    EXPECT_EQ(effect->getPosition().x, 10);
+    EXPECT_EQ(effect->getPosition().y, 20);
+    EXPECT_EQ(effect->getScale(), 2.0f);
+    EXPECT_TRUE(effect->isLoop());
+
+    model->dispatchEvent(EvtVideo,
+                         {{"state", std::string("stop")}, {"name", std::string("sparks")}});
+    EXPECT_TRUE(layer->getChildren().empty());
+    EXPECT_EQ(effect->getParent(), nullptr);
+    world().setAnimationPort(nullptr);
+    world().setParticleDeviceMaker(nullptr);
 }
 
 TEST_F(WorldLifecycle, EventsReadTheirPayloadWithDefaults) {

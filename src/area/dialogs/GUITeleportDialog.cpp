@@ -151,6 +151,7 @@ void GUITeleportDialog::openWithAreaId(int areaId, int farmPointId, BaseUser con
     UserVO const& player = world.user();
     setupWidgets();
     asPopup_ = asPopup;
+    forCompanion_ = !user.getNick().empty();
     kind_ = player.getKind();
     currentAreaId_ = player.getAreaId();
     targetAreaId_ = areaId;

@@ -51,6 +51,9 @@ public:
     int getCost() const { return cost_; }
     std::list<int> const& getPath() const { return path_; }
     int getTargetAreaId() const { return targetAreaId_; }
+    // Opened for a trip with another player (the user given had a nick): a
+    // tap outside leaves such a dialog open.
+    bool isForCompanion() const { return forCompanion_; }
     std::shared_ptr<GUIFrame> const& getPayButton() const { return payButton_; }
     std::shared_ptr<GUIFrameButton> const& getAttackButton() const { return attackButton_; }
     std::shared_ptr<GUICustomRichTextView> const& getCostText() const { return costText_; }
@@ -75,4 +78,5 @@ private:
     std::list<int> path_;
     std::string nick_;
     bool asPopup_ = false;
+    bool forCompanion_ = false;
 };

@@ -21,7 +21,9 @@
 #include "gui/controls/GUISpriteButton.h"
 #include "gui/core/Defaults.h"
 #include "gui/core/Tileset.h"
+#include "gui/main/MainGUI.h"
 #include "gui/toolkit/GUIBuffFrame.h"
+#include "world/World.h"
 
 namespace {
 
@@ -155,6 +157,12 @@ bool GUIFightTopControls::checkTeamByUser(FightUserVO const* fighter) const {
     return fighter && (isMyTeam() ? fighter->isFriend() : !fighter->isFriend());
 }
 
+void GUIFightTopControls::openBuffsList_() {
+    if (!buffRow_ || !targetRenderer_) return;
+    if (auto const gui = World::sharedInstance().gui())
+        gui->showBuffList(buffRow_->getBuffs(), false, targetRenderer_->getFighterId());
+}
+
 std::shared_ptr<FightUserVO> GUIFightTopControls::targetFighter_() const {
     if (!targetRenderer_) return nullptr;
     return FightModel::shared()->getUsers().getUser(targetRenderer_->getFighterId());
@@ -276,6 +284,8 @@ void GUIFightTopControls::onWidgetAction(GUIWidget* sender, int eventId, int evt
                                          WidgetParam param) {
     if (sender == observeButton_.get() && evt == EvtWidgetPush) {
         obsClickHandler();
+    } else if (sender == listPanel_.get() && evt == EvtWidgetPush) {
+        openBuffsList_();
     } else if (sender == listPanel_.get() && evt == EvtListShadows) {
         int const state = int(param.value);
         leftArrow_->setIsHidden((state & 1) == 0);

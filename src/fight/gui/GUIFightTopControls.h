@@ -66,6 +66,8 @@ public:
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
 
 private:
+    // The buffs list window with the target's effects (a push on the row).
+    void openBuffsList_();
     std::shared_ptr<FightUserVO> targetFighter_() const;
     // The side's team number: the player's team on "my", the other one else.
     int teamNumber_() const;

@@ -17,6 +17,7 @@
 #include "gui/controls/GUISpriteButton.h"
 #include "gui/core/Defaults.h"
 #include "gui/core/Tileset.h"
+#include "gui/main/MainGUI.h"
 #include "gui/toolkit/GUIBuffFrame.h"
 #include "templates/BotTpl.h"
 #include "user/DragonVO.h"
@@ -144,11 +145,19 @@ void GUIObsAvatar::removeClickHandler() {
     CommandsManager::shared()->addSyncCmd(ServCmd::createFightSetObserve(0), options, {});
 }
 
+void GUIObsAvatar::showBuffsList_() {
+    if (!buffRow_ || !fighterRow_) return;
+    if (auto const gui = World::sharedInstance().gui())
+        gui->showBuffList(buffRow_->getBuffs(), false, fighterRow_->getFighterId());
+}
+
 void GUIObsAvatar::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
     if (evt == EvtWidgetPush && sender == closeButton_.get())
         removeClickHandler();
     else if (evt == EvtWidgetPush && sender == title_.get())
         mouseClickHandler();
+    else if (evt == EvtWidgetPush && sender == listPanel_.get())
+        showBuffsList_();
     GUIFrame::onWidgetAction(sender, eventId, evt, param);
 }
 

@@ -42,8 +42,12 @@ public:
     std::shared_ptr<GUITeamUser> const& getFighterRow() const { return fighterRow_; }
     std::shared_ptr<GUISpriteButton> const& getCloseButton() const { return closeButton_; }
     std::shared_ptr<GUILabel> const& getTitle() const { return title_; }
+    std::shared_ptr<GUIListPanel> const& getListPanel() const { return listPanel_; }
 
 private:
+    // The buffs list window with the fighter's effects (a push on the row).
+    void showBuffsList_();
+
     bool observedSide_;
     std::shared_ptr<GUILabel> title_;
     std::shared_ptr<GUIFrame> effectsRow_;

@@ -160,10 +160,10 @@ void GUITextEdit::updateCursorPosition() {
 
 void GUITextEdit::clientUpdate(float dt) {
     if (cursorLabel_) {
-        bool const hiddenByPlaceholder =
+        bool const hiddenByHint =
             field_ && field_->getWString().empty() && !field_->getPlaceHolder().empty();
         double& timer = blinkTimer();
-        cursorLabel_->setIsVisible(isAttachedWithIME() && !cleanTextFlag_ && !hiddenByPlaceholder &&
+        cursorLabel_->setIsVisible(isAttachedWithIME() && !cleanTextFlag_ && !hiddenByHint &&
                                    timer > 0);
         timer = std::abs(timer - dt) > kBlinkTime ? kBlinkTime : timer - dt;
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 
@@ -58,7 +59,52 @@ int GUIVirtualizedListPanel::getScrollLength() const {
     auto const& provider = cache_.getProvider();
     int const count = provider ? provider->getRowCount() : 0;
     const_cast<RowCache&>(cache_).setCount(count);
-    return count * itemSize_;
+    return rowOffset_(count);
+}
+
+// ---- Row lengths ------------------------------------------------------------
+
+void GUIVirtualizedListPanel::measureRow_(int index, GUIWidget const& row) {
+    if (index < 0) return;
+    if (static_cast<std::size_t>(index) >= rowLengths_.size())
+        rowLengths_.resize(static_cast<std::size_t>(index) + 1, 0);
+    rowLengths_[static_cast<std::size_t>(index)] = rowSize_(row);
+}
+
+int GUIVirtualizedListPanel::rowLength_(int index) const {
+    bool const measured = index >= 0 && static_cast<std::size_t>(index) < rowLengths_.size() &&
+                          rowLengths_[static_cast<std::size_t>(index)] > 0;
+    return measured ? rowLengths_[static_cast<std::size_t>(index)] : itemSize_;
+}
+
+int GUIVirtualizedListPanel::rowOffset_(int index) const {
+    if (index <= 0) return 0;
+    // Rows not measured yet count at the item size.
+    long long offset = static_cast<long long>(index) * itemSize_;
+    std::size_t const known = std::min(rowLengths_.size(), static_cast<std::size_t>(index));
+    for (std::size_t i = 0; i < known; ++i)
+        if (rowLengths_[i] > 0) offset += rowLengths_[i] - itemSize_;
+    return static_cast<int>(std::clamp<long long>(offset, 0, std::numeric_limits<int>::max()));
+}
+
+int GUIVirtualizedListPanel::rowAtOffset_(int offset, int count) const {
+    int index = 0;
+    for (int start = 0; index < count - 1; ++index) {
+        start += rowLength_(index);
+        if (start > offset) break;
+    }
+    return index;
+}
+
+int GUIVirtualizedListPanel::rowsBeyondView_(int count) const {
+    // The rows that fit in the view at the end of the list, by their lengths.
+    int const view = horizontal_ ? getClientWidth() : getClientHeight();
+    int fit = 0;
+    for (int i = count - 1, used = 0; i >= 0; --i, ++fit) {
+        used += rowLength_(i);
+        if (used > view) break;
+    }
+    return count - fit;
 }
 
 // ---- Placing the items ------------------------------------------------------
@@ -113,6 +159,7 @@ bool GUIVirtualizedListPanel::addBack_(int index) {
     if (!widget || widget->getParent()) return false;
     widget->setId(index);
     itemFrame_->addWidget(widget, 0.0f, index);
+    measureRow_(index, *widget);
     return true;
 }
 
@@ -121,6 +168,7 @@ bool GUIVirtualizedListPanel::addFront_(int index) {
     if (!widget || widget->getParent()) return false;
     widget->setId(index);
     itemFrame_->addWidget(widget, 0.0f, 0);
+    measureRow_(index, *widget);
     return true;
 }
 
@@ -168,8 +216,8 @@ void GUIVirtualizedListPanel::refreshList_() {
     auto const& provider = cache_.getProvider();
     int const count = provider ? provider->getRowCount() : 0;
     cache_.setCount(count);
-    // The bar counts in items: the rows beyond a full view.
-    Parts::setBarLength(*scroll_, count - getClientHeight() / itemSize_);
+    // The bar counts in items: the rows beyond a full view at the list's end.
+    Parts::setBarLength(*scroll_, rowsBeyondView_(count));
     visiblePending_ = true;
     refreshShadows_();
 }
@@ -277,12 +325,13 @@ void GUIVirtualizedListPanel::refresh() {
     if (itemFrame_) itemFrame_->removeAllWidgets(false);
     cache_.clear();
     int position = scrollPosition_;
-    if (scroll_) position = (scroll_->getScrollPosition() - 1) * itemSize_;
+    if (scroll_) position = rowOffset_(scroll_->getScrollPosition() - 1);
+    // The rows may come back with other lengths: they are measured afresh.
+    rowLengths_.clear();
     position = std::max(0, std::min(getScrollLength() - getClientHeight(), position));
-    int first = position / itemSize_;
     auto const& provider = cache_.getProvider();
     int const count = provider ? provider->getRowCount() : 0;
-    first = std::min(first, count - 1);
+    int const first = rowAtOffset_(position, count);
     if (itemFrame_ && first >= 0 && first < count && addFront_(first)) {
         updateItemSize_();
         updateVisibleItems_();
@@ -293,6 +342,7 @@ void GUIVirtualizedListPanel::refresh() {
 
 void GUIVirtualizedListPanel::clear() {
     cache_.clear();
+    rowLengths_.clear();
     if (itemFrame_) itemFrame_->removeAllWidgets(false);
 }
 

@@ -4,8 +4,10 @@
 // the rows near the view only, drops rows that scrolled far away, moves the
 // item frame rather than the rows, and rebuilds what it shows on the next
 // frame when the provider reports a change. Rows are placed by their own
-// size along the scroll axis (the item size is the first row's) and carry
-// their item index as their node id; the scroll bar counts in items.
+// size along the scroll axis and carry their item index as their node id.
+// The scroll length and the scroll bar (which counts in items) add up the
+// rows' lengths as measured when shown; a row not shown yet counts at the
+// item size (the first row's).
 // Touch scrolling, coasting and the wheel are its own.
 //
 // Made by windows through create; the provider is shared with the window and
@@ -93,6 +95,13 @@ private:
     void release_();
     void moveFrame_(int delta);
     int rowSize_(GUIWidget const& row) const;
+    void measureRow_(int index, GUIWidget const& row);
+    int rowLength_(int index) const;
+    // The summed lengths of the rows before `index`.
+    int rowOffset_(int index) const;
+    // The row whose span holds `offset`, at most the last of `count`.
+    int rowAtOffset_(int offset, int count) const;
+    int rowsBeyondView_(int count) const;
 
     engine::Rect lastLoadRect_{0, 0, 0, 0};
     bool visiblePending_ = true;
@@ -119,5 +128,7 @@ private:
     int visibleCount_ = 0;
     float maxVelocity_ = 400;
     int itemSize_;
+    // Measured lengths by row index; 0 where a row was not shown yet.
+    std::vector<int> rowLengths_;
     int scrollPosition_ = 0;
 };

@@ -119,6 +119,8 @@ public:
         // GUIAreaLinks::isLinksHit: the point (world coordinates) is on the
         // links panel.
         std::function<bool(GUIWidget& links, engine::Point const& point)> isLinksHit;
+        // GUITeleportDialog::isForCompanion.
+        std::function<bool(GUIWidget& dialog)> isTeleportForCompanion;
         // GUIMainArea::getAreaLinkPosition (screen space) and
         // selectObjectByAreaLinkId: false when the link has no map object.
         std::function<bool(GUIWidget& mainArea, int linkId, engine::Point& position)>
@@ -221,6 +223,10 @@ public:
     static bool isLinksHit(GUIWidget& links, engine::Point const& point) {
         auto const& f = makers_().isLinksHit;
         return f && f(links, point);
+    }
+    static bool isTeleportForCompanion(GUIWidget& dialog) {
+        auto const& f = makers_().isTeleportForCompanion;
+        return f && f(dialog);
     }
 
 private:

@@ -369,9 +369,6 @@ public:
     // Installs the main GUI as the windows' screen (WindowsScreenPort), or
     // none. In MainGUIWindowsScreen.cpp.
     static void installWindowsScreen(std::shared_ptr<MainGUI> const& gui);
-    // The calls windows made of the screen that it keeps, in order: appending
-    // to the chat input (kept only) and opening a collection's window.
-    std::vector<std::string> const& getWindowsScreenCalls() const;
     // An expiring-item card: a card of the template with time left above 0
     // takes the larger time instead of a second card, one with a negative
     // time takes nothing; otherwise (none, or one at 0) a card is added.

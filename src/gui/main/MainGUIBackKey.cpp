@@ -115,6 +115,10 @@ bool MainGUI::touchesEnded(engine::TouchSet const& touches) {
         return openNow(window) && !window->isTouchContent(point);
     };
     if (s.lootPopup && !on(s.lootPopup, point)) s.lootPopup->close();
+    // A trip with another player waits for its companion.
+    if (s.teleportDialog && !on(s.teleportDialog, point) &&
+        !AreaPort::isTeleportForCompanion(*s.teleportDialog))
+        s.teleportDialog->close();
     if (s.teleportItemBuyDialog && !on(s.teleportItemBuyDialog, point))
         s.teleportItemBuyDialog->close();
     if (outsideOpen(s.fightResults) && getTopWidget() == s.fightResults)

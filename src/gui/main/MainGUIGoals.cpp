@@ -5,6 +5,7 @@
 #include "gui/main/MainGUI.h"
 
 #include "gui/main/MainGuiSlots.h"
+#include "gui/windows/inventory/GUIBag.h"
 #include "gui/windows/profiles/GUIUserInfo.h"
 
 #include "templates/TaskTemplates.h"
@@ -89,9 +90,7 @@ void MainGUI::removeInterfaceGoalHilight() {
     remove(s.topPanel);
     remove(s.store);
     remove(s.auction);
-    // The character window's bag is not reachable yet; its information
-    // half passes the goal to the dragon page.
-    if (s.persWindow) remove(s.persWindow->getUserInfoWindow());
+    if (s.persWindow) remove(s.persWindow->getBagWindow());
     remove(s.arenaWindow);
     remove(s.book);
     remove(s.itemInfo);
@@ -99,6 +98,9 @@ void MainGUI::removeInterfaceGoalHilight() {
     remove(s.collections);
     remove(s.chest);
     if (s.topPanel) remove(s.topPanel->getPersPanel());
+    // The character window's information half passes the goal on to the
+    // dragon page.
+    if (s.persWindow) remove(s.persWindow->getUserInfoWindow());
     remove(s.quickBuyingEffects);
 }
 
@@ -124,6 +126,8 @@ void MainGUI::refreshInterfaceGoalHilight() {
                     s.persWindow->getUserInfoWindow()->setGoalHilight(target);
                 break;
             case To::Bag:
+                if (s.persWindow && s.persWindow->getBagWindow())
+                    s.persWindow->getBagWindow()->setGoalHilight(target);
                 break;
             case To::ItemInfoInBag:
             case To::ItemInfoInStore:

@@ -1,8 +1,7 @@
 // The main GUI as the windows' screen (WindowsScreenPort): what it answers
-// from its own slots and the windows it opens. Two calls are also kept, in
-// order (getWindowsScreenCalls): the chat link, which only that record
-// receives, and the collection opener. The windows may outlive the main GUI
-// (a holder keeps them): the screen then finds nothing. GL thread only.
+// from its own slots and the windows it opens. The windows may outlive the
+// main GUI (a holder keeps them): the screen then finds nothing. GL thread
+// only.
 #include "gui/main/MainGUI.h"
 
 #include "gui/main/AreaPort.h"
@@ -14,14 +13,13 @@
 #include "gui/main/hud/GUIPersPanel.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/toolkit/MessageWindows.h"
-#include "gui/windows/Placeholder.h"
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/profiles/GUIHealerDialog.h"
 #include "gui/windows/profiles/GUIPersWindow.h"
 #include "messages/BaseUser.h"
 
-class MainGuiWindowsScreen : public WindowsScreenPort, public Gui::Windows::CallRecord {
+class MainGuiWindowsScreen : public WindowsScreenPort {
 public:
     explicit MainGuiWindowsScreen(std::weak_ptr<MainGUI> gui) : gui_(std::move(gui)) {}
 
@@ -93,7 +91,9 @@ public:
     void removeExclamationChatIcon() override {
         if (auto panel = bottomPanel_()) panel->removeExclamationChatIcon();
     }
-    void appendToChatInput(std::string const& text) override { record_("appendToChatInput", text); }
+    void appendToChatInput(std::string const& text) override {
+        if (auto panel = getChatPanel()) panel->appendToEdit(text);
+    }
 
     // ---- Players lists ----
     void showGUIEditTextWnd(Gui::Message::GUIEditTextWndDef const& def) override {
@@ -157,8 +157,7 @@ public:
         if (auto gui = gui_.lock()) gui->openCustomInfo(payload);
     }
 
-    // ---- Items: the windows the item information opens; those not built
-    // (collections) are recorded ----
+    // ---- Items: the windows the item information opens ----
     void openRecommendedEnchantsWindow(std::list<std::string> const& codes,
                                        int enchantedItemTplId) override {
         if (auto gui = gui_.lock())
@@ -172,7 +171,6 @@ public:
         if (auto gui = gui_.lock()) gui->showCraftRecipeByItemTplId(itemTplId);
     }
     void showCollectionWindowUsingCollectionId(int id) override {
-        record_("showCollectionWindowUsingCollectionId", id);
         if (auto gui = gui_.lock()) gui->showCollectionWindowUsingCollectionId(id);
     }
     void showCollectionBuyWnd(std::shared_ptr<CollectionBuyController> const& buy) override {
@@ -390,9 +388,4 @@ void MainGUI::installWindowsScreen(std::shared_ptr<MainGUI> const& gui) {
     }
     if (!gui->windowsScreen_) gui->windowsScreen_ = std::make_shared<MainGuiWindowsScreen>(gui);
     WindowsScreenPort::install(gui->windowsScreen_);
-}
-
-std::vector<std::string> const& MainGUI::getWindowsScreenCalls() const {
-    static std::vector<std::string> const none;
-    return windowsScreen_ ? windowsScreen_->getCalls() : none;
 }

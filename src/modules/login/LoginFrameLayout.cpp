@@ -25,6 +25,7 @@
 #include "modules/login/Pages.h"
 #include "modules/login/ShardsPage.h"
 #include "modules/login/UsersPage.h"
+#include "modules/login/WebViewFrame.h"
 #include "network/shards/Shards.h"
 #include "world/World.h"
 
@@ -132,7 +133,7 @@ void Frame::setupWidgets() {
                        AnchorCenterX | AnchorCenterY);
 
     // 5, 6. The web window over everything, closed.
-    webWindow_ = GUIWebWindow::webWindow(Morvik::translate("Портал"));
+    webWindow_ = Detail::WebViewFrame::webViewFrame();
     webWindow_->setIsPined(true);
     webWindow_->close();
     addWidget(rootColumn_, 0);

@@ -1,12 +1,15 @@
 // The buffs window: in a battle one row per template with its stack count,
 // following the fighter's effects live through his icons' effects list
 // until it closes, and the rounds left never below 0; outside a battle the
-// player's buffs, one row each, renewed by Evt 153.
+// player's buffs, one row each, renewed by Evt 153; the battle panels' icon
+// rows open it for their fighter.
 #include "location/LocationTestSupport.h"
 
 #include "battle/FightModel.h"
 #include "battle/FightUserVO.h"
 #include "fight/gui/GUIEffectsList.h"
+#include "fight/gui/GUIFightTopControls.h"
+#include "fight/gui/GUIObsAvatar.h"
 #include "fight/gui/location/GUIBuffListRow.h"
 #include "fight/gui/location/GUIBuffsList.h"
 #include "gui/controls/GUILabel.h"
@@ -14,6 +17,10 @@
 #include "gui/toolkit/GUIBuffCell.h"
 #include "gui/toolkit/GUIBuffFrame.h"
 #include "messages/BaseEvent.h"
+
+#include <functional>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -120,6 +127,48 @@ TEST_F(BuffsListTest, OutsideABattleEachOfThePlayersBuffsHasItsRow) {
     EXPECT_EQ(shown[0]->getCell()->getStackCount(), 1);
     EXPECT_EQ(window().getOwner().getNick(), "me");
     window().close();
+}
+
+TEST_F(BuffsListTest, ATapOnABattlePanelsIconRowListsItsFightersEffects) {
+    struct Case {
+        char const* panel;
+        // The panel showing the fighter, and its icon row.
+        std::function<std::pair<std::shared_ptr<GUIFrame>, std::shared_ptr<GUIListPanel>>(
+            std::shared_ptr<FightUserVO> const&)>
+            make;
+    } const cases[] = {
+        {"target",
+         [](std::shared_ptr<FightUserVO> const& fighter) {
+             auto panel = GUIFightTopControls::topControls("other");
+             panel->createTargetRenderer(fighter);
+             return std::make_pair(std::shared_ptr<GUIFrame>(panel), panel->getListPanel());
+         }},
+        {"observed avatar",
+         [](std::shared_ptr<FightUserVO> const& fighter) {
+             auto avatar = GUIObsAvatar::obsAvatar(true);
+             avatar->createTargetRenderer(fighter);
+             return std::make_pair(std::shared_ptr<GUIFrame>(avatar), avatar->getListPanel());
+         }},
+    };
+    auto bob = battle();
+    bob->addEffect(effect(3, 20));
+    bob->addEffect(effect(5, 21));
+    for (Case const& c : cases) {
+        auto const [panel, row] = c.make(bob);
+        ASSERT_TRUE(row) << c.panel;
+        EXPECT_FALSE(window().isOpen());
+        panel->onWidgetAction(row.get(), 0, EvtWidgetPush, {});
+        ASSERT_TRUE(window().isOpen()) << c.panel;
+        EXPECT_EQ(window().getOwner().getNick(), "bob") << c.panel;
+        std::set<int> shown;
+        for (auto* line : rows()) shown.insert(line->getCell()->getBuffData().getItemTplId());
+        EXPECT_EQ(shown, (std::set<int>{20, 21})) << c.panel;
+        window().close();
+    }
+    // Without a fighter shown, the row opens nothing.
+    auto empty = GUIFightTopControls::topControls("other");
+    empty->onWidgetAction(empty->getListPanel().get(), 0, EvtWidgetPush, {});
+    EXPECT_FALSE(window().isOpen());
 }
 
 } // namespace

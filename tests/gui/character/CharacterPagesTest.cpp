@@ -2,7 +2,7 @@
 // page's order, stacking, filter and the data its cells carry for the player
 // and for another one; the dragon choice list's rows and its walk; the
 // creation frame's buttons and the requests they send; the dragon portrait
-// cut to its mask, read back from GL.
+// cut to its mask, read back from GL; the dragon dolls' buff rows.
 #include "gui/character/CharacterWindowsTestSupport.h"
 
 #include "gl/GLTestSupport.h"
@@ -12,6 +12,7 @@
 #include "gui/controls/GUIProgressBar.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/ActionPointer.h"
+#include "gui/toolkit/GUIBuffFrame.h"
 #include "gui/toolkit/GUIPageSwitcher.h"
 #include "gui/windows/inventory/GUICellForCollections.h"
 #include "gui/windows/inventory/GUISimpleCell.h"
@@ -21,6 +22,7 @@
 #include "gui/windows/pages/GUIDragonTalentsPage.h"
 #include "gui/windows/pages/GUIDragonUpgradePage.h"
 #include "gui/windows/pages/GUIDragonView.h"
+#include "gui/windows/pages/GUIDragonformView.h"
 #include "gui/windows/pages/GUIDragonsList.h"
 #include "gui/windows/pages/GUIGiftsPage.h"
 #include "gui/windows/pages/GUIUserPage.h"
@@ -760,6 +762,36 @@ TEST_F(DragonPageTest, AComparePanelAnnouncesItsPage) {
     ASSERT_FALSE(announced.seen.empty());
     EXPECT_EQ(announced.seen.back(), "dragon stats own");
     own->unload();
+}
+
+TEST_F(DragonPageTest, TheDollsShowTheDragonsBuffsWhichCannotBeDroppedThere) {
+    setTemplates({object({{"id", 1}, {"picture", inventorytest::kIcon}})});
+    auto buff = [](int id) { return object({{"id", id}, {"itemTplId", 1}}); };
+    auto& impl = World::sharedInstance().user().getImpl();
+    impl.dragon.setArticle(101);
+    impl.dragon.setBuffs({{4, BuffData(buff(4))}, {2, BuffData(buff(2))}});
+    impl.extUser = UserFullPubData(
+        object({{"dragon", object({{"botTplId", 101}, {"buffs", object({{"9", buff(7)}})}})}}));
+    struct Case {
+        bool other;
+        std::vector<int> ids;
+    } const cases[] = {{false, {2, 4}}, {true, {7}}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.other ? "another player's dragon" : "the own dragon");
+        auto view = GUIDragonView::dragonView(c.other, false, 820, 804);
+        view->load();
+        ASSERT_TRUE(view->getBuffFrame());
+        std::vector<int> ids;
+        for (auto const& [key, data] : view->getBuffFrame()->getBuffs()) {
+            ids.push_back(data.getId());
+            EXPECT_TRUE(data.getDenyDrop());
+            EXPECT_EQ(data.getExternal(), c.other);
+        }
+        EXPECT_EQ(ids, c.ids);
+        view->unload();
+    }
+    auto form = GUIDragonformView::dragonformView(false, false, 820, 804);
+    EXPECT_TRUE(form->getBuffFrame()) << "the dragon form's doll has the row as well";
 }
 
 TEST_F(DragonPageTest, TheInformationHalfShowsThePagesAndPassesGoalsAndFilters) {

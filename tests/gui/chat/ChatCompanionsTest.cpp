@@ -1,17 +1,18 @@
 // The chat panel's companions and checks: the time label's colours, the
 // recipient boxes switching together, the smiles offered and picked, the
 // language flags kept inside their folder, complaints that open nothing or
-// keep no number, and the bottom panel's exclamation for a message to the
-// closed chat.
+// keep no number, the bottom panel's exclamation for a message to the
+// closed chat, and the item window's link written at the input's end.
 #include "gui/chat/ChatTestSupport.h"
 
 #include "app/bus/Model.h"
-#include "gui/controls/GUILazySprite.h"
 #include "gui/controls/GUILabel.h"
+#include "gui/controls/GUILazySprite.h"
 #include "gui/controls/GUITextEdit.h"
 #include "gui/main/hud/GUIBottomPanel.h"
 #include "gui/windows/chat/GUIChatChannelTab.h"
 #include "gui/windows/chat/GUIChatWidgets.h"
+#include "gui/windows/inventory/GUIItemInfo.h"
 #include "templates/ChatTemplates.h"
 #include "user/ChatTabData.h"
 #include "user/ChatVO.h"
@@ -145,6 +146,18 @@ TEST_F(ChatCompanionsTest, AMessageToThePlayerWhileTheChatIsClosedRaisesTheExcla
     panel().open();
     EXPECT_EQ(panel().getChatEdit()->getString(), "") << "the notice leaves as the chat opens";
     EXPECT_FALSE(bottom.getChatBadgeLabel()) << "and so does the badge";
+}
+
+TEST_F(ChatCompanionsTest, TheItemWindowsChatButtonAppendsItsLinkToTheInput) {
+    auto const& edit = panel().getChatEdit();
+    edit->setString("look ");
+    auto window = GUIItemInfo::itemInfo();
+    gui->addWidget(window);
+    window->openWithData({{"itemTplId", 42}});
+    for (int i = 0; i < 2; ++i) window->onWidgetAction(window.get(), -176, EvtWidgetPush, {});
+    EXPECT_EQ(edit->getString(), "look {ITEM 42}{ITEM 42}");
+    EXPECT_TRUE(window->isOpen()) << "the window stays open";
+    gui->removeWidget(window);
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 // The user menu against a game server peer on loopback: its request, its
 // rows from the reply (none from a refused one), a chosen row acting on the
-// next drain and closing the popups, its size beside the owner.
+// next drain and closing the popups, its size beside the owner, and the chat
+// input's nick box opening it.
 #include "gui/chat/ChatUserTestSupport.h"
 
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
 #include "gui/controls/GUIListPanel.h"
+#include "gui/controls/GUITextEdit.h"
 #include "gui/windows/chat/ChatUserActions.h"
+#include "gui/windows/chat/GUIChatPanel.h"
+#include "gui/windows/chat/GUIChatWidgets.h"
 #include "gui/windows/chat/GUIUserMenu.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +113,40 @@ TEST_F(UserMenuTest, TheMenuShowsTheRowsThatFitBesideItsOwner) {
     menu->setButtons({{118, {"a", "", {1, 2, 3}}}});
     EXPECT_LT(menu->getList()->getHeight(), int(row * float(menu->getVisibleRows())));
     gui->removeWidget(owner);
+}
+
+TEST_F(UserMenuTest, TheNickBoxInfoButtonOpensTheMenuOfItsNick) {
+    goOnline();
+    auto const& edit = slots().chatPanel->getChatEdit();
+    slots().chatPanel->addPrivateMessageNick("bob", GUIChatUserBox::Private);
+    ASSERT_EQ(edit->getPromptItems().size(), 1u);
+    auto const box = std::dynamic_pointer_cast<GUIChatUserBox>(edit->getPromptItems().front());
+    ASSERT_NE(box, nullptr);
+    std::size_t const before = windows->popups.size();
+    box->onWidgetAction(box->getInfoButton().get(), 0, EvtWidgetPush, {});
+    ASSERT_EQ(windows->popups.size(), before + 1);
+    auto const& popup = windows->popups.back();
+    EXPECT_EQ(popup.type, 17);
+    EXPECT_EQ(popup.owner, box->getInfoButton());
+    EXPECT_EQ(popup.sides, (std::list<Gui::PopupArrowSide>{Gui::SideRight, Gui::SideLeft}));
+    EXPECT_TRUE(popup.showLoader);
+    EXPECT_TRUE(popup.detachKeyboard);
+    auto const menu = std::dynamic_pointer_cast<GUIUserMenu>(popup.content);
+    ASSERT_NE(menu, nullptr);
+
+    // The menu asks for the nick's player and shows its rows on the reply.
+    auto const sent = awaitSent(1);
+    ASSERT_EQ(cmd(sent[0]), "getUserPubData");
+    EXPECT_EQ(static_cast<std::string>(sent[0]["nick"]), "bob");
+    EXPECT_FALSE(menu->getBody()->getIsVisible());
+    Model::sharedInstance()->dispatchEvent(
+        Evt(214), {{"seq", menu->getPubDataSeq()},
+                   {"status", true},
+                   {"user", user(object({{"nick", "bob"}, {"online", true}}))}});
+    EXPECT_TRUE(menu->getBody()->getIsVisible());
+    EXPECT_EQ(menu->getTitle()->getString(), "bob");
+    EXPECT_EQ(menu->getUser().getNick(), "bob");
+    EXPECT_GT(menu->getList()->getListSize(), 0);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // The page cache and the virtualised list: the cache's page table, what a
 // panel over 10,000 counted rows asks its provider for while a scripted
 // flick runs through the director, the rebuild after a reset, updates in and
-// out of view, selection, touch states, the wheel, and the provider's
-// detaching when the panel dies. Node dumps list the rows' node ids in the
-// item frame's child order.
+// out of view, selection, touch states, the wheel, the provider's detaching
+// when the panel dies, and the length of rows of their own heights. Node
+// dumps list the rows' node ids in the item frame's child order.
 #include "gui/controls/CountingProvider.h"
 #include "gui/controls/GUIVirtualizedListPanel.h"
 #include "gui/controls/ListsTestSupport.h"
@@ -394,4 +394,20 @@ TEST_F(VirtualizedListTest, RowsOfTheirOwnHeightsMoveWithTheFingerAsRowsComeAbov
     // Into the list, then back: rows of 60 come in above the view.
     for (int i = 0; i < 4; ++i) drag(110, 180, false);
     for (int i = 0; i < 2; ++i) drag(290, -180, true);
+}
+
+TEST_F(VirtualizedListTest, TheLengthAndTheBarAddUpTheRowsMeasuredHeights) {
+    // Rows of 20 and 60 in turn: 240 in all, more than the view's 200.
+    provider = std::make_shared<MixedHeightsProvider>(6, 60, 20);
+    auto p = GUIVirtualizedListPanel::create(provider, 20, 10, 3);
+    p->setIsPined(true);
+    root->addWidget(p);
+    p->setPosition(100, 100);
+    p->setWidthAndHeight(120, 200);
+    step(3);
+    EXPECT_EQ(dump(*p), "5 4 3 2 1 0");
+    EXPECT_EQ(p->getScrollLength(), 240);
+    // Rows 2 .. 5 fill the view at the end: two rows lie beyond it.
+    EXPECT_TRUE(p->getScroll()->getIsVisible());
+    EXPECT_EQ(p->getScroll()->getScrollLength(), 2);
 }

@@ -7,6 +7,8 @@
 #include "gui/main/hud/GUIBottomPanel.h"
 #include "gui/main/hud/GUIButtonPanel.h"
 #include "gui/main/hud/GUIButtonPanelItem.h"
+#include "gui/windows/inventory/GUIBag.h"
+#include "gui/windows/profiles/GUIPersWindow.h"
 #include "messages/records/NpcDialogRecords.h"
 #include "support/AmfValues.h"
 #include "templates/PresentationTemplates.h"
@@ -97,6 +99,9 @@ TEST_F(GoalHilightTest, AStorePurchaseThenABagSearchAskEachReceiverInTurn) {
     // Asked twice: the store purchase, then the bag search, which stays.
     EXPECT_EQ(s.itemInfo->getGoalHilight().getSubType(), "findInBag");
     EXPECT_TRUE(s.itemInfo->getGoalHilightInBag());
+    ASSERT_TRUE(s.persWindow && s.persWindow->getBagWindow());
+    auto const& bag = *s.persWindow->getBagWindow();
+    EXPECT_EQ(bag.getGoalHilight().getSubType(), "findInBag") << "the character window's bag";
     EXPECT_EQ(s.topPanel->getGoalHilight().getSubType(), "") << "not asked for these";
     EXPECT_EQ(World::sharedInstance().getMenuButtonByName("store")->get<"level">(), 0)
         << "the store is offered whatever the level while pointed at";
@@ -106,6 +111,7 @@ TEST_F(GoalHilightTest, AStorePurchaseThenABagSearchAskEachReceiverInTurn) {
     gui->setState(MainGUI::StateFight);
     EXPECT_EQ(s.bottomPanel->getGoalHilight(), "");
     EXPECT_TRUE(s.store->getGoalItems().empty());
+    EXPECT_EQ(bag.getGoalHilight().getSubType(), "");
     World::sharedInstance().setMenuButtons({});
 }
 

@@ -7,6 +7,7 @@
 #include "app/bus/EventRead.h"
 #include "app/thread/Dispatcher.h"
 #include "gui/controls/GUIMoney.h"
+#include "gui/controls/GUIProgressBar.h"
 #include "gui/controls/GUIPropertyPage.h"
 #include "gui/controls/GUITextEdit.h"
 #include "gui/richtext/GUICustomRichTextView.h"
@@ -16,7 +17,7 @@
 #include "gui/windows/inventory/GUICellForCollections.h"
 #include "platform/engine/SoundEngine.h"
 #include "support/HeardEvents.h"
-#include "gui/controls/GUIProgressBar.h"
+#include "support/RecordingWindowsScreen.h"
 
 #include <algorithm>
 
@@ -129,12 +130,14 @@ TEST_F(ProfessionsWindowTest, TheHeaderArmsTheTitleBarButtons) {
     EXPECT_EQ(collection->getOpacity(), 255);
     EXPECT_TRUE(collection->getIsEnabled());
     EXPECT_TRUE(details->getIsEnabled());
-    auto const before = gui->getWindowsScreenCalls().size();
-    collection->onWidgetAction(collection.get(), 0, EvtWidgetPush, {});
-    EXPECT_EQ(gui->getWindowsScreenCalls().size(), before) << "posted, not run";
-    Morvik::Thread::Dispatcher::getInstance().update();
-    ASSERT_EQ(gui->getWindowsScreenCalls().size(), before + 1);
-    EXPECT_EQ(gui->getWindowsScreenCalls().back(), "showCollectionWindowUsingCollectionId(12)");
+    {
+        testing_support::ScopedWindowsScreen<> windows;
+        collection->onWidgetAction(collection.get(), 0, EvtWidgetPush, {});
+        EXPECT_TRUE(windows->calls.empty()) << "posted, not run";
+        Morvik::Thread::Dispatcher::getInstance().update();
+        EXPECT_EQ(windows->calls,
+                  std::vector<std::string>{"showCollectionWindowUsingCollectionId(12)"});
+    }
 
     // The rank and progress of the profession's reputation.
     World::sharedInstance().user().setAttribute("smithRep", 350);

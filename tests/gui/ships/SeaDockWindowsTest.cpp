@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace seadock_test {
 
 // The first widget of that type in the tree, depth first.
@@ -435,6 +437,26 @@ TEST_F(ShipJournalTest, ThePageAsksShowsTheReplyAndCopiesAnEntry) {
                                            {{"journal", journal()}, {"actors", actors()}});
     drain();
     EXPECT_EQ(page->getProvider()->getCount(), 0) << "closed, it no longer listens";
+}
+
+TEST_F(ShipJournalTest, TheJournalScrollsOverItsRowsOwnHeights) {
+    auto page = GUIShipJournalPage::shipJournalPage(700, 600);
+    page->setData("s");
+    Model::sharedInstance()->scheduleEvent(static_cast<Evt>(244),
+                                           {{"journal", journal()}, {"actors", actors()}});
+    drain();
+    auto const& list = page->getList();
+    for (int i = 0; i < 3; ++i) list->clientUpdate(1.0f / 30);
+    ASSERT_EQ(list->getItemFrame()->getWidgetCount(), 5) << "every row in view";
+    int sum = 0;
+    std::set<int> heights;
+    for (auto const& row : list->getItemFrame()->getWidgets()) {
+        sum += row->getHeight();
+        heights.insert(row->getHeight());
+    }
+    EXPECT_GT(heights.size(), 1u) << "date headers and entries differ";
+    EXPECT_EQ(list->getScrollLength(), sum);
+    page->onClose();
 }
 
 // The dock window: ships "a" (template 1) and "b" (template 2).

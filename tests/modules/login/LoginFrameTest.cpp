@@ -6,6 +6,7 @@
 
 #include "app/text/Markup.h"
 #include "modules/login/AuthenticationFile.h"
+#include "modules/login/WebViewFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,10 @@ TEST_F(LoginTest, TheScreenTakesItsMarginsFromTheMainGuiAndShowsThreeInfoButtons
     EXPECT_EQ(frame->getClientTop(), 50);
     EXPECT_EQ(frame->getInfoButtonRow()->getWidgetCount(), 3);
     EXPECT_EQ(frame->getTitleLabel()->getString(), "Авторизация");
+    auto const web =
+        std::dynamic_pointer_cast<Modules::Login::Detail::WebViewFrame>(frame->getWebWindow());
+    ASSERT_NE(web, nullptr) << "the login screen's own web window";
+    EXPECT_FALSE(web->isOpen());
 }
 
 TEST_F(LoginTest, FailedFilesListTheFiveNewestOldestFirstAndCancelRestarts) {

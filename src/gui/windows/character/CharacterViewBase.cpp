@@ -9,8 +9,11 @@
 #include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "gui/controls/GUILazySprite.h"
+#include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUISmallFrames.h"
+#include "gui/controls/GUISprite.h"
 #include "gui/core/Defaults.h"
+#include "gui/toolkit/GUIBuffFrame.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/PlayerRecords.h"
 #include "templates/Settings.h"
@@ -236,4 +239,24 @@ void CharacterViewBase::compareCell_(HeroSlotCell& cell, ItemData const& item,
         cell.setCompareTextColor(Gui::Default::Color(good ? "green" : "red"));
     }
     cell.setCompareItem(counterpart);
+}
+
+void CharacterViewBase::addBuffStrip() {
+    static constexpr char const* kBuffBackground = "static/data/gui/toppanel/buff_frame.png";
+    // The strip is as tall as a buff cell's background.
+    auto const measure = GUISprite::spriteWithName(kBuffBackground);
+    int const stripHeight = measure ? measure->getHeight() : 0;
+    buffList_ = GUIListPanel::listPanel(true, false);
+    buffList_->setWidthAndHeight(std::max(0, int(float(getClientWidth()) - XY(520))), stripHeight);
+    buffList_->setScrollMode(GUIScroll::ModeHidden);
+    buffList_->setDelegate(this, 0);
+    buffList_->setLowShadow(nullptr, nullptr);
+    buffList_->setHighShadow(nullptr, nullptr);
+    buffList_->setMinListAnchor(AnchorCenterX);
+    buffList_->setIsPined(true);
+    buffList_->setPosition(getWidth() / 2, int(float(getHeight()) - XY(20)),
+                           AnchorCenterX | AnchorTop);
+    addWidget(buffList_, 11);
+    buffFrame_ = GUIBuffFrame::buffFrameRow(kBuffBackground, 0);
+    buffList_->addListItem(buffFrame_);
 }

@@ -18,7 +18,9 @@
 #include <string>
 
 class BattleSprite;
+class GUIBuffFrame;
 class GUILazySprite;
+class GUIListPanel;
 class GUISimpleGear;
 class ItemData;
 class MagicEmitter;
@@ -76,11 +78,17 @@ public:
     std::shared_ptr<GUILazySprite> const& getBackground() const { return background_; }
     std::shared_ptr<MagicEmitter> const& getEmitter() const { return emitter_; }
     std::shared_ptr<GUISimpleGear> const& getGear() const { return gear_; }
+    // The strip of buffs at the top, where the view has one.
+    std::shared_ptr<GUIBuffFrame> const& getBuffFrame() const { return buffFrame_; }
 
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
     void clientUpdate(float dt) override;
 
 protected:
+    // Adds the strip of buffs across the top (z 11): a horizontal list,
+    // narrower than the view by the slot columns, holding one buff row.
+    void addBuffStrip();
+
     // Set by a derived view: the slots frame and, with hand slots, the
     // one-hand cells and the two-hand cell the base switches between.
     std::shared_ptr<GUIFrame> slotsFrame_;
@@ -98,6 +106,8 @@ private:
     std::shared_ptr<GUISimpleGear> gear_;
     std::shared_ptr<GUILazySprite> background_;
     std::shared_ptr<MagicEmitter> emitter_;
+    std::shared_ptr<GUIListPanel> buffList_;
+    std::shared_ptr<GUIBuffFrame> buffFrame_;
     float scale_ = 1;
     bool otherPlayer_ = false;
     bool compare_ = false;

@@ -11,9 +11,9 @@
 #include "gui/core/Defaults.h"
 #include "gui/core/Tileset.h"
 #include "gui/toolkit/GUIPopup.h"
-#include "gui/windows/Placeholder.h"
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/GUIChatPanel.h"
+#include "gui/windows/chat/GUIUserMenu.h"
 #include "messages/records/ChatRecords.h"
 #include "user/ChatVO.h"
 #include "user/UserVO.h"
@@ -106,9 +106,7 @@ void GUIChatUserBox::setVisualState(int state) {
 void GUIChatUserBox::openUserMenu_(std::shared_ptr<GUIWidget> const& owner, bool restrictSides) {
     auto const screen = WindowsScreenPort::current();
     if (!screen) return;
-    // The user menu is built with the players lists.
-    Gui::PopupParams params(17, Morvik::create<Gui::Windows::PlaceholderPanel>("", "GUIUserMenu"),
-                            owner);
+    Gui::PopupParams params(17, GUIUserMenu::userMenu(nick_, 0, owner), owner);
     if (restrictSides) params.sides = {Gui::SideRight, Gui::SideLeft};
     params.showLoader = true;
     params.detachKeyboard = true;

@@ -42,7 +42,7 @@ constexpr Evt kEvtLedger = Evt(179);
 constexpr int kKindPopup = 8;
 constexpr int kCalendarPopup = 19;
 constexpr char const* kLedgerRight = "chest_log";
-constexpr char const* kDatePlaceholder = "дд.мм.гггг";
+constexpr char const* kDateHint = "дд.мм.гггг";
 constexpr char const* kRequestHint = "Нажмите кнопку \"Обновить\"";
 constexpr char const* kLedgerButtons = "static/data/gui/tilesets/general/buttons/";
 constexpr char const* kLedgerBoldFont = "static/data/font/normal_bold.fnt";
@@ -220,7 +220,7 @@ void GUIClanChestPage::buildFilterPanel_(GUIFrame& panel) {
     for (auto [button, caption] : {std::pair{&fromButton_, "С:"}, std::pair{&toButton_, "По:"}}) {
         auto dates = filterColumn(column);
         *button = GUIAuctionButton::buttonSmallWithLabel(
-            dates->getClientWidth(), Morvik::translate(kDatePlaceholder), yellowSkin("shadow"),
+            dates->getClientWidth(), Morvik::translate(kDateHint), yellowSkin("shadow"),
             yellowSkin("pressed"));
         (*button)->setDelegate(this, 0);
         dates->addWidget(*button);
@@ -352,7 +352,7 @@ namespace {
 
 std::string boundOf(GUIAuctionButton const& button) {
     std::string const text = button.getString();
-    return text == Morvik::translate(kDatePlaceholder) ? std::string() : text;
+    return text == Morvik::translate(kDateHint) ? std::string() : text;
 }
 
 } // namespace
@@ -384,8 +384,8 @@ void GUIClanChestPage::resetFilter() {
     if (hintLabel_->getIsVisible()) return;
     startFiltering_();
     nameField_->setString("");
-    fromButton_->setString(Morvik::translate(kDatePlaceholder));
-    toButton_->setString(Morvik::translate(kDatePlaceholder));
+    fromButton_->setString(Morvik::translate(kDateHint));
+    toButton_->setString(Morvik::translate(kDateHint));
     for (auto const& box : kindBoxes_) box->setIsChecked(false);
     provider_->filterRecords({});
 }

@@ -50,6 +50,7 @@ public:
     void refreshAutocharge();
     void setGoalHilight(TargetObjectVO const& goal);
     void removeGoalHilight();
+    TargetObjectVO const& getGoalHilight() const { return goalHilight_; }
     void applyHilight();
 
     // ---- Rebuilding ----

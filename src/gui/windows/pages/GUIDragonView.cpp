@@ -8,6 +8,8 @@
 #include "app/screen/ScreenPort.h"
 #include "app/text/Translate.h"
 #include "battle/FightModel.h"
+#include "gui/toolkit/GUIBuffData.h"
+#include "gui/toolkit/GUIBuffFrame.h"
 #include "gui/windows/character/HeroSlotCell.h"
 #include "gui/windows/inventory/StatsViewImmutable.h"
 #include "messages/records/PlayerRecords.h"
@@ -101,6 +103,7 @@ void GUIDragonView::init_construct() {
     slotsFrame_->setIsPined(true);
     slotsFrame_->setPosition(getWidth() / 2, getClientBottom(), AnchorCenterX | AnchorBottom);
     addWidget(slotsFrame_, 9);
+    addBuffStrip();
 }
 
 std::shared_ptr<GUIFrame> GUIDragonView::createSlots() {
@@ -116,14 +119,24 @@ std::shared_ptr<GUIFrame> GUIDragonView::createSlots() {
 void GUIDragonView::refresh() {
     updateSlots();
     if (!getModel()) return;
-    BotTpl const* tpl = nullptr;
     DragonVO other;
+    DragonVO const* shown = nullptr;
     if (getIsOtherPlayer()) {
         other = Gui::Dragon::otherPlayersDragon();
-        tpl = other.getArticle();
-    } else if (DragonVO const* own = World::sharedInstance().user().getDragonVO()) {
-        tpl = own->getArticle();
+        shown = &other;
+    } else {
+        shown = World::sharedInstance().user().getDragonVO();
     }
+    // Nobody drops a dragon's buff from its doll; another player's are his.
+    getBuffFrame()->clearBuffs();
+    if (shown)
+        for (auto const& [id, buff] : shown->getBuffs()) {
+            GUIBuffData data(buff);
+            data.setExternal(getIsOtherPlayer());
+            data.setDenyDrop(true);
+            getBuffFrame()->setBuff(data);
+        }
+    BotTpl const* tpl = shown ? shown->getArticle() : nullptr;
     if (tpl) getModel()->initFromSkeletonName(tpl->get<"fightSwfMobile">(), nullptr);
 }
 

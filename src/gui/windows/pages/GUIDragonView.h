@@ -1,8 +1,9 @@
 // The dragon page's first two tabs: GUIDragonView, the dragon's paper doll
-// (its model standing right of centre and the six dragon slots along the
-// bottom) on GUIDragonInfoPage "Экипировка", and GUIDragonStats, the table of
-// the dragon's skills (in the comparison window against the other side's
-// dragon) on GUIDragonInfoStatsPage "Характеристики". Each shows the
+// (its model standing right of centre, the six dragon slots along the
+// bottom and its buffs across the top) on GUIDragonInfoPage "Экипировка",
+// and GUIDragonStats, the table of the dragon's skills (in the comparison
+// window against the other side's dragon) on GUIDragonInfoStatsPage
+// "Характеристики". Each shows the
 // player's dragon or, with the other-player flag, the viewed player's; in
 // the comparison window the pages raise Evt 372 as they load. GL thread only.
 #pragma once

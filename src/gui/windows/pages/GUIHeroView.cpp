@@ -7,8 +7,6 @@
 #include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "app/text/Utils.h"
-#include "gui/controls/GUIListPanel.h"
-#include "gui/controls/GUISprite.h"
 #include "gui/controls/GUISpriteButton.h"
 #include "gui/toolkit/GUIBuffData.h"
 #include "gui/toolkit/GUIBuffFrame.h"
@@ -27,7 +25,6 @@ namespace {
 
 constexpr Evt kHeroComparePage = static_cast<Evt>(372);
 constexpr char const* kHeroTab = "static/data/gui/icons/tabHero.png";
-constexpr char const* kBuffBackground = "static/data/gui/toppanel/buff_frame.png";
 
 // Where a slot cell goes: a row or column of the left or right group, or
 // the hands row.
@@ -120,22 +117,7 @@ void GUIHeroView::init_construct() {
     addWidget(slotsFrame_, 9);
 
     if (!getIsOtherPlayer()) return;
-    // The strip is as tall as a buff cell's background.
-    auto const measure = GUISprite::spriteWithName(kBuffBackground);
-    int const stripHeight = measure ? measure->getHeight() : 0;
-    buffList_ = GUIListPanel::listPanel(true, false);
-    buffList_->setWidthAndHeight(std::max(0, int(float(getClientWidth()) - XY(520))), stripHeight);
-    buffList_->setScrollMode(GUIScroll::ModeHidden);
-    buffList_->setDelegate(this, 0);
-    buffList_->setLowShadow(nullptr, nullptr);
-    buffList_->setHighShadow(nullptr, nullptr);
-    buffList_->setMinListAnchor(AnchorCenterX);
-    buffList_->setIsPined(true);
-    buffList_->setPosition(getWidth() / 2, int(float(getHeight()) - XY(20)),
-                           AnchorCenterX | AnchorTop);
-    addWidget(buffList_, 11);
-    buffFrame_ = GUIBuffFrame::buffFrameRow(kBuffBackground, 0);
-    buffList_->addListItem(buffFrame_);
+    addBuffStrip();
 }
 
 std::shared_ptr<GUIFrame> GUIHeroView::createSlots() {
@@ -219,8 +201,9 @@ void GUIHeroView::refresh() {
                                     "", nullptr);
     }
     ring_->setIsVisible(!spouseNick(ext).empty());
-    if (!buffFrame_) return;
-    buffFrame_->clearBuffs();
+    auto const& buffFrame = getBuffFrame();
+    if (!buffFrame) return;
+    buffFrame->clearBuffs();
     double const now = Morvik::Network::Default::getTime();
     for (auto const& [id, buff] : user.getExtUser().getBuffs()) {
         double const expire = buff.get<"expireTime">();
@@ -229,7 +212,7 @@ void GUIHeroView::refresh() {
         GUIBuffData data(buff);
         data.setExternal(true);
         data.setAutoRemove(true);
-        buffFrame_->setBuff(data);
+        buffFrame->setBuff(data);
     }
 }
 

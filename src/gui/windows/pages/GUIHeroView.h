@@ -15,8 +15,6 @@
 
 #include <memory>
 
-class GUIBuffFrame;
-class GUIListPanel;
 class GUISpriteButton;
 
 class GUIHeroView : public CharacterViewBase {
@@ -34,14 +32,11 @@ public:
     void refresh() override;
 
     std::shared_ptr<GUISpriteButton> const& getRingButton() const { return ring_; }
-    std::shared_ptr<GUIBuffFrame> const& getBuffFrame() const { return buffFrame_; }
 
     void onWidgetAction(GUIWidget* widget, int tag, int evt, WidgetParam param) override;
 
 private:
     std::shared_ptr<GUISpriteButton> ring_;
-    std::shared_ptr<GUIListPanel> buffList_;
-    std::shared_ptr<GUIBuffFrame> buffFrame_;
     bool compare_;
 };
 
