@@ -69,8 +69,8 @@ constexpr int kMaxPlayers = 64;
 // The client's side of a movie: the definition with its instance table, each
 // key shown, each export's objects listed and placed (kMaxPlayers in all).
 void showAsDefinition(std::uint8_t const* data, std::size_t size) {
-    auto bytes = std::make_shared<engine::Data>(
-        std::vector<char>(reinterpret_cast<char const*>(data), reinterpret_cast<char const*>(data) + size));
+    auto bytes = std::make_shared<engine::Data>(std::vector<char>(
+        reinterpret_cast<char const*>(data), reinterpret_cast<char const*>(data) + size));
     auto definition = std::make_shared<TSWFDefinition>(bytes, "f/fuzz.swf");
     definition->PrepareTextures();
     if (!definition->GetMovie()) {

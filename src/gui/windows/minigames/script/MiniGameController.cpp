@@ -15,8 +15,8 @@ MiniGameController::MiniGameController(GUIFrame* window, engine::Node* gameNode)
 
 MiniGameController::~MiniGameController() = default;
 
-void MiniGameController::initiate(std::shared_ptr<TSWFDefinition> definition, std::string const& clientData,
-                                  engine::Size size) {
+void MiniGameController::initiate(std::shared_ptr<TSWFDefinition> definition,
+                                  std::string const& clientData, engine::Size size) {
     reset();
     clientData_ = clientData;
     definition_ = std::move(definition);
@@ -37,31 +37,46 @@ void MiniGameController::initiate(std::shared_ptr<TSWFDefinition> definition, st
         if (auto object = createObject(name)) addVisualObject(object);
     }
 
-    for (auto* text : {&globals_.exitText, &globals_.replayText, &globals_.winText, &globals_.defeatText})
+    for (auto* text :
+         {&globals_.exitText, &globals_.replayText, &globals_.winText, &globals_.defeatText})
         if (*text) (*text)->text = getClientDataValue(clientData_, (*text)->key);
     std::string const link = getClientDataValue(clientData_, "winAreaLink");
     if (!link.empty()) winAreaLink_ = std::atoi(link.c_str());
     std::string const hintTime = getClientDataValue(clientData_, "hiddenHintTime");
     if (!hintTime.empty() && std::atoi(hintTime.c_str()) > 0)
-        gameType_ = std::make_shared<HiddenController>(shared_from_this(), std::atoi(hintTime.c_str()));
+        gameType_ =
+            std::make_shared<HiddenController>(shared_from_this(), std::atoi(hintTime.c_str()));
     if (gameType_) gameType_->onGameInitiated();
 }
 
 void MiniGameController::dispatch(MiniGameFunc& call) {
     std::string const& n = call.name;
-    if (n == "setGlobal") setGlobal(call, clientData_);
-    else if (n == "addState") addState(call);
-    else if (n == "setObject") setObject(call);
-    else if (n == "addAction") addAction(call);
-    else if (n == "regClick") regClick(call);
-    else if (n == "randomizer") addRandomizer(call);
-    else if (n == "randomCfg") addRandomCfg(call);
-    else if (n == "doAction") doActionFunc(call);
-    else if (n == "onAnyStateChange") addOnAnyStateChange(call);
-    else if (n == "onInit") addOnInitHandler(call);
-    else if (n == "onStateChange") addToObjectsMap(call, stateChangeHandlers_);
-    else if (n == "setOperand") addToObjectsMap(call, operands_);
-    else if (n == "addArithmetic") addToObjectsMap(call, arithmetics_);
+    if (n == "setGlobal")
+        setGlobal(call, clientData_);
+    else if (n == "addState")
+        addState(call);
+    else if (n == "setObject")
+        setObject(call);
+    else if (n == "addAction")
+        addAction(call);
+    else if (n == "regClick")
+        regClick(call);
+    else if (n == "randomizer")
+        addRandomizer(call);
+    else if (n == "randomCfg")
+        addRandomCfg(call);
+    else if (n == "doAction")
+        doActionFunc(call);
+    else if (n == "onAnyStateChange")
+        addOnAnyStateChange(call);
+    else if (n == "onInit")
+        addOnInitHandler(call);
+    else if (n == "onStateChange")
+        addToObjectsMap(call, stateChangeHandlers_);
+    else if (n == "setOperand")
+        addToObjectsMap(call, operands_);
+    else if (n == "addArithmetic")
+        addToObjectsMap(call, arithmetics_);
 }
 
 void MiniGameController::replay() {
@@ -110,7 +125,8 @@ void MiniGameController::selectObject(engine::Point point) {
     for (auto const& [name, object] : objects_) {
         auto const actions = clickActions_.find(name);
         if (actions == clickActions_.end() || actions->second.empty()) continue;
-        if (!object->getPlayer() || !object->getPlayer()->getIsVisible() || !object->getEnabled()) continue;
+        if (!object->getPlayer() || !object->getPlayer()->getIsVisible() || !object->getEnabled())
+            continue;
         swf::DisplayObject* clip = object->getTapClip();
         if (!clip) continue;
         // The game matrix places the clip in the game node, whose y axis
@@ -131,8 +147,8 @@ std::shared_ptr<MiniGameVisualObject> MiniGameController::createObject(std::stri
     auto player = TSWFPlayer::swfPlayer(definition_, getLinkagePath() + "." + name);
     if (!player) return nullptr;
     auto const& animation = player->GetAnimation();
-    auto object = std::make_shared<MiniGameVisualObject>(name, player, animation->GetDepth(),
-                                                         animation->GetAbsoluteOrigin(), weak_from_this());
+    auto object = std::make_shared<MiniGameVisualObject>(
+        name, player, animation->GetDepth(), animation->GetAbsoluteOrigin(), weak_from_this());
     auto holder = engine::Node::create();
     holder->setAnchorPoint({0, 1});
     holder->addChild(player, 255);
@@ -150,7 +166,8 @@ std::string MiniGameController::getLinkagePath() const {
     return "ru.vorlund.modules.minigames.content." + getVersionStr();
 }
 
-std::string MiniGameController::getClientDataValue(std::string const& clientData, std::string const& key) {
+std::string MiniGameController::getClientDataValue(std::string const& clientData,
+                                                   std::string const& key) {
     return Utils::parseString(clientData, key + ":", ",{}\n");
 }
 
@@ -158,7 +175,8 @@ std::pair<std::string, MiniGameObject*> MiniGameController::extractKeyAndValue(M
     std::pair<std::string, MiniGameObject*> out;
     if (!call.arguments.empty() && call.arguments[0].type == MiniGameBrick::String)
         out.first = call.arguments[0].getString();
-    if (call.arguments.size() > 1) out.second = std::get_if<MiniGameObject>(&call.arguments[1].value);
+    if (call.arguments.size() > 1)
+        out.second = std::get_if<MiniGameObject>(&call.arguments[1].value);
     return out;
 }
 
@@ -168,12 +186,14 @@ void MiniGameController::addToObjectsMap(MiniGameFunc& call, ObjectTable& table)
     table[key] = object;
 }
 
-MiniGameBrick const* MiniGameController::field(MiniGameObject const& object, std::string const& key) {
+MiniGameBrick const* MiniGameController::field(MiniGameObject const& object,
+                                               std::string const& key) {
     auto const found = object.find(key);
     return found == object.end() ? nullptr : &found->second;
 }
 
-void MiniGameController::parseActions(std::string const& contextName, std::vector<MiniGameBrick> const& actions) {
+void MiniGameController::parseActions(std::string const& contextName,
+                                      std::vector<MiniGameBrick> const& actions) {
     // A copy: an action may replace the list it came from (a click action
     // registering new click actions for its own object).
     std::vector<MiniGameBrick> const list = actions;
@@ -188,11 +208,17 @@ void MiniGameController::addState(MiniGameFunc& call) {
     states_[key] = MiniGameState{object, false};
 }
 
-void MiniGameController::addRandomCfg(MiniGameFunc& call) { addToObjectsMap(call, randomConfigs_); }
+void MiniGameController::addRandomCfg(MiniGameFunc& call) {
+    addToObjectsMap(call, randomConfigs_);
+}
 
-void MiniGameController::addAction(MiniGameFunc& call) { addToObjectsMap(call, actions_); }
+void MiniGameController::addAction(MiniGameFunc& call) {
+    addToObjectsMap(call, actions_);
+}
 
-void MiniGameController::addOnInitHandler(MiniGameFunc& call) { addToObjectsMap(call, onInitHandlers_); }
+void MiniGameController::addOnInitHandler(MiniGameFunc& call) {
+    addToObjectsMap(call, onInitHandlers_);
+}
 
 void MiniGameController::regClick(MiniGameFunc& call) {
     auto const [key, object] = extractKeyAndValue(call);
@@ -204,9 +230,11 @@ void MiniGameController::updateRegClick(std::string const& name, MiniGameObject 
     auto visual = getVisualObject(name);
     if (!object || !visual) return;
     if (!visual->hasSelector() && definition_ &&
-        definition_->GetObjectInfo(getLinkagePath() + "." + name + "." + visual->getCurrentLabel() + ".sens"))
+        definition_->GetObjectInfo(getLinkagePath() + "." + name + "." + visual->getCurrentLabel() +
+                                   ".sens"))
         visual->updateSelector(definition_);
-    if (MiniGameBrick const* actions = field(*object, "actions")) clickActions_[name] = actions->getArray();
+    if (MiniGameBrick const* actions = field(*object, "actions"))
+        clickActions_[name] = actions->getArray();
 }
 
 void MiniGameController::doActionFunc(MiniGameFunc const& call) {

@@ -119,7 +119,9 @@ public:
     MiniGameCalls const& getCalls() const { return calls_; }
     Objects const& getObjects() const { return objects_; }
     std::map<std::string, MiniGameState> const& getStates() const { return states_; }
-    std::map<std::string, std::vector<MiniGameBrick>> const& getClickActions() const { return clickActions_; }
+    std::map<std::string, std::vector<MiniGameBrick>> const& getClickActions() const {
+        return clickActions_;
+    }
     int getWinAreaLink() const { return winAreaLink_; }
     std::shared_ptr<GameTypeController> const& getGameType() const { return gameType_; }
     CustomTimer const& getGameOverTimer() const { return gameOverTimer_; }
@@ -155,7 +157,8 @@ protected:
 
 class MiniGameControllerV1 : public MiniGameController {
 public:
-    MiniGameControllerV1(GUIFrame* window, engine::Node* gameNode) : MiniGameController(window, gameNode) {}
+    MiniGameControllerV1(GUIFrame* window, engine::Node* gameNode)
+        : MiniGameController(window, gameNode) {}
 
     std::string getVersionStr() const override { return "version1.MiniGameUnit_v1"; }
     void reset() override;
@@ -171,17 +174,18 @@ public:
     std::shared_ptr<MiniGameVisualObject> getVisualObject(std::string const& name) override;
     void gotoInitialState(MiniGameVisualObject& object) override;
 
-    void performFunc(std::string const& func, MiniGameObject const& action, std::string const& contextName,
-                     MiniGameVisualObject* target);
-    MiniGameBrick callFunc(std::string const& func, MiniGameBrick const& first, MiniGameBrick const& second,
-                           MiniGameVisualObject* target);
-    void performSetter(std::string const& setter, MiniGameObject const& action, std::string const& contextName,
-                       MiniGameVisualObject* target);
-    void callSetter(std::string const& setter, MiniGameBrick const& value, MiniGameVisualObject* target);
+    void performFunc(std::string const& func, MiniGameObject const& action,
+                     std::string const& contextName, MiniGameVisualObject* target);
+    MiniGameBrick callFunc(std::string const& func, MiniGameBrick const& first,
+                           MiniGameBrick const& second, MiniGameVisualObject* target);
+    void performSetter(std::string const& setter, MiniGameObject const& action,
+                       std::string const& contextName, MiniGameVisualObject* target);
+    void callSetter(std::string const& setter, MiniGameBrick const& value,
+                    MiniGameVisualObject* target);
     void gotoAndStop(MiniGameVisualObject& object, MiniGameBrick const& target);
     void handleSetState(std::string const& name);
-    void performIf(std::string const& contextName, MiniGameObject const& ifBlock, MiniGameObject const& thenBlock,
-                   MiniGameObject const* elseBlock);
+    void performIf(std::string const& contextName, MiniGameObject const& ifBlock,
+                   MiniGameObject const& thenBlock, MiniGameObject const* elseBlock);
     std::string getRandom(std::string const& name) const;
     void performRandom(MiniGameObject const& configuration, std::string const& outcome);
     double getMathResult(std::string const& name);

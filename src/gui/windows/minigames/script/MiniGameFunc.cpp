@@ -4,12 +4,14 @@
 
 namespace {
 
-std::string const* miniGameText(MiniGameTokens const& tokens, std::ptrdiff_t at, std::size_t floor) {
+std::string const* miniGameText(MiniGameTokens const& tokens, std::ptrdiff_t at,
+                                std::size_t floor) {
     if (at < static_cast<std::ptrdiff_t>(floor)) return nullptr;
     return std::get_if<std::string>(&tokens[static_cast<std::size_t>(at)]);
 }
 
-bool miniGameIs(MiniGameTokens const& tokens, std::ptrdiff_t at, std::size_t floor, char const* text) {
+bool miniGameIs(MiniGameTokens const& tokens, std::ptrdiff_t at, std::size_t floor,
+                char const* text) {
     std::string const* s = miniGameText(tokens, at, floor);
     return s && *s == text;
 }
@@ -19,8 +21,8 @@ std::ptrdiff_t miniGameLeft(std::size_t floor, std::ptrdiff_t at) {
     return at - static_cast<std::ptrdiff_t>(floor) + 1;
 }
 
-bool parseMiniGameArray(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at, int count,
-                        MiniGameArray& array, int depth) {
+bool parseMiniGameArray(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at,
+                        int count, MiniGameArray& array, int depth) {
     // Each element takes at least one token: a count beyond the tokens left
     // is not allocated.
     if (count < 1 || count > miniGameLeft(floor, at)) return false;
@@ -30,8 +32,8 @@ bool parseMiniGameArray(MiniGameTokens const& tokens, std::size_t floor, std::pt
     return true;
 }
 
-bool parseMiniGameObject(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at, int count,
-                         MiniGameObject& object, int depth) {
+bool parseMiniGameObject(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at,
+                         int count, MiniGameObject& object, int depth) {
     if (count < 1 || count > miniGameLeft(floor, at) / 2) return false;
     bool keyRead = false;
     for (int i = count - 1; i >= 0; --i) {
@@ -48,8 +50,8 @@ bool parseMiniGameObject(MiniGameTokens const& tokens, std::size_t floor, std::p
 
 } // namespace
 
-bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at, MiniGameBrick& brick,
-                int depth) {
+bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at,
+                MiniGameBrick& brick, int depth) {
     if (at < static_cast<std::ptrdiff_t>(floor) || depth >= kMiniGameMaxDepth) return false;
     swf::AbcToken const& current = tokens[static_cast<std::size_t>(at)];
     if (auto const* n = std::get_if<std::int32_t>(&current)) {
@@ -84,7 +86,8 @@ bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t&
     }
     if (*s == "pushnull" || *s == "pushtrue" || *s == "pushfalse") {
         at -= 1;
-        brick = *s == "pushnull" ? MiniGameBrick() : MiniGameBrick(*s == "pushtrue", MiniGameBrick::Boolean);
+        brick = *s == "pushnull" ? MiniGameBrick()
+                                 : MiniGameBrick(*s == "pushtrue", MiniGameBrick::Boolean);
         return true;
     }
     bool const pushed = miniGameIs(tokens, at - 1, floor, "pushstring");
