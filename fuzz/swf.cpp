@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         MORVIK_FUZZ_CHECK(movie->getDataSize() <= swf::getInflateCap());
         for (swf::AbcBlock const& block : movie->getAbcBlocks())
             MORVIK_FUZZ_CHECK(block.tokens.empty() ||
-                              std::holds_alternative<std::string>(block.tokens.front()));
+                              std::holds_alternative<swf::AbcString>(block.tokens.front()));
         swf::Ref<swf::Root> root = movie->createInstance();
         root->setFrameRate(31);
         play(*root, *root->getRootMovie());

@@ -4,15 +4,15 @@
 
 namespace {
 
-std::string const* miniGameText(MiniGameTokens const& tokens, std::ptrdiff_t at,
-                                std::size_t floor) {
+swf::AbcString const* miniGameText(MiniGameTokens const& tokens, std::ptrdiff_t at,
+                                   std::size_t floor) {
     if (at < static_cast<std::ptrdiff_t>(floor)) return nullptr;
-    return std::get_if<std::string>(&tokens[static_cast<std::size_t>(at)]);
+    return std::get_if<swf::AbcString>(&tokens[static_cast<std::size_t>(at)]);
 }
 
 bool miniGameIs(MiniGameTokens const& tokens, std::ptrdiff_t at, std::size_t floor,
                 char const* text) {
-    std::string const* s = miniGameText(tokens, at, floor);
+    swf::AbcString const* s = miniGameText(tokens, at, floor);
     return s && *s == text;
 }
 
@@ -55,7 +55,7 @@ bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t&
     if (at < static_cast<std::ptrdiff_t>(floor) || depth >= kMiniGameMaxDepth) return false;
     swf::AbcToken const& current = tokens[static_cast<std::size_t>(at)];
     if (auto const* n = std::get_if<std::int32_t>(&current)) {
-        std::string const* before = miniGameText(tokens, at - 1, floor);
+        swf::AbcString const* before = miniGameText(tokens, at - 1, floor);
         if (!before) {
             at -= 1;
             return false;
@@ -79,7 +79,7 @@ bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t&
         }
         return false;
     }
-    auto const* s = std::get_if<std::string>(&current);
+    auto const* s = std::get_if<swf::AbcString>(&current);
     if (!s) {
         at -= 1;
         return false;
@@ -93,7 +93,7 @@ bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t&
     bool const pushed = miniGameIs(tokens, at - 1, floor, "pushstring");
     at -= pushed ? 2 : 1;
     if (!pushed) return false;
-    brick = MiniGameBrick(*s, MiniGameBrick::String);
+    brick = MiniGameBrick(s->str(), MiniGameBrick::String);
     return true;
 }
 
@@ -103,7 +103,7 @@ MiniGameFunc::MiniGameFunc(MiniGameTokens const& tokens, std::size_t first, std:
     int count = 0;
     if (auto const* n = std::get_if<std::int32_t>(&tokens[last])) count = *n;
     --at;
-    if (std::string const* s = miniGameText(tokens, at, first)) name = *s;
+    if (swf::AbcString const* s = miniGameText(tokens, at, first)) name = s->str();
     --at;
     if (miniGameIs(tokens, at, first, "callpropvoid")) --at;
     // Each argument takes at least one token: a count past the tokens left
@@ -121,7 +121,7 @@ MiniGameFunc::MiniGameFunc(MiniGameTokens const& tokens, std::size_t first, std:
 
 void parseMiniGameCalls(MiniGameTokens const& tokens, MiniGameCalls& calls) {
     auto isText = [&](std::size_t i, char const* text) {
-        auto const* s = std::get_if<std::string>(&tokens[i]);
+        auto const* s = std::get_if<swf::AbcString>(&tokens[i]);
         return s && *s == text;
     };
     bool started = false;
