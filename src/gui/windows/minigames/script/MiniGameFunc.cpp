@@ -1,5 +1,6 @@
 #include "gui/windows/minigames/script/MiniGameFunc.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -23,13 +24,19 @@ std::ptrdiff_t miniGameLeft(std::size_t floor, std::ptrdiff_t at) {
 
 bool parseMiniGameArray(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at,
                         int count, MiniGameArray& array, int depth) {
-    // Each element takes at least one token: a count beyond the tokens left
-    // is not allocated.
+    // Each element takes at least one token, so a count beyond the tokens
+    // left is a lie; and element i leaves the i tokens below it to the
+    // elements before it, so an array nested in an element is checked
+    // against what is left to it, not to the whole level. The elements are
+    // kept as they are read (last first), none ahead of it.
     if (count < 1 || count > miniGameLeft(floor, at)) return false;
-    array.resize(static_cast<std::size_t>(count));
-    for (int i = count - 1; i >= 0; --i)
-        if (!parseBrick(tokens, floor, at, array[static_cast<std::size_t>(i)], depth)) return false;
-    return true;
+    bool ok = true;
+    for (int i = count - 1; i >= 0 && ok; --i) {
+        array.emplace_back();
+        ok = parseBrick(tokens, floor + static_cast<std::size_t>(i), at, array.back(), depth);
+    }
+    std::reverse(array.begin(), array.end());
+    return ok;
 }
 
 bool parseMiniGameObject(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at,
