@@ -19,6 +19,7 @@
 #include "gui/windows/minigames/GUIMiniGameWindow.h"
 #include "gui/windows/minigames/script/GameTypeController.h"
 #include "gui/windows/minigames/script/MiniGameController.h"
+#include "platform/base/AndroidLog.h"
 #include "platform/engine/Node.h"
 #include "platform/swf/instance/SpriteInstance.h"
 #include "resources/io/ResourceManager.h"
@@ -155,6 +156,26 @@ std::vector<Call> doorScript(std::vector<std::pair<std::string, V>> globals) {
 // A state never reached: without one the first state change wins the game.
 Call const kGoal{"addState",
                  {"goal", obj({{"value", 0}, {"targets", arr({1})}, {"winOnTarget", true}})}};
+
+// A state "n" and the action "count" that adds one to it.
+std::vector<Call> counter() {
+    return {
+        {"addState", {"n", obj({{"value", 0}})}},
+        {"setOperand", {"n", obj({{"src", "_root"}, {"func", "getState"}, {"arg", "n"}})}},
+        {"setOperand", {"one", obj({{"value", 1}})}},
+        {"addArithmetic", {"inc", obj({{"operation", "add"}, {"operands", arr({"n", "one"})}})}},
+        {"addAction",
+         {"count",
+          obj({{"obj", "_root"}, {"func", "setState"}, {"value", "n"}, {"useMath", "inc"}})}},
+    };
+}
+
+// The parts of a script, one after the other.
+std::vector<Call> script(std::initializer_list<std::vector<Call>> parts) {
+    std::vector<Call> calls;
+    for (std::vector<Call> const& part : parts) calls.insert(calls.end(), part.begin(), part.end());
+    return calls;
+}
 
 ObjectSpec const kDoor{"door", 3, 100, 50, 40, 60, {"shut", "open"}};
 
@@ -483,22 +504,43 @@ TEST_F(MiniGameTest, ActionsOnTheRootAndTheirArgumentsFollowTheirRules) {
     EXPECT_EQ(r->getRandom("none"), "");
 }
 
+TEST_F(MiniGameTest, ATapRunsAtMostItsBudgetOfActionsAndTheNextTapAWholeOneAgain) {
+    // "twice" counts once and runs itself twice: without a budget one tap
+    // would run it 2^64 times.
+    auto game = play(
+        {kDoor},
+        script({{kGoal},
+                counter(),
+                {{"addAction", {"twice", obj({{"actions", arr({"count", "twice", "twice"})}})}},
+                 {"regClick", {"door", obj({{"actions", arr({"twice"})}})}}}}));
+    std::vector<std::string> warnings;
+    android::setLogSink([&](int, std::string const& tag, std::string const& text) {
+        if (tag == "MiniGame") warnings.push_back(text);
+    });
+    tapMovie(110, 70);
+    double const once = stateNumber(*game, "n");
+    // The first chain alone counts on every level down to the depth limit
+    // (the count's state change two levels below its "twice"); the budget
+    // stops the rest.
+    EXPECT_GE(once, kMiniGameMaxDepth - 2);
+    EXPECT_LT(once, static_cast<double>(game->getActionBudget()));
+    tapMovie(110, 70);
+    EXPECT_EQ(stateNumber(*game, "n"), 2 * once);
+    android::setLogSink({});
+    EXPECT_EQ(warnings.size(), 1u) << "logged once a game";
+    EXPECT_GE(game->getActionBudget(), MiniGameController::kMinActions);
+}
+
 TEST_F(MiniGameTest, AnObjectReturnsToItsInitialStateOnceAfterItsAnimation) {
     auto game = play(
         {{"lamp", 1, 0, 0, 10, 10, {"off", "on", "end"}}},
-        {kGoal,
-         {"setObject",
-          {"lamp", obj({{"initLabel", "on"}, {"onAnimComplete", obj({{"init", 1}})}})}},
-         {"onInit", {"lamp", obj({{"always", obj({{"actions", arr({"count"})}})}})}},
-         {"addState", {"n", obj({{"value", 0}})}},
-         {"setOperand", {"n", obj({{"src", "_root"}, {"func", "getState"}, {"arg", "n"}})}},
-         {"setOperand", {"one", obj({{"value", 1}})}},
-         {"addArithmetic", {"inc", obj({{"operation", "add"}, {"operands", arr({"n", "one"})}})}},
-         {"addAction",
-          {"count",
-           obj({{"obj", "_root"}, {"func", "setState"}, {"value", "n"}, {"useMath", "inc"}})}},
-         {"addAction",
-          {"light", obj({{"obj", "lamp"}, {"func", "gotoAndStop"}, {"value", "end"}})}}});
+        script({{kGoal,
+                 {"setObject",
+                  {"lamp", obj({{"initLabel", "on"}, {"onAnimComplete", obj({{"init", 1}})}})}},
+                 {"onInit", {"lamp", obj({{"always", obj({{"actions", arr({"count"})}})}})}}},
+                counter(),
+                {{"addAction",
+                  {"light", obj({{"obj", "lamp"}, {"func", "gotoAndStop"}, {"value", "end"}})}}}}));
     swf::SpriteInstance* lamp = clip(*game, "lamp");
     ASSERT_TRUE(lamp);
     auto finish = [&] {

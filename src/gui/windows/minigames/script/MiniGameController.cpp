@@ -4,6 +4,7 @@
 
 #include "animation/swf/TSWFAnimations.h"
 #include "app/text/Utils.h"
+#include "platform/base/AndroidLog.h"
 #include "platform/engine/Node.h"
 #include "platform/swf/instance/SpriteInstance.h"
 
@@ -15,6 +16,31 @@ MiniGameController::MiniGameController(GUIFrame* window, engine::Node* gameNode)
 
 MiniGameController::~MiniGameController() = default;
 
+MiniGameController::ChainStep::ChainStep(MiniGameController& controller, std::size_t cost,
+                                         bool level)
+    : controller_(controller), outermost_(!controller.runOpen_), level_(level) {
+    MiniGameController& c = controller_;
+    if (outermost_) {
+        c.runOpen_ = true;
+        c.actionsLeft_ = c.actionBudget_;
+    }
+    if (level_) ++c.chainDepth_;
+    bool const affordable = c.actionsLeft_ >= cost;
+    c.actionsLeft_ = affordable ? c.actionsLeft_ - cost : 0;
+    if (!affordable && !c.budgetLogged_) {
+        c.budgetLogged_ = true;
+        android::logWrite(android::LogWarn, "MiniGame",
+                          "a run of the rules passed its " + std::to_string(c.actionBudget_) +
+                              " actions and was stopped there");
+    }
+    stopped_ = !affordable || c.chainDepth_ > kMiniGameMaxDepth;
+}
+
+MiniGameController::ChainStep::~ChainStep() {
+    if (level_) --controller_.chainDepth_;
+    if (outermost_) controller_.runOpen_ = false;
+}
+
 void MiniGameController::initiate(std::shared_ptr<TSWFDefinition> definition,
                                   std::string const& clientData, engine::Size size) {
     reset();
@@ -23,8 +49,9 @@ void MiniGameController::initiate(std::shared_ptr<TSWFDefinition> definition,
     size_ = size;
     if (!definition_) return;
     if (swf::AbcBlock const* block = definition_->GetMiniGameBlock()) {
-        MiniGameTokens const tokens = block->tokens;
+        MiniGameTokens const& tokens = block->tokens;
         parseMiniGameCalls(tokens, calls_);
+        actionBudget_ = kMinActions + kActionsPerToken * tokens.size();
     }
     // Declarations take effect in script order; appending never happens
     // here, so the walk and the pointers into the calls stay valid.
@@ -106,6 +133,8 @@ void MiniGameController::reset() {
     objects_.clear();
     anyStateChangeHandler_ = nullptr;
     calls_.clear();
+    actionBudget_ = kMinActions;
+    budgetLogged_ = false;
     gameType_.reset();
     // A message box of the game left behind would open over the next one.
     gameOverTimer_.stop();
@@ -194,6 +223,8 @@ MiniGameBrick const* MiniGameController::field(MiniGameObject const& object,
 
 void MiniGameController::parseActions(std::string const& contextName,
                                       std::vector<MiniGameBrick> const& actions) {
+    ChainStep const step(*this, actions.size(), false);
+    if (step.stopped()) return;
     // A copy: an action may replace the list it came from (a click action
     // registering new click actions for its own object).
     std::vector<MiniGameBrick> const list = actions;

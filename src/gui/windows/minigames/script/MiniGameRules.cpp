@@ -17,19 +17,6 @@
 
 namespace {
 
-// Counts the levels of a chain of actions; past the limit nothing more runs.
-class MiniGameChainGuard {
-public:
-    explicit MiniGameChainGuard(int& depth) : depth_(depth) { ++depth_; }
-    ~MiniGameChainGuard() { --depth_; }
-    MiniGameChainGuard(MiniGameChainGuard const&) = delete;
-    MiniGameChainGuard& operator=(MiniGameChainGuard const&) = delete;
-    bool tooDeep() const { return depth_ > kMiniGameMaxDepth; }
-
-private:
-    int& depth_;
-};
-
 std::optional<std::string> miniGameKeyText(MiniGameObject const& object, std::string const& key) {
     return getObjectValue<std::string>(object, key);
 }
@@ -92,8 +79,8 @@ void MiniGameControllerV1::addRandomizer(MiniGameFunc const& call) {
 }
 
 void MiniGameControllerV1::doAction(std::string const& contextName, std::string const& actionName) {
-    MiniGameChainGuard const guard(chainDepth_);
-    if (guard.tooDeep()) return;
+    ChainStep const step(*this, 1, true);
+    if (step.stopped()) return;
     auto const found = actions_.find(actionName);
     if (found == actions_.end()) return;
     MiniGameObject const& action = *found->second;
@@ -228,8 +215,8 @@ MiniGameControllerV1::getVisualObject(std::string const& name) {
 }
 
 void MiniGameControllerV1::gotoInitialState(MiniGameVisualObject& object) {
-    MiniGameChainGuard const guard(chainDepth_);
-    if (guard.tooDeep()) return;
+    ChainStep const step(*this, 1, true);
+    if (step.stopped()) return;
     auto const keep = object.shared_from_this();
     gotoAndStop(object, MiniGameBrick(object.getInitialState(), MiniGameBrick::String));
     auto const handler = onInitHandlers_.find(object.getName());
@@ -259,8 +246,8 @@ MiniGameBrick MiniGameControllerV1::getState(std::string const& name) const {
 }
 
 void MiniGameControllerV1::setState(std::string const& name, MiniGameBrick const& value) {
-    MiniGameChainGuard const guard(chainDepth_);
-    if (guard.tooDeep() || gameOver_) return;
+    ChainStep const step(*this, 1, true);
+    if (step.stopped() || gameOver_) return;
     auto const state = states_.find(name);
     if (state == states_.end()) return;
     MiniGameObject& config = *state->second.config;
