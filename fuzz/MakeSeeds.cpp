@@ -10,6 +10,7 @@
 // are never rewritten here.
 
 #include "gl/GLTestSupport.h"
+#include "gui/minigames/MiniGameFixtures.h"
 #include "support/BafWriter.h"
 #include "support/SwfWriter.h"
 #include "support/TarWriter.h"
@@ -872,6 +873,73 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 80; ++i) nested.insert(nested.end(), {m(narray), n(1)});
         nested.insert(nested.end(), {m(call), m(addGlobal), n(1)});
         put("minigamescript", "deep", nested);
+    }
+    // Mini-game movies played by the rules: a small game of states, actions,
+    // a click and a condition; an action listing itself twice (a chain that
+    // doubles at every level); and a call whose argument is 63 arrays, each
+    // inside the last, each claiming 128,000 entries over 128,100 nulls.
+    {
+        using namespace minigametest;
+        namespace w = swftest;
+        put("minigamerules", "game",
+            gameMovie(
+                {{"cup", 1, 10, 10}, {"key", 2, 100, 50, 20, 20, {"idle", "open"}}},
+                {{"setGlobal", {obj({{"winTextId", "won"}, {"gameOverTimeOut", 0}})}},
+                 {"addState",
+                  {"found", obj({{"value", 0}, {"targets", arr({2})}, {"winOnTarget", true}})}},
+                 {"addAction",
+                  {"take",
+                   obj({{"obj", "_root"}, {"func", "setState"}, {"value", "found"}, {"arg", 2}})}},
+                 {"addAction",
+                  {"open",
+                   obj({{"obj", "key"},
+                        {"func", "gotoAndStop"},
+                        {"value", "open"},
+                        {"ifBlock", obj({{"state", "found"}, {"value", 0}, {"operation", "=="}})},
+                        {"thenBlock", obj({{"actions", arr({"take"})}})}})}},
+                 {"regClick", {"key", obj({{"actions", arr({"open"})}})}},
+                 {"onAnyStateChange", {obj({{"always", obj({{"actions", "open"}})}})}}}));
+        put("minigamerules", "fan-out",
+            w::movie(ScriptWriter({{"addAction", {"a", obj({{"actions", arr({"a", "a"})}})}},
+                                   {"doAction", {"c", "a"}}})
+                         .tag(),
+                     'F'));
+        w::AbcWriter abc;
+        int const unit = abc.qname("MiniGameUnit_v1");
+        int const game = abc.qname("game");
+        int const call = abc.qname("setGlobal");
+        auto u8 = [](int v) { return static_cast<std::uint8_t>(v); };
+        // The unit made and stored in "game", then one call read from "game".
+        Bytes code = {0xd0, 0x30, 0x60,     u8(unit), 0x42, 0,
+                      0xd0, 0x68, u8(game), 0xd0,     0x66, u8(game)};
+        code.insert(code.end(), 128100, 0x20);
+        for (int i = 0; i < 63; ++i) {
+            code.push_back(0x56);
+            w::AbcWriter::u30(code, 128000);
+        }
+        w::append(code, Bytes{0x4f, u8(call), 1, 0x47});
+        abc.body(abc.method(), code);
+        put("minigamerules", "nested-claims", w::movie(abc.tag(), 'C'));
+    }
+    // Script blocks as movies: a mini-game constructor, and one string of
+    // 64 KiB pushed 8,192 times.
+    {
+        namespace w = swftest;
+        put("scripttokens", "minigame",
+            w::movie(
+                minigametest::ScriptWriter({{"addState", {"s", minigametest::obj({{"value", 1}})}},
+                                            {"doAction", {"c", "a"}}})
+                    .tag(),
+                'F'));
+        w::AbcWriter abc;
+        int const text = abc.string(std::string(std::size_t{64} << 10, 'w'));
+        int const game = abc.qname("game");
+        Bytes code = {0xd0, 0x68, static_cast<std::uint8_t>(game)};
+        for (int i = 0; i < 8192; ++i)
+            code.insert(code.end(), {0x2c, static_cast<std::uint8_t>(text)});
+        code.push_back(0x47);
+        abc.body(abc.method(), code);
+        put("scripttokens", "one-string-many-pushes", w::movie(abc.tag(), 'C'));
     }
     // Sea routes: a table of routes by key, an array of routes, one route
     // alone, doubles and a route without control points, nesting past the
