@@ -19,7 +19,7 @@
 #include "user/UserVO.h"
 #include "world/World.h"
 
-namespace {} // namespace
+namespace FarmEvents = Gui::Professions::FarmEvents;
 
 GUICurrentNetFrame::GUICurrentNetFrame(GUIFarmSeedWindow* window) : window_(window) {}
 
