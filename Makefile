@@ -21,9 +21,13 @@ ARM_TRIPLES ?= aarch64-linux-gnu arm-linux-gnueabihf
 deps:
 	@scripts/deps.sh
 
+# The build is batched; the files changed since the previous commit are then
+# compiled once more each on its own (scripts/compile-alone.sh), so a file
+# that leans on a batch neighbour fails here, not only in `make fuzz`.
 test: deps
 	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVIK_SANITIZE=ON
 	cmake --build $(BUILD_TEST) -j $(JOBS)
+	JOBS=$(JOBS) scripts/compile-alone.sh $(BUILD_TEST)
 	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
 
 # Release with assertions kept, no sanitizers, every test of `make test`

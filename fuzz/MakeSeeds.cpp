@@ -10,9 +10,10 @@
 // are never rewritten here.
 
 #include "gl/GLTestSupport.h"
+#include "gui/minigames/MiniGameFixtures.h"
 #include "support/BafWriter.h"
-#include "support/TarWriter.h"
 #include "support/SwfWriter.h"
+#include "support/TarWriter.h"
 
 #include "amf/Amf.h"
 #include "amf/Strap.h"
@@ -381,8 +382,13 @@ int main(int argc, char** argv) {
                     "{label:[(a,b},enabled:,noFog:1,focusPointX:1,focusPointY:2}"));
     {
         auto zone = [](int subdivs, std::string const& fills) {
-            return amf(object({{"name", "z1"}, {"x", 10}, {"y", 20}, {"width", 300},
-                               {"height", 200}, {"subdivs", subdivs}, {"fills", fills}}));
+            return amf(object({{"name", "z1"},
+                               {"x", 10},
+                               {"y", 20},
+                               {"width", 300},
+                               {"height", 200},
+                               {"subdivs", subdivs},
+                               {"fills", fills}}));
         };
         auto bytes = [](Bytes const& b) { return Amf(std::vector<char>(b.begin(), b.end())); };
         put("areazones", "grid",
@@ -514,13 +520,12 @@ int main(int argc, char** argv) {
     // Saved channel tabs: the record the strip writes, a bare "tabs" object
     // with a shared place and mistyped fields, and ids that would clash.
     put("chattabs", "saved",
-        amf(object({{"tabs", object({{"chatTab#common",
-                                      object({{"id", "chatTab#common"},
-                                              {"title", "Основной"},
-                                              {"mask", 3},
-                                              {"sysOff", dense({"log"})},
-                                              {"showUnread", false},
-                                              {"order", 0}})},
+        amf(object({{"tabs", object({{"chatTab#common", object({{"id", "chatTab#common"},
+                                                                {"title", "Основной"},
+                                                                {"mask", 3},
+                                                                {"sysOff", dense({"log"})},
+                                                                {"showUnread", false},
+                                                                {"order", 0}})},
                                      {"own", object({{"id", "own"},
                                                      {"title", "Мой"},
                                                      {"mask", 2147483647},
@@ -603,8 +608,8 @@ int main(int argc, char** argv) {
 
     // Look packs: an atlas with its frame list; one without the list; one
     // whose list is no property list.
-    Bytes const lookAtlas = gltest::cczOf(gltest::pvrV3(
-        gltest::chars4("rgba"), gltest::bits4(8, 8, 8, 8), 0, 4, 4, pixels(64, 11)));
+    Bytes const lookAtlas = gltest::cczOf(
+        gltest::pvrV3(gltest::chars4("rgba"), gltest::bits4(8, 8, 8, 8), 0, 4, 4, pixels(64, 11)));
     std::string const lookList =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
         "<key>frames</key><dict><key>look7_head_02.png</key><dict><key>frame</key>"
@@ -751,17 +756,22 @@ int main(int argc, char** argv) {
             "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
             "<key>floor.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>"
             "</dict></dict></plist>";
-        std::string const xml = "<Arena width=\"1060\" height=\"374\"><Layer file=\"floor.png\" "
-                                "type=\"floor\" x=\"0\" y=\"374\" anchorX=\"0\" anchorY=\"0\"/>"
-                                "<Layer file=\"tree.png\" type=\"objects\" x=\"300\" y=\"280\"/></Arena>";
+        std::string const xml =
+            "<Arena width=\"1060\" height=\"374\"><Layer file=\"floor.png\" "
+            "type=\"floor\" x=\"0\" y=\"374\" anchorX=\"0\" anchorY=\"0\"/>"
+            "<Layer file=\"tree.png\" type=\"objects\" x=\"300\" y=\"280\"/></Arena>";
         std::string const atlas(64, '\x7f');
         put("arena", "whole",
-            tarOf({{"arena.c4bpp.pvr.ccz", atlas}, {"arena.c4bpp.pvr.plist", list}, {"arena.xml", xml}}));
-        put("arena", "no-layout", tarOf({{"arena.c4bpp.pvr.ccz", atlas}, {"arena.c4bpp.pvr.plist", list}}));
+            tarOf({{"arena.c4bpp.pvr.ccz", atlas},
+                   {"arena.c4bpp.pvr.plist", list},
+                   {"arena.xml", xml}}));
+        put("arena", "no-layout",
+            tarOf({{"arena.c4bpp.pvr.ccz", atlas}, {"arena.c4bpp.pvr.plist", list}}));
         put("arena", "odd-numbers",
             tarOf({{"arena.c4bpp.pvr.ccz", atlas},
                    {"arena.c4bpp.pvr.plist", list},
-                   {"arena.xml", "<Arena width=\"nan\" height=\"1e300\"><Layer x=\"inf\" y=\"-1e39\"/></Arena>"}}));
+                   {"arena.xml", "<Arena width=\"nan\" height=\"1e300\"><Layer x=\"inf\" "
+                                 "y=\"-1e39\"/></Arena>"}}));
     }
 
     // Addresses, query texts and cookies.
@@ -828,15 +838,30 @@ int main(int argc, char** argv) {
     // target's table (low bits 0), a small int n is (n + 4) << 3 | 2, a whole
     // int is 3 then four bytes, a one-letter string is its letter << 3 | 7.
     {
-        enum : std::uint8_t { local, prop, game, call, pint, pbyte, pshort, pstr, pnull, ptrue,
-                              pfalse, narray, nobject, addGlobal, key };
+        enum : std::uint8_t {
+            local,
+            prop,
+            game,
+            call,
+            pint,
+            pbyte,
+            pshort,
+            pstr,
+            pnull,
+            ptrue,
+            pfalse,
+            narray,
+            nobject,
+            addGlobal,
+            key
+        };
         auto m = [](std::uint8_t k) { return static_cast<std::uint8_t>(k << 3); };
         auto n = [](int v) { return static_cast<std::uint8_t>((v + 4) << 3 | 2); };
         auto letter = [](char c) { return static_cast<std::uint8_t>((c - 'a') << 3 | 7); };
         Bytes const marker{m(local), m(prop), m(game)};
         put("minigamescript", "calls",
-            cat(cat(marker, Bytes{m(pbyte), n(5), m(pstr), letter('a'), m(ptrue), m(pnull),
-                                  m(call), m(addGlobal), n(4)}),
+            cat(cat(marker, Bytes{m(pbyte), n(5), m(pstr), letter('a'), m(ptrue), m(pnull), m(call),
+                                  m(addGlobal), n(4)}),
                 cat(marker, Bytes{m(pstr), m(key), m(pshort), n(3), m(pstr), m(key), m(pint), n(1),
                                   n(2) /* stray */, m(nobject), n(2), m(pstr), letter('b'),
                                   m(pfalse), m(narray), n(2), m(call), m(addGlobal), n(2)})));
@@ -848,6 +873,73 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 80; ++i) nested.insert(nested.end(), {m(narray), n(1)});
         nested.insert(nested.end(), {m(call), m(addGlobal), n(1)});
         put("minigamescript", "deep", nested);
+    }
+    // Mini-game movies played by the rules: a small game of states, actions,
+    // a click and a condition; an action listing itself twice (a chain that
+    // doubles at every level); and a call whose argument is 63 arrays, each
+    // inside the last, each claiming 128,000 entries over 128,100 nulls.
+    {
+        using namespace minigametest;
+        namespace w = swftest;
+        put("minigamerules", "game",
+            gameMovie(
+                {{"cup", 1, 10, 10}, {"key", 2, 100, 50, 20, 20, {"idle", "open"}}},
+                {{"setGlobal", {obj({{"winTextId", "won"}, {"gameOverTimeOut", 0}})}},
+                 {"addState",
+                  {"found", obj({{"value", 0}, {"targets", arr({2})}, {"winOnTarget", true}})}},
+                 {"addAction",
+                  {"take",
+                   obj({{"obj", "_root"}, {"func", "setState"}, {"value", "found"}, {"arg", 2}})}},
+                 {"addAction",
+                  {"open",
+                   obj({{"obj", "key"},
+                        {"func", "gotoAndStop"},
+                        {"value", "open"},
+                        {"ifBlock", obj({{"state", "found"}, {"value", 0}, {"operation", "=="}})},
+                        {"thenBlock", obj({{"actions", arr({"take"})}})}})}},
+                 {"regClick", {"key", obj({{"actions", arr({"open"})}})}},
+                 {"onAnyStateChange", {obj({{"always", obj({{"actions", "open"}})}})}}}));
+        put("minigamerules", "fan-out",
+            w::movie(ScriptWriter({{"addAction", {"a", obj({{"actions", arr({"a", "a"})}})}},
+                                   {"doAction", {"c", "a"}}})
+                         .tag(),
+                     'F'));
+        w::AbcWriter abc;
+        int const unit = abc.qname("MiniGameUnit_v1");
+        int const game = abc.qname("game");
+        int const call = abc.qname("setGlobal");
+        auto u8 = [](int v) { return static_cast<std::uint8_t>(v); };
+        // The unit made and stored in "game", then one call read from "game".
+        Bytes code = {0xd0, 0x30, 0x60,     u8(unit), 0x42, 0,
+                      0xd0, 0x68, u8(game), 0xd0,     0x66, u8(game)};
+        code.insert(code.end(), 128100, 0x20);
+        for (int i = 0; i < 63; ++i) {
+            code.push_back(0x56);
+            w::AbcWriter::u30(code, 128000);
+        }
+        w::append(code, Bytes{0x4f, u8(call), 1, 0x47});
+        abc.body(abc.method(), code);
+        put("minigamerules", "nested-claims", w::movie(abc.tag(), 'C'));
+    }
+    // Script blocks as movies: a mini-game constructor, and one string of
+    // 64 KiB pushed 8,192 times.
+    {
+        namespace w = swftest;
+        put("scripttokens", "minigame",
+            w::movie(
+                minigametest::ScriptWriter({{"addState", {"s", minigametest::obj({{"value", 1}})}},
+                                            {"doAction", {"c", "a"}}})
+                    .tag(),
+                'F'));
+        w::AbcWriter abc;
+        int const text = abc.string(std::string(std::size_t{64} << 10, 'w'));
+        int const game = abc.qname("game");
+        Bytes code = {0xd0, 0x68, static_cast<std::uint8_t>(game)};
+        for (int i = 0; i < 8192; ++i)
+            code.insert(code.end(), {0x2c, static_cast<std::uint8_t>(text)});
+        code.push_back(0x47);
+        abc.body(abc.method(), code);
+        put("scripttokens", "one-string-many-pushes", w::movie(abc.tag(), 'C'));
     }
     // Sea routes: a table of routes by key, an array of routes, one route
     // alone, doubles and a route without control points, nesting past the

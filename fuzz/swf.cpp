@@ -69,8 +69,8 @@ constexpr int kMaxPlayers = 64;
 // The client's side of a movie: the definition with its instance table, each
 // key shown, each export's objects listed and placed (kMaxPlayers in all).
 void showAsDefinition(std::uint8_t const* data, std::size_t size) {
-    auto bytes = std::make_shared<engine::Data>(
-        std::vector<char>(reinterpret_cast<char const*>(data), reinterpret_cast<char const*>(data) + size));
+    auto bytes = std::make_shared<engine::Data>(std::vector<char>(
+        reinterpret_cast<char const*>(data), reinterpret_cast<char const*>(data) + size));
     auto definition = std::make_shared<TSWFDefinition>(bytes, "f/fuzz.swf");
     definition->PrepareTextures();
     if (!definition->GetMovie()) {
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         MORVIK_FUZZ_CHECK(movie->getDataSize() <= swf::getInflateCap());
         for (swf::AbcBlock const& block : movie->getAbcBlocks())
             MORVIK_FUZZ_CHECK(block.tokens.empty() ||
-                              std::holds_alternative<std::string>(block.tokens.front()));
+                              std::holds_alternative<swf::AbcString>(block.tokens.front()));
         swf::Ref<swf::Root> root = movie->createInstance();
         root->setFrameRate(31);
         play(*root, *root->getRootMovie());

@@ -34,7 +34,7 @@ std::string show(AbcToken const& t) {
     case 0:
         return std::get<bool>(t) ? "bool:true" : "bool:false";
     case 1:
-        return "string:" + std::get<std::string>(t);
+        return "string:" + std::get<swf::AbcString>(t).str();
     case 2:
         return "int:" + std::to_string(std::get<std::int32_t>(t));
     case 3:
@@ -170,4 +170,29 @@ TEST(AbcTokens, ACutBlockKeepsWhatWasReadAndNeverReadsPastIt) {
     Bytes longCount = {16, 0, 46, 0, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01};
     swf::AbcBlock const read = swf::readAbcTokens(longCount.data(), longCount.size());
     EXPECT_TRUE(read.tokens.empty());
+}
+
+TEST(AbcTokens, AStringPushedManyTimesIsHeldOnce) {
+    AbcWriter abc;
+    int const game = abc.qname("game");
+    int const text = abc.string(std::string(4096, 'w'));
+    int const m = abc.method();
+    Code c;
+    c.op(0xd0).op(0x68).u30(static_cast<std::uint32_t>(game));
+    for (int i = 0; i < 100; ++i) c.op(0x2c).u30(static_cast<std::uint32_t>(text));
+    c.op(0x47);
+    abc.body(m, c.b);
+    Bytes const block = abc.build();
+    swf::AbcBlock const read = swf::readAbcTokens(block.data(), block.size());
+    ASSERT_EQ(read.tokens.size(), 200u);
+    std::string const& firstName = std::get<swf::AbcString>(read.tokens[0]).str();
+    std::string const& firstText = std::get<swf::AbcString>(read.tokens[1]).str();
+    EXPECT_EQ(firstName, "pushstring");
+    EXPECT_EQ(firstText, std::string(4096, 'w'));
+    for (std::size_t i = 0; i < read.tokens.size(); i += 2) {
+        // The same storage, not an equal copy.
+        EXPECT_EQ(&std::get<swf::AbcString>(read.tokens[i]).str(), &firstName) << "token " << i;
+        EXPECT_EQ(&std::get<swf::AbcString>(read.tokens[i + 1]).str(), &firstText)
+            << "token " << i + 1;
+    }
 }

@@ -177,7 +177,8 @@ struct Pools {
     std::vector<std::int32_t> ints{0};
     std::vector<std::uint32_t> uints{0};
     std::vector<double> doubles{0.0};
-    std::vector<std::string> strings{std::string()};
+    // Each string once; the tokens that name it share it.
+    std::vector<AbcString> strings{AbcString()};
     // Local name's string index for QName and Multiname kinds, -1 for the
     // other kinds.
     std::vector<std::int64_t> multinameNames{-1};
@@ -200,7 +201,7 @@ bool readPools(Reader& r, Pools& p) {
     for (std::uint32_t i = 1; i < n && !r.failed(); ++i) {
         std::uint32_t const len = r.u30();
         Reader s = r.sub(len);
-        p.strings.emplace_back(reinterpret_cast<char const*>(s.here()), s.left());
+        p.strings.emplace_back(std::string(reinterpret_cast<char const*>(s.here()), s.left()));
     }
     n = r.u30(); // namespaces
     if (!plausible(r, n, 2)) return false;
@@ -360,7 +361,7 @@ public:
             if (!op.name) return;
             std::size_t const mark = block_.tokens.size();
             bool const listed = collecting_;
-            if (listed) block_.tokens.emplace_back(std::string(op.name));
+            if (listed) block_.tokens.emplace_back(nameOf(op));
             std::int64_t nameIndex = -2;
             bool ok =
                 operand(code, op.a, listed, nameIndex) && operand(code, op.b, listed, nameIndex);
@@ -368,7 +369,7 @@ public:
                 block_.tokens.resize(mark);
                 return;
             }
-            std::string const* name = nameIndex >= 0 ? &p_.strings[nameIndex] : nullptr;
+            AbcString const* name = nameIndex >= 0 ? &p_.strings[nameIndex] : nullptr;
             std::string_view const mnemonic = op.name;
             if (mnemonic == "getlex" && name && *name == "MiniGameUnit_v1") block_.miniGame = true;
             if (mnemonic == "initproperty" && name && *name == "game") {
@@ -382,6 +383,13 @@ public:
     }
 
 private:
+    // The instruction's name, made once per block and shared by its tokens.
+    AbcString const& nameOf(OpInfo const& op) {
+        AbcString& shared = mnemonics_[static_cast<std::size_t>(&op - kOps.data())];
+        if (shared.str().empty()) shared = AbcString(op.name);
+        return shared;
+    }
+
     // Reads one operand; `nameIndex` gets a multiname's local-name string
     // index when it has one in range.
     bool operand(Reader& r, Op kind, bool listed, std::int64_t& nameIndex) {
@@ -405,7 +413,7 @@ private:
         }
         case StringIdx: {
             std::uint32_t const i = r.u30();
-            push(i < p_.strings.size() ? p_.strings[i] : std::string());
+            push(i < p_.strings.size() ? p_.strings[i] : AbcString());
             return true;
         }
         case IntIdx: {
@@ -453,7 +461,7 @@ private:
         case Debug: {
             r.u8();
             std::uint32_t const i = r.u30();
-            push(i < p_.strings.size() ? p_.strings[i] : std::string());
+            push(i < p_.strings.size() ? p_.strings[i] : AbcString());
             r.u8();
             r.u30();
             return true;
@@ -466,10 +474,16 @@ private:
 
     Pools const& p_;
     AbcBlock& block_;
+    std::array<AbcString, 256> mnemonics_;
     bool collecting_ = false;
 };
 
 } // namespace
+
+std::string const& AbcString::empty() {
+    static std::string const none;
+    return none;
+}
 
 AbcBlock readAbcTokens(std::uint8_t const* data, std::size_t size, std::string name) {
     AbcBlock block;

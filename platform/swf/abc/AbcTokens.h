@@ -4,16 +4,43 @@
 // mini-game unit. Collecting starts at an "initproperty game" and stops at a
 // "returnvoid" (neither is listed); a "getlex MiniGameUnit_v1" marks the
 // block. The mini-game reader cuts the list into calls. Any thread.
+//
+// The string tokens of a block share their text: every token of the same
+// constant-pool string or the same mnemonic holds one copy of it, so a
+// string pushed many times costs its bytes once.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 namespace swf {
 
-using AbcToken = std::variant<bool, std::string, std::int32_t, std::uint32_t, double>;
+// The text of a string token, shared by every copy of it; immutable.
+class AbcString {
+public:
+    AbcString() = default;
+    AbcString(std::string text) : text_(std::make_shared<std::string const>(std::move(text))) {}
+    AbcString(char const* text) : AbcString(std::string(text)) {}
+
+    std::string const& str() const { return text_ ? *text_ : empty(); }
+    operator std::string const&() const { return str(); }
+
+    friend bool operator==(AbcString const& a, AbcString const& b) { return a.str() == b.str(); }
+    friend bool operator==(AbcString const& a, std::string const& b) { return a.str() == b; }
+    friend bool operator==(AbcString const& a, std::string_view b) { return a.str() == b; }
+    friend bool operator==(AbcString const& a, char const* b) { return a.str() == b; }
+
+private:
+    static std::string const& empty();
+
+    std::shared_ptr<std::string const> text_;
+};
+
+using AbcToken = std::variant<bool, AbcString, std::int32_t, std::uint32_t, double>;
 
 struct AbcBlock {
     std::string name; // the DoABC tag's name; empty for the old tag

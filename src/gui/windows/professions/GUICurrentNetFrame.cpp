@@ -19,10 +19,7 @@
 #include "user/UserVO.h"
 #include "world/World.h"
 
-namespace {
-
-
-} // namespace
+namespace FarmEvents = Gui::Professions::FarmEvents;
 
 GUICurrentNetFrame::GUICurrentNetFrame(GUIFarmSeedWindow* window) : window_(window) {}
 
@@ -68,18 +65,17 @@ void GUICurrentNetFrame::setData(FarmPoint const* point, std::string const& netI
     button_ = button;
 
     int const gap = int(XY(48));
-    int const width = (window_ ? window_->getClientWidth() : 0) - itemCell_->getWidth() -
-                      2 * gap - int(XY(88)) - button_->getWidth();
+    int const width = (window_ ? window_->getClientWidth() : 0) - itemCell_->getWidth() - 2 * gap -
+                      int(XY(88)) - button_->getWidth();
     text_ = GUICustomRichTextView::customRichText({float(std::max(width, 0)), 0});
     TextDecoration decoration = text_->getDecoration();
     decoration.setFontFace("static/data/font/large.fnt");
     decoration.color = Gui::Default::Color("standart");
     text_->pushDecoration(decoration);
     if (item)
-        text_->setText(Morvik::format("%s: {ITEM %d}\n%s: %d/%d",
-                                      Morvik::translate("Установлено"), item->getItemTplId(),
-                                      Morvik::translate("Прочность"), item->getDurability(),
-                                      item->getArticleMaxDurability()),
+        text_->setText(Morvik::format("%s: {ITEM %d}\n%s: %d/%d", Morvik::translate("Установлено"),
+                                      item->getItemTplId(), Morvik::translate("Прочность"),
+                                      item->getDurability(), item->getArticleMaxDurability()),
                        0, false);
     addWidget(text_);
     addWidget(button_);

@@ -4,6 +4,7 @@
 
 #include "animation/swf/TSWFAnimations.h"
 #include "app/text/Utils.h"
+#include "platform/base/AndroidLog.h"
 #include "platform/engine/Node.h"
 #include "platform/swf/instance/SpriteInstance.h"
 
@@ -15,16 +16,42 @@ MiniGameController::MiniGameController(GUIFrame* window, engine::Node* gameNode)
 
 MiniGameController::~MiniGameController() = default;
 
-void MiniGameController::initiate(std::shared_ptr<TSWFDefinition> definition, std::string const& clientData,
-                                  engine::Size size) {
+MiniGameController::ChainStep::ChainStep(MiniGameController& controller, std::size_t cost,
+                                         bool level)
+    : controller_(controller), outermost_(!controller.runOpen_), level_(level) {
+    MiniGameController& c = controller_;
+    if (outermost_) {
+        c.runOpen_ = true;
+        c.actionsLeft_ = c.actionBudget_;
+    }
+    if (level_) ++c.chainDepth_;
+    bool const affordable = c.actionsLeft_ >= cost;
+    c.actionsLeft_ = affordable ? c.actionsLeft_ - cost : 0;
+    if (!affordable && !c.budgetLogged_) {
+        c.budgetLogged_ = true;
+        android::logWrite(android::LogWarn, "MiniGame",
+                          "a run of the rules passed its " + std::to_string(c.actionBudget_) +
+                              " actions and was stopped there");
+    }
+    stopped_ = !affordable || c.chainDepth_ > kMiniGameMaxDepth;
+}
+
+MiniGameController::ChainStep::~ChainStep() {
+    if (level_) --controller_.chainDepth_;
+    if (outermost_) controller_.runOpen_ = false;
+}
+
+void MiniGameController::initiate(std::shared_ptr<TSWFDefinition> definition,
+                                  std::string const& clientData, engine::Size size) {
     reset();
     clientData_ = clientData;
     definition_ = std::move(definition);
     size_ = size;
     if (!definition_) return;
     if (swf::AbcBlock const* block = definition_->GetMiniGameBlock()) {
-        MiniGameTokens const tokens = block->tokens;
+        MiniGameTokens const& tokens = block->tokens;
         parseMiniGameCalls(tokens, calls_);
+        actionBudget_ = kMinActions + kActionsPerToken * tokens.size();
     }
     // Declarations take effect in script order; appending never happens
     // here, so the walk and the pointers into the calls stay valid.
@@ -37,31 +64,46 @@ void MiniGameController::initiate(std::shared_ptr<TSWFDefinition> definition, st
         if (auto object = createObject(name)) addVisualObject(object);
     }
 
-    for (auto* text : {&globals_.exitText, &globals_.replayText, &globals_.winText, &globals_.defeatText})
+    for (auto* text :
+         {&globals_.exitText, &globals_.replayText, &globals_.winText, &globals_.defeatText})
         if (*text) (*text)->text = getClientDataValue(clientData_, (*text)->key);
     std::string const link = getClientDataValue(clientData_, "winAreaLink");
     if (!link.empty()) winAreaLink_ = std::atoi(link.c_str());
     std::string const hintTime = getClientDataValue(clientData_, "hiddenHintTime");
     if (!hintTime.empty() && std::atoi(hintTime.c_str()) > 0)
-        gameType_ = std::make_shared<HiddenController>(shared_from_this(), std::atoi(hintTime.c_str()));
+        gameType_ =
+            std::make_shared<HiddenController>(shared_from_this(), std::atoi(hintTime.c_str()));
     if (gameType_) gameType_->onGameInitiated();
 }
 
 void MiniGameController::dispatch(MiniGameFunc& call) {
     std::string const& n = call.name;
-    if (n == "setGlobal") setGlobal(call, clientData_);
-    else if (n == "addState") addState(call);
-    else if (n == "setObject") setObject(call);
-    else if (n == "addAction") addAction(call);
-    else if (n == "regClick") regClick(call);
-    else if (n == "randomizer") addRandomizer(call);
-    else if (n == "randomCfg") addRandomCfg(call);
-    else if (n == "doAction") doActionFunc(call);
-    else if (n == "onAnyStateChange") addOnAnyStateChange(call);
-    else if (n == "onInit") addOnInitHandler(call);
-    else if (n == "onStateChange") addToObjectsMap(call, stateChangeHandlers_);
-    else if (n == "setOperand") addToObjectsMap(call, operands_);
-    else if (n == "addArithmetic") addToObjectsMap(call, arithmetics_);
+    if (n == "setGlobal")
+        setGlobal(call, clientData_);
+    else if (n == "addState")
+        addState(call);
+    else if (n == "setObject")
+        setObject(call);
+    else if (n == "addAction")
+        addAction(call);
+    else if (n == "regClick")
+        regClick(call);
+    else if (n == "randomizer")
+        addRandomizer(call);
+    else if (n == "randomCfg")
+        addRandomCfg(call);
+    else if (n == "doAction")
+        doActionFunc(call);
+    else if (n == "onAnyStateChange")
+        addOnAnyStateChange(call);
+    else if (n == "onInit")
+        addOnInitHandler(call);
+    else if (n == "onStateChange")
+        addToObjectsMap(call, stateChangeHandlers_);
+    else if (n == "setOperand")
+        addToObjectsMap(call, operands_);
+    else if (n == "addArithmetic")
+        addToObjectsMap(call, arithmetics_);
 }
 
 void MiniGameController::replay() {
@@ -91,6 +133,8 @@ void MiniGameController::reset() {
     objects_.clear();
     anyStateChangeHandler_ = nullptr;
     calls_.clear();
+    actionBudget_ = kMinActions;
+    budgetLogged_ = false;
     gameType_.reset();
     // A message box of the game left behind would open over the next one.
     gameOverTimer_.stop();
@@ -110,7 +154,8 @@ void MiniGameController::selectObject(engine::Point point) {
     for (auto const& [name, object] : objects_) {
         auto const actions = clickActions_.find(name);
         if (actions == clickActions_.end() || actions->second.empty()) continue;
-        if (!object->getPlayer() || !object->getPlayer()->getIsVisible() || !object->getEnabled()) continue;
+        if (!object->getPlayer() || !object->getPlayer()->getIsVisible() || !object->getEnabled())
+            continue;
         swf::DisplayObject* clip = object->getTapClip();
         if (!clip) continue;
         // The game matrix places the clip in the game node, whose y axis
@@ -131,8 +176,8 @@ std::shared_ptr<MiniGameVisualObject> MiniGameController::createObject(std::stri
     auto player = TSWFPlayer::swfPlayer(definition_, getLinkagePath() + "." + name);
     if (!player) return nullptr;
     auto const& animation = player->GetAnimation();
-    auto object = std::make_shared<MiniGameVisualObject>(name, player, animation->GetDepth(),
-                                                         animation->GetAbsoluteOrigin(), weak_from_this());
+    auto object = std::make_shared<MiniGameVisualObject>(
+        name, player, animation->GetDepth(), animation->GetAbsoluteOrigin(), weak_from_this());
     auto holder = engine::Node::create();
     holder->setAnchorPoint({0, 1});
     holder->addChild(player, 255);
@@ -150,7 +195,8 @@ std::string MiniGameController::getLinkagePath() const {
     return "ru.vorlund.modules.minigames.content." + getVersionStr();
 }
 
-std::string MiniGameController::getClientDataValue(std::string const& clientData, std::string const& key) {
+std::string MiniGameController::getClientDataValue(std::string const& clientData,
+                                                   std::string const& key) {
     return Utils::parseString(clientData, key + ":", ",{}\n");
 }
 
@@ -158,7 +204,8 @@ std::pair<std::string, MiniGameObject*> MiniGameController::extractKeyAndValue(M
     std::pair<std::string, MiniGameObject*> out;
     if (!call.arguments.empty() && call.arguments[0].type == MiniGameBrick::String)
         out.first = call.arguments[0].getString();
-    if (call.arguments.size() > 1) out.second = std::get_if<MiniGameObject>(&call.arguments[1].value);
+    if (call.arguments.size() > 1)
+        out.second = std::get_if<MiniGameObject>(&call.arguments[1].value);
     return out;
 }
 
@@ -168,12 +215,16 @@ void MiniGameController::addToObjectsMap(MiniGameFunc& call, ObjectTable& table)
     table[key] = object;
 }
 
-MiniGameBrick const* MiniGameController::field(MiniGameObject const& object, std::string const& key) {
+MiniGameBrick const* MiniGameController::field(MiniGameObject const& object,
+                                               std::string const& key) {
     auto const found = object.find(key);
     return found == object.end() ? nullptr : &found->second;
 }
 
-void MiniGameController::parseActions(std::string const& contextName, std::vector<MiniGameBrick> const& actions) {
+void MiniGameController::parseActions(std::string const& contextName,
+                                      std::vector<MiniGameBrick> const& actions) {
+    ChainStep const step(*this, actions.size(), false);
+    if (step.stopped()) return;
     // A copy: an action may replace the list it came from (a click action
     // registering new click actions for its own object).
     std::vector<MiniGameBrick> const list = actions;
@@ -188,11 +239,17 @@ void MiniGameController::addState(MiniGameFunc& call) {
     states_[key] = MiniGameState{object, false};
 }
 
-void MiniGameController::addRandomCfg(MiniGameFunc& call) { addToObjectsMap(call, randomConfigs_); }
+void MiniGameController::addRandomCfg(MiniGameFunc& call) {
+    addToObjectsMap(call, randomConfigs_);
+}
 
-void MiniGameController::addAction(MiniGameFunc& call) { addToObjectsMap(call, actions_); }
+void MiniGameController::addAction(MiniGameFunc& call) {
+    addToObjectsMap(call, actions_);
+}
 
-void MiniGameController::addOnInitHandler(MiniGameFunc& call) { addToObjectsMap(call, onInitHandlers_); }
+void MiniGameController::addOnInitHandler(MiniGameFunc& call) {
+    addToObjectsMap(call, onInitHandlers_);
+}
 
 void MiniGameController::regClick(MiniGameFunc& call) {
     auto const [key, object] = extractKeyAndValue(call);
@@ -204,9 +261,11 @@ void MiniGameController::updateRegClick(std::string const& name, MiniGameObject 
     auto visual = getVisualObject(name);
     if (!object || !visual) return;
     if (!visual->hasSelector() && definition_ &&
-        definition_->GetObjectInfo(getLinkagePath() + "." + name + "." + visual->getCurrentLabel() + ".sens"))
+        definition_->GetObjectInfo(getLinkagePath() + "." + name + "." + visual->getCurrentLabel() +
+                                   ".sens"))
         visual->updateSelector(definition_);
-    if (MiniGameBrick const* actions = field(*object, "actions")) clickActions_[name] = actions->getArray();
+    if (MiniGameBrick const* actions = field(*object, "actions"))
+        clickActions_[name] = actions->getArray();
 }
 
 void MiniGameController::doActionFunc(MiniGameFunc const& call) {

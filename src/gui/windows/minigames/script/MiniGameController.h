@@ -11,7 +11,8 @@
 // that never moves them; nothing is copied. Actions run at once and to the
 // end; a chain of actions, handlers and state changes stops at
 // kMiniGameMaxDepth levels, so a downloaded script that calls itself cannot
-// exhaust the stack. GL thread.
+// exhaust the stack, and at the budget of its run, so one whose actions
+// each run several others cannot take forever. GL thread.
 #pragma once
 
 #include "gui/windows/minigames/script/MiniGameFunc.h"
@@ -81,6 +82,16 @@ public:
     // game node; null when the movie has no such symbol.
     std::shared_ptr<MiniGameVisualObject> createObject(std::string const& name);
 
+    // What one run of the rules (a tap, a state change, an action the script
+    // or a finished animation starts, with everything it chains) may do:
+    // kMinActions and kActionsPerToken more per token of the script. Every
+    // step (an action, a state change, a return to an initial state) spends
+    // one and every list of actions run its length; past the budget the run
+    // stops where it is, logged once a game.
+    static constexpr std::size_t kMinActions = std::size_t{1} << 12;
+    static constexpr std::size_t kActionsPerToken = 4;
+    std::size_t getActionBudget() const { return actionBudget_; }
+
     std::string getLinkagePath() const;
     virtual std::string getVersionStr() const = 0;
     static std::string getClientDataValue(std::string const& clientData, std::string const& key);
@@ -119,12 +130,33 @@ public:
     MiniGameCalls const& getCalls() const { return calls_; }
     Objects const& getObjects() const { return objects_; }
     std::map<std::string, MiniGameState> const& getStates() const { return states_; }
-    std::map<std::string, std::vector<MiniGameBrick>> const& getClickActions() const { return clickActions_; }
+    std::map<std::string, std::vector<MiniGameBrick>> const& getClickActions() const {
+        return clickActions_;
+    }
     int getWinAreaLink() const { return winAreaLink_; }
     std::shared_ptr<GameTypeController> const& getGameType() const { return gameType_; }
     CustomTimer const& getGameOverTimer() const { return gameOverTimer_; }
 
 protected:
+    // One step of a run, for as long as it lasts: it spends `cost` of the
+    // run's budget (the outermost step of a run starts the budget) and, when
+    // it is a level of the chain, counts towards kMiniGameMaxDepth.
+    class ChainStep {
+    public:
+        ChainStep(MiniGameController& controller, std::size_t cost, bool level);
+        ~ChainStep();
+        ChainStep(ChainStep const&) = delete;
+        ChainStep& operator=(ChainStep const&) = delete;
+        // Too deep or over the budget: the step does nothing.
+        bool stopped() const { return stopped_; }
+
+    private:
+        MiniGameController& controller_;
+        bool outermost_;
+        bool level_;
+        bool stopped_;
+    };
+
     void dispatch(MiniGameFunc& call);
     // The object playing from its current clip, placed, in the table.
     void addVisualObject(std::shared_ptr<MiniGameVisualObject> const& object);
@@ -151,11 +183,17 @@ protected:
     MiniGameObject* anyStateChangeHandler_ = nullptr;
     int winAreaLink_ = 0;
     std::shared_ptr<GameTypeController> gameType_;
+    int chainDepth_ = 0;
+    bool runOpen_ = false;
+    std::size_t actionBudget_ = kMinActions;
+    std::size_t actionsLeft_ = 0;
+    bool budgetLogged_ = false;
 };
 
 class MiniGameControllerV1 : public MiniGameController {
 public:
-    MiniGameControllerV1(GUIFrame* window, engine::Node* gameNode) : MiniGameController(window, gameNode) {}
+    MiniGameControllerV1(GUIFrame* window, engine::Node* gameNode)
+        : MiniGameController(window, gameNode) {}
 
     std::string getVersionStr() const override { return "version1.MiniGameUnit_v1"; }
     void reset() override;
@@ -171,17 +209,18 @@ public:
     std::shared_ptr<MiniGameVisualObject> getVisualObject(std::string const& name) override;
     void gotoInitialState(MiniGameVisualObject& object) override;
 
-    void performFunc(std::string const& func, MiniGameObject const& action, std::string const& contextName,
-                     MiniGameVisualObject* target);
-    MiniGameBrick callFunc(std::string const& func, MiniGameBrick const& first, MiniGameBrick const& second,
-                           MiniGameVisualObject* target);
-    void performSetter(std::string const& setter, MiniGameObject const& action, std::string const& contextName,
-                       MiniGameVisualObject* target);
-    void callSetter(std::string const& setter, MiniGameBrick const& value, MiniGameVisualObject* target);
+    void performFunc(std::string const& func, MiniGameObject const& action,
+                     std::string const& contextName, MiniGameVisualObject* target);
+    MiniGameBrick callFunc(std::string const& func, MiniGameBrick const& first,
+                           MiniGameBrick const& second, MiniGameVisualObject* target);
+    void performSetter(std::string const& setter, MiniGameObject const& action,
+                       std::string const& contextName, MiniGameVisualObject* target);
+    void callSetter(std::string const& setter, MiniGameBrick const& value,
+                    MiniGameVisualObject* target);
     void gotoAndStop(MiniGameVisualObject& object, MiniGameBrick const& target);
     void handleSetState(std::string const& name);
-    void performIf(std::string const& contextName, MiniGameObject const& ifBlock, MiniGameObject const& thenBlock,
-                   MiniGameObject const* elseBlock);
+    void performIf(std::string const& contextName, MiniGameObject const& ifBlock,
+                   MiniGameObject const& thenBlock, MiniGameObject const* elseBlock);
     std::string getRandom(std::string const& name) const;
     void performRandom(MiniGameObject const& configuration, std::string const& outcome);
     double getMathResult(std::string const& name);
@@ -198,5 +237,4 @@ private:
     void runEntryActions(std::string const& contextName, MiniGameBrick const* entry);
 
     bool gameOver_ = false;
-    int chainDepth_ = 0;
 };

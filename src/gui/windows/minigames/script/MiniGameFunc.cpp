@@ -1,16 +1,19 @@
 #include "gui/windows/minigames/script/MiniGameFunc.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
 
-std::string const* miniGameText(MiniGameTokens const& tokens, std::ptrdiff_t at, std::size_t floor) {
+swf::AbcString const* miniGameText(MiniGameTokens const& tokens, std::ptrdiff_t at,
+                                   std::size_t floor) {
     if (at < static_cast<std::ptrdiff_t>(floor)) return nullptr;
-    return std::get_if<std::string>(&tokens[static_cast<std::size_t>(at)]);
+    return std::get_if<swf::AbcString>(&tokens[static_cast<std::size_t>(at)]);
 }
 
-bool miniGameIs(MiniGameTokens const& tokens, std::ptrdiff_t at, std::size_t floor, char const* text) {
-    std::string const* s = miniGameText(tokens, at, floor);
+bool miniGameIs(MiniGameTokens const& tokens, std::ptrdiff_t at, std::size_t floor,
+                char const* text) {
+    swf::AbcString const* s = miniGameText(tokens, at, floor);
     return s && *s == text;
 }
 
@@ -19,19 +22,25 @@ std::ptrdiff_t miniGameLeft(std::size_t floor, std::ptrdiff_t at) {
     return at - static_cast<std::ptrdiff_t>(floor) + 1;
 }
 
-bool parseMiniGameArray(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at, int count,
-                        MiniGameArray& array, int depth) {
-    // Each element takes at least one token: a count beyond the tokens left
-    // is not allocated.
+bool parseMiniGameArray(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at,
+                        int count, MiniGameArray& array, int depth) {
+    // Each element takes at least one token, so a count beyond the tokens
+    // left is a lie; and element i leaves the i tokens below it to the
+    // elements before it, so an array nested in an element is checked
+    // against what is left to it, not to the whole level. The elements are
+    // kept as they are read (last first), none ahead of it.
     if (count < 1 || count > miniGameLeft(floor, at)) return false;
-    array.resize(static_cast<std::size_t>(count));
-    for (int i = count - 1; i >= 0; --i)
-        if (!parseBrick(tokens, floor, at, array[static_cast<std::size_t>(i)], depth)) return false;
-    return true;
+    bool ok = true;
+    for (int i = count - 1; i >= 0 && ok; --i) {
+        array.emplace_back();
+        ok = parseBrick(tokens, floor + static_cast<std::size_t>(i), at, array.back(), depth);
+    }
+    std::reverse(array.begin(), array.end());
+    return ok;
 }
 
-bool parseMiniGameObject(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at, int count,
-                         MiniGameObject& object, int depth) {
+bool parseMiniGameObject(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at,
+                         int count, MiniGameObject& object, int depth) {
     if (count < 1 || count > miniGameLeft(floor, at) / 2) return false;
     bool keyRead = false;
     for (int i = count - 1; i >= 0; --i) {
@@ -48,12 +57,12 @@ bool parseMiniGameObject(MiniGameTokens const& tokens, std::size_t floor, std::p
 
 } // namespace
 
-bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at, MiniGameBrick& brick,
-                int depth) {
+bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at,
+                MiniGameBrick& brick, int depth) {
     if (at < static_cast<std::ptrdiff_t>(floor) || depth >= kMiniGameMaxDepth) return false;
     swf::AbcToken const& current = tokens[static_cast<std::size_t>(at)];
     if (auto const* n = std::get_if<std::int32_t>(&current)) {
-        std::string const* before = miniGameText(tokens, at - 1, floor);
+        swf::AbcString const* before = miniGameText(tokens, at - 1, floor);
         if (!before) {
             at -= 1;
             return false;
@@ -77,20 +86,21 @@ bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t&
         }
         return false;
     }
-    auto const* s = std::get_if<std::string>(&current);
+    auto const* s = std::get_if<swf::AbcString>(&current);
     if (!s) {
         at -= 1;
         return false;
     }
     if (*s == "pushnull" || *s == "pushtrue" || *s == "pushfalse") {
         at -= 1;
-        brick = *s == "pushnull" ? MiniGameBrick() : MiniGameBrick(*s == "pushtrue", MiniGameBrick::Boolean);
+        brick = *s == "pushnull" ? MiniGameBrick()
+                                 : MiniGameBrick(*s == "pushtrue", MiniGameBrick::Boolean);
         return true;
     }
     bool const pushed = miniGameIs(tokens, at - 1, floor, "pushstring");
     at -= pushed ? 2 : 1;
     if (!pushed) return false;
-    brick = MiniGameBrick(*s, MiniGameBrick::String);
+    brick = MiniGameBrick(s->str(), MiniGameBrick::String);
     return true;
 }
 
@@ -100,7 +110,7 @@ MiniGameFunc::MiniGameFunc(MiniGameTokens const& tokens, std::size_t first, std:
     int count = 0;
     if (auto const* n = std::get_if<std::int32_t>(&tokens[last])) count = *n;
     --at;
-    if (std::string const* s = miniGameText(tokens, at, first)) name = *s;
+    if (swf::AbcString const* s = miniGameText(tokens, at, first)) name = s->str();
     --at;
     if (miniGameIs(tokens, at, first, "callpropvoid")) --at;
     // Each argument takes at least one token: a count past the tokens left
@@ -118,7 +128,7 @@ MiniGameFunc::MiniGameFunc(MiniGameTokens const& tokens, std::size_t first, std:
 
 void parseMiniGameCalls(MiniGameTokens const& tokens, MiniGameCalls& calls) {
     auto isText = [&](std::size_t i, char const* text) {
-        auto const* s = std::get_if<std::string>(&tokens[i]);
+        auto const* s = std::get_if<swf::AbcString>(&tokens[i]);
         return s && *s == text;
     };
     bool started = false;

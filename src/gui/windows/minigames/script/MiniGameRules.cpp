@@ -17,19 +17,6 @@
 
 namespace {
 
-// Counts the levels of a chain of actions; past the limit nothing more runs.
-class MiniGameChainGuard {
-public:
-    explicit MiniGameChainGuard(int& depth) : depth_(depth) { ++depth_; }
-    ~MiniGameChainGuard() { --depth_; }
-    MiniGameChainGuard(MiniGameChainGuard const&) = delete;
-    MiniGameChainGuard& operator=(MiniGameChainGuard const&) = delete;
-    bool tooDeep() const { return depth_ > kMiniGameMaxDepth; }
-
-private:
-    int& depth_;
-};
-
 std::optional<std::string> miniGameKeyText(MiniGameObject const& object, std::string const& key) {
     return getObjectValue<std::string>(object, key);
 }
@@ -48,7 +35,8 @@ void MiniGameControllerV1::setGlobal(MiniGameFunc const& call, std::string const
         if (argument.type != MiniGameBrick::Object || !object) continue;
         if (auto const k = miniGameKeyText(*object, "winTextId")) globals_.winText = pair(*k);
         if (auto const k = miniGameKeyText(*object, "defeatTextId")) globals_.defeatText = pair(*k);
-        if (auto const d = getObjectValue<int>(*object, "gameOverTimeOut")) globals_.gameOverDelay = *d;
+        if (auto const d = getObjectValue<int>(*object, "gameOverTimeOut"))
+            globals_.gameOverDelay = *d;
         // A button without a text key keeps the text it had (the replay
         // button its default title).
         if (MiniGameObject const* exit = getSubObject(*object, "exitBtn"))
@@ -72,7 +60,8 @@ void MiniGameControllerV1::setObject(MiniGameFunc& call) {
     visual->setInitialState(*initLabel);
     visual->getPlayer()->GetAnimation()->JumpToObjectLabel(*initLabel);
     visual->setCurrentLabel(*initLabel);
-    if (MiniGameBrick const* complete = field(*object, "onAnimComplete")) visual->setOnAnimComplete(*complete);
+    if (MiniGameBrick const* complete = field(*object, "onAnimComplete"))
+        visual->setOnAnimComplete(*complete);
     visual->getPlayer()->Play("", true, false);
     if (visual->update())
         if (auto const stopFrame = getObjectValue<int>(*object, "autoStopFrame")) {
@@ -83,13 +72,15 @@ void MiniGameControllerV1::setObject(MiniGameFunc& call) {
 
 void MiniGameControllerV1::addRandomizer(MiniGameFunc const& call) {
     std::string const name =
-        !call.arguments.empty() && call.arguments[0].type == MiniGameBrick::String ? call.arguments[0].getString() : "";
+        !call.arguments.empty() && call.arguments[0].type == MiniGameBrick::String
+            ? call.arguments[0].getString()
+            : "";
     randomizers_[name] = call.arguments.size() > 1 ? call.arguments[1].getArray() : MiniGameArray{};
 }
 
 void MiniGameControllerV1::doAction(std::string const& contextName, std::string const& actionName) {
-    MiniGameChainGuard const guard(chainDepth_);
-    if (guard.tooDeep()) return;
+    ChainStep const step(*this, 1, true);
+    if (step.stopped()) return;
     auto const found = actions_.find(actionName);
     if (found == actions_.end()) return;
     MiniGameObject const& action = *found->second;
@@ -97,14 +88,17 @@ void MiniGameControllerV1::doAction(std::string const& contextName, std::string 
     if (auto const objectName = miniGameKeyText(action, "obj")) {
         std::string const targetName = *objectName == "_ctx" ? contextName : *objectName;
         auto const target = getVisualObject(targetName);
-        if (auto const func = miniGameKeyText(action, "func")) performFunc(*func, action, contextName, target.get());
+        if (auto const func = miniGameKeyText(action, "func"))
+            performFunc(*func, action, contextName, target.get());
         if (auto const setter = miniGameKeyText(action, "setter"))
             performSetter(*setter, action, contextName, target.get());
-        if (MiniGameObject const* click = getSubObject(action, "regClick")) updateRegClick(targetName, click);
+        if (MiniGameObject const* click = getSubObject(action, "regClick"))
+            updateRegClick(targetName, click);
         if (MiniGameBrick const* complete = field(action, "onAnimComplete"))
             if (target) target->setOnAnimComplete(*complete);
     }
-    if (MiniGameBrick const* more = field(action, "actions")) parseActions(contextName, more->getArray());
+    if (MiniGameBrick const* more = field(action, "actions"))
+        parseActions(contextName, more->getArray());
     if (auto const random = miniGameKeyText(action, "random")) {
         std::string const configName = miniGameKeyText(action, "randomCfg").value_or(contextName);
         auto const config = randomConfigs_.find(configName);
@@ -112,11 +106,13 @@ void MiniGameControllerV1::doAction(std::string const& contextName, std::string 
     }
     MiniGameObject const* ifBlock = getSubObject(action, "ifBlock");
     MiniGameObject const* thenBlock = getSubObject(action, "thenBlock");
-    if (ifBlock && thenBlock) performIf(contextName, *ifBlock, *thenBlock, getSubObject(action, "elseBlock"));
+    if (ifBlock && thenBlock)
+        performIf(contextName, *ifBlock, *thenBlock, getSubObject(action, "elseBlock"));
 }
 
 void MiniGameControllerV1::performFunc(std::string const& func, MiniGameObject const& action,
-                                       std::string const& contextName, MiniGameVisualObject* target) {
+                                       std::string const& contextName,
+                                       MiniGameVisualObject* target) {
     MiniGameBrick first, second;
     auto const useMath = miniGameKeyText(action, "useMath");
     if (getObjectValue<int>(action, "useCtx")) {
@@ -125,7 +121,8 @@ void MiniGameControllerV1::performFunc(std::string const& func, MiniGameObject c
         auto const state = states_.find(*stateName);
         if (state != states_.end()) {
             std::string text = std::visit(miniGameVisitor, getState(*stateName).value);
-            if (auto const format = miniGameKeyText(action, "format")) text = Morvik::format(*format, text);
+            if (auto const format = miniGameKeyText(action, "format"))
+                text = Morvik::format(*format, text);
             first = MiniGameBrick(text, MiniGameBrick::String);
         }
     } else if (!field(action, "value")) {
@@ -146,7 +143,8 @@ void MiniGameControllerV1::performFunc(std::string const& func, MiniGameObject c
 }
 
 MiniGameBrick MiniGameControllerV1::callFunc(std::string const& func, MiniGameBrick const& first,
-                                             MiniGameBrick const& second, MiniGameVisualObject* target) {
+                                             MiniGameBrick const& second,
+                                             MiniGameVisualObject* target) {
     if (func == "setState" || func == "getState") {
         auto const* name = std::get_if<std::string>(&first.value);
         if (target || !name) return {};
@@ -154,7 +152,8 @@ MiniGameBrick MiniGameControllerV1::callFunc(std::string const& func, MiniGameBr
         setState(*name, second);
         return {};
     }
-    if ((func != "gotoAndStop" && func != "nextFrame") || !target || !target->getPlayer()) return {};
+    if ((func != "gotoAndStop" && func != "nextFrame") || !target || !target->getPlayer())
+        return {};
     swf::SpriteInstance* clip = MiniGameVisualObject::clipOf(*target->getPlayer());
     if (!clip) return {};
     if (func == "gotoAndStop") {
@@ -169,10 +168,12 @@ MiniGameBrick MiniGameControllerV1::callFunc(std::string const& func, MiniGameBr
 }
 
 void MiniGameControllerV1::gotoAndStop(MiniGameVisualObject& object, MiniGameBrick const& target) {
-    swf::SpriteInstance* clip = object.getPlayer() ? MiniGameVisualObject::clipOf(*object.getPlayer()) : nullptr;
+    swf::SpriteInstance* clip =
+        object.getPlayer() ? MiniGameVisualObject::clipOf(*object.getPlayer()) : nullptr;
     if (!clip) return;
     if (auto const* label = std::get_if<std::string>(&target.value)) {
-        if (object.getInitAfterComplete() && *label != object.getInitialState()) object.setInited(false);
+        if (object.getInitAfterComplete() && *label != object.getInitialState())
+            object.setInited(false);
         clip->goToLabel(*label);
         clip->stop();
         object.update();
@@ -183,10 +184,13 @@ void MiniGameControllerV1::gotoAndStop(MiniGameVisualObject& object, MiniGameBri
 }
 
 void MiniGameControllerV1::performSetter(std::string const& setter, MiniGameObject const& action,
-                                         std::string const& contextName, MiniGameVisualObject* target) {
+                                         std::string const& contextName,
+                                         MiniGameVisualObject* target) {
     MiniGameBrick value;
-    if (getObjectValue<int>(action, "useCtx")) value = MiniGameBrick(contextName, MiniGameBrick::String);
-    else if (MiniGameBrick const* v = field(action, "value")) value = *v;
+    if (getObjectValue<int>(action, "useCtx"))
+        value = MiniGameBrick(contextName, MiniGameBrick::String);
+    else if (MiniGameBrick const* v = field(action, "value"))
+        value = *v;
     callSetter(setter, value, target);
 }
 
@@ -194,11 +198,14 @@ void MiniGameControllerV1::callSetter(std::string const& setter, MiniGameBrick c
                                       MiniGameVisualObject* target) {
     auto const* on = std::get_if<bool>(&value.value);
     if (!target || !on) return;
-    if (setter == "visible" && target->getPlayer()) target->getPlayer()->setIsVisible(*on);
-    else if (setter == "enabled") target->setEnabled(*on);
+    if (setter == "visible" && target->getPlayer())
+        target->getPlayer()->setIsVisible(*on);
+    else if (setter == "enabled")
+        target->setEnabled(*on);
 }
 
-std::shared_ptr<MiniGameVisualObject> MiniGameControllerV1::getVisualObject(std::string const& name) {
+std::shared_ptr<MiniGameVisualObject>
+MiniGameControllerV1::getVisualObject(std::string const& name) {
     auto const found = objects_.find(name);
     if (found != objects_.end()) return found->second;
     if (name == "_root") return nullptr;
@@ -208,8 +215,8 @@ std::shared_ptr<MiniGameVisualObject> MiniGameControllerV1::getVisualObject(std:
 }
 
 void MiniGameControllerV1::gotoInitialState(MiniGameVisualObject& object) {
-    MiniGameChainGuard const guard(chainDepth_);
-    if (guard.tooDeep()) return;
+    ChainStep const step(*this, 1, true);
+    if (step.stopped()) return;
     auto const keep = object.shared_from_this();
     gotoAndStop(object, MiniGameBrick(object.getInitialState(), MiniGameBrick::String));
     auto const handler = onInitHandlers_.find(object.getName());
@@ -218,13 +225,17 @@ void MiniGameControllerV1::gotoInitialState(MiniGameVisualObject& object) {
     MiniGameObject const& entries = *handler->second;
     runEntryActions(name, field(entries, "always"));
     bool const won = getWin(), lost = getDefeat();
-    if (!won && !lost) runEntryActions(name, field(entries, "usual"));
-    else if (won) runEntryActions(name, field(entries, "win"));
+    if (!won && !lost)
+        runEntryActions(name, field(entries, "usual"));
+    else if (won)
+        runEntryActions(name, field(entries, "win"));
 }
 
-void MiniGameControllerV1::runEntryActions(std::string const& contextName, MiniGameBrick const* entry) {
+void MiniGameControllerV1::runEntryActions(std::string const& contextName,
+                                           MiniGameBrick const* entry) {
     if (!entry) return;
-    if (MiniGameBrick const* actions = entry->getObjectBrick("actions")) parseActions(contextName, actions->getArray());
+    if (MiniGameBrick const* actions = entry->getObjectBrick("actions"))
+        parseActions(contextName, actions->getArray());
 }
 
 MiniGameBrick MiniGameControllerV1::getState(std::string const& name) const {
@@ -235,8 +246,8 @@ MiniGameBrick MiniGameControllerV1::getState(std::string const& name) const {
 }
 
 void MiniGameControllerV1::setState(std::string const& name, MiniGameBrick const& value) {
-    MiniGameChainGuard const guard(chainDepth_);
-    if (guard.tooDeep() || gameOver_) return;
+    ChainStep const step(*this, 1, true);
+    if (step.stopped() || gameOver_) return;
     auto const state = states_.find(name);
     if (state == states_.end()) return;
     MiniGameObject& config = *state->second.config;
@@ -270,24 +281,30 @@ void MiniGameControllerV1::handleSetState(std::string const& name) {
     // The handler lives in the calls, which actions never change.
     for (auto const& [key, entry] : *anyStateChangeHandler_) {
         bool holds = false;
-        if (key == "always") holds = true;
-        else if (key == "usual") holds = !getWin() && !getDefeat();
-        else if (key == "win") holds = getWin();
-        else if (key == "defeat") holds = getDefeat();
+        if (key == "always")
+            holds = true;
+        else if (key == "usual")
+            holds = !getWin() && !getDefeat();
+        else if (key == "win")
+            holds = getWin();
+        else if (key == "defeat")
+            holds = getDefeat();
         if (holds) runEntryActions("state", &entry);
     }
 }
 
 bool MiniGameControllerV1::getWin() const {
     for (auto const& [name, state] : states_)
-        if (getObjectValue<bool>(*state.config, "winOnTarget").value_or(false) && !state.reached) return false;
+        if (getObjectValue<bool>(*state.config, "winOnTarget").value_or(false) && !state.reached)
+            return false;
     return true;
 }
 
 bool MiniGameControllerV1::getDefeat() const {
     bool marked = false, allReached = true;
     for (auto const& [name, state] : states_) {
-        if (getObjectValue<bool>(*state.config, "attemps").value_or(false) && state.reached) return true;
+        if (getObjectValue<bool>(*state.config, "attemps").value_or(false) && state.reached)
+            return true;
         if (getObjectValue<bool>(*state.config, "defeatOnTarget").value_or(false)) {
             marked = true;
             allReached = allReached && state.reached;
@@ -297,7 +314,8 @@ bool MiniGameControllerV1::getDefeat() const {
 }
 
 void MiniGameControllerV1::performIf(std::string const& contextName, MiniGameObject const& ifBlock,
-                                     MiniGameObject const& thenBlock, MiniGameObject const* elseBlock) {
+                                     MiniGameObject const& thenBlock,
+                                     MiniGameObject const* elseBlock) {
     MiniGameBrick left(false, MiniGameBrick::Null), right(false, MiniGameBrick::Null);
     if (auto const stateName = miniGameKeyText(ifBlock, "state")) {
         if (MiniGameBrick const* value = field(ifBlock, "value")) {
@@ -312,15 +330,22 @@ void MiniGameControllerV1::performIf(std::string const& contextName, MiniGameObj
     bool const less = std::visit(MiniGameLessVisitor{&left.value}, right.value);
     std::string const operation = miniGameKeyText(ifBlock, "operation").value_or("");
     bool then = false;
-    if (operation == "==") then = equal;
-    else if (operation == "<") then = less;
-    else if (operation == ">") then = !less && !equal;
-    else if (operation == "<=") then = less || equal;
-    else if (operation == ">=") then = !less;
-    else if (operation == "!=") then = !equal;
+    if (operation == "==")
+        then = equal;
+    else if (operation == "<")
+        then = less;
+    else if (operation == ">")
+        then = !less && !equal;
+    else if (operation == "<=")
+        then = less || equal;
+    else if (operation == ">=")
+        then = !less;
+    else if (operation == "!=")
+        then = !equal;
     MiniGameObject const* branch = then ? &thenBlock : elseBlock;
     if (!branch) return;
-    if (MiniGameBrick const* actions = field(*branch, "actions")) parseActions(contextName, actions->getArray());
+    if (MiniGameBrick const* actions = field(*branch, "actions"))
+        parseActions(contextName, actions->getArray());
 }
 
 std::string MiniGameControllerV1::getRandom(std::string const& name) const {
@@ -331,10 +356,12 @@ std::string MiniGameControllerV1::getRandom(std::string const& name) const {
     return drawn.type == MiniGameBrick::String ? drawn.getString() : std::string();
 }
 
-void MiniGameControllerV1::performRandom(MiniGameObject const& configuration, std::string const& outcome) {
+void MiniGameControllerV1::performRandom(MiniGameObject const& configuration,
+                                         std::string const& outcome) {
     auto outcomeRuns = [&](char const* key) {
         MiniGameObject const* entry = getSubObject(configuration, key);
-        if (!entry || miniGameKeyText(*entry, "value") != outcome || !field(*entry, "actions")) return false;
+        if (!entry || miniGameKeyText(*entry, "value") != outcome || !field(*entry, "actions"))
+            return false;
         parseActions(outcome, field(*entry, "actions")->getArray());
         return true;
     };
@@ -354,7 +381,8 @@ double MiniGameControllerV1::getMathResult(std::string const& name) {
     return MiniGameMath::perform(*operation, parseOperands(operands->getArray()));
 }
 
-std::vector<double> MiniGameControllerV1::parseOperands(std::vector<MiniGameBrick> const& operands) {
+std::vector<double>
+MiniGameControllerV1::parseOperands(std::vector<MiniGameBrick> const& operands) {
     std::vector<double> values;
     for (MiniGameBrick const& brick : operands) {
         auto const* name = std::get_if<std::string>(&brick.value);
@@ -369,9 +397,12 @@ std::vector<double> MiniGameControllerV1::parseOperands(std::vector<MiniGameBric
             MiniGameBrick const* arg = field(operand, "arg");
             auto const src = miniGameKeyText(operand, "src");
             auto const target = src ? getVisualObject(*src) : nullptr;
-            MiniGameBrick const result = callFunc(*func, arg ? *arg : MiniGameBrick(), {}, target.get());
-            if (auto const* d = std::get_if<double>(&result.value)) values.push_back(*d);
-            else if (auto const* n = std::get_if<int>(&result.value)) values.push_back(*n);
+            MiniGameBrick const result =
+                callFunc(*func, arg ? *arg : MiniGameBrick(), {}, target.get());
+            if (auto const* d = std::get_if<double>(&result.value))
+                values.push_back(*d);
+            else if (auto const* n = std::get_if<int>(&result.value))
+                values.push_back(*n);
         }
     }
     return values;
@@ -382,7 +413,8 @@ void MiniGameControllerV1::onWin() {
 }
 
 void MiniGameControllerV1::onDefeat() {
-    onGameOver(false, globals_.defeatText ? globals_.defeatText->text : Morvik::translate("Поражение"));
+    onGameOver(false,
+               globals_.defeatText ? globals_.defeatText->text : Morvik::translate("Поражение"));
 }
 
 void MiniGameControllerV1::onGameOver(bool win, std::string const& text) {
@@ -405,16 +437,19 @@ void MiniGameControllerV1::doGameOver(bool win, std::string const& text) {
     std::list<GUIAlertButtonWithTag> buttons;
     if (globals_.exitText) {
         int const link = win ? winAreaLink_ : 0;
-        buttons.emplace_back(Morvik::translate(globals_.exitText->text), "Red", -255, boost::none, [self, link] {
-            auto controller = self.lock();
-            if (!controller) return;
-            // The link's reward is the server's to grant: it checks the game.
-            if (link != 0) WindowsScreenPort::currentOrNone()->processAreaLink(link, core::Amf());
-            if (GUIFrame* window = controller->getWindow()) window->close();
-        });
+        buttons.emplace_back(
+            Morvik::translate(globals_.exitText->text), "Red", -255, boost::none, [self, link] {
+                auto controller = self.lock();
+                if (!controller) return;
+                // The link's reward is the server's to grant: it checks the game.
+                if (link != 0)
+                    WindowsScreenPort::currentOrNone()->processAreaLink(link, core::Amf());
+                if (GUIFrame* window = controller->getWindow()) window->close();
+            });
     }
     if (win ? globals_.replayOnWin : globals_.replayOnDefeat) {
-        std::string const title = globals_.replayText ? globals_.replayText->text : "Сыграть еще раз";
+        std::string const title =
+            globals_.replayText ? globals_.replayText->text : "Сыграть еще раз";
         buttons.emplace_back(Morvik::translate(title), "Green", 0, boost::none, [self] {
             if (auto controller = self.lock()) controller->replay();
         });

@@ -1,0 +1,99 @@
+// The crafted movies of the script readers, each a committed corpus file of
+// its fuzz target, read as the client reads it: a mini-game movie whose
+// action lists itself twice (a chain that doubles at every level), a movie
+// whose script pushes one 64 KiB string 8,192 times, and a mini-game call
+// whose argument nests 63 arrays each claiming 128,000 entries. Beside them
+// the baseline: a small real game read and played the same way. Each shows
+// its time and its peak heap ("peak_MB"); each should stay within 0.1 s and
+// 64 MB.
+#include "support/CountingHeap.h"
+
+#include "animation/swf/TSWFAnimations.h"
+#include "gui/windows/minigames/script/MiniGameController.h"
+#include "platform/base/FileUtils.h"
+#include "platform/engine/Node.h"
+#include "platform/swf/parse/MovieDefinition.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace bench_support;
+
+std::vector<char> corpusFile(std::string const& path) {
+    std::ifstream in(std::string(MORVIK_CORPUS_DIR) + "/" + path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Counts the heap of what the body does, from none live, and reports the peak.
+template <class Body> void measured(benchmark::State& state, Body body) {
+    std::int64_t peak = 0;
+    for (auto _ : state) {
+        liveBytes = 0;
+        peakBytes = 0;
+        counting = true;
+        body();
+        counting = false;
+        peak = std::max<std::int64_t>(peak, peakBytes.load());
+    }
+    state.counters["peak_MB"] = static_cast<double>(peak) / (1 << 20);
+}
+
+// The movie as the game window starts it: its script read, its declarations
+// registered and the actions it runs at the start run.
+void playGame(benchmark::State& state, std::string const& path) {
+    std::vector<char> const bytes = corpusFile(path);
+    if (bytes.empty()) {
+        state.SkipWithError(("no corpus file " + path).c_str());
+        return;
+    }
+    measured(state, [&] {
+        auto definition = std::make_shared<TSWFDefinition>(std::make_shared<engine::Data>(bytes),
+                                                           "minigames/bench.swf");
+        definition->PrepareTextures();
+        auto node = engine::Node::create();
+        auto controller = std::make_shared<MiniGameControllerV1>(nullptr, node.get());
+        controller->initiate(definition, "", {640, 480});
+        benchmark::DoNotOptimize(controller->getCalls().size());
+        controller->reset();
+    });
+}
+
+void SmallGame(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-game");
+}
+BENCHMARK(SmallGame)->Unit(benchmark::kMillisecond);
+
+void ActionListingItselfTwice(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-fan-out");
+}
+BENCHMARK(ActionListingItselfTwice)->Unit(benchmark::kMillisecond);
+
+void NestedArraysClaimingEntries(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-nested-claims");
+}
+BENCHMARK(NestedArraysClaimingEntries)->Unit(benchmark::kMillisecond);
+
+void OneStringPushedManyTimes(benchmark::State& state) {
+    std::vector<char> const bytes = corpusFile("scripttokens/seed-one-string-many-pushes");
+    if (bytes.empty()) {
+        state.SkipWithError("no corpus file");
+        return;
+    }
+    measured(state, [&] {
+        swf::Ref<swf::MovieDefinition> movie = swf::MovieDefinition::create(
+            reinterpret_cast<std::uint8_t const*>(bytes.data()), bytes.size(), "f/bench.swf");
+        benchmark::DoNotOptimize(movie ? movie->getAbcBlocks().size() : 0);
+    });
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(OneStringPushedManyTimes)->Unit(benchmark::kMillisecond);
+
+} // namespace
