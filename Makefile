@@ -59,7 +59,8 @@ run: deps
 bench: deps
 	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
-	@for b in $(BUILD_BENCH)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+	@for b in $$(find $(BUILD_BENCH)/bench -name 'bench_*' -type f -executable | sort); do \
+	  echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
 fuzz:
 	@scripts/deps.sh fuzz
