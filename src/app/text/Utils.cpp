@@ -143,19 +143,20 @@ std::string secondsToStr(int seconds, bool compact, int maxParts) {
     static constexpr char const* kLabels[] = {"д.", "ч.", "мин.", "сек."};
     std::string const separator = compact ? "" : " ";
 
+    // A unit with a zero count is not written but still uses up a part once
+    // counting began; the separator goes only between written units.
     std::string result;
     int partsLeft = maxParts;
+    bool counting = false;
     for (std::size_t i = 0; i < std::size(kUnits); ++i) {
         int const count = seconds / kUnits[i];
         if (count >= 1) {
+            if (!result.empty()) result += separator;
             result += std::to_string(count) + separator +
                       Morvik::translate((compact ? kCompactLabels : kLabels)[i]);
+            counting = true;
         }
-        if (!result.empty()) {
-            // A unit with a zero count still uses up a part once counting began.
-            if (--partsLeft == 0) break;
-            result += separator;
-        }
+        if (counting && --partsLeft == 0) break;
         seconds %= kUnits[i];
     }
     return result;
