@@ -296,7 +296,11 @@ TEST_F(WorldLifecycle, TheGameKeepsThePlayersKindAndResetForLoginReturnsToTheMen
     EXPECT_EQ(world().getTimeZoneOffset(), 10800);
     EXPECT_EQ(world().getConfigLangs().at("en"), "English");
     world().setConfig(object({{"settings", object({{"other", 1}})}}));
-    EXPECT_EQ(world().getTimeZoneOffset(), 10800) << "missing keys leave the values";
+    EXPECT_EQ(world().getTimeZoneOffset(), 0) << "a config without an offset has none";
+    EXPECT_EQ(world().getConfigLangs().at("en"), "English") << "missing langs leave them";
+    world().setConfig(object({{"settings", object({{"timezoneOffset", -3600}})}}));
+    world().setConfig(object({{"other", 1}}));
+    EXPECT_EQ(world().getTimeZoneOffset(), 0) << "nor one without settings";
 
     auto const keeper = world().getConnectionKeeper();
     world().resetForLogin();
@@ -320,7 +324,8 @@ TEST_F(WorldLifecycle, TheAnimationSideStepsEachFrameAndForgetsItsPacksOnReset) 
     world().setAnimationPort(nullptr);
     world().debugInfoUpdate(0.5f);
     world().reset();
-    EXPECT_EQ(animation->calls, (Names{"movies " + std::to_string(0.5f), "skeletons", "reset movies"}));
+    EXPECT_EQ(animation->calls,
+              (Names{"movies " + std::to_string(0.5f), "skeletons", "reset movies"}));
 }
 
 TEST_F(WorldLifecycle, TheIntroVideosAreListedForTheNextStartInIdOrder) {
