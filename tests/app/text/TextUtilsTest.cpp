@@ -62,6 +62,11 @@ TEST(TextUtilsTest, UnixTimeAsLocalDate) {
     tzset();
     EXPECT_EQ(Utils::getStringByUnixTime(0), "01_01_70");
     EXPECT_EQ(Utils::getStringByUnixTime(1700000000), "14_11_23");
+    // Past the end of a 32-bit time_t, and in a zone three hours east.
+    EXPECT_EQ(Utils::getStringByUnixTime(2208988800), "01_01_40");
+    setenv("TZ", "UTC-3", 1);
+    tzset();
+    EXPECT_EQ(Utils::getStringByUnixTime(2208985200), "01_01_40") << "23:00 UTC is 02:00 there";
     if (saved) {
         setenv("TZ", savedTz.c_str(), 1);
     } else {

@@ -412,6 +412,8 @@ TEST_F(CollectionsWindowTest, TheStatueShowsItsHolderAndTheEarlierOnesWithTheirD
     auto const asked = await("getUserFullPubData");
     EXPECT_EQ(static_cast<std::string>(asked.back()["nick"]), "Первый");
     EXPECT_EQ(Modules::Statue::Detail::getDate(0), "01.01.70");
+    EXPECT_EQ(Modules::Statue::Detail::getDate(2208988800.0 + 43200), "01.01.40")
+        << "past the end of a 32-bit time_t";
 }
 
 TEST_F(CollectionsWindowTest, TheHeaderButtonsAndTheGoalTarget) {
