@@ -31,6 +31,7 @@
 #include "templates/AreaTemplates.h"
 #include "user/UserVOImpl.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -244,6 +245,41 @@ TEST_F(CollectionsWindowTest, SevenCollectionsAtThreeAPageAppearOneEveryTwentiet
     low->clientUpdate(1);
     EXPECT_EQ(low->getItemsPerPage(), 0u);
     EXPECT_TRUE(low->getRowsFrame()->getWidgets().empty());
+}
+
+TEST_F(CollectionsWindowTest, PagesRowsAndTheirBuyControllersReadTheTablesANewLoginLoads) {
+    setCollections({collection(1, {11}), collection(2, {12})});
+    auto probe = GUIArrowScroll::crearteArrowScroll(false, true);
+    int const rowSpace = static_cast<int>(XY(420));
+    auto page = Morvik::create<Page>(1200, 3 * rowSpace + probe->getHeight() + 10, nullptr,
+                                     World::sharedInstance().getCollectionTypeById(1));
+    auto kept = row(1);
+    auto const controller = kept->getBuyController();
+
+    // A second login: the same ids in new tables, the old ones gone.
+    setTypes({object({{"id", 1}, {"title", "Реликвии"}, {"order", 1}})});
+    setCollections({collection(1, {11}, {{"title", "Новая"}}), collection(2, {12})});
+    ASSERT_TRUE(page->getCollectionType());
+    EXPECT_EQ(page->getCollectionType()->get<"title">(), "Реликвии");
+    page->onLoad();
+    page->clientUpdate(1);
+    ASSERT_EQ(page->getRowsFrame()->getWidgets().size(), 2u);
+    auto* top = dynamic_cast<PageItem*>(page->getRowsFrame()->getWidgets().back().get());
+    ASSERT_TRUE(top && top->getCollection());
+    EXPECT_EQ(top->getCollection()->get<"title">(), "Новая");
+    kept->updateWidgets();
+    auto const shown = labelsOf(*kept);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Новая"), shown.end());
+    ASSERT_TRUE(controller->collection());
+    EXPECT_EQ(controller->collection()->get<"title">(), "Новая");
+
+    // Tables without the collection: its row and controller hold nothing.
+    setCollections({collection(2, {12})});
+    kept->updateWidgets();
+    EXPECT_TRUE(kept->getWidgets().empty());
+    EXPECT_EQ(controller->collection(), nullptr);
+    EXPECT_EQ(controller->getPartNeeds().size(), 0u);
+    EXPECT_EQ(page->getCollections().size(), 1u);
 }
 
 TEST_F(CollectionsWindowTest, SaveStoresTheFilterRecordAndBagEventsOfAFrameRefreshOnce) {
