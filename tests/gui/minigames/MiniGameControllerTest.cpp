@@ -12,6 +12,7 @@
 
 #include "animation/swf/TSWFAnimations.h"
 #include "app/bus/Model.h"
+#include "app/platform/XY.h"
 #include "app/timer/ServerTime.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/windows/WindowsScreenPort.h"
@@ -22,7 +23,6 @@
 #include "platform/swf/instance/SpriteInstance.h"
 #include "resources/io/ResourceManager.h"
 #include "support/AmfValues.h"
-#include "app/platform/XY.h"
 #include "templates/TemplateValues.h"
 #include "templates/TutorialTemplates.h"
 #include "world/AmfLoader.h"
@@ -82,13 +82,17 @@ protected:
         GLTest::TearDown();
     }
 
-    std::shared_ptr<TSWFDefinition> load(Bytes const& movie, std::string const& name = "minigames/test.swf") {
-        auto definition = TAnimationsManager::GetSharedInstance().addDefinition(swftest::asChars(movie), name);
+    std::shared_ptr<TSWFDefinition> load(Bytes const& movie,
+                                         std::string const& name = "minigames/test.swf") {
+        auto definition =
+            TAnimationsManager::GetSharedInstance().addDefinition(swftest::asChars(movie), name);
         definition->PrepareTextures();
         return definition;
     }
-    std::shared_ptr<MiniGameControllerV1> play(std::vector<ObjectSpec> const& objects, std::vector<Call> const& script,
-                                               std::string const& clientData = "", engine::Size size = {640, 480}) {
+    std::shared_ptr<MiniGameControllerV1> play(std::vector<ObjectSpec> const& objects,
+                                               std::vector<Call> const& script,
+                                               std::string const& clientData = "",
+                                               engine::Size size = {640, 480}) {
         controller_ = std::make_shared<MiniGameControllerV1>(window_.get(), gameNode_.get());
         controller_->initiate(load(gameMovie(objects, script)), clientData, size);
         return controller_;
@@ -116,11 +120,14 @@ protected:
     }
     static swf::SpriteInstance* clip(MiniGameController const& c, std::string const& name) {
         auto const found = c.getObjects().find(name);
-        return found == c.getObjects().end() ? nullptr : MiniGameVisualObject::clipOf(*found->second->getPlayer());
+        return found == c.getObjects().end()
+                   ? nullptr
+                   : MiniGameVisualObject::clipOf(*found->second->getPlayer());
     }
 
     double now_ = 1700000000.0;
-    std::shared_ptr<testing_support::RecordingScreen> screen_ = std::make_shared<testing_support::RecordingScreen>();
+    std::shared_ptr<testing_support::RecordingScreen> screen_ =
+        std::make_shared<testing_support::RecordingScreen>();
     std::shared_ptr<LinkScreen> links_ = std::make_shared<LinkScreen>();
     std::shared_ptr<GUIFrame> window_ = GUIFrame::frame(800, 600);
     std::shared_ptr<engine::Node> gameNode_ = engine::Node::create();
@@ -135,22 +142,29 @@ std::vector<Call> doorScript(std::vector<std::pair<std::string, V>> globals) {
         {"setGlobal", {obj(std::move(globals))}},
         {"addState", {"door", obj({{"value", 0}, {"targets", arr({1})}, {"winOnTarget", true}})}},
         {"setObject", {"door", obj({{"initLabel", "shut"}})}},
-        {"addAction", {"open", obj({{"obj", "_ctx"}, {"func", "gotoAndStop"}, {"value", "open"},
-                                    {"actions", arr({"count"})}})}},
-        {"addAction", {"count", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "door"}, {"arg", 1}})}},
+        {"addAction",
+         {"open", obj({{"obj", "_ctx"},
+                       {"func", "gotoAndStop"},
+                       {"value", "open"},
+                       {"actions", arr({"count"})}})}},
+        {"addAction",
+         {"count", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "door"}, {"arg", 1}})}},
         {"regClick", {"door", obj({{"actions", arr({"open"})}})}},
     };
 }
 // A state never reached: without one the first state change wins the game.
-Call const kGoal{"addState", {"goal", obj({{"value", 0}, {"targets", arr({1})}, {"winOnTarget", true}})}};
+Call const kGoal{"addState",
+                 {"goal", obj({{"value", 0}, {"targets", arr({1})}, {"winOnTarget", true}})}};
 
 ObjectSpec const kDoor{"door", 3, 100, 50, 40, 60, {"shut", "open"}};
 
 } // namespace
 
 TEST_F(MiniGameTest, ATapSetsAStateAndTheWinShowsTheBoxWhoseButtonsLeaveOrReplay) {
-    auto game = play({kDoor}, doorScript({{"winTextId", "win"}, {"exitBtn", obj({{"textId", "exit"}})},
-                                          {"replayBtn", obj({{"textId", "again"}, {"onWin", true}})}}),
+    auto game = play({kDoor},
+                     doorScript({{"winTextId", "win"},
+                                 {"exitBtn", obj({{"textId", "exit"}})},
+                                 {"replayBtn", obj({{"textId", "again"}, {"onWin", true}})}}),
                      "win:Открыто,exit:Выйти,again:Ещё,winAreaLink:77");
     ASSERT_EQ(game->getObjects().size(), 1u);
     EXPECT_EQ(clip(*game, "door")->getCurrentFrameLabel(), "shut");
@@ -172,8 +186,10 @@ TEST_F(MiniGameTest, ATapSetsAStateAndTheWinShowsTheBoxWhoseButtonsLeaveOrReplay
     ASSERT_EQ(box.buttons.size(), 2u);
     auto const& exit = box.buttons.front();
     auto const& replay = box.buttons.back();
-    EXPECT_EQ((std::tuple{exit.getTitle(), exit.getColor(), exit.getTag()}), (std::tuple{"Выйти", "Red", -255}));
-    EXPECT_EQ((std::tuple{replay.getTitle(), replay.getColor(), replay.getTag()}), (std::tuple{"Ещё", "Green", 0}));
+    EXPECT_EQ((std::tuple{exit.getTitle(), exit.getColor(), exit.getTag()}),
+              (std::tuple{"Выйти", "Red", -255}));
+    EXPECT_EQ((std::tuple{replay.getTitle(), replay.getColor(), replay.getTag()}),
+              (std::tuple{"Ещё", "Green", 0}));
 
     // Once over, states no longer change.
     game->setState("door", MiniGameBrick(0, MiniGameBrick::Integer));
@@ -196,9 +212,12 @@ TEST_F(MiniGameTest, TheBoxTextsAndButtonsFollowTheSettings) {
     // Without settings: the default texts and no buttons; a defeat offers
     // the replay only when "onDefeat" says so, with its default title.
     auto game = rules();
-    game->declare({"setGlobal", {obj({{"replayBtn", obj({{"onWin", false}, {"onDefeat", true}})}})}});
-    game->declare({"addState", {"tries", obj({{"value", 0}, {"targets", arr({3})}, {"attemps", true}})}});
-    game->declare({"addState", {"goal", obj({{"value", 0}, {"targets", arr({1})}, {"winOnTarget", true}})}});
+    game->declare(
+        {"setGlobal", {obj({{"replayBtn", obj({{"onWin", false}, {"onDefeat", true}})}})}});
+    game->declare(
+        {"addState", {"tries", obj({{"value", 0}, {"targets", arr({3})}, {"attemps", true}})}});
+    game->declare(
+        {"addState", {"goal", obj({{"value", 0}, {"targets", arr({1})}, {"winOnTarget", true}})}});
     game->setState("tries", MiniGameBrick(3, MiniGameBrick::Integer));
     ASSERT_EQ(screen_->alerts.size(), 1u);
     EXPECT_EQ(screen_->alerts[0].text, "Поражение");
@@ -236,19 +255,23 @@ TEST_F(MiniGameTest, AGameOverDelayWaitsForTheClockAndAResetDropsIt) {
 
 TEST_F(MiniGameTest, ObjectsArePlacedWhereTheMovieDrawsThemAndTheSmallestDepthTakesTheTap) {
     // "ball" at (30, 40); "lid" over it at a smaller depth; "bg" behind both.
-    auto game = play({{"ball", 5, 30, 40, 40, 40}, {"lid", 2, 50, 50, 40, 40}, {"bg", 9, 0, 0, 640, 480}},
-                     {kGoal,
-                      {"addState", {"hits", obj({{"value", ""}})}},
-                      {"addState", {"lid", obj({{"value", true}})}},
-                      {"addState", {"bg", obj({{"value", true}})}},
-                      {"addAction", {"hit", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "hits"},
-                                                 {"useLabelFrom", "ball"}})}},
-                      // The context names the state; no value is passed.
-                      {"addAction", {"mark", obj({{"obj", "_root"}, {"func", "setState"}, {"useCtx", 0}})}},
-                      {"regClick", {"ball", obj({{"actions", arr({"hit"})}})}},
-                      {"regClick", {"lid", obj({{"actions", arr({"mark"})}})}},
-                      {"regClick", {"bg", obj({{"actions", arr({"mark"})}})}}},
-                     "", {640, 300});
+    auto game =
+        play({{"ball", 5, 30, 40, 40, 40}, {"lid", 2, 50, 50, 40, 40}, {"bg", 9, 0, 0, 640, 480}},
+             {kGoal,
+              {"addState", {"hits", obj({{"value", ""}})}},
+              {"addState", {"lid", obj({{"value", true}})}},
+              {"addState", {"bg", obj({{"value", true}})}},
+              {"addAction",
+               {"hit", obj({{"obj", "_root"},
+                            {"func", "setState"},
+                            {"value", "hits"},
+                            {"useLabelFrom", "ball"}})}},
+              // The context names the state; no value is passed.
+              {"addAction", {"mark", obj({{"obj", "_root"}, {"func", "setState"}, {"useCtx", 0}})}},
+              {"regClick", {"ball", obj({{"actions", arr({"hit"})}})}},
+              {"regClick", {"lid", obj({{"actions", arr({"mark"})}})}},
+              {"regClick", {"bg", obj({{"actions", arr({"mark"})}})}}},
+             "", {640, 300});
     auto const& ball = game->getObjects().at("ball");
     engine::Node* holder = ball->getPlayer()->getParent();
     ASSERT_TRUE(holder && holder->getTransform());
@@ -292,11 +315,13 @@ TEST_F(MiniGameTest, ObjectsArePlacedWhereTheMovieDrawsThemAndTheSmallestDepthTa
 TEST_F(MiniGameTest, AnObjectsSubClipAndSelectorPlaceItsTapArea) {
     // The "obj" art sits 10 px right of the object's own point; the holder
     // keeps the object's placement, the game matrix the art's.
-    auto game = play({{"box", 1, 100, 100, 20, 20, {"idle"}, true, 10, 0}},
-                     {{"addState", {"n", obj({{"value", 0}})}},
-                      {"addAction", {"tap", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "n"}, {"arg", 7}})}},
-                      {"regClick", {"box", obj({{"actions", arr({"tap"})}})}}},
-                     "", {640, 480});
+    auto game =
+        play({{"box", 1, 100, 100, 20, 20, {"idle"}, true, 10, 0}},
+             {{"addState", {"n", obj({{"value", 0}})}},
+              {"addAction",
+               {"tap", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "n"}, {"arg", 7}})}},
+              {"regClick", {"box", obj({{"actions", arr({"tap"})}})}}},
+             "", {640, 480});
     auto const& box = game->getObjects().at("box");
     EXPECT_EQ(box->getPlayer()->getParent()->getTransform()->tx, 107);
     EXPECT_EQ(box->getGMatrix().m[0][2], 117 * 20);
@@ -308,22 +333,25 @@ TEST_F(MiniGameTest, AnObjectsSubClipAndSelectorPlaceItsTapArea) {
 }
 
 TEST_F(MiniGameTest, DeclarationsTakeEffectInScriptOrder) {
-    auto game = play({{"a", 1, 0, 0}},
-                     {kGoal,
-                      {"doAction", {"ctx", "early"}},
-                      {"addState", {"s", obj({{"value", 0}, {"first", true}})}},
-                      {"addState", {"s", obj({{"value", 5}})}},
-                      {"addState", {"t", obj({{"value", 0}})}},
-                      {"addAction", {"early", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "t"}, {"arg", 1}})}},
-                      {"randomizer", {"r", arr({"x"})}},
-                      {"randomizer", {"r", arr({"y"})}},
-                      {"randomCfg", {"pick", obj({{"success", obj({{"value", "y"}, {"actions", arr({"early"})}})}})}},
-                      {"addAction", {"draw", obj({{"random", "r"}, {"randomCfg", "pick"}})}},
-                      {"setObject", {"a", obj({{"initLabel", "idle"}})}},
-                      {"setObject", {"b", obj({{"initLabel", "idle"}})}},
-                      {"addAlt", {"whatever"}},
-                      {"noSuchCall", {1, 2}}},
-                     "hiddenHintTime:0");
+    auto game = play(
+        {{"a", 1, 0, 0}},
+        {kGoal,
+         {"doAction", {"ctx", "early"}},
+         {"addState", {"s", obj({{"value", 0}, {"first", true}})}},
+         {"addState", {"s", obj({{"value", 5}})}},
+         {"addState", {"t", obj({{"value", 0}})}},
+         {"addAction",
+          {"early", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "t"}, {"arg", 1}})}},
+         {"randomizer", {"r", arr({"x"})}},
+         {"randomizer", {"r", arr({"y"})}},
+         {"randomCfg",
+          {"pick", obj({{"success", obj({{"value", "y"}, {"actions", arr({"early"})}})}})}},
+         {"addAction", {"draw", obj({{"random", "r"}, {"randomCfg", "pick"}})}},
+         {"setObject", {"a", obj({{"initLabel", "idle"}})}},
+         {"setObject", {"b", obj({{"initLabel", "idle"}})}},
+         {"addAlt", {"whatever"}},
+         {"noSuchCall", {1, 2}}},
+        "hiddenHintTime:0");
     EXPECT_EQ(stateInt(*game, "s"), 5) << "the second declaration replaces the first";
     EXPECT_EQ(stateInt(*game, "t"), 0) << "an action run before it is declared does nothing";
     EXPECT_EQ(game->getWinAreaLink(), 0);
@@ -340,8 +368,14 @@ TEST_F(MiniGameTest, ConditionsCompareStatesAndValues) {
     game->declare({"addState", {"ten", obj({{"value", "10"}})}});
     game->declare({"addState", {"nine", obj({{"value", "9"}})}});
     game->declare({"addState", {"result", obj({{"value", ""}})}});
-    game->declare({"addAction", {"then", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "result"}, {"arg", "then"}})}});
-    game->declare({"addAction", {"else", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "result"}, {"arg", "else"}})}});
+    game->declare(
+        {"addAction",
+         {"then",
+          obj({{"obj", "_root"}, {"func", "setState"}, {"value", "result"}, {"arg", "then"}})}});
+    game->declare(
+        {"addAction",
+         {"else",
+          obj({{"obj", "_root"}, {"func", "setState"}, {"value", "result"}, {"arg", "else"}})}});
     struct Case {
         V ifBlock;
         char const* branch;
@@ -361,8 +395,10 @@ TEST_F(MiniGameTest, ConditionsCompareStatesAndValues) {
     int n = 0;
     for (Case const& c : cases) {
         std::string const name = "if" + std::to_string(n++);
-        game->declare({"addAction", {name, obj({{"ifBlock", c.ifBlock}, {"thenBlock", obj({{"actions", arr({"then"})}})},
-                                                {"elseBlock", obj({{"actions", arr({"else"})}})}})}});
+        game->declare({"addAction",
+                       {name, obj({{"ifBlock", c.ifBlock},
+                                   {"thenBlock", obj({{"actions", arr({"then"})}})},
+                                   {"elseBlock", obj({{"actions", arr({"else"})}})}})}});
         game->doAction("ctx", name);
         EXPECT_EQ(game->getState("result").getString(), c.branch) << name;
         game->setState("result", MiniGameBrick(std::string(), MiniGameBrick::String));
@@ -371,16 +407,24 @@ TEST_F(MiniGameTest, ConditionsCompareStatesAndValues) {
 
 TEST_F(MiniGameTest, StatesDecideDefeatAndTheirHandlersRun) {
     auto game = rules();
-    game->declare({"addState", {"a", obj({{"value", 0}, {"targets", 1}, {"defeatOnTarget", true}})}});
-    game->declare({"addState", {"b", obj({{"value", 0}, {"targets", arr({1, 2})}, {"defeatOnTarget", true}})}});
-    game->declare({"addState", {"win", obj({{"value", 0}, {"targets", arr({1})}, {"winOnTarget", true}})}});
+    game->declare(
+        {"addState", {"a", obj({{"value", 0}, {"targets", 1}, {"defeatOnTarget", true}})}});
+    game->declare({"addState",
+                   {"b", obj({{"value", 0}, {"targets", arr({1, 2})}, {"defeatOnTarget", true}})}});
+    game->declare(
+        {"addState", {"win", obj({{"value", 0}, {"targets", arr({1})}, {"winOnTarget", true}})}});
     game->declare({"addState", {"fixed", obj({{"targets", arr({1})}})}});
     game->declare({"addState", {"log", obj({{"value", 0}})}});
-    game->declare({"addAction", {"note", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "log"},
-                                              {"useMath", "next"}})}});
-    game->declare({"setOperand", {"log", obj({{"src", "_root"}, {"func", "getState"}, {"arg", "log"}})}});
+    game->declare(
+        {"addAction",
+         {"note",
+          obj({{"obj", "_root"}, {"func", "setState"}, {"value", "log"}, {"useMath", "next"}})}});
+    game->declare(
+        {"setOperand", {"log", obj({{"src", "_root"}, {"func", "getState"}, {"arg", "log"}})}});
     game->declare({"setOperand", {"one", obj({{"value", 1}})}});
-    game->declare({"addArithmetic", {"next", obj({{"operation", "add"}, {"operands", arr({"log", "missing", "one"})}})}});
+    game->declare(
+        {"addArithmetic",
+         {"next", obj({{"operation", "add"}, {"operands", arr({"log", "missing", "one"})}})}});
     game->declare({"onStateChange", {"a", obj({{"onTarget", obj({{"actions", arr({"note"})}})}})}});
 
     game->setState("fixed", MiniGameBrick(1, MiniGameBrick::Integer));
@@ -397,12 +441,18 @@ TEST_F(MiniGameTest, StatesDecideDefeatAndTheirHandlersRun) {
 
 TEST_F(MiniGameTest, TheAnyStateChangeHandlerRunsItsEntryForTheOutcome) {
     auto game = rules();
-    game->declare({"addState", {"goal", obj({{"value", 0}, {"targets", arr({2})}, {"winOnTarget", true}})}});
+    game->declare(
+        {"addState", {"goal", obj({{"value", 0}, {"targets", arr({2})}, {"winOnTarget", true}})}});
     game->declare({"addState", {"usual", obj({{"value", 0}})}});
     game->declare({"addState", {"won", obj({{"value", 0}})}});
-    game->declare({"addAction", {"u", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "usual"}, {"arg", 1}})}});
-    game->declare({"addAction", {"w", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "won"}, {"arg", 1}})}});
-    game->declare({"onAnyStateChange", {obj({{"usual", obj({{"actions", "u"}})}, {"win", obj({{"actions", "w"}})}})}});
+    game->declare(
+        {"addAction",
+         {"u", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "usual"}, {"arg", 1}})}});
+    game->declare(
+        {"addAction",
+         {"w", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "won"}, {"arg", 1}})}});
+    game->declare({"onAnyStateChange",
+                   {obj({{"usual", obj({{"actions", "u"}})}, {"win", obj({{"actions", "w"}})}})}});
     game->setState("goal", MiniGameBrick(1, MiniGameBrick::Integer));
     EXPECT_EQ(stateInt(*game, "usual"), 1);
     EXPECT_EQ(stateInt(*game, "won"), 0);
@@ -414,8 +464,11 @@ TEST_F(MiniGameTest, ActionsOnTheRootAndTheirArgumentsFollowTheirRules) {
     auto r = rules();
     r->declare(kGoal);
     r->declare({"addState", {"s", obj({{"value", "text"}})}});
-    r->declare({"addAction", {"root", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "s"}, {"arg", 5}})}});
-    r->declare({"addAction", {"ctx", obj({{"obj", "_root"}, {"func", "setState"}, {"useCtx", 0}})}});
+    r->declare(
+        {"addAction",
+         {"root", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "s"}, {"arg", 5}})}});
+    r->declare(
+        {"addAction", {"ctx", obj({{"obj", "_root"}, {"func", "setState"}, {"useCtx", 0}})}});
     r->doAction("c", "root");
     EXPECT_EQ(stateInt(*r, "s"), 5);
     EXPECT_EQ(r->getState("s").type, MiniGameBrick::String) << "the declared type stays";
@@ -431,17 +484,21 @@ TEST_F(MiniGameTest, ActionsOnTheRootAndTheirArgumentsFollowTheirRules) {
 }
 
 TEST_F(MiniGameTest, AnObjectReturnsToItsInitialStateOnceAfterItsAnimation) {
-    auto game = play({{"lamp", 1, 0, 0, 10, 10, {"off", "on", "end"}}},
-                     {kGoal,
-                      {"setObject", {"lamp", obj({{"initLabel", "on"}, {"onAnimComplete", obj({{"init", 1}})}})}},
-                      {"onInit", {"lamp", obj({{"always", obj({{"actions", arr({"count"})}})}})}},
-                      {"addState", {"n", obj({{"value", 0}})}},
-                      {"setOperand", {"n", obj({{"src", "_root"}, {"func", "getState"}, {"arg", "n"}})}},
-                      {"setOperand", {"one", obj({{"value", 1}})}},
-                      {"addArithmetic", {"inc", obj({{"operation", "add"}, {"operands", arr({"n", "one"})}})}},
-                      {"addAction", {"count", obj({{"obj", "_root"}, {"func", "setState"}, {"value", "n"},
-                                                   {"useMath", "inc"}})}},
-                      {"addAction", {"light", obj({{"obj", "lamp"}, {"func", "gotoAndStop"}, {"value", "end"}})}}});
+    auto game = play(
+        {{"lamp", 1, 0, 0, 10, 10, {"off", "on", "end"}}},
+        {kGoal,
+         {"setObject",
+          {"lamp", obj({{"initLabel", "on"}, {"onAnimComplete", obj({{"init", 1}})}})}},
+         {"onInit", {"lamp", obj({{"always", obj({{"actions", arr({"count"})}})}})}},
+         {"addState", {"n", obj({{"value", 0}})}},
+         {"setOperand", {"n", obj({{"src", "_root"}, {"func", "getState"}, {"arg", "n"}})}},
+         {"setOperand", {"one", obj({{"value", 1}})}},
+         {"addArithmetic", {"inc", obj({{"operation", "add"}, {"operands", arr({"n", "one"})}})}},
+         {"addAction",
+          {"count",
+           obj({{"obj", "_root"}, {"func", "setState"}, {"value", "n"}, {"useMath", "inc"}})}},
+         {"addAction",
+          {"light", obj({{"obj", "lamp"}, {"func", "gotoAndStop"}, {"value", "end"}})}}});
     swf::SpriteInstance* lamp = clip(*game, "lamp");
     ASSERT_TRUE(lamp);
     auto finish = [&] {
@@ -467,12 +524,13 @@ TEST_F(MiniGameTest, HintsPointAtTheFirstObjectLeftAfterTheInterval) {
     append(hintTags, swftest::exportAssets({{3, "hiddenHint"}}));
     load(swftest::movie(hintTags), Detail::getSwfFilePathFromConfig(HiddenController::kHintMovie));
 
-    auto game = play({{"bg", 9, 0, 0}, {"cup", 2, 100, 100}, {"key", 1, 300, 200}, {"pen", 3, 20, 300}},
-                     {{"addAction", {"hide", obj({{"obj", "_ctx"}, {"setter", "visible"}, {"value", false}})}},
-                      {"regClick", {"bg", obj({{"actions", arr({"hide"})}})}},
-                      {"regClick", {"cup", obj({{"actions", arr({"hide"})}})}},
-                      {"regClick", {"key", obj({{"actions", arr({"hide"})}})}}},
-                     "hiddenHintTime:10", {640, 480});
+    auto game = play(
+        {{"bg", 9, 0, 0}, {"cup", 2, 100, 100}, {"key", 1, 300, 200}, {"pen", 3, 20, 300}},
+        {{"addAction", {"hide", obj({{"obj", "_ctx"}, {"setter", "visible"}, {"value", false}})}},
+         {"regClick", {"bg", obj({{"actions", arr({"hide"})}})}},
+         {"regClick", {"cup", obj({{"actions", arr({"hide"})}})}},
+         {"regClick", {"key", obj({{"actions", arr({"hide"})}})}}},
+        "hiddenHintTime:10", {640, 480});
     auto hidden = std::dynamic_pointer_cast<HiddenController>(game->getGameType());
     ASSERT_TRUE(hidden);
     ASSERT_TRUE(hidden->getHintPlayer());
@@ -524,8 +582,9 @@ protected:
     // A tap on the window at a point of its game node.
     void tap(engine::Point at) {
         engine::Point const world = window->getGameNode()->convertToWorldSpace(at);
-        window->onWidgetAction(window.get(), 0, EvtWidgetPush,
-                               {static_cast<std::int16_t>(world.x), static_cast<std::int16_t>(world.y), 0});
+        window->onWidgetAction(
+            window.get(), 0, EvtWidgetPush,
+            {static_cast<std::int16_t>(world.x), static_cast<std::int16_t>(world.y), 0});
     }
 
     std::shared_ptr<GUIMiniGameWindow> window = GUIMiniGameWindow::miniGameWindow();
@@ -537,10 +596,23 @@ TEST_F(MiniGameWindowTest, AnAreaLinksGameOpensSizedToItsMovieAndPlays) {
     load(gameMovie({kDoor}, doorScript({})), "minigames/door.swf");
     load(gameMovie({{"ball", 1, 10, 10}}, {kGoal}), "minigames/ball.swf");
     load(gameMovie({kDoor}, {}), "minigames/still.swf");
-    setGames({object({{"id", 1}, {"title", "Дверь"}, {"swf", "minigames/door.swf"}, {"width", 400}, {"height", 300},
-                      {"description", "Откройте дверь"}, {"clientData", "winAreaLink:5"}}),
-              object({{"id", 2}, {"title", "Мяч"}, {"swf", "minigames/ball.swf"}, {"width", 200}, {"height", 100}}),
-              object({{"id", 3}, {"title", "Пусто"}, {"swf", "minigames/still.swf"}, {"width", 200}, {"height", 100}})});
+    setGames({object({{"id", 1},
+                      {"title", "Дверь"},
+                      {"swf", "minigames/door.swf"},
+                      {"width", 400},
+                      {"height", 300},
+                      {"description", "Откройте дверь"},
+                      {"clientData", "winAreaLink:5"}}),
+              object({{"id", 2},
+                      {"title", "Мяч"},
+                      {"swf", "minigames/ball.swf"},
+                      {"width", 200},
+                      {"height", 100}}),
+              object({{"id", 3},
+                      {"title", "Пусто"},
+                      {"swf", "minigames/still.swf"},
+                      {"width", 200},
+                      {"height", 100}})});
 
     window->openWithData(99);
     EXPECT_FALSE(window->isOpen()) << "no such game";
@@ -548,10 +620,10 @@ TEST_F(MiniGameWindowTest, AnAreaLinksGameOpensSizedToItsMovieAndPlays) {
     window->openWithData(1);
     ASSERT_TRUE(window->isOpen());
     EXPECT_EQ(window->getGameNode()->getScale(), XY(1.5f));
-    EXPECT_EQ(window->getWidth(),
-              window->getClientLeft() + static_cast<int>(XY(1.5f) * 400) + window->getClientRight());
-    EXPECT_EQ(window->getHeight(),
-              window->getClientTop() + static_cast<int>(XY(1.5f) * 300) + window->getClientBottom());
+    EXPECT_EQ(window->getWidth(), window->getClientLeft() + static_cast<int>(XY(1.5f) * 400) +
+                                      window->getClientRight());
+    EXPECT_EQ(window->getHeight(), window->getClientTop() + static_cast<int>(XY(1.5f) * 300) +
+                                       window->getClientBottom());
     EXPECT_TRUE(window->getDescriptionFrame()->getIsVisible());
     auto const& game = window->getController();
     ASSERT_EQ(game->getObjects().size(), 1u);
@@ -576,4 +648,27 @@ TEST_F(MiniGameWindowTest, AnAreaLinksGameOpensSizedToItsMovieAndPlays) {
     window->openWithData(3);
     EXPECT_TRUE(window->isOpen()) << "a movie without a script opens an empty window";
     EXPECT_TRUE(window->getController()->getObjects().empty());
+}
+
+TEST_F(MiniGameWindowTest, AMovieThatFailsToDownloadTakesTheLoaderAwayAndSaysSo) {
+    setGames({object({{"id", 4},
+                      {"title", "Нет"},
+                      {"swf", "minigames/missing.swf"},
+                      {"width", 200},
+                      {"height", 100}})});
+    window->openWithData(4);
+    ASSERT_TRUE(window->isOpen());
+    EXPECT_TRUE(screen_->loaderShown);
+    // Another file's failure is not this movie's.
+    Model::sharedInstance()->dispatchEvent(
+        EvtResourceData, {{"url", std::string("minigames/other.swf")}, {"success", false}});
+    EXPECT_TRUE(screen_->loaderShown);
+    EXPECT_TRUE(screen_->alerts.empty());
+    Model::sharedInstance()->dispatchEvent(
+        EvtResourceData, {{"url", std::string("minigames/missing.swf")}, {"success", false}});
+    EXPECT_FALSE(screen_->loaderShown);
+    EXPECT_FALSE(window->isOpen());
+    ASSERT_EQ(screen_->alerts.size(), 1u);
+    EXPECT_EQ(screen_->alerts[0].title, "Ошибка загрузки");
+    EXPECT_TRUE(screen_->alerts[0].closable);
 }
