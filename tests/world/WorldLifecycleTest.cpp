@@ -81,7 +81,23 @@ int billingCalls(char const* method) {
     return n;
 }
 
-class WorldLifecycle : public world_test::WorldScenario {};
+// The billing stand-in's counts start at 0 for each test: the game's start
+// in another test of the program calls it too.
+void resetBillingCalls() {
+    JNIEnv* e = testjvm::env();
+    jclass cls = e->FindClass("com/tavrinel/emberholtandroid/billing/CombineBillingHelper");
+    e->CallStaticVoidMethod(cls, e->GetStaticMethodID(cls, "reset", "()V"));
+    e->DeleteLocalRef(cls);
+}
+
+class WorldLifecycle : public world_test::WorldScenario {
+protected:
+    void SetUp() override {
+        world_test::WorldScenario::SetUp();
+        if (IsSkipped()) return;
+        resetBillingCalls();
+    }
+};
 
 // The animation side's steps as the world calls them.
 struct RecordingAnimation : AnimationPort {
