@@ -7,7 +7,7 @@
 #include "app/text/Markup.h"
 #include "gui/richtext/ChatTags.h"
 #include "gui/richtext/GUIRichTextView.h"
-#include "world/FormatDate.h"
+#include "app/text/FormatDate.h"
 
 #include <string>
 

@@ -10,7 +10,7 @@
 #include "user/ChatTabData.h"
 #include "user/ChatVO.h"
 #include "user/UserVO.h"
-#include "world/FormatDate.h"
+#include "app/text/FormatDate.h"
 #include "world/World.h"
 
 #include <benchmark/benchmark.h>

@@ -26,7 +26,7 @@
 #include "user/NoticePorts.h"
 #include "user/UserVOImpl.h"
 
-#include <ctime>
+#include <chrono>
 #include <utility>
 
 namespace Morvik::User {
@@ -71,8 +71,11 @@ std::shared_ptr<ChatMessage> gagLine(std::string text, std::string const& reason
             " " + Morvik::translate(std::string("Причина")) + ": " + Utils::escapeMarkup(reason);
     auto line = std::make_shared<ChatMessage>();
     line->setMsg(text);
-    // The device clock, as the rest of the client's own chat lines.
-    line->setMsgTime(static_cast<double>(std::time(nullptr)));
+    // The device clock, as the rest of the client's own chat lines, in whole
+    // seconds and in 64 bits (a 32-bit time_t ends in 2038).
+    line->setMsgTime(static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(
+                                             std::chrono::system_clock::now().time_since_epoch())
+                                             .count()));
     line->setSystem("SYSTEM");
     line->setChannel(channel);
     return line;

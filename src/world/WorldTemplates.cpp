@@ -80,6 +80,9 @@ core::Amf const& World::getConfig() const {
 void World::setConfig(core::Amf&& config) {
     Detail::WorldTemplates& store = templates_();
     store.config = std::move(config);
+    // The zone offset belongs to the configuration in force: one without it
+    // means the server's times need no shift, not the last one's shift.
+    store.timeZoneOffset = 0;
     core::Amf const* settings = store.config.isArray() ? store.config.find("settings") : nullptr;
     if (settings == nullptr || !settings->isArray()) return;
     if (core::Amf const* offset = settings->find("timezoneOffset"))

@@ -177,6 +177,7 @@ TEST_F(AreaFightsTest, HiddenNicksAreSearchedAsTheirMaskOnly) {
     auto const row =
         GUIFightListItem::fightListItem(AreaFight(fight("a", "Настоящий", true, false)), 1000);
     EXPECT_EQ(row->getTitleLabel()->getString(), "Морок vs Морок");
+    user().setAttribute("hideInterfaceAndMorokForBG", 0);
 }
 
 TEST_F(AreaFightsTest, TheSelectionStaysOnlyWhileItsFightIsListed) {

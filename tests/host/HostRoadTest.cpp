@@ -249,4 +249,21 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
     EXPECT_EQ(stored.str().find("password"), std::string::npos);
 }
 
+// A run ended while the battle is on (the app closed mid-fight) exits 0:
+// the fight screen that goes with the process's end finds the battle model
+// already gone and must not reach it (a memory error makes a nonzero exit).
+TEST(HostRoad, StoppedDuringAFightExitsCleanly) {
+    testing_support::TempDir dir;
+    HostRun const run = play(dir.path() / "data", dir.path() / "shots", "600",
+                             "login,enter,wait:30,monster,wait:20,quit");
+    std::string const output = joined(run.lines);
+    ASSERT_FALSE(run.states.empty()) << output;
+    EXPECT_EQ(run.states.back(), 5) << output;
+    EXPECT_TRUE(std::any_of(run.lines.begin(), run.lines.end(), [](std::string const& line) {
+        return line.find("stopped after") != std::string::npos &&
+               line.find("gui state 5") != std::string::npos;
+    })) << output;
+    EXPECT_EQ(run.status, 0) << output;
+}
+
 } // namespace

@@ -26,12 +26,13 @@ public:
                    std::function<void()> const& onClose) override {
         alerts.push_back({title, text, buttons, keep, closable, bool(onClose), onClose});
     }
-    void showLoader(std::string const&) override {}
-    void hideLoader() override {}
+    void showLoader(std::string const&) override { loaderShown = true; }
+    void hideLoader() override { loaderShown = false; }
     void detachCurrentWithIME() override {}
     void resetForLogin() override {}
     void addMainGuiAction(int action, Evt evt) override { actions.push_back({action, evt}); }
     std::vector<Alert> alerts;
+    bool loaderShown = false;
     // The main GUI's dialog actions asked for: (number, event code).
     std::vector<std::pair<int, Evt>> actions;
 };

@@ -6,11 +6,13 @@
 
 #include "amf/AmfMap.h"
 #include "app/digest/Algorithm.h"
-#include "world/FormatDate.h"
+#include "app/text/FormatDate.h"
 #include "world/World.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <string>
 
@@ -63,6 +65,43 @@ TEST_F(FormatDateTest, SecondsSince1970) {
     };
     for (Case const& c : cases)
         EXPECT_EQ(FD::toString(c.format, c.seconds), c.text) << c.format << " " << c.seconds;
+}
+
+// Local dates in zones given as rules, past the end of a 32-bit time_t
+// too: a fixed offset, and summer time by its rule in 2040.
+TEST_F(FormatDateTest, LocalDatesShiftByTheZonesOffsetAtThatMoment) {
+    char const* const saved = std::getenv("TZ");
+    std::string const savedTz = saved ? saved : "";
+    struct Restore {
+        char const* saved;
+        std::string const& value;
+        ~Restore() {
+            if (saved)
+                setenv("TZ", value.c_str(), 1);
+            else
+                unsetenv("TZ");
+            tzset();
+        }
+    } const restore{saved, savedTz};
+    struct Case {
+        char const* zone;
+        double seconds;
+        char const* text;
+    } const cases[] = {
+        {"UTC0", 0, "01.01.1970 00:00"},
+        {"UTC-3", 2208985200, "01.01.2040 02:00"},   // 2039-12-31 23:00 UTC
+        {"UTC+5", 2208988800.9, "31.12.2039 19:00"}, // truncated toward zero
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 2208988800, "01.01.2040 01:00"},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 2224756800, "01.07.2040 14:00"}, // summer
+        {"UTC-3", 253402300800.0, ""},
+        {"UTC-3", std::numeric_limits<double>::quiet_NaN(), ""},
+    };
+    for (Case const& c : cases) {
+        setenv("TZ", c.zone, 1);
+        tzset();
+        EXPECT_EQ(FD::toLocalString("%d.%m.%Y %H:%M", c.seconds), c.text)
+            << c.zone << " " << c.seconds;
+    }
 }
 
 // The names are translated once per table: each new table (and the end of

@@ -86,7 +86,23 @@ int billingCalls(char const* method) {
     return n;
 }
 
-class WorldLifecycle : public world_test::WorldScenario {};
+// The billing stand-in's counts start at 0 for each test: the game's start
+// in another test of the program calls it too.
+void resetBillingCalls() {
+    JNIEnv* e = testjvm::env();
+    jclass cls = e->FindClass("com/tavrinel/emberholtandroid/billing/CombineBillingHelper");
+    e->CallStaticVoidMethod(cls, e->GetStaticMethodID(cls, "reset", "()V"));
+    e->DeleteLocalRef(cls);
+}
+
+class WorldLifecycle : public world_test::WorldScenario {
+protected:
+    void SetUp() override {
+        world_test::WorldScenario::SetUp();
+        if (IsSkipped()) return;
+        resetBillingCalls();
+    }
+};
 
 // The animation side's steps as the world calls them.
 struct RecordingAnimation : AnimationPort {
@@ -301,7 +317,11 @@ TEST_F(WorldLifecycle, TheGameKeepsThePlayersKindAndResetForLoginReturnsToTheMen
     EXPECT_EQ(world().getTimeZoneOffset(), 10800);
     EXPECT_EQ(world().getConfigLangs().at("en"), "English");
     world().setConfig(object({{"settings", object({{"other", 1}})}}));
-    EXPECT_EQ(world().getTimeZoneOffset(), 10800) << "missing keys leave the values";
+    EXPECT_EQ(world().getTimeZoneOffset(), 0) << "a config without an offset has none";
+    EXPECT_EQ(world().getConfigLangs().at("en"), "English") << "missing langs leave them";
+    world().setConfig(object({{"settings", object({{"timezoneOffset", -3600}})}}));
+    world().setConfig(object({{"other", 1}}));
+    EXPECT_EQ(world().getTimeZoneOffset(), 0) << "nor one without settings";
 
     auto const keeper = world().getConnectionKeeper();
     world().resetForLogin();

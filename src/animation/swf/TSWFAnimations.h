@@ -314,6 +314,9 @@ public:
     void setOnLoadCompleteFunc(std::function<void()> function) {
         m_onLoadComplete = std::move(function);
     }
+    // Called once the movie's file is reported unreadable or its download
+    // failed; the loader then waits for nothing more.
+    void setOnLoadFailFunc(std::function<void()> function) { m_onLoadFail = std::move(function); }
     std::shared_ptr<TSWFDefinition> const& getDefinition() const { return m_definition; }
     void update();
     void onEvent(Evt evt, EventDispatcher* dispatcher, EventData const& data) override;
@@ -324,4 +327,5 @@ private:
     bool m_waitingForLoad = false;
     std::string m_fileName;
     std::function<void()> m_onLoadComplete;
+    std::function<void()> m_onLoadFail;
 };

@@ -354,6 +354,14 @@ bool TSWFLoader::startLoad(std::string const& fileName) {
 
 void TSWFLoader::onEvent(Evt evt, EventDispatcher*, EventData const& data) {
     if (evt != EvtResourceData || m_fileName.empty() || m_definition) return;
+    std::string const* url = findEventData<std::string>(data, "url");
+    bool const* success = findEventData<bool>(data, "success");
+    if (url && *url == m_fileName && success && !*success) {
+        Model::sharedInstance()->removeEventListener(EvtResourceData, this);
+        // A copy: the callback may reset this loader, which drops it.
+        if (auto const failed = m_onLoadFail) failed();
+        return;
+    }
     std::shared_ptr<engine::Data> bytes;
     if (!readResult(data, m_fileName, bytes)) return;
     m_definition = TAnimationsManager::GetSharedInstance().addDefinition(bytes, m_fileName);
@@ -375,4 +383,5 @@ void TSWFLoader::reset() {
     m_waitingForLoad = false;
     m_fileName.clear();
     m_onLoadComplete = nullptr;
+    m_onLoadFail = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "app/text/Utils.h"
 
 #include "app/text/Format.h"
+#include "app/text/FormatDate.h"
 #include "app/text/TextViews.h"
 #include "app/text/Translate.h"
 #include "platform/base/Utf.h"
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <iterator>
 #include <map>
 #include <string_view>
@@ -143,19 +143,20 @@ std::string secondsToStr(int seconds, bool compact, int maxParts) {
     static constexpr char const* kLabels[] = {"д.", "ч.", "мин.", "сек."};
     std::string const separator = compact ? "" : " ";
 
+    // A unit with a zero count is not written but still uses up a part once
+    // counting began; the separator goes only between written units.
     std::string result;
     int partsLeft = maxParts;
+    bool counting = false;
     for (std::size_t i = 0; i < std::size(kUnits); ++i) {
         int const count = seconds / kUnits[i];
         if (count >= 1) {
+            if (!result.empty()) result += separator;
             result += std::to_string(count) + separator +
                       Morvik::translate((compact ? kCompactLabels : kLabels)[i]);
+            counting = true;
         }
-        if (!result.empty()) {
-            // A unit with a zero count still uses up a part once counting began.
-            if (--partsLeft == 0) break;
-            result += separator;
-        }
+        if (counting && --partsLeft == 0) break;
         seconds %= kUnits[i];
     }
     return result;
@@ -172,13 +173,8 @@ std::vector<int> secondsToDate(int seconds) {
     return parts;
 }
 
-std::string getStringByUnixTime(long time) {
-    std::time_t const t = static_cast<std::time_t>(time);
-    std::tm local{};
-    if (localtime_r(&t, &local) == nullptr) return {};
-    char buffer[256];
-    std::size_t const length = std::strftime(buffer, sizeof buffer, "%d_%m_%y", &local);
-    return std::string(buffer, length);
+std::string getStringByUnixTime(std::int64_t time) {
+    return Morvik::FormatDate::toLocalString("%d_%m_%y", static_cast<double>(time));
 }
 
 int colorFromString(std::string const& name) {

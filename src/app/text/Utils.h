@@ -38,7 +38,7 @@ std::string secondsToStr(int seconds, bool compact, int maxParts);
 // Days, hours, minutes and seconds; all 0 for seconds <= 0.
 std::vector<int> secondsToDate(int seconds);
 // The local date as day_month_two-digit-year; empty when it cannot be formed.
-std::string getStringByUnixTime(long time);
+std::string getStringByUnixTime(std::int64_t time);
 
 // Colour names ("white", "red", "green", "blue", "yellow", "magenta", "cyan",
 // "grey", in any case) as 0xBBGGRR, red in the low byte; 0 for any other name.

@@ -8,6 +8,7 @@
 #include "platform/gl/DrawPrimitives.h"
 #include "platform/render/Outline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -69,7 +70,14 @@ void GUILabel::sizeToText_() {
     std::shared_ptr<engine::Node> const node = getTextNode();
     if (!node) return;
     engine::Size const s = node->getContentSize();
-    setWidthAndHeight(int(s.width * labelScale_), int(s.height * labelScale_));
+    int width = int(s.width * labelScale_);
+    if (measuresTrailingBlanks_) width = std::max(width, getAdvanceWidth());
+    setWidthAndHeight(width, int(s.height * labelScale_));
+}
+
+void GUILabel::setMeasuresTrailingBlanks(bool on) {
+    measuresTrailingBlanks_ = on;
+    sizeToText_();
 }
 
 void GUILabel::rebuildOutline_() {

@@ -60,6 +60,10 @@ public:
     // included, scaled: the room a blank takes between words. The widget's
     // width leaves a line's trailing blanks out, so a lone blank is 0 wide.
     int getAdvanceWidth() const;
+    // The widget's width keeps the room of the blanks that end the text: for
+    // a label that is itself a gap (a blank between two numbers) or that
+    // pads its text with blanks.
+    void setMeasuresTrailingBlanks(bool on);
 
     std::string const& getFontFile() const { return font_; }
     bool getIsTrueType() const { return trueType_; }
@@ -96,6 +100,7 @@ private:
     bool singleLine_;
     bool trueType_;
     float fontSize_;
+    bool measuresTrailingBlanks_ = false;
 };
 
 class GUILabelWithCurssor : public GUILabel {

@@ -62,6 +62,8 @@ void GUIMoney::init_construct() {
     };
     auto addSpacer = [&](int index, engine::Color3B const& color) {
         spacers_[index] = GUILabel::labelWithString(" ", font, 0, 0, false);
+        // The blank is the gap itself.
+        spacers_[index]->setMeasuresTrailingBlanks(true);
         spacers_[index]->setColor(color);
         addWidget(spacers_[index]);
     };

@@ -178,14 +178,16 @@ void TaskListActionPointer::setIsTouched(bool touched) {
 }
 
 void TaskListActionPointer::clientUpdate(float dt) {
-    if (isOpen() && plate_) {
+    // The time runs out with or without a plate: a pointer whose art could
+    // not be drawn still closes when its time is over.
+    if (isOpen()) {
         float const d = duration_, r = remaining_;
         int opacity = 255;
         if (r > d * 0.9f)
             opacity = int(interpolate(0, 1, d - r, d * 0.1f) * 255);
         else if (r < d * 0.1f)
             opacity = int(interpolate(1, 0, d * 0.1f - r, d * 0.1f) * 255);
-        plate_->setOpacity(std::uint8_t(std::clamp(opacity, 0, 255)));
+        if (plate_) plate_->setOpacity(std::uint8_t(std::clamp(opacity, 0, 255)));
         remaining_ -= dt;
         if (remaining_ < 0) {
             remaining_ = 0;

@@ -8,28 +8,43 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Box coordinates, all in one space: the node's own units (its own and its
+// ancestors' scale and rotation taken out, as the mask is drawn) laid at its
+// world origin, y negated.
+Vec2<float> boxPoint(engine::Point const& origin, engine::Point const& own) {
+    return {origin.x + own.x, -(origin.y + own.y)};
+}
+
+// The corners of `node`'s content, a descendant of `root`, in root's space.
+void collectPoints(engine::Node const& root, engine::Point const& origin, engine::Node const& node,
+                   std::vector<Vec2<float>>& out) {
+    engine::Size const s = node.getContentSize();
+    for (engine::Point const c :
+         {engine::Point{0, 0}, {s.width, 0}, {s.width, s.height}, {0, s.height}})
+        out.push_back(boxPoint(origin, root.convertToNodeSpace(node.convertToWorldSpace(c))));
+    for (auto const& child : node.getChildren()) collectPoints(root, origin, *child, out);
+}
+
+} // namespace
+
 std::vector<Vec2<float>> MaskCreator::boundPoints(engine::Node const& node) {
+    // The node's own content extends right of and below its origin, as the
+    // map objects' movies are drawn.
     engine::Size const s = node.getContentSize();
     engine::Point const o = node.convertToWorldSpace({0, 0});
     std::vector<Vec2<float>> out;
     for (engine::Point const c :
          {engine::Point{0, 0}, {s.width, 0}, {s.width, s.height}, {0, s.height}})
-        out.push_back({o.x + c.x, c.y - o.y});
+        out.push_back(boxPoint(o, {c.x, -c.y}));
     return out;
 }
 
-namespace {
-
-void collectPoints(engine::Node const& node, std::vector<Vec2<float>>& out) {
-    for (auto const& p : MaskCreator::boundPoints(node)) out.push_back(p);
-    for (auto const& child : node.getChildren()) collectPoints(*child, out);
-}
-
-} // namespace
-
 std::vector<Vec2<float>> MaskCreator::boundPointsIC(engine::Node const& node) {
-    std::vector<Vec2<float>> out;
-    collectPoints(node, out);
+    std::vector<Vec2<float>> out = boundPoints(node);
+    engine::Point const o = node.convertToWorldSpace({0, 0});
+    for (auto const& child : node.getChildren()) collectPoints(node, o, *child, out);
     return out;
 }
 
@@ -51,10 +66,9 @@ std::shared_ptr<engine::RasterImage> MaskCreator::ccimage(engine::Node& node, Ve
         return nullptr;
     auto target = engine::RenderTexture::create("ALPHAMASK", size.x, size.y);
     if (!target || !target->beginWithClear(0, 0, 0, 0)) return nullptr;
-    // The box (world x from box x, world y from −(box y + box height) up to
-    // −box y) fills the target; the node keeps its place in its tree and is
-    // drawn there as if unrotated and unscaled at its world origin, with its
-    // descendants as they stand.
+    // The box fills the target; the node keeps its place in its tree and is
+    // drawn in its own space laid at its world origin (as if unrotated and
+    // unscaled), with its descendants as they stand in it.
     float const sx = float(size.x) / box.size.width, sy = float(size.y) / box.size.height;
     engine::Point const origin = node.convertToWorldSpace({0, 0});
     engine::TransformStack::push();
@@ -135,13 +149,14 @@ void AlphaTestNode::updateMask() {
 bool AlphaTestNode::testPoint(engine::Point const& point) const {
     engine::Node const* parent = getParent();
     if (!parent) return false;
-    float const sx = parent->getScaleX(), sy = parent->getScaleY();
     // A zero scale or an empty box has no cells to hit.
-    if (sx == 0 || sy == 0 || !(box_.size.width > 0) || !(box_.size.height > 0)) return false;
-    float const column =
-        ((point.x - box_.origin.x) / sx) / box_.size.width * float(mask_.getWidth());
-    float const row =
-        ((-point.y - box_.origin.y) / sy) / box_.size.height * float(mask_.getHeight());
+    if (parent->getScaleX() == 0 || parent->getScaleY() == 0 || !(box_.size.width > 0) ||
+        !(box_.size.height > 0))
+        return false;
+    // The point in the box's space: the node's own units laid at its origin.
+    Vec2<float> const at = boxPoint(convertToWorldSpace({0, 0}), convertToNodeSpace(point));
+    float const column = (at.x - box_.origin.x) / box_.size.width * float(mask_.getWidth());
+    float const row = (at.y - box_.origin.y) / box_.size.height * float(mask_.getHeight());
     // Truncation toward zero: anything above −1 is cell 0. Compared before
     // the conversion, so no float outside int range is ever cast.
     if (!(column > -1) || !(row > -1)) return false;

@@ -5,8 +5,10 @@
 // resolution fixed at creation and the box that mask covers; testPoint
 // answers whether a world point falls on an opaque pixel. MaskCreator
 // measures a node tree and draws it offscreen to build the mask. Box
-// coordinates: x is world x, y is world y negated (growing downward), as the
-// movies of the map objects are drawn. GL thread only.
+// coordinates, one space for the box, the drawing and the point test: the
+// node's own units laid at its world origin, y negated (growing downward, as
+// the movies of the map objects are drawn); under unscaled ancestors that is
+// world x and world y negated. GL thread only.
 #pragma once
 
 #include "platform/engine/Geometry.h"
@@ -52,9 +54,10 @@ private:
 class MaskCreator {
 public:
     // The four corners of the node's content box in box coordinates (scale
-    // and rotation of the node not applied).
+    // and rotation of the node not applied), extending below its origin.
     static std::vector<Vec2<float>> boundPoints(engine::Node const& node);
-    // The node's corners, then those of every descendant in child order.
+    // The node's corners, then those of every descendant in child order,
+    // each as it stands in the node's space.
     static std::vector<Vec2<float>> boundPointsIC(engine::Node const& node);
     // (x, y, width, height) around boundPointsIC.
     static engine::Rect boundingBox(engine::Node const& node);

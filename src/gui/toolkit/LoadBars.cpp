@@ -125,11 +125,14 @@ GUIBeltProgress::GUIBeltProgress() : minimumBarLength_(XY(80)) {
     auto const& white = Gui::Default::Color("white");
     caption_ =
         GUILabel::labelWithString(" " + Morvik::translate("занято") + " ", kSmallFont, 0, 0, false);
+    // The blanks around both texts keep them apart from the bar's ends.
+    caption_->setMeasuresTrailingBlanks(true);
     caption_->setColor(white);
     caption_->setPosition(0, h / 2, AnchorLeft | AnchorCenterY);
     caption_->setIsPined(true);
     addWidget(caption_, 2);
     value_ = GUILabel::labelWithString(" 00:00 ", kSmallFont, 0, 0, false);
+    value_->setMeasuresTrailingBlanks(true);
     value_->setColor(white);
     value_->setPosition(int(float(w) - XY(4)), h / 2, AnchorRight | AnchorCenterY);
     value_->setIsPined(true);

@@ -31,13 +31,14 @@ TEST(TextUtilsTest, SecondsToStr) {
         {-5, false, 1, "0 сек"},
         {86400 + 3600 + 61, false, 2, "1 д. 1 ч."},
         {3661, false, 2, "1 ч. 1 мин."},
-        {3601, false, 2, "1 ч. "}, // the zero minutes use up the second part
-        {86400, false, 2, "1 д. "},
-        {59, false, 2, "59 сек. "},
+        {3601, false, 2, "1 ч."}, // the zero minutes use up the second part
+        {86400, false, 2, "1 д."},
+        {3601, false, 3, "1 ч. 1 сек."}, // one blank over the zero minutes
+        {59, false, 2, "59 сек."},
         {3661, true, 2, "1ч1м"},
         {3661, true, 1, "1ч"},
         {2 * 86400 + 5, true, 2, "2д"},
-        {86400 + 3600 + 61, false, 0, "1 д. 1 ч. 1 мин. 1 сек. "},
+        {86400 + 3600 + 61, false, 0, "1 д. 1 ч. 1 мин. 1 сек."},
         {86400 + 61, true, -1, "1д1м1с"},
     };
     for (auto const& c : cases) {
@@ -61,6 +62,11 @@ TEST(TextUtilsTest, UnixTimeAsLocalDate) {
     tzset();
     EXPECT_EQ(Utils::getStringByUnixTime(0), "01_01_70");
     EXPECT_EQ(Utils::getStringByUnixTime(1700000000), "14_11_23");
+    // Past the end of a 32-bit time_t, and in a zone three hours east.
+    EXPECT_EQ(Utils::getStringByUnixTime(2208988800), "01_01_40");
+    setenv("TZ", "UTC-3", 1);
+    tzset();
+    EXPECT_EQ(Utils::getStringByUnixTime(2208985200), "01_01_40") << "23:00 UTC is 02:00 there";
     if (saved) {
         setenv("TZ", savedTz.c_str(), 1);
     } else {

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -56,6 +57,22 @@ TEST_F(ChatCompanionsTest, TheTimeLabelIsColouredByTheKindOfMessage) {
         auto label = GUIChatTimeLabel::chatTimeLabel(message(c.msg), 0);
         EXPECT_EQ(label->getColor(), c.color) << c.what;
     }
+}
+
+TEST_F(ChatCompanionsTest, TheTimeLabelReadsTimesPastTheEndOfA32BitClock) {
+    struct Case {
+        double time;
+        char const* text;
+    } const cases[] = {
+        {2147483647, "03:14"},      // the last second a 32-bit time_t holds
+        {2147483648 + 60, "03:15"}, // past it
+        {2214530700, "03:25"},      // 2040-03-05 03:25 UTC
+        {253402300799, "23:59"},    // 9999-12-31 23:59:59
+        {-1, "23:59"},              // before 1970
+        {std::nan(""), "00:00"},    // not a number: midnight
+        {1e300, "00:00"},           // no calendar holds it
+    };
+    for (Case const& c : cases) EXPECT_EQ(GUIChatTimeLabel::timeText(c.time), c.text) << c.time;
 }
 
 TEST_F(ChatCompanionsTest, TappingANickSwitchesEveryRecipientAndCancelRemovesOne) {

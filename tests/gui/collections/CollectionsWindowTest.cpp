@@ -31,6 +31,7 @@
 #include "templates/AreaTemplates.h"
 #include "user/UserVOImpl.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -246,6 +247,41 @@ TEST_F(CollectionsWindowTest, SevenCollectionsAtThreeAPageAppearOneEveryTwentiet
     EXPECT_TRUE(low->getRowsFrame()->getWidgets().empty());
 }
 
+TEST_F(CollectionsWindowTest, PagesRowsAndTheirBuyControllersReadTheTablesANewLoginLoads) {
+    setCollections({collection(1, {11}), collection(2, {12})});
+    auto probe = GUIArrowScroll::crearteArrowScroll(false, true);
+    int const rowSpace = static_cast<int>(XY(420));
+    auto page = Morvik::create<Page>(1200, 3 * rowSpace + probe->getHeight() + 10, nullptr,
+                                     World::sharedInstance().getCollectionTypeById(1));
+    auto kept = row(1);
+    auto const controller = kept->getBuyController();
+
+    // A second login: the same ids in new tables, the old ones gone.
+    setTypes({object({{"id", 1}, {"title", "Реликвии"}, {"order", 1}})});
+    setCollections({collection(1, {11}, {{"title", "Новая"}}), collection(2, {12})});
+    ASSERT_TRUE(page->getCollectionType());
+    EXPECT_EQ(page->getCollectionType()->get<"title">(), "Реликвии");
+    page->onLoad();
+    page->clientUpdate(1);
+    ASSERT_EQ(page->getRowsFrame()->getWidgets().size(), 2u);
+    auto* top = dynamic_cast<PageItem*>(page->getRowsFrame()->getWidgets().back().get());
+    ASSERT_TRUE(top && top->getCollection());
+    EXPECT_EQ(top->getCollection()->get<"title">(), "Новая");
+    kept->updateWidgets();
+    auto const shown = labelsOf(*kept);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Новая"), shown.end());
+    ASSERT_TRUE(controller->collection());
+    EXPECT_EQ(controller->collection()->get<"title">(), "Новая");
+
+    // Tables without the collection: its row and controller hold nothing.
+    setCollections({collection(2, {12})});
+    kept->updateWidgets();
+    EXPECT_TRUE(kept->getWidgets().empty());
+    EXPECT_EQ(controller->collection(), nullptr);
+    EXPECT_EQ(controller->getPartNeeds().size(), 0u);
+    EXPECT_EQ(page->getCollections().size(), 1u);
+}
+
 TEST_F(CollectionsWindowTest, SaveStoresTheFilterRecordAndBagEventsOfAFrameRefreshOnce) {
     setStoreTable({offer(1, 11)});
     setCollections({collection(1, {11}), collection(2, {12})});
@@ -412,6 +448,8 @@ TEST_F(CollectionsWindowTest, TheStatueShowsItsHolderAndTheEarlierOnesWithTheirD
     auto const asked = await("getUserFullPubData");
     EXPECT_EQ(static_cast<std::string>(asked.back()["nick"]), "Первый");
     EXPECT_EQ(Modules::Statue::Detail::getDate(0), "01.01.70");
+    EXPECT_EQ(Modules::Statue::Detail::getDate(2208988800.0 + 43200), "01.01.40")
+        << "past the end of a 32-bit time_t";
 }
 
 TEST_F(CollectionsWindowTest, TheHeaderButtonsAndTheGoalTarget) {

@@ -45,6 +45,9 @@ protected:
         std::ofstream(dir + "static/data/sounds/button.mp3") << "stand-in";
         std::ofstream(dir + kLazy, std::ios::binary)
             .write(reinterpret_cast<char const*>(png.data()), static_cast<long>(png.size()));
+        // Reads an earlier test of the program left queued would arrive here.
+        ResourceManager::sharedInstance().reset();
+        Model::sharedInstance()->clear();
         Model::sharedInstance()->addEventListener(EvtResourceData, &recorder);
         Model::sharedInstance()->addEventListener(EvtVideo, &recorder);
     }

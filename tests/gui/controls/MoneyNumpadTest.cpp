@@ -14,6 +14,8 @@
 #include "gui/core/GUIRoot.h"
 #include "platform/text/SoftKeyboard.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,36 @@ TEST_F(MoneyNumpadTest, MoneyTables) {
     money->setMaxHeroMoney(true);
     money->setReal(10000);
     EXPECT_EQ(money->getPartText(GUIMoney::Real), "25");
+}
+
+TEST_F(MoneyNumpadTest, TheSpacersBetweenThePartsAreABlankWide) {
+    // A font of its own, in which every character moves the pen 6 pixels.
+    std::string const font = "static/data/font/money_spacers.fnt";
+    std::string fnt = "info face=\"Spacers\" size=10\ncommon lineHeight=10 base=8 scaleW=32 "
+                      "scaleH=8 pages=1 packed=0\npage id=0 file=\"font.png\"\n";
+    for (char c : std::string("0123456789. "))
+        fnt += "char id=" + std::to_string(int(c)) + " x=0 y=0 width=" + (c == ' ' ? "0" : "6") +
+               " height=8 xoffset=0 yoffset=0 xadvance=6 page=0 chnl=15\n";
+    std::filesystem::path const file =
+        std::filesystem::path(engine::FileUtils::shared().getPackagePath()) / "assets" / font;
+    std::ofstream(file) << fnt;
+    struct Removed {
+        std::filesystem::path file;
+        ~Removed() { std::filesystem::remove(file); }
+    } const removed{file};
+    TextDecoration decoration;
+    decoration.setFontFace(font);
+    auto money = GUIMoney::createMoneyWithDecoration(false, decoration);
+    int const glyph = GUILabel::labelWithString("0", font, 0, 0, false)->getWidth();
+    ASSERT_GT(glyph, 0);
+
+    money->setMoney(1234567, false);
+    EXPECT_EQ(money->getSpacer(0)->getWidth(), glyph);
+    EXPECT_EQ(money->getSpacer(1)->getWidth(), glyph);
+    money->minimizeWidth();
+    EXPECT_EQ(money->getSpacer(0)->getWidth(), glyph) << "the dot in its place";
+    money->setMoney(1234567, false);
+    EXPECT_EQ(money->getSpacer(1)->getWidth(), glyph) << "and the blank back";
 }
 
 TEST_F(MoneyNumpadTest, PadKeysAndTheEventsOfOneUse) {

@@ -691,3 +691,27 @@ TEST_F(MiniGameWindowTest, AnAreaLinksGameOpensSizedToItsMovieAndPlays) {
     EXPECT_TRUE(window->isOpen()) << "a movie without a script opens an empty window";
     EXPECT_TRUE(window->getController()->getObjects().empty());
 }
+
+TEST_F(MiniGameWindowTest, AMovieThatFailsToDownloadTakesTheLoaderAwayAndSaysSo) {
+    setGames({object({{"id", 4},
+                      {"title", "Нет"},
+                      {"swf", "minigames/missing.swf"},
+                      {"width", 200},
+                      {"height", 100}})});
+    window->openWithData(4);
+    ASSERT_TRUE(window->isOpen());
+    EXPECT_TRUE(screen_->loaderShown);
+    // Another file's failure is not this movie's.
+    Model::sharedInstance()->dispatchEvent(
+        EvtResourceData, {{"url", std::string("minigames/other.swf")}, {"success", false}});
+    EXPECT_TRUE(screen_->loaderShown);
+    EXPECT_TRUE(screen_->alerts.empty());
+    Model::sharedInstance()->dispatchEvent(
+        EvtResourceData, {{"url", std::string("minigames/missing.swf")}, {"success", false}});
+    EXPECT_FALSE(screen_->loaderShown);
+    EXPECT_FALSE(window->isOpen());
+    ASSERT_EQ(screen_->alerts.size(), 1u);
+    EXPECT_EQ(screen_->alerts[0].title, "Ошибка загрузки");
+    EXPECT_TRUE(screen_->alerts[0].closable);
+}
+

@@ -193,6 +193,21 @@ TEST_F(ActionPointerTest, TaskPointerFadesInStaysFadesOutAndCloses) {
     EXPECT_FALSE(pointer->isOpen()) << "and closes on its first frame";
 }
 
+TEST_F(ActionPointerTest, TaskPointerWithoutItsArtClosesWhenItsTimeIsOver) {
+    auto& frames = engine::SpriteFrameCache::shared();
+    for (char const* name : {"actionLeft.png", "taskPanelCenter.png", "taskPanelRight.png"})
+        frames.removeSpriteFrameByName(std::string("static/data/gui/follow/") + name);
+    auto pointer = TaskListActionPointer::taskListActionPointer();
+    pointer->showPointer(4, "", "AB", 2);
+    ASSERT_FALSE(pointer->getPlate()) << "no art, nothing drawn";
+    EXPECT_TRUE(pointer->isOpen());
+    pointer->clientUpdate(1.5f);
+    EXPECT_TRUE(pointer->isOpen());
+    pointer->clientUpdate(1.0f);
+    EXPECT_FALSE(pointer->isOpen());
+    EXPECT_EQ(pointer->getRemaining(), 0);
+}
+
 // A main GUI that is in a fight until told otherwise.
 struct FightRoot : GUIRoot {
     GUIFrame* rootFrame() override { return nullptr; }

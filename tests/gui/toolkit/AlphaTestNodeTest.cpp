@@ -117,6 +117,33 @@ TEST_F(AlphaTestNodeTest, CoarseMaskEdgesAndParents) {
     EXPECT_FALSE(node->testPoint({20, 34})) << "no parent";
 }
 
+TEST_F(AlphaTestNodeTest, AScaledLayerAndAChildLeftOfTheOriginHitWhereDrawn) {
+    // Twice the size on the screen: the node's origin is at world (20, 100);
+    // the picture starts 8 units left of it and is opaque in its left half,
+    // so it covers world x 4..68 and is opaque over 4..36, y 100 down to 36.
+    layer->setScale(2);
+    auto node = AlphaTestNode::alphaTestNode({kSide, kSide});
+    node->setPosition({10, 50});
+    layer->addChild(node, 5);
+    auto sprite =
+        engine::Sprite::createWithTexture(picture("left.png", [](int x, int) { return x < 16; }));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition({-8, 0});
+    sprite->setScaleY(-1);
+    sprite->setFlipY(true);
+    node->addChild(sprite);
+    struct Case {
+        engine::Point point;
+        bool hit;
+    } const cases[] = {
+        {{6, 68}, true},   {{34, 68}, true}, {{20, 40}, true},  {{40, 68}, false},
+        {{66, 68}, false}, {{1, 68}, false}, {{20, 30}, false}, {{20, 102}, false},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(node->testPoint(c.point), c.hit) << c.point.x << ", " << c.point.y;
+    layer->setScale(1);
+}
+
 TEST_F(AlphaTestNodeTest, SizesAndNullChildren) {
     auto node = AlphaTestNode::alphaTestNode({0, 7});
     EXPECT_EQ(node->getMask().getWidth(), 1);

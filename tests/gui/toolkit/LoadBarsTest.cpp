@@ -97,4 +97,20 @@ TEST_F(LoadBarsTest, BeltShowsLoadAndGivesUpItsLabelsWhenShort) {
     EXPECT_TRUE(belt->getCaption()->getIsVisible());
 }
 
+TEST_F(LoadBarsTest, TheBlanksAroundTheBeltsTextsKeepTheirRoom) {
+    auto belt = GUIBeltProgress::beltProgress();
+    belt->setLength(600);
+    belt->refreshBeltProgress(3, 12);
+    // Every character of the small font moves the pen 6 pixels; the Cyrillic
+    // word has no glyphs there, so the caption is its two blanks.
+    auto const wide = [](std::string const& text) {
+        return GUILabel::labelWithString(text, "static/data/font/small.fnt", 0, 0, false)
+            ->getWidth();
+    };
+    EXPECT_EQ(belt->getValue()->getWidth(), wide("03:120")) << "\" 3:12 \" is six wide";
+    EXPECT_EQ(belt->getCaption()->getWidth(), wide("00"));
+    EXPECT_EQ(belt->getBar()->getX(), belt->getCaption()->getWidth())
+        << "the bar starts after the caption's closing blank";
+}
+
 } // namespace

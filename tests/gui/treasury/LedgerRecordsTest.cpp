@@ -11,7 +11,7 @@
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 
-#include "world/FormatDate.h"
+#include "app/text/FormatDate.h"
 
 #include <clocale>
 #include <cmath>

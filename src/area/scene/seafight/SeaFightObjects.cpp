@@ -92,13 +92,7 @@ bool SelectableObject::selectObject(engine::Point const& point) const {
         double const dy = double(point.y) - double(center_.y);
         return dx * dx + dy * dy < double(kRadius) * double(kRadius);
     }
-    if (!alphaNode_) return false;
-    // The mask was drawn from the holder's own space laid at its world
-    // origin, so the point is taken into that space and laid there too:
-    // scaled or mirrored ancestors then test the pixels they show.
-    engine::Point const local = alphaNode_->convertToNodeSpace(point);
-    engine::Point const base = alphaNode_->convertToWorldSpace({0, 0});
-    return alphaNode_->testPoint({base.x + local.x, base.y + local.y});
+    return alphaNode_ && alphaNode_->testPoint(point);
 }
 
 // ---- CommonSeaFightObject ----

@@ -152,8 +152,11 @@ void GUIFightBaseControl::unfollow_() {
         user_->removeEventListener(EvtFighterChanged, this);
         user_->removeEventListener(EvtFighterDeathChanged, this);
     }
-    model().removeEventListener(EvtFightOwnStun, this);
-    model().removeEventListener(EvtDragonformChanged, this);
+    if (auto const followed = followedModel_.lock()) {
+        followed->removeEventListener(EvtFightOwnStun, this);
+        followed->removeEventListener(EvtDragonformChanged, this);
+    }
+    followedModel_.reset();
     user_.reset();
     manaBar_.reset();
     lastMana_ = 0;
@@ -174,6 +177,7 @@ void GUIFightBaseControl::followUser(std::shared_ptr<FightUserVO> const& user,
     if (!user_) return;
     user_->addEventListener(EvtFighterChanged, this);
     user_->addEventListener(EvtFighterDeathChanged, this);
+    followedModel_ = FightModel::shared();
     model().addEventListener(EvtFightOwnStun, this);
     model().addEventListener(EvtDragonformChanged, this);
     updateFightUserHandler({});

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class FightModel;
 class FightStand;
 class FightUserVO;
 class GUIActionPointsBar;
@@ -87,6 +88,9 @@ private:
     void unfollow_();
 
     std::shared_ptr<FightUserVO> user_;
+    // The model whose events the control follows, held weakly: the model may
+    // go first when the program ends during a battle.
+    std::weak_ptr<FightModel> followedModel_;
     bool shown_ = false;
     std::shared_ptr<GUIFightTurnButton> turnButton_;
     std::shared_ptr<GUIFrame> turnFrame_;

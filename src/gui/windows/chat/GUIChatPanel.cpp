@@ -23,6 +23,7 @@
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/GUIChatChannelTab.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
+#include "gui/windows/chat/GUIChatWidgets.h"
 #include "network/commands/GameCommands.h"
 #include "templates/ChatTemplates.h"
 #include "templates/LoadedTemplates.h"
@@ -31,7 +32,6 @@
 #include "world/World.h"
 
 #include <cmath>
-#include <ctime>
 
 namespace {
 
@@ -590,14 +590,8 @@ void GUIChatPanel::clientUpdate(float dt) {
     for (float& age : sentMessageAges_) age += dt;
     sentMessageAges_.remove_if([](float age) { return age >= kFloodSeconds; });
     if (clockTimer_ < 0 && clockLabel_) {
-        double const seconds = Morvik::Network::Default::getTime() +
-                               double(World::sharedInstance().getTimeZoneOffset());
-        // A server time that is no usable number shows as midnight.
-        std::time_t const whole =
-            std::isfinite(seconds) && std::fabs(seconds) < 1e15 ? std::time_t(seconds) : 0;
-        std::tm parts{};
-        gmtime_r(&whole, &parts);
-        clockLabel_->setString(Morvik::format("%02i:%02i", parts.tm_hour, parts.tm_min));
+        // The clock reads the server's time as a message's time label does.
+        clockLabel_->setString(GUIChatTimeLabel::timeText(Morvik::Network::Default::getTime()));
         clockTimer_ = 2;
     }
     if (keyboardOpen_ && inputPanel_) {

@@ -4,6 +4,7 @@
 #include "app/files/FileUtils.h"
 #include "app/platform/XY.h"
 #include "app/text/Format.h"
+#include "app/text/FormatDate.h"
 #include "app/text/Utils.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/controls/GUISpriteButton.h"
@@ -20,7 +21,6 @@
 #include "world/World.h"
 
 #include <cmath>
-#include <ctime>
 
 // ---- GUIChatTimeLabel -------------------------------------------------------
 
@@ -32,12 +32,11 @@ GUIChatTimeLabel::~GUIChatTimeLabel() = default;
 
 std::string GUIChatTimeLabel::timeText(double msgTime) {
     double const seconds = msgTime + double(World::sharedInstance().getTimeZoneOffset());
-    // A time from the server that is not a number shows as midnight.
-    std::time_t const whole =
-        std::isfinite(seconds) && std::fabs(seconds) < 1e15 ? std::time_t(seconds) : 0;
-    std::tm parts{};
-    gmtime_r(&whole, &parts);
-    return Morvik::format("%02i:%02i", parts.tm_hour, parts.tm_min);
+    std::string text = Morvik::FormatDate::toString("%H:%M", seconds);
+    // A time from the server that is not a number (or no calendar holds)
+    // shows as midnight.
+    if (text.empty()) text = "00:00";
+    return text;
 }
 
 void GUIChatTimeLabel::init_construct() {

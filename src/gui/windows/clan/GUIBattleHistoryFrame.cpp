@@ -12,7 +12,7 @@
 #include "gui/windows/clan/ClanKit.h"
 #include "gui/windows/clan/GUIClanEmblem.h"
 #include "templates/Settings.h"
-#include "world/FormatDate.h"
+#include "app/text/FormatDate.h"
 #include "world/World.h"
 
 #include <algorithm>

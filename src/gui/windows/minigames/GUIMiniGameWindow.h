@@ -17,7 +17,9 @@ class MiniGameController;
 
 class GUIMiniGameWindow : public GUIWindow2 {
 public:
-    static std::shared_ptr<GUIMiniGameWindow> miniGameWindow() { return Morvik::create<GUIMiniGameWindow>(); }
+    static std::shared_ptr<GUIMiniGameWindow> miniGameWindow() {
+        return Morvik::create<GUIMiniGameWindow>();
+    }
     GUIMiniGameWindow();
     ~GUIMiniGameWindow() override;
     void init_construct() override;
@@ -28,6 +30,9 @@ public:
     // How far the title panel reaches above the window.
     int getTitleHeight() const;
     void onLoadSwf();
+    // The movie's download failed: the loader goes, the window closes and
+    // the player is told.
+    void onLoadSwfFailed();
     // A tap at a point of the game node.
     void selectObject(engine::Point point);
 

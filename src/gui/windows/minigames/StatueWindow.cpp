@@ -2,12 +2,13 @@
 
 #include "app/platform/XY.h"
 #include "app/text/Format.h"
+#include "app/text/FormatDate.h"
 #include "app/text/Translate.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUILazySprite.h"
 #include "gui/controls/GUIListPanel.h"
-#include "gui/controls/GUISeparator.h"
 #include "gui/controls/GUIRect.h"
+#include "gui/controls/GUISeparator.h"
 #include "gui/core/ButtonLayers.h"
 #include "gui/core/Defaults.h"
 #include "gui/core/Tileset.h"
@@ -18,19 +19,12 @@
 #include "user/UserVO.h"
 #include "world/World.h"
 
-#include <ctime>
-
 namespace Modules::Statue {
 
 namespace Detail {
 
-std::string getDate(long seconds) {
-    std::time_t const time = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    if (!localtime_r(&time, &local)) return {};
-    char buffer[256];
-    std::size_t const length = std::strftime(buffer, sizeof buffer, "%d.%m.%y", &local);
-    return length ? std::string(buffer, length) : std::string();
+std::string getDate(double seconds) {
+    return Morvik::FormatDate::toLocalString("%d.%m.%y", seconds);
 }
 
 } // namespace Detail
@@ -169,12 +163,11 @@ void Window::setStatueDatas(AmfLongMap<StatueData> const& records) {
     if (!statue) return;
 
     picture_->loadImage(view->get<"picture">(), 0);
-    descriptionView_->setText(
-        Morvik::format(statue->get<"description">(),
-                       "<font color=#1b455d>" +
-                           Detail::getDate(static_cast<long>(first.get<"createTime">())) +
-                           "</font>"),
-        0, true);
+    descriptionView_->setText(Morvik::format(statue->get<"description">(),
+                                             "<font color=#1b455d>" +
+                                                 Detail::getDate(first.get<"createTime">()) +
+                                                 "</font>"),
+                              0, true);
     holderName_->initWithChatUser(first.get<"chatData">(), GUIChatUser::Simple,
                                   "static/data/font/large_bold.fnt", stXy(820), false);
     std::string const nick = first.get<"chatData">().getNick();
@@ -189,9 +182,8 @@ void Window::setStatueDatas(AmfLongMap<StatueData> const& records) {
         row->setLayoutAnchor(AnchorLeft | AnchorCenterY);
         row->setIsAutoWidth(true);
         row->setIsAutoHeight(true);
-        auto date = GUILabel::labelWithString(
-            Detail::getDate(static_cast<long>(it->second.get<"createTime">())), kNormalFont, 0, 0,
-            true);
+        auto date = GUILabel::labelWithString(Detail::getDate(it->second.get<"createTime">()),
+                                              kNormalFont, 0, 0, true);
         date->setColor(Gui::Default::Color("standart"));
         row->addWidget(date);
         row->addWidget(GUIChatUser::chatUser(it->second.get<"chatData">(), GUIChatUser::Simple,

@@ -27,7 +27,7 @@ namespace Modules::Statue {
 
 namespace Detail {
 // The local date of the time as "%d.%m.%y"; empty when it cannot be written.
-std::string getDate(long seconds);
+std::string getDate(double seconds);
 } // namespace Detail
 
 class Window : public GUIWindow2 {

@@ -15,7 +15,7 @@
 #include "network/commands/GameCommands.h"
 #include "templates/ChatTemplates.h"
 #include "user/UserVO.h"
-#include "world/FormatDate.h"
+#include "app/text/FormatDate.h"
 #include "world/World.h"
 
 namespace {

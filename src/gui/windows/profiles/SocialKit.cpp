@@ -14,7 +14,7 @@
 #include "gui/richtext/GUIRichTextEdit.h"
 #include "messages/records/UserInfoParts.h"
 #include "user/UserVO.h"
-#include "world/FormatDate.h"
+#include "app/text/FormatDate.h"
 #include "world/World.h"
 
 namespace Gui::Social {

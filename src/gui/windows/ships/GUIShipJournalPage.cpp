@@ -22,7 +22,7 @@
 #include "network/commands/GameCommands.h"
 #include "templates/AreaTemplates.h"
 #include "templates/SeaportSettings.h"
-#include "world/FormatDate.h"
+#include "app/text/FormatDate.h"
 #include "world/World.h"
 
 #include <algorithm>

@@ -20,7 +20,7 @@
 #include "templates/ChatTemplates.h"
 #include "templates/House.h"
 #include "user/UserVO.h"
-#include "world/FormatDate.h"
+#include "app/text/FormatDate.h"
 #include "world/World.h"
 
 #include <cmath>

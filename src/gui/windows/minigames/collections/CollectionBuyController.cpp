@@ -70,9 +70,13 @@ std::optional<int> decimalKey(std::string const& key) {
 
 } // namespace
 
-CollectionBuyController::CollectionBuyController(Template::Collection const* collection)
-    : collection_(collection) {
+CollectionBuyController::CollectionBuyController(Template::Collection const* collection) {
+    if (collection) collectionId_ = collection->get<"id">();
     update();
+}
+
+Template::Collection const* CollectionBuyController::collection() const {
+    return collectionId_ ? World::sharedInstance().getCollectionById(*collectionId_) : nullptr;
 }
 
 void CollectionBuyController::lowerMaximum(unsigned sets) {
@@ -86,12 +90,13 @@ void CollectionBuyController::update() {
     maxPotentialCollectionCount_.reset();
     partCounts_.clear();
     partNeeds_.clear();
-    if (!collection_) return;
+    Template::Collection const* const current = collection();
+    if (!current) return;
 
     UserVO& user = World::sharedInstance().user();
     Bag const& bag = user.getBag();
-    updateItems(bag);
-    updateActivators(bag);
+    updateItems(*current, bag);
+    updateActivators(*current, bag);
 
     std::set<int> groups;
     for (auto const& [tplId, need] : partNeeds_)
@@ -104,9 +109,9 @@ void CollectionBuyController::update() {
     }
 }
 
-void CollectionBuyController::updateItems(Bag const& bag) {
+void CollectionBuyController::updateItems(Template::Collection const& collection, Bag const& bag) {
     std::optional<int> fewest;
-    for (auto const& [key, tplId] : collection_->get<"items">()) {
+    for (auto const& [key, tplId] : collection.get<"items">()) {
         int const held = Modules::Collections::heldCountOf(bag, tplId);
         if (held == 0) canCompileOneCollection_ = false;
         if (!fewest || held < *fewest) fewest = held;
@@ -117,8 +122,9 @@ void CollectionBuyController::updateItems(Bag const& bag) {
     setWithoutActivatorsCount_ = static_cast<unsigned>(fewest.value_or(0));
 }
 
-void CollectionBuyController::updateActivators(Bag const& bag) {
-    for (auto const& [key, need] : collection_->get<"activators">()) {
+void CollectionBuyController::updateActivators(Template::Collection const& collection,
+                                               Bag const& bag) {
+    for (auto const& [key, need] : collection.get<"activators">()) {
         auto const tplId = decimalKey(key);
         if (!tplId || need < 1) continue;
         int const held = Modules::Collections::heldCountOf(bag, *tplId);

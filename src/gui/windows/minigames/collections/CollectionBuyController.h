@@ -39,7 +39,8 @@ void exchangeCollection(int collectionId, bool canCompile);
 
 class CollectionBuyController {
 public:
-    // Not owned: the game data's table outlives the controller.
+    // Kept by id: a new login replaces the template tables under the row
+    // and the buy window that hold the controller.
     explicit CollectionBuyController(Template::Collection const* collection);
 
     void update();
@@ -60,18 +61,19 @@ public:
     std::optional<unsigned> getMaxPotentialCollectionCount() const {
         return maxPotentialCollectionCount_;
     }
-    Template::Collection const* collection() const { return collection_; }
+    // The collection in the current tables; null once they no longer hold it.
+    Template::Collection const* collection() const;
     std::map<int, int> const& getPartCounts() const { return partCounts_; }
     std::map<int, int> const& getPartNeeds() const { return partNeeds_; }
 
 private:
-    void updateItems(::Bag const& bag);
-    void updateActivators(::Bag const& bag);
+    void updateItems(Template::Collection const& collection, ::Bag const& bag);
+    void updateActivators(Template::Collection const& collection, ::Bag const& bag);
     void lowerMaximum(unsigned sets);
     // The parts short of `sets` sets with how many units each lacks.
     template <typename Visit> void forEachMissing(int sets, Visit&& visit) const;
 
-    Template::Collection const* collection_;
+    std::optional<int> collectionId_;
     unsigned setWithoutActivatorsCount_ = 0;
     bool canCompileOneCollection_ = true;
     std::optional<unsigned> maxPotentialCollectionCount_;

@@ -64,12 +64,26 @@ int targetQuality(Template::Collection const* collection) {
 } // namespace
 
 Page::Page(int width, int height, Detail::WindowBase* window, Template::CollectionType const* type)
-    : GUIPropertyPage(type ? type->get<"bigPicture">() : std::string(), ""), window_(window),
-      collectionType_(type) {
+    : GUIPropertyPage(type ? type->get<"bigPicture">() : std::string(), ""), window_(window) {
+    if (type) collectionTypeId_ = type->get<"id">();
     setWidthAndHeight(width, height);
 }
 
 Page::~Page() = default;
+
+Template::CollectionType const* Page::getCollectionType() const {
+    return collectionTypeId_ ? World::sharedInstance().getCollectionTypeById(*collectionTypeId_)
+                             : nullptr;
+}
+
+std::vector<Template::Collection const*> Page::getCollections() const {
+    std::vector<Template::Collection const*> listed;
+    listed.reserve(collectionIds_.size());
+    for (int const id : collectionIds_)
+        if (Template::Collection const* collection = World::sharedInstance().getCollectionById(id))
+            listed.push_back(collection);
+    return listed;
+}
 
 void Page::init_construct() {
     GUIPropertyPage::init_construct();
@@ -81,7 +95,7 @@ void Page::init_construct() {
 bool Page::isListed(Template::Collection const& c) const {
     World& world = World::sharedInstance();
     UserVO& user = world.user();
-    if (!collectionType_ || c.get<"collectionType">() != collectionType_->get<"id">()) return false;
+    if (!collectionTypeId_ || c.get<"collectionType">() != *collectionTypeId_) return false;
     if (c.get<"adminOnly">() && !user.getIsAdmin()) return false;
     if (window_) {
         auto const& target = window_->getTargetCollectionIdOptional();
@@ -108,21 +122,25 @@ bool Page::isListed(Template::Collection const& c) const {
 }
 
 void Page::setupCollectionPtrs() {
-    collections_.clear();
+    std::vector<Template::Collection const*> listed;
     for (auto const& [id, collection] : World::sharedInstance().getCollections())
-        if (isListed(collection)) collections_.push_back(&collection);
+        if (isListed(collection)) listed.push_back(&collection);
     std::stable_sort(
-        collections_.begin(), collections_.end(),
+        listed.begin(), listed.end(),
         [](Template::Collection const* a, Template::Collection const* b) {
             return std::make_tuple(a->get<"order">(), targetQuality(a), a->get<"id">()) <
                    std::make_tuple(b->get<"order">(), targetQuality(b), b->get<"id">());
         });
+    collectionIds_.clear();
+    for (Template::Collection const* collection : listed)
+        collectionIds_.push_back(collection->get<"id">());
 }
 
 void Page::updatePropertySheetHeader() {
-    if (!window_ || !collectionType_) return;
-    window_->setPropertySheetHeader(collectionType_->get<"id">(), collectionType_->get<"repId">(),
-                                    collectionType_->get<"title">(), collectionType_->get<"url">());
+    Template::CollectionType const* const type = getCollectionType();
+    if (!window_ || !type) return;
+    window_->setPropertySheetHeader(type->get<"id">(), type->get<"repId">(), type->get<"title">(),
+                                    type->get<"url">());
 }
 
 void Page::clearWidgets() {
@@ -163,7 +181,7 @@ void Page::setupWidgets() {
     unsigned pages = 1;
     if (itemsPerPage_ > 0)
         pages = std::max<unsigned>(
-            1, (static_cast<unsigned>(collections_.size()) + itemsPerPage_ - 1) / itemsPerPage_);
+            1, (static_cast<unsigned>(collectionIds_.size()) + itemsPerPage_ - 1) / itemsPerPage_);
     pageSlider_->setScrollLength(static_cast<int>(pages));
     currentItemsPage_ = std::min(currentItemsPage_, pages - 1);
     pageSlider_->setScrollPosition(static_cast<int>(currentItemsPage_));
@@ -171,7 +189,7 @@ void Page::setupWidgets() {
     addWidget(rowsFrame_);
     setItemsPage(currentItemsPage_);
 
-    if (collections_.empty()) {
+    if (collectionIds_.empty()) {
         auto label = GUILabel::labelWithString(Morvik::translate("Коллекции отсутствуют"),
                                                "static/data/font/large_bold.fnt", 0, 0, false);
         label->setColor(Gui::Default::Color("standart"));
@@ -185,7 +203,7 @@ void Page::setItemsPage(unsigned page) {
     // A page too low for one row lists nothing (and divides by nothing).
     if (itemsPerPage_ == 0) return;
     std::size_t const first = static_cast<std::size_t>(page) * itemsPerPage_;
-    if (first >= collections_.size()) return;
+    if (first >= collectionIds_.size()) return;
     currentItemsPage_ = page;
     if (!rowsFrame_) {
         updatePropertySheetHeader();
@@ -194,16 +212,19 @@ void Page::setItemsPage(unsigned page) {
     }
     rowsGeneration_ = std::make_shared<int>(0);
     rowsFrame_->removeAllWidgets();
-    std::size_t const left = collections_.size() - first;
+    std::size_t const left = collectionIds_.size() - first;
     std::size_t const count = std::min<std::size_t>(itemsPerPage_, left);
     float delay = 0;
     for (std::size_t k = count; k >= 1; --k) {
-        Template::Collection const* collection = collections_[first + k - 1];
+        int const collectionId = collectionIds_[first + k - 1];
         std::weak_ptr<int> generation = rowsGeneration_;
-        addAction(delay, [this, generation, collection, k] {
+        addAction(delay, [this, generation, collectionId, k] {
             if (generation.expired() || !rowsFrame_) return;
+            Template::Collection const* collection =
+                World::sharedInstance().getCollectionById(collectionId);
+            if (!collection) return;
             auto row = Morvik::create<PageItem>(collection, getClientWidth(), rowHeight_,
-                                                getIsHilight(collection->get<"id">()));
+                                                getIsHilight(collectionId));
             rowsFrame_->addWidget(row, static_cast<int>(k));
         });
         delay += 0.05f;
@@ -213,8 +234,8 @@ void Page::setItemsPage(unsigned page) {
 
 void Page::setPageUsingCollectionId(int collectionId, bool) {
     pendingShowAction_ = [this, collectionId] {
-        for (std::size_t i = 0; i < collections_.size(); ++i)
-            if (collections_[i]->get<"id">() == collectionId) {
+        for (std::size_t i = 0; i < collectionIds_.size(); ++i)
+            if (collectionIds_[i] == collectionId) {
                 currentItemsPage_ = itemsPerPage_ ? static_cast<unsigned>(i / itemsPerPage_) : 0;
                 return;
             }

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class GUIArrowScroll;
@@ -42,7 +43,10 @@ public:
     void setItemsPage(unsigned page);
     // The next load shows the page of rows that holds the collection.
     void setPageUsingCollectionId(int collectionId, bool flag);
-    Template::CollectionType const* getCollectionType() const { return collectionType_; }
+    // The page keeps its type and its collections by id (a new login replaces
+    // the template tables); each is looked up in the current tables, and
+    // one they no longer hold is left out.
+    Template::CollectionType const* getCollectionType() const;
     bool getIsFilterUpdated() const { return isFilterUpdated_; }
     void setIsFilterUpdated(bool updated) { isFilterUpdated_ = updated; }
     void updatePropertySheetHeader();
@@ -51,7 +55,7 @@ public:
     void clearWidgets();
     bool getIsHilight(int collectionId) const;
 
-    std::vector<Template::Collection const*> const& getCollections() const { return collections_; }
+    std::vector<Template::Collection const*> getCollections() const;
     unsigned getCurrentItemsPage() const { return currentItemsPage_; }
     unsigned getItemsPerPage() const { return itemsPerPage_; }
     int getRowHeight() const { return rowHeight_; }
@@ -63,12 +67,12 @@ private:
     bool isListed(Template::Collection const& collection) const;
 
     Detail::WindowBase* window_;
-    Template::CollectionType const* collectionType_;
+    std::optional<int> collectionTypeId_;
     std::shared_ptr<GUIFrame> rowsFrame_;
     std::shared_ptr<GUIArrowScroll> pageSlider_;
     unsigned currentItemsPage_ = 0;
     unsigned itemsPerPage_ = 0;
-    std::vector<Template::Collection const*> collections_;
+    std::vector<int> collectionIds_;
     int rowHeight_ = 0;
     bool isFilterUpdated_ = false;
     std::function<void()> pendingShowAction_;

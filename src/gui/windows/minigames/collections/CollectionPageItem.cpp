@@ -75,16 +75,21 @@ int cellForCollectionsFrameWidth(int width) {
 
 PageItem::PageItem(Template::Collection const* collection, int width, std::optional<int> height,
                    bool highlighted)
-    : collection_(collection), isHilight_(highlighted), isAutoHeight_(!height) {
+    : isHilight_(highlighted), isAutoHeight_(!height) {
+    if (collection) collectionId_ = collection->get<"id">();
     setWidth(width);
     setHeight(height.value_or(0));
 }
 
 PageItem::~PageItem() = default;
 
+Template::Collection const* PageItem::getCollection() const {
+    return collectionId_ ? World::sharedInstance().getCollectionById(*collectionId_) : nullptr;
+}
+
 void PageItem::init_construct() {
     GUIFrame::init_construct();
-    buyController_ = std::make_shared<CollectionBuyController>(collection_);
+    buyController_ = std::make_shared<CollectionBuyController>(getCollection());
     setupWidgets();
     auto const& model = Model::sharedInstance();
     for (Evt const evt : kRowEvents) model->addEventListener(evt, this);
@@ -96,9 +101,9 @@ int PageItem::getCellsAndDecorIconsLayoutSpace(int width) {
 }
 
 int PageItem::getTargetItemCellCount() const {
-    if (!collection_) return 0;
+    if (!getCollection()) return 0;
     ItemData const* item = World::sharedInstance().user().getBag().getItemByArticleId(
-        collection_->get<"targetItem">(), "");
+        getCollection()->get<"targetItem">(), "");
     return item ? item->getPlaceCount("collections") : 0;
 }
 
@@ -133,9 +138,9 @@ std::shared_ptr<GUIFrame> PageItem::createTitleFrame() {
     frame->setIsAutoWidth(true);
     frame->setIsAutoHeight(true);
     frame->setClientMargin(rowXy(20), 0, rowXy(20), rowXy(30));
-    auto label = GUILabel::labelWithString(collection_->get<"title">(),
+    auto label = GUILabel::labelWithString(getCollection()->get<"title">(),
                                            "static/data/font/large_bold.fnt", 0, 0, false);
-    label->setColor(titleColour(*collection_));
+    label->setColor(titleColour(*getCollection()));
     frame->addWidget(label);
     return frame;
 }
@@ -166,7 +171,7 @@ std::shared_ptr<GUIFrame> PageItem::creatCellsFrame(int cellWidth) {
     frame->setIsAutoHeight(true);
     Bag const& bag = World::sharedInstance().user().getBag();
     float delay = 0;
-    for (auto const& [key, tplId] : collection_->get<"items">()) {
+    for (auto const& [key, tplId] : getCollection()->get<"items">()) {
         auto cell = GUIItemCell::itemCell(kCellPicture, "collections",
                                           GUICell::defaultOverlayImageFileName());
         watchedItemTplIds_.insert(tplId);
@@ -203,7 +208,7 @@ void PageItem::setupPlusFrameActivatorsFrame(std::shared_ptr<GUIFrame>& plus,
     activators->setIsAutoHeight(true);
     unsigned const sets = buyController_->getSetWithoutActivatorsCount();
     float delay = 0.25f;
-    for (auto const& [key, need] : collection_->get<"activators">()) {
+    for (auto const& [key, need] : getCollection()->get<"activators">()) {
         int tplId = 0;
         auto const [end, error] = std::from_chars(key.data(), key.data() + key.size(), tplId);
         if (error != std::errc() || end != key.data() + key.size()) continue;
@@ -230,16 +235,16 @@ void PageItem::setupPlusFrameActivatorsFrame(std::shared_ptr<GUIFrame>& plus,
 std::shared_ptr<GUIFrame> PageItem::createTargetColumn(int cellWidth,
                                                        std::string const& condError) {
     auto column = createItemCellAndButtonFrame(cellWidth);
-    int const id = collection_->get<"id">();
+    int const id = getCollection()->get<"id">();
     auto target =
         GUIItemCell::itemCell(kCellPicture, "targets", GUICell::defaultOverlayImageFileName());
-    target->setCell(collection_->get<"targetItem">(), 0.35f);
+    target->setCell(getCollection()->get<"targetItem">(), 0.35f);
     int const targetCount = getTargetItemCellCount();
     target->setQuantity(targetCount);
     target->setRequired(1);
     if (targetCount <= 1) target->setIsVisibleQuantityLabel(false);
     target->updateOverlayEnable();
-    watchedItemTplIds_.insert(collection_->get<"targetItem">());
+    watchedItemTplIds_.insert(getCollection()->get<"targetItem">());
 
     bool const can = buyController_->getCanCompileOneCollection();
     auto const maximum = buyController_->getMaxPotentialCollectionCount();
@@ -295,7 +300,7 @@ std::shared_ptr<GUIFrame> PageItem::createDescriptionPanel() {
 }
 
 void PageItem::setupWidgets() {
-    if (!collection_) return;
+    if (!getCollection()) return;
     setLayout(LayoutColumn, rowXy(10));
     setLayoutAnchor(AnchorLeft | AnchorTop);
     int const side = rowXy(20);
@@ -305,7 +310,7 @@ void PageItem::setupWidgets() {
     int const cellWidth = cellForCollectionsFrameWidth(clientWidth);
 
     std::string condError;
-    if (ExpressionTree const& cond = collection_->get<"condExchange">();
+    if (ExpressionTree const& cond = getCollection()->get<"condExchange">();
         cond.nodeType != ExpressionTree::None) {
         UserVO& user = World::sharedInstance().user();
         ExpressionContext context(&user, &user, nullptr);
@@ -325,7 +330,7 @@ void PageItem::setupWidgets() {
         auto cells = creatCellsFrame(cellWidth);
         cells->setLayout(LayoutRow, space);
         strip->addWidget(cells);
-        if (!collection_->get<"activators">().empty()) {
+        if (!getCollection()->get<"activators">().empty()) {
             std::shared_ptr<GUIFrame> plus, activators;
             setupPlusFrameActivatorsFrame(plus, activators, cellWidth);
             activators->setLayout(LayoutRow, space);
@@ -378,7 +383,7 @@ void PageItem::setupWidgets() {
         view->setText("0\n0", 0, true);
         panel->setIsAutoHeight(false);
     }
-    view->setText(collection_->get<"impactDesc">(), 0, true);
+    view->setText(getCollection()->get<"impactDesc">(), 0, true);
 }
 
 void PageItem::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {

@@ -36,7 +36,9 @@ public:
     ~PageItem() override;
     void init_construct() override;
 
-    Template::Collection const* getCollection() const { return collection_; }
+    // The collection in the current tables (the row keeps its id: a new
+    // login replaces the tables); null once they no longer hold it.
+    Template::Collection const* getCollection() const;
     void setIsHilight(bool highlighted);
     bool getIsHilight() const { return isHilight_; }
     void updateWidgets();
@@ -69,7 +71,7 @@ private:
     std::shared_ptr<GUIFrame> createDecorIconFrame(std::string const& picture);
     std::shared_ptr<GUIFrame> createDescriptionPanel();
 
-    Template::Collection const* collection_;
+    std::optional<int> collectionId_;
     bool isHilight_;
     bool isAutoHeight_;
     std::shared_ptr<ActionPointer> actionPointer_;

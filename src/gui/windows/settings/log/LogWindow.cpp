@@ -19,6 +19,7 @@
 #include "world/World.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace Modules::Log {
@@ -307,7 +308,7 @@ void Window::sendLog(std::shared_ptr<GUIWidget> const&) {
     body += Morvik::format("lang: %s\n", Morvik::Locale::getLanguage());
     std::string const attachment =
         Morvik::format("morvik_log_%s_%s.txt", user.getNick(),
-                       Utils::getStringByUnixTime(static_cast<long>(std::floor(now))));
+                       Utils::getStringByUnixTime(static_cast<std::int64_t>(std::floor(now))));
     std::string const recipient = MorvikServer::shared()->getLogEmail();
     PlatformMailSender::sendMail(recipient, Morvik::format("Morvik log by %s", user.getNick()),
                                  body, attachment, log);

@@ -1,14 +1,17 @@
 // Date formatting over the calendar and time facets of Boost.Date_Time, with
 // the month and weekday names translated. GL thread.
-#include "world/FormatDate.h"
+#include "app/text/FormatDate.h"
 
 #include "app/text/Translate.h"
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
+#include <limits>
 #include <locale>
 #include <optional>
 #include <sstream>
@@ -61,6 +64,22 @@ pt::ptime const& epoch() {
 constexpr double kFirstSecond = -17987443200.0;
 constexpr double kPastLastSecond = 253402300800.0;
 
+// The device zone's offset from UTC at `seconds`, in seconds east. A moment
+// the C library's time_t cannot hold (past 2038 with 32 bits) is asked at the
+// same place of a year 28 years nearer: weekdays and leap years repeat every
+// 28 years from 1901 to 2099, and with them the days summer time starts.
+std::int64_t localOffset(std::int64_t seconds) {
+    using Limits = std::numeric_limits<std::time_t>;
+    constexpr std::int64_t kCycle = INT64_C(10227) * 86400; // 28 years
+    std::int64_t const first = std::int64_t(Limits::min()), last = std::int64_t(Limits::max());
+    if (seconds > last) seconds -= ((seconds - last) / kCycle + 1) * kCycle;
+    if (seconds < first) seconds += ((first - seconds) / kCycle + 1) * kCycle;
+    std::time_t const time = static_cast<std::time_t>(std::clamp(seconds, first, last));
+    std::tm local{};
+    if (!localtime_r(&time, &local)) return 0;
+    return local.tm_gmtoff;
+}
+
 } // namespace
 
 namespace Morvik::FormatDate {
@@ -82,6 +101,13 @@ std::string toString(std::string const& format, double seconds) {
     out.imbue(std::locale(std::locale::classic(), facet));
     out << time;
     return out.str();
+}
+
+std::string toLocalString(std::string const& format, double seconds) {
+    double const whole = std::trunc(seconds);
+    if (!std::isfinite(whole) || whole < kFirstSecond || whole >= kPastLastSecond) return {};
+    auto const at = static_cast<std::int64_t>(whole);
+    return toString(format, whole + static_cast<double>(localOffset(at)));
 }
 
 std::string toString(std::string const& inputFormat, std::string const& outputFormat,
