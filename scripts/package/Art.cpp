@@ -225,6 +225,14 @@ Box sizeOf(std::string const& name) {
 
 void drawSkinPiece(Canvas canvas, Box box, std::string const& skin, std::string const& piece) {
     Look const look = skinLook(skin);
+    // A frame's skin ("locFrame", around the location's map) borders what it
+    // holds: its middle stays clear.
+    std::string const stem = stemOf(skin);
+    if (piece == "C" && stem.size() >= 5 && stem.compare(stem.size() - 5, 5, "Frame") == 0) {
+        for (int y = 0; y < box.h; ++y)
+            for (int x = 0; x < box.w; ++x) put(canvas, box.x + x, box.y + y, {0, 0, 0}, 0);
+        return;
+    }
     // A few pixels, less on a small piece.
     int const border = std::max(1, std::min({3, box.w / 3, box.h / 3}));
     bool const top = piece.front() == 'T', bottom = piece.front() == 'B';

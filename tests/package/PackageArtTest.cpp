@@ -124,6 +124,19 @@ TEST_F(PackageArt, NoSeparatorBorderOrDecorationIsALetteredSquare) {
     }
 }
 
+// The frame around the location's map borders it: its middle piece is clear,
+// so the map shows through.
+TEST_F(PackageArt, AFramesSkinKeepsItsMiddleClear) {
+    for (char const* piece : {"C", "L", "T"}) {
+        auto const found = frames_.find(std::string("static/data/gui/tilesets/arealinks/locFrame") +
+                                        piece + ".png");
+        ASSERT_NE(found, frames_.end()) << piece;
+        Listed const& f = found->second;
+        EXPECT_EQ(atlas_.alpha(f.x + f.w / 2, f.y + f.h / 2) == 0, piece == std::string("C"))
+            << piece;
+    }
+}
+
 // A line is a few pixels across, so a separator stretched along its length
 // stays a line, and it is drawn: its middle opaque all along.
 TEST_F(PackageArt, LinesAreThinAndDrawn) {
