@@ -21,12 +21,24 @@ std::array<int, 3> hsv(double hue, double s, double v) {
     double const c = v * s, x = c * (1 - std::fabs(std::fmod(h, 2) - 1)), m = v - c;
     double r = 0, g = 0, b = 0;
     switch (int(h)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+        r = c, g = x;
+        break;
+    case 1:
+        r = x, g = c;
+        break;
+    case 2:
+        g = c, b = x;
+        break;
+    case 3:
+        g = x, b = c;
+        break;
+    case 4:
+        r = x, b = c;
+        break;
+    default:
+        r = c, b = x;
+        break;
     }
     return {int((r + m) * 255 + 0.5), int((g + m) * 255 + 0.5), int((b + m) * 255 + 0.5)};
 }
@@ -60,8 +72,7 @@ Look skinLook(std::string const& skin) {
     if (has(stem, {"fill", "full"})) return {hsv(hue, 0.55, 0.62), hsv(hue, 0.55, 0.36)};
     // Skins the interface names light (and the login screen's window) carry
     // its dark brown texts: parchment.
-    if (has(stem, {"light"}))
-        return {hsv(hue, 0.2, 0.88), hsv(hue, 0.3, 0.5)};
+    if (has(stem, {"light"})) return {hsv(hue, 0.2, 0.88), hsv(hue, 0.3, 0.5)};
     if (has(skin, {"btn", "button", "tabpanel", "pressed", "shadow", "select", "seek"})) {
         double const v = has(stem, {"pressed", "_select"}) ? 0.24 : 0.32;
         return {hsv(hue, 0.35, v), hsv(hue, 0.35, v / 2)};
@@ -77,14 +88,151 @@ void put(Canvas const& canvas, int x, int y, std::array<int, 3> c, int alpha = 2
 
 } // namespace
 
-bool isBackground(std::string const& name) {
-    return has(stemOf(name), {"back", "bg", "panel", "frame", "cell", "tile", "shadow",
-                              "separator", "body", "base", "slot", "bar", "ribbon", "wing",
-                              "header"});
+char const* nameOf(Drawn drawn) {
+    switch (drawn) {
+    case Drawn::Piece:
+        return "piece";
+    case Drawn::Line:
+        return "line";
+    case Drawn::Outline:
+        return "outline";
+    case Drawn::Panel:
+        return "panel";
+    case Drawn::Ornament:
+        return "ornament";
+    case Drawn::Gradient:
+        return "gradient";
+    case Drawn::Icon:
+        break;
+    }
+    return "icon";
+}
+
+Drawn drawnAs(std::string const& name) {
+    std::string const stem = stemOf(name);
+    // "defaultH", "defaultV": an edge named by its direction.
+    bool const edge = stem.size() > 1 && (stem.back() == 'H' || stem.back() == 'V') &&
+                      std::islower(static_cast<unsigned char>(stem[stem.size() - 2]));
+    // A separator's folder says what it is.
+    if (edge || has(name, {"separator"}) ||
+        has(stem, {"dash", "dotted", "connect", "border", "cut"}))
+        return Drawn::Line;
+    if (has(stem, {"decor", "glow", "wing", "ornament"})) return Drawn::Ornament;
+    if (has(stem, {"frame"})) return Drawn::Outline;
+    if (has(stem, {"panel", "cell", "ribbon", "header", "slot"})) return Drawn::Panel;
+    // "Bg" ends a word ("checkboxBg"), "bg" begins one.
+    bool const bg = stem.find("Bg") != std::string::npos || has(stem.substr(0, 2), {"bg"});
+    if (bg || has(stem, {"back", "tile", "shadow", "body", "base", "bar", "hall"}))
+        return Drawn::Gradient;
+    return Drawn::Icon;
+}
+
+namespace {
+
+bool isVertical(std::string const& name) {
+    std::string const stem = stemOf(name);
+    return has(stem, {"vertical", "border", "cut"}) || (!stem.empty() && stem.back() == 'V');
+}
+
+// The hue a name asks for by its colour word, else one taken from it.
+double hueOf(std::string const& name) {
+    std::string const stem = stemOf(name);
+    if (has(stem, {"yellow", "gold"})) return 45;
+    if (has(stem, {"red"})) return 2;
+    if (has(stem, {"green"})) return 120;
+    if (has(stem, {"blue"})) return 215;
+    if (has(stem, {"violet", "purple"})) return 280;
+    return hashOf(name) % 360;
+}
+
+// A line along the box: a bright middle with darker, half-clear edges;
+// dotted and dashed lines leave gaps that tile along the length.
+void drawLine(Canvas const& canvas, Box box, std::string const& name) {
+    bool const vertical = isVertical(name);
+    std::string const stem = stemOf(name);
+    double const hue = hueOf(name);
+    std::array<int, 3> const bright = hsv(hue, 0.45, 0.85), dark = hsv(hue, 0.45, 0.35);
+    int const across = vertical ? box.w : box.h;
+    for (int y = 0; y < box.h; ++y)
+        for (int x = 0; x < box.w; ++x) {
+            int const along = vertical ? y : x, at = vertical ? x : y;
+            bool gap = false;
+            if (has(stem, {"dotted"}))
+                gap = (along / 2) % 2 == 1;
+            else if (has(stem, {"dash"}))
+                gap = along % 8 >= 5;
+            bool const middle = at == across / 2;
+            if (gap)
+                put(canvas, box.x + x, box.y + y, {0, 0, 0}, 0);
+            else
+                put(canvas, box.x + x, box.y + y, middle ? bright : dark, middle ? 255 : 110);
+        }
+}
+
+// A panel: a fill in the name's hue with a darker border; an outline keeps
+// only the border; a ribbon's ends are notched.
+void drawPanel(Canvas const& canvas, Box box, std::string const& name, bool outline) {
+    double const hue = hueOf(name);
+    bool const ribbon = has(stemOf(name), {"ribbon"});
+    double const saturation = ribbon ? 0.6 : 0.3;
+    std::array<int, 3> const fill = hsv(hue, saturation, ribbon ? 0.55 : 0.26),
+                             border = hsv(hue, saturation, ribbon ? 0.3 : 0.5);
+    int const width = std::max(1, std::min({2, box.w / 4, box.h / 4}));
+    for (int y = 0; y < box.h; ++y)
+        for (int x = 0; x < box.w; ++x) {
+            int const fromEnd = std::min(x, box.w - 1 - x);
+            int const fromMiddle = std::abs(2 * y - (box.h - 1)) / 2;
+            if (ribbon && fromEnd < box.h / 2 - fromMiddle) {
+                put(canvas, box.x + x, box.y + y, {0, 0, 0}, 0);
+                continue;
+            }
+            bool const rim = (!ribbon && fromEnd < width) || y < width || y >= box.h - width;
+            if (outline && !rim)
+                put(canvas, box.x + x, box.y + y, {0, 0, 0}, 0);
+            else
+                put(canvas, box.x + x, box.y + y, rim ? border : fill);
+        }
+}
+
+// An ornament: a soft diamond of light fading to clear.
+void drawOrnament(Canvas const& canvas, Box box, std::string const& name) {
+    std::array<int, 3> const colour = hsv(hueOf(name), 0.5, 0.9);
+    for (int y = 0; y < box.h; ++y)
+        for (int x = 0; x < box.w; ++x) {
+            double const u = (x + 0.5) / box.w * 2 - 1, v = (y + 0.5) / box.h * 2 - 1;
+            double const strength = std::clamp(1 - (std::fabs(u) + std::fabs(v)), 0.0, 1.0);
+            put(canvas, box.x + x, box.y + y, colour, int(255 * strength * strength));
+        }
+}
+
+void drawGradient(Canvas const& canvas, Box box, std::string const& name) {
+    double const hue = hashOf(name) % 360;
+    std::array<int, 3> const from = hsv(hue, 0.3, 0.34), to = hsv(hue, 0.3, 0.16);
+    for (int y = 0; y < box.h; ++y) {
+        double const t = box.h > 1 ? double(y) / (box.h - 1) : 0;
+        std::array<int, 3> c{};
+        for (int k = 0; k < 3; ++k) c[k] = int(from[k] + (to[k] - from[k]) * t + 0.5);
+        for (int x = 0; x < box.w; ++x) put(canvas, box.x + x, box.y + y, c);
+    }
+}
+
+} // namespace
+
+Box sizeOf(std::string const& name) {
+    if (drawnAs(name) != Drawn::Line) return {0, 0, 48, 32};
+    return isVertical(name) ? Box{0, 0, 3, 16} : Box{0, 0, 16, 3};
 }
 
 void drawSkinPiece(Canvas canvas, Box box, std::string const& skin, std::string const& piece) {
     Look const look = skinLook(skin);
+    // A frame's skin ("locFrame", around the location's map) borders what it
+    // holds: its middle stays clear.
+    std::string const stem = stemOf(skin);
+    if (piece == "C" && stem.size() >= 5 && stem.compare(stem.size() - 5, 5, "Frame") == 0) {
+        for (int y = 0; y < box.h; ++y)
+            for (int x = 0; x < box.w; ++x) put(canvas, box.x + x, box.y + y, {0, 0, 0}, 0);
+        return;
+    }
     // A few pixels, less on a small piece.
     int const border = std::max(1, std::min({3, box.w / 3, box.h / 3}));
     bool const top = piece.front() == 'T', bottom = piece.front() == 'B';
@@ -98,17 +246,22 @@ void drawSkinPiece(Canvas canvas, Box box, std::string const& skin, std::string 
 }
 
 void drawPicture(Canvas canvas, Box box, std::string const& name, Writer const& write) {
-    double const hue = hashOf(name) % 360;
-    if (isBackground(name)) {
-        std::array<int, 3> const from = hsv(hue, 0.3, 0.34), to = hsv(hue, 0.3, 0.16);
-        for (int y = 0; y < box.h; ++y) {
-            double const t = box.h > 1 ? double(y) / (box.h - 1) : 0;
-            std::array<int, 3> c{};
-            for (int k = 0; k < 3; ++k) c[k] = int(from[k] + (to[k] - from[k]) * t + 0.5);
-            for (int x = 0; x < box.w; ++x) put(canvas, box.x + x, box.y + y, c);
-        }
-        return;
+    switch (drawnAs(name)) {
+    case Drawn::Line:
+        return drawLine(canvas, box, name);
+    case Drawn::Outline:
+        return drawPanel(canvas, box, name, true);
+    case Drawn::Panel:
+        return drawPanel(canvas, box, name, false);
+    case Drawn::Ornament:
+        return drawOrnament(canvas, box, name);
+    case Drawn::Gradient:
+        return drawGradient(canvas, box, name);
+    case Drawn::Piece:
+    case Drawn::Icon:
+        break;
     }
+    double const hue = hashOf(name) % 360;
     // A rounded square in the middle, clear around it.
     int const side = std::max(1, std::min(box.w, box.h) - 2);
     int const x0 = (box.w - side) / 2, y0 = (box.h - side) / 2;

@@ -3,13 +3,18 @@
 //    border a few pixels wide in a darker shade of it, the centre piece plain;
 //    buttons, panels and edit fields are dark, desaturated fills that the
 //    interface's light text colours read on, except the skins the interface
-//    names light, which carry its dark brown texts and are parchment; no name
-//    is written on a skin;
-//  - a background (a name with "back", "bg", "panel", "frame", "cell"...) is
-//    a vertical gradient;
-//  - any other picture is an icon: a rounded square in a hue taken from its
-//    name, with the first two letters of its name.
-// The names stay beside the atlas, in the package's frames.txt.
+//    names light, which carry its dark brown texts and are parchment; a
+//    frame's skin (a name ending "Frame") keeps its middle clear; no name is
+//    written on a skin;
+//  - a whole picture is drawn by what its name says it is (`drawnAs`): a
+//    separator, border, dash or cut as a thin line, a frame as an outline, a
+//    panel, cell or ribbon as a panel, a decoration as an ornament, a
+//    background ("back", "bg", a tile...) as a vertical gradient;
+//  - only a picture that stands for a thing (an item, a spell, a button's
+//    icon) is an icon: a rounded square in a hue taken from its name, with
+//    the first two letters of its name.
+// The names stay beside the atlas, in the package's frames.txt, each with
+// how it was drawn.
 #pragma once
 
 #include <array>
@@ -35,18 +40,26 @@ struct Box {
 using Writer =
     std::function<int(std::string const& text, int x, int y, std::array<int, 3> colour, bool draw)>;
 
+// How a picture is drawn; `nameOf` gives the word frames.txt writes.
+enum class Drawn { Piece, Line, Outline, Panel, Ornament, Gradient, Icon };
+char const* nameOf(Drawn drawn);
+
+// How the whole picture of that name is drawn (never Piece).
+Drawn drawnAs(std::string const& name);
+
+// The size of a whole picture's frame: a line is a few pixels across, so a
+// separator stretched along its length stays thin; the rest 48 × 32.
+Box sizeOf(std::string const& name);
+
 // A piece of a skin: `skin` is the name without the piece, `piece` one of
 // "TL", "T", "TR", "L", "C", "R", "BL", "B", "BR".
 void drawSkinPiece(Canvas canvas, Box box, std::string const& skin, std::string const& piece);
 
-// A whole picture: a background or an icon, by its name.
+// A whole picture, drawn as `drawnAs` says.
 void drawPicture(Canvas canvas, Box box, std::string const& name, Writer const& write);
 
 // Copies the box's outer pixels into the ring of one pixel around it, so a
 // sampler that blends at the box's edge blends with the box's own colours.
 void extrude(Canvas canvas, Box box);
-
-// Whether the name is drawn as a background (a gradient).
-bool isBackground(std::string const& name);
 
 } // namespace art

@@ -2,7 +2,8 @@
 // reads, made from nothing but DejaVu and the client's own sources:
 //  - the interface atlas with every frame name the sources ask for, the
 //    nine pieces of each skin pattern included, drawn as Art.h says (panels,
-//    buttons, fields, backgrounds and icons), the names listed in frames.txt;
+//    buttons, fields, lines, ornaments, backgrounds and icons), the names
+//    listed in frames.txt with how each was drawn;
 //  - a locale atlas per language;
 //  - the bitmap fonts the sources name, drawn from DejaVu through FreeType
 //    (Latin and Cyrillic), with their bold, outlined, gradient and inverted
@@ -240,8 +241,13 @@ Wanted scanSources(fs::path const& root) {
                     wanted.pictures.insert(literal);
                 else if (endsWith(literal, "_"))
                     wanted.skins.insert(literal);
-                else
+                else {
                     folders.push_back(literal); // a name that a piece or state completes
+                    // ... or a skin's pattern that names its pieces without a "_"
+                    // ("panels/default" + "TL.png").
+                    if (literal.find('.', literal.rfind('/')) == std::string::npos)
+                        wanted.skins.insert(literal);
+                }
             } else if (plainPart(literal) && literal.size() > 2) {
                 parts.push_back(literal);
             }
@@ -266,7 +272,8 @@ struct Frame {
     int x = 0, y = 0;
 };
 
-// Where each frame of each atlas is, by name: "atlas x y w h name" per line.
+// Where each frame of each atlas is and how it was drawn, by name:
+// "atlas x y w h how name" per line, `how` one of art::nameOf's words.
 std::ostream* framesList = nullptr;
 
 std::string plistOf(std::vector<Frame> const& frames, std::string const& texture) {
@@ -284,6 +291,14 @@ std::string plistOf(std::vector<Frame> const& frames, std::string const& texture
            "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
            "<key>textureFileName</key><string>" +
            texture + "</string></dict></dict></plist>\n";
+}
+
+// The piece a skin piece's name ends with ("TL" of "…_TL.png", of "…defaultTL.png").
+std::string pieceOf(std::string const& name) {
+    std::string const stem = name.substr(0, name.size() - 4);
+    for (char const* piece : {"TL", "TR", "BL", "BR"})
+        if (endsWith(stem, piece)) return piece;
+    return stem.substr(stem.size() - 1);
 }
 
 void writeAtlas(fs::path const& out, std::string const& base, std::vector<Frame> frames,
@@ -315,16 +330,19 @@ void writeAtlas(fs::path const& out, std::string const& base, std::vector<Frame>
     for (Frame const& f : frames) {
         art::Box const box{f.x, f.y, f.w, f.h};
         // A skin's pieces come without a label: "…_TL.png" is piece TL of "…_".
-        std::size_t const cut = f.name.rfind('_');
-        if (f.label.empty() && cut != std::string::npos && endsWith(f.name, ".png"))
-            art::drawSkinPiece(canvas, box, f.name.substr(0, cut + 1),
-                               f.name.substr(cut + 1, f.name.size() - cut - 5));
-        else
+        art::Drawn drawn = art::Drawn::Piece;
+        if (f.label.empty()) {
+            std::string const piece = pieceOf(f.name);
+            art::drawSkinPiece(canvas, box, f.name.substr(0, f.name.size() - piece.size() - 4),
+                               piece);
+        } else {
+            drawn = art::drawnAs(f.name);
             art::drawPicture(canvas, box, f.name, write);
+        }
         art::extrude(canvas, box);
         if (framesList != nullptr)
             *framesList << base << ".png " << f.x << ' ' << f.y << ' ' << f.w << ' ' << f.h << ' '
-                        << f.name << '\n';
+                        << art::nameOf(drawn) << ' ' << f.name << '\n';
     }
     writePng(out / (base + ".png"), atlas);
     std::ofstream(out / (base + ".plist")) << plistOf(frames, base + ".png");
@@ -462,10 +480,17 @@ int main(int argc, char** argv) {
             Face const labels(library, std::string(kFontFolder) + "DejaVuSans-Bold.ttf", 14);
             Wanted const wanted = scanSources(sources);
             std::vector<Frame> frames;
-            for (std::string const& name : wanted.pictures)
-                frames.push_back({name, 48, 32, stem(name)});
+            // A skin's piece is drawn as a piece even where a source names it whole.
+            std::set<std::string> pieces;
             for (std::string const& skin : wanted.skins)
-                for (char const* piece : kNinePieces) frames.push_back({skin + piece, 12, 12, ""});
+                for (char const* piece : kNinePieces)
+                    if (pieces.insert(skin + piece).second)
+                        frames.push_back({skin + piece, 12, 12, ""});
+            for (std::string const& name : wanted.pictures) {
+                if (pieces.count(name) != 0) continue;
+                art::Box const size = art::sizeOf(name);
+                frames.push_back({name, size.w, size.h, stem(name)});
+            }
             for (Frame& frame : frames)
                 for (SizedPiece const& sized : kSizedPieces)
                     if (frame.name == sized.name) frame.w = sized.w;

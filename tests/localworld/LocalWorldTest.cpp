@@ -3,9 +3,9 @@
 // it keeps on disk, the file server's refusals, the game channel's session
 // check, and that nothing is left listening once it is gone.
 #include "tools/localworld/LocalWorld.h"
+#include "support/TempDir.h"
 #include "tools/localworld/Chat.h"
 #include "tools/localworld/Fight.h"
-#include "support/TempDir.h"
 #include "tools/localworld/Records.h"
 
 #include <curl/curl.h>
@@ -244,7 +244,8 @@ TEST_F(LocalWorldTest, TheEnteredPlayerHasABagOnTwoBeltsAndHisChatLinesComeBack)
     int items = 0;
     for (auto const& [id, item] : info["items"]) {
         ++items;
-        EXPECT_TRUE(templates.contains(std::to_string(static_cast<int>(item["itemTplId"])))) << id.view();
+        EXPECT_TRUE(templates.contains(std::to_string(static_cast<int>(item["itemTplId"]))))
+            << id.view();
         core::Amf const& place = item["place"];
         if (place.isArray())
             for (auto const& [name, count] : place) places.insert(std::string(name.view()));
@@ -328,15 +329,34 @@ TEST_F(LocalWorldTest, TheAreasMonstersWalkItsZoneAndAnAttackIsAnsweredByTheFigh
     EXPECT_FALSE(static_cast<bool>(exchange(world->gamePort(), attack, 1)[0]["status"]))
         << "one fight at a time";
 
-    // Each fight action plays a round; the last one ends the fight.
+    // Each fight action plays a round; the last one ends the fight. The
+    // first casts the book's spell: its mana is spent and its effect laid.
     std::vector<std::string> played;
-    for (int round = 0; round < 10 && std::find(played.begin(), played.end(), "fightResults") ==
-                                          played.end();
+    for (int round = 0;
+         round < 10 && std::find(played.begin(), played.end(), "fightResults") == played.end();
          ++round) {
-        auto const answered = exchange(world->gamePort(), command("castSpell"), 1);
+        core::Amf cast = command("castSpell");
+        if (round == 0) {
+            cast["srcType"] = core::Amf(1);
+            cast["srcId"] = core::Amf(std::string("1"));
+        }
+        auto const answered = exchange(world->gamePort(), cast, 1);
         ASSERT_EQ(answered.size(), 1u);
-        for (std::string const& name : eventNames(answered[0])) played.push_back(name);
+        std::vector<std::string> const names = eventNames(answered[0]);
+        // The cast's mana and the round's gain, both fighters' blows.
+        std::pair<char const*, long> const first[] = {
+            {"mana", 2}, {"damage", 2}, {"effAdd", 1}, {"newRound", 1}, {"attackNow", 1}};
+        for (auto const& [name, count] : first) {
+            if (round == 0) {
+                EXPECT_EQ(std::count(names.begin(), names.end(), name), count) << name;
+            }
+        }
+        for (std::string const& name : names) played.push_back(name);
     }
+    // The log tells the rounds, the cast and the damage.
+    for (char const* line : {"game fight round 1\ngame fight cast of spell 1 for 4 mana: 16 damage",
+                             "game fight round 2\n", "game fight end: team 1 wins"})
+        EXPECT_NE(logged.find(line), std::string::npos) << line << "\n" << logged;
     EXPECT_GE(std::count(played.begin(), played.end(), "damage"), 3);
     EXPECT_GE(std::count(played.begin(), played.end(), "newRound"), 1);
     // The end: the finish and its awards; then the monsters walk again.
@@ -379,6 +399,147 @@ TEST(LocalWorldFight, ARoundWhoseTimeRanOutIsPlayedWithoutAnAction) {
     EXPECT_THROW(localworld::Fight(nlohmann::json::parse(R"({"roundSeconds": 1, "monsters": {},
         "start": [], "rounds": [], "end": []})")),
                  std::runtime_error);
+}
+
+// A fight computed by the rule: a player of 100 hp and 10 mana (power 20,
+// magic 6, armour 2, 3 mana a round) against a monster of 50 hp (power 10,
+// armour 4); the round time is the fight state's.
+nlohmann::json ruledFight(int monsterHp = 50, int monsterPower = 10) {
+    nlohmann::json table = nlohmann::json::parse(R"({
+        "areaId": 3, "monsters": {"5": {"id": 5, "areaBotId": 1}},
+        "fighters": {"player": {"power": 20, "magic": 6, "armour": 2, "manaPerRound": 3},
+                     "monster": {"power": 10, "armour": 4}},
+        "spells": {"1": {"mana": 8, "power": 10,
+                         "effect": {"itemTplId": 7, "rounds": 2, "damage": 5}}},
+        "awards": {"exp": 25, "money": 12},
+        "start": [{"evt": "fightState", "persSelf": {"id": "{uid}", "hp": 100, "maxHp": 100,
+                   "mp": 10, "maxMp": 10, "pairState": {"opp": {"id": 900}, "remained": 8},
+                   "nextStands": {"1": 1, "2": 2, "3": 3}},
+                   "persList": {"900": {"id": 900, "hp": 50, "maxHp": 50}}}],
+        "end": [{"evt": "fightResults", "winnerTeam": "{winnerTeam}", "dmg": "{dmg}",
+                 "killCnt": "{killCnt}", "exp": "{exp}", "money": "{money}"}]})");
+    table["start"][0]["persList"]["900"]["hp"] = monsterHp;
+    table["fighters"]["monster"]["power"] = monsterPower;
+    return table;
+}
+
+// The damage events of a round, by target: the monster's first.
+std::vector<std::pair<int, int>> damageOf(localworld::Fight::Events const& round) {
+    std::vector<std::pair<int, int>> out;
+    for (core::Amf const& event : round.events)
+        if (static_cast<std::string>(event["evt"]) == "damage")
+            out.emplace_back(static_cast<int>(event["targetId"]), -static_cast<int>(event["hp"]));
+    return out;
+}
+
+TEST(LocalWorldFight, TheBlowsComeFromTheFightersAttributesAndTheChoice) {
+    using Action = localworld::Fight::Action;
+    struct Case {
+        char const* what;
+        Action action;
+        int dealt, taken; // to the monster, to the player
+        char const* logged;
+    } const cases[] = {
+        {"a turn given up: the weapon, less the armour", {}, 20 - 4, 10 - 2, "a blow: 16"},
+        {"the attack stance adds a third", {2, 1}, 26 - 4, 10 - 2, "attack stance: 22"},
+        {"the magic stance strikes with twice the magic", {2, 2}, 12 - 4, 10 - 2, "magic stance"},
+        {"the defence stance halves both blows", {2, 3}, 10 - 4, 5 - 2, "defence stance: 6"},
+        {"the spell: its power and the magic", {1, 1}, 16 - 4, 10 - 2, "cast of spell 1"},
+        {"an unknown spell is a blow", {1, 9}, 20 - 4, 10 - 2, "a blow: 16"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        localworld::Fight fight(ruledFight());
+        ASSERT_FALSE(fight.attack(5, {{"uid", "1001"}}).events.empty());
+        auto const round = fight.act(c.action);
+        EXPECT_EQ(damageOf(round),
+                  (std::vector<std::pair<int, int>>{{900, c.dealt}, {1001, c.taken}}));
+        std::string log;
+        for (std::string const& line : round.log) log += line + "\n";
+        EXPECT_EQ(log.rfind("round 1\n", 0), 0u) << log;
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        EXPECT_FALSE(round.ended);
+        EXPECT_EQ(static_cast<int>(round.events.back()["remained"]), 8);
+    }
+}
+
+TEST(LocalWorldFight, ASpellSpendsManaAndItsEffectTicksUntilItDrops) {
+    localworld::Fight fight(ruledFight(200));
+    fight.attack(5, {{"uid", "1001"}});
+    auto mana = [](localworld::Fight::Events const& round) {
+        std::vector<int> out;
+        for (core::Amf const& event : round.events)
+            if (static_cast<std::string>(event["evt"]) == "mana")
+                out.push_back(static_cast<int>(event["mp"]));
+        return out;
+    };
+    auto const cast = fight.act({1, 1});
+    EXPECT_EQ(mana(cast), (std::vector<int>{-8, 3})) << "the cost, then the round's gain";
+    auto const added = std::find_if(cast.events.begin(), cast.events.end(), [](core::Amf const& e) {
+        return static_cast<std::string>(e["evt"]) == "effAdd";
+    });
+    ASSERT_NE(added, cast.events.end());
+    EXPECT_EQ(static_cast<int>((*added)["targetId"]), 900);
+    EXPECT_EQ(static_cast<int>((*added)["itemTplId"]), 7);
+    EXPECT_EQ(static_cast<int>((*added)["dropRound"]), 4);
+    // 5 mana: too little for another cast, which is a blow then; the effect
+    // ticks in rounds 2 and 3 past the armour, not in round 4.
+    auto const second = fight.act({1, 1});
+    EXPECT_EQ(mana(second), std::vector<int>{3});
+    EXPECT_EQ(damageOf(second), (std::vector<std::pair<int, int>>{{900, 16}, {900, 5}, {1001, 8}}));
+    EXPECT_EQ(damageOf(fight.act()).size(), 3u);
+    EXPECT_EQ(damageOf(fight.act()).size(), 2u);
+    EXPECT_EQ(mana(fight.act({1, 1})).front(), -8) << "enough mana again";
+}
+
+TEST(LocalWorldFight, TheFightEndsWhenOneFallsWithItsResultsAndAwards) {
+    struct Case {
+        char const* what;
+        int monsterHp, monsterPower;
+        int winner, exp, rounds;
+    } const cases[] = {
+        {"the monster falls in the fourth round", 50, 10, 1, 25, 4},
+        {"a monster that strikes harder wins", 500, 60, 2, 0, 2},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        localworld::Fight fight(ruledFight(c.monsterHp, c.monsterPower));
+        fight.attack(5, {{"uid", "1001"}});
+        localworld::Fight::Events round;
+        int played = 0;
+        while (fight.running() && played < 20) {
+            round = fight.act();
+            ++played;
+        }
+        EXPECT_EQ(played, c.rounds);
+        ASSERT_TRUE(round.ended);
+        auto const deaths = std::count_if(round.events.begin(), round.events.end(),
+                                          [](core::Amf const& e) { return e.find("death"); });
+        EXPECT_EQ(deaths, 1);
+        core::Amf const& results = round.events.back();
+        EXPECT_EQ(static_cast<std::string>(results["evt"]), "fightResults");
+        EXPECT_EQ(static_cast<int>(results["winnerTeam"]), c.winner);
+        EXPECT_EQ(static_cast<int>(results["exp"]), c.exp);
+        EXPECT_EQ(static_cast<int>(results["killCnt"]), c.winner == 1 ? 1 : 0);
+        // The damage dealt, no more than the monster had.
+        EXPECT_EQ(static_cast<int>(results["dmg"]), c.winner == 1 ? c.monsterHp : 16 * played);
+        EXPECT_NE(round.log.back().find("team " + std::to_string(c.winner) + " wins"),
+                  std::string::npos);
+    }
+}
+
+TEST(LocalWorldFight, TheRoundTimeIsTheFightStates) {
+    localworld::Fight fight(ruledFight());
+    using Clock = localworld::Fight::Clock;
+    Clock::time_point const start = Clock::now();
+    fight.attack(5, {{"uid", "1001"}}, start);
+    EXPECT_TRUE(fight.due(start + std::chrono::milliseconds(7999)).events.empty());
+    auto const timed = fight.due(start + std::chrono::seconds(8));
+    EXPECT_EQ(damageOf(timed), (std::vector<std::pair<int, int>>{{900, 16}, {1001, 8}}))
+        << "the turn given up";
+    nlohmann::json untimed = ruledFight();
+    untimed["start"][0]["persSelf"].erase("pairState");
+    EXPECT_THROW(localworld::Fight{untimed}, std::runtime_error);
 }
 
 TEST(LocalWorldChat, AnotherPlayersLinesComeAPeriodApartAfterTheEntry) {

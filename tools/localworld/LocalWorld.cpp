@@ -445,6 +445,7 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         if (std::optional<core::Amf> line = chat_->due()) message["events"].add(*line);
         Fight::Events round = fight_->due();
         for (core::Amf const& event : round.events) message["events"].add(event);
+        for (std::string const& line : round.log) note_("game fight " + line);
         if (round.ended) note_("game fight end");
         int areaId = 0;
         {
@@ -488,7 +489,22 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
     }
     if (name == "castSpell" || name == "completeTurn") {
         note_("game " + name);
-        Fight::Events const round = fight_->act();
+        // The spell source the cast names; a plain blow for a turn given up.
+        Fight::Action action;
+        auto whole = [&command](char const* field) {
+            core::Amf const* value = command.find(field);
+            if (!value) return 0;
+            if (value->type() == core::Amf::TypeInteger || value->type() == core::Amf::TypeDouble)
+                return static_cast<int>(*value);
+            if (value->type() != core::Amf::TypeString) return 0;
+            std::string const text = static_cast<std::string>(*value);
+            bool const digits = !text.empty() && text.size() < 10 &&
+                                text.find_first_not_of("0123456789") == std::string::npos;
+            return digits ? std::stoi(text) : 0;
+        };
+        if (name == "castSpell") action = {whole("srcType"), whole("srcId")};
+        Fight::Events const round = fight_->act(action);
+        for (std::string const& line : round.log) note_("game fight " + line);
         reply["status"] = core::Amf(fight_->running() || round.ended);
         for (core::Amf const& event : round.events) reply["events"].add(event);
         if (round.ended) note_("game fight end");
