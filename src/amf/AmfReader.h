@@ -68,6 +68,11 @@ public:
     // table's members by the thousand (defined in amf/AmfReaderSteps.h).
     inline Result stepKey(std::string_view& key);
     inline Result stepPlain(Plain& plain);
+    // stepKey leaving to the caller the check that the key comes after the
+    // level's key before it (a record's loop knows the order of the keys it
+    // has met by cheaper means); refuseKey fails the reader when it does not.
+    inline Result stepKeyUnordered(std::string_view& key);
+    void refuseKey() { failed_ = true; }
     // Decodes the value at the cursor whole. `value` must stay as it is until
     // releaseValues, and be gone (or reassigned) before the next read after it.
     Result readValue(Amf& value);
@@ -77,6 +82,8 @@ public:
     void releaseValues();
 
 private:
+    template <bool kCheckOrder> inline Result stepKeyOf(std::string_view& key);
+
     struct Level {
         std::string_view lastKey;
         int savedDeepest;

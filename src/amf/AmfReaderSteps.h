@@ -9,7 +9,8 @@
 
 namespace core {
 
-[[gnu::always_inline]] inline AmfReader::Result AmfReader::stepKey(std::string_view& key) {
+template <bool kCheckOrder>
+[[gnu::always_inline]] inline AmfReader::Result AmfReader::stepKeyOf(std::string_view& key) {
     using Detail::AmfCodec;
     if (failed_ || levels_.empty()) return Result::Failed;
     int const used = AmfCodec::readStr(key, data_, at_, length_, env_, &keyIndex_);
@@ -26,7 +27,7 @@ namespace core {
     }
     // Keys in strictly ascending order, as this codec writes them; the
     // decoder's handling of any other order is left to the whole decode.
-    if ((level.keyed && Detail::compareKeys(key, level.lastKey) <= 0) ||
+    if ((kCheckOrder && level.keyed && Detail::compareKeys(key, level.lastKey) <= 0) ||
         !AmfCodec::chargeKey(env_, key.size())) {
         failed_ = true;
         return Result::Failed;
@@ -34,6 +35,14 @@ namespace core {
     level.lastKey = key;
     level.keyed = true;
     return Result::Done;
+}
+
+[[gnu::always_inline]] inline AmfReader::Result AmfReader::stepKey(std::string_view& key) {
+    return stepKeyOf<true>(key);
+}
+
+[[gnu::always_inline]] inline AmfReader::Result AmfReader::stepKeyUnordered(std::string_view& key) {
+    return stepKeyOf<false>(key);
 }
 
 [[gnu::always_inline]] inline AmfReader::Result AmfReader::stepPlain(Plain& plain) {

@@ -94,6 +94,9 @@ private:
     std::size_t builtCount_ = 0;
 };
 
+// No key read yet: no row.
+constexpr std::size_t kNoRow = ~std::size_t{0};
+
 // The first row whose key is `key`, or table.rows when none is.
 std::size_t findRow(FieldTable const& table, std::string_view key) {
     std::uint64_t const prefix = keyPrefix(key);
@@ -145,9 +148,12 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
     using core::Amf;
     Found found(table.rows);
     std::size_t count = 0;
+    // The key before, and its row (none before the first key).
+    std::string_view previousKey;
+    std::size_t previousRow = kNoRow;
     for (;;) {
         std::string_view key;
-        Result const step = reader.stepKey(key);
+        Result const step = reader.stepKeyUnordered(key);
         if (step == Result::Failed) return false;
         if (step == Result::Other) break;
         std::size_t const index = reader.keyIndex();
@@ -157,6 +163,17 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
             learnt = rows[index] = static_cast<std::uint16_t>(findRow(table, key) + 1);
         }
         std::size_t const row = learnt - 1u;
+        // Keys strictly ascending, as the reader requires. The rows are in
+        // key order and a key's row is the first of those with its text, so
+        // two keys that both have rows are in the order of their rows.
+        if (previousRow != kNoRow &&
+            (row < table.rows && previousRow < table.rows ? previousRow >= row
+                                                          : compareKeys(key, previousKey) <= 0)) {
+            reader.refuseKey();
+            return false;
+        }
+        previousKey = key;
+        previousRow = row;
         if (row == table.rows) {
             if (reader.skipValue() == Result::Failed) return false;
             continue;
