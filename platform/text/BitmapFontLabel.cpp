@@ -2,6 +2,8 @@
 
 #include "platform/base/Utf.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 #include <utility>
 
@@ -20,13 +22,12 @@ std::shared_ptr<BitmapFontLabel> BitmapFontLabel::createWithFont(std::string con
     if (!font) return nullptr;
     auto label = std::make_shared<BitmapFontLabel>();
     label->font_ = std::move(font);
-    // A label holds no more glyphs than its text has bytes: a word's label
-    // keeps room for its own glyphs, not a batch's default (a view of many
-    // short words makes thousands of labels).
-    std::size_t const room = std::min(text.size(), SpriteBatch::kDefaultCapacity);
+    // No room is kept up front: each text makes its page's glyphs, exactly
+    // as many as it draws there (a view of many short words makes thousands
+    // of labels, most of them with one page of a few glyphs).
     for (int page = 0; page < label->font_->getPageCount(); ++page) {
         auto batch = std::make_shared<SpriteBatch>();
-        batch->initWithTexture(label->font_->getPageTexture(page), room);
+        batch->initWithTexture(label->font_->getPageTexture(page), 0);
         label->pages_.push_back(batch);
         label->addChild(batch);
     }
@@ -85,26 +86,35 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
     std::size_t const n = layout_.text.size();
     std::size_t const last = std::min(change.last, n);
     float const pitch = static_cast<float>(font_->getLineHeight()) + layout_.lineSpacing;
-    auto drawn = [&](std::size_t i) -> BitmapFont::Glyph const* {
+    // The glyph each character laid out again draws (null: none), looked up
+    // once, and how many each page gets, so that they are written straight
+    // into their batch. Fonts have a page or two: the tallies stay on the
+    // stack.
+    std::size_t const first = std::min(change.first, last);
+    boost::container::small_vector<BitmapFont::Glyph const*, 64> glyphs(last - first);
+    std::size_t const pageCount = pages_.size();
+    boost::container::small_vector<std::size_t, 4> counts(pageCount);
+    for (std::size_t i = first; i < last; ++i) {
         BitmapFont::Glyph const* g = font_->glyph(layout_.text[i]);
-        if (!g || g->rect.size.width <= 0 || g->rect.size.height <= 0) return nullptr;
-        if (!font_->getPageTexture(g->page)) return nullptr;
-        return g;
-    };
-    // How many glyphs each page gets for the characters laid out again, so
-    // that they are written straight into their batch.
-    std::vector<std::size_t> counts(pages_.size());
-    for (std::size_t i = change.first; i < last; ++i)
-        if (BitmapFont::Glyph const* g = drawn(i)) ++counts[static_cast<std::size_t>(g->page)];
+        if (!g || g->rect.size.width <= 0 || g->rect.size.height <= 0 ||
+            !font_->getPageTexture(g->page))
+            continue;
+        glyphs[i - first] = g;
+        ++counts[static_cast<std::size_t>(g->page)];
+    }
 
     // The old text's characters after those keep their glyphs, moved.
     bool const keepsEnd = change.last < n;
     auto const oldEnd =
         static_cast<std::size_t>(static_cast<std::ptrdiff_t>(change.last) - change.moved);
-    std::vector<Quad*> quads(pages_.size());
-    std::vector<std::uint32_t*> chars(pages_.size());
-    std::vector<std::size_t> firsts(pages_.size());
-    for (std::size_t page = 0; page < pages_.size(); ++page) {
+    boost::container::small_vector<Quad*, 4> quads(pageCount);
+    boost::container::small_vector<std::uint32_t*, 4> chars(pageCount);
+    boost::container::small_vector<std::size_t, 4> firsts(pageCount);
+    boost::container::small_vector<std::pair<float, float>, 4> pageSizes(pageCount);
+    for (std::size_t page = 0; page < pageCount; ++page) {
+        if (auto const& texture = font_->getPageTexture(static_cast<int>(page)))
+            pageSizes[page] = {static_cast<float>(texture->getPixelsWide()),
+                               static_cast<float>(texture->getPixelsHigh())};
         std::vector<std::uint32_t>& of = quadChars_[page];
         auto const kept = static_cast<std::size_t>(
             std::lower_bound(of.begin(), of.end(), change.first) - of.begin());
@@ -125,20 +135,18 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
         if (change.linesMoved != 0)
             batch.moveQuads(kept + counts[page], 0, -static_cast<float>(change.linesMoved) * pitch);
     }
-    for (std::size_t i = change.first; i < last; ++i) {
-        BitmapFont::Glyph const* g = drawn(i);
+    for (std::size_t i = first; i < last; ++i) {
+        BitmapFont::Glyph const* g = glyphs[i - first];
         if (!g) continue;
-        auto const& texture = font_->getPageTexture(g->page);
+        auto const page = static_cast<std::size_t>(g->page);
         TextLayout::Place const& p = layout_.places[i];
         float x0 = layout_.lineStart(p.line) + p.x + g->xOffset;
         // From the label's top, where the batches stand.
         float y1 = -static_cast<float>(p.line) * pitch - g->yOffset;
         float x1 = x0 + g->rect.size.width, y0 = y1 - g->rect.size.height;
-        float tw = static_cast<float>(texture->getPixelsWide());
-        float th = static_cast<float>(texture->getPixelsHigh());
+        auto const [tw, th] = pageSizes[page];
         float u0 = g->rect.getMinX() / tw, u1 = g->rect.getMaxX() / tw;
         float v0 = g->rect.getMinY() / th, v1 = g->rect.getMaxY() / th;
-        auto const page = static_cast<std::size_t>(g->page);
         Quad& q = *quads[page]++;
         q.bl = {x0, y0, u0, v1, {}};
         q.br = {x1, y0, u1, v1, {}};
@@ -146,7 +154,7 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
         q.tr = {x1, y1, u1, v0, {}};
         *chars[page]++ = static_cast<std::uint32_t>(i);
     }
-    for (std::size_t page = 0; page < pages_.size(); ++page) {
+    for (std::size_t page = 0; page < pageCount; ++page) {
         pages_[page]->setPosition({0, layout_.size.height});
         pages_[page]->updateColor(color_, opacity_, false, firsts[page],
                                   firsts[page] + counts[page]);
