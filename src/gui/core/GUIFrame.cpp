@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -112,7 +113,22 @@ void GUIFrame::removeAllWidgets(bool cleanup) {
     for (auto const& child : old) {
         child->setParentFrame(nullptr);
         child->resetTouches(false);
-        removeChild(child, cleanup);
+    }
+    // Taken out of the node one by one, a long list's rows cost a search
+    // each: past a few they go in one pass, the other nodes (skins,
+    // pictures) staying in their order.
+    constexpr std::size_t kFew = 16;
+    if (old.size() <= kFew) {
+        for (auto const& child : old) removeChild(child, cleanup);
+    } else {
+        std::unordered_set<engine::Node const*> gone;
+        gone.reserve(old.size());
+        for (auto const& child : old) gone.insert(child.get());
+        std::vector<std::shared_ptr<engine::Node>> kept;
+        for (auto const& node : getChildren())
+            if (!gone.count(node.get())) kept.push_back(node);
+        removeAllChildren(cleanup);
+        for (auto const& node : kept) addChild(node, node->getZOrder());
     }
     updateLayout();
 }
