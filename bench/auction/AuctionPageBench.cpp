@@ -1,9 +1,8 @@
 // A query reply of 50 lots taken into the auction's search page (the list
 // emptied, the global store's 200 goods searched for the typed name, the NPC
-// lot and the 50 lot rows built and added, the selection restored), against
-// 51 plain frames of a row's height added to the same list (after emptying
-// it), in the same run. Reported per reply in ms; "ratio" is the reply's
-// time over the plain frames'. The query goes to a game server peer on
+// lot and the 50 lot rows built and added, the selection restored), beside
+// 51 plain labels built in the same run (support/LabelBaseline.h). Thread
+// CPU per reply. The query goes to a game server peer on
 // loopback; its reply is handed to the page as the player state raises it.
 // No frame is drawn.
 #include "amf/AmfLongMap.h"
@@ -19,7 +18,7 @@
 #include "peers/HttpGamePeer.h"
 #include "platform/base/FileUtils.h"
 #include "support/BenchScene.h"
-#include "support/BenchTiming.h"
+#include "support/LabelBaseline.h"
 #include "templates/ItemClassRecords.h"
 #include "templates/Npc.h"
 #include "templates/Settings.h"
@@ -28,7 +27,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 namespace {
@@ -123,31 +121,13 @@ struct Bench : bench_support::BenchScene {
     AmfLongMap<Lot> lots;
 };
 
-double baselineSeconds = 0;
-
-void BM_FiftyOnePlainFramesIntoTheList(benchmark::State& state) {
-    Bench bench;
-    if (!bench.ok) {
-        state.SkipWithError("no GL context or font");
-        return;
-    }
-    auto const& list = bench.page->getLotsList();
-    int const height = int(XY(140));
-    auto const start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        list->clearList();
-        for (int i = 0; i <= kLots; ++i) list->addListItem(GUIFrame::frame(1100, height));
-        benchmark::DoNotOptimize(list->getListSize());
-    }
-    baselineSeconds = bench_support::secondsPerIteration(start, state);
-}
-
 void BM_QueryReplyOfFiftyLotsAndTheNpcLot(benchmark::State& state) {
     Bench bench;
     if (!bench.ok) {
         state.SkipWithError("no GL context or font");
         return;
     }
+    double const labelSeconds = bench_support::plainLabelsSeconds(kLots + 1);
     GUIAuctionBasePage& page = *bench.page;
     // The query goes out; its reply is the event the player state raises.
     page.auctionSearch("potion", 0, 0, 0, 0, {}, {});
@@ -156,14 +136,13 @@ void BM_QueryReplyOfFiftyLotsAndTheNpcLot(benchmark::State& state) {
         return;
     }
     EventData const reply{{"seq", page.getPendingSeq()}, {"lots", bench.lots}, {"overflow", false}};
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) page.onEvent(static_cast<Evt>(204), nullptr, reply);
-    double const seconds = bench_support::secondsPerIteration(start, state);
+    double const seconds = bench_support::cpuSecondsPerIteration(start, state);
     state.counters["rows"] = double(page.getLotsList()->getListSize());
-    if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
+    bench_support::reportAgainstLabels(state, seconds, labelSeconds, kLots + 1);
 }
 
 } // namespace
 
-BENCHMARK(BM_FiftyOnePlainFramesIntoTheList)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_QueryReplyOfFiftyLotsAndTheNpcLot)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QueryReplyOfFiftyLotsAndTheNpcLot)->Unit(benchmark::kMillisecond);

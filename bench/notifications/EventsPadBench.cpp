@@ -58,6 +58,7 @@ struct PadBench {
         if (!bench_support::startBenchView(1024, 768)) return;
         ok = bench_support::writeBenchFont(package, {{'0', '9'}, {'A', 'z'}, {' ', ' '}},
                                            {"normal.fnt", "normal_bold.fnt", "large_bold.fnt"});
+        bench_support::useOwnWritableFolder(package);
         engine::Director::shared().runWithScene(engine::Scene::create());
         World& world = World::sharedInstance();
         AmfLongMap<Area> areas;
@@ -68,10 +69,10 @@ struct PadBench {
             // The ring both ways and a shortcut seven areas ahead.
             for (int to : {a % kAreas + 1, (a + kAreas - 2) % kAreas + 1, (a + 6) % kAreas + 1})
                 links.emplace(link, AreaLink(padObject({{"id", link},
-                                                         {"fromId", a},
-                                                         {"toId", to},
-                                                         {"agilAmount", 1},
-                                                         {"cost", 1 + a % 3}}))),
+                                                        {"fromId", a},
+                                                        {"toId", to},
+                                                        {"agilAmount", 1},
+                                                        {"cost", 1 + a % 3}}))),
                     ++link;
         }
         world.setAreas(std::move(areas));
@@ -89,14 +90,19 @@ struct PadBench {
                 {{"id", e}, {"title", "Event " + std::to_string(e)}, {"calendarAreas", calendar}});
             for (int c = 0; c < 4; ++c) {
                 int const id = e * 10 + c;
-                counters[std::to_string(id)] =
-                    padObject({{"id", id}, {"eventId", e}, {"order", c}, {"type", types[c]},
-                               {"title", "Counter"}, {"attr", "a"}, {"attr2", "b"},
-                               {"maxValue", 100}});
+                counters[std::to_string(id)] = padObject({{"id", id},
+                                                          {"eventId", e},
+                                                          {"order", c},
+                                                          {"type", types[c]},
+                                                          {"title", "Counter"},
+                                                          {"attr", "a"},
+                                                          {"attr2", "b"},
+                                                          {"maxValue", 100}});
             }
-            infos[std::to_string(e)] =
-                padObject({{"id", e}, {"active", true}, {"finishTime", 1.0e9 + e},
-                           {"attrs", padObject({{"a", 3 * e}, {"b", 40}})}});
+            infos[std::to_string(e)] = padObject({{"id", e},
+                                                  {"active", true},
+                                                  {"finishTime", 1.0e9 + e},
+                                                  {"attrs", padObject({{"a", 3 * e}, {"b", 40}})}});
         }
         world.setEvents(AmfLongMap<Event>(events));
         world.setEventCounters(AmfLongMap<EventCounter>(counters));
@@ -107,6 +113,7 @@ struct PadBench {
     }
     ~PadBench() {
         pad.reset();
+        bench_support::restoreWritableFolder();
         World::sharedInstance().user().reset("init");
         engine::Director::shared().end();
         engine::BitmapFont::purgeCache();
@@ -115,13 +122,8 @@ struct PadBench {
     }
 };
 
-PadBench& padBench() {
-    static PadBench b;
-    return b;
-}
-
 void BM_EventsPadRefresh(benchmark::State& state) {
-    PadBench& b = padBench();
+    PadBench b;
     if (!b.ok) return state.SkipWithError("no GL context");
     if (b.pad->getListSize() != kEvents) return state.SkipWithError("the cards are missing");
     for (auto _ : state) {
@@ -133,7 +135,7 @@ void BM_EventsPadRefresh(benchmark::State& state) {
 BENCHMARK(BM_EventsPadRefresh)->Unit(benchmark::kMillisecond);
 
 void BM_CostAmountPathsAlone(benchmark::State& state) {
-    PadBench& b = padBench();
+    PadBench b;
     if (!b.ok) return state.SkipWithError("no GL context");
     World& world = World::sharedInstance();
     int const kind = world.user().getKind();

@@ -44,8 +44,12 @@ struct Bench {
 
     Bench() {
         if (!bench_support::startBenchView(1024, 768)) return;
-        ok = bench_support::writeBenchFont(package, {{'0', '9'}, {'A', 'z'}, {' ', ' '}},
-                                           {"normal.fnt", "normal_bold.fnt", "large_bold.fnt"});
+        // Every face the cards ask for: a missing one is looked for again by
+        // every label.
+        ok = bench_support::writeBenchFont(
+            package, {{'0', '9'}, {'A', 'z'}, {' ', ' '}},
+            {"normal.fnt", "normal_bold.fnt", "large_bold.fnt", "normal_outlined.fnt"});
+        bench_support::useOwnWritableFolder(package);
         engine::Director::shared().runWithScene(engine::Scene::create());
         for (int i = 0; i < kCards; ++i)
             users.emplace_back(object({{"nick", "Player" + std::to_string(i)},
@@ -55,6 +59,7 @@ struct Bench {
         for (int i = 0; i < 3; ++i) members.emplace(i, users[std::size_t(i)]);
     }
     ~Bench() {
+        bench_support::restoreWritableFolder();
         engine::Director::shared().end();
         engine::BitmapFont::purgeCache();
         std::error_code ignored;
@@ -62,13 +67,10 @@ struct Bench {
     }
 };
 
-Bench& bench() {
-    static Bench b;
-    return b;
-}
-
 void BM_RichTextViewsOfTheTexts(benchmark::State& state) {
-    Bench& b = bench();
+    // One view per benchmark, ended with it: the program's other benchmarks
+    // start views of their own.
+    Bench b;
     if (!b.ok) return state.SkipWithError("no GL context");
     TextDecoration const look(true, "static/data/font/normal.fnt", Gui::Default::Color("standart"));
     for (auto _ : state) {
@@ -87,7 +89,9 @@ void BM_RichTextViewsOfTheTexts(benchmark::State& state) {
 BENCHMARK(BM_RichTextViewsOfTheTexts)->Unit(benchmark::kMicrosecond);
 
 void BM_RequestCardsInTheStrip(benchmark::State& state) {
-    Bench& b = bench();
+    // One view per benchmark, ended with it: the program's other benchmarks
+    // start views of their own.
+    Bench b;
     if (!b.ok) return state.SkipWithError("no GL context");
     namespace Request = Modules::Notifications::Request;
     for (auto _ : state) {
@@ -96,12 +100,16 @@ void BM_RequestCardsInTheStrip(benchmark::State& state) {
             BaseUser const& user = b.users[std::size_t(i)];
             std::shared_ptr<Gui::Notification::Item::Frame> card;
             switch (i % 3) {
-            case 0: card = Morvik::create<Request::Friend::ItemFrame>(user); break;
+            case 0:
+                card = Morvik::create<Request::Friend::ItemFrame>(user);
+                break;
             case 1:
                 card = Morvik::create<Request::Party::ItemFrame>("p" + std::to_string(i), user,
                                                                  b.members, 60.0);
                 break;
-            default: card = Morvik::create<Request::Clan::ItemFrame>(i, user); break;
+            default:
+                card = Morvik::create<Request::Clan::ItemFrame>(i, user);
+                break;
             }
             strip->addNotificationItem(card);
         }

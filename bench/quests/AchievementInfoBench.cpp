@@ -1,23 +1,21 @@
 // The achievements window's info panel rebuilt for a subgroup of 300
 // achievements (GUIAchievementInfo::refresh: the records walked, counted and
-// sorted, an entry with its head and details made for each), every third
-// one received, every fifth with a progress attribute, against 300 plain
-// labels of the same titles made in the same run. Reported in ms per
-// rebuild; "ratio" is the refresh's time over the labels'.
+// sorted, an entry with its head and details for each), every third one
+// received, every fifth with a progress attribute, beside 300 plain labels
+// of the same titles built in the same run (support/LabelBaseline.h).
+// Thread CPU per refresh.
 #include "amf/AmfLongMap.h"
 #include "app/bus/Model.h"
-#include "gui/controls/GUILabel.h"
 #include "gui/windows/quests/achievements/AchievementSelection.h"
 #include "gui/windows/quests/achievements/GUIAchievementInfo.h"
 #include "support/BenchScene.h"
-#include "support/BenchTiming.h"
+#include "support/LabelBaseline.h"
 #include "templates/AchievementTemplates.h"
 #include "user/UserVO.h"
 #include "world/World.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -71,32 +69,14 @@ struct AchievementsScene : bench_support::BenchScene {
     }
 };
 
-double labelSeconds = 0;
-
-void BM_PlainTitleLabels(benchmark::State& state) {
-    AchievementsScene view;
-    if (!view.ok) {
-        state.SkipWithError("no GL context or font");
-        return;
-    }
-    auto const start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        std::vector<std::shared_ptr<GUILabel>> labels;
-        labels.reserve(kAchievements);
-        for (int i = 1; i <= kAchievements; ++i)
-            labels.push_back(
-                GUILabel::labelWithString(title(i), "static/data/font/normal.fnt", 0, 0, false));
-        benchmark::DoNotOptimize(labels.data());
-    }
-    labelSeconds = bench_support::secondsPerIteration(start, state);
-}
-
 void BM_InfoRefreshOfASubgroup(benchmark::State& state) {
     AchievementsScene view;
     if (!view.ok) {
         state.SkipWithError("no GL context or font");
         return;
     }
+    // Before the window: the labels are made in the heap the scene left.
+    double const labelSeconds = bench_support::plainLabelsSeconds(kAchievements, title);
     auto info = GUIAchievementInfo::achievementInfo();
     info->setWidthAndHeight(800, 1400);
     view.scene->addChild(info);
@@ -104,15 +84,14 @@ void BM_InfoRefreshOfASubgroup(benchmark::State& state) {
     // Selects the subgroup (and refreshes once).
     Model::sharedInstance()->dispatchEvent(EvtAchievementSelect,
                                            {{"groupId", 1}, {"subgroupId", 10}});
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) info->refresh();
-    double const seconds = bench_support::secondsPerIteration(start, state);
+    double const seconds = bench_support::cpuSecondsPerIteration(start, state);
     state.counters["entries"] = double(info->getList()->getListSize());
-    if (labelSeconds > 0) state.counters["ratio"] = seconds / labelSeconds;
+    bench_support::reportAgainstLabels(state, seconds, labelSeconds, kAchievements);
     info->clearData();
 }
 
 } // namespace
 
-BENCHMARK(BM_PlainTitleLabels)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_InfoRefreshOfASubgroup)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_InfoRefreshOfASubgroup)->Unit(benchmark::kMillisecond);

@@ -40,4 +40,22 @@ inline bool writeBenchFont(std::filesystem::path const& package,
     return true;
 }
 
+// The program's own files (its settings, the download cache's index) go
+// under the package folder rather than the user's folder, which every
+// program and test run on this machine reads and writes.
+// restoreWritableFolder puts the folder before back.
+inline std::string& savedWritableFolder() {
+    static std::string saved;
+    return saved;
+}
+inline void useOwnWritableFolder(std::filesystem::path const& package) {
+    auto const folder = package / "writable/";
+    std::filesystem::create_directories(folder);
+    savedWritableFolder() = engine::FileUtils::shared().getWritablePath();
+    engine::FileUtils::shared().setWritablePath(folder.string());
+}
+inline void restoreWritableFolder() {
+    engine::FileUtils::shared().setWritablePath(savedWritableFolder());
+}
+
 } // namespace bench_support

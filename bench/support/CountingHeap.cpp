@@ -1,7 +1,6 @@
 #include "CountingHeap.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <new>
 
 namespace bench_support {
@@ -27,12 +26,6 @@ std::uint32_t adler32(char const* data, std::size_t size) {
         b = (b + a) % 65521u;
     }
     return (b << 16) | a;
-}
-
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 } // namespace bench_support

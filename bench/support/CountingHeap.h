@@ -4,6 +4,8 @@
 // passes over bytes that are their baselines, and this thread's CPU clock.
 #pragma once
 
+#include "ThreadClock.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -24,9 +26,5 @@ std::uint64_t fnv1a(char const* data, std::size_t size);
 // Adler-32 over the bytes, with a modulo per byte: the slower baseline of
 // earlier figures, printed beside the other for comparison.
 std::uint32_t adler32(char const* data, std::size_t size);
-
-// This thread's CPU seconds: the benchmarks report CPU time, which a busy
-// machine disturbs less than the clock on the wall.
-double threadSeconds();
 
 } // namespace bench_support

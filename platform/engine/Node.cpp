@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace engine {
@@ -103,8 +104,10 @@ void Node::addChild(std::shared_ptr<Node> const& child, float z) {
 
 void Node::removeChild(std::shared_ptr<Node> const& child, bool) {
     if (!child || child->parent_ != this) return;
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
+    // From the end, where the children added last stand (of their z).
+    auto const found = std::find(children_.rbegin(), children_.rend(), child);
+    if (found == children_.rend()) return;
+    auto const it = std::prev(found.base());
     Walk::beforeChange(children_);
     child->parent_ = nullptr;
     children_.erase(it);

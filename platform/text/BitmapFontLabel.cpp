@@ -22,13 +22,12 @@ std::shared_ptr<BitmapFontLabel> BitmapFontLabel::createWithFont(std::string con
     if (!font) return nullptr;
     auto label = std::make_shared<BitmapFontLabel>();
     label->font_ = std::move(font);
-    // A label holds no more glyphs than its text has bytes: a word's label
-    // keeps room for its own glyphs, not a batch's default (a view of many
-    // short words makes thousands of labels).
-    std::size_t const room = std::min(text.size(), SpriteBatch::kDefaultCapacity);
+    // No room is kept up front: each text makes its page's glyphs, exactly
+    // as many as it draws there (a view of many short words makes thousands
+    // of labels, most of them with one page of a few glyphs).
     for (int page = 0; page < label->font_->getPageCount(); ++page) {
         auto batch = std::make_shared<SpriteBatch>();
-        batch->initWithTexture(label->font_->getPageTexture(page), room);
+        batch->initWithTexture(label->font_->getPageTexture(page), 0);
         label->pages_.push_back(batch);
         label->addChild(batch);
     }
@@ -87,33 +86,35 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
     std::size_t const n = layout_.text.size();
     std::size_t const last = std::min(change.last, n);
     float const pitch = static_cast<float>(font_->getLineHeight()) + layout_.lineSpacing;
-    auto drawn = [&](std::size_t i) -> BitmapFont::Glyph const* {
+    // The glyph each character laid out again draws (null: none), looked up
+    // once, and how many each page gets, so that they are written straight
+    // into their batch. Fonts have a page or two: the tallies stay on the
+    // stack.
+    std::size_t const first = std::min(change.first, last);
+    boost::container::small_vector<BitmapFont::Glyph const*, 64> glyphs(last - first);
+    std::size_t const pageCount = pages_.size();
+    boost::container::small_vector<std::size_t, 4> counts(pageCount);
+    for (std::size_t i = first; i < last; ++i) {
         BitmapFont::Glyph const* g = font_->glyph(layout_.text[i]);
-        if (!g || g->rect.size.width <= 0 || g->rect.size.height <= 0) return nullptr;
-        if (!font_->getPageTexture(g->page)) return nullptr;
-        return g;
-    };
-    // Per page: how many glyphs it gets for the characters laid out again,
-    // so that they are written straight into their batch, where they go and
-    // the index of the first. A label lays out again for every change and a
-    // view of many short words makes thousands: a font's few pages need no
-    // heap of their own.
-    struct PageRun {
-        std::size_t count = 0;
-        Quad* quad = nullptr;
-        std::uint32_t* chars = nullptr;
-        std::size_t first = 0;
-    };
-    boost::container::small_vector<PageRun, 4> runs(pages_.size());
-    for (std::size_t i = change.first; i < last; ++i)
-        if (BitmapFont::Glyph const* g = drawn(i)) ++runs[static_cast<std::size_t>(g->page)].count;
+        if (!g || g->rect.size.width <= 0 || g->rect.size.height <= 0 ||
+            !font_->getPageTexture(g->page))
+            continue;
+        glyphs[i - first] = g;
+        ++counts[static_cast<std::size_t>(g->page)];
+    }
 
     // The old text's characters after those keep their glyphs, moved.
     bool const keepsEnd = change.last < n;
     auto const oldEnd =
         static_cast<std::size_t>(static_cast<std::ptrdiff_t>(change.last) - change.moved);
-    for (std::size_t page = 0; page < pages_.size(); ++page) {
-        PageRun& run = runs[page];
+    boost::container::small_vector<Quad*, 4> quads(pageCount);
+    boost::container::small_vector<std::uint32_t*, 4> chars(pageCount);
+    boost::container::small_vector<std::size_t, 4> firsts(pageCount);
+    boost::container::small_vector<std::pair<float, float>, 4> pageSizes(pageCount);
+    for (std::size_t page = 0; page < pageCount; ++page) {
+        if (auto const& texture = font_->getPageTexture(static_cast<int>(page)))
+            pageSizes[page] = {static_cast<float>(texture->getPixelsWide()),
+                               static_cast<float>(texture->getPixelsHigh())};
         std::vector<std::uint32_t>& of = quadChars_[page];
         auto const kept = static_cast<std::size_t>(
             std::lower_bound(of.begin(), of.end(), change.first) - of.begin());
@@ -123,42 +124,40 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
         for (std::size_t j = end; j < of.size(); ++j)
             of[j] = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(of[j]) + change.moved);
         auto const at = of.begin() + static_cast<std::ptrdiff_t>(end);
-        if (run.count > end - kept)
-            of.insert(at, run.count - (end - kept), 0);
+        if (counts[page] > end - kept)
+            of.insert(at, counts[page] - (end - kept), 0);
         else
-            of.erase(at - static_cast<std::ptrdiff_t>(end - kept - run.count), at);
+            of.erase(at - static_cast<std::ptrdiff_t>(end - kept - counts[page]), at);
         SpriteBatch& batch = *pages_[page];
-        run.quad = batch.spliceQuads(kept, end - kept, run.count);
-        run.chars = of.data() + kept;
-        run.first = kept;
+        quads[page] = batch.spliceQuads(kept, end - kept, counts[page]);
+        chars[page] = of.data() + kept;
+        firsts[page] = kept;
         if (change.linesMoved != 0)
-            batch.moveQuads(kept + run.count, 0, -static_cast<float>(change.linesMoved) * pitch);
+            batch.moveQuads(kept + counts[page], 0, -static_cast<float>(change.linesMoved) * pitch);
     }
-    for (std::size_t i = change.first; i < last; ++i) {
-        BitmapFont::Glyph const* g = drawn(i);
+    for (std::size_t i = first; i < last; ++i) {
+        BitmapFont::Glyph const* g = glyphs[i - first];
         if (!g) continue;
-        auto const& texture = font_->getPageTexture(g->page);
+        auto const page = static_cast<std::size_t>(g->page);
         TextLayout::Place const& p = layout_.places[i];
         float x0 = layout_.lineStart(p.line) + p.x + g->xOffset;
         // From the label's top, where the batches stand.
         float y1 = -static_cast<float>(p.line) * pitch - g->yOffset;
         float x1 = x0 + g->rect.size.width, y0 = y1 - g->rect.size.height;
-        float tw = static_cast<float>(texture->getPixelsWide());
-        float th = static_cast<float>(texture->getPixelsHigh());
+        auto const [tw, th] = pageSizes[page];
         float u0 = g->rect.getMinX() / tw, u1 = g->rect.getMaxX() / tw;
         float v0 = g->rect.getMinY() / th, v1 = g->rect.getMaxY() / th;
-        auto const page = static_cast<std::size_t>(g->page);
-        Quad& q = *runs[page].quad++;
+        Quad& q = *quads[page]++;
         q.bl = {x0, y0, u0, v1, {}};
         q.br = {x1, y0, u1, v1, {}};
         q.tl = {x0, y1, u0, v0, {}};
         q.tr = {x1, y1, u1, v0, {}};
-        *runs[page].chars++ = static_cast<std::uint32_t>(i);
+        *chars[page]++ = static_cast<std::uint32_t>(i);
     }
-    for (std::size_t page = 0; page < pages_.size(); ++page) {
+    for (std::size_t page = 0; page < pageCount; ++page) {
         pages_[page]->setPosition({0, layout_.size.height});
-        pages_[page]->updateColor(color_, opacity_, false, runs[page].first,
-                                  runs[page].first + runs[page].count);
+        pages_[page]->updateColor(color_, opacity_, false, firsts[page],
+                                  firsts[page] + counts[page]);
     }
 }
 

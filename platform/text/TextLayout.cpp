@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -231,9 +232,13 @@ TextChange layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size
 
 } // namespace
 
-TextLayout layoutText(std::u32string const& input, AdvanceFunction const& advance, float lineHeight,
-                      float lineSpacing, float wrapWidth, int alignment, bool singleLine,
-                      float fixedWidth) {
+namespace {
+
+// layoutText on a text it may keep: a label's new text is laid out in the
+// buffer it was decoded into.
+TextLayout layoutOwnText(std::u32string input, AdvanceFunction const& advance, float lineHeight,
+                         float lineSpacing, float wrapWidth, int alignment, bool singleLine,
+                         float fixedWidth) {
     TextLayout out;
     out.lineHeight = lineHeight;
     out.lineSpacing = lineSpacing;
@@ -241,7 +246,7 @@ TextLayout layoutText(std::u32string const& input, AdvanceFunction const& advanc
     out.wrapWidth = wrapWidth;
     out.singleLine = singleLine;
     out.fixedWidth = fixedWidth;
-    out.text = input;
+    out.text = std::move(input);
 
     if (wrapWidth >= 1 && singleLine) {
         std::u32string& text = out.text;
@@ -275,6 +280,15 @@ TextLayout layoutText(std::u32string const& input, AdvanceFunction const& advanc
     return out;
 }
 
+} // namespace
+
+TextLayout layoutText(std::u32string const& input, AdvanceFunction const& advance, float lineHeight,
+                      float lineSpacing, float wrapWidth, int alignment, bool singleLine,
+                      float fixedWidth) {
+    return layoutOwnText(input, advance, lineHeight, lineSpacing, wrapWidth, alignment, singleLine,
+                         fixedWidth);
+}
+
 TextChange relayoutText(TextLayout& layout, std::u32string text, AdvanceFunction const& advance,
                         float lineHeight, float lineSpacing, float wrapWidth, int alignment,
                         bool singleLine, float fixedWidth) {
@@ -283,8 +297,8 @@ TextChange relayoutText(TextLayout& layout, std::u32string text, AdvanceFunction
                           layout.wrapWidth == wrapWidth && layout.alignment == alignment &&
                           layout.singleLine == singleLine && layout.fixedWidth == fixedWidth;
     if (!reusable) {
-        layout = layoutText(text, advance, lineHeight, lineSpacing, wrapWidth, alignment,
-                            singleLine, fixedWidth);
+        layout = layoutOwnText(std::move(text), advance, lineHeight, lineSpacing, wrapWidth,
+                               alignment, singleLine, fixedWidth);
         return {0, layout.text.size(), 0, 0};
     }
     std::u32string const& old = layout.text;

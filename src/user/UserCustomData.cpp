@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -165,6 +166,7 @@ void UserVO::loadCustomData(std::string const& key, std::string const& text) {
         s.collectionsFilter = value;
     } else if (key == "eventTasks") {
         s.eventTasks = value;
+        s.eventTasksFirstEnd = -std::numeric_limits<double>::infinity();
     } else if (key == "targetTaskGoalId") {
         setFollowGoal(static_cast<int>(value), false);
     }
@@ -233,7 +235,9 @@ void UserVO::saveShowDeads(bool show, std::string const& prefix) {
     saveCustomData(core::Amf(show), prefix + "showDeadCheck");
 }
 
-void UserVO::setTutorialDone(std::string const& name) { setTutorialFlag(name, true); }
+void UserVO::setTutorialDone(std::string const& name) {
+    setTutorialFlag(name, true);
+}
 
 void UserVO::setTutorialFlag(std::string const& name, bool done) {
     impl_->tutorials[name] = done;
@@ -371,6 +375,7 @@ void UserVO::saveEventTaskWasShown(int eventTaskId, double until) {
     core::Amf& record = impl_->eventTasks;
     if (!record.isArray()) record = core::Amf(core::Amf::TypeArray);
     record[std::to_string(eventTaskId)] = until;
+    impl_->eventTasksFirstEnd = -std::numeric_limits<double>::infinity();
     saveCustomData(record, "eventTasks");
 }
 
@@ -378,10 +383,19 @@ void UserVO::checkEventTasksWasShown() {
     core::Amf& record = impl_->eventTasks;
     if (!record.isArray()) return;
     double const now = Morvik::Network::Default::getTime();
+    // Asked every frame: nothing to drop before the first mark runs out.
+    if (now < impl_->eventTasksFirstEnd) return;
     core::Amf kept(core::Amf::TypeArray);
-    for (auto const& [id, until] : record)
-        if (static_cast<double>(until) > now) kept[id] = until;
+    double firstEnd = std::numeric_limits<double>::infinity();
+    for (auto const& [id, until] : record) {
+        double const end = static_cast<double>(until);
+        if (end > now) {
+            kept[id] = until;
+            firstEnd = std::min(firstEnd, end);
+        }
+    }
     record = kept;
+    impl_->eventTasksFirstEnd = firstEnd;
 }
 
 void UserVO::setHideFightHints(bool hide) {

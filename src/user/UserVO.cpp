@@ -118,6 +118,7 @@ void UserVO::reset(std::string const& why) {
          {&s.storeSettings, &s.bottomPanelSettings, &s.chatTabs, &s.slotsSeen, &s.fightListSettings,
           &s.playersTabsFilters, &s.tutorials, &s.eventTasks, &s.globalSettings})
         record->undef();
+    s.eventTasksFirstEnd = -std::numeric_limits<double>::infinity();
     s.fashionCmdImageId = s.fashionCmdBgId = s.fashionCmdSeq = 0;
     s.achievements.clear();
     s.loanPayOffSeq = 0;

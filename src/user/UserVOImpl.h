@@ -15,6 +15,7 @@
 #include "messages/records/PlayerRecords.h"
 #include "messages/records/QueueRecords.h"
 #include "messages/records/UserInfoParts.h"
+#include "user/ActiveEvents.h"
 #include "user/Bag.h"
 #include "user/BgVO.h"
 #include "user/ChatVO.h"
@@ -22,12 +23,12 @@
 #include "user/DockVO.h"
 #include "user/DragonVO.h"
 #include "user/FightResultsCL.h"
-#include "user/ActiveEvents.h"
 #include "user/TaskVO.h"
 #include "user/UserFarmPointVO.h"
 #include "user/UserNpcStore.h"
 #include "user/UserSlots.h"
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -91,6 +92,9 @@ struct UserVOImpl {
     std::map<std::string, bool> bonusNetworks;
     core::Amf storeSettings, bottomPanelSettings, chatTabs, slotsSeen, fightListSettings,
         playersTabsFilters, tutorials, eventTasks, globalSettings;
+    // Before this time no mark of eventTasks runs out; below every time
+    // when the marks changed since they were last looked through.
+    double eventTasksFirstEnd = -std::numeric_limits<double>::infinity();
     // Kept by a reset.
     core::Amf fightSpellsDisabled, collectionsFilter;
     std::vector<int> bagAllItemTypes, bagSelectItemTypes, filterQualities;

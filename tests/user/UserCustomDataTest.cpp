@@ -209,4 +209,29 @@ TEST_F(UserCustomDataTest, WhatTheSaversSendLoadsBackIntoAFreshPlayer) {
     EXPECT_FALSE(user->getEventTasks().isset("8"));
 }
 
+// Marks are looked through only once the first of them runs out: a mark
+// saved or loaded after a look still goes when its time has passed.
+TEST_F(UserCustomDataTest, AMarkAddedAfterALookStillGoesWhenItRunsOut) {
+    UserVO player;
+    player.saveEventTaskWasShown(7, 1e12);
+    player.checkEventTasksWasShown();
+    player.saveEventTaskWasShown(8, -1);
+    player.checkEventTasksWasShown();
+    EXPECT_TRUE(player.getEventTasks().isset("7"));
+    EXPECT_FALSE(player.getEventTasks().isset("8"));
+
+    core::Amf loaded(core::Amf::TypeArray);
+    loaded["7"] = 1e12;
+    loaded["9"] = -1.0;
+    core::Strap strap;
+    loaded.encode(strap);
+    std::string bytes(static_cast<std::size_t>(strap.size()), '\0');
+    strap.output(bytes.data());
+    player.loadCustomData("eventTasks", Base64::encode(bytes));
+    ASSERT_TRUE(player.getEventTasks().isset("9"));
+    player.checkEventTasksWasShown();
+    EXPECT_TRUE(player.getEventTasks().isset("7"));
+    EXPECT_FALSE(player.getEventTasks().isset("9"));
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <unordered_set>
 
 namespace {
 
@@ -63,6 +65,12 @@ void GUIFrame::addWidget(std::shared_ptr<GUIWidget> const& child, float z, int o
     auto at = children_.begin();
     if (order < 0) {
         child->setChildOrder(0);
+    } else if (order == 0) {
+        // No child's order is below 0 (an order below 0 is kept as 0): a
+        // child without one goes last, found without a look at the others
+        // (a frame filled with hundreds of them).
+        child->setChildOrder(0);
+        at = children_.end();
     } else {
         child->setChildOrder(order);
         at = std::find_if(children_.begin(), children_.end(),
@@ -91,9 +99,12 @@ void GUIFrame::removeWidget(std::shared_ptr<GUIWidget> const& child, bool cleanu
 
 void GUIFrame::removeWidget(GUIWidget* child, bool cleanup) {
     if (!child) return;
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [child](auto const& c) { return c.get() == child; });
-    if (it == children_.end()) return;
+    // From the end, where the children added last stand: those are the
+    // ones a frame emptied from its last is asked for.
+    auto const found = std::find_if(children_.rbegin(), children_.rend(),
+                                    [child](auto const& c) { return c.get() == child; });
+    if (found == children_.rend()) return;
+    auto const it = std::prev(found.base());
     // Held until the end: the vector may hold the last owner.
     std::shared_ptr<GUIWidget> const keep = *it;
     if (captured_.get() == child) captureWidget(nullptr);
@@ -112,7 +123,22 @@ void GUIFrame::removeAllWidgets(bool cleanup) {
     for (auto const& child : old) {
         child->setParentFrame(nullptr);
         child->resetTouches(false);
-        removeChild(child, cleanup);
+    }
+    // Taken out of the node one by one, a long list's rows cost a search
+    // each: past a few they go in one pass, the other nodes (skins,
+    // pictures) staying in their order.
+    constexpr std::size_t kFew = 16;
+    if (old.size() <= kFew) {
+        for (auto const& child : old) removeChild(child, cleanup);
+    } else {
+        std::unordered_set<engine::Node const*> gone;
+        gone.reserve(old.size());
+        for (auto const& child : old) gone.insert(child.get());
+        std::vector<std::shared_ptr<engine::Node>> kept;
+        for (auto const& node : getChildren())
+            if (!gone.count(node.get())) kept.push_back(node);
+        removeAllChildren(cleanup);
+        for (auto const& node : kept) addChild(node, node->getZOrder());
     }
     updateLayout();
 }

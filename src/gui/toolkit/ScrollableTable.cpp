@@ -240,8 +240,19 @@ void Widget::addItem(std::shared_ptr<GUIFrame> const& item) {
     item->setIsPined(true);
     item->setWidthAndHeight(int(w), int(h));
     item->setPosition(0, 0, AnchorCenterX | AnchorCenterY);
+    bool const markerFirst =
+        marker && items_->getWidgetCount() > 0 && items_->getWidgets().front() == marker;
     items_->addWidget(item);
-    scroll(0);
+    // A new last item moves no other (the scroll index stays within the
+    // longer list): only it and the forward arrow need placing.
+    unsigned const n = getItemsCount();
+    if (!markerFirst || item == selected_ || scrollIndex_ > getMaxScrollIndex(n)) {
+        scroll(0);
+        return;
+    }
+    forward_->setIsIndented(scrollIndex_ == getMaxScrollIndex(n));
+    std::size_t const first = std::size_t(granule_) * scrollIndex_ + 1;
+    placeItem_(std::size_t(n), first, first + std::size_t(visible_) * granule_);
 }
 
 void Widget::clearAllItems() {
@@ -265,30 +276,31 @@ bool Widget::scroll(long long offset) {
 
     std::size_t const first = std::size_t(granule_) * scrollIndex_ + 1;
     std::size_t const end = first + std::size_t(visible_) * granule_;
-    float const w = getItemWidth(), h = getItemHeight(), p = XY(20);
-    // A copy: selecting moves the marker, never the list, but stay safe.
-    std::vector<std::shared_ptr<GUIWidget>> const children = items_->getWidgets();
-    unsigned k = 0;
-    for (std::size_t i = 1; i < children.size(); ++i) {
-        auto const& child = children[i];
-        bool const shown = i >= first && i < end;
-        child->setIsVisible(shown);
-        if (shown) {
-            unsigned const column = k / granule_ + 1;
-            unsigned const row = k % granule_;
-            ++k;
-            child->setIsPined(true);
-            child->setWidthAndHeight(int(w), int(h));
-            child->setPosition(int(w * float(column) - w / 2 + p),
-                               int(p + h / 2 + h * float(granule_ - 1 - row)),
-                               AnchorCenterX | AnchorCenterY);
-            if (child == selected_) selectItem(child);
-        } else {
-            if (child == selected_ && marker_) marker_->setIsVisible(false);
-            child->setPosition(0, 0, AnchorCenterX | AnchorCenterY);
-        }
-    }
+    std::size_t const count = items_->getWidgets().size();
+    for (std::size_t i = 1; i < count; ++i) placeItem_(i, first, end);
     return q >= 0 && q <= static_cast<long long>(maxIndex);
+}
+
+void Widget::placeItem_(std::size_t i, std::size_t first, std::size_t end) {
+    // A copy: selecting moves the marker, never the list, but stay safe.
+    std::shared_ptr<GUIWidget> const child = items_->getWidgets()[i];
+    bool const shown = i >= first && i < end;
+    child->setIsVisible(shown);
+    if (shown) {
+        float const w = getItemWidth(), h = getItemHeight(), p = XY(20);
+        auto const k = static_cast<unsigned>(i - first);
+        unsigned const column = k / granule_ + 1;
+        unsigned const row = k % granule_;
+        child->setIsPined(true);
+        child->setWidthAndHeight(int(w), int(h));
+        child->setPosition(int(w * float(column) - w / 2 + p),
+                           int(p + h / 2 + h * float(granule_ - 1 - row)),
+                           AnchorCenterX | AnchorCenterY);
+        if (child == selected_) selectItem(child);
+    } else {
+        if (child == selected_ && marker_) marker_->setIsVisible(false);
+        child->setPosition(0, 0, AnchorCenterX | AnchorCenterY);
+    }
 }
 
 void Widget::selectItem(std::shared_ptr<GUIWidget> const& item) {

@@ -128,6 +128,9 @@ public:
 
 private:
     void setupWidgets_();
+    // Shows and places child `i` of the items frame (0 is the marker) for
+    // the granules shown from `first` (a child index) to `end`.
+    void placeItem_(std::size_t i, std::size_t first, std::size_t end);
 
     int tableWidth_;
     unsigned visible_ = 1;

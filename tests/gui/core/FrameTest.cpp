@@ -2,6 +2,8 @@
 #include "gui/GuiTestSupport.h"
 #include "gui/main/MainGUI.h"
 
+#include <vector>
+
 namespace {
 
 class FrameTest : public guitest::GuiTest {};
@@ -68,6 +70,38 @@ TEST_F(FrameTest, ChildOrderAndMargins) {
     frame->setWidthAndHeight(0, 0);
     EXPECT_EQ(frame->getWidth(), 10);
     EXPECT_EQ(frame->selectWidget(nullptr), -1);
+}
+
+// Emptied, a frame lets its widgets go (in one pass past a few): the nodes
+// that are not widgets (skins, pictures) keep their order and z.
+TEST_F(FrameTest, EmptiedFrameKeepsTheNodesThatAreNotWidgets) {
+    for (int count : {3, 40}) {
+        SCOPED_TRACE(count);
+        auto frame = GUIFrame::frame(100, 1000);
+        auto under = engine::Node::create();
+        auto middle = engine::Node::create();
+        auto over = engine::Node::create();
+        frame->addChild(under, -1);
+        std::vector<std::shared_ptr<GUIWidget>> widgets;
+        for (int i = 0; i < count; ++i) {
+            widgets.push_back(sized(10, 10));
+            frame->addWidget(widgets.back());
+            if (i == count / 2) frame->addChild(middle, 0);
+        }
+        frame->addChild(over, 2);
+        ASSERT_EQ(frame->getChildren().size(), std::size_t(count + 3));
+
+        frame->removeAllWidgets(false);
+        EXPECT_EQ(frame->getWidgetCount(), 0);
+        EXPECT_EQ(frame->getChildren(),
+                  (std::vector<std::shared_ptr<engine::Node>>{under, middle, over}));
+        EXPECT_EQ(over->getZOrder(), 2);
+        EXPECT_EQ(middle->getParent(), frame.get());
+        for (auto const& w : widgets) {
+            EXPECT_EQ(w->getParent(), nullptr);
+            EXPECT_EQ(w->getParentFrame(), nullptr);
+        }
+    }
 }
 
 TEST_F(FrameTest, ClippingFrameKeepsChildPixelsInsideItsClientArea) {

@@ -278,6 +278,44 @@ TEST_F(AchievementsTest, OpeningAtAnAchievementExpandsItAndTheBoxesFilterTheList
     EXPECT_EQ(info->getProgressBar()->getProgress(), 66);
 }
 
+// A refresh shows the entries again as newly made ones would stand: closed,
+// with the player's new mark and progress, and one whose achievement
+// changed made anew with its new text.
+TEST_F(AchievementsTest, ARefreshShowsItsEntriesAsNewOnesAfterThePlayerMoved) {
+    setGroups({object({{"id", 1}})});
+    setSubgroups({object({{"id", 10}, {"groupId", 1}, {"title", "Охота"}})});
+    auto rows = std::vector<core::Amf>{
+        achievement(1, 10, {{"order", 1}}), achievement(2, 10, {{"order", 2}}),
+        achievement(9, 10, {{"order", 9}, {"progressAttr", "kills"}, {"targetValue", 10}})};
+    setAchievements(rows);
+    World::sharedInstance().user().setAttribute("kills", 3);
+    open();
+    select({{"groupId", 1}, {"subgroupId", 10}, {"achievementId", 9}});
+    auto const& info = achievements->getInfo();
+    auto entry = [&](int id) {
+        return std::dynamic_pointer_cast<GUIAchievementListItem>(
+            info->getList()->getListItemById(id));
+    };
+    ASSERT_TRUE(entry(9));
+    ASSERT_TRUE(entry(9)->getExpandFrame()->getIsVisible());
+    EXPECT_FALSE(entry(2)->getBaseFrame()->getIsFinished());
+
+    give({2});
+    World::sharedInstance().user().setAttribute("kills", 7);
+    rows[0]["title"] = "Первая кровь";
+    setAchievements(rows);
+    info->refresh();
+    EXPECT_EQ(listed(), (std::vector<int>{2, 1, 9})) << "received first";
+    EXPECT_TRUE(entry(2)->getBaseFrame()->getIsFinished());
+    EXPECT_TRUE(entry(2)->getBaseFrame()->getCheck()->getIsVisible());
+    EXPECT_FALSE(entry(9)->getExpandFrame()->getIsVisible());
+    std::string const progress = entry(9)->getExpandFrame()->getProgressView()->getText();
+    EXPECT_NE(progress.find("{sys 7/10,"), std::string::npos) << progress;
+    EXPECT_EQ(entry(9)->getExpandFrame()->getProgressBar()->getProgress(), 70);
+    EXPECT_EQ(entry(1)->getBaseFrame()->getTitleLabel()->getString(), "Первая кровь");
+    EXPECT_EQ(info->getReceivedLabel()->getString(), "Получено 1/3");
+}
+
 TEST_F(AchievementsTest, TheGearTogglesItsPopupAndALoopingChainStops) {
     setGroups({object({{"id", 1}})});
     setSubgroups({object({{"id", 10}, {"groupId", 1}})});

@@ -20,11 +20,11 @@
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/arena/GUICaptureTheFlagStatus.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
-#include "gui/windows/map/GUIInstAltFrame.h"
 #include "gui/windows/map/GUICaptureTheFlagIconsPad.h"
 #include "gui/windows/map/GUICatacombMap.h"
 #include "gui/windows/map/GUIClanWarsPage.h"
 #include "gui/windows/map/GUIEventsPage.h"
+#include "gui/windows/map/GUIInstAltFrame.h"
 #include "gui/windows/map/GUIPursuitPage.h"
 #include "gui/windows/map/GUIShipAnimation.h"
 #include "messages/BaseUser.h"
@@ -60,13 +60,19 @@ int mpXyi(float length) {
 } // namespace
 
 template <class List> void GUIMap::cleanArray(List& list, GUIListPanel* listPanel) {
-    for (auto const& widget : list) {
-        if (!widget) continue;
-        if (listPanel)
-            listPanel->removeListItem(widget, false);
-        else if (GUIFrame* parent = widget->getParentFrame())
-            parent->removeWidget(widget, false);
+    if (listPanel) {
+        for (auto const& widget : list)
+            if (widget) listPanel->removeListItem(widget, false);
+        list.clear();
+        return;
     }
+    // The last made first: a frame keeps the children added without an
+    // order as they came, so each leaves from the end of its children and
+    // nothing after it moves (the titles and zones are hundreds of one
+    // frame's children).
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (*it)
+            if (GUIFrame* parent = (*it)->getParentFrame()) parent->removeWidget(*it, false);
     list.clear();
 }
 
@@ -440,9 +446,9 @@ void GUIMap::cleanContent() {
     cleanArray(areaTitles_, nullptr);
     activeEvent_.reset();
     cleanArray(eventFrames_, eventsPage_->getItemsList().get());
-    for (WidgetList* list : {&profIcons_, &clanIcons_, &instIcons_, &naviFarmIcons_,
-                             &naviClanFarmIcons_, &naviPretenderFarmIcons_, &chestIcons_,
-                             &naviAreaFrames_})
+    for (WidgetList* list :
+         {&profIcons_, &clanIcons_, &instIcons_, &naviFarmIcons_, &naviClanFarmIcons_,
+          &naviPretenderFarmIcons_, &chestIcons_, &naviAreaFrames_})
         cleanArray(*list, nullptr);
     clearClanWarPictures();
     clearObjectPictures();

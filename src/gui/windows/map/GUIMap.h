@@ -143,8 +143,9 @@ public:
     void updateDestination();
     void animatePoints(float dt);
     void createTitles(GUIFrame& frame);
-    std::shared_ptr<GUILabel> createTitle(Area const& area);
-    std::shared_ptr<GUIFrame> createClickZone(Area const& area);
+    // `hint`: the translated text both show under the pointer.
+    std::shared_ptr<GUILabel> createTitle(Area const& area, std::string const& hint);
+    std::shared_ptr<GUIFrame> createClickZone(Area const& area, std::string const& hint);
     void showTeleportByAreaId(int areaId, BaseUser const& user);
     void createClanWarPictures();
     void clearClanWarPictures();

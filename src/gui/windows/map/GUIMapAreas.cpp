@@ -209,18 +209,19 @@ void GUIMap::createTitles(GUIFrame& frame) {
     cleanArray(clickZones_, nullptr);
     if (!shownMap_) return;
     int const shownId = shownMap_->get<"id">();
+    std::string const hint = Morvik::translate("Кликните для перемещения");
     for (auto const& [id, area] : World::sharedInstance().getAreas()) {
         if (getMapIdByAreaId(id) != shownId || !arHasBothPositions(area)) continue;
-        auto title = createTitle(area);
+        auto title = createTitle(area, hint);
         areaTitles_.push_back(title);
         frame.addWidget(title, 0.5f);
-        auto zone = createClickZone(area);
+        auto zone = createClickZone(area, hint);
         clickZones_.push_back(zone);
         frame.addWidget(zone, 0.5f);
     }
 }
 
-std::shared_ptr<GUILabel> GUIMap::createTitle(Area const& area) {
+std::shared_ptr<GUILabel> GUIMap::createTitle(Area const& area, std::string const& hint) {
     auto label = GUILabel::labelWithString(area.get<"mapTitle">(), arTitleFont, 0, 0, false);
     int const id = area.get<"id">();
     label->setId(id);
@@ -236,11 +237,11 @@ std::shared_ptr<GUILabel> GUIMap::createTitle(Area const& area) {
     int const lift = Utils::toIntClamped(area.get<"mapTitleOffsetY">() - double(XY(20)));
     label->setPosition(Utils::toIntClamped(double(p.x) + offset),
                        Utils::toIntClamped(double(p.y) - lift), AnchorCenterX | AnchorBottom);
-    label->setTextAlt(Morvik::translate("Кликните для перемещения"), false);
+    label->setTextAlt(hint, false);
     return label;
 }
 
-std::shared_ptr<GUIFrame> GUIMap::createClickZone(Area const& area) {
+std::shared_ptr<GUIFrame> GUIMap::createClickZone(Area const& area, std::string const& hint) {
     int const side = int(XY(80));
     auto zone = GUIFrame::frame(side, side);
     int const id = area.get<"id">();
@@ -249,7 +250,7 @@ std::shared_ptr<GUIFrame> GUIMap::createClickZone(Area const& area) {
     engine::Point const p = getAreaPositionOnMap(id);
     zone->setPosition(Utils::toIntClamped(p.x), Utils::toIntClamped(p.y),
                       AnchorCenterX | AnchorCenterY);
-    zone->setTextAlt(Morvik::translate("Кликните для перемещения"), false);
+    zone->setTextAlt(hint, false);
     return zone;
 }
 

@@ -9,16 +9,16 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUITextEdit.h"
+#include "gui/toolkit/GUIAuctionButton.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/chat/GUIChatWidgets.h"
+#include "gui/windows/inventory/GUIItemCount.h"
+#include "gui/windows/trade/auction/GUIAuctionPlayerButton.h"
 #include "gui/windows/trade/auction/GUILotActionsPanel.h"
+#include "gui/windows/trade/auction/GUILotCells.h"
 #include "network/commands/GameCommands.h"
 #include "support/HeardEvents.h"
 #include "support/RecordingScreen.h"
-#include "gui/windows/trade/auction/GUILotCells.h"
-#include "gui/windows/trade/auction/GUIAuctionPlayerButton.h"
-#include "gui/toolkit/GUIAuctionButton.h"
-#include "gui/windows/inventory/GUIItemCount.h"
 
 #include <set>
 
@@ -269,6 +269,42 @@ TEST_F(AuctionPageTest, TheSelectionFollowsThePlaceFromTheEndAcrossQueries) {
     EXPECT_EQ(page->getActionsPanel()->getLot().getId(), 8);
     EXPECT_FALSE(page->getActionsPanel()->getOverflowLabel()->getIsVisible())
         << "a selected lot hides the note";
+}
+
+// A reply shows the lots as they are now: a row that shows alike is shown
+// again but carries the new lot (what a tap on it, its icon and the actions
+// reach); a lot that changed what it shows gets its row made anew.
+TEST_F(AuctionPageTest, ARowShownAgainCarriesTheLotOfTheNewReply) {
+    auto page = makePage();
+    query(*page, object({{"2", lot(2, 7, "А")}, {"3", lot(3, 8, "Б")}}));
+    tap(*page, row(*page, 0));
+    query(*page,
+          object({{"1", lot(1, 9, "В")},
+                  {"2", lot(2, 7, "А", {{"minPrice", 90}})},
+                  {"3", lot(3, 8, "Б", {{"bid", true}})}}),
+          1);
+    ASSERT_EQ(page->getLotsList()->getListSize(), 3);
+    auto cell = [](GUILotItem& item, auto* kind) {
+        for (auto const& widget : item.getWidgets())
+            if (auto* found = dynamic_cast<decltype(kind)>(widget.get())) return found;
+        return static_cast<decltype(kind)>(nullptr);
+    };
+    GUILotItem& again = row(*page, 1);
+    EXPECT_EQ(again.getLot().getId(), 2);
+    EXPECT_EQ(again.getLot().getMinPrice(), 90);
+    GUIColTitle* title = cell(again, static_cast<GUIColTitle*>(nullptr));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->getLot().getMinPrice(), 90);
+    EXPECT_EQ(title->getIcon()->getLot().getMinPrice(), 90);
+    EXPECT_TRUE(row(*page, 0).getIsSelected()) << "the same place from the end";
+    EXPECT_FALSE(again.getIsSelected());
+    tap(*page, again);
+    EXPECT_EQ(page->getActionsPanel()->getLot().getMinPrice(), 90);
+
+    GUIColBid* bid = cell(row(*page, 2), static_cast<GUIColBid*>(nullptr));
+    ASSERT_TRUE(bid);
+    ASSERT_TRUE(bid->getStateLabel());
+    EXPECT_EQ(bid->getStateLabel()->getString(), "Перебита");
 }
 
 TEST_F(AuctionPageTest, AQueryTheSessionRefusesLeavesNothingPending) {

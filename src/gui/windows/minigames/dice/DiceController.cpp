@@ -4,11 +4,11 @@
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
+#include "app/platform/XY.h"
 #include "app/text/Format.h"
 #include "app/text/Translate.h"
 #include "app/text/Utils.h"
 #include "app/timer/ServerTime.h"
-#include "app/platform/XY.h"
 #include "gui/core/GUIFrame.h"
 #include "messages/records/ShipDiceEvents.h"
 #include "platform/engine/Node.h"
@@ -202,6 +202,9 @@ void DiceController::updateInfo(std::shared_ptr<DiceInfo> const& info) {
             for (auto const& [id, player] : *players) updatePlayer(player);
         } else {
             state_.players = *players;
+            playersByNick_.clear();
+            for (auto& [id, player] : *state_.players)
+                playersByNick_[player.getNick()].push_back(&player);
             for (auto& [id, player] : *state_.players) tryToAddPlayer(&player);
         }
     }
@@ -309,15 +312,13 @@ void DiceController::setCanRoll(bool flag) {
 
 DicePlayer* DiceController::getPlayerByNick(std::string const& nick) {
     if (!state_.players) return nullptr;
-    for (auto& [id, player] : *state_.players)
-        if (player.getNick() == nick) return &player;
-    return nullptr;
+    auto const found = playersByNick_.find(nick);
+    return found == playersByNick_.end() ? nullptr : found->second.front();
 }
 
 void DiceController::tryToAddPlayer(DicePlayer* player) {
     if (!player) return;
-    for (auto const& entry : scores_)
-        if (entry.second->getNick() == player->getNick()) return;
+    if (!scoredNicks_.insert(player->getNick()).second) return;
     auto frame = GUIDiceScoreFrame::diceScoreFrame(static_cast<int>(XY(380)));
     frame->setPlayerName(player->getNick().empty() ? Morvik::translate("Кок") : player->getNick());
     scores_.emplace_back(frame, player);
@@ -326,9 +327,11 @@ void DiceController::tryToAddPlayer(DicePlayer* player) {
 
 void DiceController::updatePlayer(DicePlayer const& fresh) {
     if (!state_.players) return;
+    auto const found = playersByNick_.find(fresh.getNick());
+    if (found == playersByNick_.end()) return;
     bool const isMe = fresh.getNick() == ownNick();
-    for (auto& [id, player] : *state_.players) {
-        if (player.getNick() != fresh.getNick()) continue;
+    for (DicePlayer* each : found->second) {
+        DicePlayer& player = *each;
         player.setWinner(fresh.getWinner());
         if (isMe && fresh.getWinner()) setCanRoll(false);
         player.setLooser(fresh.getLooser());
@@ -339,7 +342,8 @@ void DiceController::updatePlayer(DicePlayer const& fresh) {
     }
 }
 
-bool DiceController::comparePlayers(DiceScoreList::value_type const& a, DiceScoreList::value_type const& b) {
+bool DiceController::comparePlayers(DiceScoreList::value_type const& a,
+                                    DiceScoreList::value_type const& b) {
     return a.second->getScore() < b.second->getScore();
 }
 
@@ -372,7 +376,9 @@ void DiceController::stopGame() {
 
 void DiceController::clearInfo() {
     state_ = State();
+    playersByNick_.clear();
     scores_.clear();
+    scoredNicks_.clear();
     ownTurns_->clear();
     othersTurns_->clear();
     // The countdown belongs to the game forgotten: left running, it would
@@ -393,5 +399,6 @@ void DiceController::clear() {
     endTimer_.stop();
     container_->removeAllChildren();
     scores_.clear();
+    scoredNicks_.clear();
     scoreLimit_ = 0;
 }

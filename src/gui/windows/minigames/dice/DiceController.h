@@ -19,7 +19,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 class DiceInfo;
 class DiceController;
@@ -97,7 +100,9 @@ public:
     void clear();
 
     State const& getState() const { return state_; }
-    std::map<std::string, std::shared_ptr<TSWFPlayer>> const& getVisualObjects() const { return objects_; }
+    std::map<std::string, std::shared_ptr<TSWFPlayer>> const& getVisualObjects() const {
+        return objects_;
+    }
     std::shared_ptr<engine::Node> const& getContainer() const { return container_; }
     DiceScoreList const& getScoreList() const { return scores_; }
     DiceTurnsController const& getOwnTurns() const { return *ownTurns_; }
@@ -105,7 +110,8 @@ public:
     CustomTimer const& getEndTimer() const { return endTimer_; }
     int getScoreLimit() const { return scoreLimit_; }
 
-    static bool comparePlayers(DiceScoreList::value_type const& a, DiceScoreList::value_type const& b);
+    static bool comparePlayers(DiceScoreList::value_type const& a,
+                               DiceScoreList::value_type const& b);
 
 private:
     bool isFinished() const { return state_.finished && *state_.finished != 0; }
@@ -120,6 +126,10 @@ private:
     std::shared_ptr<DiceTurnsController> ownTurns_;
     std::shared_ptr<DiceTurnsController> othersTurns_;
     DiceScoreList scores_;
+    // The state's players under their nick, in the order of their ids (a
+    // nick may come twice), and the nicks the score list shows.
+    std::unordered_map<std::string, std::vector<DicePlayer*>> playersByNick_;
+    std::unordered_set<std::string> scoredNicks_;
     CustomTimer endTimer_;
     int scoreLimit_ = 0;
     // While a new state is applied the graphics step waits for its end, so

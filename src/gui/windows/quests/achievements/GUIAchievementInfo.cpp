@@ -21,6 +21,7 @@
 #include "world/World.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -44,9 +45,25 @@ GUIAchievementList::GUIAchievementList() : GUIListPanel(false, false) {}
 GUIAchievementList::~GUIAchievementList() = default;
 
 void GUIAchievementList::setData(std::vector<Achievement> const& achievements) {
+    // A refresh mostly shows the same achievements again: their entries are
+    // taken back, brought up to the player's state and shown closed, as new
+    // ones would be; the others are made.
+    std::unordered_map<int, std::shared_ptr<GUIAchievementListItem>> shown;
+    int const width = getListClientWidth();
+    for (int i = 0, n = getListSize(); i < n; ++i)
+        if (auto item = std::dynamic_pointer_cast<GUIAchievementListItem>(getListItem(i)))
+            if (item->getWidth() == width) shown.emplace(item->getRecord().get<"id">(), item);
     clearList();
     for (Achievement const& achievement : achievements) {
-        auto item = GUIAchievementListItem::achievementListItem(achievement, getListClientWidth());
+        std::shared_ptr<GUIAchievementListItem> item;
+        auto const found = shown.find(achievement.get<"id">());
+        if (found != shown.end() && found->second->showsAgain(achievement)) {
+            item = std::move(found->second);
+            shown.erase(found);
+            item->refreshState();
+        } else {
+            item = GUIAchievementListItem::achievementListItem(achievement, width);
+        }
         item->setId(achievement.get<"id">());
         addListItem(item);
     }

@@ -107,6 +107,31 @@ void GUIAchievementListItem::openExpandIfPosible() {
     if (baseFrame_ && expandFrame_ && !expandFrame_->getIsEmpty()) expandFrame_->setIsVisible(true);
 }
 
+bool GUIAchievementListItem::showsAgain(Achievement const& record) const {
+    Achievement const& a = record_;
+    Achievement const& b = record;
+    return !a.get<"chained">() && !b.get<"chained">() && a.get<"prevAchievement">() == 0 &&
+           b.get<"prevAchievement">() == 0 && a.get<"tasksIds">().empty() &&
+           b.get<"tasksIds">().empty() && a.get<"subAchievementsIds">().empty() &&
+           b.get<"subAchievementsIds">().empty() && a.get<"id">() == b.get<"id">() &&
+           a.get<"title">() == b.get<"title">() && a.get<"picture">() == b.get<"picture">() &&
+           a.get<"description">() == b.get<"description">() &&
+           a.get<"progressAttr">() == b.get<"progressAttr">() &&
+           a.get<"targetValue">() == b.get<"targetValue">() &&
+           a.get<"impactDescription">() == b.get<"impactDescription">() &&
+           a.get<"subGroupId">() == b.get<"subGroupId">() && a.get<"order">() == b.get<"order">() &&
+           a.get<"score">() == b.get<"score">() && a.get<"admin">() == b.get<"admin">();
+}
+
+void GUIAchievementListItem::refreshState() {
+    bool const finished = World::sharedInstance().user().hasAchievement(record_.get<"id">());
+    if (baseFrame_ && baseFrame_->getIsFinished() != finished) baseFrame_->setIsFinished(finished);
+    if (expandFrame_) {
+        expandFrame_->setIsVisible(false);
+        expandFrame_->refresh();
+    }
+}
+
 void GUIAchievementListItem::onWidgetAction(GUIWidget* sender, int, int evt, WidgetParam) {
     if (evt == EvtWidgetPush && baseFrame_ && sender == baseFrame_.get() && expandFrame_)
         expandFrame_->setIsVisible(!expandFrame_->getIsVisible());

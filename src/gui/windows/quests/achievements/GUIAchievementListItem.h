@@ -43,6 +43,14 @@ public:
 
     // Shows the details unless they are empty.
     void openExpandIfPosible();
+    // Whether the entry, as it stands, is what one made for `record` would
+    // be once brought up to the player's state (refreshState): the same
+    // achievement as shown, without rows of other records (previous ones,
+    // tasks, sub-achievements), which follow the player on their own.
+    bool showsAgain(Achievement const& record) const;
+    // The received mark and the progress from the player's state, the
+    // details closed: the entry as made anew.
+    void refreshState();
 
     Achievement const& getRecord() const { return record_; }
     std::shared_ptr<GUIAchievementBaseFrame> const& getBaseFrame() const { return baseFrame_; }

@@ -142,6 +142,9 @@ template <class Send> bool GUIAuctionBasePage::send_(Send const& send) {
 
 void GUIAuctionBasePage::clearLots() {
     hasHistory_ = false;
+    for (int i = 0, n = lotsList_->getListSize(); i < n; ++i)
+        if (auto row = std::dynamic_pointer_cast<GUILotItem>(lotsList_->getListItem(i)))
+            spareRows_.emplace(row->getLot().getId(), std::move(row));
     lotsList_->clearList();
     emptyLabel_->setIsVisible(true);
     actionsPanel_->clear(false);
@@ -149,7 +152,22 @@ void GUIAuctionBasePage::clearLots() {
 }
 
 void GUIAuctionBasePage::addLot(Lot const& lot) {
-    auto row = Morvik::create<GUILotItem>(lot, rowColumns_);
+    // A reply mostly lists the lots shown before: their rows are shown
+    // again, unselected, as new ones would be.
+    std::shared_ptr<GUILotItem> row;
+    auto const [from, to] = spareRows_.equal_range(lot.getId());
+    for (auto it = from; it != to; ++it)
+        if (it->second->showsAgain(lot, rowColumns_)) {
+            row = std::move(it->second);
+            spareRows_.erase(it);
+            break;
+        }
+    if (row) {
+        row->setLot(lot);
+        if (row->getIsSelected()) row->setIsSelected(false);
+    } else {
+        row = Morvik::create<GUILotItem>(lot, rowColumns_);
+    }
     row->setDelegate(this, kRowTag);
     lotsList_->addListItem(row);
     emptyLabel_->setIsVisible(false);
@@ -169,6 +187,7 @@ void GUIAuctionBasePage::onQueryReply_(EventData const& data) {
         if (!lot.getStatus().empty()) hasHistory_ = true;
         addLot(lot);
     }
+    spareRows_.clear();
     lotsList_->setScrollPosition(scrollPosition_);
     actionsPanel_->clear(getEventData<bool>(data, "overflow", false));
     refreshLotSelection();

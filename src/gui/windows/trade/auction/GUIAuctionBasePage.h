@@ -21,6 +21,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class GUILabel;
 class GUIListPanel;
@@ -108,4 +109,7 @@ private:
     std::list<int> trendFilter_;
     bool hasHistory_ = false;
     int scrollPosition_ = 0;
+    // The rows of the lots last shown, under their lot id, until the next
+    // reply has taken back those that show alike.
+    std::unordered_multimap<int, std::shared_ptr<GUILotItem>> spareRows_;
 };

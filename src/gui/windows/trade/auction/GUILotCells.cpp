@@ -80,6 +80,19 @@ bool isNpcLot(Lot const& lot) {
     return lot.getHucksterItem() || lot.getShopItem();
 }
 
+bool showsAlike(Lot const& a, Lot const& b) {
+    ItemData const& x = a.getItem();
+    ItemData const& y = b.getItem();
+    return a.getUser().getNick() == b.getUser().getNick() &&
+           a.getHucksterItem() == b.getHucksterItem() && a.getShopItem() == b.getShopItem() &&
+           x.getItemTplId() == y.getItemTplId() && x.getArticle() == y.getArticle() &&
+           x.getPlaceCount("auction") == y.getPlaceCount("auction") &&
+           x.getPlaceCount("shop") == y.getPlaceCount("shop") && a.getStatus() == b.getStatus() &&
+           a.getTime() == b.getTime() && a.getPrice() == b.getPrice() &&
+           a.getBuyout() == b.getBuyout() && a.getBid() == b.getBid() &&
+           a.getMyBid() == b.getMyBid() && a.getMoneyType() == b.getMoneyType();
+}
+
 int pricePerPiece(int amount, int pieces) {
     if (pieces <= 0) return amount;
     return amount / pieces + (amount % pieces != 0 ? 1 : 0);
@@ -199,6 +212,11 @@ GUIColTitle::GUIColTitle(engine::Size const& size, Lot const& lot, bool hideSell
 }
 
 GUIColTitle::~GUIColTitle() = default;
+
+void GUIColTitle::setLot(Lot const& lot) {
+    lot_ = lot;
+    if (icon_) icon_->setLot(lot);
+}
 
 // ---- GUIColTime ----
 

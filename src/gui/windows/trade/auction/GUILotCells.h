@@ -31,6 +31,10 @@ bool isNpcLot(Lot const& lot);
 // The amount for one of `pieces` pieces, rounded up; the amount itself when
 // the count is 0 or less (a lot the server sent without its pieces).
 int pricePerPiece(int amount, int pieces);
+// Whether the cells of one lot show what those of the other would: the
+// seller, the item's template, pieces and stock, the status and time, the
+// prices, bids and money type.
+bool showsAlike(Lot const& a, Lot const& b);
 } // namespace Gui::Auction
 
 class GUILotIcon : public GUILazySprite {
@@ -50,6 +54,8 @@ public:
     void updateColors();
 
     Lot const& getLot() const { return lot_; }
+    // The lot a tap opens, for one that shows alike (Gui::Auction::showsAlike).
+    void setLot(Lot const& lot) { lot_ = lot; }
     std::shared_ptr<GUILabel> const& getCountLabel() const { return countLabel_; }
 
 private:
@@ -68,6 +74,8 @@ public:
     ~GUIColTitle() override;
 
     Lot const& getLot() const { return lot_; }
+    // The lot, and its icon's, for one that shows alike.
+    void setLot(Lot const& lot);
     std::shared_ptr<GUILotIcon> const& getIcon() const { return icon_; }
     // Null when the seller is hidden.
     std::shared_ptr<GUILabel> const& getNickLabel() const { return nick_; }

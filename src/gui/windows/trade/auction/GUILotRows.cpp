@@ -142,6 +142,20 @@ std::shared_ptr<GUIWidget> GUILotItem::createColumn(LotColumn const& column, Lot
     return nullptr;
 }
 
+bool GUILotItem::showsAgain(Lot const& lot, std::list<LotColumn> const& columns) const {
+    auto const same = [](LotColumn const& a, LotColumn const& b) {
+        return a.key == b.key && a.width == b.width && a.hideSeller == b.hideSeller;
+    };
+    return std::equal(columns_.begin(), columns_.end(), columns.begin(), columns.end(), same) &&
+           Gui::Auction::showsAlike(lot_, lot);
+}
+
+void GUILotItem::setLot(Lot const& lot) {
+    lot_ = lot;
+    for (auto const& cell : getWidgets())
+        if (auto* title = dynamic_cast<GUIColTitle*>(cell.get())) title->setLot(lot);
+}
+
 void GUILotItem::setIsSelected(bool selected) {
     GUIFrame::setIsSelected(selected);
     lrSetSkinOpacity(*this, selected);

@@ -103,6 +103,13 @@ public:
 
     void setIsSelected(bool selected) override;
 
+    // Whether the row, given `lot` in place of its own, shows what a row
+    // made for it with `columns` would (Gui::Auction::showsAlike).
+    bool showsAgain(Lot const& lot, std::list<LotColumn> const& columns) const;
+    // Takes `lot` for one that shows alike: what a tap opens and the page's
+    // actions act on.
+    void setLot(Lot const& lot);
+
     Lot const& getLot() const { return lot_; }
     std::list<LotColumn> const& getColumns() const { return columns_; }
 
