@@ -90,7 +90,8 @@ int UserVO::getClanId() const {
     return impl_->clan.getId();
 }
 int UserVO::getClanInWar() const {
-    return impl_->clan.getId() != 0 && impl_->clan.getClanInWar() != 0 ? 1 : 0;
+    // A war needs an opponent: the war flag is also set by a war record that names none.
+    return impl_->clan.getId() != 0 && impl_->clan.getOppClan().getId() != 0 ? 1 : 0;
 }
 bool UserVO::isTrading() const {
     return impl_->trading;

@@ -91,11 +91,10 @@ std::map<int, UserFarmPointVO*> activeOf(std::vector<int> const& ids, Find const
     return active;
 }
 
-// Whether a farm point template of the "farm" kind yields the item.
-bool isResourceOfFarmKind(int itemTplId, char const* kind) {
-    int const farmId = Lookup::getEnum("farm", kind);
+// Whether a farm point template of that kind (its farm's code) yields the item.
+bool isResourceOfFarmKind(int itemTplId, bool (FarmPoint::*ofKind)() const) {
     for (auto const& [id, point] : Morvik::User::getFarmPoints()) {
-        if (point.get<"farmId">() != farmId) continue;
+        if (!(point.*ofKind)()) continue;
         FarmResource const* resource = Lookup::findFarmResource(point.get<"resourceId">());
         if (resource != nullptr && resource->get<"itemTplId">() == itemTplId) return true;
     }
@@ -270,11 +269,11 @@ int UserVOFarmPoints::getFilteredActiveFarmPoints(int mapId) const {
 }
 
 bool UserVOFarmPoints::isClanWarPointByTplId(int itemTplId) const {
-    return isResourceOfFarmKind(itemTplId, "clanWar");
+    return isResourceOfFarmKind(itemTplId, &FarmPoint::isClanWar);
 }
 
 bool UserVOFarmPoints::isSidianPointByTplId(int itemTplId) const {
-    return isResourceOfFarmKind(itemTplId, "sidians");
+    return isResourceOfFarmKind(itemTplId, &FarmPoint::isSidians);
 }
 
 void UserVOFarmPoints::addUserFarmPoint(int farmPointId, std::string const& netItemId) {

@@ -502,8 +502,8 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
     if (auto const& v = u.get<"moneyBonus">()) {
         s.moneyBonus.setBonus(v->get<"bonus">());
         s.moneyBonus.setExpireTime(v->get<"expireTime">());
+        // A limit of 0 is a bonus without a cap, as the bank shows it.
         if (auto const& limit = v->get<"limit">()) s.moneyBonus.setLimit(*limit);
-        if (s.moneyBonus.getLimit() == 0) s.moneyBonus = UserMoneyBonus();
         schedule(227, {{"moneyBonus", *v}, {"delay", dailyBonusDue}});
     }
     if (u.get<"mentors">()) s.isMentor = true;

@@ -104,6 +104,30 @@ TEST_F(UserClanMessagesTest, TheUserInfosClanShowsItsReceivedRequestsAndRaises18
     EXPECT_EQ(fresh.getClanId(), 0);
 }
 
+TEST_F(UserClanMessagesTest, TheClanIsAtWarWhenItsOpponentHasAnId) {
+    struct Case {
+        char const* name;
+        int clanId;
+        Amf inWar; // undefined: no "inWar" in the record
+        int atWar;
+    };
+    Case const cases[] = {
+        {"an opponent with an id", 5, object({{"id", 7}}), 1},
+        {"a war record without an opponent's id", 5, object({{"score", 3}}), 0},
+        {"no war record", 5, Amf(), 0},
+        {"no clan of his own", 0, object({{"id", 7}}), 0},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Amf record = object({{"id", c.clanId}});
+        if (!c.inWar.isUndef()) record["inWar"] = c.inWar;
+        UserVO fresh;
+        fresh.onMessage(EventFactory::construct(object({{"evt", "userInfo"}, {"clan", record}})));
+        EXPECT_EQ(fresh.getClanInWar(), c.atWar);
+    }
+    heard.drain();
+}
+
 TEST_F(UserClanMessagesTest, ClanInfoChangesWhatItCarriesAndTheAlliance) {
     clan().setClanChestSize(10);
     EXPECT_EQ(send(object({{"evt", "clanInfo"}, {"clanChestSize", 30}})), (std::vector<int>{180}));

@@ -75,8 +75,9 @@ protected:
                                     {11, object({{"mapId", kMainMap}})},
                                     {20, object({{"mapId", kSeaMap}})},
                                     {30, object({{"mapId", kOtherMap}})}}));
-        world.setFarms(table<Farm>(
-            {{kField, object({{"profId", 1}})}, {kClanWar, object({})}, {kSidians, object({})}}));
+        world.setFarms(table<Farm>({{kField, object({{"profId", 1}})},
+                                    {kClanWar, object({{"code", kClanWar}})},
+                                    {kSidians, object({{"code", kSidians}})}}));
         world.setFarmResources(table<FarmResource>(
             {{1, object({{"itemTplId", 500}})}, {2, object({{"itemTplId", 600}})}}));
         world.setFarmPoints(table<FarmPoint>(
@@ -312,6 +313,19 @@ TEST_F(UserFarmPointsTest, ResourcesGrowingAreasAndThePlayersOwnPoints) {
     user().removeUserFarmPoint(42);
     EXPECT_EQ(own().count(5), 0u);
     EXPECT_EQ(own().size(), 5u);
+
+    // The kind is the farm's code, whatever the farm's own id.
+    constexpr int kIsle = 9;
+    world.setFarms(table<Farm>(
+        {{kIsle, object({{"code", kSidians}})}, {kSidians, object({{"code", kClanWar}})}}));
+    world.setFarmResources(table<FarmResource>(
+        {{3, object({{"itemTplId", 700}})}, {4, object({{"itemTplId", 800}})}}));
+    world.setFarmPoints(table<FarmPoint>({{7, object({{"farmId", kIsle}, {"resourceId", 3}})},
+                                          {8, object({{"farmId", kSidians}, {"resourceId", 4}})}}));
+    EXPECT_TRUE(user().isSidianPointByTplId(700));
+    EXPECT_FALSE(user().isClanWarPointByTplId(700));
+    EXPECT_TRUE(user().isClanWarPointByTplId(800));
+    EXPECT_FALSE(user().isSidianPointByTplId(800));
 }
 
 TEST_F(UserFarmPointsTest, TheHomeCityIsTheFirstAreaOfTheKindOnTheMap) {

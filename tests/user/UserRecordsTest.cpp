@@ -84,10 +84,11 @@ TEST_F(UserRecordsTest, BonusesRaiseTheirEventsAndTheMoneyBonusKnowsWhetherToWai
     EXPECT_TRUE(user->isChestBonusVisible());
     EXPECT_TRUE(user->isChestNeedToBeOpen());
 
-    // A limit of 0 leaves a fresh money bonus.
+    // A limit of 0 is a bonus without a cap: it is kept whole.
     apply({{"moneyBonus", object({{"bonus", 9}, {"expireTime", 1.0}, {"limit", 0}})}});
-    EXPECT_EQ(user->getMoneyBonus()->getBonus(), 0);
-    EXPECT_EQ(user->getMoneyBonus()->getExpireTime(), 0.0);
+    EXPECT_EQ(user->getMoneyBonus()->getBonus(), 9);
+    EXPECT_EQ(user->getMoneyBonus()->getExpireTime(), 1.0);
+    EXPECT_EQ(user->getMoneyBonus()->getLimit(), 0);
 }
 
 TEST_F(UserRecordsTest, GiftsMergeByIdAndAResetKeepsOnlyWhatItShould) {

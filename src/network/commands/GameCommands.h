@@ -177,12 +177,12 @@ using Str = std::string const&;
     C(changeActiveFarmProf, (int id), "changeActiveFarmProf", integer("id", id))                   \
     C(startFarming, (int farmPointId, int seedId, int seedCnt, bool attack), "startFarming",       \
       integer("farmPointId", farmPointId), integer("seedId", seedId), integer("seedCnt", seedCnt), \
-      boolean("attack", attack))                                                                   \
+      flag("attack", attack))                                                                      \
     C(improveFarmPoint, (int farmPointId, int improveId), "improveFarmPoint",                      \
       integer("farmPointId", farmPointId), integer("improveId", improveId))                        \
     C(waterFarmPoint, (int farmPointId), "waterFarmPoint", integer("farmPointId", farmPointId))    \
     C(setNetOnFarmPoint, (int farmPointId, Str itemId), "setNetOnFarmPoint",                       \
-      integer("farmPointId", farmPointId), string("itemId", itemId))                               \
+      integer("farmPointId", farmPointId), nonEmpty("itemId", itemId))                             \
     C(gatherFarmPoint, (int farmPointId, bool cleanup), "gatherFarmPoint",                         \
       integer("farmPointId", farmPointId), boolean("cleanup", cleanup))                            \
     C(skin, (int id), "skin", integer("id", id))                                                   \
@@ -239,7 +239,7 @@ using Str = std::string const&;
     C(getDailyBonus, (), "getDailyBonus")                                                          \
     C(getBonus, (Str type), "getBonus", string("type", type))                                      \
     C(sendChatMessage, (Str msg, StringList const& to, int channel, Str lang), "sendChatMessage",  \
-      string("msg", msg), list("to", to), integer("channel", channel), nonEmpty("lang", lang))     \
+      string("msg", msg), array("to", to), integer("channel", channel), nonEmpty("lang", lang))    \
     C(cmdTaskCancel, (int taskId), "cancelTask", integer("taskId", taskId))                        \
     C(cmdTaskFinish, (int taskId, int awardId, int additionalAwardId, bool sellItems),             \
       "finishTask", integer("taskId", taskId), nonZero("awardId", awardId),                        \
@@ -284,7 +284,7 @@ using Str = std::string const&;
     C(cmdDragonRename, (Str nick), "dragonRename", string("nick", nick))                           \
     C(cmdDropMount, (int id), "dropMount", integer("id", id))                                      \
     C(cmdEnchantItem, (Str itemId, IntList const& enchants, IntList const& enchants2),             \
-      "enchantItem", string("itemId", itemId), list("enchants", enchants),                         \
+      "enchantItem", string("itemId", itemId), array("enchants", enchants),                        \
       nonEmptyList("enchants2", enchants2))                                                        \
     C(cmdRemoveEnchant, (Str itemId, int row, Str enchantSlot), "removeEnchant",                   \
       string("itemId", itemId), integer("row", row), string("enchantSlot", enchantSlot))           \

@@ -1,13 +1,16 @@
 // The user menu against a game server peer on loopback: its request, its
-// rows from the reply (none from a refused one), a chosen row acting on the
-// next drain and closing the popups, its size beside the owner, and the chat
-// input's nick box opening it.
+// rows from the record of the reply (failed or not; none, and the popup
+// closed, without one), a chosen row acting on the next drain and closing
+// the popups, its size beside the owner, and the chat input's nick box
+// opening it.
 #include "gui/chat/ChatUserTestSupport.h"
 
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
+#include "app/thread/Dispatcher.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUITextEdit.h"
+#include "gui/toolkit/GUIPopup.h"
 #include "gui/windows/chat/ChatUserActions.h"
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/chat/GUIChatWidgets.h"
@@ -40,8 +43,10 @@ TEST_F(UserMenuTest, TheMenuAsksForThePlayerAndActsOnTheChosenRowAtTheNextDrain)
     model->dispatchEvent(Evt(214), {{"seq", seq + 1}, {"status", true}, {"user", bob}});
     EXPECT_EQ(menu->getPubDataSeq(), seq) << "another request's reply";
     model->dispatchEvent(Evt(214), {{"seq", seq}, {"status", false}, {"user", bob}});
-    EXPECT_EQ(menu->getList()->getListSize(), 0) << "a refused request builds no rows";
-    EXPECT_FALSE(menu->getBody()->getIsVisible());
+    EXPECT_GT(menu->getList()->getListSize(), 0) << "a failed reply's record gives its rows";
+    EXPECT_TRUE(menu->getBody()->getIsVisible());
+    EXPECT_EQ(menu->getUser().getNick(), "bob");
+    menu.reset(); // its rows would act on the next menu's choice too
 
     auto again = GUIUserMenu::userMenu("bob", 0, nullptr);
     awaitSent(2);
@@ -81,6 +86,24 @@ TEST_F(UserMenuTest, TheMenuAsksForThePlayerAndActsOnTheChosenRowAtTheNextDrain)
 
     again->onClose();
     EXPECT_EQ(heard.of(Evt(354)).size(), 1u) << "dispatched at once";
+}
+
+TEST_F(UserMenuTest, AReplyWithoutARecordClosesThePopupWithNoRows) {
+    goOnline();
+    auto owner = GUIFrame::frame(20, 20);
+    auto menu = GUIUserMenu::userMenu("bob", 0, owner);
+    awaitSent(1);
+    auto popup = Gui::Popup::create();
+    ASSERT_TRUE(popup->open(Gui::PopupParams(17, menu, owner)));
+    ASSERT_TRUE(popup->isOpen());
+    Model::sharedInstance()->dispatchEvent(
+        Evt(214), {{"seq", menu->getPubDataSeq()}, {"status", false}, {"user", BaseUser()}});
+    EXPECT_EQ(menu->getPubDataSeq(), 0);
+    EXPECT_EQ(menu->getList()->getListSize(), 0);
+    EXPECT_FALSE(menu->getBody()->getIsVisible());
+    EXPECT_TRUE(popup->isOpen()) << "not while the menu handles the reply";
+    Morvik::Thread::Dispatcher::getInstance().update();
+    EXPECT_FALSE(popup->isOpen());
 }
 
 TEST_F(UserMenuTest, TheMenuShowsTheRowsThatFitBesideItsOwner) {

@@ -7,22 +7,22 @@
 // mining window: its tabs, the deposits' actions and their moves.
 #include "gui/professions/ProfessionsTestSupport.h"
 
+#include "gui/controls/GUIListPanel.h"
+#include "gui/controls/GUIScroll.h"
 #include "gui/toolkit/GUIAlert.h"
 #include "gui/toolkit/GUICell.h"
 #include "gui/toolkit/GUIPropertySheet.h"
 #include "gui/toolkit/ItemButtons.h"
+#include "gui/windows/inventory/GUIItemCell.h"
+#include "gui/windows/inventory/GUIItemCells.h"
 #include "gui/windows/inventory/GUIItemInfo.h"
 #include "gui/windows/professions/GUIAssortmentLines.h"
 #include "gui/windows/professions/GUICurrentNetFrame.h"
 #include "gui/windows/professions/GUIFarmRequireItemCell.h"
 #include "gui/windows/professions/GUIFarmSeedWindow.h"
-#include "gui/windows/professions/GUINetWindow.h"
 #include "gui/windows/professions/GUIMinerWindow.h"
-#include "gui/controls/GUIListPanel.h"
+#include "gui/windows/professions/GUINetWindow.h"
 #include "messages/BaseUser.h"
-#include "gui/windows/inventory/GUIItemCell.h"
-#include "gui/windows/inventory/GUIItemCells.h"
-#include "gui/controls/GUIScroll.h"
 #include "support/HeardEvents.h"
 
 #include <functional>
@@ -50,16 +50,15 @@ protected:
         // Quality 1 from 0 points, 3 from 20: the player's 5 give quality 1.
         world.setReputationRanks(ReputationRanks(object(
             {{"1", object({{"id", 1}, {"reputationId", 1}, {"quality", 1}, {"attrValue", 0}})},
-             {"2",
-              object({{"id", 2}, {"reputationId", 1}, {"quality", 3}, {"attrValue", 20}})}})));
+             {"2", object({{"id", 2}, {"reputationId", 1}, {"quality", 3}, {"attrValue", 20}})}})));
         World::sharedInstance().user().setAttribute("herbRep", 5);
         setTemplates({tpl(61, "B", 2), tpl(62, "A", 2), tpl(63, "Z", 1), tpl(70, "Item", 1),
                       tpl(80, "Сеть", 1, {{"maxDurability", 20}})});
         // Seed 4's item is missing from the templates.
         world.setFarmSeeds(ProfessionsTest::table<FarmSeed>({{1, offer(1, 61, 2)},
-                                            {2, offer(2, 62, 2)},
-                                            {3, offer(3, 63, 1)},
-                                            {4, offer(4, 99, 1)}}));
+                                                             {2, offer(2, 62, 2)},
+                                                             {3, offer(3, 63, 1)},
+                                                             {4, offer(4, 99, 1)}}));
         world.setFarmImproves(ProfessionsTest::table<FarmImprove>({{5, offer(5, 70, 1)}}));
     }
     void TearDown() override {
@@ -71,8 +70,9 @@ protected:
         }
         ProfessionsTest::TearDown();
     }
-    static core::Amf tpl(int id, char const* title, int quality,
-                         std::initializer_list<std::pair<std::string const, core::Amf>> extra = {}) {
+    static core::Amf
+    tpl(int id, char const* title, int quality,
+        std::initializer_list<std::pair<std::string const, core::Amf>> extra = {}) {
         core::Amf row = object({{"id", id}, {"title", title}, {"quality", quality}});
         for (auto const& [key, value] : extra) row[key] = value;
         return row;
@@ -115,7 +115,8 @@ protected:
     // The "id"s of the Evt 141 heard.
     static std::vector<int> farmPointIds(testing_support::HeardEvents const& heard) {
         std::vector<int> out;
-        for (auto const& payload : heard.payloads) out.push_back(getEventData<int>(payload, "id", 0));
+        for (auto const& payload : heard.payloads)
+            out.push_back(getEventData<int>(payload, "id", 0));
         return out;
     }
     // Presses the alert's button that reads `title`.
@@ -140,9 +141,9 @@ protected:
 using FarmSeedWindowTest = FarmWindowsTest;
 
 TEST_F(FarmSeedWindowTest, SeedsShowByQualityThenTitleLockedAboveTheRank) {
-    ASSERT_EQ(World::sharedInstance().user().getCurQualityByFarm(
-                  World::sharedInstance().getFarmById(1)),
-              1);
+    ASSERT_EQ(
+        World::sharedInstance().user().getCurQualityByFarm(World::sharedInstance().getFarmById(1)),
+        1);
     openOn(11);
     ASSERT_TRUE(window().isOpen());
     EXPECT_EQ(window().getWidth(), 912) << "four seeds: the width of four";
@@ -204,8 +205,8 @@ TEST_F(FarmSeedWindowTest, ASeedStartsFarmingAndAsksBeforeAnAttack) {
     use(*z);
     auto const started = await("startFarming");
     ASSERT_EQ(started.size(), 1u) << "the locked marker sent nothing";
-    EXPECT_EQ(keys(started[0]),
-              (std::set<std::string>{"cmd", "farmPointId", "seedId", "seedCnt", "attack"}));
+    EXPECT_EQ(keys(started[0]), (std::set<std::string>{"cmd", "farmPointId", "seedId", "seedCnt"}))
+        << "no attack, no \"attack\"";
     EXPECT_EQ(static_cast<int>(started[0]["farmPointId"]), 11);
     EXPECT_EQ(static_cast<int>(started[0]["seedId"]), 3);
     EXPECT_EQ(static_cast<int>(started[0]["seedCnt"]), 1);
@@ -288,10 +289,8 @@ TEST_F(FarmSeedWindowTest, AnImprovementIsRecordedOnlyWhenAccepted) {
 }
 
 TEST_F(FarmSeedWindowTest, TheNetStripTakesTheNetOffAndItsReplyDropsTheRecord) {
-    setBag({object({{"id", "n1"},
-                    {"itemTplId", 80},
-                    {"durability", 7},
-                    {"place", object({{"bag", 1}})}})});
+    setBag({object(
+        {{"id", "n1"}, {"itemTplId", 80}, {"durability", 7}, {"place", object({{"bag", 1}})}})});
     own(11, Free).setNetItemId("n1");
     openOn(11);
     auto const& strip = window().getNetFrame();
@@ -301,11 +300,12 @@ TEST_F(FarmSeedWindowTest, TheNetStripTakesTheNetOffAndItsReplyDropsTheRecord) {
     EXPECT_EQ(strip->getText()->getText(), "Установлено: {ITEM 80}\nПрочность: 7/20");
     EXPECT_EQ(strip->getItemCell()->getItemTplId(), 80);
 
-    strip->onWidgetAction(strip->getButton().get(), GUICurrentNetFrame::kTakeOffTag,
-                          EvtWidgetPush, {});
+    strip->onWidgetAction(strip->getButton().get(), GUICurrentNetFrame::kTakeOffTag, EvtWidgetPush,
+                          {});
     auto const taken = await("setNetOnFarmPoint");
     ASSERT_EQ(taken.size(), 1u);
-    EXPECT_EQ(keys(taken[0]), (std::set<std::string>{"cmd", "farmPointId", "itemId"}));
+    EXPECT_EQ(keys(taken[0]), (std::set<std::string>{"cmd", "farmPointId"}))
+        << "taking off names no net";
     EXPECT_EQ(static_cast<std::string>(taken[0]["itemId"]), "");
     EXPECT_FALSE(window().isOpen());
     int const seq = static_cast<int>(taken[0]["seq"]);
@@ -456,15 +456,18 @@ protected:
     }
     GUIMinerWindow& miner() { return *slots().minerWindow; }
     std::shared_ptr<GUIMinerListItem> item(int page, int index) {
-        auto shown = std::dynamic_pointer_cast<GUIMinerPage>(miner().getSheet()->getPageByIndex(page));
-        return shown ? std::dynamic_pointer_cast<GUIMinerListItem>(shown->getList()->getListItem(index))
+        auto shown =
+            std::dynamic_pointer_cast<GUIMinerPage>(miner().getSheet()->getPageByIndex(page));
+        return shown ? std::dynamic_pointer_cast<GUIMinerListItem>(
+                           shown->getList()->getListItem(index))
                      : nullptr;
     }
     std::vector<std::string> tabs() {
         std::vector<std::string> out;
         for (int i = 0; i < miner().getSheet()->getPagesCount(); ++i)
-            out.push_back(std::dynamic_pointer_cast<GUIMinerPage>(miner().getSheet()->getPageByIndex(i))
-                              ->getCaption());
+            out.push_back(
+                std::dynamic_pointer_cast<GUIMinerPage>(miner().getSheet()->getPageByIndex(i))
+                    ->getCaption());
         return out;
     }
     static void pushAction(GUIMinerListItem& shown) {
@@ -574,8 +577,7 @@ TEST_F(MinerWindowTest, ADefenceNamesTheChallengerAndAGuardStandsForANamelessHol
     auto const guarded = item(1, 0);
     ASSERT_EQ(guarded->getFarmPointId(), 17);
     EXPECT_EQ(guarded->getGuardText(), "Страж [12]");
-    EXPECT_EQ(guarded->getMasteryText(),
-              "Не хватает мастерства: <font color=#B03336>12</font>");
+    EXPECT_EQ(guarded->getMasteryText(), "Не хватает мастерства: <font color=#B03336>12</font>");
     EXPECT_FALSE(guarded->getButton());
     pushAction(*defended);
     auto const attack = await("attack");

@@ -206,7 +206,7 @@ TEST_F(SeaDockPanelsTest, APausedRepairStandsStillAndAVoyageOffersNothing) {
             object({{"state", kRepairing}, {"pauseTime", now - 10}, {"stateFinish", now + 50}}));
     auto panel = GUIShipBusyPanel::shipBusyPanel(400);
     panel->setData("s");
-    std::string const frozen = Utils::secondsToStr(60, true, 2) + " (Приостановлено)";
+    std::string const frozen = Utils::secondsToStr(60, false, 2) + " (Приостановлено)";
     EXPECT_EQ(panel->getTimerLabel()->getString(), frozen);
     advance(30);
     frames(3);
@@ -229,6 +229,27 @@ TEST_F(SeaDockPanelsTest, APausedRepairStandsStillAndAVoyageOffersNothing) {
     joinClan(false);
     push(*panel, panel->getSpeedUpButton().get());
     EXPECT_EQ(alertTexts().back(), "Ускорение невозможно. У Вас недостаточно прав.");
+}
+
+TEST_F(SeaDockPanelsTest, TheCountdownNamesItsUnitsInFull) {
+    struct Case {
+        double left;  // seconds to the state's end
+        double since; // seconds since the pause, 0 when running
+        char const* shown;
+    } const cases[] = {
+        // Half a second over, so the whole seconds hold while the clock runs.
+        {3660.5, 0, "1 ч. 1 мин."},
+        {690, 10, "11 мин. 40 сек. (Приостановлено)"},
+    };
+    auto panel = GUIShipBusyPanel::shipBusyPanel(400);
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.shown);
+        core::Amf ship = object({{"state", kRepairing}, {"stateFinish", now + c.left}});
+        if (c.since > 0) ship["pauseTime"] = now - c.since;
+        addShip("s", 1, ship);
+        panel->setData("s");
+        EXPECT_EQ(panel->getTimerLabel()->getString(), c.shown);
+    }
 }
 
 TEST_F(SeaDockPanelsTest, TheTopPanelSaysWhyNotAndStillTakesTheTap) {

@@ -87,6 +87,9 @@ protected:
             {"2", object({{"id", 2}, {"itemTplId", kWarPointTpl}})},
             {"3", object({{"id", 3}, {"itemTplId", 0}})},
         })));
+        // A point's kind is its farm's code.
+        world.setFarms(AmfLongMap<Farm>(object(
+            {{"7", object({{"id", 7}, {"code", 7}})}, {"8", object({{"id", 8}, {"code", 8}})}})));
         world.setFarmPoints(AmfLongMap<FarmPoint>(object({
             {"11", object({{"id", 11}, {"farmId", 7}, {"resourceId", 1}})},
             {"12", object({{"id", 12}, {"farmId", 8}, {"resourceId", 2}})},

@@ -7,14 +7,18 @@
 
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
+#include "app/platform/XY.h"
+#include "app/text/Utils.h"
 #include "gui/controls/GUIListPanel.h"
+#include "gui/controls/GUIVirtualizedListPanel.h"
 #include "gui/main/MainGuiSlots.h"
-#include "gui/windows/profiles/GUIPersWindow.h"
-#include "gui/windows/improvement/GUIRepairWindow.h"
-#include "gui/windows/profiles/GUIHealRequested.h"
 #include "gui/toolkit/GUIPopup.h"
 #include "gui/toolkit/Notifications.h"
+#include "gui/windows/chat/GUIChatUsersList.h"
+#include "gui/windows/improvement/GUIRepairWindow.h"
 #include "gui/windows/inventory/GUIItemCell.h"
+#include "gui/windows/profiles/GUIHealRequested.h"
+#include "gui/windows/profiles/GUIPersWindow.h"
 #include "messages/EventFactory.h"
 #include "messages/records/AreaRecords.h"
 #include "messages/records/FarmRecords.h"
@@ -30,11 +34,10 @@
 #include "modules/notifications/RequestCards.h"
 #include "modules/notifications/StateCards.h"
 #include "network/NetworkTestSupport.h"
-#include "app/text/Utils.h"
 #include "network/commands/GameCommands.h"
 #include "network/game/MorvikServer.h"
-#include "platform/render/SpriteFrameCache.h"
 #include "peers/HttpGamePeer.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "shell/GroupCards.h"
 #include "support/AmfValues.h"
 #include "support/HeardEvents.h"
@@ -92,9 +95,9 @@ protected:
         target.onWidgetAction(&sender, tag, EvtWidgetPush, {});
     }
     std::vector<core::Amf> await(std::string const& name) {
-        EXPECT_TRUE(network_test::runUntil(
-            [&] { return !network_test::commandsNamed(peer, name).empty(); }))
-            << name;
+        EXPECT_TRUE(network_test::runUntil([&] {
+            return !network_test::commandsNamed(peer, name).empty();
+        })) << name;
         return network_test::commandsNamed(peer, name);
     }
 
@@ -112,7 +115,8 @@ TEST_F(CardsInTheStripTest, AFriendRequestIsReplacedAcceptedAndDeclined) {
     receive(friendRequest("Foe")); // ignored: no card
     ASSERT_EQ(strip().getWidgetCount(), 1);
 
-    auto* card = dynamic_cast<Cards::Request::Friend::ItemFrame*>(strip().getFriendItemFrame("Ann"));
+    auto* card =
+        dynamic_cast<Cards::Request::Friend::ItemFrame*>(strip().getFriendItemFrame("Ann"));
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getText(), "предлагает дружбу");
     EXPECT_EQ(card->getStaffButtonWidget(), nullptr);
@@ -137,8 +141,8 @@ TEST_F(CardsInTheStripTest, AFriendRequestIsReplacedAcceptedAndDeclined) {
 
 TEST_F(CardsInTheStripTest, TheStaffButtonStaysAndTheAcceptButtonAlwaysCloses) {
     if (IsSkipped()) return;
-    AmfLongMap<BaseUser> members(object({{"1", object({{"nick", "Ann"}})},
-                                         {"2", object({{"nick", "Bob"}})}}));
+    AmfLongMap<BaseUser> members(
+        object({{"1", object({{"nick", "Ann"}})}, {"2", object({{"nick", "Bob"}})}}));
     auto party = Morvik::create<Cards::Request::Party::ItemFrame>(
         "p1", BaseUser(object({{"nick", "Ann"}})), members, 60.0);
     gui->addNotificationItem(party);
@@ -155,7 +159,8 @@ TEST_F(CardsInTheStripTest, TheStaffButtonStaysAndTheAcceptButtonAlwaysCloses) {
     EXPECT_TRUE(party->isOpen());
     // The trade card's accept opens the (missing) trade dialog: nothing to
     // open, the card still closes.
-    auto trade = Morvik::create<Cards::Request::Trade::ItemFrame>(BaseUser(object({{"nick", "T"}})));
+    auto trade =
+        Morvik::create<Cards::Request::Trade::ItemFrame>(BaseUser(object({{"nick", "T"}})));
     gui->addNotificationItem(trade);
     push(*trade, *trade->getAcceptButtonWidget());
     EXPECT_EQ(strip().getWidgetCount(), 1);
@@ -165,10 +170,42 @@ TEST_F(CardsInTheStripTest, TheStaffButtonStaysAndTheAcceptButtonAlwaysCloses) {
     EXPECT_EQ(static_cast<std::string>(accepted.at(0)["partyId"]), "p1");
 }
 
+TEST_F(CardsInTheStripTest, TheMembersPopupIsAsHighAsItsMembersRows) {
+    if (IsSkipped()) return;
+    AmfLongMap<BaseUser> members(object({{"1", object({{"nick", "Ann"}})},
+                                         {"2", object({{"nick", "Bob"}})},
+                                         {"3", object({{"nick", "Cid"}})}}));
+    auto party = Morvik::create<Cards::Request::Party::ItemFrame>(
+        "p1", BaseUser(object({{"nick", "Ann"}})), members, 60.0);
+    gui->addNotificationItem(party);
+    push(*party, *party->getStaffButtonWidget());
+    auto const& popups = gui->getPopupManager();
+    ASSERT_TRUE(popups->hasOpenPopups());
+    std::vector<GUIWidget*> open{popups.get()};
+    GUIChatUsersList* list = nullptr;
+    while (!open.empty() && !list) {
+        GUIWidget* widget = open.back();
+        open.pop_back();
+        list = dynamic_cast<GUIChatUsersList*>(widget);
+        if (auto* frame = dynamic_cast<GUIFrame*>(widget))
+            for (auto const& child : frame->getWidgets()) open.push_back(child.get());
+    }
+    ASSERT_NE(list, nullptr);
+    int const rows = int(XY(140) * 3.0f);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(list->getListView()->getHeight(), rows);
+        EXPECT_EQ(list->getHeight(), rows + int(XY(40)));
+        step();
+    }
+    push(*party, *party->getStaffButtonWidget());
+    EXPECT_FALSE(popups->hasOpenPopups());
+}
+
 TEST_F(CardsInTheStripTest, TheClanCardShowsTheTitleAsWrittenAndTheTax) {
     if (IsSkipped()) return;
-    core::Amf const inviter = object(
-        {{"nick", "Lead"}, {"clan", object({{"id", 5}, {"title", "{sys x, #FF0000}"}})}});
+    core::Amf const inviter =
+        object({{"nick", "Lead"}, {"clan", object({{"id", 5}, {"title", "{sys x, #FF0000}"}})}});
     BaseUser const leader(inviter);
     std::string const text = Cards::Request::Clan::ItemFrame::text(leader, 2000000);
     EXPECT_EQ(text.find("{sys"), std::string::npos) << text;
@@ -192,13 +229,12 @@ TEST_F(CardsInTheStripTest, TheMineAttackCardDefendsInTheAreaAndOffersTravelElse
     EXPECT_EQ(Cards::MinerAttack::ItemFrame::travelCost(101, 0), 101);
     World& world = World::sharedInstance();
     UserVO& user = world.user();
-    world.setFarmPoints(AmfLongMap<FarmPoint>(object({{"28117", object({{"id", 28117}, {"areaId", 2}})}})));
+    world.setFarmPoints(
+        AmfLongMap<FarmPoint>(object({{"28117", object({{"id", 28117}, {"areaId", 2}})}})));
     world.setAreas(AmfLongMap<Area>(object({{"1", object({{"id", 1}, {"title", "Долина"}})},
                                             {"2", object({{"id", 2}, {"title", "Шахта"}})}})));
-    world.setAndReInitAreaLinks(AmfLongMap<AreaLink>(object({{"1", object({{"id", 1},
-                                                                         {"fromId", 1},
-                                                                         {"toId", 2},
-                                                                         {"cost", 101}})}})));
+    world.setAndReInitAreaLinks(AmfLongMap<AreaLink>(
+        object({{"1", object({{"id", 1}, {"fromId", 1}, {"toId", 2}, {"cost", 101}})}})));
     user.setSkills(AmfMap<double>(object({{"teleportCostMult", 50.0}})));
     user.getImpl().areaId = 1;
     BaseUser const attacker(object({{"nick", "Raider"}}));
@@ -229,8 +265,7 @@ TEST_F(CardsInTheStripTest, TheQuestCardShowsItsItemsAndLivesItsTimeOut) {
     std::string const text = "a {QUESTITEM 1234,3} b {QUESTITEM 77} c";
     auto card = Morvik::create<Quests>(&quest, text);
     EXPECT_EQ(card->getShownText(), "a  b  c");
-    EXPECT_EQ(card->getQuestItems(),
-              (std::vector<Quests::QuestItem>{{1234, 3}, {77, 1}}));
+    EXPECT_EQ(card->getQuestItems(), (std::vector<Quests::QuestItem>{{1234, 3}, {77, 1}}));
     EXPECT_EQ(Quests::getIconFileName(&quest, text), "");
     auto const& row = card->getNotificationItemInnerFrame()->getWidgets();
     ASSERT_FALSE(row.empty());
@@ -244,8 +279,10 @@ TEST_F(CardsInTheStripTest, TheQuestCardShowsItsItemsAndLivesItsTimeOut) {
         char const* macro;
         Quests::QuestItem item;
     } const cases[] = {
-        {"QUESTITEM 5, 2", {5, 2}},   {"QUESTITEM  7,2", {0, 2}},
-        {"QUESTITEM x,y", {0, 1}},    {"QUESTITEM 9,1,2", {9, 1}},
+        {"QUESTITEM 5, 2", {5, 2}},
+        {"QUESTITEM  7,2", {0, 2}},
+        {"QUESTITEM x,y", {0, 1}},
+        {"QUESTITEM 9,1,2", {9, 1}},
         {"QUESTITEM 99999999999999999999,3", {0, 3}},
     };
     for (Case const& c : cases) EXPECT_EQ(Quests::parseQuestItem(c.macro), c.item) << c.macro;
@@ -260,17 +297,17 @@ TEST_F(CardsInTheStripTest, TheQuestCardShowsItsItemsAndLivesItsTimeOut) {
 TEST_F(CardsInTheStripTest, OneCollectionCardPerCollection) {
     if (IsSkipped()) return;
     World& world = World::sharedInstance();
-    world.setCollections(AmfLongMap<Template::Collection>(object(
-        {{"4", object({{"id", 4},
-                       {"title", "Кольца"},
-                       {"items", object({{"a", 101}, {"b", 102}, {"c", 103}})}})}})));
+    world.setCollections(AmfLongMap<Template::Collection>(
+        object({{"4", object({{"id", 4},
+                              {"title", "Кольца"},
+                              {"items", object({{"a", 101}, {"b", 102}, {"c", 103}})}})}})));
     world.setItemTpls(AmfLongMap<ItemTpl>(object({{"101", object({{"id", 101}})},
                                                   {"102", object({{"id", 102}})},
                                                   {"103", object({{"id", 103}})}})));
     Bag& bag = world.user().getBag();
     auto give = [&](char const* id, int tplId) {
-        bag.addNewItem(ItemData(object(
-            {{"id", id}, {"itemTplId", tplId}, {"place", object({{"bag", 1}})}})));
+        bag.addNewItem(
+            ItemData(object({{"id", id}, {"itemTplId", tplId}, {"place", object({{"bag", 1}})}})));
     };
     Cards::Collections::ItemFrameAdder adder;
     give("i1", 101);
@@ -321,7 +358,8 @@ TEST_F(CardsInTheStripTest, TheItemCardsCountDownRepairAndBuy) {
     EXPECT_FALSE(gone->getRepairButton());
 
     Bag& bag = World::sharedInstance().user().getBag();
-    ItemData const sword(object({{"id", "i1"}, {"itemTplId", 50}, {"place", object({{"bag", 1}})}}));
+    ItemData const sword(
+        object({{"id", "i1"}, {"itemTplId", 50}, {"place", object({{"bag", 1}})}}));
     bag.addNewItem(sword);
     auto broken = Morvik::create<Cards::BrokenItem::ItemFrame>("i1");
     gui->addNotificationItem(broken);
@@ -428,7 +466,8 @@ TEST_F(CardsInTheStripTest, CardsOpenTheirWindowsAndAnswerTheServer) {
     auto gone = Morvik::create<Cards::UniqueItem::ItemFrame>("nowhere");
     EXPECT_EQ(gone->getNotificationItemInnerFrame()->getWidgetCount(), 0);
     EXPECT_FALSE(gone->getBagButton());
-    world.setItemTpls(AmfLongMap<ItemTpl>(object({{"50", object({{"id", 50}, {"title", "Меч"}})}})));
+    world.setItemTpls(
+        AmfLongMap<ItemTpl>(object({{"50", object({{"id", 50}, {"title", "Меч"}})}})));
     Bag& bag = world.user().getBag();
     bag.addNewItem(ItemData(object({{"id", "u1"},
                                     {"itemTplId", 50},
@@ -495,13 +534,14 @@ TEST_F(CardsInTheStripTest, TheHealCardLivesUntilTheOffersServerTime) {
 TEST_F(CardsInTheStripTest, TheDebugWindowListsASampleOfEveryCard) {
     if (IsSkipped()) return;
     auto& frames = engine::SpriteFrameCache::shared();
-    for (char const* s : {"BL.png", "B.png", "BR.png", "L.png", "C.png", "R.png", "TL.png",
-                          "T.png", "TR.png"})
-        frames.addSpriteFrame(frames.spriteFrameByName(std::string("skin") + s),
-                              std::string("static/data/gui/tilesets/notification/notification_base_") + s);
+    for (char const* s :
+         {"BL.png", "B.png", "BR.png", "L.png", "C.png", "R.png", "TL.png", "T.png", "TR.png"})
+        frames.addSpriteFrame(
+            frames.spriteFrameByName(std::string("skin") + s),
+            std::string("static/data/gui/tilesets/notification/notification_base_") + s);
     World& world = World::sharedInstance();
-    world.setCollections(AmfLongMap<Template::Collection>(
-        object({{"4", object({{"id", 4}, {"title", "Кольца"}, {"items", object({{"a", 101}})}})}})));
+    world.setCollections(AmfLongMap<Template::Collection>(object(
+        {{"4", object({{"id", 4}, {"title", "Кольца"}, {"items", object({{"a", 101}})}})}})));
     world.setItemTpls(AmfLongMap<ItemTpl>(object({{"101", object({{"id", 101}})}})));
     world.user().getBag().clear();
     auto window = Morvik::create<Cards::Detail::DebugWindow>();

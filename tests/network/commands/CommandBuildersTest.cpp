@@ -3,9 +3,9 @@
 #include "network/GameChannelFixture.h"
 
 #include "gui/main/MainGUI.h"
+#include "messages/BaseUser.h"
 #include "network/commands/GameCommands.h"
 #include "network/game/CommandDenial.h"
-#include "messages/BaseUser.h"
 
 #include <functional>
 
@@ -21,6 +21,7 @@ struct BuilderCase {
 };
 
 core::Amf const undefined;
+core::Amf const emptyArray(core::Amf::TypeArray);
 
 struct StoreLine {
     int npcItemId;
@@ -143,24 +144,30 @@ std::vector<BuilderCase> builderCases() {
                  {"user", object({{"nick", "n"}})}})},
         {"cmdSetLook copies only its three keys", [look] { return Request::cmdSetLook(look); },
          object({{"cmd", "setLook"}, {"looks", list({1, 2})}, {"hairColor", "red"}})},
-        {"sendChatMessage always sends to",
+        {"sendChatMessage always sends to, an empty array without recipients",
          [] { return Request::sendChatMessage("hi", {}, 1, ""); },
-         object({{"cmd", "sendChatMessage"}, {"msg", "hi"}, {"to", undefined}, {"channel", 1}})},
+         object({{"cmd", "sendChatMessage"}, {"msg", "hi"}, {"to", emptyArray}, {"channel", 1}})},
+        {"enchantItem always sends enchants, an empty array without row 1",
+         [] { return Request::cmdEnchantItem("it", {}, {7}); },
+         object({{"cmd", "enchantItem"},
+                 {"itemId", "it"},
+                 {"enchants", emptyArray},
+                 {"enchants2", list({7})}})},
+        {"enchantItem leaves out an empty row 2",
+         [] { return Request::cmdEnchantItem("it", {5}, {}); },
+         object({{"cmd", "enchantItem"}, {"itemId", "it"}, {"enchants", list({5})}})},
         {"startFarming attack flag", [] { return Request::startFarming(1, 2, 3, true); },
          object({{"cmd", "startFarming"},
                  {"farmPointId", 1},
                  {"seedId", 2},
                  {"seedCnt", 3},
                  {"attack", true}})},
-        {"startFarming always sends attack", [] { return Request::startFarming(1, 2, 1, false); },
-         object({{"cmd", "startFarming"},
-                 {"farmPointId", 1},
-                 {"seedId", 2},
-                 {"seedCnt", 1},
-                 {"attack", false}})},
-        {"setNetOnFarmPoint takes the net off with an empty item id",
+        {"startFarming sends attack only when set",
+         [] { return Request::startFarming(1, 2, 1, false); },
+         object({{"cmd", "startFarming"}, {"farmPointId", 1}, {"seedId", 2}, {"seedCnt", 1}})},
+        {"setNetOnFarmPoint takes the net off without an item id",
          [] { return Request::setNetOnFarmPoint(4, ""); },
-         object({{"cmd", "setNetOnFarmPoint"}, {"farmPointId", 4}, {"itemId", ""}})},
+         object({{"cmd", "setNetOnFarmPoint"}, {"farmPointId", 4}})},
         {"gatherFarmPoint always sends cleanup", [] { return Request::gatherFarmPoint(1, false); },
          object({{"cmd", "gatherFarmPoint"}, {"farmPointId", 1}, {"cleanup", false}})},
         {"castSpell by item id", [] { return Request::castSpell(1, "it", 3); },

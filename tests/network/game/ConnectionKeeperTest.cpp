@@ -169,6 +169,11 @@ TEST_F(ConnectionKeeperTest, TheGameServersEnterAnswerDecides) {
 }
 
 TEST_F(ConnectionKeeperTest, ClosingTheRestoreDialogAsksBeforeLeavingTheGame) {
+    // The process's keeper, fresh, and the work earlier tests left for the
+    // next frame done: either would add alerts of its own to this test's
+    // frame. A fresh keeper is put back at the end.
+    ConnectionKeeper::resetShared();
+    network_test::frame();
     ConnectionKeeper& keeper = *World::sharedInstance().getConnectionKeeper();
     keeper.start();
     keeper.onEvent(kNewLogin, nullptr, {});
@@ -192,6 +197,7 @@ TEST_F(ConnectionKeeperTest, ClosingTheRestoreDialogAsksBeforeLeavingTheGame) {
     EXPECT_EQ(resetsForLogin, 0);
     network_test::frame();
     EXPECT_EQ(resetsForLogin, 1);
+    ConnectionKeeper::resetShared();
 }
 
 } // namespace

@@ -96,8 +96,7 @@ bool userInRelatedAlliance(BaseUser const& user) {
     OppClanType const& opp = clan.getOppClan();
     if (clansAreInAlliance(clan.getClanAllianceId(), alliance) && (inWar || opp.getIsWar()))
         return true;
-    if (oppPresent(clan) && clansAreInAlliance(opp.getClanAllianceId(), alliance) &&
-        opp.getIsWar())
+    if (oppPresent(clan) && clansAreInAlliance(opp.getClanAllianceId(), alliance) && opp.getIsWar())
         return true;
     return clan.clanIsMyAlliancersEnemy(clanId) || clan.isCounterAlliancer(alliance);
 }
@@ -172,14 +171,27 @@ void GUIChatUsersList::init_construct() {
     };
     listen({99});
     switch (type_) {
-    case Nearby: listen({218, 216, 217, 219, 77}); break;
-    case Raid: listen({138}); break;
-    case Party: listen({127}); break;
+    case Nearby:
+        listen({218, 216, 217, 219, 77});
+        break;
+    case Raid:
+        listen({138});
+        break;
+    case Party:
+        listen({127});
+        break;
     case Clan:
-    case MapClan: listen({180, 183, 184, 185, 186, 187}); break;
-    case CaptureTheFlag: listen({78, 81, 77}); break;
-    case War: listen({216, 217, 77}); break;
-    default: break;
+    case MapClan:
+        listen({180, 183, 184, 185, 186, 187});
+        break;
+    case CaptureTheFlag:
+        listen({78, 81, 77});
+        break;
+    case War:
+        listen({216, 217, 77});
+        break;
+    default:
+        break;
     }
     if (type_ == War) {
         // The war list starts from the players nearby the chat panel holds.
@@ -231,9 +243,15 @@ void GUIChatUsersList::onEvent(Evt evt, EventDispatcher* sender, EventData const
             updateButtonsFrame();
         }
         break;
-    case 127: onPartyInfo(); break;
-    case 138: onRaidInfo(); break;
-    case 180: onClanInfo(0); break;
+    case 127:
+        onPartyInfo();
+        break;
+    case 138:
+        onRaidInfo();
+        break;
+    case 180:
+        onClanInfo(0);
+        break;
     case 183:
         if (auto const* user = findEventData<BaseUser>(data, "user")) onClanMemberInfo(*user);
         break;
@@ -250,7 +268,8 @@ void GUIChatUsersList::onEvent(Evt evt, EventDispatcher* sender, EventData const
         onClanMemberUpdated(getEventData(data, "nick", std::string()),
                             getEventData(data, "areaId", 0));
         break;
-    default: break;
+    default:
+        break;
     }
     GUIFrame::onEvent(evt, sender, data);
 }
@@ -378,12 +397,18 @@ void GUIChatUsersList::writeTotals_() {
 
 char const* GUIChatUsersList::filterKey(int type) {
     switch (type) {
-    case Nearby: return "all";
-    case Friends: return "friends";
-    case Raid: return "raid";
-    case Party: return "party";
-    case Clan: return "clan";
-    default: return nullptr;
+    case Nearby:
+        return "all";
+    case Friends:
+        return "friends";
+    case Raid:
+        return "raid";
+    case Party:
+        return "party";
+    case Clan:
+        return "clan";
+    default:
+        return nullptr;
     }
 }
 
@@ -497,10 +522,11 @@ void GUIChatUsersList::setStaffMembers(AmfLongMap<BaseUser> const& users) {
     for (auto const& [id, user] : users) provider_->updateUser(user);
     reportChatUserListUpdated_();
     int const count = provider_->getCount();
+    staffListHeight_.reset();
     if (count <= 5) {
         int const rows = int(XY(140) * float(count));
+        staffListHeight_ = rows;
         setWidthAndHeight(getWidth(), rows + listXy(40));
-        listView_->setWidthAndHeight(listView_->getWidth(), rows);
     }
 }
 
@@ -550,6 +576,7 @@ void GUIChatUsersList::onSizeChanged() {
             if (fits) height -= buttonsFrame_->getHeight() + getLayoutSpace();
         }
         if (totalsText_) height -= totalsText_->getHeight() + getLayoutSpace();
+        if (staffListHeight_) height = *staffListHeight_;
         listView_->setWidthAndHeight(getClientWidth(), std::max(0, height));
     }
     if (hintLabel_) {

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,7 @@ public:
     void setFilterSettings();
     void filteredByLevelsAndInjured(int from, int to, bool injuredOnly);
     void filteredByOffline(bool showOffline);
-    void filteredByLevelsAndInjuredAndOffline(int from, int to, bool injuredOnly,
-                                              bool showOffline);
+    void filteredByLevelsAndInjuredAndOffline(int from, int to, bool injuredOnly, bool showOffline);
 
     // ---- Clan ----
     void onClanInfo(int areaId);
@@ -172,5 +172,8 @@ private:
     std::vector<int> battleOutIds_;
     std::vector<BaseUser> battleInUsers_;
     std::string totals_;
+    // The list's height that a members popup of a few members keeps through
+    // every later sizing of the window; none when the list takes the room left.
+    std::optional<int> staffListHeight_;
     bool sizing_ = false;
 };

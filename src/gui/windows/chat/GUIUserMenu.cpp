@@ -5,6 +5,7 @@
 #include "app/platform/XY.h"
 #include "app/text/Translate.h"
 #include "app/text/Utils.h"
+#include "app/thread/Dispatcher.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUISprite.h"
@@ -136,10 +137,13 @@ void GUIUserMenu::onEvent(Evt evt, EventDispatcher* sender, EventData const& dat
     if (evt == EvtUserPubData && request_ != 0 && getEventData<int>(data, "seq", -1) == request_) {
         model->removeEventListener(EvtUserPubData, this);
         request_ = 0;
-        // A refused request brought no record to act on: no rows, and the
-        // player's line keeps what it shows.
-        if (getEventData<bool>(data, "status", true)) {
-            user_ = getEventData<BaseUser>(data, "user", {});
+        // A reply marked as failed may still carry the record: its rows are
+        // built all the same. Without a record there is nothing to offer, and
+        // the popup would stay up empty.
+        user_ = getEventData<BaseUser>(data, "user", {});
+        if (user_.empty()) {
+            closePopup_();
+        } else {
             auto const line = std::dynamic_pointer_cast<GUIChatUser>(owner_.lock());
             setButtons(ChatUserActions::getActionButtons(user_, line));
             model->addEventListener(EvtUserMenuAction, this);
@@ -150,6 +154,19 @@ void GUIUserMenu::onEvent(Evt evt, EventDispatcher* sender, EventData const& dat
         model->scheduleEvent(Evt(Gui::kEvtClosePopups), {{"type", 0}});
     }
     GUIWidget::onEvent(evt, sender, data);
+}
+
+void GUIUserMenu::closePopup_() {
+    // On the next frame: closing the popup now would drop the menu while it
+    // is still handling the event.
+    std::weak_ptr<GUIWidget> const self = this_widget();
+    Morvik::Thread::Dispatcher::getInstance().postTaskFromMainThread([self] {
+        auto const menu = self.lock();
+        if (!menu) return;
+        if (auto* popup = dynamic_cast<Gui::Popup*>(menu->getParentFrame());
+            popup && popup->isOpen())
+            popup->close();
+    });
 }
 
 void GUIUserMenu::onOpen() {

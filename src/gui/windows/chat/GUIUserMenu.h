@@ -4,6 +4,8 @@
 // hidden until its reply (Evt 214 of its request) comes; then it shows the
 // title and one row per action the rules allow, highest action id first,
 // as many rows as fit the screen beside the owner before the list scrolls.
+// A reply marked as failed still gives the rows of the record it carries; a
+// reply without a record closes the popup on the next frame.
 // A pushed row schedules Evt 353 {"event": action id}; on its drain the
 // menu runs the action and closes every popup (Evt 373 {"type": 0}). Closing
 // dispatches Evt 354 at once. It holds the owner weakly. GL thread only.
@@ -58,6 +60,9 @@ public:
     int getPubDataSeq() const { return request_; }
 
 private:
+    // Closes the popup that holds the menu, on the next frame.
+    void closePopup_();
+
     std::string nick_;
     int visibleRows_;
     std::weak_ptr<GUIWidget> owner_;

@@ -85,7 +85,8 @@ void GUIShipBusyPanel::updateTimer(bool force) {
         clearData();
         return;
     }
-    std::string text = Utils::secondsToStr(Utils::toIntClamped(remaining), true, 2);
+    // The unit names in full: the panel has the room the short forms save.
+    std::string text = Utils::secondsToStr(Utils::toIntClamped(remaining), false, 2);
     if (ship->getPauseTime() > 0) text += Morvik::translate(" (Приостановлено)");
     timerLabel_->setString(text);
     if (speedUpButton_->getIsVisible())

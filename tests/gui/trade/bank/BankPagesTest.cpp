@@ -65,6 +65,15 @@ protected:
         for (auto const& alert : screen->alerts) out.push_back(alert.title + ": " + alert.text);
         return out;
     }
+    // The exchange pushed while a bonus runs: the alert, and nothing sent.
+    void expectTheExchangeRefusedForTheBonus(GUIBankCollection& card) {
+        push(card, card.getExchangeButton().get());
+        EXPECT_EQ(alertTexts(), (std::vector<std::string>{
+                                    "Коллекция: Невозможно собрать коллекцию, время действия "
+                                    "текущего бонуса не истекло"}));
+        network_test::runFor(std::chrono::milliseconds(100));
+        EXPECT_TRUE(sent("exchangeCollection").empty());
+    }
     static core::Amf held(std::string const& id, int itemTplId, std::string const& place) {
         return object({{"id", id}, {"itemTplId", itemTplId}, {"place", object({{place, 1}})}});
     }
@@ -126,12 +135,7 @@ TEST_F(BankPagesTest, WhileABonusRunsTheDiscountCardCountsItDownAndRefusesTheExc
     EXPECT_EQ(discount.getBannerText()->getText(),
               "Максимальный бонус {real 10000} будет действовать в течении 59м58с");
 
-    push(discount, discount.getExchangeButton().get());
-    EXPECT_EQ(alertTexts(),
-              (std::vector<std::string>{"Коллекция: Невозможно собрать коллекцию, время действия "
-                                        "текущего бонуса не истекло"}));
-    network_test::runFor(std::chrono::milliseconds(100));
-    EXPECT_TRUE(sent("exchangeCollection").empty());
+    expectTheExchangeRefusedForTheBonus(discount);
 
     // Its end brings the normal face back with the status counted again.
     clock = kNow + 3600;
@@ -140,6 +144,32 @@ TEST_F(BankPagesTest, WhileABonusRunsTheDiscountCardCountsItDownAndRefusesTheExc
     EXPECT_FALSE(discount.getBannerFrame()->getIsVisible());
     EXPECT_TRUE(discount.getHeadingLabel()->getIsVisible());
     EXPECT_EQ(discount.getStatusLabel()->getString(), "Можно собрать коллекцию");
+}
+
+TEST_F(BankPagesTest, NeitherAnEmptyCollectionNorOneUnderAnUncappedBonusIsExchanged) {
+    // A discount collection without items: nothing to gather, nothing to send.
+    World::sharedInstance().setCollections(AmfLongMap<Template::Collection>(
+        object({{"30", object({{"id", 30}, {"title", "Скидка"}, {"items", object({})}})}})));
+    auto found = cards();
+    ASSERT_EQ(found.size(), 1u);
+    GUIBankCollection& empty = *found[0];
+    EXPECT_FALSE(empty.isComplete());
+    EXPECT_EQ(empty.getStatusLabel()->getString(), "Недостаточно элементов");
+    EXPECT_FALSE(empty.getExchangeButton()->getIsEnabled());
+    push(empty, empty.getExchangeButton().get());
+    bank->close();
+    drain();
+
+    // A complete one while a bonus without a cap (limit 0) runs: the alert instead.
+    World::sharedInstance().setCollections(AmfLongMap<Template::Collection>(object(
+        {{"30", object({{"id", 30}, {"title", "Скидка"}, {"items", object({{"a", 501}})}})}})));
+    setBag({held("i1", 501, "bag")});
+    setBonus(20, kNow + 600, 0);
+    found = cards();
+    ASSERT_EQ(found.size(), 1u);
+    GUIBankCollection& discount = *found[0];
+    EXPECT_TRUE(discount.isActive()) << "the banner face while the bonus runs";
+    expectTheExchangeRefusedForTheBonus(discount);
 }
 
 TEST_F(BankPagesTest, TheChestOfTheBonusCardOpensItsItemInfoOnlyWhenItHasOne) {

@@ -15,6 +15,7 @@
 #include "app/thread/Dispatcher.h"
 #include "app/timer/ServerTime.h"
 #include "gui/controls/PlayerPurse.h"
+#include "messages/records/UserInfoRecords.h"
 #include "network/NetworkTestSupport.h"
 #include "network/game/MorvikServer.h"
 #include "network/store/MorvikStore.h"
@@ -234,11 +235,12 @@ protected:
         settings[key] = value;
         World::sharedInstance().setSettings(Settings(settings));
     }
+    // The bonus as the server sends it, through the player's user info.
     static void setBonus(int percent, double expireTime, int limit = 0) {
-        UserMoneyBonus& bonus = World::sharedInstance().user().getImpl().moneyBonus;
-        bonus.setBonus(percent);
-        bonus.setExpireTime(expireTime);
-        bonus.setLimit(limit);
+        World::sharedInstance().user().onMessage(std::make_shared<UserInfo>(object(
+            {{"evt", "userInfo"},
+             {"moneyBonus",
+              object({{"bonus", percent}, {"expireTime", expireTime}, {"limit", limit}})}})));
     }
     static void setReals(int reals) { World::sharedInstance().user().getImpl().real = reals; }
 

@@ -148,8 +148,27 @@ TEST_F(BankWindowTest, OffersShowTheEnlargedTileThenAmountsDownwardThenTheBanner
     ASSERT_TRUE(banner);
     EXPECT_FALSE(banner->getIsVisible()) << "no bonus runs";
 
-    EXPECT_EQ(shownText(*tiles()[0]), "Купить {real 30000, 1}  за " + RichText::escape("$5,97"));
+    // The enlarged tile shows the one bundle that its purchase buys.
+    EXPECT_EQ(shownText(*tiles()[0]), "Купить {real 10000, 1}  за " + RichText::escape("$1,99"));
     EXPECT_EQ(shownText(*tiles()[3]), "Купить {real 5000, 1}  за " + RichText::escape("$1,05"));
+}
+
+TEST_F(BankWindowTest, TheEnlargedTileShowsTheBundleItBuysWithItsBonus) {
+    setOffers({offer("a.big", 10000, 199)});
+    setSetting("mulHugeMobileIAP", 3);
+    setBonus(50, kNow + 60);
+    readyStore();
+    openBank();
+    ASSERT_EQ(tiles().size(), 2u);
+    GUIPayment& huge = *tiles()[0];
+    ASSERT_EQ(huge.getMultiplier(), 3);
+    EXPECT_EQ(shownText(huge), shownText(*tiles()[1]));
+    EXPECT_EQ(shownText(huge), "Купить {real 10000, 1}  за " + RichText::escape("$1,99"));
+    ASSERT_TRUE(huge.getBonusShown());
+    EXPECT_EQ(huge.getBonusLabel()->getString(), "50");
+    billing::answer("buyItem", true);
+    huge.onWidgetAction(huge.getBuyButton().get(), 0, EvtWidgetPush, {});
+    EXPECT_EQ(billing::lastArg("buyItem"), std::string("a.big"));
 }
 
 TEST_F(BankWindowTest, WithoutOffersTheBannerColumnTakesTheTileSize) {

@@ -150,8 +150,9 @@ int CollectionBuyController::getMaxPotentialForGroup(int groupId, int allowance)
             if (it->second / needOf(it->first) < fewest->second / needOf(fewest->first))
                 fewest = it;
         int const need = needOf(fewest->first);
+        // A step completes the part's next set: what is missing of it, a whole need when none is.
         int const remainder = fewest->second % need;
-        int const step = std::min(remainder != 0 ? remainder : need, allowance);
+        int const step = std::min(need - remainder, allowance);
         fewest->second += step;
         allowance -= step;
     }

@@ -188,7 +188,8 @@ bool GUIBankCollection::bonusRuns_() const {
 
 void GUIBankCollection::refresh() {
     collectionItems_->refresh();
-    complete_ = collectionItems_->isComplete();
+    // A collection without items has nothing to exchange.
+    complete_ = collectionItems_->isComplete() && !collectionItems_->getCells().empty();
     bonusEndTime_ = 0;
     if (isDiscountCard() && bonusRuns_()) {
         UserMoneyBonus const* bonus = World::sharedInstance().user().getMoneyBonus();

@@ -70,23 +70,20 @@ void GUIPayment::init_construct() {
     model->addEventListener(EvtProductInfo, this);
 }
 
-std::string GUIPayment::buttonText(Payment const& payment, int multiplier) {
+std::string GUIPayment::buttonText(Payment const& payment) {
     std::string price = MorvikStore::sharedInstance().getLocalizedPrice(payment.get<"bundleId">());
-    if (price.empty()) price = payment.getPriceText(multiplier);
-    long long const amount = static_cast<long long>(payment.get<"amount">()) * multiplier;
-    std::string const reals = Morvik::format(
-        "{real %i, 1}",
-        static_cast<int>(std::clamp<long long>(amount, -0x7fffffffLL - 1, 0x7fffffffLL)));
+    if (price.empty()) price = payment.getPriceText();
+    std::string const reals = Morvik::format("{real %i, 1}", payment.get<"amount">());
     // The platform's price text is outside text: it must not open a tag.
     return Morvik::format(Morvik::translate("Купить %s  за"), reals) + " " +
            RichText::escape(price);
 }
 
-std::string GUIPayment::bonusText(Payment const& payment, int multiplier) {
+std::string GUIPayment::bonusText(Payment const& payment) {
     UserMoneyBonus const* bonus = runningBonus();
     if (!bonus) return {};
     float const share = bonus->getBonus() / 100.0f;
-    float value = share * multiplier * payment.get<"amount">() / 100.0f;
+    float value = share * payment.get<"amount">() / 100.0f;
     if (bonus->getLimit() != 0) value = std::min(value, share * bonus->getLimit() / 100.0f);
     return Morvik::abbreviateNumber(value, 2, true, false);
 }
@@ -115,7 +112,7 @@ void GUIPayment::refresh(Payment const& payment) {
     decoration.align = 2;
     decoration.valign = 2;
     text->pushDecoration(decoration);
-    text->setText(buttonText(payment_, multiplier_), 0, false);
+    text->setText(buttonText(payment_), 0, false);
     int const m = (w - text->getWidth() - pyXy(16)) / 2;
     if (chest)
         text->setClientMargin(m - pyXy(40), 0, m + pyXy(40), 0);
@@ -164,8 +161,8 @@ void GUIPayment::addBonusBadge_() {
     row->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     row->setLayout(LayoutRow, pyXy(2));
     row->addWidget(GUISprite::spriteWithName("static/data/gui/icons/money/moneyRealBig.png"));
-    bonusLabel_ = GUILabel::labelWithString(bonusText(payment_, multiplier_),
-                                            "static/data/font/large.fnt", 0, 0, false);
+    bonusLabel_ =
+        GUILabel::labelWithString(bonusText(payment_), "static/data/font/large.fnt", 0, 0, false);
     bonusLabel_->setColor(Gui::Default::Color("sandyBrown"));
     row->addWidget(bonusLabel_, 0, row->getWidgetCount());
     row->setPosition(bw / 2, bh / 2 - pyXy(4), AnchorCenterX | AnchorTop);
@@ -209,8 +206,8 @@ void GUIPayment::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetP
         if (auto root = GUIRoot::current())
             root->openItemInfo({{"itemTplId", static_cast<int>(payment_.get<"chestTplId">())}});
     } else if (sender == buyButton_.get() || sender == backgroundButton_.get()) {
-        // The store takes the multiplier but the platform buys one bundle.
-        if (!MorvikStore::sharedInstance().purchaseProduct(payment_.get<"bundleId">(), multiplier_))
+        // The platform sells one bundle a purchase, and the server credits one.
+        if (!MorvikStore::sharedInstance().purchaseProduct(payment_.get<"bundleId">(), 1))
             if (auto screen = ScreenPort::current())
                 screen->showAlert(Morvik::translate("Банк"),
                                   Morvik::translate("Невозможно осуществить покупку"), {}, false,

@@ -33,11 +33,15 @@ public:
     void refresh(Payment const& payment);
     void checkBg();
 
-    // The text of the buy button and of the bonus badge ("" without one).
-    static std::string buttonText(Payment const& payment, int multiplier);
-    static std::string bonusText(Payment const& payment, int multiplier);
+    // The text of the buy button and of the bonus badge ("" without one), for
+    // the one bundle a purchase buys.
+    static std::string buttonText(Payment const& payment);
+    static std::string bonusText(Payment const& payment);
 
     Payment const& getPayment() const { return payment_; }
+    // The settings' multiplier of the enlarged offer (1 for the others); the
+    // enlarged tile is drawn larger but shows and buys one bundle, as the store
+    // and the server know only that.
     int getMultiplier() const { return multiplier_; }
     bool getBonusShown() const { return bonusShown_; }
     std::shared_ptr<GUIFrameButton> const& getBuyButton() const { return buyButton_; }
