@@ -100,7 +100,7 @@ void BM_TwelveButtonTextsAlone(benchmark::State& state) {
     }
     std::vector<std::string> texts;
     for (auto const& [name, payment] : World::sharedInstance().getPayments())
-        texts.push_back(GUIPayment::buttonText(payment, 1));
+        texts.push_back(GUIPayment::buttonText(payment));
     auto const start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (std::string const& text : texts) {

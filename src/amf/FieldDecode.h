@@ -99,12 +99,12 @@ template <class U> core::AmfReader::Result readPlainMap(core::AmfReader& reader,
 // decode (in FieldDecode.cpp).
 core::AmfReader::Result readIdList(core::AmfReader& reader, FieldValue& slot);
 
-template <class T> constexpr ReadField kReadField = nullptr;
-template <> constexpr ReadField kReadField<AmfLongMap<int>> = &readIdList;
+template <class T> inline constexpr ReadField kReadField = nullptr;
+template <> inline constexpr ReadField kReadField<AmfLongMap<int>> = &readIdList;
 template <class U>
 requires std::is_same_v<U, int> || std::is_same_v<U, bool> || std::is_same_v<U, double> ||
     std::is_same_v<U, std::string>
-constexpr ReadField kReadField<AmfMap<U>> = &readPlainMap<U>;
+inline constexpr ReadField kReadField<AmfMap<U>> = &readPlainMap<U>;
 
 // A record's field list as run-time data: the rows in byte-wise order of
 // their keys, and the store and the direct read (or null) of each field
