@@ -142,19 +142,11 @@ public:
     ~FightUserVO() override;
 
 #define MORVIK_FIGHTER_VALUE_(Type, Name, Over)                                                    \
-    virtual Type get##Name() const Over {                                                          \
-        return Name##_;                                                                            \
-    }                                                                                              \
-    virtual void set##Name(Type value) {                                                           \
-        Name##_ = value;                                                                           \
-    }
+    virtual Type get##Name() const Over { return Name##_; }                                        \
+    virtual void set##Name(Type value) { Name##_ = value; }
 #define MORVIK_FIGHTER_REF_(Type, Name, Over)                                                      \
-    virtual Type const& get##Name() const Over {                                                   \
-        return Name##_;                                                                            \
-    }                                                                                              \
-    virtual void set##Name(Type const& value) {                                                    \
-        Name##_ = value;                                                                           \
-    }
+    virtual Type const& get##Name() const Over { return Name##_; }                                 \
+    virtual void set##Name(Type const& value) { Name##_ = value; }
     MORVIK_FIGHTER_VALUE_FIELDS(MORVIK_FIGHTER_VALUE_)
     MORVIK_FIGHTER_REF_FIELDS(MORVIK_FIGHTER_REF_)
 #undef MORVIK_FIGHTER_VALUE_
@@ -162,35 +154,19 @@ public:
 
     // The setters that do more than store.
     // Percentages for the gauges: whatever the server sends, 0 to 100.
-    virtual int getHpRate() const {
-        return HpRate_;
-    }
-    virtual void setHpRate(int rate) {
-        HpRate_ = clampRate(rate);
-    }
-    virtual int getMpRate() const {
-        return MpRate_;
-    }
-    virtual void setMpRate(int rate) {
-        MpRate_ = clampRate(rate);
-    }
-    static int clampRate(int rate) {
-        return rate < 0 ? 0 : rate > 100 ? 100 : rate;
-    }
-    int getDead() const override {
-        return dead_;
-    }
+    virtual int getHpRate() const { return HpRate_; }
+    virtual void setHpRate(int rate) { HpRate_ = clampRate(rate); }
+    virtual int getMpRate() const { return MpRate_; }
+    virtual void setMpRate(int rate) { MpRate_ = clampRate(rate); }
+    static int clampRate(int rate) { return rate < 0 ? 0 : rate > 100 ? 100 : rate; }
+    int getDead() const override { return dead_; }
     // A death: hp and its rate 0, a living mount gone, the target of its
     // team cleared; then Evt 39 {} and Evt 33 {"persId"}.
     virtual void setDead(int dead);
-    int getRound() const override {
-        return round_;
-    }
+    int getRound() const override { return round_; }
     // Both effect-icon sinks count the new round.
     virtual void setRound(int round);
-    virtual int getActiveBeltSrcType() const {
-        return activeBeltSrcType_;
-    }
+    virtual int getActiveBeltSrcType() const { return activeBeltSrcType_; }
     // The fight model raises Evt 40 {"activeBeltSrcType"}.
     virtual void setActiveBeltSrcType(int type);
 
@@ -213,18 +189,12 @@ public:
     // off.
     bool actualData(double time, int id) const;
 
-    FightStand const* getCurStand() const {
-        return curStand_;
-    }
+    FightStand const* getCurStand() const { return curStand_; }
     void setCurStand(int id);
 
     // ---- Effects ----
-    FightEffects& getFightEffects() {
-        return fightEffects_;
-    }
-    FightEffects const& getFightEffects() const {
-        return fightEffects_;
-    }
+    FightEffects& getFightEffects() { return fightEffects_; }
+    FightEffects const& getFightEffects() const { return fightEffects_; }
     // An "effAdd" record.
     void addEffect(std::shared_ptr<BaseEvent> const& record);
     // "effDrop" records; keepMount spares the mount.
@@ -233,9 +203,7 @@ public:
     // adding (addEffectsIndices).
     void updateEffects();
     void addEffectsIndices();
-    int getStun() const override {
-        return fightEffects_.getStuns() > 0 ? 1 : 0;
-    }
+    int getStun() const override { return fightEffects_.getStuns() > 0 ? 1 : 0; }
     int findEffect(int group, int count) const override;
 
     // ---- Opponents ----
@@ -257,17 +225,13 @@ public:
     int spellUsedCountByTplId(int tplId) const override;
     // Uses per item template in this battle; a record's "spellUsedCnt" only
     // adds to it, never removes.
-    AmfMap<int> const& getItemsUsedCnt() const {
-        return itemsUsedCnt_;
-    }
+    AmfMap<int> const& getItemsUsedCnt() const { return itemsUsedCnt_; }
     void incItemsUsedCountByTplId(int tplId);
     int itemUsedCountByTplId(int tplId) const;
     void changeSpellCost(int groupId, double cost);
     void addSpellCooldown(std::string const& /*name*/) {}
     bool inDragonForm() const override;
-    bool hasDragonformVO() const override {
-        return DragonformVO_ != nullptr;
-    }
+    bool hasDragonformVO() const override { return DragonformVO_ != nullptr; }
     int getDragonformBotTplId() const override;
     bool getDragonformSummoned() const override;
     void addRage(int n);
@@ -277,9 +241,7 @@ public:
     // ---- Relations to the player ----
     bool isMe() const;
     bool isFriend() const;
-    int getOppTeam() const {
-        return 3 - Team_;
-    }
+    int getOppTeam() const { return 3 - Team_; }
     bool isOwner() const;
     bool isCurEnemy() const;
     bool isMyDragon() const;
@@ -299,9 +261,7 @@ public:
     std::string getRightHandSound() const;
 
     // ---- Expression answers built on the battle ----
-    int getOpponentId() const override {
-        return OppUser_ ? OppUser_->getId() : 0;
-    }
+    int getOpponentId() const override { return OppUser_ ? OppUser_->getId() : 0; }
     int getPvP() const override;
     int getTournament() const override;
     int getAreaId() const override;
