@@ -71,8 +71,8 @@ namespace {
 // starts there as an old line did, carrying the same word, is laid out as
 // that one was, and so is everything after it.
 struct OldTail {
-    std::vector<TextLayout::Line> lines;
-    std::vector<float> widths;
+    decltype(TextLayout::lines) lines;
+    LineWidths widths;
     std::size_t firstLine = 0; // the old index of lines[0]
     std::size_t from = 0;
     std::ptrdiff_t moved = 0; // new index - old index in the unchanged end
@@ -90,7 +90,7 @@ TextChange layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size
     std::size_t const n = text.size();
     bool const wraps = out.wrapWidth >= 1;
     float const wrapWidth = out.wrapWidth;
-    std::vector<TextLayout::Place>& places = out.places;
+    auto& places = out.places;
     places.resize(n);
     std::size_t const first = out.lines.size() - 1;
     int line = static_cast<int>(first);
