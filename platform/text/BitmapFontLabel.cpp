@@ -31,8 +31,8 @@ std::shared_ptr<BitmapFontLabel> BitmapFontLabel::createWithFont(std::string tex
     for (int page = 0; page < label->font_->getPageCount(); ++page) {
         auto batch = std::make_shared_for_overwrite<SpriteBatch>();
         batch->initWithTexture(label->font_->getPageTexture(page), 0);
-        label->pages_.push_back(batch);
         label->addChild(batch);
+        label->pages_.push_back(std::move(batch));
     }
     label->quadChars_.resize(label->pages_.size());
     label->text_ = std::move(text);

@@ -66,8 +66,8 @@ GUILabel::GUILabel(std::string text, std::string const& font, int width, int ali
         int const wrap = labelScale_ != 0 ? int(float(lineWidth_) / labelScale_) : 0;
         // The bitmap label keeps the text from here on.
         if (auto bitmapFont = engine::BitmapFont::forFile(*font_))
-            bitmap_ = engine::BitmapFontLabel::createWithFont(std::move(text_), bitmapFont, wrap,
-                                                              alignment_, singleLine_);
+            bitmap_ = engine::BitmapFontLabel::createWithFont(
+                std::move(text_), std::move(bitmapFont), wrap, alignment_, singleLine_);
         if (bitmap_) {
             bitmap_->setAnchorPoint({0, 0});
             bitmap_->setPosition({0, 0});
