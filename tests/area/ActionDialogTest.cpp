@@ -66,7 +66,7 @@ protected:
             setMoney(0, 0);
             scene->removeChild(gui);
             gui.reset();
-            if (previousGui_) MainGUI::install(previousGui_);
+            MainGUI::install(previousGui_);
             previousGui_.reset();
             Model::sharedInstance()->clear();
             engine::FileUtils::shared().setWritablePath(oldWritable_);

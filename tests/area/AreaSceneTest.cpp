@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override {
         if (!IsSkipped()) {
-            if (previousGui_) MainGUI::install(previousGui_);
+            MainGUI::install(previousGui_);
             previousGui_.reset();
             gui.reset();
         }

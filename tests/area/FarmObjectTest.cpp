@@ -70,7 +70,7 @@ protected:
             for (int id : {30, 31}) user.removeUserFarmPoint(id);
             user.getClan().getFarmPoints().clear();
             user.getClan().getAreaFarmPoints().clear();
-            if (previousGui_) MainGUI::install(previousGui_);
+            MainGUI::install(previousGui_);
             previousGui_.reset();
             gui.reset();
         }

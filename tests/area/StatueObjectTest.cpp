@@ -37,7 +37,7 @@ protected:
     void TearDown() override {
         if (!IsSkipped()) {
             map.reset();
-            if (previousGui_) MainGUI::install(previousGui_);
+            MainGUI::install(previousGui_);
             previousGui_.reset();
             gui.reset();
         }
