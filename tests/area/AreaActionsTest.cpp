@@ -12,6 +12,8 @@
 #include "area/objects/BotObject2.h"
 #include "area/scene/GUIMainArea.h"
 #include "area/scene/GUISubAreaWindow.h"
+#include "fight/gui/location/GUIBotPanel.h"
+#include "gui/controls/GUILabel.h"
 #include "gui/main/GUILoader.h"
 #include "gui/main/MainScreenTestSupport.h"
 #include "gui/windows/minigames/GUIMiniGameWindow.h"
@@ -25,9 +27,9 @@
 #include "platform/base/FileUtils.h"
 #include "support/AmfValues.h"
 #include "support/HeardEvents.h"
-#include "support/ScopedPortMakers.h"
 #include "support/TempDir.h"
 #include "templates/AreaTemplates.h"
+#include "templates/BotTpl.h"
 #include "templates/Npc.h"
 #include "templates/Settings.h"
 #include "templates/TaskTemplates.h"
@@ -375,25 +377,18 @@ TEST_F(AreaActionsTest, TheSubAreaOpensForTheGoalThatTargetsTheLink) {
 }
 
 TEST_F(AreaActionsTest, TappedObjectsAttackOrShowTheirPanel) {
-    // The bot panels the main GUI asks the battle screens to open.
-    std::vector<std::weak_ptr<engine::Node>> botPanels;
-    auto makers = Morvik::Fight::battleScreenMakers();
-    makers.openBotPanel = [&botPanels, open = makers.openBotPanel](
-                              GUIWidget& panel, std::shared_ptr<engine::Node> const& monster,
-                              engine::Point const& at) {
-        botPanels.push_back(monster);
-        open(panel, monster, at);
-    };
-    testing_support::ScopedPortMakers<BattleScreenPort> const battle(std::move(makers));
     auto const& map = area->getAreaMapPtr();
-    link({});
+    link(object({{"title", "WOLF"}}));
+    World::sharedInstance().setBotTpls(AmfLongMap<BotTpl>(object({{"3", object({{"id", 3}})}})));
     auto monster = BotObject2::botObject2(map.get());
     monster->initWithAreaLink(kLink, "{type:bot,src:3,zone:z1}"); // a walker: no npc
-    // A plain monster's link asks nothing: a tap shows its panel, a double
-    // tap attacks through the link.
+    // A plain monster's link asks nothing: a tap fills its panel (named as
+    // its link), a double tap attacks through the link.
+    auto* panel = dynamic_cast<GUIBotPanel*>(slots().botPanel.get());
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->getNameLabel()->getString(), "");
     area->selectObject(monster, false);
-    ASSERT_EQ(botPanels.size(), 1u);
-    EXPECT_EQ(botPanels.back().lock(), monster);
+    EXPECT_EQ(panel->getNameLabel()->getString(), "WOLF");
     EXPECT_TRUE(commands().empty());
     area->selectObject(monster, true);
     auto sent = commands(1);
