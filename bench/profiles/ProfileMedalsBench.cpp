@@ -5,6 +5,8 @@
 // selects the tab and closes it; the opening without the tab is timed too.
 // Reported in ms an iteration; "ratio" is the time over the cells' alone. No
 // frame is drawn.
+// Timed by this thread's CPU clock; the window also beside as many plain
+// labels as it holds, built in the same run ("ms", "labelsMs").
 #include "gui/core/GUIRoot.h"
 #include "gui/toolkit/GUIPropertySheet.h"
 #include "gui/windows/inventory/GUISimpleCell.h"
@@ -15,7 +17,9 @@
 #include "messages/records/ReputationRecords.h"
 #include "support/BenchGuiRoot.h"
 #include "support/BenchScene.h"
-#include "support/BenchTiming.h"
+#include "support/LabelBaseline.h"
+#include "support/LabelCount.h"
+#include "support/ThreadClock.h"
 #include "templates/AchievementTemplates.h"
 #include "templates/ProfessionTemplates.h"
 #include "user/UserVO.h"
@@ -24,7 +28,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,7 +112,7 @@ void BM_MedalAndAchievementCellsAlone(benchmark::State& state) {
     std::vector<Achievement const*> achievements;
     for (auto const& [key, data] : world.user().getExtUser().get<"achievements">())
         achievements.push_back(world.getAchievementById(data.get<"id">()));
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) {
         auto parent = GUIFrame::frame(kProfileWidth, kProfileHeight);
         for (ReputationRank const* rank : ranks) {
@@ -126,7 +129,7 @@ void BM_MedalAndAchievementCellsAlone(benchmark::State& state) {
             parent->addWidget(GUIAchievementListItem::createAchievementCell(achievement, 0, 0));
         benchmark::DoNotOptimize(parent.get());
     }
-    cellsSeconds = bench_support::secondsPerIteration(start, state);
+    cellsSeconds = bench_support::cpuSecondsPerIteration(start, state);
     state.counters["ms"] = cellsSeconds * 1e3;
 }
 
@@ -157,21 +160,24 @@ void openProfile(benchmark::State& state, bool medalsTab) {
     auto window = GUIUserInfoExt::userInfoExt();
     window->setUseEffect(false);
     bench.root->frame->addWidget(window);
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) {
         window->open();
         if (medalsTab) showMedalsTab(*window);
         window->close();
     }
-    double const seconds = bench_support::secondsPerIteration(start, state);
+    double const seconds = bench_support::cpuSecondsPerIteration(start, state);
     state.counters["ms"] = seconds * 1e3;
     if (cellsSeconds > 0) state.counters["ratio"] = seconds / cellsSeconds;
+    window->open();
     if (medalsTab) {
-        window->open();
         showMedalsTab(*window);
         state.counters["cells"] = double(simpleCellsUnder(window.get()));
-        window->close();
     }
+    int const labels = bench_support::labelsIn(*window);
+    window->close();
+    bench_support::reportAgainstLabels(state, seconds, bench_support::plainLabelsSeconds(labels),
+                                       labels);
     bench.root->frame->removeWidget(window);
 }
 
@@ -182,8 +188,8 @@ void BM_OpenProfileOnMedalsTab(benchmark::State& state) {
     openProfile(state, true);
 }
 
-BENCHMARK(BM_MedalAndAchievementCellsAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OpenProfile)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OpenProfileOnMedalsTab)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MedalAndAchievementCellsAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProfile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProfileOnMedalsTab)->Unit(benchmark::kMillisecond);
 
 } // namespace
