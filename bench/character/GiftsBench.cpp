@@ -7,6 +7,8 @@
 // labels as it holds, built in the same run ("ms", "labelsMs").
 #include "amf/AmfLongMap.h"
 #include "gui/windows/pages/GUIGiftsPage.h"
+#include "platform/render/RasterImage.h"
+#include "platform/render/TextureCache.h"
 #include "support/BenchScene.h"
 #include "support/LabelBaseline.h"
 #include "support/LabelCount.h"
@@ -18,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,13 @@ using bench_support::object;
 
 struct Bench : bench_support::BenchScene {
     Bench() : BenchScene("gifts", 1136, 704, {{' ', '~'}, {0x401, 0x451}}, {"normal_bold.fnt"}) {
+        if (!ok) return;
+        // The gifts' picture loaded, as the game has it after the page's
+        // first showing (a missing one is asked of the disk again for every
+        // cell).
+        engine::RasterImage picture;
+        ok = picture.initWithPixels(8, 8, 4, std::vector<std::uint8_t>(8 * 8 * 4, 200)) &&
+             engine::TextureCache::shared().addImage(picture, "static/data/gifts/g.png");
         if (!ok) return;
         World& world = World::sharedInstance();
         world.setEnums(
@@ -104,10 +114,10 @@ void BM_GiftsPageRefresh(benchmark::State& state) {
     }
     double const seconds = bench_support::cpuSecondsPerIteration(start, state);
     state.counters["cells"] = double(page->getCells().size());
+    int const labels = bench_support::labelsIn(*page);
     page->onUnload();
     bench.scene->removeChild(page);
     if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
-    int const labels = bench_support::labelsIn(*page);
     bench_support::reportAgainstLabels(state, seconds, bench_support::plainLabelsSeconds(labels),
                                        labels);
 }
