@@ -16,6 +16,7 @@
 #include "messages/records/PlayerRecords.h"
 #include "messages/records/ReputationRecords.h"
 #include "support/BenchGuiRoot.h"
+#include "support/BenchPictures.h"
 #include "support/BenchScene.h"
 #include "support/LabelBaseline.h"
 #include "support/LabelCount.h"
@@ -28,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +41,44 @@ constexpr int kAchievements = 200;
 constexpr int kProfileWidth = 1600, kProfileHeight = 1000;
 
 using bench_support::object;
+
+// The profile's own pictures, beside the medals' and achievements'.
+constexpr char const* kWindowPictures[] = {
+    "static/data/gui/icons/tabCollectionInfo.png",
+    "static/data/gui/icons/tabDragon.png",
+    "static/data/gui/icons/tabGeneralInfo.png",
+    "static/data/gui/icons/tabGiftsBox.png",
+    "static/data/gui/icons/tabHero.png",
+    "static/data/gui/icons/tabMounts.png",
+    "static/data/gui/tabpanel/big_button_scroll_left.png",
+    "static/data/gui/tabpanel/big_button_scroll_left_active.png",
+    "static/data/gui/userInfo/accessory.png",
+    "static/data/gui/userInfo/amulet.png",
+    "static/data/gui/userInfo/bag_01.png",
+    "static/data/gui/userInfo/belt_02.png",
+    "static/data/gui/userInfo/belt_03.png",
+    "static/data/gui/userInfo/body.png",
+    "static/data/gui/userInfo/boot.png",
+    "static/data/gui/userInfo/brace.png",
+    "static/data/gui/userInfo/chain.png",
+    "static/data/gui/userInfo/ear_02.png",
+    "static/data/gui/userInfo/glove.png",
+    "static/data/gui/userInfo/head.png",
+    "static/data/gui/userInfo/lefthand.png",
+    "static/data/gui/userInfo/mech.png",
+    "static/data/gui/userInfo/morok1.png",
+    "static/data/gui/userInfo/morok2.png",
+    "static/data/gui/userInfo/regal1.png",
+    "static/data/gui/userInfo/regal2.png",
+    "static/data/gui/userInfo/righthand.png",
+    "static/data/gui/userInfo/ringAvatar.png",
+    "static/data/gui/userInfo/ring_01.png",
+    "static/data/gui/userInfo/shoulder.png",
+    "static/data/gui/userInfo/tool.png",
+    "static/data/gui/userInfo/trousers.png",
+    "static/data/gui/userInfo/userInfoHall.jpg",
+    "static/data/gui/windows/close_button.png",
+    "static/data/gui/windows/help_button.png"};
 
 struct MedalsBench : bench_support::BenchScene {
     std::shared_ptr<bench_support::BenchGuiRoot> root;
@@ -77,6 +117,14 @@ struct MedalsBench : bench_support::BenchScene {
                         {"score", a % 10}});
             held[std::to_string(a)] = object({{"id", a}});
         }
+        std::vector<std::string> pictures(std::begin(kWindowPictures), std::end(kWindowPictures));
+        for (int r = 1; r <= kMedals; ++r)
+            for (int step = 0; step < 2; ++step)
+                pictures.push_back("static/data/gui/medals/m" + std::to_string(r * 10 + step) +
+                                   ".png");
+        for (int a = 1; a <= kAchievements; ++a)
+            pictures.push_back("static/data/gui/achievements/a" + std::to_string(a) + ".png");
+        ok = bench_support::cachePictures(pictures);
         world.setReputations(AmfLongMap<Reputation>(reputations));
         world.setReputationRanks(ReputationRanks(ranks));
         world.setAchievements(AmfLongMap<Achievement>(achievements));
