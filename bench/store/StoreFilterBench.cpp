@@ -11,6 +11,7 @@
 #include "gui/windows/trade/GUIStore.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/NpcStoreRecords.h"
+#include "support/BenchPictures.h"
 #include "support/BenchScene.h"
 #include "support/LabelBaseline.h"
 #include "support/LabelCount.h"
@@ -36,6 +37,10 @@ using bench_support::object;
 
 struct Bench : bench_support::BenchScene {
     Bench() : BenchScene("store", 1400, 800, {{'0', '9'}, {'A', 'Z'}}) {
+        ok = ok && bench_support::cachePictures({"static/data/gui/scroll/scroll_button_small.png",
+                                                 "static/data/gui/icons/heart.png",
+                                                 "static/data/gui/windows/help_button.png",
+                                                 "static/data/gui/windows/close_button.png"});
         if (ok) fillWorld();
     }
     ~Bench() { World::sharedInstance().setNpcItems({}); }
