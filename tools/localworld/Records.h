@@ -31,6 +31,10 @@ nlohmann::json readRecords(std::filesystem::path const& file);
 // one, an item without '=' is skipped. Linear in the text's length.
 std::map<std::string, std::string> parsePairs(std::string const& text, char separator);
 
+// A message's field as a whole number: an integer, a double, or a string of
+// digits (as some commands send ids); 0 for anything else or none.
+int wholeIn(core::Amf const& message, char const* field);
+
 std::string encode(core::Amf const& value);
 // False unless the bytes hold exactly one AMF3 value.
 bool decode(std::string const& bytes, core::Amf& value);
