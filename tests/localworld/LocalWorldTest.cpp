@@ -113,6 +113,39 @@ TEST_F(LocalWorldTest, ServesItsTablesAndFilesAndNothingOutsideThem) {
     EXPECT_NE(templates->find("dataFiles"), nullptr);
 }
 
+// A table changed since a client cached it is asked for again: the
+// configuration's address and the table's version follow its file.
+TEST(LocalWorldTables, AChangedTableComesWithANewerVersion) {
+    testing_support::TempDir dir;
+    fs::copy(MORVIK_LOCALWORLD_RECORDS, dir.path() / "records", fs::copy_options::recursive);
+    fs::path const table = dir.path() / "records/tables/areaLinks.json";
+    auto const versions = [&] {
+        localworld::LocalWorld::Options options;
+        options.records = dir.path() / "records";
+        options.files = dir.path() / "files";
+        options.state = dir.path() / "state";
+        fs::create_directories(options.files);
+        localworld::LocalWorld world(options);
+        std::string const cookie =
+            text(account(world, "login", "email=t%40b.c&password=pw"), "setCookie[account]");
+        std::string const address =
+            text(account(world, "enter", "", "account=" + cookie), "config");
+        Answer const config = request(world, address, "", "", false);
+        EXPECT_EQ(config.status, 200) << address;
+        core::Amf const* templates = config.value.find("templates");
+        core::Amf const* links = templates ? templates->find("areaLinks") : nullptr;
+        return std::make_pair(address, links ? static_cast<int>((*links)["mtime"]) : 0);
+    };
+    for (auto const& entry : fs::directory_iterator(dir.path() / "records/tables"))
+        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(2));
+    auto const before = versions();
+    EXPECT_GT(before.second, 0);
+    fs::last_write_time(table, fs::file_time_type::clock::now());
+    auto const after = versions();
+    EXPECT_GT(after.second, before.second);
+    EXPECT_NE(after.first, before.first) << "the configuration is asked for again";
+}
+
 TEST_F(LocalWorldTest, TheGameChannelEntersOnlyASessionTheAccountServiceOpened) {
     Answer const login = account("login", "email=g%40b.c&password=pw");
     std::string const cookie = text(login, "setCookie[account]");

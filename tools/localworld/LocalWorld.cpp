@@ -12,6 +12,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <fstream>
@@ -84,6 +85,17 @@ double now() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
+// A file's version: the minutes from 2020 to its last change, at least 1.
+int versionOf(fs::path const& file) {
+    std::error_code error;
+    auto const changed = fs::last_write_time(file, error);
+    if (error) return 1;
+    auto const since = std::chrono::duration_cast<std::chrono::minutes>(
+        std::chrono::file_clock::to_sys(changed).time_since_epoch() -
+        std::chrono::sys_days(std::chrono::year(2020) / 1 / 1).time_since_epoch());
+    return int(std::max<long long>(1, std::min<long long>(since.count(), 1 << 30)));
+}
+
 core::Amf failure(std::string const& error) {
     return core::Amf(core::Amf::Map{{"status", core::Amf(false)}, {"error", core::Amf(error)}});
 }
@@ -106,8 +118,10 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
     sea_ = std::make_unique<SeaFight>(readRecords(options_.records / "seafight.json"));
     for (auto const& entry : fs::directory_iterator(options_.records / "zones"))
         (void)zonesFile_(entry.path());
-    for (auto const& entry : fs::directory_iterator(options_.records / "tables"))
+    for (auto const& entry : fs::directory_iterator(options_.records / "tables")) {
         (void)readRecords(entry.path());
+        tablesVersion_ = std::max(tablesVersion_, versionOf(entry.path()));
+    }
 
     peers::HttpGamePeer::Tls const tls{certificate.certificateFile, certificate.keyFile};
     peers::HttpGamePeer::Limits limits;
@@ -169,6 +183,7 @@ core::Amf LocalWorld::table_(std::string const& name, Variables variables) const
     variables["web"] = webHost();
     variables["host"] = "127.0.0.1";
     variables["tcp"] = std::to_string(gamePort_);
+    variables["tables"] = std::to_string(tablesVersion_);
     return toAmf(readRecords(file), variables);
 }
 
@@ -201,12 +216,14 @@ LocalWorld::Reply LocalWorld::answerHttp_(std::string const& method, std::string
     }
     if (path == "/config.amf") {
         core::Amf config = table_("config");
-        // Every table of the world is enabled, at version 1.
+        // Every table of the world is enabled, at the version of its file's
+        // last change, so a client's cache of an older table asks again.
         for (auto const& entry : fs::directory_iterator(options_.records / "tables")) {
             std::string const key = entry.path().stem().string();
             core::Amf const* templates = config.find("templates");
             if (templates == nullptr || templates->find(key) == nullptr)
-                config["templates"][key] = core::Amf(core::Amf::Map{{"mtime", core::Amf(1)}});
+                config["templates"][key] =
+                    core::Amf(core::Amf::Map{{"mtime", core::Amf(versionOf(entry.path()))}});
         }
         note_("content config");
         return {200, encode(config)};

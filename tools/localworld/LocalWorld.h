@@ -104,6 +104,8 @@ private:
     // names the world's address without reaching into a server being torn
     // down.
     unsigned short webPort_ = 0, gamePort_ = 0;
+    // The version of the newest table, the configuration's ("{tables}").
+    int tablesVersion_ = 1;
 };
 
 } // namespace localworld

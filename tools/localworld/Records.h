@@ -2,8 +2,9 @@
 // read at start and turned into AMF values with the client's own encoder.
 // Strings may name the world's address as "{web}" (host and port of its
 // HTTPS server), "{host}" (its address) or "{tcp}" (its game channel port),
-// and a game session's character as "{uid}", "{nick}", "{level}", "{kind}"
-// and "{gender}", filled in when the world knows them.
+// the version of its newest table as "{tables}", and a game session's
+// character as "{uid}", "{nick}", "{level}", "{kind}" and "{gender}", filled
+// in when the world knows them.
 #pragma once
 
 #include "amf/Amf.h"
