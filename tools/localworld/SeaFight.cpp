@@ -22,13 +22,16 @@ bool isObject(nlohmann::json const& table, char const* key) {
     return table.contains(key) && table[key].is_object() && !table[key].empty();
 }
 
+bool isNumber(std::string const& key) {
+    return !key.empty() && key.size() < 9 &&
+           key.find_first_not_of("0123456789") == std::string::npos;
+}
+
 // A table's map of numbered entries ("1": 25) as numbers.
 std::map<int, int> numbers(nlohmann::json const& object) {
     std::map<int, int> out;
     for (auto const& [key, value] : object.items())
-        if (value.is_number() && !key.empty() &&
-            key.find_first_not_of("0123456789") == std::string::npos && key.size() < 9)
-            out[std::stoi(key)] = value.get<int>();
+        if (value.is_number() && isNumber(key)) out[std::stoi(key)] = value.get<int>();
     return out;
 }
 
@@ -77,6 +80,7 @@ SeaFight::Events SeaFight::sail(Variables player, double time, Clock::time_point
     ammoLeft_.clear();
     nlohmann::json ammo = nlohmann::json::object();
     for (auto const& [id, row] : table_["ammo"].items()) {
+        if (!isNumber(id)) continue;
         ammoLeft_[std::stoi(id)] = intAt(row, "count");
         ammo[id] = intAt(row, "count");
     }
