@@ -4,6 +4,7 @@
 #include "tools/localworld/Chat.h"
 #include "tools/localworld/Fight.h"
 #include "tools/localworld/Records.h"
+#include "tools/localworld/SeaFight.h"
 #include "tools/localworld/TcpChannel.h"
 #include "tools/localworld/peers/HttpGamePeer.h"
 
@@ -11,6 +12,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <fstream>
@@ -83,6 +85,17 @@ double now() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
+// A file's version: the minutes from 2020 to its last change, at least 1.
+int versionOf(fs::path const& file) {
+    std::error_code error;
+    auto const changed = fs::last_write_time(file, error);
+    if (error) return 1;
+    auto const since = std::chrono::duration_cast<std::chrono::minutes>(
+        std::chrono::file_clock::to_sys(changed).time_since_epoch() -
+        std::chrono::sys_days(std::chrono::year(2020) / 1 / 1).time_since_epoch());
+    return int(std::max<long long>(1, std::min<long long>(since.count(), 1 << 30)));
+}
+
 core::Amf failure(std::string const& error) {
     return core::Amf(core::Amf::Map{{"status", core::Amf(false)}, {"error", core::Amf(error)}});
 }
@@ -102,10 +115,13 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
         (void)readRecords(options_.records / (std::string(name) + ".json"));
     chat_ = std::make_unique<Chat>(readRecords(options_.records / "chat.json"));
     fight_ = std::make_unique<Fight>(readRecords(options_.records / "fight.json"));
+    sea_ = std::make_unique<SeaFight>(readRecords(options_.records / "seafight.json"));
     for (auto const& entry : fs::directory_iterator(options_.records / "zones"))
         (void)zonesFile_(entry.path());
-    for (auto const& entry : fs::directory_iterator(options_.records / "tables"))
+    for (auto const& entry : fs::directory_iterator(options_.records / "tables")) {
         (void)readRecords(entry.path());
+        tablesVersion_ = std::max(tablesVersion_, versionOf(entry.path()));
+    }
 
     peers::HttpGamePeer::Tls const tls{certificate.certificateFile, certificate.keyFile};
     peers::HttpGamePeer::Limits limits;
@@ -167,6 +183,7 @@ core::Amf LocalWorld::table_(std::string const& name, Variables variables) const
     variables["web"] = webHost();
     variables["host"] = "127.0.0.1";
     variables["tcp"] = std::to_string(gamePort_);
+    variables["tables"] = std::to_string(tablesVersion_);
     return toAmf(readRecords(file), variables);
 }
 
@@ -199,12 +216,14 @@ LocalWorld::Reply LocalWorld::answerHttp_(std::string const& method, std::string
     }
     if (path == "/config.amf") {
         core::Amf config = table_("config");
-        // Every table of the world is enabled, at version 1.
+        // Every table of the world is enabled, at the version of its file's
+        // last change, so a client's cache of an older table asks again.
         for (auto const& entry : fs::directory_iterator(options_.records / "tables")) {
             std::string const key = entry.path().stem().string();
             core::Amf const* templates = config.find("templates");
             if (templates == nullptr || templates->find(key) == nullptr)
-                config["templates"][key] = core::Amf(core::Amf::Map{{"mtime", core::Amf(1)}});
+                config["templates"][key] =
+                    core::Amf(core::Amf::Map{{"mtime", core::Amf(versionOf(entry.path()))}});
         }
         note_("content config");
         return {200, encode(config)};
@@ -432,6 +451,11 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
     return failure("The local world does not offer this");
 }
 
+void LocalWorld::atHome_() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    areaId_ = sea_->homeAreaId();
+}
+
 std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
     core::Amf const* cmd = command.isArray() ? command.find("cmd") : nullptr;
     std::string const name = cmd ? static_cast<std::string>(*cmd) : std::string();
@@ -447,6 +471,10 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         for (core::Amf const& event : round.events) message["events"].add(event);
         for (std::string const& line : round.log) note_("game fight " + line);
         if (round.ended) note_("game fight end");
+        SeaFight::Events const sea = sea_->due(now());
+        for (core::Amf const& event : sea.events) message["events"].add(event);
+        for (std::string const& line : sea.log) note_("game sea " + line);
+        if (sea.ended) atHome_();
         int areaId = 0;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -487,22 +515,39 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         for (core::Amf const& event : start.events) reply["events"].add(event);
         return {reply};
     }
+    if (name == "processLink" && wholeIn(command, "id") == sea_->linkId()) {
+        note_("game processLink");
+        Variables player;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            player = player_;
+        }
+        SeaFight::Events const out =
+            player.empty() || fight_->running() ? SeaFight::Events{} : sea_->sail(player, now());
+        reply["status"] = core::Amf(out.accepted);
+        if (!out.accepted) reply["error"] = core::Amf("The ship cannot sail out now");
+        for (core::Amf const& event : out.events) reply["events"].add(event);
+        for (std::string const& line : out.log) note_("game sea " + line);
+        if (out.accepted) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            areaId_ = sea_->areaId();
+        }
+        return {reply};
+    }
+    if (name.rfind("seaFight", 0) == 0 && isName(name)) {
+        note_("game " + name);
+        SeaFight::Events const out = sea_->request(name, command);
+        reply["status"] = core::Amf(out.accepted);
+        if (!out.accepted) reply["error"] = core::Amf("Not now");
+        for (core::Amf const& event : out.events) reply["events"].add(event);
+        for (std::string const& line : out.log) note_("game sea " + line);
+        return {withWorld(reply)};
+    }
     if (name == "castSpell" || name == "completeTurn") {
         note_("game " + name);
         // The spell source the cast names; a plain blow for a turn given up.
         Fight::Action action;
-        auto whole = [&command](char const* field) {
-            core::Amf const* value = command.find(field);
-            if (!value) return 0;
-            if (value->type() == core::Amf::TypeInteger || value->type() == core::Amf::TypeDouble)
-                return static_cast<int>(*value);
-            if (value->type() != core::Amf::TypeString) return 0;
-            std::string const text = static_cast<std::string>(*value);
-            bool const digits = !text.empty() && text.size() < 10 &&
-                                text.find_first_not_of("0123456789") == std::string::npos;
-            return digits ? std::stoi(text) : 0;
-        };
-        if (name == "castSpell") action = {whole("srcType"), whole("srcId")};
+        if (name == "castSpell") action = {wholeIn(command, "srcType"), wholeIn(command, "srcId")};
         Fight::Events const round = fight_->act(action);
         for (std::string const& line : round.log) note_("game fight " + line);
         reply["status"] = core::Amf(fight_->running() || round.ended);

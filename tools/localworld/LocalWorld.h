@@ -37,6 +37,7 @@ namespace localworld {
 
 class Chat;
 class Fight;
+class SeaFight;
 class TcpChannel;
 
 class LocalWorld {
@@ -80,6 +81,8 @@ private:
     core::Amf table_(std::string const& name, Variables variables = {}) const;
     void note_(std::string const& what);
     void saveAccounts_();
+    // The sea battle is over: the player is back in its home area.
+    void atHome_();
 
     Options options_;
     std::string authority_;
@@ -91,6 +94,7 @@ private:
     mutable std::mutex receivedMutex_;
     std::unique_ptr<Chat> chat_;
     std::unique_ptr<Fight> fight_;
+    std::unique_ptr<SeaFight> sea_;
     // The area and the variables of the character that entered the game.
     int areaId_ = 0;
     Variables player_;
@@ -100,6 +104,8 @@ private:
     // names the world's address without reaching into a server being torn
     // down.
     unsigned short webPort_ = 0, gamePort_ = 0;
+    // The version of the newest table, the configuration's ("{tables}").
+    int tablesVersion_ = 1;
 };
 
 } // namespace localworld
