@@ -5,6 +5,7 @@
 // which launches the game, and then steps the director 30 times a second on
 // this thread, which thereby is the GL thread; the window's events are read
 // on it too, between frames.
+#include "host/FightFigures.h"
 #include "host/Labels.h"
 #include "host/Script.h"
 #include "host/Window.h"
@@ -485,6 +486,7 @@ int main(int argc, char** argv) {
         long frames = 0;
     } location, fight;
     bool roundShown = false;
+    host::FightFigures figures;
     // F12 asks for the next frame drawn, in the data folder.
     bool screenshotAsked = false;
     std::filesystem::path const screenshots = options.data / "screenshots";
@@ -536,6 +538,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
         if (state != 5) roundShown = false;
+        if (state == 5) figures.report(frame);
         // Read back before the window shows the frame: its surface's back
         // buffer is undefined after.
         std::string const top = host::Script::topModule();
