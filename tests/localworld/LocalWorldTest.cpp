@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -193,6 +194,35 @@ core::Amf command(std::string const& name, std::string const& key = "") {
     return value;
 }
 
+// A device keeps the tables it fetched under their versions: a table whose
+// file changes comes with a new version, the others keep theirs.
+TEST_F(LocalWorldTest, ATablesVersionChangesWithItsFileAndOnlyThen) {
+    fs::path const records = dir.path() / "records";
+    fs::copy(MORVIK_LOCALWORLD_RECORDS, records, fs::copy_options::recursive);
+    localworld::LocalWorld::Options options;
+    options.records = records;
+    options.files = dir.path() / "files";
+    options.state = dir.path() / "copy-state";
+    world = std::make_unique<localworld::LocalWorld>(options);
+    auto versions = [&] {
+        std::map<std::string, int> out;
+        Answer const config = request("/config.amf", "", "", false);
+        for (auto const& [key, entry] : config.value["templates"])
+            out[std::string(key.view())] = static_cast<int>(entry["mtime"]);
+        return out;
+    };
+    std::map<std::string, int> const before = versions();
+    ASSERT_GT(before.size(), 100u);
+    for (auto const& [key, version] : before) EXPECT_NE(version, 0) << key;
+    EXPECT_NE(before.at("slots"), before.at("parts")) << "two contents, two versions";
+
+    std::ofstream(records / "tables/slots.json", std::ios::app) << "\n";
+    std::map<std::string, int> after = versions();
+    EXPECT_NE(after.at("slots"), before.at("slots"));
+    after.at("slots") = before.at("slots");
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(LocalWorldTest, TheGameChannelEntersOnlyASessionTheAccountServiceOpened) {
     Answer const login = account("login", "email=g%40b.c&password=pw");
     std::string const cookie = text(login, "setCookie[account]");
@@ -237,7 +267,7 @@ TEST_F(LocalWorldTest, TheEnteredPlayerHasABagOnTwoBeltsAndHisChatLinesComeBack)
     core::Amf const& info = (*events)[0];
     ASSERT_EQ(static_cast<std::string>(info["evt"]), "userInfo");
     // Every item has its template in the world's own table, and they lie in
-    // the bag and on both belts.
+    // the bag, on both belts and in the slots the player wears.
     nlohmann::json const templates =
         localworld::readRecords(fs::path(MORVIK_LOCALWORLD_RECORDS) / "tables/itemTpls.json");
     std::set<std::string> places;
@@ -253,7 +283,7 @@ TEST_F(LocalWorldTest, TheEnteredPlayerHasABagOnTwoBeltsAndHisChatLinesComeBack)
             places.insert(static_cast<std::string>(place));
     }
     EXPECT_GE(items, 10);
-    EXPECT_EQ(places, (std::set<std::string>{"bag", "belt", "belt2"}));
+    EXPECT_EQ(places, (std::set<std::string>{"bag", "belt", "belt2", "slots"}));
 
     core::Amf chat = command("sendChatMessage");
     chat["msg"] = core::Amf("Привет");

@@ -3,7 +3,8 @@
 // worker and the skeleton's dressing. Every skeleton pack has every action
 // on all its layers and plays each to its end; a man wears the default body,
 // a helmet and a sword; on the arena both fighters compose and their blows
-// reach their contact and their end.
+// reach their contact and their end; the local world's player wears, on the
+// arena, what his bag has in its slots.
 #include "Figures.h"
 
 #include "animation/AnimationTestSupport.h"
@@ -24,11 +25,14 @@
 #include "templates/BotTpl.h"
 #include "templates/LookTemplates.h"
 #include "templates/TemplateValues.h"
+#include "tools/localworld/Records.h"
 #include "world/World.h"
 
 #include <boost/any.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <set>
 
 using namespace testing_support;
@@ -231,6 +235,68 @@ TEST_F(FigurePacksTest, BothFightersComposeOnTheArenaAndTheirBlowsReachContactAn
     }
     player->unload();
     wolf->unload();
+}
+
+// The local world's own tables, its fight state and its bag: the player stands
+// in the arena in the man's figure with the sword in his first hand, the
+// helmet on his head and the mail on his body, the items his bag wears.
+TEST_F(FigurePacksTest, TheLocalWorldsPlayerWearsTheItemsOfHisBagsSlots) {
+    std::filesystem::path const data = MORVIK_LOCALWORLD_RECORDS;
+    auto table = [&](char const* key) {
+        return localworld::toAmf(
+            localworld::readRecords(data / "tables" / (key + std::string(".json"))));
+    };
+    World& w = World::sharedInstance();
+    w.setEnums(AmfMap<AmfMap<int>>(table("enum")));
+    w.setSlots(AmfLongMap<Slot>(table("slots")));
+    w.setParts(AmfLongMap<Part>(table("parts")));
+    w.setItemTpls(AmfLongMap<ItemTpl>(table("itemTpls")));
+    w.setSkeletonsTpl(AmfLongMap<SkeletonTpl>(table("skeletons")));
+
+    // What the bag wears, by template: its slot is the mask of the
+    // template's slot, and the fight state names the same.
+    localworld::Variables const man{{"uid", "1"}, {"gender", "1"}, {"level", "1"}, {"kind", "1"}};
+    core::Amf const entered =
+        localworld::toAmf(localworld::readRecords(data / "gameEnter.json"), man);
+    std::map<int, int> worn;
+    for (auto const& [id, item] : entered["events"][0]["items"]) {
+        if (item["place"].isArray() || static_cast<std::string>(item["place"]) != "slots") continue;
+        int const tplId = static_cast<int>(item["itemTplId"]);
+        ItemTpl const* tpl = w.getItemTplById(tplId);
+        ASSERT_NE(tpl, nullptr) << id.view();
+        Slot const* slot = w.getSlotByMask(static_cast<int>(item["slot"]));
+        ASSERT_NE(slot, nullptr) << id.view();
+        EXPECT_EQ(slot->getId(), tpl->get<"slotId">()) << id.view();
+        worn[tplId] = slot->getMask();
+    }
+    EXPECT_EQ(worn.size(), 3u) << "the sword, the helmet and the mail";
+    core::Amf const fight = localworld::toAmf(localworld::readRecords(data / "fight.json"), man);
+    core::Amf const& self = fight["start"][0]["persSelf"];
+    std::map<int, int> parts;
+    for (auto const& [tplId, mask] : AmfLongMap<int>(self["parts"])) parts[tplId] = mask;
+    EXPECT_EQ(parts, worn);
+
+    FightModel::shared()->getUsers().setUser(BaseEvent::construct(self, BaseEvent::Type{49}));
+    auto const player = Char::createChar(CharType::Left);
+    player->load(1);
+    ASSERT_TRUE(network_test::runUntil([&] {
+        player->update(1.0f / 30);
+        return player->getModel()->getModelMode() == ModelMc::RealShown;
+    }));
+    auto const sprite = player->getModel()->getModel();
+    Skeleton const& skeleton = *sprite->getSkeleton();
+    std::set<std::string> packs;
+    for (auto const& decoration : skeleton.getDecorations()) packs.insert(decoration->getName());
+    EXPECT_EQ(packs, (std::set<std::string>{kMan, "static/data/arena/items/armour.tar",
+                                            "static/data/arena/items/helmet.tar",
+                                            "static/data/arena/items/sword.tar"}))
+        << "the mail takes the default body's place";
+    EXPECT_EQ(picturesOn(skeleton, "body"), 2u) << "the shirt and the mail over it";
+    EXPECT_EQ(picturesOn(skeleton, "head"), 2u) << "the head and the helmet";
+    EXPECT_EQ(picturesOn(skeleton, "weapon1"), 1u) << "the sword";
+    EXPECT_EQ(picturesOn(skeleton, "weapon2"), 0u);
+    EXPECT_EQ(drawnLayers(*sprite), 7) << "all but the empty hand";
+    player->unload();
 }
 
 } // namespace

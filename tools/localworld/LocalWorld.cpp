@@ -13,7 +13,9 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -26,6 +28,18 @@ namespace {
 constexpr char const* kAccountsFile = "accounts.json";
 // Cookies of older sign-ins an account still honours.
 constexpr std::size_t kCookiesKept = 4;
+
+// A table's version, as the configuration gives it: it follows the file's
+// bytes, so a device that keeps an older copy under its version fetches the
+// table again once it changes. Never 0 (a disabled table).
+int tableVersion(fs::path const& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::uint32_t hash = 2166136261u;
+    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it)
+        hash = (hash ^ static_cast<unsigned char>(*it)) * 16777619u;
+    int const version = static_cast<int>(hash & 0x7fffffffu);
+    return version == 0 ? 1 : version;
+}
 
 std::string hex(unsigned char const* data, std::size_t size) {
     static char const digits[] = "0123456789abcdef";
@@ -199,12 +213,13 @@ LocalWorld::Reply LocalWorld::answerHttp_(std::string const& method, std::string
     }
     if (path == "/config.amf") {
         core::Amf config = table_("config");
-        // Every table of the world is enabled, at version 1.
+        // Every table of the world is enabled, at the version of its content.
         for (auto const& entry : fs::directory_iterator(options_.records / "tables")) {
             std::string const key = entry.path().stem().string();
             core::Amf const* templates = config.find("templates");
             if (templates == nullptr || templates->find(key) == nullptr)
-                config["templates"][key] = core::Amf(core::Amf::Map{{"mtime", core::Amf(1)}});
+                config["templates"][key] =
+                    core::Amf(core::Amf::Map{{"mtime", core::Amf(tableVersion(entry.path()))}});
         }
         note_("content config");
         return {200, encode(config)};
