@@ -194,8 +194,9 @@ core::Amf command(std::string const& name, std::string const& key = "") {
     return value;
 }
 
-// A device keeps the tables it fetched under their versions: a table whose
-// file changes comes with a new version, the others keep theirs.
+// A device keeps the configuration and the tables it fetched under their
+// versions: a table whose file changes comes with a new version, the others
+// keep theirs, and the configuration's address changes with it.
 TEST_F(LocalWorldTest, ATablesVersionChangesWithItsFileAndOnlyThen) {
     fs::path const records = dir.path() / "records";
     fs::copy(MORVIK_LOCALWORLD_RECORDS, records, fs::copy_options::recursive);
@@ -211,6 +212,13 @@ TEST_F(LocalWorldTest, ATablesVersionChangesWithItsFileAndOnlyThen) {
             out[std::string(key.view())] = static_cast<int>(entry["mtime"]);
         return out;
     };
+    auto configAddress = [&] {
+        std::string const cookie =
+            text(account("login", "email=i%40b.c&password=pw"), "setCookie[account]");
+        return text(account("enter", "", "account=" + cookie), "config");
+    };
+    std::string const addressBefore = configAddress();
+    EXPECT_EQ(addressBefore.rfind("/config.amf?", 0), 0u) << addressBefore;
     std::map<std::string, int> const before = versions();
     ASSERT_GT(before.size(), 100u);
     for (auto const& [key, version] : before) EXPECT_NE(version, 0) << key;
@@ -218,6 +226,7 @@ TEST_F(LocalWorldTest, ATablesVersionChangesWithItsFileAndOnlyThen) {
 
     std::ofstream(records / "tables/slots.json", std::ios::app) << "\n";
     std::map<std::string, int> after = versions();
+    EXPECT_NE(configAddress(), addressBefore) << "the configuration is read again";
     EXPECT_NE(after.at("slots"), before.at("slots"));
     after.at("slots") = before.at("slots");
     EXPECT_EQ(after, before);

@@ -11,6 +11,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <iterator>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace localworld {
 
@@ -29,16 +31,19 @@ constexpr char const* kAccountsFile = "accounts.json";
 // Cookies of older sign-ins an account still honours.
 constexpr std::size_t kCookiesKept = 4;
 
-// A table's version, as the configuration gives it: it follows the file's
-// bytes, so a device that keeps an older copy under its version fetches the
-// table again once it changes. Never 0 (a disabled table).
-int tableVersion(fs::path const& file) {
-    std::ifstream in(file, std::ios::binary);
+// A version of some content, as the configuration and the enter reply give
+// it: it follows the bytes, so a device that keeps an older copy under its
+// version fetches it again once it changes. Never 0 (a disabled table).
+int versionOf(std::string const& bytes) {
     std::uint32_t hash = 2166136261u;
-    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it)
-        hash = (hash ^ static_cast<unsigned char>(*it)) * 16777619u;
+    for (char const c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     int const version = static_cast<int>(hash & 0x7fffffffu);
     return version == 0 ? 1 : version;
+}
+
+int fileVersion(fs::path const& file) {
+    std::ifstream in(file, std::ios::binary);
+    return versionOf(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 std::string hex(unsigned char const* data, std::size_t size) {
@@ -175,6 +180,23 @@ void LocalWorld::note_(std::string const& what) {
     if (options_.onReceived) options_.onReceived(what);
 }
 
+core::Amf LocalWorld::config_() const {
+    core::Amf config = table_("config");
+    // Every table of the world is enabled, at the version of its content.
+    std::vector<fs::path> files;
+    for (auto const& entry : fs::directory_iterator(options_.records / "tables"))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (fs::path const& file : files) {
+        std::string const key = file.stem().string();
+        core::Amf const* templates = config.find("templates");
+        if (templates == nullptr || templates->find(key) == nullptr)
+            config["templates"][key] =
+                core::Amf(core::Amf::Map{{"mtime", core::Amf(fileVersion(file))}});
+    }
+    return config;
+}
+
 core::Amf LocalWorld::table_(std::string const& name, Variables variables) const {
     fs::path file = options_.records / (name + ".json");
     if (!fs::exists(file)) file = options_.records / "tables" / (name + ".json");
@@ -212,17 +234,8 @@ LocalWorld::Reply LocalWorld::answerHttp_(std::string const& method, std::string
         return {200, encode(table_("crossshard"))};
     }
     if (path == "/config.amf") {
-        core::Amf config = table_("config");
-        // Every table of the world is enabled, at the version of its content.
-        for (auto const& entry : fs::directory_iterator(options_.records / "tables")) {
-            std::string const key = entry.path().stem().string();
-            core::Amf const* templates = config.find("templates");
-            if (templates == nullptr || templates->find(key) == nullptr)
-                config["templates"][key] =
-                    core::Amf(core::Amf::Map{{"mtime", core::Amf(tableVersion(entry.path()))}});
-        }
         note_("content config");
-        return {200, encode(config)};
+        return {200, encode(config_())};
     }
     std::string const zonesFolder = "/data/zones/";
     if (path.rfind(zonesFolder, 0) == 0 && path.size() > zonesFolder.size() + 4 &&
@@ -363,6 +376,9 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
     };
     auto const enterReply = [&](nlohmann::json const& account, int uid) {
         core::Amf reply = table_("enter");
+        // The configuration's address carries its version, so that a device
+        // reads it again when a table changed.
+        reply["config"] = core::Amf("/config.amf?" + std::to_string(versionOf(encode(config_()))));
         std::string key = randomHex(16);
         for (auto const& character : account["characters"])
             if (character.value("uid", 0) == uid) sessions_[sha256(key)] = character;
