@@ -23,9 +23,11 @@
 #include "network/shards/Shards.h"
 #include "platform/base/FileUtils.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/GLView.h"
 #include "platform/gl/GL.h"
 #include "platform/gl/GLContext.h"
 #include "platform/render/FrameCapture.h"
+#include "platform/render/IntroPoster.h"
 #include "world/World.h"
 
 #include <jni.h>
@@ -447,6 +449,12 @@ int main(int argc, char** argv) {
     bool const drawing =
         inWindow || engine::GLContext::shared().create(options.width, options.height);
     if (!drawing) std::fprintf(stderr, "morvik-host: no OpenGL ES context, frames are not drawn\n");
+    // This machine decodes no video: the intro shows the package's still picture.
+    engine::IntroPoster introPoster("static/data/login/intro.png");
+    engine::GLView::shared().setIntroSurface(&introPoster);
+    struct TakeDown {
+        ~TakeDown() { engine::GLView::shared().setIntroSurface(nullptr); }
+    } const takeDownIntro;
     if (options.screenshotEvery > 0) {
         std::filesystem::create_directories(options.screenshotDir, ec);
         if (ec) {

@@ -102,6 +102,102 @@ Canvas landscape(int w, int h, Palette const& p, int seed) {
     return c;
 }
 
+// The valley at dusk, as the intro opens on it: a sky from deep blue to the
+// sunset's amber with stars and the moon, two ranges of mountains, a keep on
+// a hill with lit windows, and the river winding down the dark meadow.
+Canvas introScene(int w, int h) {
+    Canvas c(w, h);
+    float const W = float(w), H = float(h);
+    float const horizon = H * 0.62f;
+    auto farRidge = [&](float x) { return H * 0.40f + 90 * fbm(x / 220, 1.5f, 51) - 40; };
+    auto nearRidge = [&](float x) { return H * 0.52f + 70 * fbm(x / 140, 2.5f, 53) - 20; };
+    // The hill the keep stands on, left of the middle.
+    float const hillX = W * 0.34f, keepY = H * 0.47f;
+    auto hill = [&](float x) {
+        float const t = (x - hillX) / (W * 0.16f);
+        return keepY + H * 0.02f + H * 0.12f * t * t;
+    };
+    auto riverX = [&](float y) {
+        float const t = (y - horizon) / (H - horizon);
+        return W * 0.58f + W * 0.10f * std::sin(t * 4.2f) - W * 0.05f * t;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float const fx = float(x), fy = float(y);
+            Rgb colour;
+            if (fy < horizon) {
+                float const t = fy / horizon;
+                colour = t < 0.6f ? mix({14, 20, 52}, {62, 54, 110}, t / 0.6f)
+                                  : mix({62, 54, 110}, {236, 150, 80}, (t - 0.6f) / 0.4f);
+                float const cloud = fbm(fx / 160, fy / 40, 57);
+                if (cloud > 0.58f && t > 0.3f)
+                    colour = mix(colour, {190, 110, 120}, (cloud - 0.58f) * 2.5f);
+                if (t < 0.55f && lattice(x, y, 59) > 0.9975f)
+                    colour = mix(colour, {255, 250, 230}, 0.9f);
+            } else {
+                // The meadow, darker towards the viewer.
+                float const t = (fy - horizon) / (H - horizon);
+                colour = mix({46, 62, 58}, {16, 26, 22}, t);
+                colour = scaled(colour, 0.85f + 0.3f * fbm(fx / 50, fy / 25, 61));
+                float const half = 8 + 70 * t, toRiver = std::abs(fx - riverX(fy));
+                if (toRiver < half) {
+                    float const glint = fbm(fx / 24, fy / 5, 67);
+                    Rgb const water = mix({52, 56, 104}, {200, 150, 120}, 0.15f + 0.35f * glint);
+                    colour = mix(water, colour, (toRiver - half + 4) / 4);
+                }
+            }
+            if (fy > farRidge(fx) && fy < horizon)
+                colour = mix({78, 70, 112}, {58, 56, 92}, (fy - farRidge(fx)) / 120);
+            if (fy > nearRidge(fx) && fy < horizon + 4)
+                colour = scaled({36, 40, 64}, 0.9f + 0.2f * fbm(fx / 30, fy / 30, 63));
+            if (fy > hill(fx) && fy < horizon + 6) colour = {26, 30, 44};
+            c.put(x, y, colour);
+        }
+    // The moon, with a halo.
+    float const moonX = W * 0.12f, moonY = H * 0.15f, moonR = H * 0.05f;
+    for (int y = int(moonY - moonR * 3); y < int(moonY + moonR * 3); ++y)
+        for (int x = int(moonX - moonR * 3); x < int(moonX + moonR * 3); ++x) {
+            float const d = std::hypot(float(x) - moonX, float(y) - moonY);
+            if (d < moonR)
+                c.put(x, y, {245, 238, 210}, std::min(1.0f, moonR - d));
+            else
+                c.put(x, y, {200, 190, 220}, 0.18f * (1 - (d - moonR) / (moonR * 2)));
+        }
+    // The keep: a wall, three towers with pointed roofs, lit windows.
+    Rgb const stone{22, 24, 36}, light{255, 200, 110};
+    auto block = [&](float x0, float y0, float x1, float y1, Rgb colour) {
+        for (int y = int(y0); y < int(y1); ++y)
+            for (int x = int(x0); x < int(x1); ++x) c.put(x, y, colour);
+    };
+    float const unit = H / 64;
+    block(hillX - 9 * unit, keepY - 4 * unit, hillX + 9 * unit, keepY + 2 * unit, stone);
+    for (float cx : {hillX - 9 * unit, hillX + 9 * unit, hillX}) {
+        float const tall = cx == hillX ? 13 * unit : 8 * unit, half = 2.2f * unit;
+        block(cx - half, keepY - tall, cx + half, keepY + 2 * unit, stone);
+        for (int y = int(keepY - tall - 4 * unit); y < int(keepY - tall); ++y) {
+            float const spread = half * 1.3f * (float(y) - (keepY - tall - 4 * unit)) / (4 * unit);
+            for (int x = int(cx - spread); x < int(cx + spread); ++x) c.put(x, y, {40, 28, 40});
+        }
+        block(cx - 0.5f * unit, keepY - tall + 2 * unit, cx + 0.5f * unit,
+              keepY - tall + 3.6f * unit, light);
+    }
+    for (float wx : {-5.0f, -2.0f, 2.0f, 5.0f})
+        block(hillX + wx * unit - 0.4f * unit, keepY - 2 * unit, hillX + wx * unit + 0.4f * unit,
+              keepY - 0.8f * unit, light);
+    // Pines along the near ridge.
+    for (int i = 0; i < 60; ++i) {
+        float const x = lattice(i, 7, 65) * W;
+        if (std::abs(x - hillX) < W * 0.08f) continue;
+        float const base = std::max(nearRidge(x), horizon - 10) + 6;
+        float const tall = (18 + 26 * lattice(i, 8, 65)) * H / 640;
+        for (int y = int(base - tall); y < int(base); ++y) {
+            float const spread = tall * 0.28f * (float(y) - (base - tall)) / tall;
+            for (int x2 = int(x - spread); x2 <= int(x + spread); ++x2) c.put(x2, y, {14, 24, 26});
+        }
+    }
+    return c;
+}
+
 // A picture's pixels as the SWF bitmap wants them: premultiplied A, R, G, B.
 swftest::Bytes argbOf(Canvas const& c) {
     swftest::Bytes argb;
@@ -331,6 +427,10 @@ void writeGameArt(fs::path const& data, WritePng const& png) {
     writeBackMovie(data / "areas/road_back.swf", landscape(1600, 1000, road, 23));
     fs::create_directories(data / "arena");
     writeArena(data / "arena/valley.tar", landscape(1024, 480, valley, 37));
+    // What the intro shows behind the login screen where no video plays.
+    fs::create_directories(data / "login");
+    Canvas const intro = introScene(1136, 640);
+    png(data / "login/intro.png", intro.w, intro.h, intro.rgba);
 
     fs::create_directories(data / "items");
     for (ItemArt const& item : kItems) {
