@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -113,37 +114,42 @@ TEST_F(LocalWorldTest, ServesItsTablesAndFilesAndNothingOutsideThem) {
     EXPECT_NE(templates->find("dataFiles"), nullptr);
 }
 
-// A table changed since a client cached it is asked for again: the
-// configuration's address and the table's version follow its file.
-TEST(LocalWorldTables, AChangedTableComesWithANewerVersion) {
-    testing_support::TempDir dir;
-    fs::copy(MORVIK_LOCALWORLD_RECORDS, dir.path() / "records", fs::copy_options::recursive);
-    fs::path const table = dir.path() / "records/tables/areaLinks.json";
-    auto const versions = [&] {
-        localworld::LocalWorld::Options options;
-        options.records = dir.path() / "records";
-        options.files = dir.path() / "files";
-        options.state = dir.path() / "state";
-        fs::create_directories(options.files);
-        localworld::LocalWorld world(options);
-        std::string const cookie =
-            text(account(world, "login", "email=t%40b.c&password=pw"), "setCookie[account]");
-        std::string const address =
-            text(account(world, "enter", "", "account=" + cookie), "config");
-        Answer const config = request(world, address, "", "", false);
-        EXPECT_EQ(config.status, 200) << address;
-        core::Amf const* templates = config.value.find("templates");
-        core::Amf const* links = templates ? templates->find("areaLinks") : nullptr;
-        return std::make_pair(address, links ? static_cast<int>((*links)["mtime"]) : 0);
+// A device keeps the configuration and the tables it fetched under their
+// versions: a table whose file changes comes with a new version, the others
+// keep theirs, and the configuration's address changes with it.
+TEST_F(LocalWorldTest, ATablesVersionChangesWithItsFileAndOnlyThen) {
+    fs::path const records = dir.path() / "records";
+    fs::copy(MORVIK_LOCALWORLD_RECORDS, records, fs::copy_options::recursive);
+    localworld::LocalWorld::Options options;
+    options.records = records;
+    options.files = dir.path() / "files";
+    options.state = dir.path() / "copy-state";
+    world = std::make_unique<localworld::LocalWorld>(options);
+    auto versions = [&] {
+        std::map<std::string, int> out;
+        Answer const config = request("/config.amf", "", "", false);
+        for (auto const& [key, entry] : config.value["templates"])
+            out[std::string(key.view())] = static_cast<int>(entry["mtime"]);
+        return out;
     };
-    for (auto const& entry : fs::directory_iterator(dir.path() / "records/tables"))
-        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(2));
-    auto const before = versions();
-    EXPECT_GT(before.second, 0);
-    fs::last_write_time(table, fs::file_time_type::clock::now());
-    auto const after = versions();
-    EXPECT_GT(after.second, before.second);
-    EXPECT_NE(after.first, before.first) << "the configuration is asked for again";
+    auto configAddress = [&] {
+        std::string const cookie =
+            text(account("login", "email=i%40b.c&password=pw"), "setCookie[account]");
+        return text(account("enter", "", "account=" + cookie), "config");
+    };
+    std::string const addressBefore = configAddress();
+    EXPECT_EQ(addressBefore.rfind("/config.amf?", 0), 0u) << addressBefore;
+    std::map<std::string, int> const before = versions();
+    ASSERT_GT(before.size(), 100u);
+    for (auto const& [key, version] : before) EXPECT_NE(version, 0) << key;
+    EXPECT_NE(before.at("slots"), before.at("parts")) << "two contents, two versions";
+
+    std::ofstream(records / "tables/slots.json", std::ios::app) << "\n";
+    std::map<std::string, int> after = versions();
+    EXPECT_NE(configAddress(), addressBefore) << "the configuration is read again";
+    EXPECT_NE(after.at("slots"), before.at("slots"));
+    after.at("slots") = before.at("slots");
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(LocalWorldTest, TheGameChannelEntersOnlyASessionTheAccountServiceOpened) {
@@ -190,7 +196,7 @@ TEST_F(LocalWorldTest, TheEnteredPlayerHasABagOnTwoBeltsAndHisChatLinesComeBack)
     core::Amf const& info = (*events)[0];
     ASSERT_EQ(static_cast<std::string>(info["evt"]), "userInfo");
     // Every item has its template in the world's own table, and they lie in
-    // the bag and on both belts.
+    // the bag, on both belts and in the slots the player wears.
     nlohmann::json const templates =
         localworld::readRecords(fs::path(MORVIK_LOCALWORLD_RECORDS) / "tables/itemTpls.json");
     std::set<std::string> places;
@@ -206,7 +212,7 @@ TEST_F(LocalWorldTest, TheEnteredPlayerHasABagOnTwoBeltsAndHisChatLinesComeBack)
             places.insert(static_cast<std::string>(place));
     }
     EXPECT_GE(items, 10);
-    EXPECT_EQ(places, (std::set<std::string>{"bag", "belt", "belt2"}));
+    EXPECT_EQ(places, (std::set<std::string>{"bag", "belt", "belt2", "slots"}));
 
     core::Amf chat = command("sendChatMessage");
     chat["msg"] = core::Amf("Привет");

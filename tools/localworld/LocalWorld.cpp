@@ -15,9 +15,12 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace localworld {
 
@@ -28,6 +31,21 @@ namespace {
 constexpr char const* kAccountsFile = "accounts.json";
 // Cookies of older sign-ins an account still honours.
 constexpr std::size_t kCookiesKept = 4;
+
+// A version of some content, as the configuration and the enter reply give
+// it: it follows the bytes, so a device that keeps an older copy under its
+// version fetches it again once it changes. Never 0 (a disabled table).
+int versionOf(std::string const& bytes) {
+    std::uint32_t hash = 2166136261u;
+    for (char const c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    int const version = static_cast<int>(hash & 0x7fffffffu);
+    return version == 0 ? 1 : version;
+}
+
+int fileVersion(fs::path const& file) {
+    std::ifstream in(file, std::ios::binary);
+    return versionOf(std::string(std::istreambuf_iterator<char>(in), {}));
+}
 
 std::string hex(unsigned char const* data, std::size_t size) {
     static char const digits[] = "0123456789abcdef";
@@ -85,17 +103,6 @@ double now() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-// A file's version: the minutes from 2020 to its last change, at least 1.
-int versionOf(fs::path const& file) {
-    std::error_code error;
-    auto const changed = fs::last_write_time(file, error);
-    if (error) return 1;
-    auto const since = std::chrono::duration_cast<std::chrono::minutes>(
-        std::chrono::file_clock::to_sys(changed).time_since_epoch() -
-        std::chrono::sys_days(std::chrono::year(2020) / 1 / 1).time_since_epoch());
-    return int(std::max<long long>(1, std::min<long long>(since.count(), 1 << 30)));
-}
-
 core::Amf failure(std::string const& error) {
     return core::Amf(core::Amf::Map{{"status", core::Amf(false)}, {"error", core::Amf(error)}});
 }
@@ -118,10 +125,8 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
     sea_ = std::make_unique<SeaFight>(readRecords(options_.records / "seafight.json"));
     for (auto const& entry : fs::directory_iterator(options_.records / "zones"))
         (void)zonesFile_(entry.path());
-    for (auto const& entry : fs::directory_iterator(options_.records / "tables")) {
+    for (auto const& entry : fs::directory_iterator(options_.records / "tables"))
         (void)readRecords(entry.path());
-        tablesVersion_ = std::max(tablesVersion_, versionOf(entry.path()));
-    }
 
     peers::HttpGamePeer::Tls const tls{certificate.certificateFile, certificate.keyFile};
     peers::HttpGamePeer::Limits limits;
@@ -177,13 +182,29 @@ void LocalWorld::note_(std::string const& what) {
     if (options_.onReceived) options_.onReceived(what);
 }
 
+core::Amf LocalWorld::config_() const {
+    core::Amf config = table_("config");
+    // Every table of the world is enabled, at the version of its content.
+    std::vector<fs::path> files;
+    for (auto const& entry : fs::directory_iterator(options_.records / "tables"))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (fs::path const& file : files) {
+        std::string const key = file.stem().string();
+        core::Amf const* templates = config.find("templates");
+        if (templates == nullptr || templates->find(key) == nullptr)
+            config["templates"][key] =
+                core::Amf(core::Amf::Map{{"mtime", core::Amf(fileVersion(file))}});
+    }
+    return config;
+}
+
 core::Amf LocalWorld::table_(std::string const& name, Variables variables) const {
     fs::path file = options_.records / (name + ".json");
     if (!fs::exists(file)) file = options_.records / "tables" / (name + ".json");
     variables["web"] = webHost();
     variables["host"] = "127.0.0.1";
     variables["tcp"] = std::to_string(gamePort_);
-    variables["tables"] = std::to_string(tablesVersion_);
     return toAmf(readRecords(file), variables);
 }
 
@@ -215,18 +236,8 @@ LocalWorld::Reply LocalWorld::answerHttp_(std::string const& method, std::string
         return {200, encode(table_("crossshard"))};
     }
     if (path == "/config.amf") {
-        core::Amf config = table_("config");
-        // Every table of the world is enabled, at the version of its file's
-        // last change, so a client's cache of an older table asks again.
-        for (auto const& entry : fs::directory_iterator(options_.records / "tables")) {
-            std::string const key = entry.path().stem().string();
-            core::Amf const* templates = config.find("templates");
-            if (templates == nullptr || templates->find(key) == nullptr)
-                config["templates"][key] =
-                    core::Amf(core::Amf::Map{{"mtime", core::Amf(versionOf(entry.path()))}});
-        }
         note_("content config");
-        return {200, encode(config)};
+        return {200, encode(config_())};
     }
     std::string const zonesFolder = "/data/zones/";
     if (path.rfind(zonesFolder, 0) == 0 && path.size() > zonesFolder.size() + 4 &&
@@ -367,6 +378,9 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
     };
     auto const enterReply = [&](nlohmann::json const& account, int uid) {
         core::Amf reply = table_("enter");
+        // The configuration's address carries its version, so that a device
+        // reads it again when a table changed.
+        reply["config"] = core::Amf("/config.amf?" + std::to_string(versionOf(encode(config_()))));
         std::string key = randomHex(16);
         for (auto const& character : account["characters"])
             if (character.value("uid", 0) == uid) sessions_[sha256(key)] = character;

@@ -78,6 +78,8 @@ private:
     Reply serveFile_(std::string const& path);
     // A location's zones file ("masks") from its table in `records`/zones.
     std::string zonesFile_(std::filesystem::path const& file) const;
+    // The configuration: config.json with every table enabled.
+    core::Amf config_() const;
     core::Amf table_(std::string const& name, Variables variables = {}) const;
     void note_(std::string const& what);
     void saveAccounts_();
@@ -105,7 +107,6 @@ private:
     // down.
     unsigned short webPort_ = 0, gamePort_ = 0;
     // The version of the newest table, the configuration's ("{tables}").
-    int tablesVersion_ = 1;
 };
 
 } // namespace localworld
