@@ -7,6 +7,9 @@
 #include "area/links/GUILinkButton.h"
 #include "area/map/AreaMap.h"
 #include "area/objects/BotObject2.h"
+#include "area/scene/AreaSeaFight.h"
+#include "area/scene/GUIMainArea.h"
+#include "area/scene/seafight/SeaFightObjects.h"
 #include "battle/sea/SeaFightModel.h"
 #include "fight/gui/controls/GUIFightAttackButton.h"
 #include "fight/gui/location/GUIBotPanel.h"
@@ -233,6 +236,7 @@ bool Script::step(long frame) {
         taps_ = 0;
         closing_.clear();
         seaArea_ = 0;
+        aimed_ = false;
     }
     return true;
 }
@@ -469,6 +473,23 @@ bool Script::results_(long frame) {
     return false;
 }
 
+// A target the scene shows and takes a tap on, tapped where it is drawn.
+bool Script::tapSeaTarget_(long frame) {
+    std::shared_ptr<MainGUI> const gui = mainGui();
+    auto* const area = dynamic_cast<GUIMainArea*>(gui ? gui->getMainArea().get() : nullptr);
+    auto const sea = area ? area->getSeaFight() : nullptr;
+    if (!sea || !sea->getIsActive()) return false;
+    for (auto const& [index, piece] : sea->getTargets()) {
+        auto const target = std::dynamic_pointer_cast<ButtonSeaFightObject>(piece);
+        if (!target || !target->getIsVisible() || !target->getEnabled() || !target->getSelectable())
+            continue;
+        tapAt(sea->convertToWorldSpace(target->getSelectable()->getSelectorCenter()));
+        tapped_(frame, "aims at a target of the enemy's ship");
+        return true;
+    }
+    return false;
+}
+
 bool Script::sea_(long frame) {
     auto const& sea = SeaFightModel::shared();
     World& world = World::sharedInstance();
@@ -479,6 +500,10 @@ bool Script::sea_(long frame) {
         if (atSea) {
             auto* panel =
                 findOnScreen<GUIAmmoPanel>([](GUIAmmoPanel const& p) { return openAndShown(p); });
+            // No panel yet: the gunner picks a target on the scene once,
+            // which offers it.
+            if (panel == nullptr && !aimed_ && (lastTap_ < 0 || frame - lastTap_ >= kTapInterval))
+                aimed_ = tapSeaTarget_(frame);
             if (panel == nullptr || !panel->getActionButton() ||
                 (lastTap_ >= 0 && frame - lastTap_ < kTapInterval))
                 return false;

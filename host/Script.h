@@ -80,6 +80,7 @@ private:
     bool fight_(long frame);
     bool results_(long frame);
     bool sea_(long frame);
+    bool tapSeaTarget_(long frame);
     bool mayTap_(long frame) const;
     void tapped_(long frame, char const* what);
     double now_() const;
@@ -92,6 +93,7 @@ private:
     int taps_ = 0;
     std::string closing_; // the module the close (or chat) step closes
     int seaArea_ = 0;     // the location the sea step sailed from; 0 before it sails
+    bool aimed_ = false;  // the sea step tapped a target
     std::string email_, password_;
     std::function<double()> clock_;
 };
