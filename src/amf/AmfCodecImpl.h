@@ -27,15 +27,18 @@ inline constexpr std::int64_t kBlockOverhead = 16;
 inline constexpr std::size_t kInlineString = 15; // a std::string's own room
 inline constexpr std::size_t kShortString = 14;  // a core::Amf's
 inline constexpr std::int64_t kNodeWeight = sizeof(Amf);
-// A keyed member beyond its value's node: its entry in the block.
-inline constexpr std::int64_t kEntryWeight = sizeof(Amf::Entry) - sizeof(Amf);
+// A keyed member beyond its value's node: a key of its own, as in a copy.
+inline constexpr std::int64_t kEntryWeight = sizeof(AmfKey);
 // A key's text in a copy, which owns it (a decode stores each text once,
 // but a reference copies the keys with the array).
 inline std::int64_t keyWeight(std::size_t size) {
     return size > AmfKey::kInline ? static_cast<std::int64_t>(size) + 5 + kBlockOverhead : 0;
 }
-// An array's own object, its keyed block, its dense part.
-inline constexpr std::int64_t kArrayWeight = sizeof(Amf::Val::Array) + 3 * kBlockOverhead;
+// An array's own object, its keyed block, its dense part. The object is
+// counted at the 64 bytes it had when the budget was set, so that the limits
+// stay where they were.
+inline constexpr std::int64_t kArrayWeight = 64 + 3 * kBlockOverhead;
+static_assert(sizeof(Amf::Val::Array) <= 64);
 inline constexpr std::int64_t kDateWeight = kNodeWeight;
 
 inline std::int64_t textWeight(std::size_t size) {
@@ -293,17 +296,26 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             unsigned const known = remembers ? env.keyCount_[level] : 0;
             std::size_t place = 0;
             ++env.level_;
-            for (std::size_t i = 0; i < keyed.size_; ++i) {
-                // A built value's entries lie apart on the heap, behind the
-                // index: ask for the next ones while this one is written.
-                if (keyed.index_ && i + 2 < keyed.size_) __builtin_prefetch(keyed.index_[i + 2]);
-                auto const& [key, member] = *keyed.at(i);
-                if (key.empty() || key.size() >= static_cast<std::size_t>(kU29Limit)) continue;
+            auto const write = [&](AmfKey const& key, Amf const& member) {
+                if (key.empty() || key.size() >= static_cast<std::size_t>(kU29Limit)) return;
                 if (remembers)
                     encodeKey(out, key, env, level, place++, known);
                 else
                     encodeStrBody(out, key, env);
                 encodeValue(member, out, env);
+            };
+            std::size_t const size = keyed.size_;
+            if (Amf::KeyedSlot const* slots = keyed.index_) {
+                for (std::size_t i = 0; i < size; ++i) {
+                    // A built value's members lie apart on the heap, behind
+                    // the index: ask for the next ones while this one is
+                    // written.
+                    if (i + 2 < size) __builtin_prefetch(slots[i + 2].value);
+                    write(slots[i].key, *slots[i].value);
+                }
+            } else {
+                AmfKey const* keys = keyed.keys();
+                for (std::size_t i = 0; i < size; ++i) write(keys[i], keyed.block_[i]);
             }
             --env.level_;
             if (remembers && place > known)
@@ -541,12 +553,20 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         }
         return AmfKey::borrowing(text);
     }
-    // A decode's keys are inline or borrowed from its chain: its blocks take
-    // them as they are. A key owned elsewhere is copied.
-    static AmfKey shareKey(AmfKey const& key) {
-        return key.owned() ? AmfKey(key) : AmfKey::sharing(key);
+    // A decode's keys are inline or borrowed from its chain: its key lists
+    // take them as they are. A key owned elsewhere (of an array decoded
+    // into) has its text stored in the chain too, since a list in the chain
+    // is never destroyed.
+    static AmfKey chainKey(Env& env, AmfKey const& key) {
+        if (!key.owned()) return AmfKey::sharing(key);
+        std::string_view const text = key.view();
+        auto const size = static_cast<std::uint32_t>(text.size());
+        char* at = arena(env)->keep(sizeof size + text.size() + 1);
+        std::memcpy(at, &size, sizeof size);
+        std::memcpy(at + sizeof size, text.data(), text.size());
+        at[sizeof size + text.size()] = '\0';
+        return AmfKey::borrowing(at);
     }
-    static AmfKey&& shareKey(AmfKey& key) { return std::move(key); }
 
     // Moves the members read so far into an ordered map, for keys out of order.
     static std::unique_ptr<Unordered> toUnordered(std::vector<Pending>& stack, std::size_t base) {
@@ -562,15 +582,22 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     static AmfKey const& keyOfMember(Unordered::value_type& member) { return member.first; }
     static Amf& valueOfMember(Unordered::value_type& member) { return member.second; }
 
-    // Puts the members read, in key order, into one block as the array's keyed part.
+    // Puts the members read, in key order, into one block as the array's
+    // keyed part, their keys into a list of its own in the chain (which the
+    // records after it may share as their shape's).
     template <class Range>
     static void settle(Array& array, Range& members, std::size_t count, Env& env) {
         Amf::Keyed built;
-        built.startBlock(count, count > 0 ? arena(env) : nullptr);
-        for (auto& member : members)
-            built.emplaceBuilt(std::piecewise_construct,
-                               std::forward_as_tuple(shareKey(keyOfMember(member))),
-                               std::forward_as_tuple(std::move(valueOfMember(member))));
+        if (count > 0) {
+            AmfArena* chain = arena(env);
+            auto* keys = reinterpret_cast<AmfKey*>(chain->keep(count * sizeof(AmfKey)));
+            built.startBlock(count, chain, keys);
+            std::size_t i = 0;
+            for (auto& member : members) {
+                new (keys + i++) AmfKey(chainKey(env, keyOfMember(member)));
+                built.emplaceBuilt(std::move(valueOfMember(member)));
+            }
+        }
         array.assoc.swap(built);
     }
 
@@ -618,10 +645,13 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     // shape's size, while each key stands next in the shape (a few of the
     // shape's keys may be missing). True when the record ends so, its bytes
     // or -1 in `result`; false at the first key that does not, left read in
-    // `key` and `tableIndex`, the members before it in the block.
+    // `key` and `tableIndex`, the members before it in the block. A record
+    // with all of the shape's keys shares the shape's key list; one that
+    // lacks some gets a list of its own in the chain.
     static bool readShaped(Amf::Keyed& built, AmfShape const& shape, std::size_t& place,
                            char const* data, int position, int& at, int length, Env& env,
                            std::string_view& key, std::size_t& tableIndex, int& result) {
+        AmfKey* own = nullptr; // the record's own key list, once it lacks a key
         for (;;) {
             // A key of the shape is a reference to a string-table place the
             // shape holds, which is in the table: its text is not needed.
@@ -648,11 +678,16 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             place = static_cast<std::size_t>(known) + 1;
             // The block is taken at the first member, so that an array with
             // no keys at this depth takes none.
-            if (!built.block_) built.startBlock(shape.size, arena(env));
-            built.emplaceBuilt(std::piecewise_construct,
-                               std::forward_as_tuple(AmfKey::sharing(shaped.key)),
-                               std::forward_as_tuple());
-            used = decodeValue(built.block_[built.blockSize_ - 1].second, data, at, length, env);
+            if (!built.block_) built.startBlock(shape.size, arena(env), shape.list);
+            std::size_t const member = built.blockSize_;
+            if (!own && static_cast<std::size_t>(known) != member) {
+                own = reinterpret_cast<AmfKey*>(arena(env)->keep(shape.size * sizeof(AmfKey)));
+                for (std::size_t i = 0; i < member; ++i)
+                    new (own + i) AmfKey(AmfKey::sharing(shape.list[i]));
+                built.head() = reinterpret_cast<std::uintptr_t>(own);
+            }
+            if (own) new (own + member) AmfKey(AmfKey::sharing(shaped.key));
+            used = decodeValue(built.emplaceBuilt(), data, at, length, env);
             if (used < 0) return true;
             at += used;
         }
@@ -699,7 +734,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         std::string_view key;
         std::size_t tableIndex = 0;
         bool keyRead = false; // the key at `key` is read and not yet handled
-        if (shape && shape->size > 0) {
+        if (shape && shape->size > 0 && shape->list) {
             Amf::Keyed built;
             if (readShaped(built, *shape, place, data, position, at, length, env, key, tableIndex,
                            result)) {
@@ -709,12 +744,12 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             // The record departs from its shape: the members read so far go
             // on the stack, the way the others take.
             std::size_t known = 0;
+            AmfKey const* keys = built.keys();
             for (std::size_t i = 0; i < built.blockSize_; ++i) {
-                Amf::Entry& entry = built.block_[i];
-                while (shape->keys[known].key.bits_ != entry.first.bits_) ++known;
-                relocate(stack.emplace_back(AmfKey::sharing(entry.first), shape->keys[known].index)
-                             .value,
-                         entry.second);
+                while (shape->keys[known].key.bits_ != keys[i].bits_) ++known;
+                relocate(
+                    stack.emplace_back(AmfKey::sharing(keys[i]), shape->keys[known].index).value,
+                    built.block_[i]);
             }
             keyRead = true;
         }
@@ -803,6 +838,8 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
                 Pending* end() const { return last; }
             } members{stack.data() + base, stack.data() + stack.size()};
             settle(array, members, stack.size() - base, env);
+            // The shape's keys are this record's: later records share its list.
+            if (shape && ownKeys && result >= 0) shape->list = array.assoc.keys();
         }
         return result;
     }

@@ -22,6 +22,7 @@
 
 namespace core {
 
+class Amf;
 namespace Detail {
 struct AmfCodec;
 }
@@ -124,6 +125,7 @@ public:
     friend std::string operator+(char const* a, AmfKey const& b) { return std::string(a) + b; }
 
 private:
+    friend class Amf;
     friend struct Detail::AmfCodec;
 
     // Byte 0 of an inline key is its size times two plus this tag; a stored
@@ -138,6 +140,13 @@ private:
         AmfKey key;
         key.bits_ = reinterpret_cast<std::uintptr_t>(text);
         return key;
+    }
+    // The same text, owned by the key it came from: a keyed part's index
+    // names the keys of its block so.
+    static AmfKey viewing(AmfKey const& key) noexcept {
+        AmfKey view;
+        view.bits_ = key.bits_ & kInlineTag ? key.bits_ : key.bits_ & ~kOwnedTag;
+        return view;
     }
     bool owned() const noexcept { return (bits_ & (kInlineTag | kOwnedTag)) == kOwnedTag; }
     // The same word: inline and borrowed keys may be shared freely.
