@@ -2,6 +2,7 @@
 #include "amf/AmfArena.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,70 @@ long long parseLong(std::string_view text) {
 
 // ---- keys ----
 
+namespace {
+
+// A key's text as a key word points at it: its size, its bytes and a NUL.
+char* storeKeyText(std::string_view text) {
+    auto const length = static_cast<std::uint32_t>(text.size());
+    auto* stored = static_cast<char*>(::operator new(sizeof length + text.size() + 1));
+    std::memcpy(stored, &length, sizeof length);
+    if (!text.empty()) std::memcpy(stored + sizeof length, text.data(), text.size());
+    stored[sizeof length + text.size()] = '\0';
+    return stored;
+}
+
+// The texts of the keys built or copied, each stored once for the process:
+// the records a client builds name the same few dozen keys again and again,
+// and two keys naming one stored text are the same word, which the encoder
+// compares without reading the text (it matches each record's keys against
+// the record's before). Bounded, since copied keys may come from outside:
+// texts of up to kLongest bytes, while the table is at most half full; a key
+// it does not keep owns its text. Never freed; keys are built on any thread,
+// so a text goes in with one compare-and-swap and is never changed after.
+class KeyTexts {
+public:
+    // The stored text of `text`, stored now when new; null when not kept.
+    char const* find(std::string_view text) {
+        if (text.size() > kLongest) return nullptr;
+        std::uint64_t hash = 0xCBF29CE484222325u;
+        for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+        char* made = nullptr;
+        for (std::size_t probe = 0, at = (hash ^ hash >> 29) & (kSlots - 1); probe < kSlots;
+             ++probe, at = (at + 1) & (kSlots - 1)) {
+            char const* stored = slots_[at].load(std::memory_order_acquire);
+            if (!stored) {
+                if (count_.load(std::memory_order_relaxed) >= kSlots / 2) break;
+                if (!made) made = storeKeyText(text);
+                if (slots_[at].compare_exchange_strong(stored, made, std::memory_order_acq_rel,
+                                                       std::memory_order_acquire)) {
+                    count_.fetch_add(1, std::memory_order_relaxed);
+                    return made;
+                }
+                // Another thread filled the slot first: `stored` is its text.
+            }
+            std::uint32_t size;
+            std::memcpy(&size, stored, sizeof size);
+            if (size == text.size() && std::memcmp(stored + sizeof size, text.data(), size) == 0) {
+                ::operator delete(made);
+                return stored;
+            }
+        }
+        ::operator delete(made);
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 4096;
+    static constexpr std::size_t kLongest = 32;
+
+    std::atomic<char const*> slots_[kSlots] = {};
+    std::atomic<std::size_t> count_{0};
+};
+
+constinit KeyTexts keyTexts;
+
+} // namespace
+
 void AmfKey::assign(std::string_view text) {
     std::size_t const size = text.size();
     if (size <= kInline) {
@@ -59,13 +124,12 @@ void AmfKey::assign(std::string_view text) {
         bits_ = bits;
         return;
     }
+    if (char const* kept = keyTexts.find(text)) {
+        bits_ = reinterpret_cast<std::uintptr_t>(kept);
+        return;
+    }
     if (size > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("AmfKey");
-    auto const length = static_cast<std::uint32_t>(size);
-    auto* stored = static_cast<char*>(::operator new(sizeof length + size + 1));
-    std::memcpy(stored, &length, sizeof length);
-    std::memcpy(stored + sizeof length, text.data(), size);
-    stored[sizeof length + size] = '\0';
-    bits_ = reinterpret_cast<std::uintptr_t>(stored) | kOwnedTag;
+    bits_ = reinterpret_cast<std::uintptr_t>(storeKeyText(text)) | kOwnedTag;
 }
 
 void AmfKey::release() noexcept {
@@ -658,12 +722,14 @@ Amf::Vec::const_iterator Amf::getDefaultVecIterator() {
 
 void Amf::Keyed::startBlock(std::size_t count, Detail::AmfArena* arena, AmfKey const* shared) {
     if (count == 0) return;
-    std::size_t const bytes =
-        sizeof(std::uintptr_t) + count * sizeof(Amf) + (shared ? 0 : count * sizeof(AmfKey));
-    auto* at = static_cast<std::uintptr_t*>(Detail::allocPayload(bytes, arena));
-    block_ = reinterpret_cast<Amf*>(at + 1);
-    *at = shared ? reinterpret_cast<std::uintptr_t>(shared)
-                 : reinterpret_cast<std::uintptr_t>(block_ + count) | kOwnKeys;
+    std::size_t const bytes = count * sizeof(Amf) + (shared ? 0 : count * sizeof(AmfKey));
+    block_ = static_cast<Amf*>(Detail::allocPayload(bytes, arena));
+    if (shared) {
+        setKeys(shared);
+    } else {
+        lead_ = block_ + count;
+        ownKeys_ = 1;
+    }
 }
 
 template <class Members> void Amf::Keyed::copyIn(std::size_t count, Members const& members) {
@@ -694,10 +760,11 @@ void Amf::Keyed::freeIndex(Slot* index) noexcept {
 
 void Amf::Keyed::growIndex() {
     std::size_t const capacity = size_ < 2 ? 4 : std::size_t{size_} * 2;
-    Slot* grown = allocIndex(capacity, index_ ? headOf(index_).chunks : nullptr);
-    if (index_) {
+    Slot* const index = this->index();
+    Slot* grown = allocIndex(capacity, index ? headOf(index).chunks : nullptr);
+    if (index) {
         // A slot is two words that own nothing apart from where they are.
-        std::memcpy(static_cast<void*>(grown), static_cast<void const*>(index_),
+        std::memcpy(static_cast<void*>(grown), static_cast<void const*>(index),
                     size_ * sizeof(Slot));
     } else {
         // The block's keys stay where they are; the index names them.
@@ -705,8 +772,9 @@ void Amf::Keyed::growIndex() {
         for (std::size_t i = 0; i < size_; ++i)
             new (grown + i) Slot{AmfKey::viewing(keys[i]), block_ + i};
     }
-    freeIndex(index_);
-    index_ = grown;
+    freeIndex(index);
+    lead_ = grown;
+    indexed_ = 1;
 }
 
 template <class... Args> Amf* Amf::Keyed::emplaceChunked(Chunk*& chunks, Args&&... args) {
@@ -756,26 +824,26 @@ Amf::Keyed::Keyed(Keyed const& other) {
 }
 
 void Amf::Keyed::release() noexcept {
-    if (index_) {
+    if (Slot* index = this->index()) {
         for (std::size_t i = 0; i < size_; ++i) {
-            if (!inBlock(index_[i].value)) index_[i].value->~Amf();
-            index_[i].key.~AmfKey();
+            if (!inBlock(index[i].value)) index[i].value->~Amf();
+            index[i].key.~AmfKey();
         }
-        freeChunks(headOf(index_).chunks);
-        freeIndex(index_);
+        freeChunks(headOf(index).chunks);
+        freeIndex(index);
     }
     if (block_) {
-        bool const own = ownsKeys();
-        auto* keys = const_cast<AmfKey*>(this->keys());
+        AmfKey* const own = ownKeys();
         for (std::size_t i = blockSize_; i > 0; --i) {
             block_[i - 1].~Amf();
-            if (own) keys[i - 1].~AmfKey();
+            if (own) own[i - 1].~AmfKey();
         }
-        Detail::freePayload(&head());
+        Detail::freePayload(block_);
     }
-    index_ = nullptr;
+    lead_ = nullptr;
     block_ = nullptr;
-    size_ = blockSize_ = 0;
+    size_ = 0;
+    blockSize_ = indexed_ = ownKeys_ = 0;
 }
 
 namespace {
@@ -809,8 +877,7 @@ std::size_t lowerBoundOf(std::size_t size, std::string_view key, KeyOf const& ke
 } // namespace
 
 std::size_t Amf::Keyed::lowerBound(std::string_view key) const {
-    if (index_) {
-        Slot const* index = index_;
+    if (Slot const* index = this->index()) {
         return lowerBoundOf(size_, key,
                             [index](std::size_t i) -> AmfKey const& { return index[i].key; });
     }
@@ -831,11 +898,12 @@ Amf& Amf::Keyed::operator[](std::string_view key) {
     // The key and room in the index first, so that a failed allocation
     // leaves the part as it was.
     AmfKey own(key);
-    if (!index_ || size_ == headOf(index_).capacity) growIndex();
-    Amf* value = emplaceChunked(headOf(index_).chunks);
-    std::memmove(static_cast<void*>(index_ + i + 1), static_cast<void const*>(index_ + i),
+    if (!indexed_ || size_ == headOf(index()).capacity) growIndex();
+    Slot* const index = this->index();
+    Amf* value = emplaceChunked(headOf(index).chunks);
+    std::memmove(static_cast<void*>(index + i + 1), static_cast<void const*>(index + i),
                  (size_ - i) * sizeof(Slot));
-    new (index_ + i) Slot{std::move(own), value};
+    new (index + i) Slot{std::move(own), value};
     ++size_;
     return *value;
 }
@@ -843,23 +911,25 @@ Amf& Amf::Keyed::operator[](std::string_view key) {
 bool Amf::Keyed::erase(std::string_view key) {
     std::size_t i = lowerBound(key);
     if (i == size_ || keyAt(i).view() != key) return false;
-    if (!index_) growIndex();
-    Amf* value = index_[i].value;
-    index_[i].key.~AmfKey();
-    std::memmove(static_cast<void*>(index_ + i), static_cast<void const*>(index_ + i + 1),
+    if (!indexed_) growIndex();
+    Slot* const index = this->index();
+    Amf* value = index[i].value;
+    index[i].key.~AmfKey();
+    std::memmove(static_cast<void*>(index + i), static_cast<void const*>(index + i + 1),
                  (size_ - i - 1) * sizeof(Slot));
     --size_;
     if (inBlock(value))
         *value = Amf(); // the block keeps its room until it goes
     else
-        eraseChunked(headOf(index_).chunks, value);
+        eraseChunked(headOf(index).chunks, value);
     return true;
 }
 
 void Amf::Keyed::mergeLacking(Keyed&& other) {
     if (other.size_ == 0) return;
     std::size_t const capacity = std::size_t{size_} + other.size_;
-    Slot* merged = allocIndex(capacity, index_ ? headOf(index_).chunks : nullptr);
+    Slot* const index = this->index();
+    Slot* merged = allocIndex(capacity, index ? headOf(index).chunks : nullptr);
     Chunk*& chunks = headOf(merged).chunks;
     std::size_t count = 0;
     std::size_t i = 0, j = 0;
@@ -870,9 +940,9 @@ void Amf::Keyed::mergeLacking(Keyed&& other) {
             // Ours move over as they are: a slot of the index bit for bit
             // (the old index is freed without its keys), a member of the
             // block as a view of its key.
-            if (index_)
-                std::memcpy(static_cast<void*>(merged + count),
-                            static_cast<void const*>(index_ + i), sizeof(Slot));
+            if (index)
+                std::memcpy(static_cast<void*>(merged + count), static_cast<void const*>(index + i),
+                            sizeof(Slot));
             else
                 new (merged + count) Slot{AmfKey::viewing(keys()[i]), block_ + i};
             ++count;
@@ -898,16 +968,17 @@ void Amf::Keyed::mergeLacking(Keyed&& other) {
                     eraseChunked(chunks, merged[k].value);
                 }
             }
-            if (index_)
-                headOf(index_).chunks = chunks;
+            if (index)
+                headOf(index).chunks = chunks;
             else
                 freeChunks(chunks);
             freeIndex(merged);
             throw;
         }
     }
-    freeIndex(index_);
-    index_ = merged;
+    freeIndex(index);
+    lead_ = merged;
+    indexed_ = 1;
     size_ = static_cast<std::uint32_t>(count);
 }
 

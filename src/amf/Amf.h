@@ -12,7 +12,8 @@
 // An array has a keyed part (keys in byte-wise order) and an independent dense
 // part; an AMF3 object is read as an array with keys. A key is one word
 // (AmfKey.h): a decode stores each key text once in its chain, so the records
-// of a table share their keys' texts; a built or copied key owns its own.
+// of a table share their keys' texts; a built or copied key names the text
+// the process keeps of it, or owns its own.
 //
 // A decode or a copy puts the values of one array's keyed members in a single
 // block, in key order, beside one list of their keys, which the records of a
@@ -398,11 +399,11 @@ public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     KeyedIterator begin() const {
-        return index_ ? KeyedIterator(index_) : KeyedIterator(keys(), block_);
+        return indexed_ ? KeyedIterator(index()) : KeyedIterator(keys(), block_);
     }
     KeyedIterator end() const {
-        return index_ ? KeyedIterator(index_ + size_)
-                      : KeyedIterator(keys() + size_, block_ + size_);
+        return indexed_ ? KeyedIterator(index() + size_)
+                        : KeyedIterator(keys() + size_, block_ + size_);
     }
 
     Amf* find(std::string_view key) const;
@@ -411,10 +412,21 @@ public:
     bool erase(std::string_view key);
     void clear() { Keyed().swap(*this); }
     void swap(Keyed& other) noexcept {
-        std::swap(index_, other.index_);
+        Keyed* const parts[2] = {this, &other};
+        std::uint32_t blockSize[2], indexed[2], ownKeys[2];
+        for (int i = 0; i < 2; ++i) {
+            blockSize[i] = parts[i]->blockSize_;
+            indexed[i] = parts[i]->indexed_;
+            ownKeys[i] = parts[i]->ownKeys_;
+        }
+        for (int i = 0; i < 2; ++i) {
+            parts[i]->blockSize_ = blockSize[1 - i];
+            parts[i]->indexed_ = indexed[1 - i];
+            parts[i]->ownKeys_ = ownKeys[1 - i];
+        }
+        std::swap(lead_, other.lead_);
         std::swap(block_, other.block_);
         std::swap(size_, other.size_);
-        std::swap(blockSize_, other.blockSize_);
     }
     // Moves in the members of `other` whose keys this part lacks.
     void mergeLacking(Keyed&& other);
@@ -423,21 +435,25 @@ private:
     friend struct Detail::AmfCodec;
     using Slot = KeyedSlot;
 
-    // The word in front of a block's values: its key list, with kOwnKeys set
-    // when the list is the block's own (after its values) rather than shared.
-    static constexpr std::uintptr_t kOwnKeys = 1;
-    std::uintptr_t& head() const { return reinterpret_cast<std::uintptr_t*>(block_)[-1]; }
-    AmfKey const* keys() const {
-        return block_ ? reinterpret_cast<AmfKey const*>(head() & ~kOwnKeys) : nullptr;
+    Slot* index() const { return indexed_ ? static_cast<Slot*>(lead_) : nullptr; }
+    // The key list of block_'s values, while there is no index.
+    AmfKey const* keys() const { return indexed_ ? nullptr : static_cast<AmfKey const*>(lead_); }
+    void setKeys(AmfKey const* keys) { lead_ = const_cast<AmfKey*>(keys); }
+    // The keys the block holds after its values when they are its own (a
+    // copy's), else null. A copy's block has room for all its values, so
+    // once there is an index, they follow the last one.
+    AmfKey* ownKeys() const {
+        if (!ownKeys_) return nullptr;
+        return indexed_ ? reinterpret_cast<AmfKey*>(block_ + blockSize_)
+                        : static_cast<AmfKey*>(lead_);
     }
-    bool ownsKeys() const { return block_ && (head() & kOwnKeys); }
     bool inBlock(Amf const* value) const {
         auto at = reinterpret_cast<std::uintptr_t>(value);
         auto first = reinterpret_cast<std::uintptr_t>(block_);
         return at >= first && at < first + blockSize_ * sizeof(Amf);
     }
-    AmfKey const& keyAt(std::size_t i) const { return index_ ? index_[i].key : keys()[i]; }
-    Amf* valueAt(std::size_t i) const { return index_ ? index_[i].value : block_ + i; }
+    AmfKey const& keyAt(std::size_t i) const { return indexed_ ? index()[i].key : keys()[i]; }
+    Amf* valueAt(std::size_t i) const { return indexed_ ? index()[i].value : block_ + i; }
     // An empty part becomes one with room for `count` values in one block, in
     // `arena` when there is one, its keys `shared` (a list that outlives the
     // block) or, when null, the block's own; the caller then adds the members
@@ -491,11 +507,13 @@ private:
     void release() noexcept;
 
     // Without an index the part is block_'s values, all of them, in order,
-    // beside the block's key list.
-    Slot* index_ = nullptr; // size_ members in key order
-    Amf* block_ = nullptr;  // values built together; erased ones stay until release
+    // beside their key list; with one, the index's size_ members in key order.
+    void* lead_ = nullptr; // the index, or without one the key list
+    Amf* block_ = nullptr; // values built together; erased ones stay until release
     std::uint32_t size_ = 0;
-    std::uint32_t blockSize_ = 0; // values constructed in block_
+    std::uint32_t blockSize_ : 30 = 0; // values constructed in block_
+    std::uint32_t indexed_ : 1 = 0;    // lead_ is the index
+    std::uint32_t ownKeys_ : 1 = 0;    // the block holds its keys after its values
 };
 
 struct Amf::Val::Array {

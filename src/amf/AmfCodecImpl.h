@@ -84,12 +84,11 @@ inline int putU29(int value, char* out) {
 }
 
 inline int putDouble(double value, char* out) {
+    static_assert(std::endian::native == std::endian::little, "the wire's doubles are big-endian");
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    for (int i = 7; i >= 0; --i) {
-        out[i] = static_cast<char>(bits & 0xFFu);
-        bits >>= 8;
-    }
+    bits = __builtin_bswap64(bits);
+    std::memcpy(out, &bits, sizeof bits);
     return 8;
 }
 
@@ -189,6 +188,20 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
 
     // ---- encoding ----
 
+    // Appends a piece of at most 16 bytes that `put` writes at the address it
+    // is given and returns the size of: straight into the buffer while its
+    // chunk has the room. Bytes stored one by one into a buffer of our own
+    // and copied on at once would be loaded before their stores are done,
+    // which stalls the copy for as long as the stores take.
+    template <class Put> [[gnu::always_inline]] static void putSmall(Strap& out, Put const& put) {
+        if (char* at = out.room(16)) {
+            out.wrote(put(at));
+            return;
+        }
+        char head[16];
+        out.append(head, put(head));
+    }
+
     // -1 for the empty string and for one just entered, else its index.
     static int strIndex(Amf::EncodeEnv& env, std::string_view value) {
         if (value.empty()) return -1;
@@ -210,18 +223,17 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     // Gives the reference index the text has from now on, -1 when it has
     // none that a later reference could name.
     static int encodeStrBody(Strap& out, std::string_view value, Amf::EncodeEnv& env) {
-        char head[16];
         if (value.empty() || value.size() >= static_cast<std::size_t>(kU29Limit)) {
             out.append('\x01');
             return -1;
         }
         int index = strIndex(env, value);
         if (index >= 0 && index < kU29Limit) {
-            out.append(head, putU29(index * 2, head));
+            putSmall(out, [index](char* at) { return putU29(index * 2, at); });
             return index;
         }
         int length = static_cast<int>(value.size());
-        out.append(head, putU29(length * 2 + 1, head));
+        putSmall(out, [length](char* at) { return putU29(length * 2 + 1, at); });
         out.append(value.data(), length);
         // Just entered: the last index given.
         return index < 0 && env.count_ - 1 < kU29Limit ? env.count_ - 1 : -1;
@@ -237,8 +249,8 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             if (last.index >= 0 &&
                 (last.bits == key.bits_ ||
                  (last.size == key.size() && sameBytes(last.data, key.data(), last.size)))) {
-                char head[8];
-                out.append(head, putU29(last.index * 2, head));
+                int const index = last.index;
+                putSmall(out, [index](char* at) { return putU29(index * 2, at); });
                 return;
             }
         }
@@ -250,7 +262,6 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     }
 
     static void encodeValue(Amf const& value, Strap& out, Amf::EncodeEnv& env) {
-        char head[16];
         switch (value.type_) {
         case Amf::TypeNull:
         case Amf::TypeFalse:
@@ -258,20 +269,25 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             out.append(static_cast<char>(value.type_));
             return;
         case Amf::TypeInteger: {
-            int i = value.val_.i;
-            if (i >= -kU29Limit && i < kU29Limit) {
-                head[0] = Amf::TypeInteger;
-                out.append(head, 1 + putU29(i, head + 1));
-            } else {
-                head[0] = Amf::TypeDouble;
-                out.append(head, 1 + putDouble(static_cast<double>(i), head + 1));
-            }
+            int const i = value.val_.i;
+            putSmall(out, [i](char* at) {
+                if (i >= -kU29Limit && i < kU29Limit) {
+                    at[0] = Amf::TypeInteger;
+                    return 1 + putU29(i, at + 1);
+                }
+                at[0] = Amf::TypeDouble;
+                return 1 + putDouble(static_cast<double>(i), at + 1);
+            });
             return;
         }
-        case Amf::TypeDouble:
-            head[0] = Amf::TypeDouble;
-            out.append(head, 1 + putDouble(value.val_.d, head + 1));
+        case Amf::TypeDouble: {
+            double const d = value.val_.d;
+            putSmall(out, [d](char* at) {
+                at[0] = Amf::TypeDouble;
+                return 1 + putDouble(d, at + 1);
+            });
             return;
+        }
         case Amf::TypeString: {
             std::string_view const text = value.text();
             if (text.size() >= static_cast<std::size_t>(kU29Limit)) break;
@@ -279,17 +295,23 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             encodeStrBody(out, text, env);
             return;
         }
-        case Amf::TypeDate:
-            head[0] = Amf::TypeDate;
-            head[1] = 0x01;
-            out.append(head, 2 + putDouble(value.val_.d, head + 2));
+        case Amf::TypeDate: {
+            double const d = value.val_.d;
+            putSmall(out, [d](char* at) {
+                at[0] = Amf::TypeDate;
+                at[1] = 0x01;
+                return 2 + putDouble(d, at + 2);
+            });
             return;
+        }
         case Amf::TypeArray: {
             Array const& array = *value.val_.a;
             if (array.dense.size() >= static_cast<std::size_t>(kU29Limit)) break;
-            head[0] = Amf::TypeArray;
-            int count = static_cast<int>(array.dense.size());
-            out.append(head, 1 + putU29(count * 2 + 1, head + 1));
+            int const count = static_cast<int>(array.dense.size());
+            putSmall(out, [count](char* at) {
+                at[0] = Amf::TypeArray;
+                return 1 + putU29(count * 2 + 1, at + 1);
+            });
             Amf::Keyed const& keyed = array.assoc;
             unsigned const level = env.level_;
             bool const remembers = level < Amf::EncodeEnv::kKeyLevels;
@@ -305,7 +327,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
                 encodeValue(member, out, env);
             };
             std::size_t const size = keyed.size_;
-            if (Amf::KeyedSlot const* slots = keyed.index_) {
+            if (Amf::KeyedSlot const* slots = keyed.index()) {
                 for (std::size_t i = 0; i < size; ++i) {
                     // A built value's members lie apart on the heap, behind
                     // the index: ask for the next ones while this one is
@@ -328,9 +350,11 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         case Amf::TypeByteArray: {
             std::vector<char> const& bytes = *value.val_.b;
             if (bytes.size() >= static_cast<std::size_t>(kU29Limit)) break;
-            head[0] = Amf::TypeByteArray;
-            int length = static_cast<int>(bytes.size());
-            out.append(head, 1 + putU29(length * 2 + 1, head + 1));
+            int const length = static_cast<int>(bytes.size());
+            putSmall(out, [length](char* at) {
+                at[0] = Amf::TypeByteArray;
+                return 1 + putU29(length * 2 + 1, at + 1);
+            });
             out.append(bytes.data(), length);
             return;
         }
@@ -684,7 +708,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
                 own = reinterpret_cast<AmfKey*>(arena(env)->keep(shape.size * sizeof(AmfKey)));
                 for (std::size_t i = 0; i < member; ++i)
                     new (own + i) AmfKey(AmfKey::sharing(shape.list[i]));
-                built.head() = reinterpret_cast<std::uintptr_t>(own);
+                built.setKeys(own);
             }
             if (own) new (own + member) AmfKey(AmfKey::sharing(shaped.key));
             used = decodeValue(built.emplaceBuilt(), data, at, length, env);

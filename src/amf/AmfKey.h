@@ -1,12 +1,14 @@
-// The key of a keyed entry of core::Amf: one word that reads like a
+// The key of a keyed member of core::Amf: one word that reads like a
 // std::string_view of the key's text.
 //
 // A key of up to 6 bytes ("cmd", "seq", "status") is held in the word itself.
 // A longer one points at its text, stored as its size, its bytes and a NUL, so
 // that c_str() works: a decode stores each key text once in its block chain
-// and every entry that names it shares that one text (a table's ten thousand
-// records share their twenty key texts); a key built or copied owns its text
-// on the heap, so a copy stays deep and outlives the value it came from.
+// and every key that names it shares that one text (a table's ten thousand
+// records share their twenty key texts); a key built or copied names the one
+// text the process keeps of it (the few dozen names a client builds records
+// with, kept for good), or, beyond what that keeps, owns its text on the
+// heap, so a copy outlives the value it came from.
 //
 // Like the value it belongs to, a key is used by one thread at a time.
 #pragma once

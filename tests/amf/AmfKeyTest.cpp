@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,28 @@ TEST(AmfKeyTest, ComparesAndPrintsAsText) {
     std::ostringstream out;
     out << key << '|' << AmfKey("id");
     EXPECT_EQ(out.str(), "maxDamage|id");
+}
+
+// Keys are built on any thread: threads building the same new texts at once
+// each get their text, and all of them the one copy the process keeps.
+TEST(AmfKeyTest, KeysBuiltOnSeveralThreadsAtOnceShareOneText) {
+    constexpr int kThreads = 4, kTexts = 64;
+    std::vector<std::vector<AmfKey>> built(kThreads);
+    {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&built, t] {
+                for (int i = 0; i < kTexts; ++i)
+                    built[t].emplace_back("keyBuiltAtOnce" + std::to_string(i));
+            });
+        for (std::thread& thread : threads) thread.join();
+    }
+    for (int i = 0; i < kTexts; ++i) {
+        for (int t = 0; t < kThreads; ++t) {
+            EXPECT_EQ(built[t][i], "keyBuiltAtOnce" + std::to_string(i));
+            EXPECT_EQ(built[t][i].data(), built[0][i].data());
+        }
+    }
 }
 
 std::string const kLongKey = "durabilityOfTheItem";
