@@ -59,7 +59,7 @@ inline std::int64_t bytesWeight(std::size_t size) {
 inline constexpr std::int64_t kBudgetBase = std::int64_t{16} << 20;
 inline constexpr std::int64_t kBudgetPerByte = 64;
 
-inline int putU29(int value, char* out) {
+[[gnu::always_inline]] inline int putU29(int value, char* out) {
     auto v = static_cast<std::uint32_t>(value) & 0x1FFFFFFFu;
     if (v < 0x80u) {
         out[0] = static_cast<char>(v);
