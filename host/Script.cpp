@@ -3,8 +3,14 @@
 #include "animation/swf/TSWFAnimations.h"
 #include "app/text/Translate.h"
 #include "area/GUIArea.h"
+#include "area/links/GUIAreaLinks.h"
+#include "area/links/GUILinkButton.h"
 #include "area/map/AreaMap.h"
 #include "area/objects/BotObject2.h"
+#include "area/scene/AreaSeaFight.h"
+#include "area/scene/GUIMainArea.h"
+#include "area/scene/seafight/SeaFightObjects.h"
+#include "battle/sea/SeaFightModel.h"
 #include "fight/gui/controls/GUIFightAttackButton.h"
 #include "fight/gui/location/GUIBotPanel.h"
 #include "fight/gui/results/GUIFightResults.h"
@@ -13,11 +19,15 @@
 #include "gui/controls/GUISmallFrames.h"
 #include "gui/controls/GUITextEdit.h"
 #include "gui/main/MainGUI.h"
+#include "gui/main/MainGuiSlots.h"
 #include "gui/main/hud/GUIBottomPanel.h"
 #include "gui/toolkit/DefaultButtons.h"
 #include "gui/toolkit/GUIWindow2.h"
 #include "gui/windows/chat/GUIChatChannelTab.h"
 #include "gui/windows/chat/GUIChatPanel.h"
+#include "gui/windows/inventory/GUISimpleCell.h"
+#include "gui/windows/ships/GUIAmmoPanel.h"
+#include "messages/records/AreaRecords.h"
 #include "messages/records/ChatRecords.h"
 #include "modules/login/AuthenticationPage.h"
 #include "modules/login/LoginFrame.h"
@@ -25,6 +35,8 @@
 #include "modules/login/UsersPage.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLView.h"
+#include "templates/ShipTemplates.h"
+#include "user/UserVO.h"
 #include "world/World.h"
 
 #include <algorithm>
@@ -171,7 +183,7 @@ bool Script::parse(std::string const& text, std::string& error) {
     static std::pair<char const*, Step::Kind> const kNames[] = {
         {"login", Step::Login},     {"enter", Step::Enter},     {"bag", Step::Bag},
         {"close", Step::Close},     {"monster", Step::Monster}, {"fight", Step::Fight},
-        {"results", Step::Results}, {"quit", Step::Quit}};
+        {"results", Step::Results}, {"sea", Step::Sea},         {"quit", Step::Quit}};
     steps_.clear();
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -223,6 +235,8 @@ bool Script::step(long frame) {
         lastOpen_ = -1;
         taps_ = 0;
         closing_.clear();
+        seaArea_ = 0;
+        aimed_ = false;
     }
     return true;
 }
@@ -262,6 +276,8 @@ bool Script::run_(Step const& step, long frame) {
         return fight_(frame);
     case Step::Results:
         return results_(frame);
+    case Step::Sea:
+        return sea_(frame);
     case Step::Quit:
         break;
     }
@@ -454,6 +470,96 @@ bool Script::results_(long frame) {
         return false;
     tap(*results->getCloseButton());
     tapped_(frame, "closes the fight results");
+    return false;
+}
+
+// A target the scene shows and takes a tap on, tapped where it is drawn.
+bool Script::tapSeaTarget_(long frame) {
+    std::shared_ptr<MainGUI> const gui = mainGui();
+    auto* const area = dynamic_cast<GUIMainArea*>(gui ? gui->getMainArea().get() : nullptr);
+    auto const sea = area ? area->getSeaFight() : nullptr;
+    if (!sea || !sea->getIsActive()) return false;
+    for (auto const& [index, piece] : sea->getTargets()) {
+        auto const target = std::dynamic_pointer_cast<ButtonSeaFightObject>(piece);
+        if (!target || !target->getIsVisible() || !target->getEnabled() || !target->getSelectable())
+            continue;
+        tapAt(sea->convertToWorldSpace(target->getSelectable()->getSelectorCenter()));
+        tapped_(frame, "aims at a target of the enemy's ship");
+        return true;
+    }
+    return false;
+}
+
+bool Script::sea_(long frame) {
+    auto const& sea = SeaFightModel::shared();
+    World& world = World::sharedInstance();
+    bool const atSea = sea->getStarted() != 0 && sea->getFinished() == 0;
+    if (seaArea_ != 0) {
+        // Out at sea: the gunner fires when the ammunition panel is offered,
+        // with its first ammunition.
+        if (atSea) {
+            auto* panel =
+                findOnScreen<GUIAmmoPanel>([](GUIAmmoPanel const& p) { return openAndShown(p); });
+            // No panel yet: the gunner picks a target on the scene once,
+            // which offers it.
+            if (panel == nullptr && !aimed_ && (lastTap_ < 0 || frame - lastTap_ >= kTapInterval))
+                aimed_ = tapSeaTarget_(frame);
+            if (panel == nullptr || !panel->getActionButton() ||
+                (lastTap_ >= 0 && frame - lastTap_ < kTapInterval))
+                return false;
+            auto const ammo = sea->getAvailableAmmo(false);
+            if (!ammo.empty() && panel->getSelectedAmmoId() == 0)
+                if (auto const cell = panel->getPad()->getCell(ammo.front().get<"id">()))
+                    tap(*cell);
+            tap(*panel->getActionButton());
+            tapped_(frame, "fires from the ammunition panel");
+            return false;
+        }
+        // Over: done once the location the ship came back to is up.
+        if (guiState() != 4 || world.user().getAreaId() == 0) return false;
+        std::shared_ptr<MainGUI> const gui = mainGui();
+        if (!gui || gui->getMainAreaId() != world.user().getAreaId()) return false;
+        std::printf("morvik-host: frame %ld, the sea battle ends after round %d, the ships at %d "
+                    "and %d hp, back on location %d, at %.0f ms\n",
+                    frame, sea->getRound(), sea->getMyShipHp(), sea->getOppShipHp(),
+                    world.user().getAreaId(), now_());
+        std::fflush(stdout);
+        return true;
+    }
+    if (atSea) {
+        seaArea_ = world.user().getAreaId();
+        std::printf("morvik-host: frame %ld, the sea battle is entered on location %d, round %d, "
+                    "the player's ship at %d hp, the enemy's at %d, at %.0f ms\n",
+                    frame, seaArea_, sea->getRound(), sea->getMyShipHp(), sea->getOppShipHp(),
+                    now_());
+        std::fflush(stdout);
+        return false;
+    }
+    if (guiState() != 4 || !mayTap_(frame)) return false;
+    // The row of the link out to sea when the links are listed, else the
+    // button that lists the location's links.
+    std::string const title = Morvik::translate("В море");
+    auto* const row = findOnScreen<GUILinkButton>([&](GUILinkButton const& button) {
+        AreaLink const* link = World::sharedInstance().getAreaLinkById(button.getId());
+        return link && link->getTitle() == title;
+    });
+    if (row != nullptr) {
+        tap(*row);
+        tapped_(frame, "sails out to sea");
+        return false;
+    }
+    std::shared_ptr<MainGUI> const gui = mainGui();
+    auto* const links =
+        gui ? dynamic_cast<GUIAreaLinks*>(gui->getSlots().areaLinks.get()) : nullptr;
+    if (links == nullptr || !links->getLocationButton() ||
+        !shown(links->getLocationButton().get()) ||
+        (lastOpen_ >= 0 && frame - lastOpen_ < kTapInterval))
+        return false;
+    tap(*links->getLocationButton());
+    lastOpen_ = frame;
+    std::printf("morvik-host: frame %ld, the script opens the location's links, at %.0f ms\n",
+                frame, now_());
+    std::fflush(stdout);
     return false;
 }
 

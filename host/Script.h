@@ -12,7 +12,11 @@
 // "Напасть", and ends once the fight screen is up (gui state 5); "fight"
 // taps the attack button whenever it is offered, until the fight results
 // are shown; "results" closes them after a second and ends back on the location (gui
-// state 4); "wait:N" lets N frames pass;
+// state 4); "sea" opens the location's links and taps "В море", the link
+// the player's ship sails out by, says when the sea battle's screen is up
+// and, once the battle is over, when the player is back on land (gui state
+// 4 on the home location), picking the ammunition and firing whenever the
+// ammunition panel is offered; "wait:N" lets N frames pass;
 // "await:login" waits until the sign-in form is shown and idle and prints
 // where its e-mail field and its button are in the frame's pixels (from the
 // top left), "await:game" until the main screen of play is up; "quit" ends
@@ -58,6 +62,7 @@ private:
             Monster,
             Fight,
             Results,
+            Sea,
             Wait,
             AwaitLogin,
             AwaitGame,
@@ -74,6 +79,8 @@ private:
     bool monster_(long frame);
     bool fight_(long frame);
     bool results_(long frame);
+    bool sea_(long frame);
+    bool tapSeaTarget_(long frame);
     bool mayTap_(long frame) const;
     void tapped_(long frame, char const* what);
     double now_() const;
@@ -85,6 +92,8 @@ private:
     long lastOpen_ = -1; // the frame a closed group of characters or a window was opened
     int taps_ = 0;
     std::string closing_; // the module the close (or chat) step closes
+    int seaArea_ = 0;     // the location the sea step sailed from; 0 before it sails
+    bool aimed_ = false;  // the sea step tapped a target
     std::string email_, password_;
     std::function<double()> clock_;
 };

@@ -5,6 +5,7 @@
 // which launches the game, and then steps the director 30 times a second on
 // this thread, which thereby is the GL thread; the window's events are read
 // on it too, between frames.
+#include "host/FightFigures.h"
 #include "host/Labels.h"
 #include "host/Script.h"
 #include "host/Window.h"
@@ -22,9 +23,11 @@
 #include "network/shards/Shards.h"
 #include "platform/base/FileUtils.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/GLView.h"
 #include "platform/gl/GL.h"
 #include "platform/gl/GLContext.h"
 #include "platform/render/FrameCapture.h"
+#include "platform/render/IntroPoster.h"
 #include "world/World.h"
 
 #include <jni.h>
@@ -57,7 +60,7 @@ namespace {
 constexpr int kFramesPerSecond = 30;
 // What a player does in the first minutes.
 constexpr char kDefaultScript[] =
-    "login,enter,wait:60,bag,close,chat:Привет,monster,fight,results,wait:60,quit";
+    "login,enter,wait:60,bag,close,chat:Привет,monster,fight,results,wait:60,sea,wait:30,quit";
 // In a window a person plays on from the location.
 constexpr char kWindowScript[] = "login,enter";
 
@@ -97,7 +100,7 @@ void usage(std::FILE* to) {
                  "  --server URL  play against the world at https://HOST[:PORT] instead of\n"
                  "                the local world this program starts on loopback\n"
                  "  --script STEPS  drive the screens: login, enter, bag, close, chat:TEXT,\n"
-                 "                  monster, fight, results, wait:N (frames), quit,\n"
+                 "                  monster, fight, results, sea, wait:N (frames), quit,\n"
                  "                  comma-separated (default with the local world:\n"
                  "                  %s; in a window %s)\n"
                  "  --http / --tcp  the game channel over HTTP or TCP (the client's own\n"
@@ -446,6 +449,12 @@ int main(int argc, char** argv) {
     bool const drawing =
         inWindow || engine::GLContext::shared().create(options.width, options.height);
     if (!drawing) std::fprintf(stderr, "morvik-host: no OpenGL ES context, frames are not drawn\n");
+    // This machine decodes no video: the intro shows the package's still picture.
+    engine::IntroPoster introPoster("static/data/login/intro.png");
+    engine::GLView::shared().setIntroSurface(&introPoster);
+    struct TakeDown {
+        ~TakeDown() { engine::GLView::shared().setIntroSurface(nullptr); }
+    } const takeDownIntro;
     if (options.screenshotEvery > 0) {
         std::filesystem::create_directories(options.screenshotDir, ec);
         if (ec) {
@@ -485,6 +494,7 @@ int main(int argc, char** argv) {
         long frames = 0;
     } location, fight;
     bool roundShown = false;
+    host::FightFigures figures;
     // F12 asks for the next frame drawn, in the data folder.
     bool screenshotAsked = false;
     std::filesystem::path const screenshots = options.data / "screenshots";
@@ -536,6 +546,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
         if (state != 5) roundShown = false;
+        if (state == 5) figures.report(frame);
         // Read back before the window shows the frame: its surface's back
         // buffer is undefined after.
         std::string const top = host::Script::topModule();

@@ -3,10 +3,16 @@
 // stable sort of the copied gift records by the same order in the same run.
 // Reported per rebuild; "ratio" is the rebuild's time over the sort's. No
 // frame is drawn.
+// Timed by this thread's CPU clock; the window also beside as many plain
+// labels as it holds, built in the same run ("ms", "labelsMs").
 #include "amf/AmfLongMap.h"
 #include "gui/windows/pages/GUIGiftsPage.h"
+#include "platform/render/RasterImage.h"
+#include "platform/render/TextureCache.h"
 #include "support/BenchScene.h"
-#include "support/BenchTiming.h"
+#include "support/LabelBaseline.h"
+#include "support/LabelCount.h"
+#include "support/ThreadClock.h"
 #include "user/UserVO.h"
 #include "user/UserVOImpl.h"
 #include "world/World.h"
@@ -14,7 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +33,13 @@ using bench_support::object;
 
 struct Bench : bench_support::BenchScene {
     Bench() : BenchScene("gifts", 1136, 704, {{' ', '~'}, {0x401, 0x451}}, {"normal_bold.fnt"}) {
+        if (!ok) return;
+        // The gifts' picture loaded, as the game has it after the page's
+        // first showing (a missing one is asked of the disk again for every
+        // cell).
+        engine::RasterImage picture;
+        ok = picture.initWithPixels(8, 8, 4, std::vector<std::uint8_t>(8 * 8 * 4, 200)) &&
+             engine::TextureCache::shared().addImage(picture, "static/data/gifts/g.png");
         if (!ok) return;
         World& world = World::sharedInstance();
         world.setEnums(
@@ -69,7 +82,7 @@ void BM_StableSortOfCopiedGifts(benchmark::State& state) {
         return;
     }
     auto const& gifts = World::sharedInstance().user().getGifts();
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) {
         std::vector<BaseUserGift> copied;
         copied.reserve(gifts.size());
@@ -82,7 +95,7 @@ void BM_StableSortOfCopiedGifts(benchmark::State& state) {
         std::stable_sort(items.begin(), items.end(), &GUIGiftsPage::userGiftsSortOnQuality);
         benchmark::DoNotOptimize(items.data());
     }
-    baselineSeconds = bench_support::secondsPerIteration(start, state);
+    baselineSeconds = bench_support::cpuSecondsPerIteration(start, state);
 }
 
 void BM_GiftsPageRefresh(benchmark::State& state) {
@@ -94,19 +107,22 @@ void BM_GiftsPageRefresh(benchmark::State& state) {
     auto page = GUIGiftsPage::giftsPage(nullptr, false);
     page->setWidthAndHeight(800, 600);
     bench.scene->addChild(page);
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) {
         page->refresh();
         benchmark::DoNotOptimize(page->getCells().data());
     }
-    double const seconds = bench_support::secondsPerIteration(start, state);
+    double const seconds = bench_support::cpuSecondsPerIteration(start, state);
     state.counters["cells"] = double(page->getCells().size());
+    int const labels = bench_support::labelsIn(*page);
     page->onUnload();
     bench.scene->removeChild(page);
     if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
+    bench_support::reportAgainstLabels(state, seconds, bench_support::plainLabelsSeconds(labels),
+                                       labels);
 }
 
 } // namespace
 
-BENCHMARK(BM_StableSortOfCopiedGifts)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GiftsPageRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StableSortOfCopiedGifts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GiftsPageRefresh)->Unit(benchmark::kMillisecond);

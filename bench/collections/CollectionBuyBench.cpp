@@ -3,14 +3,15 @@
 // the global store, a quarter of the offers in purchase-limited groups),
 // over a bag that holds half of the 1,600 part templates, against the same
 // bag lookups alone (the first item of each part and its place counts) in
-// the same run. Reported per 200 updates in ms; "ratio" is the updates' time
-// over the lookups'. No main GUI, no frame.
+// the same run. Reported per 200 updates in this thread's CPU ms ("ms");
+// "ratio" is the updates' time over the lookups'. No main GUI, no frame, no
+// label.
 #include "amf/Amf.h"
 #include "gui/windows/minigames/collections/CollectionBuyController.h"
 #include "messages/records/ItemRecords.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/NpcStoreRecords.h"
-#include "support/BenchTiming.h"
+#include "support/ThreadClock.h"
 #include "templates/AchievementTemplates.h"
 #include "templates/Settings.h"
 #include "user/Bag.h"
@@ -19,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -94,11 +94,12 @@ double baselineSeconds = 0;
 void BM_BagLookupsAlone(benchmark::State& state) {
     World200 world;
     Bag const& bag = World::sharedInstance().user().getBag();
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state)
         for (int t = 1; t <= kParts; ++t)
             benchmark::DoNotOptimize(Modules::Collections::heldCountOf(bag, t));
-    baselineSeconds = bench_support::secondsPerIteration(start, state);
+    baselineSeconds = bench_support::cpuSecondsPerIteration(start, state);
+    state.counters["ms"] = baselineSeconds * 1e3;
 }
 
 void BM_CollectionBuyControllerUpdate(benchmark::State& state) {
@@ -106,18 +107,19 @@ void BM_CollectionBuyControllerUpdate(benchmark::State& state) {
     std::vector<CollectionBuyController> controllers;
     for (auto const& [id, collection] : World::sharedInstance().getCollections())
         controllers.emplace_back(&collection);
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state)
         for (auto& controller : controllers) controller.update();
-    double const seconds = bench_support::secondsPerIteration(start, state);
+    double const seconds = bench_support::cpuSecondsPerIteration(start, state);
     unsigned bounded = 0;
     for (auto const& controller : controllers)
         bounded += controller.getMaxPotentialCollectionCount() ? 1 : 0;
     state.counters["bounded"] = double(bounded);
+    state.counters["ms"] = seconds * 1e3;
     if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
 }
 
 } // namespace
 
-BENCHMARK(BM_BagLookupsAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CollectionBuyControllerUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BagLookupsAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollectionBuyControllerUpdate)->Unit(benchmark::kMillisecond);

@@ -22,6 +22,7 @@
 #include "platform/text/BitmapFont.h"
 #include "support/BenchFont.h"
 #include "support/BenchView.h"
+#include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,6 +101,7 @@ void frames(benchmark::State& state, bool update) {
     scene->addChild(root);
     engine::Director::shared().runWithScene(scene);
     int frame = 0;
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) {
         if (update) {
             ++frame;
@@ -110,6 +112,7 @@ void frames(benchmark::State& state, bool update) {
         engine::Director::shared().mainLoop(1.0f / 30);
         glFinish();
     }
+    state.counters["ms"] = bench_support::cpuSecondsPerIteration(start, state) * 1e3;
     engine::Director::shared().end();
 }
 

@@ -11,6 +11,7 @@
 #include "support/AmfValues.h"
 #include "support/BafWriter.h"
 #include "support/BenchView.h"
+#include "support/ThreadClock.h"
 #include "templates/BotTpl.h"
 #include "world/World.h"
 
@@ -78,8 +79,8 @@ void BM_FourFighterModelsThroughSurfaces(benchmark::State& state) {
     auto const scene = freshScene();
     std::vector<std::shared_ptr<ModelMc>> models;
     for (int i = 0; i < kFighters; ++i) {
-        FightModel::shared()->getUsers().setUser(BaseEvent::construct(
-            object({{"id", i + 1}, {"botTplId", 5}}), BaseEvent::Type{49}));
+        FightModel::shared()->getUsers().setUser(
+            BaseEvent::construct(object({{"id", i + 1}, {"botTplId", 5}}), BaseEvent::Type{49}));
         auto model = ModelMc::modelMc();
         model->loadModelForUser(i + 1);
         model->gotoLabel("idle", 0, "idle");
@@ -93,7 +94,9 @@ void BM_FourFighterModelsThroughSurfaces(benchmark::State& state) {
     }
     if (!models[0]->getSurface()) return state.SkipWithError("no surface");
     if (models[0]->getModelMode() != ModelMc::RealShown) return state.SkipWithError("not shown");
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) frame();
+    state.counters["ms"] = bench_support::cpuSecondsPerIteration(start, state) * 1e3;
     scene->removeAllChildren();
     FightModel::shared()->clear();
 }
@@ -116,10 +119,13 @@ void BM_FourBattleSpritesWithoutSurfaces(benchmark::State& state) {
         frame();
     }
     for (auto const& sprite : sprites) {
-        if (sprite->getLoadState() != BattleSprite::Loaded) return state.SkipWithError("not loaded");
+        if (sprite->getLoadState() != BattleSprite::Loaded)
+            return state.SkipWithError("not loaded");
         sprite->playAnim("idle", 0, 0);
     }
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) frame();
+    state.counters["ms"] = bench_support::cpuSecondsPerIteration(start, state) * 1e3;
     scene->removeAllChildren();
 }
 BENCHMARK(BM_FourBattleSpritesWithoutSurfaces)->Unit(benchmark::kMillisecond);

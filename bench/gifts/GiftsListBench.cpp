@@ -3,18 +3,21 @@
 // sort of the same 200 gift templates by giftsSortOnQuality, in the same
 // run. Reported per call in ms; "ratio" is the grid's time over the sort's.
 // No frame is drawn.
+// Timed by this thread's CPU clock; the window also beside as many plain
+// labels as it holds, built in the same run ("ms", "labelsMs").
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
 #include "gui/windows/offers/GUIGiftsList.h"
 #include "support/BenchScene.h"
-#include "support/BenchTiming.h"
+#include "support/LabelBaseline.h"
+#include "support/LabelCount.h"
+#include "support/ThreadClock.h"
 #include "templates/ShopTemplates.h"
 #include "world/World.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -43,13 +46,14 @@ struct Bench : bench_support::BenchScene {
             AmfMap<AmfMap<int>>(object({{"moneyType", object({{"game", 1}, {"real", 2}})}})));
         core::Amf tpls;
         for (int i = 1; i <= kGifts; ++i)
-            tpls[std::to_string(i)] = object({{"id", i},
-                                              {"giftType", kType},
-                                              {"title", "GIFT " + std::to_string((i * 37) % kGifts)},
-                                              {"quality", i % 5},
-                                              {"price", (i * 13) % 20 * 50},
-                                              {"moneyType", i % 5 == 0 ? 2 : 1},
-                                              {"validity", 86400 * (i % 30)}});
+            tpls[std::to_string(i)] =
+                object({{"id", i},
+                        {"giftType", kType},
+                        {"title", "GIFT " + std::to_string((i * 37) % kGifts)},
+                        {"quality", i % 5},
+                        {"price", (i * 13) % 20 * 50},
+                        {"moneyType", i % 5 == 0 ? 2 : 1},
+                        {"validity", 86400 * (i % 30)}});
         world.setGiftTypes(AmfLongMap<GiftType>(
             object({{std::to_string(kType), object({{"id", kType}, {"title", "T"}})}})));
         world.setGiftTpls(AmfLongMap<GiftTpl>(tpls));
@@ -66,13 +70,13 @@ void BM_StableSortByGiftsSortOnQuality(benchmark::State& state) {
     }
     std::vector<GiftTpl> gifts;
     for (auto const& [id, gift] : World::sharedInstance().getGiftTpls()) gifts.push_back(gift);
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) {
         std::vector<GiftTpl> copies = gifts;
         std::stable_sort(copies.begin(), copies.end(), &giftsSortOnQuality);
         benchmark::DoNotOptimize(copies.data());
     }
-    baselineSeconds = bench_support::secondsPerIteration(start, state);
+    baselineSeconds = bench_support::cpuSecondsPerIteration(start, state);
 }
 
 void BM_GiftsListSetFilter(benchmark::State& state) {
@@ -84,16 +88,19 @@ void BM_GiftsListSetFilter(benchmark::State& state) {
     auto list = GUIGiftsList::giftsList(1200, 700);
     bench.scene->addChild(list);
     list->setData();
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) list->setFilter(kType);
-    double const seconds = bench_support::secondsPerIteration(start, state);
+    double const seconds = bench_support::cpuSecondsPerIteration(start, state);
     state.counters["cells"] = double(list->getCells().size());
     state.counters["rows"] = double(list->getRows().size());
     if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
+    int const labels = bench_support::labelsIn(*list);
+    bench_support::reportAgainstLabels(state, seconds, bench_support::plainLabelsSeconds(labels),
+                                       labels);
     list->clearData();
 }
 
 } // namespace
 
-BENCHMARK(BM_StableSortByGiftsSortOnQuality)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GiftsListSetFilter)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StableSortByGiftsSortOnQuality)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GiftsListSetFilter)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Touch.h"
 #include "platform/gl/GL.h"
+#include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,6 +74,7 @@ void frames(benchmark::State& state, bool skinned, bool relayout, bool draw = tr
     Screen s = makeScreen(skinned);
     engine::Director::shared().runWithScene(s.scene);
     int frame = 0;
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) {
         if (relayout) {
             // Two widths in turn: every tileset rebuilds and every panel
@@ -85,6 +87,7 @@ void frames(benchmark::State& state, bool skinned, bool relayout, bool draw = tr
         // Wait for the software renderer to finish the frame.
         glFinish();
     }
+    state.counters["ms"] = bench_support::cpuSecondsPerIteration(start, state) * 1e3;
     state.counters[draw ? "fps" : "layouts"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     tearDown();

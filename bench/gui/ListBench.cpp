@@ -13,6 +13,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Touch.h"
 #include "platform/gl/GL.h"
+#include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -168,23 +169,39 @@ void BM_FlickListPanel1000Rows(benchmark::State& state) {
     tearDown();
 }
 
-// 1,000 rows added to a new list panel per iteration, and its first frame.
-void BM_Build1000RowListPanel(benchmark::State& state) {
+// 1,000 rows added to a new list panel per iteration, and its first frame;
+// one row at a time (each add lays out every row before it again), or with
+// the list's layout stopped while they go in and the rows laid out once, as
+// a window refilling a long list does. This thread's CPU time ("ms").
+void build1000Rows(benchmark::State& state, bool oneLayout) {
     if (!setUp()) {
         state.SkipWithError("no GL context");
         return;
     }
     Screen s = makeScreen();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) {
         auto list = GUIListPanel::listPanel(false, false);
         place(*s.root, list);
+        int const gap = list->getListSpace();
+        if (oneLayout) list->stopListLayout();
         for (int i = 0; i < 1000; ++i) list->addListItem(row());
+        if (oneLayout) list->setListSpace(gap);
         runFrame();
         s.root->removeWidget(list);
     }
+    state.counters["ms"] = bench_support::cpuSecondsPerIteration(start, state) * 1e3;
     state.counters["rows_built/s"] = benchmark::Counter(
         static_cast<double>(state.iterations() * 1000), benchmark::Counter::kIsRate);
     tearDown();
+}
+
+void BM_Build1000RowListPanel(benchmark::State& state) {
+    build1000Rows(state, false);
+}
+
+void BM_Build1000RowListPanelInOneLayout(benchmark::State& state) {
+    build1000Rows(state, true);
 }
 
 } // namespace
@@ -193,3 +210,4 @@ BENCHMARK(BM_EmptyFrameBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FlickVirtualized10000Rows)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FlickListPanel1000Rows)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Build1000RowListPanel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Build1000RowListPanelInOneLayout)->Unit(benchmark::kMillisecond)->UseRealTime();

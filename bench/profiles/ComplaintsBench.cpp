@@ -5,12 +5,16 @@
 // texts alone, in the same run. Reported in ms a rebuild; "ratio" is the
 // page's time over the plain views', "ratio_texts" over the texts'. No frame
 // is drawn.
+// Timed by this thread's CPU clock; the window also beside as many plain
+// labels as it holds, built in the same run ("ms", "labelsMs").
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/windows/profiles/GUIComplainPage.h"
 #include "gui/windows/profiles/SocialKit.h"
 #include "messages/records/PartyRecords.h"
 #include "support/BenchScene.h"
-#include "support/BenchTiming.h"
+#include "support/LabelBaseline.h"
+#include "support/LabelCount.h"
+#include "support/ThreadClock.h"
 #include "templates/ChatTemplates.h"
 #include "user/UserVO.h"
 #include "user/UserVOImpl.h"
@@ -18,7 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +37,7 @@ struct Bench : bench_support::BenchScene {
     std::shared_ptr<GUIComplainPage> page;
 
     Bench()
-        : BenchScene("profiles", 1600, 1000,
-                     {{'0', '9'}, {'A', 'Z'}, {'a', 'z'}, {0x410, 0x44F}},
+        : BenchScene("profiles", 1600, 1000, {{'0', '9'}, {'A', 'Z'}, {'a', 'z'}, {0x410, 0x44F}},
                      {"normal.fnt", "normal_bold.fnt", "large.fnt"}) {
         World& world = World::sharedInstance();
         world.setChatChannels(AmfLongMap<ChatChannel>(object(
@@ -78,11 +80,11 @@ void BM_ComplaintTexts(benchmark::State& state) {
         return;
     }
     auto const& complaints = World::sharedInstance().user().getComplaints();
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state)
         for (auto const& [key, complaint] : complaints)
             benchmark::DoNotOptimize(GUIComplainPage::complaintText(complaint));
-    textSeconds = bench_support::secondsPerIteration(start, state);
+    textSeconds = bench_support::cpuSecondsPerIteration(start, state);
     state.counters["ms_per_rebuild"] = textSeconds * 1e3;
 }
 
@@ -95,11 +97,11 @@ void BM_PlainRichTextViews(benchmark::State& state) {
     std::vector<std::string> texts;
     for (auto const& [key, complaint] : World::sharedInstance().user().getComplaints())
         texts.push_back(GUIComplainPage::complaintText(complaint));
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state)
         for (std::string const& text : texts)
             benchmark::DoNotOptimize(Gui::Social::richText(kWidth, text));
-    plainSeconds = bench_support::secondsPerIteration(start, state);
+    plainSeconds = bench_support::cpuSecondsPerIteration(start, state);
     state.counters["ms_per_rebuild"] = plainSeconds * 1e3;
 }
 
@@ -109,16 +111,19 @@ void BM_ComplaintsPageUpdateList(benchmark::State& state) {
         state.SkipWithError("no GL context or font");
         return;
     }
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) bench.page->updateList();
-    double const seconds = bench_support::secondsPerIteration(start, state);
+    double const seconds = bench_support::cpuSecondsPerIteration(start, state);
     state.counters["ms_per_rebuild"] = seconds * 1e3;
     if (plainSeconds > 0) state.counters["ratio"] = seconds / plainSeconds;
     if (textSeconds > 0) state.counters["ratio_texts"] = seconds / textSeconds;
+    int const labels = bench_support::labelsIn(*bench.page);
+    bench_support::reportAgainstLabels(state, seconds, bench_support::plainLabelsSeconds(labels),
+                                       labels);
 }
 
 } // namespace
 
-BENCHMARK(BM_ComplaintTexts)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlainRichTextViews)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ComplaintsPageUpdateList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ComplaintTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRichTextViews)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComplaintsPageUpdateList)->Unit(benchmark::kMillisecond);

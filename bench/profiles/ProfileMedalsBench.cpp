@@ -5,6 +5,8 @@
 // selects the tab and closes it; the opening without the tab is timed too.
 // Reported in ms an iteration; "ratio" is the time over the cells' alone. No
 // frame is drawn.
+// Timed by this thread's CPU clock; the window also beside as many plain
+// labels as it holds, built in the same run ("ms", "labelsMs").
 #include "gui/core/GUIRoot.h"
 #include "gui/toolkit/GUIPropertySheet.h"
 #include "gui/windows/inventory/GUISimpleCell.h"
@@ -14,8 +16,11 @@
 #include "messages/records/PlayerRecords.h"
 #include "messages/records/ReputationRecords.h"
 #include "support/BenchGuiRoot.h"
+#include "support/BenchPictures.h"
 #include "support/BenchScene.h"
-#include "support/BenchTiming.h"
+#include "support/LabelBaseline.h"
+#include "support/LabelCount.h"
+#include "support/ThreadClock.h"
 #include "templates/AchievementTemplates.h"
 #include "templates/ProfessionTemplates.h"
 #include "user/UserVO.h"
@@ -24,7 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +41,44 @@ constexpr int kAchievements = 200;
 constexpr int kProfileWidth = 1600, kProfileHeight = 1000;
 
 using bench_support::object;
+
+// The profile's own pictures, beside the medals' and achievements'.
+constexpr char const* kWindowPictures[] = {
+    "static/data/gui/icons/tabCollectionInfo.png",
+    "static/data/gui/icons/tabDragon.png",
+    "static/data/gui/icons/tabGeneralInfo.png",
+    "static/data/gui/icons/tabGiftsBox.png",
+    "static/data/gui/icons/tabHero.png",
+    "static/data/gui/icons/tabMounts.png",
+    "static/data/gui/tabpanel/big_button_scroll_left.png",
+    "static/data/gui/tabpanel/big_button_scroll_left_active.png",
+    "static/data/gui/userInfo/accessory.png",
+    "static/data/gui/userInfo/amulet.png",
+    "static/data/gui/userInfo/bag_01.png",
+    "static/data/gui/userInfo/belt_02.png",
+    "static/data/gui/userInfo/belt_03.png",
+    "static/data/gui/userInfo/body.png",
+    "static/data/gui/userInfo/boot.png",
+    "static/data/gui/userInfo/brace.png",
+    "static/data/gui/userInfo/chain.png",
+    "static/data/gui/userInfo/ear_02.png",
+    "static/data/gui/userInfo/glove.png",
+    "static/data/gui/userInfo/head.png",
+    "static/data/gui/userInfo/lefthand.png",
+    "static/data/gui/userInfo/mech.png",
+    "static/data/gui/userInfo/morok1.png",
+    "static/data/gui/userInfo/morok2.png",
+    "static/data/gui/userInfo/regal1.png",
+    "static/data/gui/userInfo/regal2.png",
+    "static/data/gui/userInfo/righthand.png",
+    "static/data/gui/userInfo/ringAvatar.png",
+    "static/data/gui/userInfo/ring_01.png",
+    "static/data/gui/userInfo/shoulder.png",
+    "static/data/gui/userInfo/tool.png",
+    "static/data/gui/userInfo/trousers.png",
+    "static/data/gui/userInfo/userInfoHall.jpg",
+    "static/data/gui/windows/close_button.png",
+    "static/data/gui/windows/help_button.png"};
 
 struct MedalsBench : bench_support::BenchScene {
     std::shared_ptr<bench_support::BenchGuiRoot> root;
@@ -74,6 +117,14 @@ struct MedalsBench : bench_support::BenchScene {
                         {"score", a % 10}});
             held[std::to_string(a)] = object({{"id", a}});
         }
+        std::vector<std::string> pictures(std::begin(kWindowPictures), std::end(kWindowPictures));
+        for (int r = 1; r <= kMedals; ++r)
+            for (int step = 0; step < 2; ++step)
+                pictures.push_back("static/data/gui/medals/m" + std::to_string(r * 10 + step) +
+                                   ".png");
+        for (int a = 1; a <= kAchievements; ++a)
+            pictures.push_back("static/data/gui/achievements/a" + std::to_string(a) + ".png");
+        ok = bench_support::cachePictures(pictures);
         world.setReputations(AmfLongMap<Reputation>(reputations));
         world.setReputationRanks(ReputationRanks(ranks));
         world.setAchievements(AmfLongMap<Achievement>(achievements));
@@ -109,7 +160,7 @@ void BM_MedalAndAchievementCellsAlone(benchmark::State& state) {
     std::vector<Achievement const*> achievements;
     for (auto const& [key, data] : world.user().getExtUser().get<"achievements">())
         achievements.push_back(world.getAchievementById(data.get<"id">()));
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) {
         auto parent = GUIFrame::frame(kProfileWidth, kProfileHeight);
         for (ReputationRank const* rank : ranks) {
@@ -126,7 +177,7 @@ void BM_MedalAndAchievementCellsAlone(benchmark::State& state) {
             parent->addWidget(GUIAchievementListItem::createAchievementCell(achievement, 0, 0));
         benchmark::DoNotOptimize(parent.get());
     }
-    cellsSeconds = bench_support::secondsPerIteration(start, state);
+    cellsSeconds = bench_support::cpuSecondsPerIteration(start, state);
     state.counters["ms"] = cellsSeconds * 1e3;
 }
 
@@ -157,21 +208,24 @@ void openProfile(benchmark::State& state, bool medalsTab) {
     auto window = GUIUserInfoExt::userInfoExt();
     window->setUseEffect(false);
     bench.root->frame->addWidget(window);
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) {
         window->open();
         if (medalsTab) showMedalsTab(*window);
         window->close();
     }
-    double const seconds = bench_support::secondsPerIteration(start, state);
+    double const seconds = bench_support::cpuSecondsPerIteration(start, state);
     state.counters["ms"] = seconds * 1e3;
     if (cellsSeconds > 0) state.counters["ratio"] = seconds / cellsSeconds;
+    window->open();
     if (medalsTab) {
-        window->open();
         showMedalsTab(*window);
         state.counters["cells"] = double(simpleCellsUnder(window.get()));
-        window->close();
     }
+    int const labels = bench_support::labelsIn(*window);
+    window->close();
+    bench_support::reportAgainstLabels(state, seconds, bench_support::plainLabelsSeconds(labels),
+                                       labels);
     bench.root->frame->removeWidget(window);
 }
 
@@ -182,8 +236,8 @@ void BM_OpenProfileOnMedalsTab(benchmark::State& state) {
     openProfile(state, true);
 }
 
-BENCHMARK(BM_MedalAndAchievementCellsAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OpenProfile)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OpenProfileOnMedalsTab)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MedalAndAchievementCellsAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProfile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProfileOnMedalsTab)->Unit(benchmark::kMillisecond);
 
 } // namespace

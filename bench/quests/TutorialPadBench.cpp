@@ -2,7 +2,8 @@
 // following eight moving targets (placed again, cut into the darkening mask
 // with their soft-edged program, the mask laid over the screen), against one
 // full-screen quad filled into the same mask texture, in the same run.
-// Reported in ms per frame; "ratio" is the pad's frame over the bare fill.
+// Reported in this thread's CPU ms per frame ("ms"; the GL thread, which
+// here also rasterises); "ratio" is the pad's frame over the bare fill.
 #include "amf/AmfMap.h"
 #include "gui/core/GUIRoot.h"
 #include "gui/windows/quests/tutorial/GUITutorialBlocks.h"
@@ -17,14 +18,13 @@
 #include "platform/render/RenderTexture.h"
 #include "support/BenchGuiRoot.h"
 #include "support/BenchScene.h"
-#include "support/BenchTiming.h"
+#include "support/ThreadClock.h"
 #include "templates/Settings.h"
 #include "templates/TutorialTemplates.h"
 #include "world/World.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -56,7 +56,7 @@ void BM_FullScreenQuadIntoTheMask(benchmark::State& state) {
         state.SkipWithError("no render texture");
         return;
     }
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) {
         mask->beginWithClear(0, 0, 0, 0.7f);
         engine::GLState::blendFunc(GL_ONE, GL_ZERO);
@@ -65,7 +65,8 @@ void BM_FullScreenQuadIntoTheMask(benchmark::State& state) {
         mask->end();
         glFinish();
     }
-    fillSeconds = bench_support::secondsPerIteration(start, state);
+    fillSeconds = bench_support::cpuSecondsPerIteration(start, state);
+    state.counters["ms"] = fillSeconds * 1e3;
 }
 
 void BM_PadFrameWithEightShapeBlocks(benchmark::State& state) {
@@ -103,7 +104,7 @@ void BM_PadFrameWithEightShapeBlocks(benchmark::State& state) {
     for (auto const& [code, block] : pad->getBlocks()) block->open();
     GUITutorialShapeBlock::ensureShaders();
     float t = 0;
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) {
         t += 1.0f / 30;
         for (int i = 0; i < kBlocks; ++i)
@@ -114,7 +115,8 @@ void BM_PadFrameWithEightShapeBlocks(benchmark::State& state) {
         pad->visit();
         glFinish();
     }
-    double const seconds = bench_support::secondsPerIteration(start, state);
+    double const seconds = bench_support::cpuSecondsPerIteration(start, state);
+    state.counters["ms"] = seconds * 1e3;
     state.counters["blocks"] = double(pad->getBlocks().size());
     if (fillSeconds > 0) state.counters["ratio"] = seconds / fillSeconds;
     pad->removeAll();
@@ -125,6 +127,5 @@ void BM_PadFrameWithEightShapeBlocks(benchmark::State& state) {
 
 } // namespace
 
-// Wall time: llvmpipe draws on its own threads.
-BENCHMARK(BM_FullScreenQuadIntoTheMask)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PadFrameWithEightShapeBlocks)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullScreenQuadIntoTheMask)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PadFrameWithEightShapeBlocks)->Unit(benchmark::kMillisecond);

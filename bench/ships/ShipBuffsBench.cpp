@@ -2,13 +2,17 @@
 // (Evt 102 rebuilds every line): 200 ship buff templates of 10 kinds among
 // 20,000 item templates, against one walk of that template table in the
 // same run (each line walks the table once, so the rebuild costs about ten
-// walks plus the cells it makes).
+// walks plus the cells it makes), and beside as many plain labels as the
+// panel holds. This thread's CPU time ("ms", "labelsMs").
 #include "app/bus/Model.h"
 #include "gui/windows/ships/GUIShipBuffs.h"
 #include "messages/records/ItemInfoRecords.h"
 #include "messages/records/ItemTplRecords.h"
 #include "support/AmfValues.h"
-#include "support/BenchView.h"
+#include "support/BenchScene.h"
+#include "support/LabelBaseline.h"
+#include "support/LabelCount.h"
+#include "support/ThreadClock.h"
 #include "templates/ItemClassRecords.h"
 #include "templates/SeaportSettings.h"
 #include "user/Bag.h"
@@ -63,8 +67,9 @@ void fillBag() {
 }
 
 void BM_ShipBuffsRebuildOnUserInfo(benchmark::State& state) {
-    if (!bench_support::startBenchView(640, 480)) {
-        state.SkipWithError("no GL context");
+    bench_support::BenchScene scene("ship_buffs", 640, 480, {{' ', '~'}});
+    if (!scene.ok) {
+        state.SkipWithError("no GL context or font");
         return;
     }
     makeTables();
@@ -72,7 +77,12 @@ void BM_ShipBuffsRebuildOnUserInfo(benchmark::State& state) {
     auto panel = GUIAvailableBuffsPanel::availableBuffsPanel(1200);
     panel->setData();
     state.counters["lines"] = panel->getWidgetCount();
+    int const labels = bench_support::labelsIn(*panel);
+    double const labelSeconds = bench_support::plainLabelsSeconds(labels);
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) Model::sharedInstance()->dispatchEvent(static_cast<Evt>(102), {});
+    bench_support::reportAgainstLabels(state, bench_support::cpuSecondsPerIteration(start, state),
+                                       labelSeconds, labels);
     panel->clearData();
     World::sharedInstance().user().getBag().clear();
 }

@@ -4,13 +4,18 @@
 // stable sort of the same goods by sortItemsFunction, in the same run.
 // Reported per call in ms; "ratio" is the re-filtering's time over the
 // sort's. No frame is drawn.
+// Timed by this thread's CPU clock; the window also beside as many plain
+// labels as it holds, built in the same run ("ms", "labelsMs").
 #include "amf/AmfLongMap.h"
 #include "gui/windows/inventory/StoreItemSelection.h"
 #include "gui/windows/trade/GUIStore.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/NpcStoreRecords.h"
+#include "support/BenchPictures.h"
 #include "support/BenchScene.h"
-#include "support/BenchTiming.h"
+#include "support/LabelBaseline.h"
+#include "support/LabelCount.h"
+#include "support/ThreadClock.h"
 #include "templates/ItemClassRecords.h"
 #include "templates/Settings.h"
 #include "user/UserVO.h"
@@ -19,7 +24,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,10 @@ using bench_support::object;
 
 struct Bench : bench_support::BenchScene {
     Bench() : BenchScene("store", 1400, 800, {{'0', '9'}, {'A', 'Z'}}) {
+        ok = ok && bench_support::cachePictures({"static/data/gui/scroll/scroll_button_small.png",
+                                                 "static/data/gui/icons/heart.png",
+                                                 "static/data/gui/windows/help_button.png",
+                                                 "static/data/gui/windows/close_button.png"});
         if (ok) fillWorld();
     }
     ~Bench() { World::sharedInstance().setNpcItems({}); }
@@ -83,13 +91,13 @@ void BM_StableSortBySortItemsFunction(benchmark::State& state) {
     }
     std::vector<NpcItem> goods;
     for (auto const& [id, item] : World::sharedInstance().getNpcItems()) goods.push_back(item);
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) {
         std::vector<NpcItem> copies = goods;
         std::stable_sort(copies.begin(), copies.end(), sortItemsFunction);
         benchmark::DoNotOptimize(copies.data());
     }
-    baselineSeconds = bench_support::secondsPerIteration(start, state);
+    baselineSeconds = bench_support::cpuSecondsPerIteration(start, state);
 }
 
 void BM_StoreApplyFilters(benchmark::State& state) {
@@ -101,18 +109,21 @@ void BM_StoreApplyFilters(benchmark::State& state) {
     auto store = GUIStore::createStore();
     bench.scene->addChild(store);
     store->openWithNpcId(kStoreNpc);
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) store->applyFilters();
-    double const seconds = bench_support::secondsPerIteration(start, state);
+    double const seconds = bench_support::cpuSecondsPerIteration(start, state);
     std::size_t shown = 0;
     for (auto const& [id, list] : store->getFilteredByType()) shown += list.size();
     state.counters["goods"] = double(shown);
     state.counters["tabs"] = double(store->getFilteredByType().size());
     if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
+    int const labels = bench_support::labelsIn(*store);
+    bench_support::reportAgainstLabels(state, seconds, bench_support::plainLabelsSeconds(labels),
+                                       labels);
     store->close();
 }
 
 } // namespace
 
-BENCHMARK(BM_StableSortBySortItemsFunction)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StoreApplyFilters)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StableSortBySortItemsFunction)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreApplyFilters)->Unit(benchmark::kMillisecond);

@@ -17,7 +17,18 @@
 
 namespace bench_support {
 
-// `ranges` are inclusive code point ranges; each of `names` gets the font.
+// Every bitmap font the game ships. The benchmarks write them all: a label
+// whose font is missing looks for its file on disk again each time it is
+// made, which the game, shipping them all, never does.
+inline constexpr char const* kGameFonts[] = {
+    "area.fnt",        "huge_bold.fnt",       "huge_outlined.fnt",   "huge.fnt",
+    "invert.fnt",      "large_bold.fnt",      "large_outlined.fnt",  "large.fnt",
+    "normal_bold.fnt", "normal_gradient.fnt", "normal_outlined.fnt", "normal.fnt",
+    "small_bold.fnt",  "small_gradient.fnt",  "small_outlined.fnt",  "small.fnt",
+    "login_large.fnt", "login_normal.fnt",    "login_small.fnt"};
+
+// `ranges` are inclusive code point ranges; each of `names` and of the
+// game's fonts gets the font.
 inline bool writeBenchFont(std::filesystem::path const& package,
                            std::initializer_list<std::pair<unsigned, unsigned>> ranges,
                            std::initializer_list<char const*> names = {"normal.fnt"}) {
@@ -33,6 +44,8 @@ inline bool writeBenchFont(std::filesystem::path const& package,
         for (unsigned c = first; c <= last; ++c) glyph(c, 6);
     glyph(' ', 4);
     for (char const* name : names) std::ofstream(fonts / name) << fnt;
+    for (char const* name : kGameFonts)
+        if (!std::filesystem::exists(fonts / name)) std::ofstream(fonts / name) << fnt;
     engine::RasterImage page;
     if (!page.initWithPixels(8, 8, 4, std::vector<std::uint8_t>(8 * 8 * 4, 255))) return false;
     if (!page.saveToPNG((fonts / "font.png").string())) return false;

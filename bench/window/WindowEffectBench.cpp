@@ -14,6 +14,7 @@
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
 #include "support/BenchGuiRoot.h"
+#include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,6 +66,7 @@ void windowFrames(benchmark::State& state, bool opening) {
     engine::Director::shared().runWithScene(scene);
     window->open();
     for (int i = 0; i < kFrames; ++i) engine::Director::shared().mainLoop(1.0f / 30);
+    double const start = bench_support::threadSeconds();
     for (auto _ : state) {
         if (opening) {
             // Closed at once (no closing effect), then opened with its effect.
@@ -76,6 +78,8 @@ void windowFrames(benchmark::State& state, bool opening) {
         for (int i = 0; i < kFrames; ++i) engine::Director::shared().mainLoop(1.0f / 30);
         glFinish();
     }
+    state.counters["cpu_frame_ms"] =
+        bench_support::cpuSecondsPerIteration(start, state) * 1e3 / kFrames;
     state.counters["frame_ms"] = benchmark::Counter(
         double(state.iterations()) * kFrames,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);

@@ -55,6 +55,7 @@ void Director::mainLoop(float dt) {
     RenderBackend* backend = RenderBackend::installed();
     if (backend) backend->beginFrame();
     TransformStack::reset();
+    if (backend && s_.view) s_.view->drawIntro();
     scene->visit();
     if (backend) backend->endFrame();
 }

@@ -78,12 +78,14 @@ void GLView::prepareIntro(std::string const& path, bool flag) {
 
 void GLView::playIntro(bool first, bool second) {
     s_.introPlaying = true;
+    s_.introShown = true;
     s_.introTime = 0;
     s_.calls.push_back(line("playIntro", first, second));
 }
 
 void GLView::stopIntro() {
     s_.introPlaying = false;
+    s_.introShown = false;
     s_.calls.push_back("stopIntro");
 }
 
@@ -91,6 +93,10 @@ void GLView::advance(float dt) {
     if (s_.videoLength < 0) return;
     if (s_.logoPlaying && (s_.logoTime += dt) > s_.videoLength) s_.logoPlaying = false;
     if (s_.introPlaying && (s_.introTime += dt) > s_.videoLength) s_.introPlaying = false;
+}
+
+void GLView::drawIntro() {
+    if (s_.introShown && introSurface_ != nullptr) introSurface_->draw(getDesignSize());
 }
 
 void GLView::reset() {

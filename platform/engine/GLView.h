@@ -5,7 +5,9 @@
 // There is no screen, keyboard or video decoder behind it here: it keeps what
 // it was asked, in getters and an ordered call log, so tests and the host can
 // see it. A video "plays" for the video length (0 s unless set: it ends at the
-// next frame the director steps) or until stopped or finished by a test. The
+// next frame the director steps) or until stopped or finished by a test.
+// What an intro shows on screen is an installed IntroSurface's to draw (the
+// host's is a still picture of the package, IntroPoster). The
 // frame itself is the GL layer's (GLContext), sized from the frame size here.
 // GL thread only.
 #pragma once
@@ -16,6 +18,15 @@
 #include <vector>
 
 namespace engine {
+
+// What a device's video view shows of an intro on screen, drawn under the
+// scene (the login screen leaves the intro's part of the screen to it).
+class IntroSurface {
+public:
+    virtual ~IntroSurface() = default;
+    // Into the frame begun, over the whole window of `points`.
+    virtual void draw(Size const& points) = 0;
+};
 
 class GLView {
 public:
@@ -59,6 +70,14 @@ public:
     bool isIntroPlaying() const { return s_.introPlaying; }
     void stopIntro();
     std::string const& getIntroPath() const { return s_.introPath; }
+    // From playIntro until stopIntro: the view keeps the intro's picture on
+    // screen after its clock has run out, as a device's video view holds its
+    // last frame until it is taken down.
+    bool isIntroShown() const { return s_.introShown; }
+    // Null (the default): an intro shows nothing. Kept across reset().
+    void setIntroSurface(IntroSurface* surface) { introSurface_ = surface; }
+    // The director calls it in each drawn frame, before the scene.
+    void drawIntro();
 
     // Seconds a started video plays; below 0, until stopped or finished.
     void setVideoLength(float seconds) { s_.videoLength = seconds; }
@@ -92,12 +111,14 @@ private:
         bool logoPlaying = false;
         float logoTime = 0;
         bool introPlaying = false;
+        bool introShown = false;
         float introTime = 0;
         std::string introPath;
         float videoLength = 0;
         std::vector<std::string> calls;
     };
     State s_;
+    IntroSurface* introSurface_ = nullptr;
 };
 
 } // namespace engine

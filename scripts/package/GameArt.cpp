@@ -1,4 +1,7 @@
 #include "GameArt.h"
+#include "Pack.h"
+#include "Paint.h"
+#include "Ships.h"
 
 #include "support/SwfWriter.h"
 #include "support/TarWriter.h"
@@ -16,41 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Rgb = std::array<float, 3>;
-
-// Premultiplied-free RGBA pixels, rows from the top.
-struct Canvas {
-    int w, h;
-    std::vector<std::uint8_t> rgba;
-    Canvas(int width, int height) : w(width), h(height), rgba(std::size_t(w) * h * 4, 0) {}
-    void put(int x, int y, Rgb c, float alpha = 1) {
-        if (x < 0 || y < 0 || x >= w || y >= h || alpha <= 0) return;
-        std::uint8_t* p = &rgba[(std::size_t(y) * w + x) * 4];
-        float const a = std::min(alpha, 1.0f), keep = 1 - a;
-        float const old = p[3] / 255.0f;
-        for (int k = 0; k < 3; ++k)
-            p[k] = std::uint8_t(std::clamp(c[k] * a + p[k] * keep, 0.0f, 255.0f));
-        p[3] = std::uint8_t(std::clamp((a + old * keep) * 255, 0.0f, 255.0f));
-    }
-};
-
-// Smooth value noise in [0, 1] from a hashed lattice, summed over octaves.
-float lattice(int x, int y, int seed) {
-    std::uint32_t n = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u +
-                      std::uint32_t(seed) * 2246822519u;
-    n = (n ^ (n >> 13)) * 1274126177u;
-    return float((n ^ (n >> 16)) & 0xffff) / 65535.0f;
-}
-
-float noise(float x, float y, int seed) {
-    int const x0 = int(std::floor(x)), y0 = int(std::floor(y));
-    float const fx = x - float(x0), fy = y - float(y0);
-    float const sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    float const a = lattice(x0, y0, seed), b = lattice(x0 + 1, y0, seed);
-    float const c = lattice(x0, y0 + 1, seed), d = lattice(x0 + 1, y0 + 1, seed);
-    return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
-}
-
+// Value noise summed over octaves.
 float fbm(float x, float y, int seed) {
     float sum = 0, amplitude = 0.5f, total = 0;
     for (int octave = 0; octave < 4; ++octave) {
@@ -61,15 +30,6 @@ float fbm(float x, float y, int seed) {
         amplitude *= 0.5f;
     }
     return sum / total;
-}
-
-Rgb mix(Rgb a, Rgb b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t};
-}
-
-Rgb scaled(Rgb c, float f) {
-    return {c[0] * f, c[1] * f, c[2] * f};
 }
 
 constexpr float kDimmed = 0.78f;
@@ -101,7 +61,8 @@ Canvas landscape(int w, int h, Palette const& p, int seed) {
                 float const roadX = float(w) * 0.5f + float(w) * 0.18f * std::sin(fy / 170);
                 float const toRoad = std::abs(fx - roadX);
                 if (toRoad < 38) {
-                    Rgb const road = scaled(p.road, 0.85f + 0.3f * noise(fx / 4, fy / 4, seed + 13));
+                    Rgb const road =
+                        scaled(p.road, 0.85f + 0.3f * noise(fx / 4, fy / 4, seed + 13));
                     colour = mix(road, colour, (toRoad - 30) / 8);
                 }
                 float const streamY = float(h) * 0.72f + 35 * std::sin(fx / 140);
@@ -142,30 +103,111 @@ Canvas landscape(int w, int h, Palette const& p, int seed) {
     return c;
 }
 
-// A picture's pixels as the SWF bitmap wants them: premultiplied A, R, G, B.
-swftest::Bytes argbOf(Canvas const& c) {
-    swftest::Bytes argb;
-    argb.reserve(c.rgba.size());
-    for (std::size_t i = 0; i < c.rgba.size(); i += 4) {
-        unsigned const a = c.rgba[i + 3];
-        argb.insert(argb.end(), {std::uint8_t(a), std::uint8_t(c.rgba[i] * a / 255),
-                                 std::uint8_t(c.rgba[i + 1] * a / 255),
-                                 std::uint8_t(c.rgba[i + 2] * a / 255)});
+// The valley at dusk, as the intro opens on it: a sky from deep blue to the
+// sunset's amber with stars and the moon, two ranges of mountains, a keep on
+// a hill with lit windows, and the river winding down the dark meadow.
+Canvas introScene(int w, int h) {
+    Canvas c(w, h);
+    float const W = float(w), H = float(h);
+    float const horizon = H * 0.62f;
+    auto farRidge = [&](float x) { return H * 0.40f + 90 * fbm(x / 220, 1.5f, 51) - 40; };
+    auto nearRidge = [&](float x) { return H * 0.52f + 70 * fbm(x / 140, 2.5f, 53) - 20; };
+    // The hill the keep stands on, left of the middle.
+    float const hillX = W * 0.34f, keepY = H * 0.47f;
+    auto hill = [&](float x) {
+        float const t = (x - hillX) / (W * 0.16f);
+        return keepY + H * 0.02f + H * 0.12f * t * t;
+    };
+    auto riverX = [&](float y) {
+        float const t = (y - horizon) / (H - horizon);
+        return W * 0.58f + W * 0.10f * std::sin(t * 4.2f) - W * 0.05f * t;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float const fx = float(x), fy = float(y);
+            Rgb colour;
+            if (fy < horizon) {
+                float const t = fy / horizon;
+                colour = t < 0.6f ? mix({14, 20, 52}, {62, 54, 110}, t / 0.6f)
+                                  : mix({62, 54, 110}, {236, 150, 80}, (t - 0.6f) / 0.4f);
+                float const cloud = fbm(fx / 160, fy / 40, 57);
+                if (cloud > 0.58f && t > 0.3f)
+                    colour = mix(colour, {190, 110, 120}, (cloud - 0.58f) * 2.5f);
+                if (t < 0.55f && lattice(x, y, 59) > 0.9975f)
+                    colour = mix(colour, {255, 250, 230}, 0.9f);
+            } else {
+                // The meadow, darker towards the viewer.
+                float const t = (fy - horizon) / (H - horizon);
+                colour = mix({46, 62, 58}, {16, 26, 22}, t);
+                colour = scaled(colour, 0.85f + 0.3f * fbm(fx / 50, fy / 25, 61));
+                float const half = 8 + 70 * t, toRiver = std::abs(fx - riverX(fy));
+                if (toRiver < half) {
+                    float const glint = fbm(fx / 24, fy / 5, 67);
+                    Rgb const water = mix({52, 56, 104}, {200, 150, 120}, 0.15f + 0.35f * glint);
+                    colour = mix(water, colour, (toRiver - half + 4) / 4);
+                }
+            }
+            if (fy > farRidge(fx) && fy < horizon)
+                colour = mix({78, 70, 112}, {58, 56, 92}, (fy - farRidge(fx)) / 120);
+            if (fy > nearRidge(fx) && fy < horizon + 4)
+                colour = scaled({36, 40, 64}, 0.9f + 0.2f * fbm(fx / 30, fy / 30, 63));
+            if (fy > hill(fx) && fy < horizon + 6) colour = {26, 30, 44};
+            c.put(x, y, colour);
+        }
+    // The moon, with a halo.
+    float const moonX = W * 0.12f, moonY = H * 0.15f, moonR = H * 0.05f;
+    for (int y = int(moonY - moonR * 3); y < int(moonY + moonR * 3); ++y)
+        for (int x = int(moonX - moonR * 3); x < int(moonX + moonR * 3); ++x) {
+            float const d = std::hypot(float(x) - moonX, float(y) - moonY);
+            if (d < moonR)
+                c.put(x, y, {245, 238, 210}, std::min(1.0f, moonR - d));
+            else
+                c.put(x, y, {200, 190, 220}, 0.18f * (1 - (d - moonR) / (moonR * 2)));
+        }
+    // The keep: a wall, three towers with pointed roofs, lit windows.
+    Rgb const stone{22, 24, 36}, light{255, 200, 110};
+    auto block = [&](float x0, float y0, float x1, float y1, Rgb colour) {
+        for (int y = int(y0); y < int(y1); ++y)
+            for (int x = int(x0); x < int(x1); ++x) c.put(x, y, colour);
+    };
+    float const unit = H / 64;
+    block(hillX - 9 * unit, keepY - 4 * unit, hillX + 9 * unit, keepY + 2 * unit, stone);
+    for (float cx : {hillX - 9 * unit, hillX + 9 * unit, hillX}) {
+        float const tall = cx == hillX ? 13 * unit : 8 * unit, half = 2.2f * unit;
+        block(cx - half, keepY - tall, cx + half, keepY + 2 * unit, stone);
+        for (int y = int(keepY - tall - 4 * unit); y < int(keepY - tall); ++y) {
+            float const spread = half * 1.3f * (float(y) - (keepY - tall - 4 * unit)) / (4 * unit);
+            for (int x = int(cx - spread); x < int(cx + spread); ++x) c.put(x, y, {40, 28, 40});
+        }
+        block(cx - 0.5f * unit, keepY - tall + 2 * unit, cx + 0.5f * unit,
+              keepY - tall + 3.6f * unit, light);
     }
-    return argb;
+    for (float wx : {-5.0f, -2.0f, 2.0f, 5.0f})
+        block(hillX + wx * unit - 0.4f * unit, keepY - 2 * unit, hillX + wx * unit + 0.4f * unit,
+              keepY - 0.8f * unit, light);
+    // Pines along the near ridge.
+    for (int i = 0; i < 60; ++i) {
+        float const x = lattice(i, 7, 65) * W;
+        if (std::abs(x - hillX) < W * 0.08f) continue;
+        float const base = std::max(nearRidge(x), horizon - 10) + 6;
+        float const tall = (18 + 26 * lattice(i, 8, 65)) * H / 640;
+        for (int y = int(base - tall); y < int(base); ++y) {
+            float const spread = tall * 0.28f * (float(y) - (base - tall)) / tall;
+            for (int x2 = int(x - spread); x2 <= int(x + spread); ++x2) c.put(x2, y, {14, 24, 26});
+        }
+    }
+    return c;
 }
 
 void writeBytes(fs::path const& file, swftest::Bytes const& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<char const*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    writeFile(file, std::string(bytes.begin(), bytes.end()));
 }
 
 // The location's back movie: the clip "Loc" holding the picture as "back",
 // one picture pixel to one movie pixel.
 void writeBackMovie(fs::path const& file, Canvas const& picture) {
     using namespace swftest;
-    Bytes tags = lossless(1, picture.w, picture.h, argbOf(picture), true);
+    Bytes tags = lossless(1, picture.w, picture.h, premultipliedArgb(picture), true);
     ShapeBuilder shape;
     int const fill = shape.addBitmapFill(1, matrix(20, 0, 0, 20, 0, 0), true);
     shape.rectangle(0, 0, picture.w * 20, picture.h * 20, fill);
@@ -183,7 +225,7 @@ void writeBackMovie(fs::path const& file, Canvas const& picture) {
 void writeBotMovie(fs::path const& file, Canvas const& figure) {
     using namespace swftest;
     int const w = figure.w * 20, h = figure.h * 20;
-    Bytes tags = lossless(1, figure.w, figure.h, argbOf(figure), true);
+    Bytes tags = lossless(1, figure.w, figure.h, premultipliedArgb(figure), true);
     ShapeBuilder shape;
     int const fill = shape.addBitmapFill(1, matrix(20, 0, 0, 20, -w / 2, -h), true);
     shape.rectangle(-w / 2, -h, w / 2, 0, fill);
@@ -207,103 +249,20 @@ void writeBotMovie(fs::path const& file, Canvas const& figure) {
 void writeArena(fs::path const& file, Canvas const& view) {
     constexpr int kArenaWidth = 1060, kArenaHeight = 374, kAtlas = 1024;
     int const skyH = view.h / 2, floorH = view.h - skyH;
-    swftest::Bytes pvr(52, 0);
-    auto put32 = [&pvr](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) pvr[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
-    };
-    put32(0, 0x03525650);                        // version 3
-    put32(4, 0x02);                              // premultiplied
-    put32(8, 'r' | 'g' << 8 | 'b' << 16 | unsigned('a') << 24);
-    put32(12, 8 | 8 << 8 | 8 << 16 | 8u << 24); // 8 bits a channel
-    put32(24, kAtlas);                           // height
-    put32(28, kAtlas);                           // width
-    put32(32, 1);
-    put32(36, 1);
-    put32(40, 1);
-    put32(44, 1);
-    pvr.resize(52 + std::size_t(kAtlas) * kAtlas * 4, 0);
-    for (int y = 0; y < view.h && y < kAtlas; ++y)
-        for (int x = 0; x < view.w && x < kAtlas; ++x) {
-            std::uint8_t const* p = &view.rgba[(std::size_t(y) * view.w + x) * 4];
-            std::uint8_t* q = &pvr[52 + (std::size_t(y) * kAtlas + x) * 4];
-            for (int k = 0; k < 3; ++k) q[k] = std::uint8_t(p[k] * p[3] / 255);
-            q[3] = p[3];
-        }
-    uLongf size = compressBound(uLong(pvr.size()));
-    swftest::Bytes z(size);
-    compress2(z.data(), &size, pvr.data(), uLong(pvr.size()), 9);
-    z.resize(size);
-    std::string ccz = {'C', 'C', 'Z', '!', 0, 0, 0, 2, 0, 0, 0, 0};
-    for (int i = 3; i >= 0; --i) ccz += char(std::uint8_t(pvr.size() >> (8 * i)));
-    ccz.append(z.begin(), z.end());
-
-    auto frame = [](char const* name, int y, int w, int h) {
-        std::string const sz = "{" + std::to_string(w) + "," + std::to_string(h) + "}";
-        return std::string("<key>") + name + "</key><dict><key>frame</key><string>{{0," +
-               std::to_string(y) + "}," + sz + "}</string><key>offset</key><string>{0,0}" +
-               "</string><key>rotated</key><false/><key>sourceSize</key><string>" + sz +
-               "</string></dict>";
-    };
-    std::string const frames =
-        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" +
-        frame("arena_sky.png", 0, view.w, skyH) + frame("arena_floor.png", skyH, view.w, floorH) +
-        "</dict></dict></plist>";
+    std::string const ccz = cczTexture(view, kAtlas);
+    std::string const frames = frameList(
+        {{"arena_sky.png", 0, 0, view.w, skyH}, {"arena_floor.png", 0, skyH, view.w, floorH}});
     auto layer = [](char const* name, char const* type, int top) {
         return std::string("<Layer file=\"") + name + "\" type=\"" + type + "\" x=\"0\" y=\"" +
                std::to_string(top) + "\" anchorX=\"0\" anchorY=\"0\"/>";
     };
-    std::string const layout = "<Arena width=\"" + std::to_string(kArenaWidth) + "\" height=\"" +
-                               std::to_string(kArenaHeight) + "\">" +
-                               layer("arena_sky.png", "sky", 0) +
-                               layer("arena_floor.png", "floor", kArenaHeight - floorH) +
-                               "</Arena>";
-    std::string const tar = testing_support::tarOf({{"arena.c4bpp.pvr.ccz", ccz},
-                                                    {"arena.c4bpp.pvr.plist", frames},
-                                                    {"arena.xml", layout}});
+    std::string const layout =
+        "<Arena width=\"" + std::to_string(kArenaWidth) + "\" height=\"" +
+        std::to_string(kArenaHeight) + "\">" + layer("arena_sky.png", "sky", 0) +
+        layer("arena_floor.png", "floor", kArenaHeight - floorH) + "</Arena>";
+    std::string const tar = testing_support::tarOf(
+        {{"arena.c4bpp.pvr.ccz", ccz}, {"arena.c4bpp.pvr.plist", frames}, {"arena.xml", layout}});
     writeBytes(file, swftest::Bytes(tar.begin(), tar.end()));
-}
-
-// An icon drawn by a shape test: `paint(u, v)` for u, v in [-1, 1] (v down)
-// gives the colour and coverage at that point.
-template <class Paint> Canvas icon(int size, Paint paint) {
-    Canvas c(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float const u = (float(x) + 0.5f) / float(size) * 2 - 1;
-            float const v = (float(y) + 0.5f) / float(size) * 2 - 1;
-            auto const [colour, alpha] = paint(u, v);
-            c.put(x, y, colour, alpha);
-        }
-    return c;
-}
-
-struct Ink {
-    Rgb colour;
-    float alpha;
-};
-
-// Coverage of a soft edge at signed distance d (negative inside), in icon units.
-float inside(float d) {
-    return std::clamp(0.5f - d * 24, 0.0f, 1.0f);
-}
-
-Ink shaded(Rgb base, float u, float v, float d) {
-    float const light = 1.15f - 0.35f * (u + v) * 0.5f - 0.25f * std::max(0.0f, d + 0.15f) * 4;
-    return {scaled(base, std::clamp(light, 0.5f, 1.4f)), inside(d)};
-}
-
-Ink over(Ink top, Ink under) {
-    if (top.alpha >= 1 || under.alpha <= 0) return top;
-    float const a = top.alpha + under.alpha * (1 - top.alpha);
-    return {mix(under.colour, top.colour, top.alpha / std::max(a, 1e-3f)), a};
-}
-
-float box(float u, float v, float cx, float cy, float hw, float hh) {
-    return std::max(std::abs(u - cx) - hw, std::abs(v - cy) - hh);
-}
-
-float disc(float u, float v, float cx, float cy, float r) {
-    return std::hypot(u - cx, v - cy) - r;
 }
 
 Ink potion(float u, float v, Rgb liquid) {
@@ -342,8 +301,8 @@ ItemArt const kItems[] = {
      }},
     {"armour",
      [](float u, float v) {
-         float const body = std::max(box(u, v, 0, 0.1f, 0.55f - 0.15f * v, 0.8f),
-                                     -disc(u, v, 0, -0.95f, 0.3f));
+         float const body =
+             std::max(box(u, v, 0, 0.1f, 0.55f - 0.15f * v, 0.8f), -disc(u, v, 0, -0.95f, 0.3f));
          Ink mail = shaded({135, 140, 150}, u, v, body);
          float const ring = std::abs(std::sin(u * 40) * std::sin(v * 40));
          mail.colour = scaled(mail.colour, 0.75f + 0.35f * ring);
@@ -357,17 +316,23 @@ ItemArt const kItems[] = {
          Ink boss = shaded({200, 200, 210}, u, v, disc(u, v, 0, 0, 0.2f));
          return over(boss, over(rim, wood));
      }},
-    {"potion_red", [](float u, float v) { return potion(u, v, {200, 30, 40}); }},
-    {"potion_blue", [](float u, float v) { return potion(u, v, {40, 80, 210}); }},
+    {"potion_red",
+     [](float u, float v) {
+         return potion(u, v, {200, 30, 40});
+     }},
+    {"potion_blue",
+     [](float u, float v) {
+         return potion(u, v, {40, 80, 210});
+     }},
     {"scroll",
      [](float u, float v) {
          Ink paper = shaded({235, 215, 170}, u, v, box(u, v, 0, 0, 0.55f, 0.7f));
          float const line = std::abs(std::fmod(v + 2, 0.25f) - 0.125f);
          if (std::abs(u) < 0.4f && std::abs(v) < 0.55f && line < 0.02f)
              paper.colour = {170, 40, 30};
-         Ink ends = shaded({200, 170, 120}, u, v,
-                           std::min(box(u, v, 0, -0.75f, 0.65f, 0.1f),
-                                    box(u, v, 0, 0.75f, 0.65f, 0.1f)));
+         Ink ends =
+             shaded({200, 170, 120}, u, v,
+                    std::min(box(u, v, 0, -0.75f, 0.65f, 0.1f), box(u, v, 0, 0.75f, 0.65f, 0.1f)));
          return over(ends, paper);
      }},
     {"ore",
@@ -401,10 +366,13 @@ ItemArt const kItems[] = {
 Ink portrait(float u, float v, Rgb ground, Rgb skin, bool ears) {
     Ink back = shaded(ground, u, v, disc(u, v, 0, 0, 0.95f));
     float head = disc(u, v, 0, 0.05f, 0.55f);
-    if (ears) head = std::min({head, disc(u, v, -0.45f, -0.45f, 0.18f), disc(u, v, 0.45f, -0.45f, 0.18f)});
+    if (ears)
+        head =
+            std::min({head, disc(u, v, -0.45f, -0.45f, 0.18f), disc(u, v, 0.45f, -0.45f, 0.18f)});
     Ink face = shaded(skin, u, v, head);
-    Ink eyes = {{20, 20, 20}, inside(std::min(disc(u, v, -0.2f, -0.02f, 0.07f),
-                                              disc(u, v, 0.2f, -0.02f, 0.07f)))};
+    Ink eyes = {
+        {20, 20, 20},
+        inside(std::min(disc(u, v, -0.2f, -0.02f, 0.07f), disc(u, v, 0.2f, -0.02f, 0.07f)))};
     return over(eyes, over(face, back));
 }
 
@@ -445,8 +413,14 @@ void writeGameArt(fs::path const& data, WritePng const& png) {
                        {80, 60, 45},    {120, 125, 135}};
     writeBackMovie(data / "areas/valley_back.swf", landscape(1600, 1000, valley, 11));
     writeBackMovie(data / "areas/road_back.swf", landscape(1600, 1000, road, 23));
+    writeBackMovie(data / "areas/sea_back.swf", seaScene(kSeaWidth, kSeaHeight));
+    writeShips(data);
     fs::create_directories(data / "arena");
     writeArena(data / "arena/valley.tar", landscape(1024, 480, valley, 37));
+    // What the intro shows behind the login screen where no video plays.
+    fs::create_directories(data / "login");
+    Canvas const intro = introScene(1136, 640);
+    png(data / "login/intro.png", intro.w, intro.h, intro.rgba);
 
     fs::create_directories(data / "items");
     for (ItemArt const& item : kItems) {
@@ -460,7 +434,8 @@ void writeGameArt(fs::path const& data, WritePng const& png) {
     });
     png(data / "effects/burn.png", burn.w, burn.h, burn.rgba);
     Canvas const shield = icon(32, [](float u, float v) {
-        return shaded({80, 160, 230}, u, v, std::max(std::abs(u) - 0.7f, std::hypot(u, v + 0.2f) - 0.85f));
+        return shaded({80, 160, 230}, u, v,
+                      std::max(std::abs(u) - 0.7f, std::hypot(u, v + 0.2f) - 0.85f));
     });
     png(data / "effects/shield.png", shield.w, shield.h, shield.rgba);
 

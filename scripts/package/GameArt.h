@@ -3,8 +3,10 @@
 // holding the picture "back", the kit's own format), the monsters' movies
 // (a clip "Bot" holding the figure under each name the map plays), the
 // valley's fight arena (a tar of its ccz-packed PVR atlas, frame list and
-// layout), the item, effect, NPC and monster pictures as PNG files, all
-// under the package's static/data.
+// layout), the item, effect, NPC and monster pictures as PNG files, and the
+// intro's still picture of the valley at dusk (login/intro.png, what the GL
+// view shows of the intro without a video decoder), all under the package's
+// static/data.
 #pragma once
 
 #include <cstdint>

@@ -10,9 +10,12 @@
 //    looks;
 //  - the splash pictures and the interface particles;
 //  - the game's own art for the location, the bag and the fight (GameArt);
+//  - the fighters' skeleton packs and look packs (Figures);
 //  - the files the local world's data-file list names (under server/).
 #include "Art.h"
+#include "Figures.h"
 #include "GameArt.h"
+#include "Pack.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -277,20 +280,9 @@ struct Frame {
 std::ostream* framesList = nullptr;
 
 std::string plistOf(std::vector<Frame> const& frames, std::string const& texture) {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                      "<key>frames</key><dict>\n";
-    for (Frame const& f : frames) {
-        std::string const size = "{" + std::to_string(f.w) + "," + std::to_string(f.h) + "}";
-        xml += "<key>" + f.name + "</key><dict><key>frame</key><string>{{" + std::to_string(f.x) +
-               "," + std::to_string(f.y) + "}," + size +
-               "}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-               "<key>sourceSize</key><string>" +
-               size + "</string></dict>\n";
-    }
-    return xml +
-           "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
-           "<key>textureFileName</key><string>" +
-           texture + "</string></dict></dict></plist>\n";
+    std::vector<package::Placed> placed;
+    for (Frame const& f : frames) placed.push_back({f.name, f.x, f.y, f.w, f.h});
+    return package::frameList(placed, texture);
 }
 
 // The piece a skin piece's name ends with ("TL" of "…_TL.png", of "…defaultTL.png").
@@ -520,6 +512,7 @@ int main(int argc, char** argv) {
                 image.rgba = rgba;
                 writePng(file, image);
             });
+            package::writeFigures(data);
             std::printf("morvik-makepackage: %zu pictures, %zu skins, %zu fonts in %s\n",
                         wanted.pictures.size(), wanted.skins.size(), wanted.fonts.size(),
                         out.c_str());

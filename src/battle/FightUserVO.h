@@ -214,6 +214,11 @@ public:
     void applyOppDataById(int id);
     // Lets the opponent go (its avatar sink unbound).
     void destroyOpponent();
+    // Lets go of every fighter this one holds: its opponent and its mount's
+    // (a mount merges a fighter record too, pair state included, and may
+    // name its own rider). The collection calls it on a fighter it lets go,
+    // so that no two fighters keep each other alive once out of the battle.
+    void releaseOpponents();
 
     // ---- Mount ----
     bool aliveMount() const;

@@ -33,7 +33,7 @@ void FightUsers::releaseAll() {
     // collection again.
     Users old;
     old.swap(users_);
-    for (auto const& [id, user] : old) user->destroyOpponent();
+    for (auto const& [id, user] : old) user->releaseOpponents();
 }
 
 void FightUsers::init(core::Amf const& list) {
@@ -107,7 +107,7 @@ void FightUsers::removeUser(int id) {
     // A listener may have changed the map: look again before erasing.
     it = users_.find(id);
     if (it != users_.end() && it->second == user) users_.erase(it);
-    user->destroyOpponent();
+    user->releaseOpponents();
 }
 
 void FightUsers::clear() {

@@ -52,9 +52,9 @@ public:
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
 
 private:
-    // Lets every held fighter go: its opponent link broken (two fighters
-    // that face each other would otherwise keep each other alive) and this
-    // collection no longer listening.
+    // Lets every held fighter go: its opponent links broken, its mount's
+    // included (two fighters that face each other would otherwise keep each
+    // other alive) and this collection no longer listening.
     void releaseAll();
 
     Users users_;

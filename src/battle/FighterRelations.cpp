@@ -142,6 +142,13 @@ void FightUserVO::destroyOpponent() {
     OppUser_.reset();
 }
 
+void FightUserVO::releaseOpponents() {
+    destroyOpponent();
+    // A mount's own mount is a fighter record too.
+    for (FightUserVO* mount = MountVO_.get(); mount != nullptr; mount = mount->MountVO_.get())
+        mount->destroyOpponent();
+}
+
 bool FightUserVO::aliveMount() const {
     return MountVO_ && MountVO_->getDead() == 0;
 }

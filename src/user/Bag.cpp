@@ -43,7 +43,10 @@ bool subtractUsed(ItemPlaceType& place, std::string const& name, int used) {
     return true;
 }
 
+// Template tables are filed by their records' ids, so only an item filed
+// under that key is looked up.
 bool hasTemplate(ItemData const& item, int tplId) {
+    if (!item.hasArticleKey(tplId)) return false;
     ItemTpl const* article = item.getArticle();
     return article != nullptr && article->get<"id">() == tplId;
 }

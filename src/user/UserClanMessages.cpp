@@ -41,10 +41,11 @@ template <class T> std::shared_ptr<T> as(std::shared_ptr<BaseEvent> const& event
     return std::dynamic_pointer_cast<T>(event);
 }
 
-bool farmPointOfKind(int farmPointId, char const* kind) {
-    namespace Lookup = Morvik::Messages::Detail;
-    FarmPoint const* point = Lookup::findFarmPoint(farmPointId);
-    return point != nullptr && point->get<"farmId">() == Lookup::getEnum("farm", kind);
+// Whether the farm point template of that id is of the kind (its farm's
+// code); false without the template.
+bool farmPointOfKind(int farmPointId, bool (FarmPoint::*ofKind)() const) {
+    FarmPoint const* point = Morvik::Messages::Detail::findFarmPoint(farmPointId);
+    return point != nullptr && (point->*ofKind)();
 }
 
 // The first clan reputation of that attribute, or null.
@@ -115,13 +116,13 @@ void UserVO::dissolveClan() {
 }
 
 bool UserVO::isClanWarPoint(int farmPointId) const {
-    return farmPointOfKind(farmPointId, "clanWar");
+    return farmPointOfKind(farmPointId, &FarmPoint::isClanWar);
 }
 bool UserVO::isSidianPoint(int farmPointId) const {
-    return farmPointOfKind(farmPointId, "sidians");
+    return farmPointOfKind(farmPointId, &FarmPoint::isSidians);
 }
 bool UserVO::isLighthousePoint(int farmPointId) const {
-    return farmPointOfKind(farmPointId, "lighthouse");
+    return farmPointOfKind(farmPointId, &FarmPoint::isLighthouse);
 }
 
 void UserVO::onServerMessageEventClanRequestEvent(std::shared_ptr<ClanRequestEvent> const& event) {

@@ -62,11 +62,11 @@ std::size_t totalSize(UserVO::FarmPointsByArea const& byArea) {
     return total;
 }
 
-// The "farmId" of the point's template; none without one.
-std::optional<int> farmOf(PointPtr const& point) {
+// Whether the point's template is a clan-war point (its farm's code); false
+// without one.
+bool isClanWarPoint(PointPtr const& point) {
     FarmPoint const* article = point ? point->getArticle() : nullptr;
-    if (article == nullptr) return std::nullopt;
-    return article->get<"farmId">();
+    return article != nullptr && article->isClanWar();
 }
 
 // Of the ids, the active points that `find` gives, and the four flags, only
@@ -198,14 +198,13 @@ bool UserVOFarmPoints::isClanWar() const {
 
 int UserVOFarmPoints::getClanWarUsedUserFarmPointsCount() const {
     if (!isClanWar()) return 0;
-    int const clanWar = Lookup::getEnum("farm", "clanWar");
     std::set<int> used;
     for (auto const& [key, point] : impl().clan.getFarmPoints())
-        if (point && point->getUsed() && point->getState() == 1 && farmOf(point) == clanWar)
+        if (point && point->getUsed() && point->getState() == 1 && isClanWarPoint(point))
             used.insert(point->getFarmPointId());
     double const now = Morvik::Network::Default::getTime();
     for (auto const& [key, point] : impl().clan.getAreaFarmPoints()) {
-        if (!point || !point->getUsed() || farmOf(point) != clanWar) continue;
+        if (!point || !point->getUsed() || !isClanWarPoint(point)) continue;
         PointPtr const held = getClanUserFarmPointById(point->getFarmPointId());
         if (!held || held->getState() < 1 || held->getUsed()) continue;
         if (now < point->getProcessTime()) used.insert(point->getFarmPointId());

@@ -21,9 +21,13 @@ inline std::shared_ptr<engine::Data const> dataOf(std::string const& bytes) {
 
 } // namespace animtest
 
+#include "animation/skeleton/BinaryBattleManager.h"
+#include "animation/skeleton/SkeletonAnimation.h"
+#include "animation/skeleton/SkeletonDecoration.h"
 #include "animation/skeleton/StructDecor.h"
 #include "app/files/FileUtils.h"
 #include "gl/GLTestSupport.h"
+#include "platform/render/SpriteFrameCache.h"
 
 namespace animtest {
 
@@ -64,6 +68,14 @@ inline structDecor decorOf(int type, std::string const& name,
     decor.layers = layers;
     decor.value = value;
     return decor;
+}
+
+// Drops the figures' packs a test registered and the pictures they cut.
+inline void dropFigurePacks() {
+    BinaryBattleManager::sharedInstance()->clear();
+    SkeletonDecorationManager::sharedInstance()->clear();
+    SkeletonAnimationManager::sharedInstance()->clear();
+    engine::SpriteFrameCache::shared().removeSpriteFrames();
 }
 
 } // namespace animtest

@@ -2,6 +2,7 @@
 // the price check before "processAction" is sent, the never-show memory and
 // the hand-over of a request with a confirmation id.
 #include "area/dialogs/GUIActionDialog.h"
+#include "area/dialogs/GUIAreaLinkConfirmWindow.h"
 
 #include "area/AreaScreens.h"
 #include "gui/main/AreaPort.h"
@@ -13,6 +14,7 @@
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUITextEdit.h"
 #include "gui/main/MainGUI.h"
+#include "gui/main/MainGuiSlots.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/ToolkitTestSupport.h"
 #include "gui/windows/chat/GUIChatUser.h"
@@ -21,7 +23,11 @@
 #include "network/NetworkTestSupport.h"
 #include "network/game/MorvikServer.h"
 #include "peers/HttpGamePeer.h"
+#include "support/ScopedPortMakers.h"
 #include "support/TempDir.h"
+#include "templates/AreaTemplates.h"
+#include "templates/Npc.h"
+#include "templates/TemplateValues.h"
 #include "user/UserVO.h"
 #include "world/World.h"
 
@@ -66,7 +72,7 @@ protected:
             setMoney(0, 0);
             scene->removeChild(gui);
             gui.reset();
-            if (previousGui_) MainGUI::install(previousGui_);
+            MainGUI::install(previousGui_);
             previousGui_.reset();
             Model::sharedInstance()->clear();
             engine::FileUtils::shared().setWritablePath(oldWritable_);
@@ -258,12 +264,23 @@ TEST_F(ActionDialogTest, ThePlayersRequestReachesTheDialogThroughTheAreaPort) {
 }
 
 TEST_F(ActionDialogTest, ARequestWithAConfirmationIdGoesToTheAreaLinkConfirmation) {
-    std::size_t const calls = gui->getAreaWindowCalls().size();
+    testing_support::ScopedPortMakers<AreaPort> const areaScreens(Morvik::Area::areaScreenMakers());
+    World& world = World::sharedInstance();
+    world.setAreaLinkConfirmations(AmfLongMap<AreaLinkConfirmation>(
+        object({{"12", object({{"npcId", 2}, {"description", "DESC"}})}})));
+    world.setNpcs(AmfLongMap<Npc>(object({{"2", object({{"id", 2}})}})));
+    auto& slot = gui->getSlots().areaLinkConfirmWindow;
+    slot = AreaPort::make(&AreaPort::Makers::areaLinkConfirmWindow);
+    auto* confirmation = dynamic_cast<GUIAreaLinkConfirmWindow*>(slot.get());
+    ASSERT_TRUE(confirmation);
+    confirmation->close();
     open({{"title", "t"}, {"token", "t5"}, {"confirmationId", 12}});
     EXPECT_FALSE(dialog->isOpen());
-    ASSERT_EQ(gui->getAreaWindowCalls().size(), calls + 1);
-    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "openAreaLinkConfirmWindow");
-    EXPECT_EQ(gui->getAreaWindowCalls().back().id, 0);
+    EXPECT_TRUE(confirmation->isOpen());
+    EXPECT_EQ(confirmation->getLinkId(), 0) << "the action's own record and token";
+    EXPECT_EQ(confirmation->getToken(), "t5");
+    confirmation->close();
+    templates_test::resetWorldTables();
     EXPECT_TRUE(sent().empty());
     dialog->openWithData({});
     EXPECT_FALSE(dialog->isOpen());

@@ -4,15 +4,19 @@
 #include "app/bus/EventRead.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/thread/Dispatcher.h"
+#include "area/AreaScreens.h"
 #include "area/GUIArea.h"
+#include "area/dialogs/GUITeleportItemBuyDialog.h"
 #include "area/map/AreaMap.h"
 #include "area/map/SwfObject2.h"
 #include "area/objects/BotObject2.h"
 #include "area/scene/GUIMainArea.h"
 #include "area/scene/GUISubAreaWindow.h"
+#include "fight/gui/location/GUIBotPanel.h"
+#include "gui/controls/GUILabel.h"
 #include "gui/main/GUILoader.h"
-#include "gui/windows/minigames/GUIMiniGameWindow.h"
 #include "gui/main/MainScreenTestSupport.h"
+#include "gui/windows/minigames/GUIMiniGameWindow.h"
 #include "messages/BaseUser.h"
 #include "messages/records/AreaRecords.h"
 #include "messages/records/ItemRecords.h"
@@ -25,10 +29,12 @@
 #include "support/HeardEvents.h"
 #include "support/TempDir.h"
 #include "templates/AreaTemplates.h"
+#include "templates/BotTpl.h"
+#include "templates/Npc.h"
 #include "templates/Settings.h"
 #include "templates/TaskTemplates.h"
-#include "templates/TutorialTemplates.h"
 #include "templates/TemplateValues.h"
+#include "templates/TutorialTemplates.h"
 #include "user/TaskVO.h"
 #include "user/UserVO.h"
 #include "user/UserVOImpl.h"
@@ -107,10 +113,37 @@ protected:
     std::vector<core::Amf> commands(std::size_t expected = 0) {
         return network_test::newCommands(peer, sent_, expected);
     }
-    std::vector<std::string> windowCalls() {
+    // The location's windows of the main GUI by module name, in a fixed
+    // order; openWindows names the open ones and closeWindows closes them.
+    std::vector<std::pair<char const*, GUIWidget*>> windows() {
+        auto& s = slots();
+        return {{"linkConfirmWindow", s.areaLinkConfirmWindow.get()},
+                {"areaLinkDialog", s.areaLinkDialog.get()},
+                {"areaItemsWindow", s.areaItemsWindow.get()},
+                {"subAreaWindow", s.subAreaWindow.get()},
+                {"teleportItemBuyDialog", s.teleportItemBuyDialog.get()},
+                {"bagBoostWindow", s.bagBoostWindow.get()}};
+    }
+    std::vector<std::string> openWindows() {
         std::vector<std::string> names;
-        for (auto const& call : gui->getAreaWindowCalls()) names.push_back(call.name);
+        for (auto const& [name, window] : windows())
+            if (window && window->isOpen()) names.push_back(name);
         return names;
+    }
+    void closeWindows() {
+        for (auto const& [name, window] : windows())
+            if (window) window->close();
+    }
+    GUITeleportItemBuyDialog& buyDialog() {
+        auto* dialog = dynamic_cast<GUITeleportItemBuyDialog*>(slots().teleportItemBuyDialog.get());
+        EXPECT_TRUE(dialog);
+        return *dialog;
+    }
+    // What the purchase dialog was opened for, as 0 and 1: by area, item
+    // held, bag overloaded, vigour short.
+    std::vector<int> buyReasons() {
+        auto& buy = buyDialog();
+        return {buy.isByArea(), buy.isItemHeld(), buy.isBagOverloaded(), buy.isVigourShort()};
     }
     static bool isProcessLink(core::Amf const& sent) {
         return std::string(sent["cmd"]) == "processLink" && int(sent["id"]) == kLink &&
@@ -132,7 +165,7 @@ TEST_F(AreaActionsTest, EachLinkGivesOneAction) {
         core::Amf fields;
         core::Amf data;
         bool result;
-        std::vector<std::string> calls; // new location window calls
+        std::vector<std::string> windows; // the location windows it opens
         bool processLink;
     };
     core::Amf const none;
@@ -141,7 +174,7 @@ TEST_F(AreaActionsTest, EachLinkGivesOneAction) {
          object({{"areaLinkConfirmationId", 3}}),
          none,
          true,
-         {"openAreaLinkConfirmWindow"},
+         {"linkConfirmWindow"},
          false},
         {"confirmed",
          object({{"areaLinkConfirmationId", 3}}),
@@ -149,17 +182,12 @@ TEST_F(AreaActionsTest, EachLinkGivesOneAction) {
          true,
          {},
          true},
-        {"confirm text",
-         object({{"confirmText", "Sure?"}}),
-         none,
-         true,
-         {"showAreaLinkDialog"},
-         false},
+        {"confirm text", object({{"confirmText", "Sure?"}}), none, true, {"areaLinkDialog"}, false},
         {"component",
          object({{"clientData", "{component: areaItems }"}}),
          none,
          true,
-         {"showAreaItemsWindow"},
+         {"areaItemsWindow"},
          false},
         {"component in other case",
          object({{"clientData", "{component:AreaItems}"}}),
@@ -176,7 +204,7 @@ TEST_F(AreaActionsTest, EachLinkGivesOneAction) {
          {},
          true},
         {"another location's link", object({{"fromId", 3}, {"houseId", 7}}), none, true, {}, false},
-        {"sub-area", object({{"subAreaId", 5}}), none, true, {"openSubAreaWindow"}, false},
+        {"sub-area", object({{"subAreaId", 5}}), none, true, {"subAreaWindow"}, false},
         {"sea dock goes on past the sub-area",
          object({{"subAreaId", 5}, {"clientData", "{module:seadock}"}}),
          none,
@@ -184,13 +212,17 @@ TEST_F(AreaActionsTest, EachLinkGivesOneAction) {
          {},
          true},
     };
+    // The confirmation's record and its NPC, so that its window stays open.
+    World& world = World::sharedInstance();
+    world.setAreaLinkConfirmations(AmfLongMap<AreaLinkConfirmation>(
+        object({{"3", object({{"npcId", 2}, {"description", "DESC"}})}})));
+    world.setNpcs(AmfLongMap<Npc>(object({{"2", object({{"id", 2}})}})));
     for (Row const& row : rows) {
         SCOPED_TRACE(row.name);
         link(row.fields);
-        std::size_t const before = gui->getAreaWindowCalls().size();
+        closeWindows();
         EXPECT_EQ(area->processAreaLink(kLink, row.data), row.result);
-        auto const calls = windowCalls();
-        EXPECT_EQ(std::vector<std::string>(calls.begin() + before, calls.end()), row.calls);
+        EXPECT_EQ(openWindows(), row.windows);
         auto const sent = commands(row.processLink ? 1 : 0);
         EXPECT_EQ(sent.size(), row.processLink ? 1u : 0u);
         if (!sent.empty()) {
@@ -211,9 +243,12 @@ TEST_F(AreaActionsTest, HouseMiniGameAndModules) {
     EXPECT_EQ(slots().chest->getHouseId(), 7);
     EXPECT_FALSE(slots().chest->isViewOnly());
     slots().chest->close();
-    World::sharedInstance().setMiniGames(AmfLongMap<MiniGame>(object(
-        {{"4", object({{"id", 4}, {"title", "Шары"}, {"swf", "minigames/balls.swf"}, {"width", 100},
-                       {"height", 80}})}})));
+    World::sharedInstance().setMiniGames(
+        AmfLongMap<MiniGame>(object({{"4", object({{"id", 4},
+                                                   {"title", "Шары"},
+                                                   {"swf", "minigames/balls.swf"},
+                                                   {"width", 100},
+                                                   {"height", 80}})}})));
     link(object({{"miniGameId", 4}}));
     EXPECT_TRUE(area->processAreaLink(kLink, {}));
     EXPECT_TRUE(slots().miniGameWindow->isOpen());
@@ -264,22 +299,22 @@ TEST_F(AreaActionsTest, AMoveThePlayerCannotMakeIsOffered) {
         bool full;
         int cells; // the bag holds one cell
         int cost, toId;
-        std::string call;
-        std::vector<int> args; // of the purchase offer
+        std::string window;    // the location window it opens
+        std::vector<int> args; // what the purchase offer was opened for
         bool alert, processLink;
     };
     Row const rows[] = {
         {"9.99 is 9: refused", 9.99, false, 0, 0, 2, "", {}, true, false},
         {"10.0 moves", 10.0, true, 0, 0, 2, "", {}, false, true},
         {"a full bag is not overloaded", 10.0, true, 1, 0, 2, "", {}, false, true},
-        {"one cell more is", 10.0, true, 2, 0, 2, "showBagBoostWindow", {}, false, false},
+        {"one cell more is", 10.0, true, 2, 0, 2, "bagBoostWindow", {}, false, false},
         {"bought when it costs",
          9.99,
          false,
          2,
          5,
          2,
-         "openTeleportItemBuyDialog",
+         "teleportItemBuyDialog",
          {0, 0, 1, 1},
          false,
          false},
@@ -290,14 +325,15 @@ TEST_F(AreaActionsTest, AMoveThePlayerCannotMakeIsOffered) {
         setAgil(row.agil, row.full, 150);
         bagCells(row.cells);
         link(object({{"agilAmount", 7}, {"cost", row.cost}, {"toId", row.toId}}));
-        std::size_t const calls = gui->getAreaWindowCalls().size();
+        closeWindows();
         std::size_t const alerts = gui->getShownAlerts().size();
         EXPECT_TRUE(area->processAreaLink(kLink, {}));
-        auto const& all = gui->getAreaWindowCalls();
-        EXPECT_EQ(all.size() > calls ? all.back().name : "", row.call);
-        if (!row.args.empty() && all.size() > calls) {
-            EXPECT_EQ(all.back().id, kLink);
-            EXPECT_EQ(all.back().args, row.args);
+        auto const open = openWindows();
+        EXPECT_EQ(open, row.window.empty() ? std::vector<std::string>{}
+                                           : std::vector<std::string>{row.window});
+        if (!row.args.empty() && buyDialog().isOpen()) {
+            EXPECT_EQ(buyDialog().getLinkId(), kLink);
+            EXPECT_EQ(buyReasons(), row.args);
         }
         EXPECT_EQ(gui->getShownAlerts().size() > alerts, row.alert);
         if (row.alert) {
@@ -310,8 +346,10 @@ TEST_F(AreaActionsTest, AMoveThePlayerCannotMakeIsOffered) {
     World::sharedInstance().setSettings(Settings(object({{"teleportItemTplId", 20}})));
     setAgil(9.99, false, 150);
     link(object({{"agilAmount", 7}, {"cost", 5}}));
+    closeWindows();
     EXPECT_TRUE(area->processAreaLink(kLink, {}));
-    EXPECT_EQ(gui->getAreaWindowCalls().back().args, (std::vector<int>{0, 1, 1, 1}));
+    EXPECT_TRUE(buyDialog().isOpen());
+    EXPECT_EQ(buyReasons(), (std::vector<int>{0, 1, 1, 1}));
 }
 
 TEST_F(AreaActionsTest, TheSubAreaOpensForTheGoalThatTargetsTheLink) {
@@ -329,9 +367,6 @@ TEST_F(AreaActionsTest, TheSubAreaOpensForTheGoalThatTargetsTheLink) {
     world.user().getImpl().tasks[1] = task;
     link(object({{"subAreaId", 5}}));
     EXPECT_TRUE(area->processAreaLink(kLink, {}));
-    auto const& call = gui->getAreaWindowCalls().back();
-    EXPECT_EQ(call.name, "openSubAreaWindow");
-    EXPECT_EQ(call.args, (std::vector<int>{5, 40}));
     // The main GUI's window opened, over the location screen's own map.
     auto window = std::dynamic_pointer_cast<GUISubAreaWindow>(gui->getSubAreaWindow());
     ASSERT_TRUE(window);
@@ -343,15 +378,17 @@ TEST_F(AreaActionsTest, TheSubAreaOpensForTheGoalThatTargetsTheLink) {
 
 TEST_F(AreaActionsTest, TappedObjectsAttackOrShowTheirPanel) {
     auto const& map = area->getAreaMapPtr();
-    link({});
+    link(object({{"title", "WOLF"}}));
+    World::sharedInstance().setBotTpls(AmfLongMap<BotTpl>(object({{"3", object({{"id", 3}})}})));
     auto monster = BotObject2::botObject2(map.get());
     monster->initWithAreaLink(kLink, "{type:bot,src:3,zone:z1}"); // a walker: no npc
-    // A plain monster's link asks nothing: a tap shows its panel, a double
-    // tap attacks through the link.
+    // A plain monster's link asks nothing: a tap fills its panel (named as
+    // its link), a double tap attacks through the link.
+    auto* panel = dynamic_cast<GUIBotPanel*>(slots().botPanel.get());
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->getNameLabel()->getString(), "");
     area->selectObject(monster, false);
-    ASSERT_FALSE(gui->getAreaWindowCalls().empty());
-    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "showBotPanel");
-    EXPECT_EQ(gui->getAreaWindowCalls().back().object.lock(), monster);
+    EXPECT_EQ(panel->getNameLabel()->getString(), "WOLF");
     EXPECT_TRUE(commands().empty());
     area->selectObject(monster, true);
     auto sent = commands(1);

@@ -11,13 +11,16 @@
 #include "AreaWindowsSupport.h"
 
 #include "amf/AmfMap.h"
+#include "fight/gui/BattleScreens.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUISmallFrames.h"
 #include "gui/controls/GUITextEdit.h"
 #include "gui/controls/GUIVirtualizedListPanel.h"
+#include "gui/main/MainGuiSlots.h"
 #include "gui/toolkit/GUIAuctionButton.h"
 #include "gui/windows/chat/GUIChatUser.h"
 #include "messages/records/ItemTplRecords.h"
+#include "support/ScopedPortMakers.h"
 #include "templates/ClanTemplates.h"
 #include "user/Bag.h"
 #include "user/UserFarmPointVO.h"
@@ -347,15 +350,19 @@ TEST_F(AreaFightsTest, HelpingSendsAttackWithTheAutoUseAssaultAndStaysOpen) {
     EXPECT_EQ(int(commands[0]["assaultId"]), 7);
     EXPECT_TRUE(probe.seen.empty());
 
-    // Without the item in the bag the attack dialog chooses; its choice
-    // is sent and closes the list.
+    // Without the item in the bag the attack dialog chooses (it only asks
+    // for the player's assaults); its choice is sent and closes the list.
+    testing_support::ScopedPortMakers<BattleScreenPort> const battle(
+        Morvik::Fight::battleScreenMakers());
+    auto& attackDialog = gui->getSlots().attackUserDialog;
+    attackDialog = BattleScreenPort::make(&BattleScreenPort::Makers::attackUser);
+    attackDialog->close();
     user().getBag().clear();
     assault->onWidgetAction(assault->getHelpButton(1).get(), 0, EvtWidgetPush, {});
-    EXPECT_TRUE(sent().empty());
-    ASSERT_FALSE(gui->getAreaWindowCalls().empty());
-    auto const& call = gui->getAreaWindowCalls().back();
-    ASSERT_EQ(call.name, "openAttackUserDialog");
-    call.completion(9);
+    commands = sent(1);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(std::string(commands[0]["cmd"]), "assault") << "no attack yet";
+    attackDialog->onWidgetAction(nullptr, 9, EvtWidgetPush, {});
     drain();
     commands = sent(1);
     ASSERT_EQ(commands.size(), 1u);

@@ -2,6 +2,7 @@
 // the rows built from the player's links and sorted, the category filters,
 // the vigour bars under the pointer, the follow arrows, and what a tapped row
 // or button does, with the game peer on loopback receiving what is sent.
+#include "area/dialogs/GUITeleportDialog.h"
 #include "area/links/GUIAreaLinks.h"
 #include "area/links/GUILinkButton.h"
 #include "area/links/GUILinksPanel.h"
@@ -447,13 +448,17 @@ TEST_F(AreaLinksTest, ClanShipsBoardUnlessBusyAndTheHallRowOpensTheTeleport) {
         object({{"clanHallAreaTplId", kClanHall}, {"minClanLevelWhenClanHallEnables", 1}})));
     setLinks({object({{"id", 3}, {"fromId", 7}, {"toId", 1}}),
               object({{"id", 5}, {"fromId", 1}, {"toId", kClanHall}, {"cost", 5}})});
+    world.setAreas(AmfLongMap<Area>(object({{"50", object({{"id", 50}, {"title", "HALL"}})}})));
     playerLinks({});
     rebuild();
     ASSERT_TRUE(row(kClanHall));
     push(*bar, row(kClanHall), GUILinksPanel::kRowEventId);
-    ASSERT_FALSE(gui->getAreaWindowCalls().empty());
-    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "openTeleportDialog");
-    EXPECT_EQ(gui->getAreaWindowCalls().back().id, kClanHall);
+    auto* dialog = dynamic_cast<GUITeleportDialog*>(slots().teleportDialog.get());
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isOpen());
+    EXPECT_EQ(dialog->getTargetAreaId(), kClanHall);
+    EXPECT_EQ(dialog->getTitleLabel()->getString(), "HALL");
+    dialog->close();
 }
 
 } // namespace

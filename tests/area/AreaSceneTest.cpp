@@ -3,6 +3,7 @@
 // through the surface, its fog and its dark mode; the sub-area window.
 #include "app/platform/XY.h"
 #include "area/AreaSceneMovies.h"
+#include "area/AreaScreens.h"
 #include "area/AreaTestSupport.h"
 #include "area/scene/AreaClientData.h"
 #include "area/scene/GUIMainArea.h"
@@ -10,8 +11,10 @@
 #include "area/scene/GUISubAreaWindow.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/main/MainGUI.h"
+#include "gui/main/MainGuiSlots.h"
 #include "platform/gl/DrawPrimitives.h"
 #include "platform/gl/GLState.h"
+#include "support/ScopedPortMakers.h"
 
 #include <cmath>
 
@@ -58,7 +61,7 @@ protected:
     }
     void TearDown() override {
         if (!IsSkipped()) {
-            if (previousGui_) MainGUI::install(previousGui_);
+            MainGUI::install(previousGui_);
             previousGui_.reset();
             gui.reset();
         }
@@ -331,15 +334,20 @@ TEST_F(AreaSceneTest, TheSubAreaWindowSizesAndActsOnItsView) {
     button->initWithAreaLink(20, "{type:btn,sub:5}");
     button->setPosition({100 / s, (250 - float(view->getHeight())) / s});
     map->addObject(AreaMap::ListKind::Buttons, button, false);
+    // The button's link opens the main GUI's location items window.
+    testing_support::ScopedPortMakers<AreaPort> const areaScreens(Morvik::Area::areaScreenMakers());
+    auto& items = gui->getSlots().areaItemsWindow;
+    items = AreaPort::make(&AreaPort::Makers::areaItemsWindow);
+    ASSERT_TRUE(items);
+    items->close();
     engine::Point const at = view->convertToWorldSpace({100, 250});
     view->onWidgetAction(view.get(), 0, kClick, {std::int16_t(at.x), std::int16_t(at.y), 0});
-    ASSERT_FALSE(gui->getAreaWindowCalls().empty());
-    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "showAreaItemsWindow");
-    std::size_t const calls = gui->getAreaWindowCalls().size();
+    EXPECT_TRUE(items->isOpen());
+    items->close();
     view->onWidgetAction(view.get(), 0, 310, {std::int16_t(at.x), std::int16_t(at.y), 0});
     engine::Point const off = view->convertToWorldSpace({10, 10});
     view->onWidgetAction(view.get(), 0, kClick, {std::int16_t(off.x), std::int16_t(off.y), 0});
-    EXPECT_EQ(gui->getAreaWindowCalls().size(), calls) << "other actions and empty ground";
+    EXPECT_FALSE(items->isOpen()) << "other actions and empty ground";
 
     // A size of three parts keeps the size.
     window->openWithSubAreaId(6, 0);

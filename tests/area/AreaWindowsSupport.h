@@ -57,7 +57,7 @@ protected:
             MorvikServer::shared()->reset(MorvikServer::ResetWithLogout);
             scene->removeChild(gui);
             gui.reset();
-            if (previousGui_) MainGUI::install(previousGui_);
+            MainGUI::install(previousGui_);
             previousGui_.reset();
             Detail::UserVOImpl& s = user().getImpl();
             s.fightListSettings = saved_.fightListSettings;

@@ -6,17 +6,20 @@
 #include "area/AreaTestSupport.h"
 #include "area/objects/FarmGroups.h"
 #include "area/objects/FarmObjects.h"
-#include "messages/records/ReputationRecords.h"
-#include "templates/ProfessionTemplates.h"
+#include "fight/gui/BattleScreens.h"
 #include "gui/main/MainGUI.h"
+#include "gui/main/MainGuiSlots.h"
 #include "gui/toolkit/ActionPointer.h"
 #include "messages/records/FarmRecords.h"
 #include "messages/records/NoticeEvents.h"
-#include "templates/AchievementTemplates.h"
-#include "user/ActiveEvents.h"
+#include "messages/records/ReputationRecords.h"
 #include "network/NetworkTestSupport.h"
 #include "network/game/MorvikServer.h"
 #include "peers/HttpGamePeer.h"
+#include "support/ScopedPortMakers.h"
+#include "templates/AchievementTemplates.h"
+#include "templates/ProfessionTemplates.h"
+#include "user/ActiveEvents.h"
 #include "user/ClanVO.h"
 #include "user/UserFarmPointVO.h"
 #include "user/UserVO.h"
@@ -37,25 +40,38 @@ protected:
         if (IsSkipped()) return;
         World& world = World::sharedInstance();
         world.setEnums(AmfMap<AmfMap<int>>(object(
-            {{"farmPointState", object({{"grow", Grow}, {"ready", Ready}, {"dead", Dead},
-                                        {"occupied", Occupied}})},
+            {{"farmPointState",
+              object({{"grow", Grow}, {"ready", Ready}, {"dead", Dead}, {"occupied", Occupied}})},
              {"farm", object({{"farmer", 1}, {"clanWar", 2}})}})));
         world.setAreaObjects(testing_support_table<AreaObject>(
             {{5, object({{"swf", kFarmMovie}})}, {6, object({{"swf", kRipeMovie}})}}));
-        world.setFarms(testing_support_table<Farm>(
-            {{1, object({{"id", 1}, {"code", 1}, {"seedStatusIcon", "seed"},
-                         {"readyStatusIcon", "ready"}, {"deadStatusIcon", "dead"},
-                         {"waterStatusIcon", "water"}, {"watering", true}})},
-             {2, object({{"id", 2}, {"code", 2}, {"seedStatusIcon", "seed"},
-                         {"readyStatusIcon", "ready"}})}}));
-        world.setFarmPoints(testing_support_table<FarmPoint>(
-            {{30, object({{"id", 30}, {"farmId", 1}})}, {31, object({{"id", 31}, {"farmId", 2}})}}));
+        world.setFarms(testing_support_table<Farm>({{1, object({{"id", 1},
+                                                                {"code", 1},
+                                                                {"seedStatusIcon", "seed"},
+                                                                {"readyStatusIcon", "ready"},
+                                                                {"deadStatusIcon", "dead"},
+                                                                {"waterStatusIcon", "water"},
+                                                                {"watering", true}})},
+                                                    {2, object({{"id", 2},
+                                                                {"code", 2},
+                                                                {"seedStatusIcon", "seed"},
+                                                                {"readyStatusIcon", "ready"}})}}));
+        world.setFarmPoints(
+            testing_support_table<FarmPoint>({{30, object({{"id", 30}, {"farmId", 1}})},
+                                              {31, object({{"id", 31}, {"farmId", 2}})}}));
         world.setFarmSeeds(testing_support_table<FarmSeed>(
             {{7, object({{"id", 7}, {"duration", 100}})},
-             {8, object({{"id", 8}, {"duration", 100},
+             {8, object({{"id", 8},
+                         {"duration", 100},
                          {"clientData", "{type:swf,src:5/grow/grow1#6/ready#0/dead}"}})}}));
-        addMovie(kFarmMovie, {{"empty", 5}, {"net", 5}, {"grow", 5}, {"grow1", 5}, {"ready", 5},
-                              {"fight", 5}, {"oppGrow", 5}, {"ready_dead", 5}});
+        addMovie(kFarmMovie, {{"empty", 5},
+                              {"net", 5},
+                              {"grow", 5},
+                              {"grow1", 5},
+                              {"ready", 5},
+                              {"fight", 5},
+                              {"oppGrow", 5},
+                              {"ready_dead", 5}});
         addMovie(kRipeMovie, {{"ready", 5}});
         gui = MainGUI::create();
         previousGui_ = world.gui();
@@ -70,7 +86,7 @@ protected:
             for (int id : {30, 31}) user.removeUserFarmPoint(id);
             user.getClan().getFarmPoints().clear();
             user.getClan().getAreaFarmPoints().clear();
-            if (previousGui_) MainGUI::install(previousGui_);
+            MainGUI::install(previousGui_);
             previousGui_.reset();
             gui.reset();
         }
@@ -94,6 +110,12 @@ protected:
         point->setSeedId(seed);
         point->setProcessTime(processTime);
         return *point;
+    }
+    // The main GUI's window in its slot, closed, as its registry makes it.
+    template <class T> T& inSlot(std::shared_ptr<T>& slot, std::shared_ptr<T> window) {
+        slot = std::move(window);
+        slot->close();
+        return *slot;
     }
     template <class T> std::shared_ptr<T> made(int id, std::string const& entry) {
         map->createFarmObjects({{id, entry}});
@@ -184,9 +206,10 @@ TEST_F(FarmObjectTest, IconsOfTheStates) {
     EXPECT_EQ(object->getPlayedLabel(), "empty");
 
     // A touch opens the profession hint.
+    auto& alt = inSlot(gui->getSlots().profAlt, GUIProfAlt::profAlt());
     object->selectObject({3, 4});
-    ASSERT_FALSE(gui->getAreaWindowCalls().empty());
-    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "showProfAlt");
+    EXPECT_TRUE(alt.isOpen());
+    EXPECT_EQ(alt.getFarmPointId(), 30);
     EXPECT_EQ(gui->getProfAlt().farmPointId, 30);
 }
 
@@ -216,8 +239,8 @@ TEST_F(FarmObjectTest, ClanWarTable) {
         points[31] = p;
     };
     struct Case {
-        int own;          // 0: none
-        int area;         // 0: none
+        int own;  // 0: none
+        int area; // 0: none
         char const* fight;
         char const* label;
         char const* icon;
@@ -252,16 +275,17 @@ TEST_F(FarmObjectTest, ClanWarTable) {
         EXPECT_EQ(object->getMarker()->isAnimating(), *c.icon != 0);
     }
     // The last case sows.
+    auto& seeds = inSlot(gui->getSlots().farmSeedWindow, GUIFarmSeedWindow::farmSeedWindow());
     object->selectObject({0, 0});
-    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "showFarmSeedWindow");
-    EXPECT_EQ(gui->getAreaWindowCalls().back().id, 31);
+    EXPECT_TRUE(seeds.isOpen());
+    EXPECT_EQ(seeds.getFarmPointId(), 31);
 }
 
 TEST_F(FarmObjectTest, ARunningLighthouseEventKeepsThePointDead) {
     World& world = World::sharedInstance();
-    world.setEnums(AmfMap<AmfMap<int>>(object(
-        {{"farmPointState", object({{"grow", Grow}, {"occupied", Occupied}})},
-         {"farm", object({{"clanWar", 2}, {"lighthouse", 5}})}})));
+    world.setEnums(AmfMap<AmfMap<int>>(
+        object({{"farmPointState", object({{"grow", Grow}, {"occupied", Occupied}})},
+                {"farm", object({{"clanWar", 2}, {"lighthouse", 5}})}})));
     world.setFarms(testing_support_table<Farm>({{5, object({{"id", 5}, {"code", 5}})}}));
     world.setFarmPoints(testing_support_table<FarmPoint>(
         {{32, object({{"id", 32}, {"farmId", 5}, {"eventId", 60}})}}));
@@ -347,22 +371,28 @@ TEST_F(ClanWarAttackTest, ADefendingTeamIsAttackedAtOnceElseThroughTheDialog) {
     EXPECT_EQ(int(sent["team"]), 0);
     EXPECT_TRUE(sent["assaultId"].isUndef());
 
+    // Else the attack dialog asks for the player's assaults, and the one
+    // chosen there goes out with the attack.
     area->setTeamDefender(std::nullopt);
+    testing_support::ScopedPortMakers<BattleScreenPort> const battle(
+        Morvik::Fight::battleScreenMakers());
+    auto& dialog = inSlot(gui->getSlots().attackUserDialog,
+                          BattleScreenPort::make(&BattleScreenPort::Makers::attackUser));
     object->selectObject({0, 0});
-    ASSERT_EQ(gui->getAreaWindowCalls().back().name, "openAttackUserDialog");
-    auto const completion = gui->getAreaWindowCalls().back().completion;
-    ASSERT_TRUE(completion);
-    completion(7);
+    EXPECT_EQ(std::string(nextCommand()["cmd"]), "assault");
+    dialog.onWidgetAction(nullptr, 7, EvtWidgetPush, {});
     sent = nextCommand();
     EXPECT_EQ(std::string(sent["fightId"]), "f9");
     EXPECT_EQ(int(sent["assaultId"]), 7);
 
     // The dialog outlives the point: nothing is sent.
+    object->selectObject({0, 0});
+    EXPECT_EQ(std::string(nextCommand()["cmd"]), "assault");
     map->createFarmObjects({});
     tick(*map);
     object.reset();
     std::size_t const count = peer.commands().size();
-    completion(8);
+    dialog.onWidgetAction(nullptr, 8, EvtWidgetPush, {});
     network_test::runFor(std::chrono::milliseconds(50));
     EXPECT_TRUE(network_test::commandsBesidesPings(peer, count).empty());
 }
@@ -380,30 +410,38 @@ protected:
         FarmObjectTest::SetUp();
         if (IsSkipped()) return;
         World& world = World::sharedInstance();
-        world.setFarms(testing_support_table<Farm>(
-            {{3, object({{"id", 3}, {"code", 1}, {"profId", 1}, {"seedStatusIcon", "seed"},
-                         {"readyStatusIcon", "ready"}})}}));
-        world.setProfs(
-            testing_support_table<Prof>({{1, object({{"id", 1}, {"reputationId", 1}, {"title", "Ore<b>"}})}}));
-        world.setReputations(testing_support_table<Reputation>({{1, object({{"id", 1}, {"attr", "oreRep"}})}}));
+        world.setFarms(testing_support_table<Farm>({{3, object({{"id", 3},
+                                                                {"code", 1},
+                                                                {"profId", 1},
+                                                                {"seedStatusIcon", "seed"},
+                                                                {"readyStatusIcon", "ready"}})}}));
+        world.setProfs(testing_support_table<Prof>(
+            {{1, object({{"id", 1}, {"reputationId", 1}, {"title", "Ore<b>"}})}}));
+        world.setReputations(
+            testing_support_table<Reputation>({{1, object({{"id", 1}, {"attr", "oreRep"}})}}));
         world.setReputationRanks(ReputationRanks(object(
             {{"1", object({{"id", 1}, {"reputationId", 1}, {"quality", 1}, {"attrValue", 40}})},
              {"2", object({{"id", 2}, {"reputationId", 1}, {"quality", 2}, {"attrValue", 15}})},
              {"3", object({{"id", 3}, {"reputationId", 1}, {"quality", 3}, {"attrValue", 0}})}})));
-        world.setFarmPointTypes(testing_support_table<FarmPointType>(
-            {{1, object({{"id", 1}, {"quality", 1}})}, {2, object({{"id", 2}, {"quality", 2}})},
-             {3, object({{"id", 3}, {"quality", 3}})}}));
-        world.setFarmPointGroups(testing_support_table<FarmPointGroup>(
-            {{1, object({{"id", 1}, {"farmId", 3}})}, {2, object({{"id", 2}, {"farmId", 3}})},
-             {3, object({{"id", 3}, {"farmId", 3}})}}));
+        world.setFarmPointTypes(
+            testing_support_table<FarmPointType>({{1, object({{"id", 1}, {"quality", 1}})},
+                                                  {2, object({{"id", 2}, {"quality", 2}})},
+                                                  {3, object({{"id", 3}, {"quality", 3}})}}));
+        world.setFarmPointGroups(
+            testing_support_table<FarmPointGroup>({{1, object({{"id", 1}, {"farmId", 3}})},
+                                                   {2, object({{"id", 2}, {"farmId", 3}})},
+                                                   {3, object({{"id", 3}, {"farmId", 3}})}}));
         auto point = [](int id, int group, int type, int place) {
-            return std::pair<int, core::Amf>{
-                id, object({{"id", id}, {"farmId", 3}, {"farmPointGroupId", group},
-                            {"farmPointTypeId", type}, {"place", place}})};
+            return std::pair<int, core::Amf>{id, object({{"id", id},
+                                                         {"farmId", 3},
+                                                         {"farmPointGroupId", group},
+                                                         {"farmPointTypeId", type},
+                                                         {"place", place}})};
         };
         world.setFarmPoints(testing_support_table<FarmPoint>(
             {point(40, 1, 1, 1), point(41, 1, 2, 2), point(42, 2, 3, 1), point(43, 2, 1, 2)}));
-        world.setAreaObjects(testing_support_table<AreaObject>({{7, object({{"swf", kBedMovie}})}}));
+        world.setAreaObjects(
+            testing_support_table<AreaObject>({{7, object({{"swf", kBedMovie}})}}));
         // Two ridges overlapping on x 20 to 30.
         TAnimationsManager::GetSharedInstance()
             .addDefinition(swftest::asChars(swftest::clipMovie({{"obj", 0, 0, 60, 20},
@@ -443,9 +481,10 @@ TEST_F(FarmGroupTest, AMineTellsTheSmallestMasteryMissing) {
     open->updateStatus();
     EXPECT_TRUE(open->getIsAvailable());
     EXPECT_EQ(open->getDefaultHilight(), "ready");
+    auto& miner = inSlot(gui->getSlots().minerWindow, GUIMinerWindow::minerWindow());
     open->selectObject({0, 0});
-    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "showMinerWindow");
-    EXPECT_EQ(gui->getAreaWindowCalls().back().id, 2);
+    EXPECT_TRUE(miner.isOpen());
+    EXPECT_EQ(miner.getGroupId(), 2);
 
     // An empty group: nothing available, nothing missing.
     auto empty = MinerFarmObject::minerFarmObject(map.get(), 3);
@@ -488,10 +527,11 @@ TEST_F(FarmGroupTest, ABedsRidges) {
     EXPECT_TRUE(bed->getPoints()[0]->getInnerPoint());
     EXPECT_FALSE(bed->getPoints()[0]->getIsAltEnabled());
     // A free ridge the player may not start opens the profession hint.
+    auto& alt = inSlot(gui->getSlots().profAlt, GUIProfAlt::profAlt());
     bed->isIntersect({45, -10});
     bed->selectObject({0, 0});
-    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "showProfAlt");
-    EXPECT_EQ(gui->getAreaWindowCalls().back().id, 43);
+    EXPECT_TRUE(alt.isOpen());
+    EXPECT_EQ(alt.getFarmPointId(), 43);
 
     // Suspended, the ridges go; resumed, they come back.
     map->suspend(0);

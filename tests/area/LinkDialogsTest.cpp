@@ -92,10 +92,10 @@ protected:
         EXPECT_TRUE(w);
         return *w;
     }
-    std::vector<std::string> windowCalls() {
-        std::vector<std::string> names;
-        for (auto const& call : gui->getAreaWindowCalls()) names.push_back(call.name);
-        return names;
+    // What the purchase dialog was opened for, as 0 and 1: by area, item
+    // held, bag overloaded, vigour short.
+    static std::vector<int> reasons(GUITeleportItemBuyDialog const& buy) {
+        return {buy.isByArea(), buy.isItemHeld(), buy.isBagOverloaded(), buy.isVigourShort()};
     }
 };
 
@@ -179,8 +179,9 @@ TEST_F(LinkDialogsTest, TeleportPriceFollowsTheCostSkill) {
     // A push reaches the dialog through the toolkit: without the item, the purchase.
     dialog.getPayButton()->dispatchAction(EvtWidgetPush, {});
     step(2);
-    ASSERT_FALSE(gui->getAreaWindowCalls().empty());
-    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "openTeleportItemBuyDialog");
+    auto& buy = window<GUITeleportItemBuyDialog>(slots().teleportItemBuyDialog);
+    EXPECT_TRUE(buy.isOpen());
+    buy.close();
     dialog.close();
 
     gui->openTeleportDialog(1, 0, BaseUser());
@@ -260,7 +261,8 @@ TEST_F(LinkDialogsTest, TeleportRefusesBuysOrMoves) {
         ASSERT_TRUE(dialog.isOpen());
         if (c.fight) gui->setState(MainGUI::StateFight);
         std::size_t const alerts = gui->getShownAlerts().size();
-        std::size_t const calls = gui->getAreaWindowCalls().size();
+        auto& buy = window<GUITeleportItemBuyDialog>(slots().teleportItemBuyDialog);
+        ASSERT_FALSE(buy.isOpen());
         dialog.teleportToArea();
         if (c.fight) gui->setState(MainGUI::StateNormal);
         auto const sent = commands(c.sent.size());
@@ -278,14 +280,10 @@ TEST_F(LinkDialogsTest, TeleportRefusesBuysOrMoves) {
             ASSERT_EQ(shown.back().buttons.size(), 1u);
             EXPECT_EQ(shown.back().buttons.front().getTag(), c.tag);
         }
-        auto const& made = gui->getAreaWindowCalls();
-        ASSERT_EQ(made.size(), calls + (c.purchase ? 1 : 0));
+        ASSERT_EQ(buy.isOpen(), c.purchase);
         if (c.purchase) {
-            EXPECT_EQ(made.back().name, "openTeleportItemBuyDialog");
-            EXPECT_EQ(made.back().id, 2);
-            EXPECT_EQ(made.back().args, (std::vector<int>{1, 0, 0, 0}));
-            auto& buy = window<GUITeleportItemBuyDialog>(slots().teleportItemBuyDialog);
-            EXPECT_TRUE(buy.isOpen());
+            EXPECT_EQ(buy.getTargetAreaId(), 2);
+            EXPECT_EQ(reasons(buy), (std::vector<int>{1, 0, 0, 0}));
             buy.close();
         }
         drain();

@@ -1,9 +1,10 @@
 // Statues building and built, parts of the location movie, and the map's
 // buttons.
+#include "area/objects/StatueObject.h"
 #include "area/AreaTestSupport.h"
 #include "area/objects/RazmapObject2.h"
-#include "area/objects/StatueObject.h"
 #include "gui/main/MainGUI.h"
+#include "gui/main/MainGuiSlots.h"
 #include "messages/records/StatueRecords.h"
 
 namespace {
@@ -16,15 +17,19 @@ protected:
         AreaTest::SetUp();
         if (IsSkipped()) return;
         World& world = World::sharedInstance();
-        world.setStatues(testing_support_table<Statue>(
-            {{1, object({{"id", 1}, {"underConstruction", 60}})},
-             {2, object({{"id", 2}, {"underConstruction", 60}})}}));
+        world.setStatues(
+            testing_support_table<Statue>({{1, object({{"id", 1}, {"underConstruction", 60}})},
+                                           {2, object({{"id", 2}, {"underConstruction", 60}})}}));
         // Statue 1 has two under-construction views; statue 2 none.
         world.setStatueViews(testing_support_table<StatueView>({
             {10, object({{"id", 10}, {"statueId", 1}, {"clientData", "{src:1,x:10}"}})},
-            {11, object({{"id", 11}, {"statueId", 1}, {"underConstruction", true},
+            {11, object({{"id", 11},
+                         {"statueId", 1},
+                         {"underConstruction", true},
                          {"clientData", "{src:2,x:11}"}})},
-            {12, object({{"id", 12}, {"statueId", 1}, {"underConstruction", true},
+            {12, object({{"id", 12},
+                         {"statueId", 1},
+                         {"underConstruction", true},
                          {"clientData", "{src:2,x:12}"}})},
             {20, object({{"id", 20}, {"statueId", 2}, {"clientData", "{src:1,x:20}"}})},
         }));
@@ -37,7 +42,7 @@ protected:
     void TearDown() override {
         if (!IsSkipped()) {
             map.reset();
-            if (previousGui_) MainGUI::install(previousGui_);
+            MainGUI::install(previousGui_);
             previousGui_.reset();
             gui.reset();
         }
@@ -47,8 +52,9 @@ protected:
         return {{1, StatueData(object({{"createTime", createTime}, {"viewId", viewId}}))}};
     }
     std::shared_ptr<StatueObject> statue(double createTime, int viewId) {
-        map->onEvent(Evt(146), nullptr,
-                     {{"statues", AmfLongMap<AmfLongMap<StatueData>>{{1, records(createTime, viewId)}}}});
+        map->onEvent(
+            Evt(146), nullptr,
+            {{"statues", AmfLongMap<AmfLongMap<StatueData>>{{1, records(createTime, viewId)}}}});
         tick(*map);
         if (map->getSwfObjects().empty()) return nullptr;
         return std::dynamic_pointer_cast<StatueObject>(map->getSwfObjects().back());
@@ -78,10 +84,12 @@ TEST_F(StatueObjectTest, BuildsThenStandsFinished) {
     EXPECT_TRUE(s->getBodyPlayer()); // the finished movie plays at once
     EXPECT_TRUE(s->getIsVisible());
 
-    // Selected, it opens the statue window.
+    // Selected, it opens the statue window with its records.
+    auto& window = gui->getSlots().statueWindow;
+    window = Morvik::create<Modules::Statue::Window>();
+    window->close();
     s->setIsSelected(true);
-    ASSERT_FALSE(gui->getAreaWindowCalls().empty());
-    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "openStatueWindowWithStatueDatas");
+    EXPECT_TRUE(window->isOpen());
 }
 
 TEST_F(StatueObjectTest, UpdatesOfOtherStatuesAndEmptyOnesAreIgnored) {
@@ -121,7 +129,9 @@ TEST_F(StatueObjectTest, AreaButtons) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.entry);
         AmfLongMap<AreaLink> links;
-        links.emplace(1, AreaLink(object({{"id", 1}, {"fromId", 1}, {"title", "Gate"},
+        links.emplace(1, AreaLink(object({{"id", 1},
+                                          {"fromId", 1},
+                                          {"title", "Gate"},
                                           {"areaObjBtnTitle", "Open the gate"},
                                           {"clientData", c.entry}})));
         World::sharedInstance().setAndReInitAreaLinks(std::move(links));
@@ -144,13 +154,14 @@ TEST_F(StatueObjectTest, PartsOfTheLocationMovie) {
     // "Loc" holds "objects", which holds the part "object2".
     namespace w = swftest;
     w::Bytes tags = w::rectShape(1, 0, 0, 30 * 20, 20 * 20, {255, 255, 255, 255});
-    w::append(tags, w::defineSprite(
-                        2, {w::placeAt(1, 1, w::matrix(1, 0, 0, 1, 40 * 20, -50 * 20), "object2")}));
+    w::append(tags, w::defineSprite(2, {w::placeAt(1, 1, w::matrix(1, 0, 0, 1, 40 * 20, -50 * 20),
+                                                   "object2")}));
     w::append(tags, w::defineSprite(3, {w::placeAt(1, 2, {}, "objects")}));
     w::append(tags, w::exportAssets({{3, "Loc"}}));
     auto movie = std::make_shared<TSWFDefinition>(
         std::make_shared<engine::Data>(w::asChars(w::movie(tags))), "static/test/loc.swf");
-    setLinks({{1, 1, 0, 0, "{type:map,src:2}"}, {2, 1, 0, 0, "{type:map,src:0}"},
+    setLinks({{1, 1, 0, 0, "{type:map,src:2}"},
+              {2, 1, 0, 0, "{type:map,src:0}"},
               {3, 1, 0, 0, "{type:map,src:5}"}});
     map->refreshLinks({{1, 0}, {2, 0}, {3, 0}});
     ASSERT_EQ(map->getRazmapObjects().size(), 3u);

@@ -7,6 +7,7 @@
 #include "app/bus/Model.h"
 #include "app/screen/ScreenPort.h"
 #include "battle/BattleEvents.h"
+#include "battle/FightMountVO.h"
 #include "expressions/ExpressionSubjects.h"
 #include "fight/commands/EventCommands.h"
 #include "fight/commands/FightCommands.h"
@@ -278,6 +279,38 @@ TEST_F(FightModelTest, ADuelIsLetGoByTheReset) {
     model().clear();
     EXPECT_TRUE(one.expired());
     EXPECT_TRUE(two.expired());
+}
+
+TEST_F(FightModelTest, AMountThatFacesAFighterIsLetGoByTheResetAndTheRemoval) {
+    // A mount merges a fighter record of its own, pair state included, and
+    // holds the opponent it names: fighters 1 and 2 come to face each other
+    // through their mounts, and fighter 3's mount faces its own rider.
+    auto mountFacing = [](int rider, int opp) {
+        core::Amf const pair = object({{"opp", object({{"id", opp}})}});
+        return record(object({{"id", rider}, {"mount", object({{"pairState", pair}})}}));
+    };
+    auto fight = [&] {
+        model().setState(battleState());
+        for (auto [rider, opp] : {std::pair{1, 2}, {2, 1}, {3, 3}})
+            model().getUsers().setUser(mountFacing(rider, opp));
+    };
+    fight();
+    std::weak_ptr<FightUserVO> one = model().getUsers().getUser(1);
+    std::weak_ptr<FightUserVO> two = model().getUsers().getUser(2);
+    std::weak_ptr<FightUserVO> rider = model().getUsers().getUser(3);
+    ASSERT_FALSE(rider.expired());
+    ASSERT_TRUE(rider.lock()->getMountVO());
+    ASSERT_EQ(rider.lock()->getMountVO()->getOppUser(), rider.lock());
+    model().clear();
+    EXPECT_TRUE(one.expired());
+    EXPECT_TRUE(two.expired());
+    EXPECT_TRUE(rider.expired());
+
+    fight();
+    rider = model().getUsers().getUser(3);
+    model().getUsers().removeUser(3);
+    EXPECT_TRUE(rider.expired()) << "a fighter taken out is let go";
+    model().clear();
 }
 
 TEST_F(FightModelTest, TournamentNeedsARoundUnlessAnyWillDo) {

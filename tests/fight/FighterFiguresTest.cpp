@@ -110,10 +110,7 @@ protected:
     void TearDown() override {
         pairs.reset();
         FightModel::resetSharedInstance();
-        BinaryBattleManager::sharedInstance()->clear();
-        SkeletonDecorationManager::sharedInstance()->clear();
-        SkeletonAnimationManager::sharedInstance()->clear();
-        engine::SpriteFrameCache::shared().removeSpriteFrames();
+        animtest::dropFigurePacks();
         Model::sharedInstance()->clear();
         templates_test::resetWorldTables();
         GLTest::TearDown();

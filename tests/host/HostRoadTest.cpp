@@ -200,6 +200,14 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
                                            "game castSpell", "game castSpell", "game fight end"}))
             << output;
         EXPECT_EQ(run.refused, 0) << output;
+        // Then out to sea from the valley, the battle's rounds, and home again.
+        EXPECT_TRUE(inOrder(run.received, {"game fight end", "game processLink",
+                                           "game sea round 1", "game sea round 2"}))
+            << output;
+        std::size_t const entered = output.find("the sea battle is entered on location 3");
+        ASSERT_NE(entered, std::string::npos) << output;
+        EXPECT_NE(output.find("the sea battle ends after round 2", entered), std::string::npos)
+            << output;
         // The other player's line and the player's own, under his nick.
         EXPECT_TRUE(std::any_of(run.chat.begin(), run.chat.end(), [](std::string const& line) {
             return line.rfind("Эльда: ", 0) == 0;

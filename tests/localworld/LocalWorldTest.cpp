@@ -3,20 +3,16 @@
 // it keeps on disk, the file server's refusals, the game channel's session
 // check, and that nothing is left listening once it is gone.
 #include "tools/localworld/LocalWorld.h"
+#include "localworld/WorldTalk.h"
 #include "support/TempDir.h"
 #include "tools/localworld/Chat.h"
 #include "tools/localworld/Fight.h"
 #include "tools/localworld/Records.h"
 
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -24,16 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Answer {
-    long status = 0;
-    std::string body;
-    core::Amf value;
-};
-
-std::size_t collect(char* data, std::size_t size, std::size_t count, void* out) {
-    static_cast<std::string*>(out)->append(data, size * count);
-    return size * count;
-}
+using namespace worldtalk;
 
 class LocalWorldTest : public ::testing::Test {
 protected:
@@ -50,36 +37,15 @@ protected:
 
     Answer request(std::string const& path, std::string const& form = "",
                    std::string const& cookie = "", bool post = true) {
-        CURL* curl = curl_easy_init();
-        Answer answer;
-        std::string const url = "https://" + world->webHost() + path;
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_CAINFO, world->authorityFile().c_str());
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &collect);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
-        curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
-        if (post) {
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(form.size()));
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.data());
-        }
-        if (!cookie.empty()) curl_easy_setopt(curl, CURLOPT_COOKIE, cookie.c_str());
-        EXPECT_EQ(curl_easy_perform(curl), CURLE_OK) << url;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
-        curl_easy_cleanup(curl);
-        if (!answer.body.empty()) localworld::decode(answer.body, answer.value);
-        return answer;
+        return worldtalk::request(*world, path, form, cookie, post);
     }
     Answer account(std::string const& action, std::string const& form,
                    std::string const& cookie = "") {
-        return request("/auth.php?action=" + action + "&output=amf", form, cookie);
+        return worldtalk::account(*world, action, form, cookie);
     }
     static bool ok(Answer const& answer) {
         core::Amf const* status = answer.value.isArray() ? answer.value.find("status") : nullptr;
         return status && static_cast<bool>(*status);
-    }
-    static std::string text(Answer const& answer, char const* key) {
-        core::Amf const* found = answer.value.isArray() ? answer.value.find(key) : nullptr;
-        return found ? static_cast<std::string>(*found) : std::string();
     }
     std::string stored() const {
         std::ifstream in(dir.path() / "state/accounts.json");
@@ -148,49 +114,42 @@ TEST_F(LocalWorldTest, ServesItsTablesAndFilesAndNothingOutsideThem) {
     EXPECT_NE(templates->find("dataFiles"), nullptr);
 }
 
-// One frame out and the frames that come back until `count` arrived.
-std::vector<core::Amf> exchange(int port, core::Amf const& command, std::size_t count) {
-    int const fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(std::uint16_t(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::vector<core::Amf> out;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
+// A device keeps the configuration and the tables it fetched under their
+// versions: a table whose file changes comes with a new version, the others
+// keep theirs, and the configuration's address changes with it.
+TEST_F(LocalWorldTest, ATablesVersionChangesWithItsFileAndOnlyThen) {
+    fs::path const records = dir.path() / "records";
+    fs::copy(MORVIK_LOCALWORLD_RECORDS, records, fs::copy_options::recursive);
+    localworld::LocalWorld::Options options;
+    options.records = records;
+    options.files = dir.path() / "files";
+    options.state = dir.path() / "copy-state";
+    world = std::make_unique<localworld::LocalWorld>(options);
+    auto versions = [&] {
+        std::map<std::string, int> out;
+        Answer const config = request("/config.amf", "", "", false);
+        for (auto const& [key, entry] : config.value["templates"])
+            out[std::string(key.view())] = static_cast<int>(entry["mtime"]);
         return out;
-    }
-    std::string const body = localworld::encode(command);
-    std::uint32_t const n = std::uint32_t(body.size());
-    std::string const frame =
-        std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)} + body;
-    (void)::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL);
-    std::string received;
-    char buffer[4096];
-    while (out.size() < count) {
-        ssize_t const got = ::recv(fd, buffer, sizeof buffer, 0);
-        if (got <= 0) break;
-        received.append(buffer, std::size_t(got));
-        while (received.size() >= 4) {
-            std::uint32_t const size = std::uint32_t(std::uint8_t(received[0])) << 24 |
-                                       std::uint32_t(std::uint8_t(received[1])) << 16 |
-                                       std::uint32_t(std::uint8_t(received[2])) << 8 |
-                                       std::uint8_t(received[3]);
-            if (received.size() < 4 + size) break;
-            core::Amf value;
-            localworld::decode(received.substr(4, size), value);
-            out.push_back(value);
-            received.erase(0, 4 + size);
-        }
-    }
-    ::close(fd);
-    return out;
-}
+    };
+    auto configAddress = [&] {
+        std::string const cookie =
+            text(account("login", "email=i%40b.c&password=pw"), "setCookie[account]");
+        return text(account("enter", "", "account=" + cookie), "config");
+    };
+    std::string const addressBefore = configAddress();
+    EXPECT_EQ(addressBefore.rfind("/config.amf?", 0), 0u) << addressBefore;
+    std::map<std::string, int> const before = versions();
+    ASSERT_GT(before.size(), 100u);
+    for (auto const& [key, version] : before) EXPECT_NE(version, 0) << key;
+    EXPECT_NE(before.at("slots"), before.at("parts")) << "two contents, two versions";
 
-core::Amf command(std::string const& name, std::string const& key = "") {
-    core::Amf value(core::Amf::Map{{"cmd", core::Amf(name)}, {"seq", core::Amf(7)}});
-    if (!key.empty()) value["key"] = core::Amf(key);
-    return value;
+    std::ofstream(records / "tables/slots.json", std::ios::app) << "\n";
+    std::map<std::string, int> after = versions();
+    EXPECT_NE(configAddress(), addressBefore) << "the configuration is read again";
+    EXPECT_NE(after.at("slots"), before.at("slots"));
+    after.at("slots") = before.at("slots");
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(LocalWorldTest, TheGameChannelEntersOnlyASessionTheAccountServiceOpened) {
@@ -237,7 +196,7 @@ TEST_F(LocalWorldTest, TheEnteredPlayerHasABagOnTwoBeltsAndHisChatLinesComeBack)
     core::Amf const& info = (*events)[0];
     ASSERT_EQ(static_cast<std::string>(info["evt"]), "userInfo");
     // Every item has its template in the world's own table, and they lie in
-    // the bag and on both belts.
+    // the bag, on both belts and in the slots the player wears.
     nlohmann::json const templates =
         localworld::readRecords(fs::path(MORVIK_LOCALWORLD_RECORDS) / "tables/itemTpls.json");
     std::set<std::string> places;
@@ -253,7 +212,7 @@ TEST_F(LocalWorldTest, TheEnteredPlayerHasABagOnTwoBeltsAndHisChatLinesComeBack)
             places.insert(static_cast<std::string>(place));
     }
     EXPECT_GE(items, 10);
-    EXPECT_EQ(places, (std::set<std::string>{"bag", "belt", "belt2"}));
+    EXPECT_EQ(places, (std::set<std::string>{"bag", "belt", "belt2", "slots"}));
 
     core::Amf chat = command("sendChatMessage");
     chat["msg"] = core::Amf("Привет");
@@ -270,14 +229,21 @@ TEST_F(LocalWorldTest, TheEnteredPlayerHasABagOnTwoBeltsAndHisChatLinesComeBack)
         << "the sender is the session's character, not what the command says";
 }
 
-// The names of a message's events, in order.
+// The names of a message's events, in order, a cast's own after it.
 std::vector<std::string> eventNames(core::Amf const& message) {
     std::vector<std::string> names;
     core::Amf const* events = message.isArray() ? message.find("events") : nullptr;
     if (events == nullptr) return names;
-    for (auto it = events->beginDense(); it != events->endDense(); ++it)
-        names.push_back(static_cast<std::string>((*it)["evt"]));
+    for (core::Amf const& event : eventsOf(*events))
+        names.push_back(static_cast<std::string>(event["evt"]));
     return names;
+}
+
+// A round's events, a cast's own after it.
+std::vector<core::Amf> eventsOf(localworld::Fight::Events const& round) {
+    core::Amf list(core::Amf::TypeArray);
+    for (core::Amf const& event : round.events) list.add(event);
+    return worldtalk::eventsOf(list);
 }
 
 TEST_F(LocalWorldTest, TheAreasMonstersWalkItsZoneAndAnAttackIsAnsweredByTheFightToItsEnd) {
@@ -426,7 +392,7 @@ nlohmann::json ruledFight(int monsterHp = 50, int monsterPower = 10) {
 // The damage events of a round, by target: the monster's first.
 std::vector<std::pair<int, int>> damageOf(localworld::Fight::Events const& round) {
     std::vector<std::pair<int, int>> out;
-    for (core::Amf const& event : round.events)
+    for (core::Amf const& event : eventsOf(round))
         if (static_cast<std::string>(event["evt"]) == "damage")
             out.emplace_back(static_cast<int>(event["targetId"]), -static_cast<int>(event["hp"]));
     return out;
@@ -468,17 +434,18 @@ TEST(LocalWorldFight, ASpellSpendsManaAndItsEffectTicksUntilItDrops) {
     fight.attack(5, {{"uid", "1001"}});
     auto mana = [](localworld::Fight::Events const& round) {
         std::vector<int> out;
-        for (core::Amf const& event : round.events)
+        for (core::Amf const& event : eventsOf(round))
             if (static_cast<std::string>(event["evt"]) == "mana")
                 out.push_back(static_cast<int>(event["mp"]));
         return out;
     };
     auto const cast = fight.act({1, 1});
     EXPECT_EQ(mana(cast), (std::vector<int>{-8, 3})) << "the cost, then the round's gain";
-    auto const added = std::find_if(cast.events.begin(), cast.events.end(), [](core::Amf const& e) {
+    std::vector<core::Amf> const played = eventsOf(cast);
+    auto const added = std::find_if(played.begin(), played.end(), [](core::Amf const& e) {
         return static_cast<std::string>(e["evt"]) == "effAdd";
     });
-    ASSERT_NE(added, cast.events.end());
+    ASSERT_NE(added, played.end());
     EXPECT_EQ(static_cast<int>((*added)["targetId"]), 900);
     EXPECT_EQ(static_cast<int>((*added)["itemTplId"]), 7);
     EXPECT_EQ(static_cast<int>((*added)["dropRound"]), 4);
@@ -513,7 +480,8 @@ TEST(LocalWorldFight, TheFightEndsWhenOneFallsWithItsResultsAndAwards) {
         }
         EXPECT_EQ(played, c.rounds);
         ASSERT_TRUE(round.ended);
-        auto const deaths = std::count_if(round.events.begin(), round.events.end(),
+        std::vector<core::Amf> const events = eventsOf(round);
+        auto const deaths = std::count_if(events.begin(), events.end(),
                                           [](core::Amf const& e) { return e.find("death"); });
         EXPECT_EQ(deaths, 1);
         core::Amf const& results = round.events.back();

@@ -326,6 +326,24 @@ TEST_F(ResourceManagerTest, InitAppliesAPendingClearAndSeeds) {
 // A session that ends for a new login with new data (or a logout) forgets
 // the reads it had frozen: the connection coming back later does not answer
 // the old session's request in the new one.
+TEST_F(ResourceManagerTest, DownloadsOnTheirWayAtAResetOrACancelAnswerNobody) {
+    serve("late.bin", "late");
+    server_->setResponseDelay(std::chrono::milliseconds(100));
+    for (bool reset : {true, false}) {
+        std::string const url = std::string("/late.bin?") + (reset ? "reset" : "cancel");
+        manager_->readFile(url);
+        std::size_t const asked = server_->requests().size() + 1;
+        ASSERT_TRUE(pumpUntil([&] { return server_->requests().size() == asked; }));
+        if (reset)
+            manager_->reset();
+        else
+            manager_->cancelAllNetworkOperations();
+        auto const until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+        while (std::chrono::steady_clock::now() < until) frame();
+        EXPECT_EQ(collector_.countFor(url), 0u) << url;
+    }
+}
+
 TEST_F(ResourceManagerTest, ASessionResetForgetsTheFrozenReads) {
     ResourceManager& shared = ResourceManager::sharedInstance();
     auto const step = [&] {

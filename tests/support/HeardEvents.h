@@ -1,4 +1,4 @@
-// Hears event codes on Model and keeps, in order, the codes and payloads a
+// Hears event codes on Model (or another dispatcher) and keeps, in order, the codes and payloads a
 // drain of Model delivers; the EventListener base stops listening when it
 // goes. For the tests of the models that schedule their events on Model.
 #pragma once
@@ -13,9 +13,11 @@ namespace testing_support {
 
 class HeardEvents : public EventListener {
 public:
-    explicit HeardEvents(std::vector<int> const& codes) {
-        for (int code : codes)
-            Model::sharedInstance()->addEventListener(static_cast<Evt>(code), this);
+    explicit HeardEvents(std::vector<int> const& codes)
+        : HeardEvents(codes, *Model::sharedInstance()) {}
+    // On another dispatcher, which says what it dispatches as it does.
+    HeardEvents(std::vector<int> const& codes, EventDispatcher& on) {
+        for (int code : codes) on.addEventListener(static_cast<Evt>(code), this);
     }
     // The codes first to last, without those skipped.
     static std::vector<int> range(int first, int last, std::vector<int> const& skip = {}) {

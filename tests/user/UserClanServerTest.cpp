@@ -56,7 +56,10 @@ protected:
                     {"40", object({{"id", 40}, {"reputationId", 4}, {"attrValue", 100}})}})));
         world.setEnums(AmfMap<AmfMap<int>>(
             object({{"farm", object({{"clanWar", 3}, {"sidians", 4}, {"lighthouse", 5}})}})));
-        // 61 a clan-war point, 62 a plain one, 63 a lighthouse.
+        // A point's kind is its farm's code. 61 a clan-war point, 62 a plain
+        // one, 63 a lighthouse.
+        world.setFarms(AmfLongMap<Farm>(object(
+            {{"3", object({{"id", 3}, {"code", 3}})}, {"5", object({{"id", 5}, {"code", 5}})}})));
         world.setFarmPoints(
             AmfLongMap<FarmPoint>(object({{"61", object({{"id", 61}, {"farmId", 3}})},
                                           {"62", object({{"id", 62}, {"farmId", 1}})},
@@ -80,6 +83,7 @@ protected:
         user.reset();
         UserVO::setClanCards(nullptr);
         World::sharedInstance().setFarmPoints({});
+        World::sharedInstance().setFarms({});
         World::sharedInstance().setEnums({});
         World::sharedInstance().setReputations({});
         World::sharedInstance().setReputationRanks({});

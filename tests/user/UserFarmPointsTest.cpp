@@ -282,6 +282,36 @@ TEST_F(UserFarmPointsTest, AClanWarCountsHeldPointsAndAreaPointsStillInProcess) 
     EXPECT_EQ(user().getClanWarUsedUserFarmPointsCount(), 0);
 }
 
+TEST_F(UserFarmPointsTest, APointsKindIsItsFarmsCodeWhateverTheFarmsId) {
+    // Farm 9 is of the clan-war kind; the farm whose id is the clan-war value
+    // is a sidian one.
+    constexpr int kIsle = 9;
+    world.setFarms(table<Farm>(
+        {{kIsle, object({{"code", kClanWar}})}, {kClanWar, object({{"code", kSidians}})}}));
+    world.setFarmPoints(table<FarmPoint>({{7, object({{"areaId", 10}, {"farmId", kIsle}})},
+                                          {8, object({{"areaId", 10}, {"farmId", kClanWar}})}}));
+    EXPECT_TRUE(user().isClanWarPoint(7));
+    EXPECT_FALSE(user().isSidianPoint(7));
+    EXPECT_FALSE(user().isClanWarPoint(8));
+    EXPECT_TRUE(user().isSidianPoint(8));
+    EXPECT_FALSE(user().isLighthousePoint(7));
+    EXPECT_FALSE(user().isClanWarPoint(42)) << "no such point";
+
+    // The clan war counts the points of farm 9 only, held or in process.
+    startClanWar();
+    for (int const id : {7, 8}) {
+        SCOPED_TRACE(id);
+        int const expected = id == 7 ? 1 : 0;
+        fill(clanPoints(), {{1, {id, false, "", true, 1}}});
+        fill(clanAreaPoints(), {});
+        EXPECT_EQ(user().getClanWarUsedUserFarmPointsCount(), expected) << "held";
+        fill(clanPoints(), {{1, {id, false, "", false, 2}}});
+        fill(clanAreaPoints(), {{1, {id, false, "", true}}});
+        clanAreaPoints().at(1)->setProcessTime(static_cast<int>(now) + 60);
+        EXPECT_EQ(user().getClanWarUsedUserFarmPointsCount(), expected) << "in process";
+    }
+}
+
 TEST_F(UserFarmPointsTest, ResourcesGrowingAreasAndThePlayersOwnPoints) {
     EXPECT_TRUE(user().isClanWarPointByTplId(500));
     EXPECT_FALSE(user().isClanWarPointByTplId(600));

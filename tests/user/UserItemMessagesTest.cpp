@@ -268,8 +268,7 @@ TEST_F(UserItemMessagesTest, BeltItemsUsedUpInAFightAreRestockedAfterIt) {
     send(object({{"evt", "itemDrop"}, {"id", "p"}}));
     ASSERT_EQ(user->getDropItemsData().size(), 1u);
     EXPECT_EQ(user->getDropItemsData()[0].getId(), "p");
-    EXPECT_EQ(screens->log,
-              (std::vector<std::string>{"expire p in", "expire p out"}));
+    EXPECT_EQ(screens->log, (std::vector<std::string>{"expire p in", "expire p out"}));
     Morvik::User::setItemMessageBattle(nullptr);
     Morvik::User::setItemMessageScreens(nullptr);
 }
@@ -313,7 +312,8 @@ TEST_F(UserItemMessagesTest, QueuesGiftsBuffsAndRecipesFollowTheServer) {
 TEST_F(UserItemMessagesTest, FarmPointsGoToTheirHoldersAchievementsAndDiceReachTheScreens) {
     World& world = World::sharedInstance();
     world.setEnums(AmfMap<AmfMap<int>>(object({{"farm", object({{"clanWar", 3}})}})));
-    // 61 a clan-war point, 62 a plain one.
+    // 61 a clan-war point (its farm's code), 62 a plain one.
+    world.setFarms(AmfLongMap<Farm>(object({{"3", object({{"id", 3}, {"code", 3}})}})));
     world.setFarmPoints(
         AmfLongMap<FarmPoint>(object({{"61", object({{"id", 61}, {"farmId", 3}})},
                                       {"62", object({{"id", 62}, {"farmId", 1}})}})));
@@ -358,6 +358,7 @@ TEST_F(UserItemMessagesTest, FarmPointsGoToTheirHoldersAchievementsAndDiceReachT
     Morvik::User::setItemMessageScreens(nullptr);
     world.setAchievements({});
     world.setFarmPoints({});
+    world.setFarms({});
     world.setEnums({});
 }
 

@@ -105,6 +105,7 @@ Fight::Events Fight::attack(int botId, Variables player, Clock::time_point now) 
             f.magic = intAt(attributes, "magic");
             f.armour = intAt(attributes, "armour");
             f.manaPerRound = intAt(attributes, "manaPerRound");
+            f.itemTplId = intAt(attributes, "itemTplId");
             return f;
         };
         nlohmann::json const& fighters = table_["fighters"];
@@ -145,9 +146,9 @@ Fight::Events Fight::compute_(Action action) {
         return played;
     };
     // A blow's damage less the target's armour (an effect's is not held by
-    // it), at least 1.
-    auto strike = [&](bool onMonster, int damage, int type, std::string const& what,
-                      bool armoured = true) {
+    // it), at least 1; its event goes into `into`.
+    auto strike = [&](nlohmann::json& into, bool onMonster, int damage, int type,
+                      std::string const& what, bool armoured = true) {
         Fighter& target = onMonster ? monster_ : player_;
         // No more than the target has left, so the damage dealt adds up to it.
         damage = std::min(std::max(1, damage - (armoured ? target.armour : 0)), target.hp);
@@ -157,21 +158,33 @@ Fight::Events Fight::compute_(Action action) {
                              {"hp", -damage},
                              {"dmgType", type}};
         if (target.hp <= 0) event["death"] = true;
-        events.push_back(event);
+        into.push_back(event);
         if (onMonster) dealt_ += damage;
         log.push_back(what + ": " + std::to_string(damage) + " damage to the " +
                       (onMonster ? "monster" : "player") + ", " +
                       std::to_string(std::max(0, target.hp)) + " hp left");
         return target.hp <= 0;
     };
+    // A fighter's blow goes out as the cast the client plays: the caster's
+    // attack and the target's reaction, with what the blow caused as its
+    // events, landing when the reaction starts.
+    auto cast = [&](bool byPlayer, int itemTplId, int type) {
+        nlohmann::json const player = "{uid}", monster = monsterId_;
+        return nlohmann::json{{"evt", "cast"},
+                              {"persId", byPlayer ? player : monster},
+                              {"targetId", byPlayer ? monster : player},
+                              {"itemTplId", itemTplId},
+                              {"dmgType", type},
+                              {"events", nlohmann::json::array()}};
+    };
 
     // The player's blow, by the spell or stance chosen.
     nlohmann::json const stands =
         (*stateOf(table_))["persSelf"].value("nextStands", nlohmann::json());
-    int blow = player_.power, type = kWeaponDamage;
+    int blow = player_.power, type = kWeaponDamage, tplId = player_.itemTplId;
     bool defending = false;
     std::string what = "a blow";
-    nlohmann::json effect;
+    nlohmann::json effect, spent;
     if (action.srcType == kBookSpell) {
         std::string const id = std::to_string(action.srcId);
         nlohmann::json const spell =
@@ -180,10 +193,10 @@ Fight::Events Fight::compute_(Action action) {
             int const cost = intAt(spell, "mana");
             if (player_.mp >= cost) {
                 player_.mp -= cost;
-                if (cost > 0)
-                    events.push_back({{"evt", "mana"}, {"targetId", "{uid}"}, {"mp", -cost}});
+                if (cost > 0) spent = {{"evt", "mana"}, {"targetId", "{uid}"}, {"mp", -cost}};
                 blow = intAt(spell, "power") + player_.magic;
                 type = kMagicDamage;
+                tplId = intAt(spell, "itemTplId", tplId);
                 what = "cast of spell " + id + " for " + std::to_string(cost) + " mana";
                 effect = spell.value("effect", nlohmann::json());
             } else {
@@ -205,32 +218,47 @@ Fight::Events Fight::compute_(Action action) {
             what = "a blow in the defence stance";
         }
     }
-    if (strike(true, blow, type, what)) return append(end_(1));
+    nlohmann::json playerCast = cast(true, tplId, type);
+    if (!spent.is_null()) playerCast["events"].push_back(spent);
+    bool const fell = strike(playerCast["events"], true, blow, type, what);
+    // The effect the spell lays, from the next round on.
+    std::optional<Effect> laid;
+    if (!fell && effect.is_object()) {
+        laid = Effect{++effectsLaid_, true, intAt(effect, "damage"),
+                      round + std::max(1, intAt(effect, "rounds", 1))};
+        playerCast["events"].push_back({{"evt", "effAdd"},
+                                        {"id", laid->id},
+                                        {"targetId", monsterId_},
+                                        {"itemTplId", intAt(effect, "itemTplId")},
+                                        {"dropRound", laid->untilRound + 1}});
+        log.push_back("effect " + std::to_string(laid->id) + " on the monster until round " +
+                      std::to_string(laid->untilRound));
+    }
+    // The player's totals as the fight screen keeps them.
+    playerCast["dmg"] = dealt_;
+    if (fell) playerCast["statKilledUsers"] = 1;
+    events.push_back(playerCast);
+    log.push_back("cast of item " + std::to_string(tplId) + " at the monster");
+    if (fell) return append(end_(1));
     // The effects laid in earlier rounds tick.
     for (Effect const& e : effects_) {
         if (round > e.untilRound || e.damage <= 0) continue;
-        if (strike(e.onMonster, e.damage, kMagicDamage, "effect " + std::to_string(e.id), false))
+        if (strike(events, e.onMonster, e.damage, kMagicDamage, "effect " + std::to_string(e.id),
+                   false))
             return append(end_(e.onMonster ? 1 : 2));
     }
-    if (effect.is_object()) {
-        Effect const laid{++effectsLaid_, true, intAt(effect, "damage"),
-                          round + std::max(1, intAt(effect, "rounds", 1))};
-        effects_.push_back(laid);
-        events.push_back({{"evt", "effAdd"},
-                          {"id", laid.id},
-                          {"targetId", monsterId_},
-                          {"itemTplId", intAt(effect, "itemTplId")},
-                          {"dropRound", laid.untilRound + 1}});
-        log.push_back("effect " + std::to_string(laid.id) + " on the monster until round " +
-                      std::to_string(laid.untilRound));
-    }
+    if (laid) effects_.push_back(*laid);
     // The monster strikes back, harder each third round; a defence halves it.
     int monsterBlow = monster_.power;
     if (round % 3 == 0) monsterBlow += monster_.power / 2;
     if (defending) monsterBlow /= 2;
-    if (strike(false, monsterBlow, kWeaponDamage,
-               round % 3 == 0 ? "the monster's heavy blow" : "the monster's blow"))
-        return append(end_(2));
+    nlohmann::json monsterCast = cast(false, monster_.itemTplId, kWeaponDamage);
+    bool const playerFell =
+        strike(monsterCast["events"], false, monsterBlow, kWeaponDamage,
+               round % 3 == 0 ? "the monster's heavy blow" : "the monster's blow");
+    events.push_back(monsterCast);
+    log.push_back("cast of item " + std::to_string(monster_.itemTplId) + " at the player");
+    if (playerFell) return append(end_(2));
     int const gain = std::min(player_.manaPerRound, player_.maxMp - player_.mp);
     if (gain > 0) {
         player_.mp += gain;

@@ -76,6 +76,7 @@ private:
     struct Fighter {
         int hp = 0, maxHp = 0, mp = 0, maxMp = 0;
         int power = 0, magic = 0, armour = 0, manaPerRound = 0;
+        int itemTplId = 0; // what its blow is struck with
     };
     // An effect laid on a fighter: its damage each round until `untilRound`.
     struct Effect {

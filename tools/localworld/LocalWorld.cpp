@@ -4,6 +4,7 @@
 #include "tools/localworld/Chat.h"
 #include "tools/localworld/Fight.h"
 #include "tools/localworld/Records.h"
+#include "tools/localworld/SeaFight.h"
 #include "tools/localworld/TcpChannel.h"
 #include "tools/localworld/peers/HttpGamePeer.h"
 
@@ -11,11 +12,15 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace localworld {
 
@@ -26,6 +31,21 @@ namespace {
 constexpr char const* kAccountsFile = "accounts.json";
 // Cookies of older sign-ins an account still honours.
 constexpr std::size_t kCookiesKept = 4;
+
+// A version of some content, as the configuration and the enter reply give
+// it: it follows the bytes, so a device that keeps an older copy under its
+// version fetches it again once it changes. Never 0 (a disabled table).
+int versionOf(std::string const& bytes) {
+    std::uint32_t hash = 2166136261u;
+    for (char const c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    int const version = static_cast<int>(hash & 0x7fffffffu);
+    return version == 0 ? 1 : version;
+}
+
+int fileVersion(fs::path const& file) {
+    std::ifstream in(file, std::ios::binary);
+    return versionOf(std::string(std::istreambuf_iterator<char>(in), {}));
+}
 
 std::string hex(unsigned char const* data, std::size_t size) {
     static char const digits[] = "0123456789abcdef";
@@ -102,6 +122,7 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
         (void)readRecords(options_.records / (std::string(name) + ".json"));
     chat_ = std::make_unique<Chat>(readRecords(options_.records / "chat.json"));
     fight_ = std::make_unique<Fight>(readRecords(options_.records / "fight.json"));
+    sea_ = std::make_unique<SeaFight>(readRecords(options_.records / "seafight.json"));
     for (auto const& entry : fs::directory_iterator(options_.records / "zones"))
         (void)zonesFile_(entry.path());
     for (auto const& entry : fs::directory_iterator(options_.records / "tables"))
@@ -161,6 +182,23 @@ void LocalWorld::note_(std::string const& what) {
     if (options_.onReceived) options_.onReceived(what);
 }
 
+core::Amf LocalWorld::config_() const {
+    core::Amf config = table_("config");
+    // Every table of the world is enabled, at the version of its content.
+    std::vector<fs::path> files;
+    for (auto const& entry : fs::directory_iterator(options_.records / "tables"))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (fs::path const& file : files) {
+        std::string const key = file.stem().string();
+        core::Amf const* templates = config.find("templates");
+        if (templates == nullptr || templates->find(key) == nullptr)
+            config["templates"][key] =
+                core::Amf(core::Amf::Map{{"mtime", core::Amf(fileVersion(file))}});
+    }
+    return config;
+}
+
 core::Amf LocalWorld::table_(std::string const& name, Variables variables) const {
     fs::path file = options_.records / (name + ".json");
     if (!fs::exists(file)) file = options_.records / "tables" / (name + ".json");
@@ -198,16 +236,8 @@ LocalWorld::Reply LocalWorld::answerHttp_(std::string const& method, std::string
         return {200, encode(table_("crossshard"))};
     }
     if (path == "/config.amf") {
-        core::Amf config = table_("config");
-        // Every table of the world is enabled, at version 1.
-        for (auto const& entry : fs::directory_iterator(options_.records / "tables")) {
-            std::string const key = entry.path().stem().string();
-            core::Amf const* templates = config.find("templates");
-            if (templates == nullptr || templates->find(key) == nullptr)
-                config["templates"][key] = core::Amf(core::Amf::Map{{"mtime", core::Amf(1)}});
-        }
         note_("content config");
-        return {200, encode(config)};
+        return {200, encode(config_())};
     }
     std::string const zonesFolder = "/data/zones/";
     if (path.rfind(zonesFolder, 0) == 0 && path.size() > zonesFolder.size() + 4 &&
@@ -348,6 +378,9 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
     };
     auto const enterReply = [&](nlohmann::json const& account, int uid) {
         core::Amf reply = table_("enter");
+        // The configuration's address carries its version, so that a device
+        // reads it again when a table changed.
+        reply["config"] = core::Amf("/config.amf?" + std::to_string(versionOf(encode(config_()))));
         std::string key = randomHex(16);
         for (auto const& character : account["characters"])
             if (character.value("uid", 0) == uid) sessions_[sha256(key)] = character;
@@ -432,6 +465,11 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
     return failure("The local world does not offer this");
 }
 
+void LocalWorld::atHome_() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    areaId_ = sea_->homeAreaId();
+}
+
 std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
     core::Amf const* cmd = command.isArray() ? command.find("cmd") : nullptr;
     std::string const name = cmd ? static_cast<std::string>(*cmd) : std::string();
@@ -447,6 +485,10 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         for (core::Amf const& event : round.events) message["events"].add(event);
         for (std::string const& line : round.log) note_("game fight " + line);
         if (round.ended) note_("game fight end");
+        SeaFight::Events const sea = sea_->due(now());
+        for (core::Amf const& event : sea.events) message["events"].add(event);
+        for (std::string const& line : sea.log) note_("game sea " + line);
+        if (sea.ended) atHome_();
         int areaId = 0;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -487,22 +529,39 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         for (core::Amf const& event : start.events) reply["events"].add(event);
         return {reply};
     }
+    if (name == "processLink" && wholeIn(command, "id") == sea_->linkId()) {
+        note_("game processLink");
+        Variables player;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            player = player_;
+        }
+        SeaFight::Events const out =
+            player.empty() || fight_->running() ? SeaFight::Events{} : sea_->sail(player, now());
+        reply["status"] = core::Amf(out.accepted);
+        if (!out.accepted) reply["error"] = core::Amf("The ship cannot sail out now");
+        for (core::Amf const& event : out.events) reply["events"].add(event);
+        for (std::string const& line : out.log) note_("game sea " + line);
+        if (out.accepted) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            areaId_ = sea_->areaId();
+        }
+        return {reply};
+    }
+    if (name.rfind("seaFight", 0) == 0 && isName(name)) {
+        note_("game " + name);
+        SeaFight::Events const out = sea_->request(name, command);
+        reply["status"] = core::Amf(out.accepted);
+        if (!out.accepted) reply["error"] = core::Amf("Not now");
+        for (core::Amf const& event : out.events) reply["events"].add(event);
+        for (std::string const& line : out.log) note_("game sea " + line);
+        return {withWorld(reply)};
+    }
     if (name == "castSpell" || name == "completeTurn") {
         note_("game " + name);
         // The spell source the cast names; a plain blow for a turn given up.
         Fight::Action action;
-        auto whole = [&command](char const* field) {
-            core::Amf const* value = command.find(field);
-            if (!value) return 0;
-            if (value->type() == core::Amf::TypeInteger || value->type() == core::Amf::TypeDouble)
-                return static_cast<int>(*value);
-            if (value->type() != core::Amf::TypeString) return 0;
-            std::string const text = static_cast<std::string>(*value);
-            bool const digits = !text.empty() && text.size() < 10 &&
-                                text.find_first_not_of("0123456789") == std::string::npos;
-            return digits ? std::stoi(text) : 0;
-        };
-        if (name == "castSpell") action = {whole("srcType"), whole("srcId")};
+        if (name == "castSpell") action = {wholeIn(command, "srcType"), wholeIn(command, "srcId")};
         Fight::Events const round = fight_->act(action);
         for (std::string const& line : round.log) note_("game fight " + line);
         reply["status"] = core::Amf(fight_->running() || round.ended);

@@ -37,6 +37,7 @@ namespace localworld {
 
 class Chat;
 class Fight;
+class SeaFight;
 class TcpChannel;
 
 class LocalWorld {
@@ -77,9 +78,13 @@ private:
     Reply serveFile_(std::string const& path);
     // A location's zones file ("masks") from its table in `records`/zones.
     std::string zonesFile_(std::filesystem::path const& file) const;
+    // The configuration: config.json with every table enabled.
+    core::Amf config_() const;
     core::Amf table_(std::string const& name, Variables variables = {}) const;
     void note_(std::string const& what);
     void saveAccounts_();
+    // The sea battle is over: the player is back in its home area.
+    void atHome_();
 
     Options options_;
     std::string authority_;
@@ -91,6 +96,7 @@ private:
     mutable std::mutex receivedMutex_;
     std::unique_ptr<Chat> chat_;
     std::unique_ptr<Fight> fight_;
+    std::unique_ptr<SeaFight> sea_;
     // The area and the variables of the character that entered the game.
     int areaId_ = 0;
     Variables player_;
@@ -100,6 +106,7 @@ private:
     // names the world's address without reaching into a server being torn
     // down.
     unsigned short webPort_ = 0, gamePort_ = 0;
+    // The version of the newest table, the configuration's ("{tables}").
 };
 
 } // namespace localworld

@@ -2,8 +2,9 @@
 // read at start and turned into AMF values with the client's own encoder.
 // Strings may name the world's address as "{web}" (host and port of its
 // HTTPS server), "{host}" (its address) or "{tcp}" (its game channel port),
-// and a game session's character as "{uid}", "{nick}", "{level}", "{kind}"
-// and "{gender}", filled in when the world knows them.
+// the version of its newest table as "{tables}", and a game session's
+// character as "{uid}", "{nick}", "{level}", "{kind}" and "{gender}", filled
+// in when the world knows them.
 #pragma once
 
 #include "amf/Amf.h"
@@ -30,6 +31,10 @@ nlohmann::json readRecords(std::filesystem::path const& file);
 // percent-decoded, '+' read as a blank; a later name replaces an earlier
 // one, an item without '=' is skipped. Linear in the text's length.
 std::map<std::string, std::string> parsePairs(std::string const& text, char separator);
+
+// A message's field as a whole number: an integer, a double, or a string of
+// digits (as some commands send ids); 0 for anything else or none.
+int wholeIn(core::Amf const& message, char const* field);
 
 std::string encode(core::Amf const& value);
 // False unless the bytes hold exactly one AMF3 value.

@@ -80,6 +80,65 @@ std::int64_t localOffset(std::int64_t seconds) {
     return local.tm_gmtoff;
 }
 
+// The numbers of a date and time, 0-padded as the facet writes them: a
+// format of only %Y, %m, %d, %H, %M and %S among its text is written here
+// without the facet, its locale and its stream, which cost some 30 times the
+// text (chat lines and lists write a clock per row). Any other format, or a
+// year outside 1000-9999, is left to the facet (nullopt).
+std::optional<std::string> numericString(std::string const& format, std::int64_t seconds) {
+    std::int64_t const days = (seconds >= 0 ? seconds : seconds - 86399) / 86400;
+    std::int64_t const inDay = seconds - days * 86400;
+    // Days to the civil date (proleptic Gregorian, eras of 400 years).
+    std::int64_t const z = days + 719468;
+    std::int64_t const era = (z >= 0 ? z : z - 146096) / 146097;
+    std::int64_t const dayOfEra = z - era * 146097;
+    std::int64_t const yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    std::int64_t const dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    std::int64_t const mp = (5 * dayOfYear + 2) / 153;
+    std::int64_t const day = dayOfYear - (153 * mp + 2) / 5 + 1;
+    std::int64_t const month = mp < 10 ? mp + 3 : mp - 9;
+    std::int64_t const year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    if (year < 1000 || year > 9999) return std::nullopt;
+    std::string out;
+    out.reserve(format.size() + 8);
+    auto const put = [&out](std::int64_t value, int digits) {
+        char text[4];
+        for (int i = digits - 1; i >= 0; --i, value /= 10) text[i] = char('0' + value % 10);
+        out.append(text, std::size_t(digits));
+    };
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') {
+            out += format[i];
+            continue;
+        }
+        if (++i == format.size()) return std::nullopt;
+        switch (format[i]) {
+        case 'Y':
+            put(year, 4);
+            break;
+        case 'm':
+            put(month, 2);
+            break;
+        case 'd':
+            put(day, 2);
+            break;
+        case 'H':
+            put(inDay / 3600, 2);
+            break;
+        case 'M':
+            put(inDay / 60 % 60, 2);
+            break;
+        case 'S':
+            put(inDay % 60, 2);
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 namespace Morvik::FormatDate {
@@ -87,6 +146,8 @@ namespace Morvik::FormatDate {
 std::string toString(std::string const& format, double seconds) {
     double const whole = std::trunc(seconds);
     if (!std::isfinite(whole) || whole < kFirstSecond || whole >= kPastLastSecond) return {};
+    if (auto numeric = numericString(format, static_cast<std::int64_t>(whole)))
+        return *std::move(numeric);
     pt::ptime const time =
         epoch() + pt::microseconds(static_cast<std::int64_t>(whole) * INT64_C(1000000));
 

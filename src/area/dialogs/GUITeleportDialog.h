@@ -51,6 +51,8 @@ public:
     int getCost() const { return cost_; }
     std::list<int> const& getPath() const { return path_; }
     int getTargetAreaId() const { return targetAreaId_; }
+    // The farm point to defend there; 0 for none.
+    int getFarmPointId() const { return farmPointId_; }
     // Opened for a trip with another player (the user given had a nick): a
     // tap outside leaves such a dialog open.
     bool isForCompanion() const { return forCompanion_; }

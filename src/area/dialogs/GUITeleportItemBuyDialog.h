@@ -30,6 +30,14 @@ public:
 
     int getCost() const { return cost_; }
     int getTargetAreaId() const { return targetAreaId_; }
+    // The link opened for; 0 when opened for an area.
+    int getLinkId() const { return linkId_; }
+    // What the dialog was opened for: an area (else a link), with the item
+    // held, the bag overloaded, the vigour short.
+    bool isByArea() const { return byArea_; }
+    bool isItemHeld() const { return hasItem_; }
+    bool isBagOverloaded() const { return bagOverloaded_; }
+    bool isVigourShort() const { return noVigour_; }
     std::shared_ptr<GUILabel> const& getMessageLabel() const { return message_; }
     std::shared_ptr<GUIFrameButton> const& getActionButton() const { return action_; }
     std::shared_ptr<GUIFrameButton> const& getRefuseButton() const { return refuse_; }

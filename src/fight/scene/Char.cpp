@@ -88,7 +88,8 @@ bool Char::load(int fightUserId) {
     bool const shown = model_->loadModelForUser(fightUserId);
     float scale = 1;
     if (BotTpl const* bot = record->getBotArticle())
-        if (bot->get<"fightSwfScale">() > 0.01) scale = static_cast<float>(bot->get<"fightSwfScale">());
+        if (bot->get<"fightSwfScale">() > 0.01)
+            scale = static_cast<float>(bot->get<"fightSwfScale">());
     model_->setScale(scale);
 
     std::string label, loop;
@@ -156,9 +157,12 @@ void Char::attack(ItemTpl const* tpl, int targetId) {
         label = anim.substr(0, slash);
         if (slash != std::string::npos) {
             view = anim.substr(slash + 1);
-            if (view == "spellView1") view = tpl->get<"spellView1Desktop">();
-            else if (view == "spellView2") view = tpl->get<"spellView2Desktop">();
-            else if (view == "spellView3") view = tpl->get<"spellView3Desktop">();
+            if (view == "spellView1")
+                view = tpl->get<"spellView1Desktop">();
+            else if (view == "spellView2")
+                view = tpl->get<"spellView2Desktop">();
+            else if (view == "spellView3")
+                view = tpl->get<"spellView3Desktop">();
         }
     }
     if (!view.empty()) setModelEffect(view);
@@ -174,6 +178,9 @@ void Char::attack(ItemTpl const* tpl, int targetId) {
         else
             contactNow = true;
     }
+    // A figure without even the plain blow (its pack still loading, or
+    // lacking it) would never report the blow's end: it strikes at once.
+    if (!contactNow && !model_->getFrameLabelByName(label)) contactNow = true;
     if (!contactNow) model_->gotoLabel(label, 0, "");
     dispatchEvent(EvtCharAction, {{"currentAction", label},
                                   {"framesToContact", model_->getFramesToKey(kContactFlag, label)},
@@ -225,6 +232,17 @@ void Char::reaction(int attackerId) {
     if (fightUserId_ == 0 || attackerId != reactionUserId_) return;
     if (reactionLabel_.empty()) {
         model_->playEffect();
+        modelAnimationComplete("");
+        return;
+    }
+    // A reaction the figure cannot play lands and ends at once: nothing
+    // would report its end.
+    if (!model_->getFrameLabelByName(reactionLabel_)) {
+        reactionLabel_.clear();
+        reactionUserId_ = 0;
+        reactionDelay_ = 0;
+        model_->playEffect();
+        dispatchEvent(EvtCharReaction, {});
         modelAnimationComplete("");
         return;
     }
@@ -364,7 +382,8 @@ void Char::modelAnimationComplete(std::string const& label) {
         escaped_ = true;
         dispatchEvent(EvtCharEscaped, {});
     }
-    if (label != L::IDLE && label != L::DIE) dispatchEvent(EvtCharAnimEnded, {{"animation", label}});
+    if (label != L::IDLE && label != L::DIE)
+        dispatchEvent(EvtCharAnimEnded, {{"animation", label}});
     if (label == L::MOUNT_DIE) mountDieDone();
 }
 

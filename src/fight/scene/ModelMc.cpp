@@ -91,6 +91,9 @@ void ModelMc::createSurface() {
     surface_->setContentSize({1024, 512});
     surface_->setPosition({-64, -64});
     if (auto const& sprite = surface_->getSprite()) {
+        // GL keeps the drawing's bottom row first: shown flipped, the figure
+        // stands upright.
+        sprite->setFlipY(true);
         sprite->setAnchorPoint({0.5f, 0.5f});
         sprite->setPosition({512, 256});
         sprite->setBlendFunc(blendFunc_);
@@ -214,8 +217,9 @@ void ModelMc::setModelMode(ModelMode mode) {
                 engine::Size const size = sprite->getContentSize();
                 float const w = size.width > 0 ? 1.5f / size.width : 0;
                 float const h = size.height > 0 ? 1.5f / size.height : 0;
-                engine::ShaderUniform colour{4, {outlineColor_.r / 255.0f, outlineColor_.g / 255.0f,
-                                                 outlineColor_.b / 255.0f, 1}};
+                engine::ShaderUniform colour{4,
+                                             {outlineColor_.r / 255.0f, outlineColor_.g / 255.0f,
+                                              outlineColor_.b / 255.0f, 1}};
                 engine::ShaderUniform width{2, {w, h, 0, 0}};
                 sprite->setShaderName("ghostoutline");
                 sprite->setShaderUniforms({{"outlineColor", colour}, {"outlineWidth", width}});
@@ -254,7 +258,8 @@ void ModelMc::onAnimFail(std::string const&) {
 }
 
 void ModelMc::getMountEffectOffset(std::string const& label, int gender, int& x, int& y) {
-    if (MountEffectOffset const* offset = World::sharedInstance().getMountEffectOffset(label, gender)) {
+    if (MountEffectOffset const* offset =
+            World::sharedInstance().getMountEffectOffset(label, gender)) {
         x = offset->getDx();
         y = offset->getDy();
         return;

@@ -493,16 +493,7 @@ public:
     // ---- The location's windows (MainGUIArea.cpp) ----
     // The id of the location shown: the player's area.
     int getMainAreaId() const;
-    // The location's windows open in their slots, and every call is kept as
-    // well, in order, with what it was given (getAreaWindowCalls).
-    struct AreaWindowCall {
-        std::string name; // the operation's name
-        int id = 0;       // farm point, group or first statue record id
-        engine::Point point;
-        std::function<void(int assaultId)> completion;
-        std::vector<int> args = {};              // the numbers and flags given
-        std::weak_ptr<engine::Node> object = {}; // the map object, where one is given
-    };
+    // The location's windows open in their slots.
     // The farm-point alt of a farm point, opened beside a point of the
     // screen; getProfAlt answers where the alt stands (without one, the last
     // call).
@@ -518,8 +509,7 @@ public:
     void showMinerWindow(int groupId);
     // The completion gets the assault the player chose (0 for none).
     void openAttackUserDialog(BaseUser const* user, std::function<void(int assaultId)> completion);
-    std::vector<AreaWindowCall> const& getAreaWindowCalls() const;
-    // The sub-area window, opened and centred; kept in the list as well.
+    // The sub-area window, opened and centred.
     void openSubAreaWindow(int subAreaId, int goalId);
     // The link windows, the items window and the panels over map objects
     // open through the location's and the battle screens' ports.
@@ -545,8 +535,8 @@ public:
     // The settings window takes the player's global settings record.
     void setGlobalSettings(bool save) override;
     // An action request with a confirmation id, or a link naming a
-    // confirmation record: the area-link confirmation window, the call kept
-    // as well (MainGUIActionDialog.cpp).
+    // confirmation record: the area-link confirmation window
+    // (MainGUIActionDialog.cpp).
     void openAreaLinkConfirmWindow(int id, ActionDialogData const& data);
 
     // ---- The player lines' windows (MainGUIChatUser.cpp) ----
@@ -554,9 +544,8 @@ public:
     // owner installed its own.
     static void installMedalHintBlocks(std::shared_ptr<MainGUI> const& gui);
     void showChangeRoleDialog(BaseUser const& member, bool assignMode);
-    // The curse dialog belongs to the battle screens, which open it; while
-    // its slot holds one, the call is kept with the area windows' calls (id 1
-    // in its mechanoid mode).
+    // The curse dialog belongs to the battle screens, which open it (in its
+    // mechanoid mode for a mechanoid).
     void openCurseUserDialog(BaseUser const& user, bool mechanoid);
 
 private:
@@ -592,7 +581,6 @@ private:
     std::shared_ptr<EventListener> itemInfoRefresh_;
     // An alert's tag for the item window (−132: the clan chest's consent).
     void onItemInfoDialogTag_(int tag);
-    std::vector<AreaWindowCall> areaWindowCalls_;
     ProfAlt profAlt_;
     // Evt 14 (the GL context came back): the shared movies' textures are
     // made again. In MainGUIMovies.cpp.

@@ -8,7 +8,6 @@
 #include "messages/records/NoticeEvents.h"
 
 void MainGUI::openAreaLinkConfirmWindow(int id, ActionDialogData const& data) {
-    areaWindowCalls_.push_back({"openAreaLinkConfirmWindow", id, {}, {}});
     if (slots_->areaLinkConfirmWindow)
         AreaPort::call<&AreaPort::Makers::openLinkConfirmWindow>(*slots_->areaLinkConfirmWindow, id,
                                                                  data);

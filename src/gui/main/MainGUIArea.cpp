@@ -18,7 +18,6 @@ int MainGUI::getMainAreaId() const {
 
 void MainGUI::showProfAlt(int farmPointId, engine::Point const& point) {
     profAlt_ = {true, farmPointId, point};
-    areaWindowCalls_.push_back({"showProfAlt", farmPointId, point, {}});
     if (slots_->profAlt) slots_->profAlt->openWithFarmPointId(farmPointId, point);
 }
 
@@ -31,13 +30,10 @@ MainGUI::ProfAlt MainGUI::getProfAlt() const {
 }
 
 void MainGUI::openStatueWindowWithStatueDatas(AmfLongMap<StatueData> const& records) {
-    int const first = records.empty() ? 0 : records.begin()->first;
-    areaWindowCalls_.push_back({"openStatueWindowWithStatueDatas", first, {}, {}});
     if (slots_->statueWindow) slots_->statueWindow->openWithStatueDatas(records);
 }
 
 void MainGUI::showFarmSeedWindow(FarmPoint const* point) {
-    areaWindowCalls_.push_back({"showFarmSeedWindow", point ? point->get<"id">() : 0, {}, {}});
     auto const& window = slots_->farmSeedWindow;
     if (!window) return;
     window->close();
@@ -45,7 +41,6 @@ void MainGUI::showFarmSeedWindow(FarmPoint const* point) {
 }
 
 void MainGUI::showMinerWindow(int groupId) {
-    areaWindowCalls_.push_back({"showMinerWindow", groupId, {}, {}});
     auto const& window = slots_->minerWindow;
     if (!window) return;
     window->close();
@@ -53,18 +48,12 @@ void MainGUI::showMinerWindow(int groupId) {
 }
 
 void MainGUI::openAttackUserDialog(BaseUser const* user, std::function<void(int)> completion) {
-    areaWindowCalls_.push_back({"openAttackUserDialog", 0, {}, completion});
     if (slots_->attackUserDialog)
         BattleScreenPort::openAttackUserDialog(*slots_->attackUserDialog, user,
                                                std::move(completion));
 }
 
-std::vector<MainGUI::AreaWindowCall> const& MainGUI::getAreaWindowCalls() const {
-    return areaWindowCalls_;
-}
-
 void MainGUI::openSubAreaWindow(int subAreaId, int goalId) {
-    areaWindowCalls_.push_back({"openSubAreaWindow", subAreaId, {}, {}, {subAreaId, goalId}, {}});
     auto const& window = slots_->subAreaWindow;
     if (!window) return;
     AreaPort::openSubAreaWindow(*window, subAreaId, goalId);
@@ -72,13 +61,11 @@ void MainGUI::openSubAreaWindow(int subAreaId, int goalId) {
 }
 
 void MainGUI::showAreaLinkDialog(int areaLinkId) {
-    areaWindowCalls_.push_back({"showAreaLinkDialog", areaLinkId, {}, {}, {}, {}});
     if (slots_->areaLinkDialog)
         AreaPort::call<&AreaPort::Makers::openAreaLinkDialog>(*slots_->areaLinkDialog, areaLinkId);
 }
 
 void MainGUI::openTeleportDialog(int areaId, int farmPointId, BaseUser const& user) {
-    areaWindowCalls_.push_back({"openTeleportDialog", areaId, {}, {}, {farmPointId}, {}});
     if (slots_->teleportDialog)
         AreaPort::call<&AreaPort::Makers::openTeleportDialog>(*slots_->teleportDialog, areaId,
                                                               farmPointId, user);
@@ -87,7 +74,6 @@ void MainGUI::openTeleportDialog(int areaId, int farmPointId, BaseUser const& us
 void MainGUI::openMapTeleportPopup(int areaId, BaseUser const& user,
                                    std::shared_ptr<GUIWidget> const& owner,
                                    std::shared_ptr<GUIWidget> const& bounds) {
-    areaWindowCalls_.push_back({"openMapTeleportPopup", areaId, {}, {}, {0, 1, 1}, {}});
     auto dialog = AreaPort::make(&AreaPort::Makers::teleportDialog);
     if (!dialog) return;
     AreaPort::call<&AreaPort::Makers::openMapTeleportPopup>(*dialog, areaId, user);
@@ -99,25 +85,17 @@ void MainGUI::openMapTeleportPopup(int areaId, BaseUser const& user,
 
 void MainGUI::openTeleportItemBuyDialog(int areaLinkId, bool flag, bool hasItem, bool overloaded,
                                         bool vigourShort) {
-    areaWindowCalls_.push_back({"openTeleportItemBuyDialog",
-                                areaLinkId,
-                                {},
-                                {},
-                                {flag, hasItem, overloaded, vigourShort},
-                                {}});
     if (slots_->teleportItemBuyDialog)
         AreaPort::call<&AreaPort::Makers::openTeleportItemBuyDialog>(
             *slots_->teleportItemBuyDialog, areaLinkId, flag, hasItem, overloaded, vigourShort);
 }
 
 void MainGUI::showBagBoostWindow(int areaLinkId) {
-    areaWindowCalls_.push_back({"showBagBoostWindow", areaLinkId, {}, {}, {}, {}});
     if (slots_->bagBoostWindow)
         AreaPort::call<&AreaPort::Makers::openBagBoostWindow>(*slots_->bagBoostWindow, areaLinkId);
 }
 
 void MainGUI::showAreaItemsWindow() {
-    areaWindowCalls_.push_back({"showAreaItemsWindow", 0, {}, {}, {}, {}});
     auto const& window = slots_->areaItemsWindow;
     if (!window) return;
     window->close();
@@ -126,15 +104,12 @@ void MainGUI::showAreaItemsWindow() {
 
 void MainGUI::showBotPanel(std::shared_ptr<engine::Node> const& monster,
                            engine::Point const& point) {
-    areaWindowCalls_.push_back({"showBotPanel", 0, point, {}, {}, monster});
     if (isFightMode() || !slots_->botPanel) return;
     BattleScreenPort::openBotPanel(*slots_->botPanel, monster, point);
 }
 
 void MainGUI::showAttackPanel(BaseUser const& user, engine::Point const& point,
                               engine::Size const& size) {
-    areaWindowCalls_.push_back(
-        {"showAttackPanel", user.getId(), point, {}, {int(size.width), int(size.height)}, {}});
     if (isFightMode() || !slots_->attackPanel) return;
     BattleScreenPort::openAttackPanel(*slots_->attackPanel, user, point, size);
 }

@@ -68,6 +68,5 @@ void MainGUI::showChangeRoleDialog(BaseUser const& member, bool assignMode) {
 
 void MainGUI::openCurseUserDialog(BaseUser const& user, bool mechanoid) {
     if (!slots_->curseUserDialog) return;
-    areaWindowCalls_.push_back({"openCurseUserDialog", mechanoid ? 1 : 0, {}, {}});
     BattleScreenPort::openCurseUserDialog(*slots_->curseUserDialog, user, mechanoid);
 }

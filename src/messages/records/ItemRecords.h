@@ -64,6 +64,9 @@ public:
     virtual ItemTpl const* getArticle() const;
     // The template with the given template's id; null for none.
     virtual void setArticle(ItemTpl const* article);
+    // Whether the article is filed under that key in World's table (no
+    // look-up: a bag's scan for one template skips the others by this).
+    bool hasArticleKey(int key) const { return articleId_ && *articleId_ == key; }
 
     // Refreshes the instance from a later item event; the id, trade and
     // skipSpellCountChange stay, the target stays unless the event has one.

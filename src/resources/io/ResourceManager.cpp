@@ -181,7 +181,9 @@ void ResourceManager::onDownloadFinished_(std::uint64_t attempt,
                                           std::shared_ptr<FileHandle> const& handle) {
     if (!handle) return;
     auto pending = pendingDownloads_.find(handle->getUri().fullUrl());
-    if (pending != pendingDownloads_.end() && pending->second != attempt) return;
+    // An attempt a newer one replaced, or one a reset or a cancel forgot,
+    // answers nobody.
+    if (pending == pendingDownloads_.end() ? attempt != 0 : pending->second != attempt) return;
     onNetworkOperationFinished(condition, handle);
 }
 

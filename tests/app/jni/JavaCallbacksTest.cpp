@@ -69,7 +69,7 @@ protected:
         gui_->setGuiState(0);
         Modules::Login::uninstallLoginScreen();
         gui_.reset();
-        if (previousGui_) MainGUI::install(previousGui_);
+        MainGUI::install(previousGui_);
         getDelayActionHolder().clearFunctions();
         Model::sharedInstance()->clear();
         CrossShard::sharedInstance().setLoginTried(loginTried_);

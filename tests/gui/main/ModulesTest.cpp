@@ -41,6 +41,8 @@ protected:
         world.setMenuButtons({});
         world.setNpcs({});
         world.setSettings(Settings());
+        // A level cannot be set back to none: the user starts afresh.
+        user.reset("init");
         MainScreenTest::TearDown();
     }
     static void imprison() {
@@ -130,7 +132,6 @@ TEST_F(ModulesTest, ModuleRequestsOnTheBusOpenAndClose) {
     Model::sharedInstance()->scheduleEvent(static_cast<Evt>(317), {{"module", std::string("map")}});
     drain();
     EXPECT_FALSE(slots().map->isOpen());
-    World::sharedInstance().user().setLevel(0);
 }
 
 } // namespace

@@ -38,6 +38,14 @@ protected:
                 if (popup->getType() == type && popup->isOpen()) return popup;
         return nullptr;
     }
+    // The teleport dialog of the open travel popup (type 4), or null.
+    GUITeleportDialog* teleportPopup() const {
+        Gui::Popup* popup = popupOfType(4);
+        if (!popup) return nullptr;
+        for (auto const& child : popup->getWidgets())
+            if (auto* dialog = dynamic_cast<GUITeleportDialog*>(child.get())) return dialog;
+        return nullptr;
+    }
     std::shared_ptr<GUIWidget> zoneOf(int areaId) const {
         for (auto const& zone : map->getClickZones())
             if (zone->getId() == areaId) return zone;
@@ -121,23 +129,18 @@ TEST_F(MapWindowTest, ATouchedZoneOpensTheTeleportPopupAndTheOwnAreaNothing) {
     auto zone = zoneOf(11);
     ASSERT_TRUE(zone);
     push(*zone, GUIMap::TagArea);
-    auto const& calls = gui->getAreaWindowCalls();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back().name, "openMapTeleportPopup");
-    EXPECT_EQ(calls.back().id, 11);
-    EXPECT_EQ(calls.back().args, (std::vector<int>{0, 1, 1})) << "farm point 0, popup, from map";
     Gui::Popup* popup = popupOfType(4);
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->getOwner(), zone.get());
-    GUITeleportDialog* dialog = nullptr;
-    for (auto const& child : popup->getWidgets())
-        if (auto* d = dynamic_cast<GUITeleportDialog*>(child.get())) dialog = d;
+    GUITeleportDialog* dialog = teleportPopup();
     ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isOpen());
     EXPECT_EQ(dialog->getTargetAreaId(), 11);
+    EXPECT_EQ(dialog->getFarmPointId(), 0) << "no farm point to defend";
 
-    std::size_t const before = calls.size();
     push(*zoneOf(10), GUIMap::TagArea);
-    EXPECT_EQ(gui->getAreaWindowCalls().size(), before) << "the player's own area";
+    EXPECT_EQ(popupOfType(4), popup) << "the player's own area opens no popup of its own";
+    EXPECT_EQ(popup->getOwner(), zone.get());
 }
 
 TEST_F(MapWindowTest, FiltersSwitchEachOtherOffAndTheSeaMapSavesItsOwnSet) {
@@ -316,9 +319,8 @@ TEST_F(MapWindowTest, PursuitsComeFirstByEndAndTheirEventsMatchOnlyTheirOwnKind)
     EXPECT_FALSE(list[0]->getIsSelected());
     push(*list[1], 0);
     EXPECT_TRUE(list[1]->getIsSelected());
-    ASSERT_FALSE(gui->getAreaWindowCalls().empty());
-    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "openMapTeleportPopup");
-    EXPECT_EQ(gui->getAreaWindowCalls().back().id, 11);
+    ASSERT_TRUE(teleportPopup());
+    EXPECT_EQ(teleportPopup()->getTargetAreaId(), 11);
 }
 
 TEST_F(MapWindowTest, TheClanWarPageDefendsAtTheRoutesScaledCostAndRecaptionsOnAnAreaChange) {

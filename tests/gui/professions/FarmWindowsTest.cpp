@@ -527,8 +527,9 @@ TEST_F(MinerWindowTest, DepositsSortOverTabsAndMoveWhenTheirStateChanges) {
 
     // Joining the fight: the dialog's choice goes out as the assault.
     pushAction(*fought);
-    ASSERT_EQ(gui->getAreaWindowCalls().back().name, "openAttackUserDialog");
-    gui->getAreaWindowCalls().back().completion(7);
+    EXPECT_EQ(await("assault").size(), 1u) << "the attack dialog asks for the assaults";
+    ASSERT_TRUE(slots().attackUserDialog);
+    slots().attackUserDialog->onWidgetAction(nullptr, 7, EvtWidgetPush, {});
     auto const attack = await("attack");
     ASSERT_EQ(attack.size(), 1u);
     EXPECT_EQ(static_cast<std::string>(attack[0]["fightId"]), "f1");
@@ -538,10 +539,11 @@ TEST_F(MinerWindowTest, DepositsSortOverTabsAndMoveWhenTheirStateChanges) {
     foreign->setFightId("");
     fought->refresh();
     EXPECT_EQ(fought->getButtonAction(), GUIMinerListItem::Attack);
+    window().close();
     pushAction(*fought);
     frames();
-    EXPECT_EQ(gui->getAreaWindowCalls().back().name, "showFarmSeedWindow");
-    EXPECT_EQ(gui->getAreaWindowCalls().back().id, 17);
+    EXPECT_TRUE(window().isOpen());
+    EXPECT_EQ(window().getFarmPointId(), 17);
 }
 
 TEST_F(MinerWindowTest, ADefenceNamesTheChallengerAndAGuardStandsForANamelessHolder) {

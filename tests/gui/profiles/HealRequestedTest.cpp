@@ -2,8 +2,10 @@
 // sums, and that exactly one answer leaves per opening.
 #include "gui/chat/ChatUserTestSupport.h"
 
+#include "app/digest/Algorithm.h"
 #include "app/timer/ServerTime.h"
 #include "gui/controls/GUIListPanel.h"
+#include "gui/controls/GUIMoney.h"
 #include "gui/windows/profiles/GUIHealRequested.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/PlayerEvents.h"
@@ -107,6 +109,26 @@ TEST_F(HealRequestedTest, AHugeOwnPriceClampsInsteadOfOverflowing) {
                                        {"expireTime", Morvik::ServerTime::now() + 3600}})));
     dialog->openWithData(offer("Doc", {20}, 1));
     EXPECT_EQ(dialog->getDropTotalPrice(false), INT_MAX) << "3^60 is far past int";
+}
+
+// The amounts of every money display in the widget's tree, in tree order.
+void collectMoney(GUIWidget& widget, std::vector<int>& out) {
+    if (auto* money = dynamic_cast<GUIMoney*>(&widget)) out.push_back(money->getMoney());
+    if (auto* frame = dynamic_cast<GUIFrame*>(&widget))
+        for (auto const& child : frame->getWidgets()) collectMoney(*child, out);
+}
+
+TEST_F(HealRequestedTest, APercentInTheCaptionsTranslationKeepsTheMoneyTags) {
+    World& world = World::sharedInstance();
+    world.setTranslations(AmfMap<std::string>(
+        object({{Morvik::Algorithm::getMd5("Лекарь предлагает излечиться за"), "Healer (-5%)"},
+                {Morvik::Algorithm::getMd5("Самому можно излечиться за"), "Yourself (100%)"}})));
+    dialog->openWithData(offer("Doc", {1}, 77));
+    std::vector<int> amounts;
+    collectMoney(*dialog, amounts);
+    world.setTranslations(AmfMap<std::string>());
+    // Injury 5 of quality 3, three hours: 2^3·3·10 = 240, doubled.
+    EXPECT_EQ(amounts, (std::vector<int>{77, 480})) << "the healer's ask, then the own price";
 }
 
 TEST_F(HealRequestedTest, EveryOpeningEndsInExactlyOneAnswer) {

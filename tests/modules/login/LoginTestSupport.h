@@ -21,6 +21,7 @@
 #include "modules/login/ShardsPage.h"
 #include "modules/login/UsersPage.h"
 #include "network/AccountTestSupport.h"
+#include "network/ResourcesPort.h"
 #include "network/account/ScriptClient.h"
 #include "platform/engine/GLView.h"
 #include "platform/render/RasterImage.h"
@@ -99,6 +100,10 @@ protected:
             peers::HttpGamePeer::Tls{ca.certificateFile, ca.keyFile});
         Morvik::Network::CurlClient::setCaInfo(ca.caFile);
         Morvik::Shard::Detail::setGameHosts({"emberholt.net", "localhost"});
+        // Leaving an account asks for the shard list again: from a closed
+        // port on this machine, so the answer (a refusal) comes at once and
+        // never from the network.
+        CrossShard::setWebHosts("localhost:1", "localhost:1");
         std::string const domain = "localhost:" + std::to_string(peer->port());
         using network_test::object;
         account_test::installShardList(
@@ -121,8 +126,12 @@ protected:
             Modules::Login::uninstallLoginScreen();
             scene->removeChild(gui);
             gui.reset();
-            if (previousGui_) MainGUI::install(previousGui_);
+            MainGUI::install(previousGui_);
             previousGui_.reset();
+            // A test stands in for the shard list's download; the download
+            // itself, still on its way, would land in the next test.
+            Morvik::Network::Detail::resetResources();
+            CrossShard::setWebHosts("www.emberholt.net", "test.emberholt.net");
             Morvik::Network::Default::resetScriptClient();
             peer.reset();
             Morvik::Network::CurlClient::setCaInfo("");

@@ -201,7 +201,9 @@ void GUIBotPanel::openWithBotInfo(AreaPort::Monster const* monster, engine::Poin
         decoration.setFontFace(kGradientFont);
         decoration.align = 2;
         price->pushDecoration(decoration);
-        price->setText(Morvik::format(Morvik::translate("Убить за") + " {MONEY %1%}", killPrice_()),
+        // The translation stays out of the pattern: one holding a '%' would
+        // make the format hand the pattern back, the amount out of its tag.
+        price->setText(Morvik::translate("Убить за") + Morvik::format(" {MONEY %1%}", killPrice_()),
                        0, true);
         killButton_->addWidget(price);
         killButton_->setDelegate(nullptr, 0);

@@ -164,7 +164,6 @@ void GUIGiftsPage::refresh() {
         list->setListSpace(int(XY(20)));
         auto cellsFrame = GUIFrame::frame(list->getListClientWidth(), 0);
         cellsFrame->setIsAutoHeight(true);
-        cellsFrame->setLayout(LayoutBlock, int(XY(8)));
         cellsFrame->setLayoutAnchor(AnchorLeft | AnchorTop);
 
         std::optional<FilterMatch> match;
@@ -206,6 +205,9 @@ void GUIGiftsPage::refresh() {
             cellsFrame->addWidget(cell);
             cells_.push_back(cell);
         }
+        // Laid out once the cells are in: a block laid out as each came
+        // would lay out every cell before it again.
+        cellsFrame->setLayout(LayoutBlock, int(XY(8)));
         list->addListItem(cellsFrame);
         addWidget(list);
     }

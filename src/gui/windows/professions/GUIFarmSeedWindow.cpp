@@ -12,8 +12,8 @@
 #include "gui/core/Tileset.h"
 #include "gui/toolkit/GUIPropertySheet.h"
 #include "gui/windows/WindowsScreenPort.h"
-#include "gui/windows/professions/GUIAssortmentLines.h"
 #include "gui/windows/professions/FarmOfferKit.h"
+#include "gui/windows/professions/GUIAssortmentLines.h"
 #include "gui/windows/professions/GUICurrentNetFrame.h"
 #include "messages/records/FarmRecords.h"
 #include "messages/records/ItemTplRecords.h"
@@ -94,8 +94,7 @@ void GUISeedPage::onUnload() {
 // ---- The improvements page ----
 
 GUIImprovePage::GUIImprovePage(FarmPoint const* point, std::string const& /*caption*/,
-                               std::string const& icon, std::shared_ptr<GUILabel> header,
-                               int width)
+                               std::string const& icon, std::shared_ptr<GUILabel> header, int width)
     : GUIPropertyPage(icon, ""), point_(point), width_(width), header_(std::move(header)) {}
 
 GUIImprovePage::~GUIImprovePage() {
@@ -154,8 +153,8 @@ void GUIImprovePage::refreshTimer(bool force) {
     if (farm && left > 0) {
         // The farm's title is data: it goes in as an argument, never as the
         // format.
-        showHeader_(Morvik::format("%s: %s (%s)", farm->get<"currentImproveTitle">(),
-                                   improveTitle_, Utils::secondsToStr(int(left), false, 2)));
+        showHeader_(Morvik::format("%s: %s (%s)", farm->get<"currentImproveTitle">(), improveTitle_,
+                                   Utils::secondsToStr(int(left), false, 2)));
     } else if (force) {
         showHeader_(description_);
     }
@@ -199,6 +198,7 @@ void GUIFarmSeedWindow::updateWidthAndHeight(int cells) {
 }
 
 void GUIFarmSeedWindow::openFarmSeedWindow(FarmPoint const* point) {
+    farmPointId_ = point ? point->get<"id">() : 0;
     if (!point) {
         open();
         return;
@@ -215,8 +215,8 @@ void GUIFarmSeedWindow::openFarmSeedWindow(FarmPoint const* point) {
     }
     updateWidthAndHeight(cells);
 
-    sheet_ = GUIPropertySheet::propertySheet(
-        {float(getClientWidth()), float(getClientHeight())}, true, 0, 0, 0, 0, false);
+    sheet_ = GUIPropertySheet::propertySheet({float(getClientWidth()), float(getClientHeight())},
+                                             true, 0, 0, 0, 0, false);
     sheet_->movePagesOnTop();
     sheet_->setPosition(getClientLeft(), getClientBottom(), AnchorLeft | AnchorBottom);
     innerFrame_->addWidget(sheet_);
@@ -238,8 +238,7 @@ void GUIFarmSeedWindow::openFarmSeedWindow(FarmPoint const* point) {
                         0, "", 0);
         if (farm->get<"improvement">())
             sheet_->addPage(GUIImprovePage::improvePage(point, farm->get<"improveWindowCaption">(),
-                                                        farm->get<"improveIcon">(), header_,
-                                                        width),
+                                                        farm->get<"improveIcon">(), header_, width),
                             0, "", 0);
         auto const own = world.user().getUserFarmPointById(point->get<"id">());
         bool const withNet = own && !own->getNetItemId().empty();
@@ -278,4 +277,5 @@ void GUIFarmSeedWindow::onClose() {
     sheet_.reset();
     header_.reset();
     resourceLabel_.reset();
+    farmPointId_ = 0;
 }

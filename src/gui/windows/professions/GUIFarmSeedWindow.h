@@ -30,8 +30,7 @@ class UserFarmPointVO;
 
 class GUISeedPage : public GUIPropertyPage {
 public:
-    static std::shared_ptr<GUISeedPage> seedPage(FarmPoint const* point,
-                                                 std::string const& caption,
+    static std::shared_ptr<GUISeedPage> seedPage(FarmPoint const* point, std::string const& caption,
                                                  std::string const& icon,
                                                  std::shared_ptr<GUILabel> header, int width) {
         return Morvik::create<GUISeedPage>(point, caption, icon, std::move(header), width);
@@ -55,11 +54,9 @@ private:
 
 class GUIImprovePage : public GUIPropertyPage {
 public:
-    static std::shared_ptr<GUIImprovePage> improvePage(FarmPoint const* point,
-                                                       std::string const& caption,
-                                                       std::string const& icon,
-                                                       std::shared_ptr<GUILabel> header,
-                                                       int width) {
+    static std::shared_ptr<GUIImprovePage>
+    improvePage(FarmPoint const* point, std::string const& caption, std::string const& icon,
+                std::shared_ptr<GUILabel> header, int width) {
         return Morvik::create<GUIImprovePage>(point, caption, icon, std::move(header), width);
     }
     GUIImprovePage(FarmPoint const* point, std::string const& caption, std::string const& icon,
@@ -107,6 +104,8 @@ public:
     // Fills the window for the point and opens it; without a point it only
     // opens.
     void openFarmSeedWindow(FarmPoint const* point);
+    // The farm point shown (0 for none); closing forgets it.
+    int getFarmPointId() const { return farmPointId_; }
     // At least four cells wide.
     void updateWidthAndHeight(int cells);
 
@@ -124,4 +123,5 @@ private:
     std::shared_ptr<GUIPropertySheet> sheet_;
     std::shared_ptr<GUILabel> header_;
     std::shared_ptr<GUILabel> resourceLabel_;
+    int farmPointId_ = 0;
 };

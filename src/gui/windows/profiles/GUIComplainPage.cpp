@@ -80,6 +80,7 @@ void GUIComplainPage::onLoad() {
 
 void GUIComplainPage::onUnload() {
     if (list_) list_->clearList();
+    rows_.clear();
     Model::sharedInstance()->removeEventListener(kComplaintsChanged, this);
 }
 
@@ -95,8 +96,30 @@ void GUIComplainPage::updateList() {
         complaints.push_back(complaint);
     std::stable_sort(complaints.begin(), complaints.end(), complaintSortFunc);
     int const width = list_->getListClientWidth();
-    for (std::size_t i = 0; i < complaints.size(); ++i)
-        list_->addListItem(createComplaintItem(complaints[i], width, i % 2 == 1));
+    std::unordered_multimap<std::string, std::shared_ptr<GUIFrame>> kept;
+    kept.swap(rows_);
+    // The rows go in with the list's layout stopped and are laid out once at
+    // the end: each row added would lay out every row before it again.
+    int const gap = list_->getListSpace();
+    list_->stopListLayout();
+    for (std::size_t i = 0; i < complaints.size(); ++i) {
+        bool const odd = i % 2 == 1;
+        std::string shown = complaintText(complaints[i]);
+        shown += '\0';
+        shown += copiedText(complaints[i]);
+        shown += '\0';
+        shown += std::to_string(width) + (odd ? "o" : "e");
+        std::shared_ptr<GUIFrame> row;
+        if (auto const it = kept.find(shown); it != kept.end()) {
+            row = it->second;
+            kept.erase(it);
+        } else {
+            row = createComplaintItem(complaints[i], width, odd);
+        }
+        list_->addListItem(row);
+        rows_.emplace(std::move(shown), row);
+    }
+    list_->setListSpace(gap);
 }
 
 std::string GUIComplainPage::createRecipientsList(AmfLongMap<std::string> const& recipients) const {
@@ -125,10 +148,10 @@ std::string GUIComplainPage::complaintText(ComplaintData const& complaint) {
                               authorLabel, author, timeLabel, received, written,
                               Morvik::translate("(Вопросы мудрецам) "), from, recipients, msg);
     std::string const& url = complaint.get<"url">();
-    std::string const link = Detail::GUIWebViewBase::isAllowedUrl(url)
-                                 ? Morvik::format("{link %s, %s}", Utils::escapeMarkup(url),
-                                                  Utils::escapeMarkup(url))
-                                 : Utils::escapeMarkup(url);
+    std::string const link =
+        Detail::GUIWebViewBase::isAllowedUrl(url)
+            ? Morvik::format("{link %s, %s}", Utils::escapeMarkup(url), Utils::escapeMarkup(url))
+            : Utils::escapeMarkup(url);
     return Morvik::format("%s: %s\n%s: %s\n%s%s%s: %s%s", authorLabel, author, timeLabel, received,
                           written, from, recipients, link,
                           Morvik::translate("сообщение на форуме"));

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class ComplaintData;
 class GUIListPanel;
@@ -41,5 +42,9 @@ public:
     std::shared_ptr<GUIListPanel> const& getList() const { return list_; }
 
 private:
+    // The rows of the last fill by what they show (their texts, width and
+    // stripe): a refill that finds a complaint unchanged takes its row back
+    // rather than laying its text out again.
+    std::unordered_multimap<std::string, std::shared_ptr<GUIFrame>> rows_;
     std::shared_ptr<GUIListPanel> list_;
 };

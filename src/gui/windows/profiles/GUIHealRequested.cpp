@@ -39,7 +39,8 @@ int healRequestedXY(float length) {
 ItemTpl const* healRequestedItemOf(int injuryId) {
     World& world = World::sharedInstance();
     for (auto const& [id, buff] : world.user().getBuffs())
-        if (buff.get<"injuryId">() == injuryId) return world.getItemTplById(buff.get<"itemTplId">());
+        if (buff.get<"injuryId">() == injuryId)
+            return world.getItemTplById(buff.get<"itemTplId">());
     return nullptr;
 }
 
@@ -57,9 +58,9 @@ std::shared_ptr<GUICustomRichTextView> healRequestedPrice(std::string const& cap
     view->setIsAutoHeight(true);
     view->pushDecoration(
         TextDecoration(true, "static/data/font/normal.fnt", Gui::Default::Color("standart")));
-    view->setText(Morvik::format(Morvik::translate(caption) + ":%s",
-                                 "{MONEY " + std::to_string(price) + "}"),
-                  0, false);
+    // No format over the translation: one holding a '%' would lose the money
+    // tag.
+    view->setText(Morvik::translate(caption) + ":{MONEY " + std::to_string(price) + "}", 0, false);
     return view;
 }
 
@@ -172,25 +173,24 @@ void GUIHealRequested::showContent_() {
     }
 
     // The offer block stacks upward too: the separator lowest.
-    offerFrame_->addWidget(
-        GUISeparator::createWithImage("static/data/gui/separators/horizontal_yellow.png", 0, false));
+    offerFrame_->addWidget(GUISeparator::createWithImage(
+        "static/data/gui/separators/horizontal_yellow.png", 0, false));
     offerFrame_->addWidget(list_);
     auto caption = GUILabel::labelWithString(Morvik::translate("предлагает излечить вас от") + ":",
                                              "static/data/font/normal_bold.fnt", 0, 0, false);
     caption->setColor(Gui::Default::Color("standart"));
     offerFrame_->addWidget(caption);
     if (request_)
-        offerFrame_->addWidget(GUIChatUser::chatUser(request_->get<"healer">(),
-                                                     GUIChatUser::Simple,
+        offerFrame_->addWidget(GUIChatUser::chatUser(request_->get<"healer">(), GUIChatUser::Simple,
                                                      "static/data/font/normal.fnt",
                                                      healRequestedXY(820), false));
     createCostFrame_();
 
-    acceptButton_ = Gui::Default::Button::createActiveThinButtonFrame(
-        Morvik::translate("Согласиться"));
+    acceptButton_ =
+        Gui::Default::Button::createActiveThinButtonFrame(Morvik::translate("Согласиться"));
     acceptButton_->setDelegate(this, 0);
-    declineButton_ = Gui::Default::Button::createActiveThinButtonFrame(
-        Morvik::translate("Отказаться"));
+    declineButton_ =
+        Gui::Default::Button::createActiveThinButtonFrame(Morvik::translate("Отказаться"));
     declineButton_->setDelegate(this, 0);
     buttonsFrame_->addWidget(acceptButton_);
     buttonsFrame_->addWidget(declineButton_);
@@ -199,10 +199,10 @@ void GUIHealRequested::showContent_() {
 }
 
 void GUIHealRequested::createCostFrame_() {
+    priceFrame_->addWidget(GUISeparator::createWithImage(
+        "static/data/gui/separators/horizontal_yellow.png", 0, false));
     priceFrame_->addWidget(
-        GUISeparator::createWithImage("static/data/gui/separators/horizontal_yellow.png", 0, false));
-    priceFrame_->addWidget(healRequestedPrice("Лекарь предлагает излечиться за",
-                                              getDropTotalPrice(true)));
+        healRequestedPrice("Лекарь предлагает излечиться за", getDropTotalPrice(true)));
     priceFrame_->addWidget(
         healRequestedPrice("Самому можно излечиться за", getDropTotalPrice(false)));
 }
@@ -261,8 +261,7 @@ void GUIHealRequested::answer_(bool accept) {
     }
 }
 
-void GUIHealRequested::onWidgetAction(GUIWidget* sender, int eventId, int evt,
-                                      WidgetParam param) {
+void GUIHealRequested::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
     if (evt == EvtWidgetPush && sender != nullptr && request_) {
         if (acceptButton_ && sender == acceptButton_.get()) {
             if (isEnoughMoney(request_->get<"cost">())) {

@@ -58,8 +58,8 @@ std::shared_ptr<GUICustomRichTextView> healerRichText(std::string const& text) {
     view->setLayoutAnchor(20);
     view->setIsAutoWidth(true);
     view->setIsAutoHeight(true);
-    view->pushDecoration(TextDecoration(true, "static/data/font/normal_bold.fnt",
-                                        Gui::Default::Color("standart")));
+    view->pushDecoration(
+        TextDecoration(true, "static/data/font/normal_bold.fnt", Gui::Default::Color("standart")));
     view->setText(text, 0, false);
     return view;
 }
@@ -78,7 +78,8 @@ std::shared_ptr<GUISeparator> healerLine() {
 // ---- GUIHealerCell ----
 
 GUIHealerCell::GUIHealerCell(GUIBuffData const& buff, int collectionItemTplId, bool big)
-    : GUICell(big ? "static/data/gui/userInfo/cellBig.png" : "static/data/gui/userInfo/cellSmall.png",
+    : GUICell(big ? "static/data/gui/userInfo/cellBig.png"
+                  : "static/data/gui/userInfo/cellSmall.png",
               "healer", GUICell::defaultOverlayImageFileName()),
       buff_(buff), collectionItemTplId_(collectionItemTplId) {}
 
@@ -131,7 +132,8 @@ void InjuryCheckBox::init_construct() {
     addWidget(inner_);
 
     auto box = healerFrame(LayoutRow, 0, 3);
-    auto boxSprite = GUISprite::spriteWithName("static/data/gui/buttons/check_box_yellow_normal.png");
+    auto boxSprite =
+        GUISprite::spriteWithName("static/data/gui/buttons/check_box_yellow_normal.png");
     boxSprite->setOpacity(dialog_ ? 255 : 60);
     box->addWidget(boxSprite);
     checkMark_ = GUISprite::spriteWithName("static/data/gui/buttons/check_box_check_green.png");
@@ -141,8 +143,7 @@ void InjuryCheckBox::init_construct() {
     checkMark_->setPosition(box->getWidth() / 2, box->getHeight() / 2, 3);
 
     auto text = healerFrame(LayoutColumn, 2, 20);
-    int const wrap =
-        std::max(inner_->getClientWidth() - box->getWidth() - healerXY(20), 0);
+    int const wrap = std::max(inner_->getClientWidth() - box->getWidth() - healerXY(20), 0);
     auto title = healerLabel(tpl ? tpl->get<"title">() : std::string("no title"),
                              "static/data/font/normal_bold.fnt", wrap);
     title->setLineSpacing(-10);
@@ -213,8 +214,8 @@ void GUIHealerDialog::init_construct() {
     leftColumn_->setLayoutAnchor(20);
     int const m = healerXY(10);
     leftColumn_->setClientMargin(m, m, m, m);
-    separator_ = GUISeparator::createWithImage("static/data/gui/separators/vertical_yellow.png", 0,
-                                               true);
+    separator_ =
+        GUISeparator::createWithImage("static/data/gui/separators/vertical_yellow.png", 0, true);
     rightColumn_ = GUIFrame::frameAuto();
     rightColumn_->setIsAutoWidth(false);
     rightColumn_->setIsAutoHeight(false);
@@ -267,8 +268,8 @@ void GUIHealerDialog::onEvent(Evt evt, EventDispatcher* sender, EventData const&
 }
 
 void GUIHealerDialog::removeAll_() {
-    for (auto const& block : {topFrame_, leftColumn_, costFrame_, moneyFrame_, profitFrame_,
-                              buttonsFrame_})
+    for (auto const& block :
+         {topFrame_, leftColumn_, costFrame_, moneyFrame_, profitFrame_, buttonsFrame_})
         block->removeAllWidgets();
     moneyFrame_->clearTilesets();
     offerButton_.reset();
@@ -296,10 +297,10 @@ void GUIHealerDialog::showContent_() {
         }
     rightColumn_->setLayoutAnchor(nothingToHeal_ ? 6 : 20);
 
-    topLabel_ = healerLabel(Morvik::translate(nothingToHeal_
-                                                  ? "У персонажа нет травм, которые вы могли бы вылечить!"
-                                                  : "Вы можете излечить игрока"),
-                            "static/data/font/normal_bold.fnt", topFrame_->getClientWidth(), 1);
+    topLabel_ = healerLabel(
+        Morvik::translate(nothingToHeal_ ? "У персонажа нет травм, которые вы могли бы вылечить!"
+                                         : "Вы можете излечить игрока"),
+        "static/data/font/normal_bold.fnt", topFrame_->getClientWidth(), 1);
     if (!nothingToHeal_) topFrame_->addWidget(healerLine());
     topFrame_->addWidget(topLabel_);
 
@@ -457,8 +458,10 @@ void GUIHealerDialog::createProfitFrame_() {
         Morvik::translate("Запрошенная сумма после вычета затрат на лечение и налога ") +
             std::to_string(tax) + "%",
         "static/data/font/normal_bold.fnt", profitFrame_->getClientWidth()));
-    profitFrame_->addWidget(healerRichText(Morvik::format(
-        Morvik::translate("Ваша прибыль составит") + ":%s", healerMoney(profit_))));
+    // No format over the translation: one holding a '%' would lose the money
+    // tag.
+    profitFrame_->addWidget(
+        healerRichText(Morvik::translate("Ваша прибыль составит") + ":" + healerMoney(profit_)));
 }
 
 void GUIHealerDialog::refreshTopFrameLabel_() {

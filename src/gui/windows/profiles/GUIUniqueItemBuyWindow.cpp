@@ -54,8 +54,8 @@ std::shared_ptr<GUIFrame> uniqueFrame(int width, int layout, int spacing, int an
 // What the player carries to travel for money instead of buying a passage.
 bool carriesTeleportItem() {
     World& world = World::sharedInstance();
-    ItemData const* item =
-        world.user().getBag().getItemByArticleId(world.getSettings().get<"teleportItemTplId">(), "");
+    ItemData const* item = world.user().getBag().getItemByArticleId(
+        world.getSettings().get<"teleportItemTplId">(), "");
     return item && item->getPlaceCount("bag") > 0;
 }
 
@@ -122,9 +122,8 @@ void GUIUniqueItemBuyWindow::openWithData(std::set<int> const& sellerNpcIds, int
         Area const* area = world.getAreaById(areaId);
         if (!area) continue;
         std::list<int> path;
-        int const cost =
-            teleportCost(world.costAmountPath(playerArea, areaId, playerKind, path),
-                         user.getSkill("teleportCostMult"));
+        int const cost = teleportCost(world.costAmountPath(playerArea, areaId, playerKind, path),
+                                      user.getSkill("teleportCostMult"));
 
         std::shared_ptr<GUIWidget> action;
         auto notice = [listWidth](std::string const& text) {
@@ -142,8 +141,10 @@ void GUIUniqueItemBuyWindow::openWithData(std::set<int> const& sellerNpcIds, int
             price->setIsAutoHeight(true);
             price->pushDecoration(
                 TextDecoration(false, kUniqueNormal, Gui::Default::Color("standart")));
-            price->setText(Morvik::format(Morvik::translate("Переместиться") + " %s",
-                                          "{MONEY " + std::to_string(cost) + "}"),
+            // No format over the translation: one holding a '%' would lose
+            // the money tag.
+            price->setText(Morvik::translate("Переместиться") + " {MONEY " + std::to_string(cost) +
+                               "}",
                            0, false);
             Journey journey{areaId, cost, path, makeFrameButton(price, "Green")};
             // The push runs a frame later: the window may be gone by then.
@@ -161,8 +162,8 @@ void GUIUniqueItemBuyWindow::openWithData(std::set<int> const& sellerNpcIds, int
             uniqueLabel(Morvik::translate("Описание") + ":", kUniqueBold, 0, 0, "standart"));
 
         auto info = uniqueFrame(listWidth, LayoutColumn, uniqueXY(30), 3);
-        for (auto const& [caption, value] :
-             {std::pair{"Локация", area->get<"title">()}, std::pair{"Магазин", npc->get<"title">()}}) {
+        for (auto const& [caption, value] : {std::pair{"Локация", area->get<"title">()},
+                                             std::pair{"Магазин", npc->get<"title">()}}) {
             auto line = uniqueFrame(info->getClientWidth(), LayoutStretchRow, 0, 6);
             line->addWidget(
                 uniqueLabel(Morvik::translate(caption) + ":", kUniqueNormal, 0, 0, "standart"));
@@ -211,20 +212,19 @@ void GUIUniqueItemBuyWindow::go_(Journey const& journey) {
             message = Morvik::translate("Недостаточно денег для перемещения. Воспользуйтесь "
                                         "банком для пополнения своего счета.");
         } else {
-            Morvik::Network::Default::Request::teleport(journey.areaId, journey.cost,
-                                                        journey.path);
+            Morvik::Network::Default::Request::teleport(journey.areaId, journey.cost, journey.path);
         }
     } else {
         screen->openTeleportItemBuyDialog(journey.areaId, true, false, false, false);
     }
     if (!message.empty()) {
         if (auto alerts = ScreenPort::current())
-            alerts->showAlert(Morvik::translate("Сообщение"), message,
-                              {moneyShort ? GUIAlertButtonWithTag(Morvik::translate("Банк"),
-                                                                  "Green", kUniqueBankTag)
-                                          : GUIAlertButtonWithTag(Morvik::translate("Закрыть"),
-                                                                  "Green", 0)},
-                              false, true, {});
+            alerts->showAlert(
+                Morvik::translate("Сообщение"), message,
+                {moneyShort
+                     ? GUIAlertButtonWithTag(Morvik::translate("Банк"), "Green", kUniqueBankTag)
+                     : GUIAlertButtonWithTag(Morvik::translate("Закрыть"), "Green", 0)},
+                false, true, {});
     } else if (carries) {
         scheduleCloseModule("bag");
     }

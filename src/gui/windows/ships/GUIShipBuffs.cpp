@@ -25,6 +25,7 @@
 #include "world/World.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace SeaDock = Gui::SeaDock;
@@ -146,18 +147,35 @@ bool GUIShipBuffsLine::itemFits(int itemTplId) const {
 }
 
 void GUIShipBuffsLine::setData() {
+    fill_(nullptr);
+}
+
+void GUIShipBuffsLine::setData(std::vector<ItemTpl const*> const& tpls) {
+    fill_(&tpls);
+}
+
+void GUIShipBuffsLine::setRebuiltByPanel(bool on) {
+    rebuiltByPanel_ = on;
+    SeaDock::listenTo(this, {SeaDock::kEvtUserInfo}, false);
+    if (!on) SeaDock::listenTo(this, {SeaDock::kEvtUserInfo}, true);
+}
+
+void GUIShipBuffsLine::fill_(std::vector<ItemTpl const*> const* given) {
     clearData();
-    SeaDock::listenTo(this, {SeaDock::kEvtUserInfo, SeaDock::kEvtBagItem, SeaDock::kEvtBagItemGone},
-                      true);
+    SeaDock::listenTo(this, {SeaDock::kEvtBagItem, SeaDock::kEvtBagItemGone}, true);
+    if (!rebuiltByPanel_) SeaDock::listenTo(this, {SeaDock::kEvtUserInfo}, true);
     World const& world = World::sharedInstance();
     if (ItemKind const* kind = world.getItemKindById(itemKindId_)) {
         titleLabel_->setString(kind->get<"title">());
         int const group = shipBuffGroup();
         std::vector<ItemTpl const*> tpls;
-        for (auto const& [id, tpl] : world.getItemTpls())
-            if (tpl.get<"kindId">() == itemKindId_ && group != 0 &&
-                tpl.get<"buffGroupId">() == group)
-                tpls.push_back(&tpl);
+        if (given)
+            tpls = *given;
+        else
+            for (auto const& [id, tpl] : world.getItemTpls())
+                if (tpl.get<"kindId">() == itemKindId_ && group != 0 &&
+                    tpl.get<"buffGroupId">() == group)
+                    tpls.push_back(&tpl);
         std::stable_sort(tpls.begin(), tpls.end(), [](ItemTpl const* a, ItemTpl const* b) {
             return shipBuffsItemSort(*a, *b);
         });
@@ -216,6 +234,10 @@ std::shared_ptr<GUIAvailableBuffsPanel> GUIAvailableBuffsPanel::availableBuffsPa
 
 GUIAvailableBuffsPanel::GUIAvailableBuffsPanel(int width) : width_(width) {}
 
+GUIAvailableBuffsPanel::~GUIAvailableBuffsPanel() {
+    SeaDock::listenTo(this, {SeaDock::kEvtUserInfo}, false);
+}
+
 void GUIAvailableBuffsPanel::init_construct() {
     GUIFrame::init_construct();
     setWidth(width_);
@@ -234,14 +256,36 @@ void GUIAvailableBuffsPanel::setData() {
     std::stable_sort(kinds.begin(), kinds.end(), shipBuffKindsSortFunc);
     for (int kind : kinds) {
         auto line = GUIShipBuffsLine::shipBuffsLine(getClientWidth() - 4, kind);
+        line->setRebuiltByPanel(true);
         if (!line->isEmpty()) addWidget(line, 0, getWidgetCount());
     }
     setLayout(LayoutColumn, int(XY(16)));
+    SeaDock::listenTo(this, {SeaDock::kEvtUserInfo}, true);
 }
 
 void GUIAvailableBuffsPanel::clearData() {
+    SeaDock::listenTo(this, {SeaDock::kEvtUserInfo}, false);
     setLayout(LayoutNone);
     removeAllWidgets();
+}
+
+void GUIAvailableBuffsPanel::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
+    if (evt == SeaDock::kEvtUserInfo) {
+        // One walk of the item templates for every line, each line's in
+        // table order, rather than a walk a line.
+        int const group = shipBuffGroup();
+        std::map<int, std::vector<ItemTpl const*>> byKind;
+        if (group != 0)
+            for (auto const& [id, tpl] : World::sharedInstance().getItemTpls())
+                if (tpl.get<"buffGroupId">() == group) byKind[tpl.get<"kindId">()].push_back(&tpl);
+        std::vector<ItemTpl const*> const none;
+        for (auto const& child : getWidgets())
+            if (auto* line = dynamic_cast<GUIShipBuffsLine*>(child.get())) {
+                auto const it = byKind.find(line->getItemKindId());
+                line->setData(it == byKind.end() ? none : it->second);
+            }
+    }
+    GUIFrame::onEvent(evt, sender, data);
 }
 
 void GUIAvailableBuffsPanel::refreshWidth(int width) {

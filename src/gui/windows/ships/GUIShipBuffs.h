@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class GUIBuffFrame;
 class GUILabel;
@@ -60,7 +61,13 @@ public:
     void init_construct() override;
 
     void setData();
+    // The same with the line's templates given: those of its kind in the
+    // ship buff group, in table order (what setData walks the table for).
+    void setData(std::vector<ItemTpl const*> const& tpls);
     void clearData();
+    // Rebuilt by its panel on a change of the player's data, which walks the
+    // item templates once for all its lines, rather than by itself.
+    void setRebuiltByPanel(bool on);
     // True when the row is missing or has no cells.
     bool isEmpty() const;
     // The template is a ship buff item of this line's kind.
@@ -74,8 +81,11 @@ public:
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
 
 private:
+    void fill_(std::vector<ItemTpl const*> const* given);
+
     int width_;
     int itemKindId_;
+    bool rebuiltByPanel_ = false;
     std::shared_ptr<GUILabel> titleLabel_;
     std::shared_ptr<GUIFrame> row_;
 };
@@ -85,11 +95,14 @@ public:
     static std::shared_ptr<GUIAvailableBuffsPanel> availableBuffsPanel(int width);
 
     explicit GUIAvailableBuffsPanel(int width);
+    ~GUIAvailableBuffsPanel() override;
     void init_construct() override;
 
     void setData();
     void clearData();
     void refreshWidth(int width);
+
+    void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
 
 private:
     int width_;

@@ -5,6 +5,8 @@
 #include "app/text/Translate.h"
 #include "app/timer/ServerTime.h"
 #include "gui/windows/inventory/StoreItemSelection.h"
+#include "messages/records/ItemRecords.h"
+#include "messages/records/ItemTplRecords.h"
 #include "messages/records/PlayerRecords.h"
 #include "network/commands/GameCommands.h"
 #include "templates/AchievementTemplates.h"
@@ -18,15 +20,23 @@
 #include <list>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Modules::Collections {
 
-int heldCountOf(Bag const& bag, int itemTplId) {
-    ItemData const* item = bag.getItemByArticleId(itemTplId, "");
+namespace {
+
+int heldCountOfItem(ItemData const* item) {
     if (!item) return 0;
     if (int const inBag = item->getPlaceCount("bag"); inBag > 0) return inBag;
     if (int const kept = item->getPlaceCount("collections"); kept > 0) return kept;
     return 0;
+}
+
+} // namespace
+
+int heldCountOf(Bag const& bag, int itemTplId) {
+    return heldCountOfItem(bag.getItemByArticleId(itemTplId, ""));
 }
 
 void exchangeCollection(int collectionId, bool canCompile) {
@@ -68,6 +78,30 @@ std::optional<int> decimalKey(std::string const& key) {
     return value;
 }
 
+// heldCountOf for each of the templates, in one walk of the bag rather than
+// one a template: the first item in id order whose article is that template
+// (filed under its id) gives the count.
+std::map<int, int> heldCountsOf(Bag const& bag, std::set<int> const& tplIds) {
+    std::vector<int> const ids(tplIds.begin(), tplIds.end());
+    std::vector<ItemData const*> first(ids.size(), nullptr);
+    std::size_t found = 0;
+    for (auto const& [id, item] : bag.getItems()) {
+        if (found == ids.size()) break;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (first[i] || !item.hasArticleKey(ids[i])) continue;
+            ItemTpl const* article = item.getArticle();
+            if (article && article->get<"id">() == ids[i]) {
+                first[i] = &item;
+                ++found;
+            }
+        }
+    }
+    std::map<int, int> held;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        held.emplace_hint(held.end(), ids[i], Modules::Collections::heldCountOfItem(first[i]));
+    return held;
+}
+
 } // namespace
 
 CollectionBuyController::CollectionBuyController(Template::Collection const* collection) {
@@ -94,9 +128,13 @@ void CollectionBuyController::update() {
     if (!current) return;
 
     UserVO& user = World::sharedInstance().user();
-    Bag const& bag = user.getBag();
-    updateItems(*current, bag);
-    updateActivators(*current, bag);
+    std::set<int> parts;
+    for (auto const& [key, tplId] : current->get<"items">()) parts.insert(tplId);
+    for (auto const& [key, need] : current->get<"activators">())
+        if (auto const tplId = decimalKey(key); tplId && need >= 1) parts.insert(*tplId);
+    std::map<int, int> const held = heldCountsOf(user.getBag(), parts);
+    updateItems(*current, held);
+    updateActivators(*current, held);
 
     std::set<int> groups;
     for (auto const& [tplId, need] : partNeeds_)
@@ -109,10 +147,11 @@ void CollectionBuyController::update() {
     }
 }
 
-void CollectionBuyController::updateItems(Template::Collection const& collection, Bag const& bag) {
+void CollectionBuyController::updateItems(Template::Collection const& collection,
+                                          std::map<int, int> const& heldCounts) {
     std::optional<int> fewest;
     for (auto const& [key, tplId] : collection.get<"items">()) {
-        int const held = Modules::Collections::heldCountOf(bag, tplId);
+        int const held = heldCounts.at(tplId);
         if (held == 0) canCompileOneCollection_ = false;
         if (!fewest || held < *fewest) fewest = held;
         if (!isBuyable(tplId)) lowerMaximum(static_cast<unsigned>(held));
@@ -123,11 +162,11 @@ void CollectionBuyController::updateItems(Template::Collection const& collection
 }
 
 void CollectionBuyController::updateActivators(Template::Collection const& collection,
-                                               Bag const& bag) {
+                                               std::map<int, int> const& heldCounts) {
     for (auto const& [key, need] : collection.get<"activators">()) {
         auto const tplId = decimalKey(key);
         if (!tplId || need < 1) continue;
-        int const held = Modules::Collections::heldCountOf(bag, *tplId);
+        int const held = heldCounts.at(*tplId);
         if (held < need) canCompileOneCollection_ = false;
         if (!isBuyable(*tplId)) lowerMaximum(static_cast<unsigned>(held / need));
         partCounts_.try_emplace(*tplId, held);

@@ -67,8 +67,9 @@ public:
     std::map<int, int> const& getPartNeeds() const { return partNeeds_; }
 
 private:
-    void updateItems(Template::Collection const& collection, ::Bag const& bag);
-    void updateActivators(Template::Collection const& collection, ::Bag const& bag);
+    // `held`: heldCountOf for every part, by template id.
+    void updateItems(Template::Collection const& collection, std::map<int, int> const& held);
+    void updateActivators(Template::Collection const& collection, std::map<int, int> const& held);
     void lowerMaximum(unsigned sets);
     // The parts short of `sets` sets with how many units each lacks.
     template <typename Visit> void forEachMissing(int sets, Visit&& visit) const;

@@ -174,7 +174,9 @@ void GUIMyTradeFrame::refreshDutyFrame(std::string const& excludedId) {
         style.color = Gui::Default::Color("redred");
         text = Morvik::translate("Не хватает денег");
     } else {
-        text = Morvik::format(Morvik::translate("Налог составит") + ":\n{MONEY %1%,1}", tax_);
+        // The translation stays out of the pattern: one holding a '%' would
+        // make the format hand the pattern back, the amount out of its tag.
+        text = Morvik::translate("Налог составит") + Morvik::format(":\n{MONEY %1%,1}", tax_);
     }
     checkConfirmEnabled();
     auto view = GUICustomRichTextView::customRichText({0, 0});
@@ -189,8 +191,8 @@ void GUIMyTradeFrame::refreshDutyFrame(std::string const& excludedId) {
 void GUIMyTradeFrame::refreshCondFrame() {
     if (!condFrame_) return;
     condFrame_->removeAllWidgets();
-    auto button = Gui::Default::Button::createActiveThinButtonFrame(
-        Morvik::translate("Ваше условие"));
+    auto button =
+        Gui::Default::Button::createActiveThinButtonFrame(Morvik::translate("Ваше условие"));
     button->setDelegate(this, 0);
     condButton_ = button;
     condFrame_->addWidget(button);
@@ -326,8 +328,8 @@ void GUIMyTradeFrame::refreshItemsAndCells(ItemData const& item, int count) {
     } else {
         std::weak_ptr<GUIFrame> self = std::static_pointer_cast<GUIFrame>(this_widget());
         // Held weakly: the callback runs next frame, when the half may be gone.
-        itemList_->addListItem(Morvik::create<GUITradeItem>(
-            item, count, itemList_->getClientWidth(), [self] {
+        itemList_->addListItem(
+            Morvik::create<GUITradeItem>(item, count, itemList_->getClientWidth(), [self] {
                 if (auto frame = std::static_pointer_cast<GUIMyTradeFrame>(self.lock()))
                     frame->removeMarkedRow_();
             }));

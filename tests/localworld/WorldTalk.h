@@ -1,0 +1,124 @@
+// Speaking to a local world on loopback the way a client does: its account
+// service over HTTPS (libcurl, verifying the world's certificate) and its
+// TCP game channel, a frame out and the frames that come back.
+#pragma once
+
+#include "tools/localworld/LocalWorld.h"
+#include "tools/localworld/Records.h"
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace worldtalk {
+
+struct Answer {
+    long status = 0;
+    std::string body;
+    core::Amf value;
+};
+
+inline std::size_t collect(char* data, std::size_t size, std::size_t count, void* out) {
+    static_cast<std::string*>(out)->append(data, size * count);
+    return size * count;
+}
+
+inline Answer request(localworld::LocalWorld const& world, std::string const& path,
+                      std::string const& form = "", std::string const& cookie = "",
+                      bool post = true) {
+    CURL* curl = curl_easy_init();
+    Answer answer;
+    std::string const url = "https://" + world.webHost() + path;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_CAINFO, world.authorityFile().c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
+    curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
+    if (post) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(form.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.data());
+    }
+    if (!cookie.empty()) curl_easy_setopt(curl, CURLOPT_COOKIE, cookie.c_str());
+    EXPECT_EQ(curl_easy_perform(curl), CURLE_OK) << url;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
+    curl_easy_cleanup(curl);
+    if (!answer.body.empty()) localworld::decode(answer.body, answer.value);
+    return answer;
+}
+
+inline Answer account(localworld::LocalWorld const& world, std::string const& action,
+                      std::string const& form, std::string const& cookie = "") {
+    return request(world, "/auth.php?action=" + action + "&output=amf", form, cookie);
+}
+
+inline std::string text(Answer const& answer, char const* key) {
+    core::Amf const* found = answer.value.isArray() ? answer.value.find(key) : nullptr;
+    return found ? static_cast<std::string>(*found) : std::string();
+}
+
+// One frame out and the frames that come back until `count` arrived.
+inline std::vector<core::Amf> exchange(int port, core::Amf const& command, std::size_t count) {
+    int const fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(std::uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<core::Amf> out;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return out;
+    }
+    std::string const body = localworld::encode(command);
+    std::uint32_t const n = std::uint32_t(body.size());
+    std::string const frame =
+        std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)} + body;
+    (void)::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL);
+    std::string received;
+    char buffer[4096];
+    while (out.size() < count) {
+        ssize_t const got = ::recv(fd, buffer, sizeof buffer, 0);
+        if (got <= 0) break;
+        received.append(buffer, std::size_t(got));
+        while (received.size() >= 4) {
+            std::uint32_t const size = std::uint32_t(std::uint8_t(received[0])) << 24 |
+                                       std::uint32_t(std::uint8_t(received[1])) << 16 |
+                                       std::uint32_t(std::uint8_t(received[2])) << 8 |
+                                       std::uint8_t(received[3]);
+            if (received.size() < 4 + size) break;
+            core::Amf value;
+            localworld::decode(received.substr(4, size), value);
+            out.push_back(value);
+            received.erase(0, 4 + size);
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
+inline core::Amf command(std::string const& name, std::string const& key = "") {
+    core::Amf value(core::Amf::Map{{"cmd", core::Amf(name)}, {"seq", core::Amf(7)}});
+    if (!key.empty()) value["key"] = core::Amf(key);
+    return value;
+}
+
+// A message's events in order, each followed by the events it carries (a
+// cast's blows, the mana it spent, the effect it laid).
+inline std::vector<core::Amf> eventsOf(core::Amf const& events) {
+    std::vector<core::Amf> out;
+    if (!events.isArray()) return out;
+    for (auto it = events.beginDense(); it != events.endDense(); ++it) {
+        out.push_back(*it);
+        if (core::Amf const* nested = it->isArray() ? it->find("events") : nullptr)
+            for (core::Amf& inner : eventsOf(*nested)) out.push_back(std::move(inner));
+    }
+    return out;
+}
+
+} // namespace worldtalk
