@@ -2,16 +2,13 @@
 // query lists, a bid that raises a lot's price and a buyout that takes it
 // off, and the commands it refuses.
 #include "localworld/WorldTalk.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace worldtalk;
 
 // The lots of a query's reply by their id: price, least bid and whether the
@@ -47,13 +44,9 @@ core::Amf lotCommand(std::string const& name, int lot, int price = 0) {
 
 TEST(LocalWorldAuction, LotsAreBidOnAndBoughtOutAndWrongCommandsRefused) {
     testing_support::TempDir dir;
-    localworld::LocalWorld::Options options;
-    options.records = MORVIK_LOCALWORLD_RECORDS;
-    options.files = dir.path() / "files";
-    options.state = dir.path() / "state";
+    localworld::LocalWorld::Options options = optionsIn(dir);
     std::string logged;
     options.onReceived = [&logged](std::string const& what) { logged += what + "\n"; };
-    fs::create_directories(options.files);
     localworld::LocalWorld world(options);
     int const port = world.gamePort();
 

@@ -2,26 +2,14 @@
 // back on entering, by a later run of the world over the same state folder
 // too, and dropped by "clearCustomData".
 #include "localworld/WorldTalk.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace worldtalk;
-
-localworld::LocalWorld::Options optionsIn(testing_support::TempDir const& dir) {
-    localworld::LocalWorld::Options options;
-    options.records = MORVIK_LOCALWORLD_RECORDS;
-    options.files = dir.path() / "files";
-    options.state = dir.path() / "state";
-    fs::create_directories(options.files);
-    return options;
-}
 
 // Signs in and enters; the userInfo's customData, when it has one.
 std::optional<core::Amf> enter(localworld::LocalWorld const& world) {
