@@ -16,7 +16,9 @@
 // the player's ship sails out by, says when the sea battle's screen is up
 // and, once the battle is over, when the player is back on land (gui state
 // 4 on the home location), picking the ammunition and firing whenever the
-// ammunition panel is offered; "wait:N" lets N frames pass;
+// ammunition panel is offered; "auction", "achievements" and "settings"
+// (ScriptTourB.cpp) open their window by its button in the main menu and
+// play it through; "wait:N" lets N frames pass;
 // "await:login" waits until the sign-in form is shown and idle and prints
 // where its e-mail field and its button are in the frame's pixels (from the
 // top left), "await:game" until the main screen of play is up; "quit" ends
@@ -63,6 +65,7 @@ private:
             Fight,
             Results,
             Sea,
+            Tour,
             Wait,
             AwaitLogin,
             AwaitGame,
@@ -81,6 +84,9 @@ private:
     bool results_(long frame);
     bool sea_(long frame);
     bool tapSeaTarget_(long frame);
+    // The windows' tour (ScriptTourB.cpp): a step named by its window.
+    static bool isTourStep(std::string const& name);
+    bool tour_(Step const& step, long frame);
     bool mayTap_(long frame) const;
     void tapped_(long frame, char const* what);
     double now_() const;
@@ -94,6 +100,8 @@ private:
     std::string closing_; // the module the close (or chat) step closes
     int seaArea_ = 0;     // the location the sea step sailed from; 0 before it sails
     bool aimed_ = false;  // the sea step tapped a target
+    int phase_ = 0;       // how far a tour step has come
+    int noted_ = 0;       // what a tour step noted: the lot bid on, a setting's new value
     std::string email_, password_;
     std::function<double()> clock_;
 };
