@@ -18,9 +18,13 @@ namespace {
 // larger list takes it from the heap.
 constexpr std::size_t kRoom = 96;
 
-// The values a record's members gave, by field number, until they go into
-// the map in number order (so the map's array is filled from the front), the
-// set of numbers given, and the values read whole that they point at.
+// The values a record's members gave, in the order they were read, and for
+// each field number the member that gave it, until they go into the map in
+// number order (so the map's array is filled from the front); the set of
+// numbers given, and the values read whole that they point at. A member is
+// read straight into its place here: a value built on the stack and copied
+// in would be loaded back as whole words right after its parts were stored
+// one by one, which stalls the load on every field.
 class Found {
     static_assert(std::is_trivially_copyable_v<WireValue> &&
                   std::is_trivially_destructible_v<WireValue>);
@@ -29,9 +33,11 @@ public:
     explicit Found(std::size_t rows) : words_((rows + 63) / 64) {
         if (rows > kRoom) {
             heapValue_.resize(rows);
+            heapMember_.resize(rows);
             heapGiven_.resize(words_);
             heapWhole_ = std::make_unique<Whole[]>(rows);
             value_ = heapValue_.data();
+            member_ = heapMember_.data();
             given_ = heapGiven_.data();
             whole_ = heapWhole_.get();
         }
@@ -41,11 +47,17 @@ public:
     Found& operator=(Found const&) = delete;
     ~Found() { clearWhole(); }
 
-    // Gives `wire` to field `number`; true when the field had none yet.
-    bool give(std::size_t number, WireValue const& wire) {
+    // The place of the next member's value, read or not yet given to any
+    // field; keep() makes it the member's for good. At most one member per
+    // row is kept: each key is met once.
+    WireValue& next() { return *new (&value_[members_]) WireValue; }
+    void keep() { ++members_; }
+    // Gives the member last kept to field `number`; true when the field had
+    // none yet.
+    bool give(std::size_t number) {
         std::uint64_t& word = given_[number / 64];
         std::uint64_t const bit = std::uint64_t{1} << (number % 64);
-        new (&value_[number]) WireValue(wire);
+        member_[number] = static_cast<Member>(members_ - 1);
         bool const fresh = !(word & bit);
         word |= bit;
         return fresh;
@@ -56,7 +68,7 @@ public:
             for (std::uint64_t bits = given_[w]; bits != 0; bits &= bits - 1) {
                 std::size_t const number =
                     w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-                store(number, *std::launder(&value_[number]));
+                store(number, *std::launder(&value_[member_[number]]));
             }
     }
 
@@ -76,15 +88,21 @@ private:
     struct Whole {
         alignas(core::Amf) unsigned char bytes[sizeof(core::Amf)];
     };
+    // Rows are fewer than 0xFFFF (readRecord checks).
+    using Member = std::uint16_t;
     std::size_t words_;
+    std::size_t members_ = 0;
     // Written before read (given_ says which), so left uninitialised.
     alignas(WireValue) unsigned char ownValue_[kRoom * sizeof(WireValue)];
+    Member ownMember_[kRoom];
     std::uint64_t ownGiven_[(kRoom + 63) / 64];
     Whole ownWhole_[kRoom];
     std::vector<WireValue> heapValue_;
+    std::vector<Member> heapMember_;
     std::vector<std::uint64_t> heapGiven_;
     std::unique_ptr<Whole[]> heapWhole_;
     WireValue* value_ = reinterpret_cast<WireValue*>(ownValue_);
+    Member* member_ = ownMember_;
     std::uint64_t* given_ = ownGiven_;
     Whole* whole_ = ownWhole_;
     std::size_t wholeCount_ = 0;
@@ -129,6 +147,12 @@ inline bool storePlain(FieldMap& map, unsigned char number, PlainKind kind,
         map.append(number).emplace<bool>(plain.type == Amf::TypeTrue);
         return true;
     case PlainKind::Double:
+        // An integer reads as the double it is, as the value's conversion
+        // gives it.
+        if (plain.type == Amf::TypeInteger) {
+            map.append(number).emplace<double>(plain.integer);
+            return true;
+        }
         if (plain.type != Amf::TypeDouble) return false;
         map.append(number).emplace<double>(plain.number);
         return true;
@@ -178,7 +202,7 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
             if (reader.skipValue() == Result::Failed) return false;
             continue;
         }
-        WireValue wire;
+        WireValue& wire = found.next();
         Result read = reader.stepPlain(wire.plain);
         if (read == Result::Other && table.sharing[row] == 1) {
             if (ReadField const direct = table.read[table.number[row]])
@@ -200,9 +224,10 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
                                : wire.amf ? wire.amf->type()
                                           : wire.plain.type;
         if (type <= Amf::TypeNull) continue;
+        found.keep();
         // A key two rows share is stored by both.
         for (std::size_t at = row, end = row + table.sharing[row]; at < end; ++at)
-            count += found.give(table.number[at], wire) ? 1 : 0;
+            count += found.give(table.number[at]) ? 1 : 0;
     }
     if (count > 0) {
         map.reserve(map.size() + count);
@@ -280,9 +305,9 @@ void fillFields(core::Amf const& record, FieldMap& map, FieldTable const& table)
         }
         // A key two rows share is met by both: the walk stays on it.
         if (more && compared == 0 && it->second.type() > core::Amf::TypeNull) {
-            WireValue wire;
-            wire.amf = &it->second;
-            count += found.give(table.number[row], wire) ? 1 : 0;
+            found.next().amf = &it->second;
+            found.keep();
+            count += found.give(table.number[row]) ? 1 : 0;
         }
     }
     if (count == 0) return;

@@ -62,6 +62,7 @@ template <class T> T fromWire(WireValue const& wire) {
         if (type == Amf::TypeTrue || type == Amf::TypeFalse) return type == Amf::TypeTrue;
     } else if constexpr (std::is_same_v<T, double>) {
         if (type == Amf::TypeDouble) return wire.plain.number;
+        if (type == Amf::TypeInteger) return wire.plain.integer;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (type == Amf::TypeString) return std::string(wire.plain.text);
     } else if constexpr (IsOptional<T>::value) {
@@ -228,27 +229,31 @@ template <class T> AmfMap<T> buildTable(core::Amf const& value, AmfMap<T>*) {
     return table;
 }
 
-// One record from the value at the cursor; none when the reader fails.
-template <class Record> std::optional<Record> readRecord(core::AmfReader& reader, KeyRows& rows) {
+// Reads one record from the value at the cursor and hands it to put, as the
+// record or as what it is built from (its field list); false when the reader
+// fails. Handing over what builds it lets the table build the record in its
+// own place, rather than move a large record in.
+template <class Record, class Put>
+bool readRecord(core::AmfReader& reader, KeyRows& rows, Put&& put) {
     using Result = core::AmfReader::Result;
     if constexpr (FilledInPlace<Record>) {
         using Fields = typename FieldsOf<Record>::type;
         static_assert(FieldTableOf<Fields>::kRows < 0xFFFF);
         Result const opened = reader.openKeyed();
-        if (opened == Result::Failed) return std::nullopt;
+        if (opened == Result::Failed) return false;
         if (opened == Result::Done) {
             Fields fields;
-            if (!fillFields(reader, fields, FieldTableOf<Fields>::kTable, rows))
-                return std::nullopt;
-            return Record(std::move(fields));
+            if (!fillFields(reader, fields, FieldTableOf<Fields>::kTable, rows)) return false;
+            put(std::move(fields));
+            return true;
         }
     }
     core::Amf value;
-    if (reader.readValue(value) != Result::Done) return std::nullopt;
-    std::optional<Record> record(buildRecord<Record>(value));
+    if (reader.readValue(value) != Result::Done) return false;
+    put(buildRecord<Record>(value));
     value = core::Amf();
     reader.releaseValues();
-    return record;
+    return true;
 }
 
 // The table the bytes hold, and how many bytes it took; none when they are to
@@ -266,6 +271,7 @@ std::optional<DecodedTable<AmfLongMap<T>>> decodeTable(char const* data, int len
     if (reader.openKeyed() != Result::Done) return std::nullopt;
     KeyRows rows;
     std::optional<DecodedTable<AmfLongMap<T>>> made(std::in_place);
+    AmfLongMap<T>& table = made->table;
     for (;;) {
         std::string_view key;
         Result const step = reader.nextKey(key);
@@ -276,9 +282,19 @@ std::optional<DecodedTable<AmfLongMap<T>>> decodeTable(char const* data, int len
             if (reader.skipValue() == Result::Failed) return std::nullopt;
             continue;
         }
-        std::optional<T> record = readRecord<T>(reader, rows);
-        if (!record) return std::nullopt;
-        made->table.insert_or_assign(id, std::move(*record));
+        bool const read = readRecord<T>(reader, rows, [&](auto&& record) {
+            std::size_t const before = table.size();
+            // The ids come in byte-wise order of their texts: the ids of the
+            // longest text, most of a large table, come in rising order
+            // ("10000", "10001", ..., "10009", "1001", "10010", ...), each the
+            // largest so far. The end is the place to try first; the map
+            // searches when it is not the place.
+            auto const at =
+                table.try_emplace(table.end(), id, std::forward<decltype(record)>(record));
+            // A later key naming the same id replaces the record before.
+            if (table.size() == before) at->second = T(std::forward<decltype(record)>(record));
+        });
+        if (!read) return std::nullopt;
     }
     made->used = reader.position();
     return made;
@@ -296,9 +312,11 @@ std::optional<DecodedTable<AmfMap<T>>> decodeTable(char const* data, int length,
         Result const step = reader.nextKey(key);
         if (step == Result::Failed) return std::nullopt;
         if (step == Result::Other) break;
-        std::optional<T> record = readRecord<T>(reader, rows);
-        if (!record) return std::nullopt;
-        made->table.emplace_hint(made->table.end(), std::string(key), std::move(*record));
+        bool const read = readRecord<T>(reader, rows, [&](auto&& record) {
+            made->table.emplace_hint(made->table.end(), std::string(key),
+                                     std::forward<decltype(record)>(record));
+        });
+        if (!read) return std::nullopt;
     }
     made->used = reader.position();
     return made;
