@@ -165,11 +165,67 @@ inline bool storePlain(FieldMap& map, unsigned char number, PlainKind kind,
     }
 }
 
+// Stores the field of a value read whole that the table builds once per
+// bytes: a copy of the one built before from the same bytes, else the one
+// built now, which is kept for the records after.
+void storeOnce(FieldMap& map, unsigned char number, WireValue const& wire, StoreField store,
+               BuiltOnce& built) {
+    if (FieldValue const* known = built.find(number, wire.bytes)) {
+        map.append(number) = *known;
+        return;
+    }
+    store(map, number, wire);
+    if (FieldValue const* made = map.value(number)) built.remember(number, wire.bytes, *made);
+}
+
 } // namespace
 
-bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table, KeyRows& rows) {
+std::size_t BuiltOnce::hashOf(unsigned char number, std::string_view bytes) {
+    // FNV-1a: the runs are short.
+    std::uint64_t hash = 0xcbf29ce484222325u ^ number;
+    for (char const c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3u;
+    }
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
+
+FieldValue const* BuiltOnce::find(unsigned char number, std::string_view bytes) const {
+    if (slots_.empty()) return nullptr;
+    std::size_t const mask = slots_.size() - 1;
+    for (std::size_t at = hashOf(number, bytes) & mask;; at = (at + 1) & mask) {
+        std::uint32_t const slot = slots_[at];
+        if (slot == 0) return nullptr;
+        Entry const& entry = entries_[slot - 1];
+        if (entry.number == number && entry.bytes == bytes) return &entry.field;
+    }
+}
+
+void BuiltOnce::remember(unsigned char number, std::string_view bytes, FieldValue const& field) {
+    if (entries_.size() >= kMost || bytes.size() > kLongest) return;
+    entries_.push_back(Entry{bytes, field, number});
+    if (slots_.size() < 2 * entries_.size()) {
+        // Grown, every entry placed anew.
+        slots_.assign(std::max<std::size_t>(64, 2 * slots_.size()), 0);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            std::size_t const mask = slots_.size() - 1;
+            std::size_t at = hashOf(entries_[i].number, entries_[i].bytes) & mask;
+            while (slots_[at] != 0) at = (at + 1) & mask;
+            slots_[at] = static_cast<std::uint32_t>(i + 1);
+        }
+        return;
+    }
+    std::size_t const mask = slots_.size() - 1;
+    std::size_t at = hashOf(number, bytes) & mask;
+    while (slots_[at] != 0) at = (at + 1) & mask;
+    slots_[at] = static_cast<std::uint32_t>(entries_.size());
+}
+
+bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
+                TableMemory& memory) {
     using Result = core::AmfReader::Result;
     using core::Amf;
+    KeyRows& rows = memory.rows;
     Found found(table.rows);
     std::size_t count = 0;
     // The key before, and its row (none before the first key).
@@ -216,8 +272,12 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
         }
         if (read == Result::Other) {
             Amf& whole = found.addWhole();
+            int const from = reader.position();
             read = reader.readValue(whole);
             wire.amf = &whole;
+            if (memory.input)
+                wire.bytes = std::string_view(memory.input + from,
+                                              static_cast<std::size_t>(reader.position() - from));
         }
         if (read == Result::Failed) return false;
         Amf::Type const type = wire.built ? Amf::TypeArray
@@ -235,7 +295,11 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
             auto const n = static_cast<unsigned char>(number);
             if (wire.built)
                 map.append(n) = std::move(*wire.built);
-            else if (!storePlain(map, n, table.kind[number], wire.plain))
+            else if (storePlain(map, n, table.kind[number], wire.plain))
+                return;
+            else if (table.once[number] && !wire.bytes.empty())
+                storeOnce(map, n, wire, table.store[number], memory.built);
+            else
                 table.store[number](map, n, wire);
         });
     }

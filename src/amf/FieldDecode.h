@@ -49,6 +49,9 @@ struct WireValue {
     core::AmfReader::Plain plain;
     core::Amf const* amf = nullptr;
     FieldValue* built = nullptr;
+    // The bytes of a value read whole, for a field built once per bytes
+    // (kBuiltOncePerBytes); empty for any other.
+    std::string_view bytes;
 };
 
 // The conversion fromAmf<T> makes of the value the whole decode would hold.
@@ -107,6 +110,14 @@ requires std::is_same_v<U, int> || std::is_same_v<U, bool> || std::is_same_v<U, 
     std::is_same_v<U, std::string>
 inline constexpr ReadField kReadField<AmfMap<U>> = &readPlainMap<U>;
 
+// Field types whose value, read whole, is built once for each run of bytes
+// that gives it in a table, and copied for every record whose bytes repeat
+// the run: the same bytes of a table decode to the same value, and the
+// types listed here are built from their value alone (conditions of many
+// item templates are one and the same). Only for types whose build costs
+// well more than their copy; a type opts in where the tables are read.
+template <class T> inline constexpr bool kBuiltOncePerBytes = false;
+
 // A record's field list as run-time data: the rows in byte-wise order of
 // their keys, and the store and the direct read (or null) of each field
 // number.
@@ -135,6 +146,7 @@ struct FieldTable {
     StoreField const* store;      // by field number
     ReadField const* read;        // by field number
     PlainKind const* kind;        // by field number
+    bool const* once;             // by field number: kBuiltOncePerBytes
 };
 
 template <class Record> struct FieldTableOf {
@@ -164,9 +176,14 @@ template <class Record> struct FieldTableOf {
         return {plainKindOf<typename Record::template FieldType<static_cast<int>(N)>>()...};
     }
     static constexpr std::array<PlainKind, kRows> kKinds = kinds(std::make_index_sequence<kRows>{});
+    template <std::size_t... N>
+    static constexpr std::array<bool, kRows> onces(std::index_sequence<N...>) {
+        return {kBuiltOncePerBytes<typename Record::template FieldType<static_cast<int>(N)>>...};
+    }
+    static constexpr std::array<bool, kRows> kOnces = onces(std::make_index_sequence<kRows>{});
     static constexpr FieldTable kTable{kRows,         kOrder.key,      kOrder.prefix,
                                        kOrder.number, kSharing.data(), kStores.data(),
-                                       kReads.data(), kKinds.data()};
+                                       kReads.data(), kKinds.data(),   kOnces.data()};
 };
 
 // The row of a record's field list that each key of the input's string
@@ -177,9 +194,44 @@ template <class Record> struct FieldTableOf {
 // per reader and field list.
 using KeyRows = std::vector<std::uint16_t>;
 
+// The fields a table's reader built once per bytes (kBuiltOncePerBytes), by
+// field number and bytes; the bytes are views of the input, which stays
+// while the table is read. Bounded: past kMost entries, or for a value of
+// more than kLongest bytes, a field is built for its record alone.
+class BuiltOnce {
+public:
+    static constexpr std::size_t kMost = 1024;
+    static constexpr std::size_t kLongest = 256;
+
+    // The field built before from these bytes under `number`, or null.
+    FieldValue const* find(unsigned char number, std::string_view bytes) const;
+    // Keeps a copy of `field`, built from these bytes under `number`.
+    void remember(unsigned char number, std::string_view bytes, FieldValue const& field);
+
+private:
+    struct Entry {
+        std::string_view bytes;
+        FieldValue field;
+        unsigned char number;
+    };
+    static std::size_t hashOf(unsigned char number, std::string_view bytes);
+    // Open addressing over slots_ (indexes into entries_ plus one; 0: free),
+    // grown to twice the entries.
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> slots_;
+};
+
+// What the reader of one table learns as it reads its records.
+struct TableMemory {
+    char const* input = nullptr; // the table's bytes, where the reader starts
+    KeyRows rows;
+    BuiltOnce built;
+};
+
 // Reads the members of the level just opened in `reader` into `map`, as
 // readFields_ reads them from the decoded value. False when the reader fails.
-bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table, KeyRows& rows);
+bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
+                TableMemory& memory);
 
 // Reads the fields of a decoded record into `map`, as readFields_ does, through
 // the run-time table rather than code made for each record.
@@ -234,7 +286,7 @@ template <class T> AmfMap<T> buildTable(core::Amf const& value, AmfMap<T>*) {
 // fails. Handing over what builds it lets the table build the record in its
 // own place, rather than move a large record in.
 template <class Record, class Put>
-bool readRecord(core::AmfReader& reader, KeyRows& rows, Put&& put) {
+bool readRecord(core::AmfReader& reader, TableMemory& memory, Put&& put) {
     using Result = core::AmfReader::Result;
     if constexpr (FilledInPlace<Record>) {
         using Fields = typename FieldsOf<Record>::type;
@@ -243,7 +295,7 @@ bool readRecord(core::AmfReader& reader, KeyRows& rows, Put&& put) {
         if (opened == Result::Failed) return false;
         if (opened == Result::Done) {
             Fields fields;
-            if (!fillFields(reader, fields, FieldTableOf<Fields>::kTable, rows)) return false;
+            if (!fillFields(reader, fields, FieldTableOf<Fields>::kTable, memory)) return false;
             put(std::move(fields));
             return true;
         }
@@ -269,7 +321,8 @@ std::optional<DecodedTable<AmfLongMap<T>>> decodeTable(char const* data, int len
     using Result = core::AmfReader::Result;
     core::AmfReader reader(data, length);
     if (reader.openKeyed() != Result::Done) return std::nullopt;
-    KeyRows rows;
+    TableMemory memory;
+    memory.input = data;
     std::optional<DecodedTable<AmfLongMap<T>>> made(std::in_place);
     AmfLongMap<T>& table = made->table;
     for (;;) {
@@ -282,7 +335,7 @@ std::optional<DecodedTable<AmfLongMap<T>>> decodeTable(char const* data, int len
             if (reader.skipValue() == Result::Failed) return std::nullopt;
             continue;
         }
-        bool const read = readRecord<T>(reader, rows, [&](auto&& record) {
+        bool const read = readRecord<T>(reader, memory, [&](auto&& record) {
             std::size_t const before = table.size();
             // The ids come in byte-wise order of their texts: the ids of the
             // longest text, most of a large table, come in rising order
@@ -305,14 +358,15 @@ std::optional<DecodedTable<AmfMap<T>>> decodeTable(char const* data, int length,
     using Result = core::AmfReader::Result;
     core::AmfReader reader(data, length);
     if (reader.openKeyed() != Result::Done) return std::nullopt;
-    KeyRows rows;
+    TableMemory memory;
+    memory.input = data;
     std::optional<DecodedTable<AmfMap<T>>> made(std::in_place);
     for (;;) {
         std::string_view key;
         Result const step = reader.nextKey(key);
         if (step == Result::Failed) return std::nullopt;
         if (step == Result::Other) break;
-        bool const read = readRecord<T>(reader, rows, [&](auto&& record) {
+        bool const read = readRecord<T>(reader, memory, [&](auto&& record) {
             made->table.emplace_hint(made->table.end(), std::string(key),
                                      std::forward<decltype(record)>(record));
         });
