@@ -325,6 +325,26 @@ std::optional<DecodedTable<AmfLongMap<T>>> decodeTable(char const* data, int len
     memory.input = data;
     std::optional<DecodedTable<AmfLongMap<T>>> made(std::in_place);
     AmfLongMap<T>& table = made->table;
+    // The ids come in byte-wise order of their texts ("1000", "10000", ...,
+    // "10009", "1001", "10010", ...): the ids of one number of digits come in
+    // rising order, so an id of the most digits so far is the largest yet
+    // (most of a large table), and any other id goes just before the first
+    // id met with more digits than it. That place is tried first; the map
+    // searches when it is not the place (ids with a sign or leading zeros).
+    std::array<typename AmfLongMap<T>::iterator, 11> firstOfDigits;
+    firstOfDigits.fill(table.end());
+    auto digitsOf = [](int id) {
+        unsigned digits = 1;
+        for (long long rest = id < 0 ? -static_cast<long long>(id) : id; rest >= 10; rest /= 10)
+            ++digits;
+        return digits;
+    };
+    auto placeFor = [&](int id, unsigned digits) {
+        if (table.empty() || id > table.rbegin()->first) return table.end();
+        for (unsigned more = digits + 1; more < firstOfDigits.size(); ++more)
+            if (firstOfDigits[more] != table.end()) return firstOfDigits[more];
+        return table.end();
+    };
     for (;;) {
         std::string_view key;
         Result const step = reader.nextKey(key);
@@ -337,15 +357,14 @@ std::optional<DecodedTable<AmfLongMap<T>>> decodeTable(char const* data, int len
         }
         bool const read = readRecord<T>(reader, memory, [&](auto&& record) {
             std::size_t const before = table.size();
-            // The ids come in byte-wise order of their texts: the ids of the
-            // longest text, most of a large table, come in rising order
-            // ("10000", "10001", ..., "10009", "1001", "10010", ...), each the
-            // largest so far. The end is the place to try first; the map
-            // searches when it is not the place.
+            unsigned const digits = digitsOf(id);
             auto const at =
-                table.try_emplace(table.end(), id, std::forward<decltype(record)>(record));
-            // A later key naming the same id replaces the record before.
-            if (table.size() == before) at->second = T(std::forward<decltype(record)>(record));
+                table.try_emplace(placeFor(id, digits), id, std::forward<decltype(record)>(record));
+            if (table.size() == before)
+                // A later key naming the same id replaces the record before.
+                at->second = T(std::forward<decltype(record)>(record));
+            else if (digits < firstOfDigits.size() && firstOfDigits[digits] == table.end())
+                firstOfDigits[digits] = at;
         });
         if (!read) return std::nullopt;
     }
