@@ -1,5 +1,7 @@
 #include "host/Script.h"
 
+#include "host/ScriptWidgets.h"
+
 #include "animation/swf/TSWFAnimations.h"
 #include "app/text/Translate.h"
 #include "area/GUIArea.h"
@@ -45,62 +47,15 @@ namespace host {
 
 namespace {
 
+using namespace widgets;
 using Button = Gui::Default::Button::Detail::ButtonWithTextImplFrame;
 using Row = Modules::Login::Page::Users::ItemFrame;
 using ShardGroup = Modules::Login::Page::Users::ShardItemOrUserItemsFrame;
 using RowButton = Modules::Login::Page::Users::RowButton;
 using Monster = BotObject2;
 
-// Shown when it and every node above it are.
-bool shown(engine::Node const* node) {
-    for (; node != nullptr; node = node->getParent())
-        if (!node->getIsVisible()) return false;
-    return true;
-}
-
-template <class T> T* findShown(engine::Node* node, auto const& accept) {
-    if (node == nullptr || !node->getIsVisible()) return nullptr;
-    if (auto* found = dynamic_cast<T*>(node); found && accept(*found)) return found;
-    for (auto const& child : node->getChildren())
-        if (T* found = findShown<T>(child.get(), accept)) return found;
-    return nullptr;
-}
-
-template <class T> void findAll(engine::Node* node, std::vector<T*>& out) {
-    if (node == nullptr) return;
-    if (auto* found = dynamic_cast<T*>(node)) out.push_back(found);
-    for (auto const& child : node->getChildren()) findAll<T>(child.get(), out);
-}
-
-auto const any = [](auto const&) { return true; };
-
-std::shared_ptr<MainGUI> mainGui() {
-    return World::sharedInstance().gui();
-}
-
-template <class T> T* findOnScreen(auto const& accept) {
-    std::shared_ptr<MainGUI> const gui = mainGui();
-    return gui ? findShown<T>(gui.get(), accept) : nullptr;
-}
-
 Modules::Login::Frame* loginFrame() {
     return findOnScreen<Modules::Login::Frame>(any);
-}
-
-// A finger down and up at a point of the world (y up), through the director
-// as the device's input would come.
-void tapAt(engine::Point const& at) {
-    engine::Director& director = engine::Director::shared();
-    engine::Point const inView{at.x, director.getWinSize().height - at.y};
-    auto const finger = std::make_shared<engine::Touch>(1, inView);
-    director.handleTouchesBegan({finger});
-    director.handleTouchesEnded({finger});
-}
-
-// At the widget's centre.
-void tap(GUIWidget& widget) {
-    tapAt(
-        widget.convertToWorldSpace({float(widget.getWidth()) / 2, float(widget.getHeight()) / 2}));
 }
 
 constexpr long kTapInterval = 60;
@@ -108,18 +63,6 @@ constexpr long kAttackInterval = 45;
 constexpr int kMostTaps = 3;
 // How long a window that was opened is looked at.
 constexpr long kLookFrames = 30;
-
-int guiState() {
-    std::shared_ptr<MainGUI> const gui = mainGui();
-    return gui ? static_cast<int>(gui->getState()) : -1;
-}
-
-bool moduleOpen(std::string const& name) {
-    std::shared_ptr<MainGUI> const gui = mainGui();
-    if (!gui) return false;
-    auto const& open = gui->getOpenModules();
-    return std::find(open.begin(), open.end(), name) != open.end();
-}
 
 bool busy(Modules::Login::Frame const& frame) {
     return frame.getGear() && frame.getGear()->getIsVisible();
@@ -193,6 +136,8 @@ bool Script::parse(std::string const& text, std::string& error) {
                                         [&](auto const& name) { return item == name.first; });
         if (named != std::end(kNames)) {
             steps_.push_back({named->second, 0, {}});
+        } else if (isTourAStep(item)) {
+            steps_.push_back({Step::TourA, 0, item});
         } else if (item == "await:login") {
             steps_.push_back({Step::AwaitLogin, 0, {}});
         } else if (item == "await:game") {
@@ -233,6 +178,8 @@ bool Script::step(long frame) {
         taps_ = 0;
         closing_.clear();
         seaArea_ = 0;
+        tourStage_ = 0;
+        tourMark_ = 0;
     }
     return true;
 }
@@ -274,6 +221,8 @@ bool Script::run_(Step const& step, long frame) {
         return results_(frame);
     case Step::Sea:
         return sea_(frame);
+    case Step::TourA:
+        return tourA_(step, frame);
     case Step::Quit:
         break;
     }

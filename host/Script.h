@@ -63,6 +63,7 @@ private:
             Fight,
             Results,
             Sea,
+            TourA,
             Wait,
             AwaitLogin,
             AwaitGame,
@@ -80,6 +81,10 @@ private:
     bool fight_(long frame);
     bool results_(long frame);
     bool sea_(long frame);
+    // The character, the book, the map (ScriptTourA.cpp).
+    static bool isTourAStep(std::string const& item);
+    bool tourA_(Step const& step, long frame);
+    bool journey_(Step const& step, long frame);
     bool mayTap_(long frame) const;
     void tapped_(long frame, char const* what);
     double now_() const;
@@ -92,6 +97,8 @@ private:
     int taps_ = 0;
     std::string closing_; // the module the close (or chat) step closes
     int seaArea_ = 0;     // the location the sea step sailed from; 0 before it sails
+    int tourStage_ = 0;   // how far a tour step has gone
+    long tourMark_ = 0;   // what a tour step waits to see change
     std::string email_, password_;
     std::function<double()> clock_;
 };

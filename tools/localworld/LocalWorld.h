@@ -39,6 +39,7 @@ class Chat;
 class Fight;
 class SeaFight;
 class TcpChannel;
+class TourA;
 
 class LocalWorld {
 public:
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<Chat> chat_;
     std::unique_ptr<Fight> fight_;
     std::unique_ptr<SeaFight> sea_;
+    std::unique_ptr<TourA> tourA_;
     // The area and the variables of the character that entered the game.
     int areaId_ = 0;
     Variables player_;

@@ -1,0 +1,77 @@
+// The script's look at the screen: finding the widgets shown on the main
+// GUI by their kind, and tapping them the way a finger would. GL thread only.
+#pragma once
+
+#include "gui/core/GUIWidget.h"
+#include "gui/main/MainGUI.h"
+#include "platform/engine/Director.h"
+#include "world/World.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host::widgets {
+
+// Shown when it and every node above it are.
+inline bool shown(engine::Node const* node) {
+    for (; node != nullptr; node = node->getParent())
+        if (!node->getIsVisible()) return false;
+    return true;
+}
+
+template <class T> T* findShown(engine::Node* node, auto const& accept) {
+    if (node == nullptr || !node->getIsVisible()) return nullptr;
+    if (auto* found = dynamic_cast<T*>(node); found && accept(*found)) return found;
+    for (auto const& child : node->getChildren())
+        if (T* found = findShown<T>(child.get(), accept)) return found;
+    return nullptr;
+}
+
+template <class T> void findAll(engine::Node* node, std::vector<T*>& out) {
+    if (node == nullptr) return;
+    if (auto* found = dynamic_cast<T*>(node)) out.push_back(found);
+    for (auto const& child : node->getChildren()) findAll<T>(child.get(), out);
+}
+
+inline auto const any = [](auto const&) { return true; };
+
+inline std::shared_ptr<MainGUI> mainGui() {
+    return World::sharedInstance().gui();
+}
+
+template <class T> T* findOnScreen(auto const& accept) {
+    std::shared_ptr<MainGUI> const gui = mainGui();
+    return gui ? findShown<T>(gui.get(), accept) : nullptr;
+}
+
+// A finger down and up at a point of the world (y up), through the director
+// as the device's input would come.
+inline void tapAt(engine::Point const& at) {
+    engine::Director& director = engine::Director::shared();
+    engine::Point const inView{at.x, director.getWinSize().height - at.y};
+    auto const finger = std::make_shared<engine::Touch>(1, inView);
+    director.handleTouchesBegan({finger});
+    director.handleTouchesEnded({finger});
+}
+
+// At the widget's centre.
+inline void tap(GUIWidget& widget) {
+    tapAt(
+        widget.convertToWorldSpace({float(widget.getWidth()) / 2, float(widget.getHeight()) / 2}));
+}
+
+inline int guiState() {
+    std::shared_ptr<MainGUI> const gui = mainGui();
+    return gui ? static_cast<int>(gui->getState()) : -1;
+}
+
+inline bool moduleOpen(std::string const& name) {
+    std::shared_ptr<MainGUI> const gui = mainGui();
+    if (!gui) return false;
+    auto const& open = gui->getOpenModules();
+    return std::find(open.begin(), open.end(), name) != open.end();
+}
+
+} // namespace host::widgets
