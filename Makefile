@@ -50,7 +50,7 @@ test-arm:
 # is there, until the window is closed; headless, for a minute of frames.
 # Options go in RUN_ARGS, e.g. RUN_ARGS="--frames 600 --size 2272x1408", or
 # RUN_ARGS="--server https://HOST" for another world (no --frames: until Ctrl-C).
-RUN_ARGS ?= $(if $(DISPLAY)$(WAYLAND_DISPLAY),,--frames 1800)
+RUN_ARGS ?= $(if $(DISPLAY)$(WAYLAND_DISPLAY),,--frames 2400)
 run: deps
 	cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVIK_SANITIZE=OFF
 	cmake --build build/run -j $(JOBS) --target morvik-host

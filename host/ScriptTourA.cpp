@@ -32,7 +32,7 @@ namespace {
 using namespace widgets;
 using Button = Gui::Default::Button::Detail::ButtonWithTextImplFrame;
 
-constexpr long kTapInterval = 60;
+constexpr long kTapInterval = 30;
 constexpr long kLookFrames = 30;
 constexpr int kPresetsTab = 3;
 

@@ -186,7 +186,7 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
     fs::path const shots = dir.path() / "shots";
     {
         SCOPED_TRACE("the default script");
-        HostRun const run = play(data, shots, "1800", "");
+        HostRun const run = play(data, shots, "2400", "");
         std::string const output = joined(run.lines);
         ASSERT_EQ(run.status, 0) << output;
         // Each state once, in order; the login screen's loading (1) may

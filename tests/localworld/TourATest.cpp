@@ -18,7 +18,7 @@ using namespace worldtalk;
 
 std::set<int> bookOf(core::Amf const& answer) {
     std::set<int> spells;
-    for (core::Amf const& event : eventsOf(answer["events"]))
+    for (core::Amf const& event : worldtalk::eventsOf(answer["events"]))
         if (static_cast<std::string>(event["evt"]) == "userInfo" && event.find("book"))
             for (auto const& [place, id] : event["book"]) spells.insert(static_cast<int>(id));
     return spells;
@@ -72,7 +72,9 @@ TEST_F(LocalWorldTour, ASpellIsLearntOnceAndOnlyWhenItsChainIsOpen) {
         core::Amf const answer = ask("learnSpell", {{"spellId", c.spellId}});
         EXPECT_EQ(ok(answer), c.learnt) << c.spellId;
         EXPECT_EQ(bookOf(answer), c.book) << c.spellId;
-        if (!c.learnt) EXPECT_FALSE(static_cast<std::string>(answer["error"]).empty()) << c.spellId;
+        if (!c.learnt) {
+            EXPECT_FALSE(static_cast<std::string>(answer["error"]).empty()) << c.spellId;
+        }
     }
     EXPECT_NE(logged.find("game book spell 3 learnt, 2 in the book"), std::string::npos) << logged;
     // A new enter: the book the character entered with.
@@ -88,7 +90,7 @@ TEST_F(LocalWorldTour, AJourneyGoesAlongAPricedLinkFromWhereThePlayerStands) {
     EXPECT_FALSE(ok(ask("teleport", {{"areaId", 1}, {"cost", 10}}))) << "already there";
     core::Amf const went = ask("teleport", {{"areaId", 2}, {"cost", 10}});
     ASSERT_TRUE(ok(went));
-    std::vector<core::Amf> const events = eventsOf(went["events"]);
+    std::vector<core::Amf> const events = worldtalk::eventsOf(went["events"]);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(static_cast<std::string>(events[0]["evt"]), "userInfo");
     EXPECT_EQ(static_cast<int>(events[0]["areaId"]), 2);
