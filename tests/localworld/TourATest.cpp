@@ -2,7 +2,8 @@
 // loopback: a spell is learnt only once, and only the first of its chain or
 // the next of one the player knows; a journey goes only along a priced link
 // from where the player stands, for its price, and the world then has him
-// there; a second enter starts the book over.
+// there; a second enter starts the book over; the valley's store link opens
+// its NPC's goods, which are listed and sold, and nothing else is.
 #include "localworld/WorldTalk.h"
 #include "support/TempDir.h"
 
@@ -99,6 +100,39 @@ TEST_F(LocalWorldTour, AJourneyGoesAlongAPricedLinkFromWhereThePlayerStands) {
     EXPECT_TRUE(ok(ask("teleport", {{"areaId", 1}, {"cost", 10}})));
     EXPECT_NE(logged.find("game map teleport from area 1 to 2 for 10"), std::string::npos)
         << logged;
+}
+
+TEST_F(LocalWorldTour, TheStoresLinkOpensItsGoodsWhichAreListedAndSold) {
+    core::Amf link = command("processLink");
+    link["id"] = core::Amf(4);
+    core::Amf const opened = exchange(world->gamePort(), link, 1).at(0);
+    ASSERT_TRUE(ok(opened));
+    std::vector<core::Amf> const events = worldtalk::eventsOf(opened["events"]);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(static_cast<std::string>(events[0]["evt"]), "npcDialog");
+    EXPECT_EQ(static_cast<int>(events[0]["npcId"]), 2);
+    EXPECT_TRUE(static_cast<bool>(events[0]["items"]));
+
+    core::Amf const listed = ask("processStore", {{"npcId", 2}});
+    ASSERT_TRUE(ok(listed));
+    std::set<int> goods;
+    for (auto const& [key, good] : listed["npcItems"]) goods.insert(static_cast<int>(good["id"]));
+    EXPECT_EQ(goods, (std::set<int>{1, 2}));
+    EXPECT_FALSE(ok(ask("processStore", {{"npcId", 1}}))) << "the elder sells nothing";
+
+    // A purchase: each line a good of that NPC, at least one of it.
+    auto buy = [&](int npcItemId, int count) {
+        core::Amf asked = command("processStore");
+        asked["npcId"] = core::Amf(2);
+        core::Amf line(
+            core::Amf::Map{{"npcItemId", core::Amf(npcItemId)}, {"cnt", core::Amf(count)}});
+        asked["npcItems"].add(line);
+        return ok(exchange(world->gamePort(), asked, 1).at(0));
+    };
+    EXPECT_TRUE(buy(2, 3));
+    EXPECT_FALSE(buy(99, 1)) << "not this NPC's";
+    EXPECT_FALSE(buy(1, 0)) << "none of it";
+    EXPECT_NE(logged.find("game store of npc 2 sold 3 goods"), std::string::npos) << logged;
 }
 
 } // namespace

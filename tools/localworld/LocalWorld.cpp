@@ -127,6 +127,7 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
     tourA_ =
         std::make_unique<TourA>(readRecords(options_.records / "tables/spells.json"),
                                 readRecords(options_.records / "tables/areaLinks.json"),
+                                readRecords(options_.records / "tables/npcItems.json"),
                                 readRecords(options_.records / "gameEnter.json")["events"][0].value(
                                     "book", nlohmann::json::object()));
     for (auto const& entry : fs::directory_iterator(options_.records / "zones"))
@@ -626,6 +627,7 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         reply["status"] = core::Amf(tour->accepted);
         if (!tour->accepted) reply["error"] = core::Amf(tour->error);
         for (core::Amf const& event : tour->events) reply["events"].add(event);
+        for (auto const& [field, content] : tour->fields) reply[field] = content;
         for (std::string const& line : tour->log) note_("game " + line);
         return {withWorld(reply)};
     }

@@ -19,8 +19,9 @@ int idOf(nlohmann::json const& value) {
 
 } // namespace
 
-TourA::TourA(nlohmann::json spells, nlohmann::json links, nlohmann::json const& book)
-    : spells_(std::move(spells)), links_(std::move(links)) {
+TourA::TourA(nlohmann::json spells, nlohmann::json links, nlohmann::json goods,
+             nlohmann::json const& book)
+    : spells_(std::move(spells)), links_(std::move(links)), goods_(std::move(goods)) {
     if (book.is_object())
         for (auto const& [key, spellId] : book.items())
             if (int const id = idOf(spellId)) first_.insert(id);
@@ -44,7 +45,71 @@ std::optional<TourA::Answer> TourA::answer(std::string const& name, core::Amf co
     if (name == "learnSpell") return learn_(wholeIn(command, "spellId"));
     if (name == "teleport")
         return teleport_(areaId, wholeIn(command, "areaId"), wholeIn(command, "cost"));
+    if (name == "processLink") return store_(wholeIn(command, "id"), areaId);
+    if (name == "processStore") return sell_(command);
     return std::nullopt;
+}
+
+std::optional<TourA::Answer> TourA::store_(int linkId, int areaId) const {
+    std::string const key = std::to_string(linkId);
+    if (!links_.is_object() || !links_.contains(key)) return std::nullopt;
+    nlohmann::json const& link = links_[key];
+    if (link.value("group", std::string()) != "store") return std::nullopt;
+    Answer answer;
+    int const npcId = idOf(link.value("npcId", nlohmann::json(0)));
+    if (idOf(link.value("fromId", nlohmann::json(0))) != areaId || npcId == 0) {
+        answer.error = "No such store here";
+        answer.log.push_back("store link " + key + " refused");
+        return answer;
+    }
+    answer.accepted = true;
+    answer.events.push_back(core::Amf(core::Amf::Map{{"evt", core::Amf("npcDialog")},
+                                                     {"npcId", core::Amf(npcId)},
+                                                     {"items", core::Amf(true)},
+                                                     {"quests", core::Amf(core::Amf::Map{})}}));
+    answer.log.push_back("store of npc " + std::to_string(npcId) + " opened");
+    return answer;
+}
+
+TourA::Answer TourA::sell_(core::Amf const& command) const {
+    Answer answer;
+    int const npcId = wholeIn(command, "npcId");
+    std::string const npc = std::to_string(npcId);
+    std::map<int, nlohmann::json const*> offered;
+    if (goods_.is_object())
+        for (auto const& [key, good] : goods_.items())
+            if (idOf(good.value("npcId", nlohmann::json(0))) == npcId)
+                offered[idOf(good.value("id", nlohmann::json(0)))] = &good;
+    core::Amf const* lines = command.isArray() ? command.find("npcItems") : nullptr;
+    if (lines == nullptr) {
+        core::Amf listing(core::Amf::Map{});
+        for (auto const& [id, good] : offered) listing[std::to_string(id)] = toAmf(*good);
+        answer.accepted = !offered.empty();
+        if (!answer.accepted) answer.error = "No such store";
+        answer.fields["npcItems"] = listing;
+        answer.fields["npcItemGroups"] = core::Amf(core::Amf::Map{});
+        answer.log.push_back("store of npc " + npc + " lists " + std::to_string(offered.size()) +
+                             " goods");
+        return answer;
+    }
+    int bought = 0;
+    bool valid = lines->isArray() && lines->beginDense() != lines->endDense();
+    if (lines->isArray())
+        for (auto it = lines->beginDense(); it != lines->endDense(); ++it) {
+            int const count = wholeIn(*it, "cnt");
+            if (!it->isArray() || offered.count(wholeIn(*it, "npcItemId")) == 0 || count < 1)
+                valid = false;
+            else
+                bought += count;
+        }
+    if (!valid) {
+        answer.error = "Not sold here";
+        answer.log.push_back("store of npc " + npc + " refused a purchase");
+        return answer;
+    }
+    answer.accepted = true;
+    answer.log.push_back("store of npc " + npc + " sold " + std::to_string(bought) + " goods");
+    return answer;
 }
 
 TourA::Answer TourA::teleport_(int from, int to, int cost) const {

@@ -4,14 +4,19 @@
 // "userInfo" event; "teleport" takes the player along a link of the
 // "areaLinks" table with a price ("cost") from the area he stands on to the
 // area asked for, for that price, and puts him there (a "userInfo" event
-// with the area). Anything else is refused. The book starts over from the
-// character's full information on every enter. Any thread.
+// with the area); the "processLink" of a store's link on the area he stands
+// on opens its NPC's store ("npcDialog" with its goods), and "processStore"
+// lists that NPC's goods of the "npcItems" table or, with the lines to buy,
+// sells them (each line a good of that NPC, at least one of it). Anything
+// else is refused. The book starts over from the character's full
+// information on every enter. Any thread.
 #pragma once
 
 #include "amf/Amf.h"
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -28,12 +33,15 @@ public:
         std::vector<core::Amf> events;
         std::vector<std::string> log;
         int areaId = 0; // the area the player was taken to
+        // Fields of the reply itself (a store's goods).
+        std::map<std::string, core::Amf> fields;
     };
 
-    // `spells` and `links` the "spells" and "areaLinks" tables; `book` the
-    // spells the character knows on entering (the full information's
-    // "book").
-    TourA(nlohmann::json spells, nlohmann::json links, nlohmann::json const& book);
+    // `spells`, `links` and `goods` the "spells", "areaLinks" and
+    // "npcItems" tables; `book` the spells the character knows on entering
+    // (the full information's "book").
+    TourA(nlohmann::json spells, nlohmann::json links, nlohmann::json goods,
+          nlohmann::json const& book);
 
     void entered();
     // None for a command this part of the world does not answer; `areaId`
@@ -43,9 +51,11 @@ public:
 private:
     Answer learn_(int spellId);
     Answer teleport_(int from, int to, int cost) const;
+    std::optional<Answer> store_(int linkId, int areaId) const;
+    Answer sell_(core::Amf const& command) const;
     core::Amf book_() const;
 
-    nlohmann::json spells_, links_;
+    nlohmann::json spells_, links_, goods_;
     std::set<int> first_;
     std::mutex mutex_;
     std::set<int> learnt_;
