@@ -9,6 +9,9 @@
 #include "area/links/GUILinkButton.h"
 #include "area/map/AreaMap.h"
 #include "area/objects/BotObject2.h"
+#include "area/scene/AreaSeaFight.h"
+#include "area/scene/GUIMainArea.h"
+#include "area/scene/seafight/SeaFightObjects.h"
 #include "battle/sea/SeaFightModel.h"
 #include "fight/gui/controls/GUIFightAttackButton.h"
 #include "fight/gui/location/GUIBotPanel.h"
@@ -45,9 +48,10 @@
 
 namespace host {
 
+using namespace widgets;
+
 namespace {
 
-using namespace widgets;
 using Button = Gui::Default::Button::Detail::ButtonWithTextImplFrame;
 using Row = Modules::Login::Page::Users::ItemFrame;
 using ShardGroup = Modules::Login::Page::Users::ShardItemOrUserItemsFrame;
@@ -109,10 +113,6 @@ bool awaitSignIn(Modules::Login::Frame* login, long frame, double now) {
     return true;
 }
 
-bool openAndShown(GUIWidget const& widget) {
-    return widget.isOpen() && shown(&widget);
-}
-
 } // namespace
 
 double Script::now_() const {
@@ -138,6 +138,8 @@ bool Script::parse(std::string const& text, std::string& error) {
             steps_.push_back({named->second, 0, {}});
         } else if (isTourAStep(item)) {
             steps_.push_back({Step::TourA, 0, item});
+        } else if (isTourStep(item)) {
+            steps_.push_back({Step::Tour, 0, item});
         } else if (item == "await:login") {
             steps_.push_back({Step::AwaitLogin, 0, {}});
         } else if (item == "await:game") {
@@ -178,6 +180,9 @@ bool Script::step(long frame) {
         taps_ = 0;
         closing_.clear();
         seaArea_ = 0;
+        aimed_ = false;
+        phase_ = 0;
+        noted_ = 0;
         tourStage_ = 0;
         tourMark_ = 0;
     }
@@ -221,6 +226,8 @@ bool Script::run_(Step const& step, long frame) {
         return results_(frame);
     case Step::Sea:
         return sea_(frame);
+    case Step::Tour:
+        return tour_(step, frame);
     case Step::TourA:
         return tourA_(step, frame);
     case Step::Quit:
@@ -418,6 +425,23 @@ bool Script::results_(long frame) {
     return false;
 }
 
+// A target the scene shows and takes a tap on, tapped where it is drawn.
+bool Script::tapSeaTarget_(long frame) {
+    std::shared_ptr<MainGUI> const gui = mainGui();
+    auto* const area = dynamic_cast<GUIMainArea*>(gui ? gui->getMainArea().get() : nullptr);
+    auto const sea = area ? area->getSeaFight() : nullptr;
+    if (!sea || !sea->getIsActive()) return false;
+    for (auto const& [index, piece] : sea->getTargets()) {
+        auto const target = std::dynamic_pointer_cast<ButtonSeaFightObject>(piece);
+        if (!target || !target->getIsVisible() || !target->getEnabled() || !target->getSelectable())
+            continue;
+        tapAt(sea->convertToWorldSpace(target->getSelectable()->getSelectorCenter()));
+        tapped_(frame, "aims at a target of the enemy's ship");
+        return true;
+    }
+    return false;
+}
+
 bool Script::sea_(long frame) {
     auto const& sea = SeaFightModel::shared();
     World& world = World::sharedInstance();
@@ -428,6 +452,10 @@ bool Script::sea_(long frame) {
         if (atSea) {
             auto* panel =
                 findOnScreen<GUIAmmoPanel>([](GUIAmmoPanel const& p) { return openAndShown(p); });
+            // No panel yet: the gunner picks a target on the scene once,
+            // which offers it.
+            if (panel == nullptr && !aimed_ && (lastTap_ < 0 || frame - lastTap_ >= kTapInterval))
+                aimed_ = tapSeaTarget_(frame);
             if (panel == nullptr || !panel->getActionButton() ||
                 (lastTap_ >= 0 && frame - lastTap_ < kTapInterval))
                 return false;

@@ -16,7 +16,9 @@
 // the player's ship sails out by, says when the sea battle's screen is up
 // and, once the battle is over, when the player is back on land (gui state
 // 4 on the home location), picking the ammunition and firing whenever the
-// ammunition panel is offered; "wait:N" lets N frames pass;
+// ammunition panel is offered; "auction", "achievements" and "settings"
+// (ScriptTourB.cpp) open their window by its button in the main menu and
+// play it through; "wait:N" lets N frames pass;
 // "await:login" waits until the sign-in form is shown and idle and prints
 // where its e-mail field and its button are in the frame's pixels (from the
 // top left), "await:game" until the main screen of play is up; "quit" ends
@@ -64,6 +66,7 @@ private:
             Results,
             Sea,
             TourA,
+            Tour,
             Wait,
             AwaitLogin,
             AwaitGame,
@@ -81,6 +84,10 @@ private:
     bool fight_(long frame);
     bool results_(long frame);
     bool sea_(long frame);
+    bool tapSeaTarget_(long frame);
+    // The windows' tour (ScriptTourB.cpp): a step named by its window.
+    static bool isTourStep(std::string const& name);
+    bool tour_(Step const& step, long frame);
     // The character, the book, the map (ScriptTourA.cpp).
     static bool isTourAStep(std::string const& item);
     bool tourA_(Step const& step, long frame);
@@ -97,6 +104,9 @@ private:
     int taps_ = 0;
     std::string closing_; // the module the close (or chat) step closes
     int seaArea_ = 0;     // the location the sea step sailed from; 0 before it sails
+    bool aimed_ = false;  // the sea step tapped a target
+    int phase_ = 0;       // how far a tour step has come
+    int noted_ = 0;       // what a tour step noted: the lot bid on, a setting's new value
     int tourStage_ = 0;   // how far a tour step has gone
     long tourMark_ = 0;   // what a tour step waits to see change
     std::string email_, password_;

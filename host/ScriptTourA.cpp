@@ -40,12 +40,6 @@ bool labelled(Button const& button, std::string const& title) {
     return button.getLabel() && button.getLabel()->getString() == title;
 }
 
-// The main menu's item of that module.
-GUIButtonPanelItem* menuItem(std::string const& code) {
-    return findOnScreen<GUIButtonPanelItem>(
-        [&](GUIButtonPanelItem const& item) { return item.getCode() == code; });
-}
-
 void say(long frame, std::string const& what) {
     std::printf("morvik-host: frame %ld, the script %s\n", frame, what.c_str());
     std::fflush(stdout);

@@ -1,9 +1,10 @@
-// The script's look at the screen: finding the widgets shown on the main
-// GUI by their kind, and tapping them the way a finger would. GL thread only.
+// What the host's script steps share: finding the widgets shown on the main
+// screen and tapping them as a finger would. GL thread only.
 #pragma once
 
 #include "gui/core/GUIWidget.h"
 #include "gui/main/MainGUI.h"
+#include "gui/main/hud/GUIButtonPanelItem.h"
 #include "platform/engine/Director.h"
 #include "world/World.h"
 
@@ -46,6 +47,12 @@ template <class T> T* findOnScreen(auto const& accept) {
     return gui ? findShown<T>(gui.get(), accept) : nullptr;
 }
 
+// The main menu's button that opens the module.
+inline GUIButtonPanelItem* menuItem(std::string const& code) {
+    return findOnScreen<GUIButtonPanelItem>(
+        [&](GUIButtonPanelItem const& item) { return item.getCode() == code; });
+}
+
 // A finger down and up at a point of the world (y up), through the director
 // as the device's input would come.
 inline void tapAt(engine::Point const& at) {
@@ -72,6 +79,10 @@ inline bool moduleOpen(std::string const& name) {
     if (!gui) return false;
     auto const& open = gui->getOpenModules();
     return std::find(open.begin(), open.end(), name) != open.end();
+}
+
+inline bool openAndShown(GUIWidget const& widget) {
+    return widget.isOpen() && shown(&widget);
 }
 
 } // namespace host::widgets

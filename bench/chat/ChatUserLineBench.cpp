@@ -3,10 +3,17 @@
 // offline; the pictures in the atlas, as in the game's package), against 200
 // plain labels of the same nicks in the same run. Items are lines, so the
 // time per item is the time per line; no frame is drawn.
+//
+// Then the nearby players list refilled as a new list of the players around
+// refills it (the same 200 players again, every line asked for again):
+// thread CPU beside as many plain labels as the lines hold, in the same run.
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
+#include "app/bus/Model.h"
 #include "gui/controls/GUILabel.h"
+#include "gui/windows/chat/ChatUsersProvider.h"
 #include "gui/windows/chat/GUIChatUser.h"
+#include "gui/windows/chat/GUIChatUsersList.h"
 #include "messages/BaseUser.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
@@ -17,6 +24,7 @@
 #include "platform/text/BitmapFont.h"
 #include "support/BenchFont.h"
 #include "support/BenchView.h"
+#include "support/LabelBaseline.h"
 #include "templates/TemplateRecords.h"
 #include "world/World.h"
 
@@ -85,7 +93,8 @@ struct Bench {
             object({{"5", object({{"id", 5}, {"bigIcon", "static/data/gui/ranks/r5.png"}})}})));
         world.setClanEmblems(AmfLongMap<ClanEmblem>(
             object({{"2", object({{"id", 2}, {"icon", "static/data/gui/clans/e2.png"}})}})));
-        world.setTrends(AmfLongMap<Trend>(object({{"3", object({{"id", 3}, {"code", 3}, {"title", "Mage"}})}})));
+        world.setTrends(AmfLongMap<Trend>(
+            object({{"3", object({{"id", 3}, {"code", 3}, {"title", "Mage"}})}})));
         for (int i = 0; i < kLines; ++i)
             users.emplace_back(object({{"nick", "Player" + std::to_string(i)},
                                        {"level", 10 + i % 40},
@@ -140,5 +149,29 @@ void BM_FramedPlayerLines(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLines);
 }
 BENCHMARK(BM_FramedPlayerLines)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayersListRefillOf200(benchmark::State& state) {
+    Bench& b = bench();
+    if (!b.ok) return state.SkipWithError("no GL context");
+    AmfLongMap<BaseUser> around;
+    for (int i = 0; i < kLines; ++i) around[i + 1] = b.users[std::size_t(i)];
+    auto const list = GUIChatUsersList::usersListView(GUIChatUsersList::Nearby);
+    list->setWidthAndHeight(600, 1600);
+    ChatUsersProvider const& provider = *list->getProvider();
+    auto refill = [&] {
+        Model::sharedInstance()->dispatchEvent(Evt(216), {{"users", around}});
+        int labels = 0;
+        for (int i = 0; i < provider.getVisibleCount(); ++i)
+            if (auto line = provider.get(i)) labels += bench_support::labelsUnder(*line);
+        return labels;
+    };
+    int const labels = refill();
+    double const labelSeconds = bench_support::plainLabelsSeconds(labels);
+    double const start = bench_support::threadSeconds();
+    for (auto _ : state) benchmark::DoNotOptimize(refill());
+    double const seconds = bench_support::cpuSecondsPerIteration(start, state);
+    bench_support::reportAgainstLabels(state, seconds, labelSeconds, labels);
+}
+BENCHMARK(BM_PlayersListRefillOf200)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,15 +4,23 @@
 // application button of a player without a clan), against 200 bare
 // TableRows of the same four widths, in the same run. Reported in µs a row;
 // "ratio" is a clan row's time over a bare row's. No frame is drawn.
+//
+// Then the two clan lists refilled as their pages refill them, with the same
+// data, every row asked for again: the 200 clans of the list (the reply to
+// a new request) and a roster of 200 members (a member's status changed);
+// thread CPU beside as many plain labels as the rows hold, in the same run.
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
+#include "gui/controls/GUILabel.h"
 #include "gui/windows/clan/ClanInfoFrame.h"
 #include "gui/windows/clan/GUIClanListPage.h"
+#include "gui/windows/clan/GUIMembersPage.h"
 #include "gui/windows/clan/TableRow.h"
 #include "platform/render/RasterImage.h"
 #include "resources/cache/Image.h"
 #include "support/BenchScene.h"
 #include "support/BenchTiming.h"
+#include "support/LabelBaseline.h"
 #include "templates/ClanTemplates.h"
 #include "user/UserVO.h"
 #include "world/World.h"
@@ -98,7 +106,55 @@ void BM_ClanRowsFromTheProvider(benchmark::State& state) {
     if (bareRowSeconds > 0) state.counters["ratio"] = seconds / bareRowSeconds;
 }
 
+// Every row of the provider asked for once; their labels.
+int askAll(ItemsProvider<int, std::shared_ptr<GUIWidget>> const& provider) {
+    int labels = 0;
+    for (int i = 0, n = provider.getCount(); i < n; ++i)
+        if (auto row = provider.get(i)) labels += bench_support::labelsUnder(*row);
+    return labels;
+}
+
+void BM_ClanListRefillOf200(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) return state.SkipWithError("no GL context, font or picture");
+    std::vector<ClanType> const clans = bench.provider->getClans();
+    int const labels = askAll(*bench.provider);
+    double const labelSeconds = bench_support::plainLabelsSeconds(labels);
+    double const start = bench_support::threadSeconds();
+    for (auto _ : state) {
+        bench.provider->reset();
+        for (ClanType const& clan : clans) bench.provider->addClan(clan);
+        askAll(*bench.provider);
+    }
+    double const seconds = bench_support::cpuSecondsPerIteration(start, state);
+    bench_support::reportAgainstLabels(state, seconds, labelSeconds, labels);
+}
+
+void BM_ClanMembersRefillOf200(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) return state.SkipWithError("no GL context, font or picture");
+    std::vector<BaseUser> members;
+    for (int i = 1; i <= kRows; ++i)
+        members.emplace_back(object({{"nick", "MEMBER " + std::to_string(i)},
+                                     {"level", 1 + i % 30},
+                                     {"online", i % 3 != 0},
+                                     {"voteAuthority", i % 100}}));
+    ClanMembersProvider provider(kWidth);
+    provider.addMembers(members);
+    int const labels = askAll(provider);
+    double const labelSeconds = bench_support::plainLabelsSeconds(labels);
+    double const start = bench_support::threadSeconds();
+    for (auto _ : state) {
+        provider.refreshStatus("MEMBER 7", true);
+        askAll(provider);
+    }
+    double const seconds = bench_support::cpuSecondsPerIteration(start, state);
+    bench_support::reportAgainstLabels(state, seconds, labelSeconds, labels);
+}
+
 } // namespace
 
 BENCHMARK(BM_BareTableRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ClanRowsFromTheProvider)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ClanListRefillOf200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClanMembersRefillOf200)->Unit(benchmark::kMillisecond);

@@ -55,6 +55,13 @@ inline double plainLabelsSeconds(int count, std::string const& font = kPlainLabe
         font);
 }
 
+// The plain labels a window shows: the labels under `node`, itself included.
+inline int labelsUnder(engine::Node const& node) {
+    int count = dynamic_cast<GUILabel const*>(&node) != nullptr;
+    for (auto const& child : node.getChildren()) count += labelsUnder(*child);
+    return count;
+}
+
 // The counters of a window's `seconds` an iteration beside the labels'.
 inline void reportAgainstLabels(benchmark::State& state, double seconds, double labelSeconds,
                                 int labels) {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace engine {
 
@@ -65,8 +66,16 @@ bool isPlainName(std::string const& name) {
     return true;
 }
 
-std::map<std::string, std::shared_ptr<BitmapFont>>& fontCache() {
-    static auto* cache = new std::map<std::string, std::shared_ptr<BitmapFont>>;
+// Looked up by every label made; labels come in runs of one font, so the
+// font found last is looked at first.
+struct FontCache {
+    using Fonts = std::unordered_map<std::string, std::shared_ptr<BitmapFont>>;
+    Fonts fonts;
+    Fonts::value_type const* last = nullptr;
+};
+
+FontCache& fontCache() {
+    static auto* cache = new FontCache;
     return *cache;
 }
 
@@ -150,9 +159,12 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view text) {
 }
 
 std::shared_ptr<BitmapFont> BitmapFont::forFile(std::string const& path) {
-    auto& cache = fontCache();
-    auto it = cache.find(path);
-    if (it != cache.end()) return it->second;
+    FontCache& cache = fontCache();
+    if (cache.last && cache.last->first == path) return cache.last->second;
+    if (auto it = cache.fonts.find(path); it != cache.fonts.end()) {
+        cache.last = &*it;
+        return it->second;
+    }
     Data data = FileUtils::shared().getFileData(path);
     if (data.empty()) return nullptr;
     auto font = parse(std::string_view(data.bytes(), data.size()));
@@ -173,12 +185,13 @@ std::shared_ptr<BitmapFont> BitmapFont::forFile(std::string const& path) {
         }
         font->setPageTexture(page, texture);
     }
-    cache[path] = font;
+    cache.fonts[path] = font;
     return font;
 }
 
 void BitmapFont::purgeCache() {
-    fontCache().clear();
+    fontCache().last = nullptr;
+    fontCache().fonts.clear();
 }
 
 std::shared_ptr<Texture> const& BitmapFont::getPageTexture(int page) const {
@@ -205,22 +218,14 @@ void BitmapFont::indexGlyphs_() {
         if (c < kTableSize) table_[c] = &g;
 }
 
-BitmapFont::Glyph const* BitmapFont::glyph(char32_t c) const {
-    if (c < table_.size()) return table_[c];
+BitmapFont::Glyph const* BitmapFont::glyphAbove_(char32_t c) const {
     auto it = glyphs_.find(c);
     return it == glyphs_.end() ? nullptr : &it->second;
 }
 
-int BitmapFont::kerning(char32_t first, char32_t second) const {
-    if (kerning_.empty()) return 0;
+int BitmapFont::kerningOf_(char32_t first, char32_t second) const {
     auto it = kerning_.find((static_cast<std::uint64_t>(first) << 32) | second);
     return it == kerning_.end() ? 0 : it->second;
-}
-
-float BitmapFont::advance(char32_t previous, char32_t c) const {
-    Glyph const* g = glyph(c);
-    if (!g) return 0;
-    return g->xAdvance + (previous ? static_cast<float>(kerning(previous, c)) : 0);
 }
 
 } // namespace engine

@@ -56,16 +56,24 @@ public:
     // Sets a page's picture and drops the glyphs that do not fit it.
     void setPageTexture(int page, std::shared_ptr<Texture> texture);
 
-    Glyph const* glyph(char32_t c) const;
-    int kerning(char32_t first, char32_t second) const;
+    // Inline: every label lays out and draws through these once a character.
+    Glyph const* glyph(char32_t c) const { return c < table_.size() ? table_[c] : glyphAbove_(c); }
+    int kerning(char32_t first, char32_t second) const {
+        return kerning_.empty() ? 0 : kerningOf_(first, second);
+    }
     // The pen move of `c` after `previous` (0: none); 0 for a missing glyph.
-    float advance(char32_t previous, char32_t c) const;
+    float advance(char32_t previous, char32_t c) const {
+        Glyph const* g = glyph(c);
+        if (!g) return 0;
+        return g->xAdvance + (previous ? static_cast<float>(kerning(previous, c)) : 0);
+    }
 
 private:
-    // Code points below this look their glyph up in a flat table: every
-    // label lays out and draws through glyph() once per character.
+    // Code points below this look their glyph up in a flat table.
     static constexpr char32_t kTableSize = 0x500;
     void indexGlyphs_();
+    Glyph const* glyphAbove_(char32_t c) const;
+    int kerningOf_(char32_t first, char32_t second) const;
 
     int lineHeight_ = 0;
     int base_ = 0;

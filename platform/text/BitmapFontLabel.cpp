@@ -9,30 +9,37 @@
 
 namespace engine {
 
-std::shared_ptr<BitmapFontLabel> BitmapFontLabel::create(std::string const& text,
+std::shared_ptr<BitmapFontLabel> BitmapFontLabel::create(std::string text,
                                                          std::string const& fontFile, int width,
                                                          int alignment, bool singleLine) {
-    return createWithFont(text, BitmapFont::forFile(fontFile), width, alignment, singleLine);
+    return createWithFont(std::move(text), BitmapFont::forFile(fontFile), width, alignment,
+                          singleLine);
 }
 
-std::shared_ptr<BitmapFontLabel> BitmapFontLabel::createWithFont(std::string const& text,
+std::shared_ptr<BitmapFontLabel> BitmapFontLabel::createWithFont(std::string text,
                                                                  std::shared_ptr<BitmapFont> font,
                                                                  int width, int alignment,
                                                                  bool singleLine) {
     if (!font) return nullptr;
-    auto label = std::make_shared<BitmapFontLabel>();
+    // Every member starts from its own initialiser: the label and its page
+    // are not zeroed first (they are large, and made by the thousand).
+    auto label = std::make_shared_for_overwrite<BitmapFontLabel>();
     label->font_ = std::move(font);
     // No room is kept up front: each text makes its page's glyphs, exactly
     // as many as it draws there (a view of many short words makes thousands
     // of labels, most of them with one page of a few glyphs).
     for (int page = 0; page < label->font_->getPageCount(); ++page) {
-        auto batch = std::make_shared<SpriteBatch>();
+        auto batch = std::make_shared_for_overwrite<SpriteBatch>();
         batch->initWithTexture(label->font_->getPageTexture(page), 0);
-        label->pages_.push_back(batch);
         label->addChild(batch);
+        label->pages_.push_back(std::move(batch));
     }
     label->quadChars_.resize(label->pages_.size());
-    label->setString(text, width, alignment, singleLine);
+    label->text_ = std::move(text);
+    label->width_ = width < 0 ? 0 : width;
+    label->alignment_ = alignment;
+    label->singleLine_ = singleLine;
+    label->relayout();
     return label;
 }
 
@@ -94,13 +101,35 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
     boost::container::small_vector<BitmapFont::Glyph const*, 64> glyphs(last - first);
     std::size_t const pageCount = pages_.size();
     boost::container::small_vector<std::size_t, 4> counts(pageCount);
+    // The pages' sizes; the glyphs of a page without its picture are not
+    // drawn. A side of a power of two is scaled to texture space by its
+    // reciprocal, which gives the very quotient; another one is divided.
+    struct Side {
+        float size = 0;
+        float reciprocal = 0; // 0: divide
+        float of(float pixels) const {
+            return reciprocal != 0 ? pixels * reciprocal : pixels / size;
+        }
+    };
+    auto const side = [](int pixels) {
+        Side out{static_cast<float>(pixels), 0};
+        if (pixels > 0 && (pixels & (pixels - 1)) == 0) out.reciprocal = 1 / out.size;
+        return out;
+    };
+    boost::container::small_vector<std::pair<Side, Side>, 4> pageSizes(pageCount);
+    boost::container::small_vector<bool, 4> pictured(pageCount);
+    for (std::size_t page = 0; page < pageCount; ++page)
+        if (auto const& texture = font_->getPageTexture(static_cast<int>(page))) {
+            pageSizes[page] = {side(texture->getPixelsWide()), side(texture->getPixelsHigh())};
+            pictured[page] = true;
+        }
     for (std::size_t i = first; i < last; ++i) {
         BitmapFont::Glyph const* g = font_->glyph(layout_.text[i]);
-        if (!g || g->rect.size.width <= 0 || g->rect.size.height <= 0 ||
-            !font_->getPageTexture(g->page))
-            continue;
+        if (!g || g->rect.size.width <= 0 || g->rect.size.height <= 0) continue;
+        auto const page = static_cast<std::size_t>(g->page);
+        if (page >= pageCount || !pictured[page]) continue;
         glyphs[i - first] = g;
-        ++counts[static_cast<std::size_t>(g->page)];
+        ++counts[page];
     }
 
     // The old text's characters after those keep their glyphs, moved.
@@ -110,12 +139,8 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
     boost::container::small_vector<Quad*, 4> quads(pageCount);
     boost::container::small_vector<std::uint32_t*, 4> chars(pageCount);
     boost::container::small_vector<std::size_t, 4> firsts(pageCount);
-    boost::container::small_vector<std::pair<float, float>, 4> pageSizes(pageCount);
     for (std::size_t page = 0; page < pageCount; ++page) {
-        if (auto const& texture = font_->getPageTexture(static_cast<int>(page)))
-            pageSizes[page] = {static_cast<float>(texture->getPixelsWide()),
-                               static_cast<float>(texture->getPixelsHigh())};
-        std::vector<std::uint32_t>& of = quadChars_[page];
+        auto& of = quadChars_[page];
         auto const kept = static_cast<std::size_t>(
             std::lower_bound(of.begin(), of.end(), change.first) - of.begin());
         auto const end = keepsEnd ? static_cast<std::size_t>(
@@ -135,18 +160,21 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
         if (change.linesMoved != 0)
             batch.moveQuads(kept + counts[page], 0, -static_cast<float>(change.linesMoved) * pitch);
     }
+    int line = -1; // the line whose start is `lineStart`
+    float lineStart = 0;
     for (std::size_t i = first; i < last; ++i) {
         BitmapFont::Glyph const* g = glyphs[i - first];
         if (!g) continue;
         auto const page = static_cast<std::size_t>(g->page);
         TextLayout::Place const& p = layout_.places[i];
-        float x0 = layout_.lineStart(p.line) + p.x + g->xOffset;
+        if (p.line != line) lineStart = layout_.lineStart(line = p.line);
+        float x0 = lineStart + p.x + g->xOffset;
         // From the label's top, where the batches stand.
         float y1 = -static_cast<float>(p.line) * pitch - g->yOffset;
         float x1 = x0 + g->rect.size.width, y0 = y1 - g->rect.size.height;
-        auto const [tw, th] = pageSizes[page];
-        float u0 = g->rect.getMinX() / tw, u1 = g->rect.getMaxX() / tw;
-        float v0 = g->rect.getMinY() / th, v1 = g->rect.getMaxY() / th;
+        auto const& [across, down] = pageSizes[page];
+        float u0 = across.of(g->rect.getMinX()), u1 = across.of(g->rect.getMaxX());
+        float v0 = down.of(g->rect.getMinY()), v1 = down.of(g->rect.getMaxY());
         Quad& q = *quads[page]++;
         q.bl = {x0, y0, u0, v1, {}};
         q.br = {x1, y0, u1, v1, {}};

@@ -18,6 +18,8 @@
 #include "platform/text/BitmapFont.h"
 #include "platform/text/TextLayout.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,11 +29,14 @@ namespace engine {
 
 class BitmapFontLabel : public Node {
 public:
+    // One glyph batch per font page.
+    using Pages = boost::container::small_vector<std::shared_ptr<SpriteBatch>, 1>;
+
     // Null when the font file cannot be had.
-    static std::shared_ptr<BitmapFontLabel> create(std::string const& text,
-                                                   std::string const& fontFile, int width = 0,
-                                                   int alignment = 0, bool singleLine = false);
-    static std::shared_ptr<BitmapFontLabel> createWithFont(std::string const& text,
+    static std::shared_ptr<BitmapFontLabel> create(std::string text, std::string const& fontFile,
+                                                   int width = 0, int alignment = 0,
+                                                   bool singleLine = false);
+    static std::shared_ptr<BitmapFontLabel> createWithFont(std::string text,
                                                            std::shared_ptr<BitmapFont> font,
                                                            int width = 0, int alignment = 0,
                                                            bool singleLine = false);
@@ -64,7 +69,7 @@ public:
 
     std::shared_ptr<BitmapFont> const& getFont() const { return font_; }
     // One glyph batch per font page, standing at the label's top.
-    std::vector<std::shared_ptr<SpriteBatch>> const& getPages() const { return pages_; }
+    Pages const& getPages() const { return pages_; }
 
 private:
     void relayout();
@@ -81,9 +86,10 @@ private:
     Color3B color_{255, 255, 255};
     std::uint8_t opacity_ = 255;
     TextLayout layout_;
-    std::vector<std::shared_ptr<SpriteBatch>> pages_;
-    // Per page, the character each of its quads draws, ascending.
-    std::vector<std::vector<std::uint32_t>> quadChars_;
+    Pages pages_;
+    // Per page, the character each of its quads draws, ascending. Kept in
+    // the label for a short text on a font of one page, the common case.
+    boost::container::small_vector<boost::container::small_vector<std::uint32_t, 24>, 1> quadChars_;
 };
 
 } // namespace engine

@@ -71,8 +71,8 @@ namespace {
 // starts there as an old line did, carrying the same word, is laid out as
 // that one was, and so is everything after it.
 struct OldTail {
-    std::vector<TextLayout::Line> lines;
-    std::vector<float> widths;
+    decltype(TextLayout::lines) lines;
+    LineWidths widths;
     std::size_t firstLine = 0; // the old index of lines[0]
     std::size_t from = 0;
     std::ptrdiff_t moved = 0; // new index - old index in the unchanged end
@@ -90,7 +90,7 @@ TextChange layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size
     std::size_t const n = text.size();
     bool const wraps = out.wrapWidth >= 1;
     float const wrapWidth = out.wrapWidth;
-    std::vector<TextLayout::Place>& places = out.places;
+    auto& places = out.places;
     places.resize(n);
     std::size_t const first = out.lines.size() - 1;
     int line = static_cast<int>(first);
@@ -234,12 +234,16 @@ TextChange layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size
 
 namespace {
 
-// layoutText on a text it may keep: a label's new text is laid out in the
-// buffer it was decoded into.
-TextLayout layoutOwnText(std::u32string input, AdvanceFunction const& advance, float lineHeight,
-                         float lineSpacing, float wrapWidth, int alignment, bool singleLine,
-                         float fixedWidth) {
-    TextLayout out;
+// layoutText on a text it may keep, into `out`, whatever it held: a label's
+// new text is laid out in the buffer it was decoded into, and in the
+// label's own layout.
+void layoutOwnText(TextLayout& out, std::u32string input, AdvanceFunction const& advance,
+                   float lineHeight, float lineSpacing, float wrapWidth, int alignment,
+                   bool singleLine, float fixedWidth) {
+    out.places.clear();
+    out.lineWidths.clear();
+    out.lines.clear();
+    out.size = {};
     out.lineHeight = lineHeight;
     out.lineSpacing = lineSpacing;
     out.alignment = alignment;
@@ -277,7 +281,6 @@ TextLayout layoutOwnText(std::u32string input, AdvanceFunction const& advance, f
     layoutFrom(out, advance, 0, false);
     // The settings as asked, so that a relayout compares like with like.
     out.wrapWidth = wrapWidth;
-    return out;
 }
 
 } // namespace
@@ -285,8 +288,10 @@ TextLayout layoutOwnText(std::u32string input, AdvanceFunction const& advance, f
 TextLayout layoutText(std::u32string const& input, AdvanceFunction const& advance, float lineHeight,
                       float lineSpacing, float wrapWidth, int alignment, bool singleLine,
                       float fixedWidth) {
-    return layoutOwnText(input, advance, lineHeight, lineSpacing, wrapWidth, alignment, singleLine,
-                         fixedWidth);
+    TextLayout out;
+    layoutOwnText(out, input, advance, lineHeight, lineSpacing, wrapWidth, alignment, singleLine,
+                  fixedWidth);
+    return out;
 }
 
 TextChange relayoutText(TextLayout& layout, std::u32string text, AdvanceFunction const& advance,
@@ -297,8 +302,8 @@ TextChange relayoutText(TextLayout& layout, std::u32string text, AdvanceFunction
                           layout.wrapWidth == wrapWidth && layout.alignment == alignment &&
                           layout.singleLine == singleLine && layout.fixedWidth == fixedWidth;
     if (!reusable) {
-        layout = layoutOwnText(std::move(text), advance, lineHeight, lineSpacing, wrapWidth,
-                               alignment, singleLine, fixedWidth);
+        layoutOwnText(layout, std::move(text), advance, lineHeight, lineSpacing, wrapWidth,
+                      alignment, singleLine, fixedWidth);
         return {0, layout.text.size(), 0, 0};
     }
     std::u32string const& old = layout.text;

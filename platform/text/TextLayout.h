@@ -16,15 +16,31 @@
 // that after an edit (a keystroke in a text input) relayoutText lays out
 // again only the lines the edit reaches, with the same result as laying the
 // new text out whole. Any thread; a plain value.
+//
+// Its arrays keep a short label's entries in the layout itself: a window
+// lays out hundreds of labels of a line or two and a few dozen characters,
+// and each would otherwise ask the heap for every one of them.
 #pragma once
 
 #include "platform/engine/Geometry.h"
 
+#include <boost/container/small_vector.hpp>
+
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+// The widths of a layout's lines; compares with a plain vector of floats.
+class LineWidths : public boost::container::small_vector<float, 2> {
+public:
+    using small_vector::small_vector;
+    friend bool operator==(LineWidths const& a, std::vector<float> const& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+};
 
 struct TextLayout {
     struct Place {
@@ -46,9 +62,9 @@ struct TextLayout {
 
     // What is shown: the text, cut when single-line asked for it.
     std::u32string text;
-    std::vector<Place> places; // one per character of `text`
-    std::vector<float> lineWidths;
-    std::vector<Line> lines; // one per line; one for the empty text too
+    boost::container::small_vector<Place, 24> places; // one per character of `text`
+    LineWidths lineWidths;
+    boost::container::small_vector<Line, 2> lines; // one per line; one for the empty text too
     float lineHeight = 0;
     float lineSpacing = 0;
     int alignment = 0;

@@ -1,6 +1,7 @@
 #include "GameArt.h"
 #include "Pack.h"
 #include "Paint.h"
+#include "Ships.h"
 
 #include "support/SwfWriter.h"
 #include "support/TarWriter.h"
@@ -198,19 +199,6 @@ Canvas introScene(int w, int h) {
     return c;
 }
 
-// A picture's pixels as the SWF bitmap wants them: premultiplied A, R, G, B.
-swftest::Bytes argbOf(Canvas const& c) {
-    swftest::Bytes argb;
-    argb.reserve(c.rgba.size());
-    for (std::size_t i = 0; i < c.rgba.size(); i += 4) {
-        unsigned const a = c.rgba[i + 3];
-        argb.insert(argb.end(),
-                    {std::uint8_t(a), std::uint8_t(c.rgba[i] * a / 255),
-                     std::uint8_t(c.rgba[i + 1] * a / 255), std::uint8_t(c.rgba[i + 2] * a / 255)});
-    }
-    return argb;
-}
-
 void writeBytes(fs::path const& file, swftest::Bytes const& bytes) {
     writeFile(file, std::string(bytes.begin(), bytes.end()));
 }
@@ -219,7 +207,7 @@ void writeBytes(fs::path const& file, swftest::Bytes const& bytes) {
 // one picture pixel to one movie pixel.
 void writeBackMovie(fs::path const& file, Canvas const& picture) {
     using namespace swftest;
-    Bytes tags = lossless(1, picture.w, picture.h, argbOf(picture), true);
+    Bytes tags = lossless(1, picture.w, picture.h, premultipliedArgb(picture), true);
     ShapeBuilder shape;
     int const fill = shape.addBitmapFill(1, matrix(20, 0, 0, 20, 0, 0), true);
     shape.rectangle(0, 0, picture.w * 20, picture.h * 20, fill);
@@ -237,7 +225,7 @@ void writeBackMovie(fs::path const& file, Canvas const& picture) {
 void writeBotMovie(fs::path const& file, Canvas const& figure) {
     using namespace swftest;
     int const w = figure.w * 20, h = figure.h * 20;
-    Bytes tags = lossless(1, figure.w, figure.h, argbOf(figure), true);
+    Bytes tags = lossless(1, figure.w, figure.h, premultipliedArgb(figure), true);
     ShapeBuilder shape;
     int const fill = shape.addBitmapFill(1, matrix(20, 0, 0, 20, -w / 2, -h), true);
     shape.rectangle(-w / 2, -h, w / 2, 0, fill);
@@ -425,6 +413,8 @@ void writeGameArt(fs::path const& data, WritePng const& png) {
                        {80, 60, 45},    {120, 125, 135}};
     writeBackMovie(data / "areas/valley_back.swf", landscape(1600, 1000, valley, 11));
     writeBackMovie(data / "areas/road_back.swf", landscape(1600, 1000, road, 23));
+    writeBackMovie(data / "areas/sea_back.swf", seaScene(kSeaWidth, kSeaHeight));
+    writeShips(data);
     fs::create_directories(data / "arena");
     writeArena(data / "arena/valley.tar", landscape(1024, 480, valley, 37));
     // What the intro shows behind the login screen where no video plays.

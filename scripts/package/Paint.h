@@ -100,6 +100,19 @@ template <class Paint> Canvas painted(int w, int h, Paint paint) {
     return c;
 }
 
+// A picture's pixels as an SWF bitmap wants them: premultiplied A, R, G, B.
+inline std::vector<std::uint8_t> premultipliedArgb(Canvas const& c) {
+    std::vector<std::uint8_t> argb;
+    argb.reserve(c.rgba.size());
+    for (std::size_t i = 0; i < c.rgba.size(); i += 4) {
+        unsigned const a = c.rgba[i + 3];
+        argb.insert(argb.end(),
+                    {std::uint8_t(a), std::uint8_t(c.rgba[i] * a / 255),
+                     std::uint8_t(c.rgba[i + 1] * a / 255), std::uint8_t(c.rgba[i + 2] * a / 255)});
+    }
+    return argb;
+}
+
 // An icon drawn by a shape test: `paint(u, v)` for u, v in [-1, 1] (v down).
 template <class Paint> Canvas icon(int size, Paint paint) {
     return painted(size, size, paint);

@@ -2,6 +2,7 @@
 #include "amf/AmfArena.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,70 @@ long long parseLong(std::string_view text) {
 
 // ---- keys ----
 
+namespace {
+
+// A key's text as a key word points at it: its size, its bytes and a NUL.
+char* storeKeyText(std::string_view text) {
+    auto const length = static_cast<std::uint32_t>(text.size());
+    auto* stored = static_cast<char*>(::operator new(sizeof length + text.size() + 1));
+    std::memcpy(stored, &length, sizeof length);
+    if (!text.empty()) std::memcpy(stored + sizeof length, text.data(), text.size());
+    stored[sizeof length + text.size()] = '\0';
+    return stored;
+}
+
+// The texts of the keys built or copied, each stored once for the process:
+// the records a client builds name the same few dozen keys again and again,
+// and two keys naming one stored text are the same word, which the encoder
+// compares without reading the text (it matches each record's keys against
+// the record's before). Bounded, since copied keys may come from outside:
+// texts of up to kLongest bytes, while the table is at most half full; a key
+// it does not keep owns its text. Never freed; keys are built on any thread,
+// so a text goes in with one compare-and-swap and is never changed after.
+class KeyTexts {
+public:
+    // The stored text of `text`, stored now when new; null when not kept.
+    char const* find(std::string_view text) {
+        if (text.size() > kLongest) return nullptr;
+        std::uint64_t hash = 0xCBF29CE484222325u;
+        for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+        char* made = nullptr;
+        for (std::size_t probe = 0, at = (hash ^ hash >> 29) & (kSlots - 1); probe < kSlots;
+             ++probe, at = (at + 1) & (kSlots - 1)) {
+            char const* stored = slots_[at].load(std::memory_order_acquire);
+            if (!stored) {
+                if (count_.load(std::memory_order_relaxed) >= kSlots / 2) break;
+                if (!made) made = storeKeyText(text);
+                if (slots_[at].compare_exchange_strong(stored, made, std::memory_order_acq_rel,
+                                                       std::memory_order_acquire)) {
+                    count_.fetch_add(1, std::memory_order_relaxed);
+                    return made;
+                }
+                // Another thread filled the slot first: `stored` is its text.
+            }
+            std::uint32_t size;
+            std::memcpy(&size, stored, sizeof size);
+            if (size == text.size() && std::memcmp(stored + sizeof size, text.data(), size) == 0) {
+                ::operator delete(made);
+                return stored;
+            }
+        }
+        ::operator delete(made);
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 4096;
+    static constexpr std::size_t kLongest = 32;
+
+    std::atomic<char const*> slots_[kSlots] = {};
+    std::atomic<std::size_t> count_{0};
+};
+
+constinit KeyTexts keyTexts;
+
+} // namespace
+
 void AmfKey::assign(std::string_view text) {
     std::size_t const size = text.size();
     if (size <= kInline) {
@@ -59,13 +124,12 @@ void AmfKey::assign(std::string_view text) {
         bits_ = bits;
         return;
     }
+    if (char const* kept = keyTexts.find(text)) {
+        bits_ = reinterpret_cast<std::uintptr_t>(kept);
+        return;
+    }
     if (size > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("AmfKey");
-    auto const length = static_cast<std::uint32_t>(size);
-    auto* stored = static_cast<char*>(::operator new(sizeof length + size + 1));
-    std::memcpy(stored, &length, sizeof length);
-    std::memcpy(stored + sizeof length, text.data(), size);
-    stored[sizeof length + size] = '\0';
-    bits_ = reinterpret_cast<std::uintptr_t>(stored) | kOwnedTag;
+    bits_ = reinterpret_cast<std::uintptr_t>(storeKeyText(text)) | kOwnedTag;
 }
 
 void AmfKey::release() noexcept {
@@ -656,58 +720,91 @@ Amf::Vec::const_iterator Amf::getDefaultVecIterator() {
 
 // ---- the keyed part ----
 
-void Amf::Keyed::startBlock(std::size_t count, Detail::AmfArena* arena) {
+void Amf::Keyed::startBlock(std::size_t count, Detail::AmfArena* arena, AmfKey const* shared) {
     if (count == 0) return;
-    block_ = static_cast<Entry*>(Detail::allocPayload(count * sizeof(Entry), arena));
+    std::size_t const bytes = count * sizeof(Amf) + (shared ? 0 : count * sizeof(AmfKey));
+    block_ = static_cast<Amf*>(Detail::allocPayload(bytes, arena));
+    if (shared) {
+        setKeys(shared);
+    } else {
+        lead_ = block_ + count;
+        ownKeys_ = 1;
+    }
 }
 
-Amf::Entry** Amf::Keyed::allocIndex(std::size_t capacity, Chunk* chunks) {
-    auto** raw = static_cast<Chunk**>(::operator new(sizeof(Chunk*) + capacity * sizeof(Entry*)));
-    *raw = chunks;
-    return reinterpret_cast<Entry**>(raw + 1);
+template <class Members> void Amf::Keyed::copyIn(std::size_t count, Members const& members) {
+    Keyed built;
+    built.startBlock(count, nullptr, nullptr);
+    std::size_t i = 0;
+    for (auto const& [key, value] : members) {
+        // Each key is made before its value, so that a throw leaves the
+        // keys and values built so far in pairs.
+        AmfKey own(key);
+        built.emplaceBuilt(value);
+        new (built.ownKey(i++, count)) AmfKey(std::move(own));
+    }
+    swap(built);
 }
 
-void Amf::Keyed::freeIndex(Entry** index) noexcept {
-    if (index) ::operator delete(&chunksOf(index));
+Amf::KeyedSlot* Amf::Keyed::allocIndex(std::size_t capacity, Chunk* chunks) {
+    auto* head =
+        static_cast<IndexHead*>(::operator new(sizeof(IndexHead) + capacity * sizeof(Slot)));
+    head->chunks = chunks;
+    head->capacity = capacity;
+    return reinterpret_cast<Slot*>(head + 1);
+}
+
+void Amf::Keyed::freeIndex(Slot* index) noexcept {
+    if (index) ::operator delete(&headOf(index));
 }
 
 void Amf::Keyed::growIndex() {
-    std::uint32_t const capacity = size_ < 2 ? 4 : size_ * 2;
-    Entry** grown = allocIndex(capacity, index_ ? chunksOf(index_) : nullptr);
-    for (std::size_t i = 0; i < size_; ++i) grown[i] = at(i);
-    freeIndex(index_);
-    index_ = grown;
-    capacity_ = capacity;
+    std::size_t const capacity = size_ < 2 ? 4 : std::size_t{size_} * 2;
+    Slot* const index = this->index();
+    Slot* grown = allocIndex(capacity, index ? headOf(index).chunks : nullptr);
+    if (index) {
+        // A slot is two words that own nothing apart from where they are.
+        std::memcpy(static_cast<void*>(grown), static_cast<void const*>(index),
+                    size_ * sizeof(Slot));
+    } else {
+        // The block's keys stay where they are; the index names them.
+        AmfKey const* keys = this->keys();
+        for (std::size_t i = 0; i < size_; ++i)
+            new (grown + i) Slot{AmfKey::viewing(keys[i]), block_ + i};
+    }
+    freeIndex(index);
+    lead_ = grown;
+    indexed_ = 1;
 }
 
-template <class... Args> Amf::Entry* Amf::Keyed::emplaceChunked(Chunk*& chunks, Args&&... args) {
+template <class... Args> Amf* Amf::Keyed::emplaceChunked(Chunk*& chunks, Args&&... args) {
     if (chunks && chunks->erased) {
         void* room = chunks->erased;
         void* next = *static_cast<void**>(room);
-        Entry* entry = new (room) Entry(std::forward<Args>(args)...);
+        Amf* value = new (room) Amf(std::forward<Args>(args)...);
         chunks->erased = next;
-        return entry;
+        return value;
     }
     if (!chunks || chunks->used == chunks->capacity) {
         // Small parts stay small; a large one takes few blocks.
         std::uint32_t const capacity =
             chunks ? std::min<std::uint32_t>(chunks->capacity * 2, 1024) : 4;
-        auto* chunk = static_cast<Chunk*>(::operator new(sizeof(Chunk) + capacity * sizeof(Entry)));
+        auto* chunk = static_cast<Chunk*>(::operator new(sizeof(Chunk) + capacity * sizeof(Amf)));
         chunk->next = chunks;
         chunk->erased = nullptr;
         chunk->used = 0;
         chunk->capacity = capacity;
         chunks = chunk;
     }
-    Entry* entry = new (chunks->entries() + chunks->used) Entry(std::forward<Args>(args)...);
+    Amf* value = new (chunks->values() + chunks->used) Amf(std::forward<Args>(args)...);
     ++chunks->used;
-    return entry;
+    return value;
 }
 
-void Amf::Keyed::eraseChunked(Chunk* chunks, Entry* entry) noexcept {
-    entry->~Entry();
-    *reinterpret_cast<void**>(entry) = chunks->erased;
-    chunks->erased = entry;
+void Amf::Keyed::eraseChunked(Chunk* chunks, Amf* value) noexcept {
+    value->~Amf();
+    *reinterpret_cast<void**>(value) = chunks->erased;
+    chunks->erased = value;
 }
 
 void Amf::Keyed::freeChunks(Chunk* chunks) noexcept {
@@ -719,27 +816,34 @@ void Amf::Keyed::freeChunks(Chunk* chunks) noexcept {
 }
 
 Amf::Keyed::Keyed(Map const& keyed) {
-    startBlock(keyed.size());
-    for (auto const& entry : keyed) emplaceBuilt(entry);
+    copyIn(keyed.size(), keyed);
 }
 
 Amf::Keyed::Keyed(Keyed const& other) {
-    startBlock(other.size_);
-    for (std::size_t i = 0; i < other.size_; ++i) emplaceBuilt(*other.at(i));
+    copyIn(other.size_, other);
 }
 
 void Amf::Keyed::release() noexcept {
-    if (index_) {
-        for (std::size_t i = 0; i < size_; ++i)
-            if (!inBlock(index_[i])) index_[i]->~Entry();
-        freeChunks(chunksOf(index_));
-        freeIndex(index_);
+    if (Slot* index = this->index()) {
+        for (std::size_t i = 0; i < size_; ++i) {
+            if (!inBlock(index[i].value)) index[i].value->~Amf();
+            index[i].key.~AmfKey();
+        }
+        freeChunks(headOf(index).chunks);
+        freeIndex(index);
     }
-    for (std::size_t i = blockSize_; i > 0; --i) block_[i - 1].~Entry();
-    Detail::freePayload(block_);
-    index_ = nullptr;
+    if (block_) {
+        AmfKey* const own = ownKeys();
+        for (std::size_t i = blockSize_; i > 0; --i) {
+            block_[i - 1].~Amf();
+            if (own) own[i - 1].~AmfKey();
+        }
+        Detail::freePayload(block_);
+    }
+    lead_ = nullptr;
     block_ = nullptr;
-    size_ = capacity_ = blockSize_ = 0;
+    size_ = 0;
+    blockSize_ = indexed_ = ownKeys_ = 0;
 }
 
 namespace {
@@ -756,13 +860,13 @@ bool keyLess(std::string_view a, std::string_view b) {
     return a.size() < b.size();
 }
 
-} // namespace
-
-std::size_t Amf::Keyed::lowerBound(std::string_view key) const {
-    std::size_t low = 0, high = size_;
+// First of the `size` keys that keyOf(i) gives whose key is not below `key`.
+template <class KeyOf>
+std::size_t lowerBoundOf(std::size_t size, std::string_view key, KeyOf const& keyOf) {
+    std::size_t low = 0, high = size;
     while (low < high) {
         std::size_t mid = low + (high - low) / 2;
-        if (keyLess(at(mid)->first.view(), key))
+        if (keyLess(keyOf(mid).view(), key))
             low = mid + 1;
         else
             high = mid;
@@ -770,83 +874,112 @@ std::size_t Amf::Keyed::lowerBound(std::string_view key) const {
     return low;
 }
 
+} // namespace
+
+std::size_t Amf::Keyed::lowerBound(std::string_view key) const {
+    if (Slot const* index = this->index()) {
+        return lowerBoundOf(size_, key,
+                            [index](std::size_t i) -> AmfKey const& { return index[i].key; });
+    }
+    AmfKey const* keys = this->keys();
+    return lowerBoundOf(size_, key, [keys](std::size_t i) -> AmfKey const& { return keys[i]; });
+}
+
 Amf* Amf::Keyed::find(std::string_view key) const {
     std::size_t i = lowerBound(key);
-    if (i == size_ || std::string_view(at(i)->first) != key) return nullptr;
-    return &at(i)->second;
+    if (i == size_ || keyAt(i).view() != key) return nullptr;
+    return valueAt(i);
 }
 
 Amf& Amf::Keyed::operator[](std::string_view key) {
     // Keys usually come in order: appending needs one comparison.
-    std::size_t i =
-        size_ == 0 || std::string_view(at(size_ - 1)->first) < key ? size_ : lowerBound(key);
-    if (i < size_ && std::string_view(at(i)->first) == key) return at(i)->second;
-    // Room in the index first, so that a failed allocation leaves no entry
-    // outside it.
-    if (!index_ || size_ == capacity_) growIndex();
-    Entry* entry = emplaceChunked(chunksOf(index_), std::piecewise_construct,
-                                  std::forward_as_tuple(key), std::forward_as_tuple());
-    std::memmove(index_ + i + 1, index_ + i, (size_ - i) * sizeof(Entry*));
-    index_[i] = entry;
+    std::size_t i = size_ == 0 || keyAt(size_ - 1).view() < key ? size_ : lowerBound(key);
+    if (i < size_ && keyAt(i).view() == key) return *valueAt(i);
+    // The key and room in the index first, so that a failed allocation
+    // leaves the part as it was.
+    AmfKey own(key);
+    if (!indexed_ || size_ == headOf(index()).capacity) growIndex();
+    Slot* const index = this->index();
+    Amf* value = emplaceChunked(headOf(index).chunks);
+    std::memmove(static_cast<void*>(index + i + 1), static_cast<void const*>(index + i),
+                 (size_ - i) * sizeof(Slot));
+    new (index + i) Slot{std::move(own), value};
     ++size_;
-    return entry->second;
+    return *value;
 }
 
 bool Amf::Keyed::erase(std::string_view key) {
     std::size_t i = lowerBound(key);
-    if (i == size_ || std::string_view(at(i)->first) != key) return false;
-    if (!index_) growIndex();
-    Entry* entry = index_[i];
-    std::memmove(index_ + i, index_ + i + 1, (size_ - i - 1) * sizeof(Entry*));
+    if (i == size_ || keyAt(i).view() != key) return false;
+    if (!indexed_) growIndex();
+    Slot* const index = this->index();
+    Amf* value = index[i].value;
+    index[i].key.~AmfKey();
+    std::memmove(static_cast<void*>(index + i), static_cast<void const*>(index + i + 1),
+                 (size_ - i - 1) * sizeof(Slot));
     --size_;
-    if (inBlock(entry))
-        entry->second = Amf(); // the block keeps the key until it goes
+    if (inBlock(value))
+        *value = Amf(); // the block keeps its room until it goes
     else
-        eraseChunked(chunksOf(index_), entry);
+        eraseChunked(headOf(index).chunks, value);
     return true;
 }
 
 void Amf::Keyed::mergeLacking(Keyed&& other) {
     if (other.size_ == 0) return;
-    std::size_t const capacity = size_ + other.size_;
-    Entry** merged = allocIndex(capacity, index_ ? chunksOf(index_) : nullptr);
-    Chunk*& chunks = chunksOf(merged);
+    std::size_t const capacity = std::size_t{size_} + other.size_;
+    Slot* const index = this->index();
+    Slot* merged = allocIndex(capacity, index ? headOf(index).chunks : nullptr);
+    Chunk*& chunks = headOf(merged).chunks;
     std::size_t count = 0;
     std::size_t i = 0, j = 0;
     while (i < size_ || j < other.size_) {
-        Entry* theirs = j < other.size_ ? other.at(j) : nullptr;
-        int order = !theirs ? -1 : i == size_ ? 1 : at(i)->first.compare(theirs->first);
+        bool const theirs = j < other.size_;
+        int order = !theirs ? -1 : i == size_ ? 1 : keyAt(i).compare(other.keyAt(j).view());
         if (order <= 0) {
-            merged[count++] = at(i++);
+            // Ours move over as they are: a slot of the index bit for bit
+            // (the old index is freed without its keys), a member of the
+            // block as a view of its key.
+            if (index)
+                std::memcpy(static_cast<void*>(merged + count), static_cast<void const*>(index + i),
+                            sizeof(Slot));
+            else
+                new (merged + count) Slot{AmfKey::viewing(keys()[i]), block_ + i};
+            ++count;
+            ++i;
             if (order == 0) ++j;
             continue;
         }
-        ++j;
         try {
-            merged[count] = emplaceChunked(chunks, theirs->first, std::move(theirs->second));
+            AmfKey key(other.keyAt(j));
+            Amf* value = emplaceChunked(chunks, std::move(*other.valueAt(j)));
+            new (merged + count) Slot{std::move(key), value};
             ++count;
+            ++j;
         } catch (...) {
             // The part keeps its old index and drops what was built here: its
-            // own entries keep their order in `merged`, the others are new.
+            // own members keep their order in `merged`, the others are new.
             std::size_t own = 0;
             for (std::size_t k = 0; k < count; ++k) {
-                if (own < size_ && merged[k] == at(own))
+                if (own < size_ && merged[k].value == valueAt(own)) {
                     ++own;
-                else
-                    eraseChunked(chunks, merged[k]);
+                } else {
+                    merged[k].key.~AmfKey();
+                    eraseChunked(chunks, merged[k].value);
+                }
             }
-            if (index_)
-                chunksOf(index_) = chunks;
+            if (index)
+                headOf(index).chunks = chunks;
             else
                 freeChunks(chunks);
             freeIndex(merged);
             throw;
         }
     }
-    freeIndex(index_);
-    index_ = merged;
+    freeIndex(index);
+    lead_ = merged;
+    indexed_ = 1;
     size_ = static_cast<std::uint32_t>(count);
-    capacity_ = static_cast<std::uint32_t>(capacity);
 }
 
 } // namespace core

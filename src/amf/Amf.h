@@ -12,15 +12,15 @@
 // An array has a keyed part (keys in byte-wise order) and an independent dense
 // part; an AMF3 object is read as an array with keys. A key is one word
 // (AmfKey.h): a decode stores each key text once in its chain, so the records
-// of a table share their keys' texts; a built or copied key owns its own.
+// of a table share their keys' texts; a built or copied key names the text
+// the process keeps of it, or owns its own.
 //
-// A decode or a copy puts all keyed entries of one array in a single block, in
-// key order, and that is the keyed part. A key inserted or unset later gives
-// the part a sorted index of pointers to its entries, and the inserted key an
-// entry in the part's chunks, each twice the size of the one before, so that
-// a value built key by key lies in a few runs of memory an encode reads in
-// order. Entries never move, so a reference from operator[] stays valid while
-// other keys are inserted, as long as its own key is not unset.
+// A decode or a copy puts the values of one array's keyed members in a single
+// block, in key order, beside one list of their keys, which the records of a
+// decoded table share while they name the same keys (see Amf::Keyed). A key
+// inserted or unset later moves the part to an index of its own. Values never
+// move, so a reference from operator[] stays valid while other keys are
+// inserted, as long as its own key is not unset.
 //
 // Keyed access through operator[], in its const form too, turns the value into
 // an array and inserts a missing key as undefined: code that must not change a
@@ -78,12 +78,14 @@ public:
         TypeByteArray = 12,
     };
 
-    // Map is what a keyed part can be built from; iteration gives Entry.
+    // Map is what a keyed part can be built from; iteration gives Entry, a
+    // member's key and value as references into the part.
     using Map = std::map<std::string, Amf>;
     using Vec = std::vector<Amf>;
-    using Entry = std::pair<AmfKey const, Amf>;
+    using Entry = std::pair<AmfKey const&, Amf const&>;
     class Keyed;
     class KeyedIterator;
+    struct KeyedSlot;
 
     union Val {
         struct Array;
@@ -292,23 +294,34 @@ private:
     mutable Val val_;
 };
 
-// Iterates a keyed part in key order; gives Entry, as a std::map would. It
-// walks the part's block directly, or its index once the part has one.
+// A member of a keyed part that has an index: its key, and where its value is.
+struct Amf::KeyedSlot {
+    AmfKey key;
+    Amf* value;
+};
+
+// Iterates a keyed part in key order; gives Entry, the key and the value as
+// references, as a std::map's entry would read. It walks the part's key list
+// and values side by side, or its index once the part has one.
 class Amf::KeyedIterator {
 public:
     using iterator_category = std::random_access_iterator_tag;
     using value_type = Entry;
     using difference_type = std::ptrdiff_t;
-    using pointer = Entry const*;
-    using reference = Entry const&;
+    using reference = Entry;
+    // What operator-> gives: the entry, held while the member is read.
+    struct pointer {
+        Entry entry;
+        Entry const* operator->() const { return &entry; }
+    };
 
     KeyedIterator() = default;
-    explicit KeyedIterator(Entry* const* at) : at_(at) {}
-    explicit KeyedIterator(Entry const* entry) : entry_(entry) {}
+    explicit KeyedIterator(KeyedSlot const* slot) : slot_(slot) {}
+    KeyedIterator(AmfKey const* key, Amf const* value) : key_(key), value_(value) {}
 
-    reference operator*() const { return at_ ? **at_ : *entry_; }
-    pointer operator->() const { return &**this; }
-    reference operator[](difference_type n) const { return at_ ? *at_[n] : entry_[n]; }
+    reference operator*() const;
+    pointer operator->() const { return pointer{**this}; }
+    reference operator[](difference_type n) const { return *(*this + n); }
     KeyedIterator& operator++() { return *this += 1; }
     KeyedIterator operator++(int) {
         KeyedIterator was = *this;
@@ -322,10 +335,12 @@ public:
         return was;
     }
     KeyedIterator& operator+=(difference_type n) {
-        if (at_)
-            at_ += n;
-        else
-            entry_ += n;
+        if (slot_) {
+            slot_ += n;
+        } else {
+            key_ += n;
+            value_ += n;
+        }
         return *this;
     }
     KeyedIterator& operator-=(difference_type n) { return *this += -n; }
@@ -333,21 +348,36 @@ public:
     friend KeyedIterator operator+(difference_type n, KeyedIterator it) { return it += n; }
     friend KeyedIterator operator-(KeyedIterator it, difference_type n) { return it -= n; }
     friend difference_type operator-(KeyedIterator a, KeyedIterator b) {
-        return a.at_ ? a.at_ - b.at_ : a.entry_ - b.entry_;
+        return a.slot_ ? a.slot_ - b.slot_ : a.value_ - b.value_;
     }
     friend bool operator==(KeyedIterator a, KeyedIterator b) {
-        return a.at_ == b.at_ && a.entry_ == b.entry_;
+        return a.slot_ == b.slot_ && a.value_ == b.value_;
     }
     friend auto operator<=>(KeyedIterator a, KeyedIterator b) {
-        return a.at_ ? a.at_ <=> b.at_ : a.entry_ <=> b.entry_;
+        return a.slot_ ? a.slot_ <=> b.slot_ : a.value_ <=> b.value_;
     }
 
 private:
-    Entry* const* at_ = nullptr;
-    Entry const* entry_ = nullptr;
+    KeyedSlot const* slot_ = nullptr;
+    AmfKey const* key_ = nullptr;
+    Amf const* value_ = nullptr;
 };
 
-// The keyed part of an array: entries in byte-wise key order.
+inline Amf::KeyedIterator::reference Amf::KeyedIterator::operator*() const {
+    return slot_ ? Entry(slot_->key, *slot_->value) : Entry(*key_, *value_);
+}
+
+// The keyed part of an array: members in byte-wise key order.
+//
+// A decode or a copy puts the values of all members in one block, in key
+// order, beside a list of their keys: a decoded record's list is its shape,
+// shared by every record of the table that names the same keys, and kept in
+// the decode's chain; a copy's is its own, after the values in the block. A
+// key inserted or unset later gives the part a sorted index of its keys and
+// where their values are, and moves it off any shared list (copy on write):
+// an inserted value goes in the part's chunks, each twice the size of the one
+// before, so that a value built key by key lies in a few runs of memory an
+// encode reads in order. Values never move.
 class Amf::Keyed {
 public:
     Keyed() = default;
@@ -368,9 +398,12 @@ public:
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    KeyedIterator begin() const { return index_ ? KeyedIterator(index_) : KeyedIterator(block_); }
+    KeyedIterator begin() const {
+        return indexed_ ? KeyedIterator(index()) : KeyedIterator(keys(), block_);
+    }
     KeyedIterator end() const {
-        return index_ ? KeyedIterator(index_ + size_) : KeyedIterator(block_ + size_);
+        return indexed_ ? KeyedIterator(index() + size_)
+                        : KeyedIterator(keys() + size_, block_ + size_);
     }
 
     Amf* find(std::string_view key) const;
@@ -379,37 +412,67 @@ public:
     bool erase(std::string_view key);
     void clear() { Keyed().swap(*this); }
     void swap(Keyed& other) noexcept {
-        std::swap(index_, other.index_);
+        Keyed* const parts[2] = {this, &other};
+        std::uint32_t blockSize[2], indexed[2], ownKeys[2];
+        for (int i = 0; i < 2; ++i) {
+            blockSize[i] = parts[i]->blockSize_;
+            indexed[i] = parts[i]->indexed_;
+            ownKeys[i] = parts[i]->ownKeys_;
+        }
+        for (int i = 0; i < 2; ++i) {
+            parts[i]->blockSize_ = blockSize[1 - i];
+            parts[i]->indexed_ = indexed[1 - i];
+            parts[i]->ownKeys_ = ownKeys[1 - i];
+        }
+        std::swap(lead_, other.lead_);
         std::swap(block_, other.block_);
         std::swap(size_, other.size_);
-        std::swap(capacity_, other.capacity_);
-        std::swap(blockSize_, other.blockSize_);
     }
-    // Moves in the entries of `other` whose keys this part lacks.
+    // Moves in the members of `other` whose keys this part lacks.
     void mergeLacking(Keyed&& other);
 
 private:
     friend struct Detail::AmfCodec;
+    using Slot = KeyedSlot;
 
-    // First position whose key is not below `key`.
-    std::size_t lowerBound(std::string_view key) const;
-    bool inBlock(Entry const* entry) const {
-        auto at = reinterpret_cast<std::uintptr_t>(entry);
-        auto first = reinterpret_cast<std::uintptr_t>(block_);
-        return at >= first && at < first + blockSize_ * sizeof(Entry);
+    Slot* index() const { return indexed_ ? static_cast<Slot*>(lead_) : nullptr; }
+    // The key list of block_'s values, while there is no index.
+    AmfKey const* keys() const { return indexed_ ? nullptr : static_cast<AmfKey const*>(lead_); }
+    void setKeys(AmfKey const* keys) { lead_ = const_cast<AmfKey*>(keys); }
+    // The keys the block holds after its values when they are its own (a
+    // copy's), else null. A copy's block has room for all its values, so
+    // once there is an index, they follow the last one.
+    AmfKey* ownKeys() const {
+        if (!ownKeys_) return nullptr;
+        return indexed_ ? reinterpret_cast<AmfKey*>(block_ + blockSize_)
+                        : static_cast<AmfKey*>(lead_);
     }
-    Entry* at(std::size_t i) const { return index_ ? index_[i] : block_ + i; }
-    // An empty part becomes one with room for `count` entries in one block,
-    // in `arena` when there is one; the caller then adds the entries in key
-    // order with emplaceBuilt.
-    void startBlock(std::size_t count, Detail::AmfArena* arena = nullptr);
-    template <class... Args> void emplaceBuilt(Args&&... args) {
-        new (block_ + blockSize_) Entry(std::forward<Args>(args)...);
+    bool inBlock(Amf const* value) const {
+        auto at = reinterpret_cast<std::uintptr_t>(value);
+        auto first = reinterpret_cast<std::uintptr_t>(block_);
+        return at >= first && at < first + blockSize_ * sizeof(Amf);
+    }
+    AmfKey const& keyAt(std::size_t i) const { return indexed_ ? index()[i].key : keys()[i]; }
+    Amf* valueAt(std::size_t i) const { return indexed_ ? index()[i].value : block_ + i; }
+    // An empty part becomes one with room for `count` values in one block, in
+    // `arena` when there is one, its keys `shared` (a list that outlives the
+    // block) or, when null, the block's own; the caller then adds the members
+    // in key order with emplaceBuilt (and their keys with ownKey when own).
+    void startBlock(std::size_t count, Detail::AmfArena* arena, AmfKey const* shared);
+    template <class... Args> Amf& emplaceBuilt(Args&&... args) {
+        Amf* value = new (block_ + blockSize_) Amf(std::forward<Args>(args)...);
         ++blockSize_;
         ++size_;
+        return *value;
     }
-    // Entries inserted after the block was built, in chunks: the newest
-    // first, each twice the size of the one before. Every entry built in a
+    // This empty part becomes a block of copies of the `count` members.
+    template <class Members> void copyIn(std::size_t count, Members const& members);
+    // Room for the key of the member `i` of a block that owns its keys.
+    AmfKey* ownKey(std::size_t i, std::size_t count) {
+        return reinterpret_cast<AmfKey*>(block_ + count) + i;
+    }
+    // Values inserted after the block was built, in chunks: the newest
+    // first, each twice the size of the one before. Every value built in a
     // chunk is in the index until it is erased; its room then waits for the
     // next insert, on a list the newest chunk holds.
     struct Chunk {
@@ -417,31 +480,40 @@ private:
         void* erased; // the first free room, which holds the next one's address
         std::uint32_t used;
         std::uint32_t capacity;
-        Entry* entries() { return reinterpret_cast<Entry*>(this + 1); }
+        Amf* values() { return reinterpret_cast<Amf*>(this + 1); }
     };
-    static_assert(sizeof(Chunk) % alignof(Entry) == 0);
-    // The index's allocation starts with the part's chunk list, so a part
-    // with no index (every decoded one) pays nothing for the chunks.
-    static Chunk*& chunksOf(Entry** index) { return reinterpret_cast<Chunk**>(index)[-1]; }
-    static Entry** allocIndex(std::size_t capacity, Chunk* chunks);
-    static void freeIndex(Entry** index) noexcept;
+    static_assert(sizeof(Chunk) % alignof(Amf) == 0);
+    // The index's allocation starts with the part's chunk list and the
+    // index's room, so a part with no index (every decoded one) pays nothing
+    // for either.
+    struct IndexHead {
+        Chunk* chunks;
+        std::size_t capacity;
+    };
+    static IndexHead& headOf(Slot* index) { return reinterpret_cast<IndexHead*>(index)[-1]; }
+    static Slot* allocIndex(std::size_t capacity, Chunk* chunks);
+    static void freeIndex(Slot* index) noexcept;
 
-    // Room in the index for one more entry; the first call builds the index.
+    // First position whose key is not below `key`.
+    std::size_t lowerBound(std::string_view key) const;
+    // Room in the index for one more member; the first call builds the index.
     void growIndex();
-    // A new entry in `chunks`, built from `args`, in the room of an erased
+    // A new value in `chunks`, built from `args`, in the room of an erased
     // one when there is some. The caller puts it in the index at once.
-    template <class... Args> static Entry* emplaceChunked(Chunk*& chunks, Args&&... args);
-    // Destroys an entry of `chunks` and keeps its room for the next.
-    static void eraseChunked(Chunk* chunks, Entry* entry) noexcept;
+    template <class... Args> static Amf* emplaceChunked(Chunk*& chunks, Args&&... args);
+    // Destroys a value of `chunks` and keeps its room for the next.
+    static void eraseChunked(Chunk* chunks, Amf* value) noexcept;
     static void freeChunks(Chunk* chunks) noexcept;
     void release() noexcept;
 
-    // Without an index the part is block_'s entries, all of them, in order.
-    Entry** index_ = nullptr; // size_ entries in key order, room for capacity_
-    Entry* block_ = nullptr;  // entries built together; erased ones stay until release
+    // Without an index the part is block_'s values, all of them, in order,
+    // beside their key list; with one, the index's size_ members in key order.
+    void* lead_ = nullptr; // the index, or without one the key list
+    Amf* block_ = nullptr; // values built together; erased ones stay until release
     std::uint32_t size_ = 0;
-    std::uint32_t capacity_ = 0;
-    std::uint32_t blockSize_ = 0; // entries constructed in block_
+    std::uint32_t blockSize_ : 30 = 0; // values constructed in block_
+    std::uint32_t indexed_ : 1 = 0;    // lead_ is the index
+    std::uint32_t ownKeys_ : 1 = 0;    // the block holds its keys after its values
 };
 
 struct Amf::Val::Array {

@@ -35,6 +35,10 @@ struct AmfShape {
     Key* keys = nullptr;
     std::uint32_t size = 0;
     std::uint32_t capacity = 0;
+    // The same keys as the key list of the record that made the shape, in
+    // the chain and never changed: the records read against the shape that
+    // name all of its keys share it.
+    AmfKey const* list = nullptr;
 };
 
 class AmfArena {

@@ -27,15 +27,18 @@ inline constexpr std::int64_t kBlockOverhead = 16;
 inline constexpr std::size_t kInlineString = 15; // a std::string's own room
 inline constexpr std::size_t kShortString = 14;  // a core::Amf's
 inline constexpr std::int64_t kNodeWeight = sizeof(Amf);
-// A keyed member beyond its value's node: its entry in the block.
-inline constexpr std::int64_t kEntryWeight = sizeof(Amf::Entry) - sizeof(Amf);
+// A keyed member beyond its value's node: a key of its own, as in a copy.
+inline constexpr std::int64_t kEntryWeight = sizeof(AmfKey);
 // A key's text in a copy, which owns it (a decode stores each text once,
 // but a reference copies the keys with the array).
 inline std::int64_t keyWeight(std::size_t size) {
     return size > AmfKey::kInline ? static_cast<std::int64_t>(size) + 5 + kBlockOverhead : 0;
 }
-// An array's own object, its keyed block, its dense part.
-inline constexpr std::int64_t kArrayWeight = sizeof(Amf::Val::Array) + 3 * kBlockOverhead;
+// An array's own object, its keyed block, its dense part. The object is
+// counted at the 64 bytes it had when the budget was set, so that the limits
+// stay where they were.
+inline constexpr std::int64_t kArrayWeight = 64 + 3 * kBlockOverhead;
+static_assert(sizeof(Amf::Val::Array) <= 64);
 inline constexpr std::int64_t kDateWeight = kNodeWeight;
 
 inline std::int64_t textWeight(std::size_t size) {
@@ -56,7 +59,7 @@ inline std::int64_t bytesWeight(std::size_t size) {
 inline constexpr std::int64_t kBudgetBase = std::int64_t{16} << 20;
 inline constexpr std::int64_t kBudgetPerByte = 64;
 
-inline int putU29(int value, char* out) {
+[[gnu::always_inline]] inline int putU29(int value, char* out) {
     auto v = static_cast<std::uint32_t>(value) & 0x1FFFFFFFu;
     if (v < 0x80u) {
         out[0] = static_cast<char>(v);
@@ -81,12 +84,11 @@ inline int putU29(int value, char* out) {
 }
 
 inline int putDouble(double value, char* out) {
+    static_assert(std::endian::native == std::endian::little, "the wire's doubles are big-endian");
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    for (int i = 7; i >= 0; --i) {
-        out[i] = static_cast<char>(bits & 0xFFu);
-        bits >>= 8;
-    }
+    bits = __builtin_bswap64(bits);
+    std::memcpy(out, &bits, sizeof bits);
     return 8;
 }
 
@@ -186,6 +188,20 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
 
     // ---- encoding ----
 
+    // Appends a piece of at most 16 bytes that `put` writes at the address it
+    // is given and returns the size of: straight into the buffer while its
+    // chunk has the room. Bytes stored one by one into a buffer of our own
+    // and copied on at once would be loaded before their stores are done,
+    // which stalls the copy for as long as the stores take.
+    template <class Put> [[gnu::always_inline]] static void putSmall(Strap& out, Put const& put) {
+        if (char* at = out.room(16)) {
+            out.wrote(put(at));
+            return;
+        }
+        char head[16];
+        out.append(head, put(head));
+    }
+
     // -1 for the empty string and for one just entered, else its index.
     static int strIndex(Amf::EncodeEnv& env, std::string_view value) {
         if (value.empty()) return -1;
@@ -207,18 +223,17 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     // Gives the reference index the text has from now on, -1 when it has
     // none that a later reference could name.
     static int encodeStrBody(Strap& out, std::string_view value, Amf::EncodeEnv& env) {
-        char head[16];
         if (value.empty() || value.size() >= static_cast<std::size_t>(kU29Limit)) {
             out.append('\x01');
             return -1;
         }
         int index = strIndex(env, value);
         if (index >= 0 && index < kU29Limit) {
-            out.append(head, putU29(index * 2, head));
+            putSmall(out, [index](char* at) { return putU29(index * 2, at); });
             return index;
         }
         int length = static_cast<int>(value.size());
-        out.append(head, putU29(length * 2 + 1, head));
+        putSmall(out, [length](char* at) { return putU29(length * 2 + 1, at); });
         out.append(value.data(), length);
         // Just entered: the last index given.
         return index < 0 && env.count_ - 1 < kU29Limit ? env.count_ - 1 : -1;
@@ -234,8 +249,8 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             if (last.index >= 0 &&
                 (last.bits == key.bits_ ||
                  (last.size == key.size() && sameBytes(last.data, key.data(), last.size)))) {
-                char head[8];
-                out.append(head, putU29(last.index * 2, head));
+                int const index = last.index;
+                putSmall(out, [index](char* at) { return putU29(index * 2, at); });
                 return;
             }
         }
@@ -247,7 +262,6 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     }
 
     static void encodeValue(Amf const& value, Strap& out, Amf::EncodeEnv& env) {
-        char head[16];
         switch (value.type_) {
         case Amf::TypeNull:
         case Amf::TypeFalse:
@@ -255,20 +269,25 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             out.append(static_cast<char>(value.type_));
             return;
         case Amf::TypeInteger: {
-            int i = value.val_.i;
-            if (i >= -kU29Limit && i < kU29Limit) {
-                head[0] = Amf::TypeInteger;
-                out.append(head, 1 + putU29(i, head + 1));
-            } else {
-                head[0] = Amf::TypeDouble;
-                out.append(head, 1 + putDouble(static_cast<double>(i), head + 1));
-            }
+            int const i = value.val_.i;
+            putSmall(out, [i](char* at) {
+                if (i >= -kU29Limit && i < kU29Limit) {
+                    at[0] = Amf::TypeInteger;
+                    return 1 + putU29(i, at + 1);
+                }
+                at[0] = Amf::TypeDouble;
+                return 1 + putDouble(static_cast<double>(i), at + 1);
+            });
             return;
         }
-        case Amf::TypeDouble:
-            head[0] = Amf::TypeDouble;
-            out.append(head, 1 + putDouble(value.val_.d, head + 1));
+        case Amf::TypeDouble: {
+            double const d = value.val_.d;
+            putSmall(out, [d](char* at) {
+                at[0] = Amf::TypeDouble;
+                return 1 + putDouble(d, at + 1);
+            });
             return;
+        }
         case Amf::TypeString: {
             std::string_view const text = value.text();
             if (text.size() >= static_cast<std::size_t>(kU29Limit)) break;
@@ -276,34 +295,49 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             encodeStrBody(out, text, env);
             return;
         }
-        case Amf::TypeDate:
-            head[0] = Amf::TypeDate;
-            head[1] = 0x01;
-            out.append(head, 2 + putDouble(value.val_.d, head + 2));
+        case Amf::TypeDate: {
+            double const d = value.val_.d;
+            putSmall(out, [d](char* at) {
+                at[0] = Amf::TypeDate;
+                at[1] = 0x01;
+                return 2 + putDouble(d, at + 2);
+            });
             return;
+        }
         case Amf::TypeArray: {
             Array const& array = *value.val_.a;
             if (array.dense.size() >= static_cast<std::size_t>(kU29Limit)) break;
-            head[0] = Amf::TypeArray;
-            int count = static_cast<int>(array.dense.size());
-            out.append(head, 1 + putU29(count * 2 + 1, head + 1));
+            int const count = static_cast<int>(array.dense.size());
+            putSmall(out, [count](char* at) {
+                at[0] = Amf::TypeArray;
+                return 1 + putU29(count * 2 + 1, at + 1);
+            });
             Amf::Keyed const& keyed = array.assoc;
             unsigned const level = env.level_;
             bool const remembers = level < Amf::EncodeEnv::kKeyLevels;
             unsigned const known = remembers ? env.keyCount_[level] : 0;
             std::size_t place = 0;
             ++env.level_;
-            for (std::size_t i = 0; i < keyed.size_; ++i) {
-                // A built value's entries lie apart on the heap, behind the
-                // index: ask for the next ones while this one is written.
-                if (keyed.index_ && i + 2 < keyed.size_) __builtin_prefetch(keyed.index_[i + 2]);
-                auto const& [key, member] = *keyed.at(i);
-                if (key.empty() || key.size() >= static_cast<std::size_t>(kU29Limit)) continue;
+            auto const write = [&](AmfKey const& key, Amf const& member) {
+                if (key.empty() || key.size() >= static_cast<std::size_t>(kU29Limit)) return;
                 if (remembers)
                     encodeKey(out, key, env, level, place++, known);
                 else
                     encodeStrBody(out, key, env);
                 encodeValue(member, out, env);
+            };
+            std::size_t const size = keyed.size_;
+            if (Amf::KeyedSlot const* slots = keyed.index()) {
+                for (std::size_t i = 0; i < size; ++i) {
+                    // A built value's members lie apart on the heap, behind
+                    // the index: ask for the next ones while this one is
+                    // written.
+                    if (i + 2 < size) __builtin_prefetch(slots[i + 2].value);
+                    write(slots[i].key, *slots[i].value);
+                }
+            } else {
+                AmfKey const* keys = keyed.keys();
+                for (std::size_t i = 0; i < size; ++i) write(keys[i], keyed.block_[i]);
             }
             --env.level_;
             if (remembers && place > known)
@@ -316,9 +350,11 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         case Amf::TypeByteArray: {
             std::vector<char> const& bytes = *value.val_.b;
             if (bytes.size() >= static_cast<std::size_t>(kU29Limit)) break;
-            head[0] = Amf::TypeByteArray;
-            int length = static_cast<int>(bytes.size());
-            out.append(head, 1 + putU29(length * 2 + 1, head + 1));
+            int const length = static_cast<int>(bytes.size());
+            putSmall(out, [length](char* at) {
+                at[0] = Amf::TypeByteArray;
+                return 1 + putU29(length * 2 + 1, at + 1);
+            });
             out.append(bytes.data(), length);
             return;
         }
@@ -541,12 +577,20 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         }
         return AmfKey::borrowing(text);
     }
-    // A decode's keys are inline or borrowed from its chain: its blocks take
-    // them as they are. A key owned elsewhere is copied.
-    static AmfKey shareKey(AmfKey const& key) {
-        return key.owned() ? AmfKey(key) : AmfKey::sharing(key);
+    // A decode's keys are inline or borrowed from its chain: its key lists
+    // take them as they are. A key owned elsewhere (of an array decoded
+    // into) has its text stored in the chain too, since a list in the chain
+    // is never destroyed.
+    static AmfKey chainKey(Env& env, AmfKey const& key) {
+        if (!key.owned()) return AmfKey::sharing(key);
+        std::string_view const text = key.view();
+        auto const size = static_cast<std::uint32_t>(text.size());
+        char* at = arena(env)->keep(sizeof size + text.size() + 1);
+        std::memcpy(at, &size, sizeof size);
+        std::memcpy(at + sizeof size, text.data(), text.size());
+        at[sizeof size + text.size()] = '\0';
+        return AmfKey::borrowing(at);
     }
-    static AmfKey&& shareKey(AmfKey& key) { return std::move(key); }
 
     // Moves the members read so far into an ordered map, for keys out of order.
     static std::unique_ptr<Unordered> toUnordered(std::vector<Pending>& stack, std::size_t base) {
@@ -562,15 +606,22 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     static AmfKey const& keyOfMember(Unordered::value_type& member) { return member.first; }
     static Amf& valueOfMember(Unordered::value_type& member) { return member.second; }
 
-    // Puts the members read, in key order, into one block as the array's keyed part.
+    // Puts the members read, in key order, into one block as the array's
+    // keyed part, their keys into a list of its own in the chain (which the
+    // records after it may share as their shape's).
     template <class Range>
     static void settle(Array& array, Range& members, std::size_t count, Env& env) {
         Amf::Keyed built;
-        built.startBlock(count, count > 0 ? arena(env) : nullptr);
-        for (auto& member : members)
-            built.emplaceBuilt(std::piecewise_construct,
-                               std::forward_as_tuple(shareKey(keyOfMember(member))),
-                               std::forward_as_tuple(std::move(valueOfMember(member))));
+        if (count > 0) {
+            AmfArena* chain = arena(env);
+            auto* keys = reinterpret_cast<AmfKey*>(chain->keep(count * sizeof(AmfKey)));
+            built.startBlock(count, chain, keys);
+            std::size_t i = 0;
+            for (auto& member : members) {
+                new (keys + i++) AmfKey(chainKey(env, keyOfMember(member)));
+                built.emplaceBuilt(std::move(valueOfMember(member)));
+            }
+        }
         array.assoc.swap(built);
     }
 
@@ -618,10 +669,13 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
     // shape's size, while each key stands next in the shape (a few of the
     // shape's keys may be missing). True when the record ends so, its bytes
     // or -1 in `result`; false at the first key that does not, left read in
-    // `key` and `tableIndex`, the members before it in the block.
+    // `key` and `tableIndex`, the members before it in the block. A record
+    // with all of the shape's keys shares the shape's key list; one that
+    // lacks some gets a list of its own in the chain.
     static bool readShaped(Amf::Keyed& built, AmfShape const& shape, std::size_t& place,
                            char const* data, int position, int& at, int length, Env& env,
                            std::string_view& key, std::size_t& tableIndex, int& result) {
+        AmfKey* own = nullptr; // the record's own key list, once it lacks a key
         for (;;) {
             // A key of the shape is a reference to a string-table place the
             // shape holds, which is in the table: its text is not needed.
@@ -648,11 +702,16 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             place = static_cast<std::size_t>(known) + 1;
             // The block is taken at the first member, so that an array with
             // no keys at this depth takes none.
-            if (!built.block_) built.startBlock(shape.size, arena(env));
-            built.emplaceBuilt(std::piecewise_construct,
-                               std::forward_as_tuple(AmfKey::sharing(shaped.key)),
-                               std::forward_as_tuple());
-            used = decodeValue(built.block_[built.blockSize_ - 1].second, data, at, length, env);
+            if (!built.block_) built.startBlock(shape.size, arena(env), shape.list);
+            std::size_t const member = built.blockSize_;
+            if (!own && static_cast<std::size_t>(known) != member) {
+                own = reinterpret_cast<AmfKey*>(arena(env)->keep(shape.size * sizeof(AmfKey)));
+                for (std::size_t i = 0; i < member; ++i)
+                    new (own + i) AmfKey(AmfKey::sharing(shape.list[i]));
+                built.setKeys(own);
+            }
+            if (own) new (own + member) AmfKey(AmfKey::sharing(shaped.key));
+            used = decodeValue(built.emplaceBuilt(), data, at, length, env);
             if (used < 0) return true;
             at += used;
         }
@@ -699,7 +758,7 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         std::string_view key;
         std::size_t tableIndex = 0;
         bool keyRead = false; // the key at `key` is read and not yet handled
-        if (shape && shape->size > 0) {
+        if (shape && shape->size > 0 && shape->list) {
             Amf::Keyed built;
             if (readShaped(built, *shape, place, data, position, at, length, env, key, tableIndex,
                            result)) {
@@ -709,12 +768,12 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
             // The record departs from its shape: the members read so far go
             // on the stack, the way the others take.
             std::size_t known = 0;
+            AmfKey const* keys = built.keys();
             for (std::size_t i = 0; i < built.blockSize_; ++i) {
-                Amf::Entry& entry = built.block_[i];
-                while (shape->keys[known].key.bits_ != entry.first.bits_) ++known;
-                relocate(stack.emplace_back(AmfKey::sharing(entry.first), shape->keys[known].index)
-                             .value,
-                         entry.second);
+                while (shape->keys[known].key.bits_ != keys[i].bits_) ++known;
+                relocate(
+                    stack.emplace_back(AmfKey::sharing(keys[i]), shape->keys[known].index).value,
+                    built.block_[i]);
             }
             keyRead = true;
         }
@@ -803,6 +862,8 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
                 Pending* end() const { return last; }
             } members{stack.data() + base, stack.data() + stack.size()};
             settle(array, members, stack.size() - base, env);
+            // The shape's keys are this record's: later records share its list.
+            if (shape && ownKeys && result >= 0) shape->list = array.assoc.keys();
         }
         return result;
     }

@@ -1,12 +1,14 @@
-// The key of a keyed entry of core::Amf: one word that reads like a
+// The key of a keyed member of core::Amf: one word that reads like a
 // std::string_view of the key's text.
 //
 // A key of up to 6 bytes ("cmd", "seq", "status") is held in the word itself.
 // A longer one points at its text, stored as its size, its bytes and a NUL, so
 // that c_str() works: a decode stores each key text once in its block chain
-// and every entry that names it shares that one text (a table's ten thousand
-// records share their twenty key texts); a key built or copied owns its text
-// on the heap, so a copy stays deep and outlives the value it came from.
+// and every key that names it shares that one text (a table's ten thousand
+// records share their twenty key texts); a key built or copied names the one
+// text the process keeps of it (the few dozen names a client builds records
+// with, kept for good), or, beyond what that keeps, owns its text on the
+// heap, so a copy outlives the value it came from.
 //
 // Like the value it belongs to, a key is used by one thread at a time.
 #pragma once
@@ -22,6 +24,7 @@
 
 namespace core {
 
+class Amf;
 namespace Detail {
 struct AmfCodec;
 }
@@ -124,6 +127,7 @@ public:
     friend std::string operator+(char const* a, AmfKey const& b) { return std::string(a) + b; }
 
 private:
+    friend class Amf;
     friend struct Detail::AmfCodec;
 
     // Byte 0 of an inline key is its size times two plus this tag; a stored
@@ -138,6 +142,13 @@ private:
         AmfKey key;
         key.bits_ = reinterpret_cast<std::uintptr_t>(text);
         return key;
+    }
+    // The same text, owned by the key it came from: a keyed part's index
+    // names the keys of its block so.
+    static AmfKey viewing(AmfKey const& key) noexcept {
+        AmfKey view;
+        view.bits_ = key.bits_ & kInlineTag ? key.bits_ : key.bits_ & ~kOwnedTag;
+        return view;
     }
     bool owned() const noexcept { return (bits_ & (kInlineTag | kOwnedTag)) == kOwnedTag; }
     // The same word: inline and borrowed keys may be shared freely.

@@ -18,9 +18,13 @@ namespace {
 // larger list takes it from the heap.
 constexpr std::size_t kRoom = 96;
 
-// The values a record's members gave, by field number, until they go into
-// the map in number order (so the map's array is filled from the front), the
-// set of numbers given, and the values read whole that they point at.
+// The values a record's members gave, in the order they were read, and for
+// each field number the member that gave it, until they go into the map in
+// number order (so the map's array is filled from the front); the set of
+// numbers given, and the values read whole that they point at. A member is
+// read straight into its place here: a value built on the stack and copied
+// in would be loaded back as whole words right after its parts were stored
+// one by one, which stalls the load on every field.
 class Found {
     static_assert(std::is_trivially_copyable_v<WireValue> &&
                   std::is_trivially_destructible_v<WireValue>);
@@ -29,9 +33,11 @@ public:
     explicit Found(std::size_t rows) : words_((rows + 63) / 64) {
         if (rows > kRoom) {
             heapValue_.resize(rows);
+            heapMember_.resize(rows);
             heapGiven_.resize(words_);
             heapWhole_ = std::make_unique<Whole[]>(rows);
             value_ = heapValue_.data();
+            member_ = heapMember_.data();
             given_ = heapGiven_.data();
             whole_ = heapWhole_.get();
         }
@@ -41,11 +47,17 @@ public:
     Found& operator=(Found const&) = delete;
     ~Found() { clearWhole(); }
 
-    // Gives `wire` to field `number`; true when the field had none yet.
-    bool give(std::size_t number, WireValue const& wire) {
+    // The place of the next member's value, read or not yet given to any
+    // field; keep() makes it the member's for good. At most one member per
+    // row is kept: each key is met once.
+    WireValue& next() { return *new (&value_[members_]) WireValue; }
+    void keep() { ++members_; }
+    // Gives the member last kept to field `number`; true when the field had
+    // none yet.
+    bool give(std::size_t number) {
         std::uint64_t& word = given_[number / 64];
         std::uint64_t const bit = std::uint64_t{1} << (number % 64);
-        new (&value_[number]) WireValue(wire);
+        member_[number] = static_cast<Member>(members_ - 1);
         bool const fresh = !(word & bit);
         word |= bit;
         return fresh;
@@ -56,7 +68,7 @@ public:
             for (std::uint64_t bits = given_[w]; bits != 0; bits &= bits - 1) {
                 std::size_t const number =
                     w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-                store(number, *std::launder(&value_[number]));
+                store(number, *std::launder(&value_[member_[number]]));
             }
     }
 
@@ -76,15 +88,21 @@ private:
     struct Whole {
         alignas(core::Amf) unsigned char bytes[sizeof(core::Amf)];
     };
+    // Rows are fewer than 0xFFFF (readRecord checks).
+    using Member = std::uint16_t;
     std::size_t words_;
+    std::size_t members_ = 0;
     // Written before read (given_ says which), so left uninitialised.
     alignas(WireValue) unsigned char ownValue_[kRoom * sizeof(WireValue)];
+    Member ownMember_[kRoom];
     std::uint64_t ownGiven_[(kRoom + 63) / 64];
     Whole ownWhole_[kRoom];
     std::vector<WireValue> heapValue_;
+    std::vector<Member> heapMember_;
     std::vector<std::uint64_t> heapGiven_;
     std::unique_ptr<Whole[]> heapWhole_;
     WireValue* value_ = reinterpret_cast<WireValue*>(ownValue_);
+    Member* member_ = ownMember_;
     std::uint64_t* given_ = ownGiven_;
     Whole* whole_ = ownWhole_;
     std::size_t wholeCount_ = 0;
@@ -129,6 +147,12 @@ inline bool storePlain(FieldMap& map, unsigned char number, PlainKind kind,
         map.append(number).emplace<bool>(plain.type == Amf::TypeTrue);
         return true;
     case PlainKind::Double:
+        // An integer reads as the double it is, as the value's conversion
+        // gives it.
+        if (plain.type == Amf::TypeInteger) {
+            map.append(number).emplace<double>(plain.integer);
+            return true;
+        }
         if (plain.type != Amf::TypeDouble) return false;
         map.append(number).emplace<double>(plain.number);
         return true;
@@ -141,11 +165,67 @@ inline bool storePlain(FieldMap& map, unsigned char number, PlainKind kind,
     }
 }
 
+// Stores the field of a value read whole that the table builds once per
+// bytes: a copy of the one built before from the same bytes, else the one
+// built now, which is kept for the records after.
+void storeOnce(FieldMap& map, unsigned char number, WireValue const& wire, StoreField store,
+               BuiltOnce& built) {
+    if (FieldValue const* known = built.find(number, wire.bytes)) {
+        map.append(number) = *known;
+        return;
+    }
+    store(map, number, wire);
+    if (FieldValue const* made = map.value(number)) built.remember(number, wire.bytes, *made);
+}
+
 } // namespace
 
-bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table, KeyRows& rows) {
+std::size_t BuiltOnce::hashOf(unsigned char number, std::string_view bytes) {
+    // FNV-1a: the runs are short.
+    std::uint64_t hash = 0xcbf29ce484222325u ^ number;
+    for (char const c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3u;
+    }
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
+
+FieldValue const* BuiltOnce::find(unsigned char number, std::string_view bytes) const {
+    if (slots_.empty()) return nullptr;
+    std::size_t const mask = slots_.size() - 1;
+    for (std::size_t at = hashOf(number, bytes) & mask;; at = (at + 1) & mask) {
+        std::uint32_t const slot = slots_[at];
+        if (slot == 0) return nullptr;
+        Entry const& entry = entries_[slot - 1];
+        if (entry.number == number && entry.bytes == bytes) return &entry.field;
+    }
+}
+
+void BuiltOnce::remember(unsigned char number, std::string_view bytes, FieldValue const& field) {
+    if (entries_.size() >= kMost || bytes.size() > kLongest) return;
+    entries_.push_back(Entry{bytes, field, number});
+    if (slots_.size() < 2 * entries_.size()) {
+        // Grown, every entry placed anew.
+        slots_.assign(std::max<std::size_t>(64, 2 * slots_.size()), 0);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            std::size_t const mask = slots_.size() - 1;
+            std::size_t at = hashOf(entries_[i].number, entries_[i].bytes) & mask;
+            while (slots_[at] != 0) at = (at + 1) & mask;
+            slots_[at] = static_cast<std::uint32_t>(i + 1);
+        }
+        return;
+    }
+    std::size_t const mask = slots_.size() - 1;
+    std::size_t at = hashOf(number, bytes) & mask;
+    while (slots_[at] != 0) at = (at + 1) & mask;
+    slots_[at] = static_cast<std::uint32_t>(entries_.size());
+}
+
+bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
+                TableMemory& memory) {
     using Result = core::AmfReader::Result;
     using core::Amf;
+    KeyRows& rows = memory.rows;
     Found found(table.rows);
     std::size_t count = 0;
     // The key before, and its row (none before the first key).
@@ -178,7 +258,7 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
             if (reader.skipValue() == Result::Failed) return false;
             continue;
         }
-        WireValue wire;
+        WireValue& wire = found.next();
         Result read = reader.stepPlain(wire.plain);
         if (read == Result::Other && table.sharing[row] == 1) {
             if (ReadField const direct = table.read[table.number[row]])
@@ -192,17 +272,22 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
         }
         if (read == Result::Other) {
             Amf& whole = found.addWhole();
+            int const from = reader.position();
             read = reader.readValue(whole);
             wire.amf = &whole;
+            if (memory.input)
+                wire.bytes = std::string_view(memory.input + from,
+                                              static_cast<std::size_t>(reader.position() - from));
         }
         if (read == Result::Failed) return false;
         Amf::Type const type = wire.built ? Amf::TypeArray
                                : wire.amf ? wire.amf->type()
                                           : wire.plain.type;
         if (type <= Amf::TypeNull) continue;
+        found.keep();
         // A key two rows share is stored by both.
         for (std::size_t at = row, end = row + table.sharing[row]; at < end; ++at)
-            count += found.give(table.number[at], wire) ? 1 : 0;
+            count += found.give(table.number[at]) ? 1 : 0;
     }
     if (count > 0) {
         map.reserve(map.size() + count);
@@ -210,7 +295,11 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
             auto const n = static_cast<unsigned char>(number);
             if (wire.built)
                 map.append(n) = std::move(*wire.built);
-            else if (!storePlain(map, n, table.kind[number], wire.plain))
+            else if (storePlain(map, n, table.kind[number], wire.plain))
+                return;
+            else if (table.once[number] && !wire.bytes.empty())
+                storeOnce(map, n, wire, table.store[number], memory.built);
+            else
                 table.store[number](map, n, wire);
         });
     }
@@ -280,9 +369,9 @@ void fillFields(core::Amf const& record, FieldMap& map, FieldTable const& table)
         }
         // A key two rows share is met by both: the walk stays on it.
         if (more && compared == 0 && it->second.type() > core::Amf::TypeNull) {
-            WireValue wire;
-            wire.amf = &it->second;
-            count += found.give(table.number[row], wire) ? 1 : 0;
+            found.next().amf = &it->second;
+            found.keep();
+            count += found.give(table.number[row]) ? 1 : 0;
         }
     }
     if (count == 0) return;

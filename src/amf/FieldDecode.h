@@ -49,6 +49,9 @@ struct WireValue {
     core::AmfReader::Plain plain;
     core::Amf const* amf = nullptr;
     FieldValue* built = nullptr;
+    // The bytes of a value read whole, for a field built once per bytes
+    // (kBuiltOncePerBytes); empty for any other.
+    std::string_view bytes;
 };
 
 // The conversion fromAmf<T> makes of the value the whole decode would hold.
@@ -62,6 +65,7 @@ template <class T> T fromWire(WireValue const& wire) {
         if (type == Amf::TypeTrue || type == Amf::TypeFalse) return type == Amf::TypeTrue;
     } else if constexpr (std::is_same_v<T, double>) {
         if (type == Amf::TypeDouble) return wire.plain.number;
+        if (type == Amf::TypeInteger) return wire.plain.integer;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (type == Amf::TypeString) return std::string(wire.plain.text);
     } else if constexpr (IsOptional<T>::value) {
@@ -106,6 +110,14 @@ requires std::is_same_v<U, int> || std::is_same_v<U, bool> || std::is_same_v<U, 
     std::is_same_v<U, std::string>
 inline constexpr ReadField kReadField<AmfMap<U>> = &readPlainMap<U>;
 
+// Field types whose value, read whole, is built once for each run of bytes
+// that gives it in a table, and copied for every record whose bytes repeat
+// the run: the same bytes of a table decode to the same value, and the
+// types listed here are built from their value alone (conditions of many
+// item templates are one and the same). Only for types whose build costs
+// well more than their copy; a type opts in where the tables are read.
+template <class T> inline constexpr bool kBuiltOncePerBytes = false;
+
 // A record's field list as run-time data: the rows in byte-wise order of
 // their keys, and the store and the direct read (or null) of each field
 // number.
@@ -134,6 +146,7 @@ struct FieldTable {
     StoreField const* store;      // by field number
     ReadField const* read;        // by field number
     PlainKind const* kind;        // by field number
+    bool const* once;             // by field number: kBuiltOncePerBytes
 };
 
 template <class Record> struct FieldTableOf {
@@ -163,9 +176,14 @@ template <class Record> struct FieldTableOf {
         return {plainKindOf<typename Record::template FieldType<static_cast<int>(N)>>()...};
     }
     static constexpr std::array<PlainKind, kRows> kKinds = kinds(std::make_index_sequence<kRows>{});
+    template <std::size_t... N>
+    static constexpr std::array<bool, kRows> onces(std::index_sequence<N...>) {
+        return {kBuiltOncePerBytes<typename Record::template FieldType<static_cast<int>(N)>>...};
+    }
+    static constexpr std::array<bool, kRows> kOnces = onces(std::make_index_sequence<kRows>{});
     static constexpr FieldTable kTable{kRows,         kOrder.key,      kOrder.prefix,
                                        kOrder.number, kSharing.data(), kStores.data(),
-                                       kReads.data(), kKinds.data()};
+                                       kReads.data(), kKinds.data(),   kOnces.data()};
 };
 
 // The row of a record's field list that each key of the input's string
@@ -176,9 +194,44 @@ template <class Record> struct FieldTableOf {
 // per reader and field list.
 using KeyRows = std::vector<std::uint16_t>;
 
+// The fields a table's reader built once per bytes (kBuiltOncePerBytes), by
+// field number and bytes; the bytes are views of the input, which stays
+// while the table is read. Bounded: past kMost entries, or for a value of
+// more than kLongest bytes, a field is built for its record alone.
+class BuiltOnce {
+public:
+    static constexpr std::size_t kMost = 1024;
+    static constexpr std::size_t kLongest = 256;
+
+    // The field built before from these bytes under `number`, or null.
+    FieldValue const* find(unsigned char number, std::string_view bytes) const;
+    // Keeps a copy of `field`, built from these bytes under `number`.
+    void remember(unsigned char number, std::string_view bytes, FieldValue const& field);
+
+private:
+    struct Entry {
+        std::string_view bytes;
+        FieldValue field;
+        unsigned char number;
+    };
+    static std::size_t hashOf(unsigned char number, std::string_view bytes);
+    // Open addressing over slots_ (indexes into entries_ plus one; 0: free),
+    // grown to twice the entries.
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> slots_;
+};
+
+// What the reader of one table learns as it reads its records.
+struct TableMemory {
+    char const* input = nullptr; // the table's bytes, where the reader starts
+    KeyRows rows;
+    BuiltOnce built;
+};
+
 // Reads the members of the level just opened in `reader` into `map`, as
 // readFields_ reads them from the decoded value. False when the reader fails.
-bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table, KeyRows& rows);
+bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
+                TableMemory& memory);
 
 // Reads the fields of a decoded record into `map`, as readFields_ does, through
 // the run-time table rather than code made for each record.
@@ -228,27 +281,31 @@ template <class T> AmfMap<T> buildTable(core::Amf const& value, AmfMap<T>*) {
     return table;
 }
 
-// One record from the value at the cursor; none when the reader fails.
-template <class Record> std::optional<Record> readRecord(core::AmfReader& reader, KeyRows& rows) {
+// Reads one record from the value at the cursor and hands it to put, as the
+// record or as what it is built from (its field list); false when the reader
+// fails. Handing over what builds it lets the table build the record in its
+// own place, rather than move a large record in.
+template <class Record, class Put>
+bool readRecord(core::AmfReader& reader, TableMemory& memory, Put&& put) {
     using Result = core::AmfReader::Result;
     if constexpr (FilledInPlace<Record>) {
         using Fields = typename FieldsOf<Record>::type;
         static_assert(FieldTableOf<Fields>::kRows < 0xFFFF);
         Result const opened = reader.openKeyed();
-        if (opened == Result::Failed) return std::nullopt;
+        if (opened == Result::Failed) return false;
         if (opened == Result::Done) {
             Fields fields;
-            if (!fillFields(reader, fields, FieldTableOf<Fields>::kTable, rows))
-                return std::nullopt;
-            return Record(std::move(fields));
+            if (!fillFields(reader, fields, FieldTableOf<Fields>::kTable, memory)) return false;
+            put(std::move(fields));
+            return true;
         }
     }
     core::Amf value;
-    if (reader.readValue(value) != Result::Done) return std::nullopt;
-    std::optional<Record> record(buildRecord<Record>(value));
+    if (reader.readValue(value) != Result::Done) return false;
+    put(buildRecord<Record>(value));
     value = core::Amf();
     reader.releaseValues();
-    return record;
+    return true;
 }
 
 // The table the bytes hold, and how many bytes it took; none when they are to
@@ -264,8 +321,30 @@ std::optional<DecodedTable<AmfLongMap<T>>> decodeTable(char const* data, int len
     using Result = core::AmfReader::Result;
     core::AmfReader reader(data, length);
     if (reader.openKeyed() != Result::Done) return std::nullopt;
-    KeyRows rows;
+    TableMemory memory;
+    memory.input = data;
     std::optional<DecodedTable<AmfLongMap<T>>> made(std::in_place);
+    AmfLongMap<T>& table = made->table;
+    // The ids come in byte-wise order of their texts ("1000", "10000", ...,
+    // "10009", "1001", "10010", ...): the ids of one number of digits come in
+    // rising order, so an id of the most digits so far is the largest yet
+    // (most of a large table), and any other id goes just before the first
+    // id met with more digits than it. That place is tried first; the map
+    // searches when it is not the place (ids with a sign or leading zeros).
+    std::array<typename AmfLongMap<T>::iterator, 11> firstOfDigits;
+    firstOfDigits.fill(table.end());
+    auto digitsOf = [](int id) {
+        unsigned digits = 1;
+        for (long long rest = id < 0 ? -static_cast<long long>(id) : id; rest >= 10; rest /= 10)
+            ++digits;
+        return digits;
+    };
+    auto placeFor = [&](int id, unsigned digits) {
+        if (table.empty() || id > table.rbegin()->first) return table.end();
+        for (unsigned more = digits + 1; more < firstOfDigits.size(); ++more)
+            if (firstOfDigits[more] != table.end()) return firstOfDigits[more];
+        return table.end();
+    };
     for (;;) {
         std::string_view key;
         Result const step = reader.nextKey(key);
@@ -276,9 +355,18 @@ std::optional<DecodedTable<AmfLongMap<T>>> decodeTable(char const* data, int len
             if (reader.skipValue() == Result::Failed) return std::nullopt;
             continue;
         }
-        std::optional<T> record = readRecord<T>(reader, rows);
-        if (!record) return std::nullopt;
-        made->table.insert_or_assign(id, std::move(*record));
+        bool const read = readRecord<T>(reader, memory, [&](auto&& record) {
+            std::size_t const before = table.size();
+            unsigned const digits = digitsOf(id);
+            auto const at =
+                table.try_emplace(placeFor(id, digits), id, std::forward<decltype(record)>(record));
+            if (table.size() == before)
+                // A later key naming the same id replaces the record before.
+                at->second = T(std::forward<decltype(record)>(record));
+            else if (digits < firstOfDigits.size() && firstOfDigits[digits] == table.end())
+                firstOfDigits[digits] = at;
+        });
+        if (!read) return std::nullopt;
     }
     made->used = reader.position();
     return made;
@@ -289,16 +377,19 @@ std::optional<DecodedTable<AmfMap<T>>> decodeTable(char const* data, int length,
     using Result = core::AmfReader::Result;
     core::AmfReader reader(data, length);
     if (reader.openKeyed() != Result::Done) return std::nullopt;
-    KeyRows rows;
+    TableMemory memory;
+    memory.input = data;
     std::optional<DecodedTable<AmfMap<T>>> made(std::in_place);
     for (;;) {
         std::string_view key;
         Result const step = reader.nextKey(key);
         if (step == Result::Failed) return std::nullopt;
         if (step == Result::Other) break;
-        std::optional<T> record = readRecord<T>(reader, rows);
-        if (!record) return std::nullopt;
-        made->table.emplace_hint(made->table.end(), std::string(key), std::move(*record));
+        bool const read = readRecord<T>(reader, memory, [&](auto&& record) {
+            made->table.emplace_hint(made->table.end(), std::string(key),
+                                     std::forward<decltype(record)>(record));
+        });
+        if (!read) return std::nullopt;
     }
     made->used = reader.position();
     return made;

@@ -188,9 +188,14 @@ public:
     // The value under `number`, inserted empty after the last field: a record
     // filled in number order takes no search and moves no field. A number
     // not above the last goes where it belongs, as operator[].
+    // The loops that fill a record from its bytes call it once per field:
+    // the usual case stays inline, the rest is a call.
     FieldValue& append(unsigned char number) {
-        if (!slots_.empty() && slots_.back().number >= number) return (*this)[number];
-        return slots_.emplace_back(Slot{FieldValue(), number}).value;
+        if (!slots_.empty() && slots_.back().number >= number) [[unlikely]]
+            return insertAt(number);
+        Slot& slot = slots_.emplace_back();
+        slot.number = number;
+        return slot.value;
     }
     void clear() { slots_.clear(); }
     // Room for `count` fields; a record reading its message reserves its list.
@@ -200,6 +205,7 @@ public:
     }
 
 private:
+    [[gnu::noinline]] FieldValue& insertAt(unsigned char number) { return (*this)[number]; }
     std::vector<Slot>::const_iterator lowerBound(unsigned char number) const {
         // Fields are read in number order: the last one is the usual answer.
         if (slots_.empty() || slots_.back().number < number) return slots_.end();

@@ -78,6 +78,16 @@ public:
         }
         appendSlow(&byte, 1);
     }
+    // Room for `length` more bytes in the newest chunk, to be written in place
+    // and then counted with wrote(length); null when that chunk lacks it (or
+    // there is none). The encoder writes its few-byte pieces so.
+    [[gnu::always_inline]] char* room(int length) {
+        return last_ && length <= kChunkSize - last_->used ? last_->data + last_->used : nullptr;
+    }
+    [[gnu::always_inline]] void wrote(int length) {
+        last_->used += length;
+        size_ += length;
+    }
     void append(Strap const& other);
 
     int size() const { return size_; }

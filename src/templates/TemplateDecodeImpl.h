@@ -7,6 +7,7 @@
 #pragma once
 
 #include "amf/FieldDecode.h"
+#include "expressions/ExpressionTree.h"
 #include "templates/TemplateDecode.h"
 #include "templates/TemplateKeys.h"
 #include "templates/TemplateRecords.h"
@@ -176,6 +177,12 @@ MORVIK_TEMPLATE_FIELD_RECORDS(MORVIK_TEMPLATE_FIELDS_OF_)
 
 // An item template is its field map and what it derives from it.
 template <> struct FieldsOf<::ItemTpl> { using type = ::ItemTplBase; };
+
+// A condition's tree is built from its value alone, and many templates of a
+// table share one (an item's spell restriction): each is built once per
+// table and copied, its build splitting and looking up its function's name
+// costing several times the copy.
+template <> inline constexpr bool kBuiltOncePerBytes<ExpressionTree> = true;
 
 } // namespace Morvik::MakeAmf::Detail
 

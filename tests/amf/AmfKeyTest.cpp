@@ -9,7 +9,9 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
+#include <vector>
 
 using core::Amf;
 using core::AmfKey;
@@ -68,6 +70,28 @@ TEST(AmfKeyTest, ComparesAndPrintsAsText) {
     EXPECT_EQ(out.str(), "maxDamage|id");
 }
 
+// Keys are built on any thread: threads building the same new texts at once
+// each get their text, and all of them the one copy the process keeps.
+TEST(AmfKeyTest, KeysBuiltOnSeveralThreadsAtOnceShareOneText) {
+    constexpr int kThreads = 4, kTexts = 64;
+    std::vector<std::vector<AmfKey>> built(kThreads);
+    {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&built, t] {
+                for (int i = 0; i < kTexts; ++i)
+                    built[t].emplace_back("keyBuiltAtOnce" + std::to_string(i));
+            });
+        for (std::thread& thread : threads) thread.join();
+    }
+    for (int i = 0; i < kTexts; ++i) {
+        for (int t = 0; t < kThreads; ++t) {
+            EXPECT_EQ(built[t][i], "keyBuiltAtOnce" + std::to_string(i));
+            EXPECT_EQ(built[t][i].data(), built[0][i].data());
+        }
+    }
+}
+
 std::string const kLongKey = "durabilityOfTheItem";
 
 Amf decodedTable(int records) {
@@ -104,6 +128,42 @@ TEST(AmfKeyTest, DecodedKeysAreSharedAndOutliveTheirSource) {
     EXPECT_EQ(std::string(lastKey(copy).c_str()), "maxDamage");
     EXPECT_EQ(encoded(kept),
               encoded(object({{"id", Amf(7)}, {kLongKey, Amf(70)}, {"maxDamage", Amf(7)}})));
+}
+
+std::vector<std::pair<std::string, int>> membersOf(Amf const& record) {
+    std::vector<std::pair<std::string, int>> members;
+    for (auto const& [key, value] : record) members.emplace_back(key, int(value));
+    return members;
+}
+
+// The records of a decoded table that name the same keys share one key list;
+// an insert or an unset moves a record to keys of its own and leaves the
+// others as they were, and a record that lacks a key of the records before
+// reads its own keys.
+TEST(AmfKeyTest, RecordsOfOneShapeShareTheirKeysUntilOneChanges) {
+    Amf table;
+    for (int i = 0; i < 40; ++i) {
+        Amf& record =
+            table.add(object({{"id", Amf(i)}, {kLongKey, Amf(i * 10)}, {"maxDamage", Amf(i)}}));
+        if (i == 20) record.unset(kLongKey);
+    }
+    Amf decoded;
+    ASSERT_GT(decodeAll(decoded, encoded(table)), 0);
+    EXPECT_EQ(&decoded[5].begin()->first, &decoded[39].begin()->first);
+
+    for (Amf* value : {&table, &decoded}) {
+        Amf& record = (*value)[10];
+        Amf& id = record["id"];
+        record["aaa"] = 1;
+        record.unset("maxDamage");
+        id = 99; // still the record's "id" after the insert before it
+    }
+    using Members = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(membersOf(decoded[10]), (Members{{"aaa", 1}, {kLongKey, 100}, {"id", 99}}));
+    EXPECT_EQ(membersOf(decoded[11]), (Members{{kLongKey, 110}, {"id", 11}, {"maxDamage", 11}}));
+    EXPECT_EQ(membersOf(decoded[20]), (Members{{"id", 20}, {"maxDamage", 20}}));
+    EXPECT_EQ(membersOf(decoded[21]), (Members{{kLongKey, 210}, {"id", 21}, {"maxDamage", 21}}));
+    EXPECT_EQ(encoded(decoded), encoded(table));
 }
 
 // Keys out of order (which this client never writes) take another path into

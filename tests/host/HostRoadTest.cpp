@@ -186,7 +186,7 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
     fs::path const shots = dir.path() / "shots";
     {
         SCOPED_TRACE("the default script");
-        HostRun const run = play(data, shots, "2400", "");
+        HostRun const run = play(data, shots, "3600", "");
         std::string const output = joined(run.lines);
         ASSERT_EQ(run.status, 0) << output;
         // Each state once, in order; the login screen's loading (1) may
@@ -201,13 +201,24 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
             << output;
         EXPECT_EQ(run.refused, 0) << output;
         // Then out to sea from the valley, the battle's rounds, and home again.
-        EXPECT_TRUE(inOrder(run.received, {"game fight end", "game processLink",
-                                           "game sea round 1", "game sea round 2"}))
+        EXPECT_TRUE(inOrder(run.received, {"game fight end", "game processLink", "game sea round 1",
+                                           "game sea round 2"}))
             << output;
         std::size_t const entered = output.find("the sea battle is entered on location 3");
         ASSERT_NE(entered, std::string::npos) << output;
         EXPECT_NE(output.find("the sea battle ends after round 2", entered), std::string::npos)
             << output;
+        // Then the windows' tour: a bid on a lot and its buyout, the
+        // achievements, the settings changed and kept; the script ends
+        // within the frames.
+        EXPECT_TRUE(
+            inOrder(run.received, {"game sea round 2", "game auctionQuery", "game auctionBid",
+                                   "game auctionBuyout", "game storeCustomData"}))
+            << output;
+        EXPECT_NE(output.find("the achievements list 2"), std::string::npos) << output;
+        EXPECT_NE(output.find("the settings keep the low-health warning"), std::string::npos)
+            << output;
+        EXPECT_NE(output.find("the script quits"), std::string::npos) << output;
         // The other player's line and the player's own, under his nick.
         EXPECT_TRUE(std::any_of(run.chat.begin(), run.chat.end(), [](std::string const& line) {
             return line.rfind("Эльда: ", 0) == 0;
@@ -222,7 +233,13 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
         fs::path const location = shotOf(shots, 4, "none"), bag = shotOf(shots, 4, "bag");
         fs::path const fight = middleShotOf(shots, 5, "fightresults");
         fs::path const results = shotOf(shots, 5, "fightresults");
-        std::vector<fs::path> const pictures = {location, bag, fight, results};
+        std::vector<fs::path> const pictures = {location,
+                                                bag,
+                                                fight,
+                                                results,
+                                                shotOf(shots, 4, "auction"),
+                                                shotOf(shots, 4, "achievements"),
+                                                shotOf(shots, 4, "settings")};
         std::vector<std::vector<std::uint8_t>> pixels(pictures.size());
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             ASSERT_FALSE(pictures[i].empty()) << i << "\n" << output;

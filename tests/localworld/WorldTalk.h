@@ -3,6 +3,7 @@
 // TCP game channel, a frame out and the frames that come back.
 #pragma once
 
+#include "support/TempDir.h"
 #include "tools/localworld/LocalWorld.h"
 #include "tools/localworld/Records.h"
 
@@ -14,10 +15,22 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace worldtalk {
+
+// A world's options with the package's tables, its files and state in the
+// test's folder.
+inline localworld::LocalWorld::Options optionsIn(testing_support::TempDir const& dir) {
+    localworld::LocalWorld::Options options;
+    options.records = MORVIK_LOCALWORLD_RECORDS;
+    options.files = dir.path() / "files";
+    options.state = dir.path() / "state";
+    std::filesystem::create_directories(options.files);
+    return options;
+}
 
 struct Answer {
     long status = 0;

@@ -5,6 +5,7 @@
 // table is in TemplateSeeds*Test.cpp.
 #include "TemplateDecodeAlike.h"
 
+#include "expressions/ExpressionTree.h"
 #include "support/AmfValues.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +225,30 @@ TEST(TemplateDecodeTest, ItemTemplatesKeepTheirSpellAnimationFromTheBytes) {
     EXPECT_EQ(tpl.getTargetSpellView(), built->at(4).getTargetSpellView());
     EXPECT_FLOAT_EQ(tpl.getTargetSpellLabelDelay(), 0.35f);
     EXPECT_DOUBLE_EQ(tpl.getSkill("agi"), 0.5);
+}
+
+// Records whose condition has the same bytes share one built tree's copies;
+// each record still holds the tree of its own bytes, whichever came first.
+TEST(TemplateDecodeTest, ItemTemplatesSharingAConditionEachHoldTheirOwnTree) {
+    auto constant = [](int value) { return object({{"func", "value.vconst"}, {"a.0", value}}); };
+    std::vector<std::pair<int, int>> const conditions = {{1, 5}, {2, 5}, {3, 7}, {4, 5}, {5, 7}};
+    Amf table;
+    for (auto const& [id, value] : conditions)
+        table[std::to_string(id)] = object({{"id", id},
+                                            {"spellRestrict", constant(value)},
+                                            {"condAuction", constant(value + 100)}});
+    std::string const bytes = encoded(table);
+    using Items = AmfLongMap<ItemTpl>;
+    ASSERT_TRUE(Morvik::Templates::isReadRecordByRecord<Items>(bytes.data(), bytes.size()));
+    auto const direct = fromBytes<Items>(bytes, true).table;
+    ASSERT_TRUE(direct);
+    ExpressionContext context(nullptr, nullptr, nullptr);
+    for (auto const& [id, value] : conditions) {
+        ItemTpl const& tpl = direct->at(id);
+        ASSERT_EQ(tpl.get<"spellRestrict">().nodeType, ExpressionTree::Func) << id;
+        EXPECT_DOUBLE_EQ(tpl.get<"spellRestrict">().apply(context), value) << id;
+        EXPECT_DOUBLE_EQ(tpl.get<"condAuction">().apply(context), value + 100) << id;
+    }
 }
 
 } // namespace

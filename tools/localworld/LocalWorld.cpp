@@ -1,7 +1,9 @@
 #include "tools/localworld/LocalWorld.h"
 
+#include "tools/localworld/Auction.h"
 #include "tools/localworld/Certificate.h"
 #include "tools/localworld/Chat.h"
+#include "tools/localworld/CustomData.h"
 #include "tools/localworld/Fight.h"
 #include "tools/localworld/Records.h"
 #include "tools/localworld/SeaFight.h"
@@ -130,6 +132,8 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
                                 readRecords(options_.records / "tables/npcItems.json"),
                                 readRecords(options_.records / "gameEnter.json")["events"][0].value(
                                     "book", nlohmann::json::object()));
+    auction_ = std::make_unique<Auction>(readRecords(options_.records / "auction.json"));
+    customData_ = std::make_unique<CustomData>(options_.state / "customdata.json");
     for (auto const& entry : fs::directory_iterator(options_.records / "zones"))
         (void)zonesFile_(entry.path());
     for (auto const& entry : fs::directory_iterator(options_.records / "tables"))
@@ -599,6 +603,10 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
                                        : character[field].dump();
         core::Amf const enter = table_("gameEnter", variables);
         for (auto const& [field, content] : enter) reply[field] = content;
+        if (std::optional<core::Amf> kept = customData_->of(variables["uid"]))
+            for (int i = 0, n = reply["events"].size(); i < n; ++i)
+                if (static_cast<std::string>(reply["events"][i]["evt"]) == "userInfo")
+                    reply["events"][i]["customData"] = *kept;
         int areaId = 0;
         if (core::Amf const* events = enter.find("events"); events && events->isArray())
             for (auto it = events->beginDense(); it != events->endDense(); ++it)
@@ -612,6 +620,36 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         chat_->entered(character.value("nick", std::string()));
         tourA_->entered();
         return {reply};
+    }
+    if (name == "storeCustomData" || name == "clearCustomData") {
+        note_("game " + name);
+        std::string uid;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            auto const found = player_.find("uid");
+            if (found != player_.end()) uid = found->second;
+        }
+        core::Amf const* key = command.find("key");
+        core::Amf const* value = command.find("val");
+        bool kept = !uid.empty();
+        if (name == "clearCustomData" && kept)
+            customData_->clear(uid);
+        else if (kept)
+            kept = key && value &&
+                   customData_->store(uid, static_cast<std::string>(*key),
+                                      static_cast<std::string>(*value));
+        reply["status"] = core::Amf(kept);
+        if (!kept) reply["error"] = core::Amf("Nothing to keep");
+        return {withWorld(reply)};
+    }
+    if (Auction::handles(name)) {
+        note_("game " + name);
+        Auction::Answer const out = auction_->answer(name, command);
+        reply["status"] = core::Amf(out.accepted);
+        if (!out.accepted) reply["error"] = core::Amf(out.error);
+        for (auto const& [field, content] : out.fields) reply[field] = content;
+        if (!out.log.empty()) note_("game auction " + out.log);
+        return {withWorld(reply)};
     }
     int areaNow = 0;
     {

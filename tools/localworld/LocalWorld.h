@@ -35,7 +35,9 @@ class HttpGamePeer;
 
 namespace localworld {
 
+class Auction;
 class Chat;
+class CustomData;
 class Fight;
 class SeaFight;
 class TcpChannel;
@@ -96,6 +98,8 @@ private:
     std::vector<std::string> received_;
     mutable std::mutex receivedMutex_;
     std::unique_ptr<Chat> chat_;
+    std::unique_ptr<Auction> auction_;
+    std::unique_ptr<CustomData> customData_;
     std::unique_ptr<Fight> fight_;
     std::unique_ptr<SeaFight> sea_;
     std::unique_ptr<TourA> tourA_;

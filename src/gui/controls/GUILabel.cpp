@@ -12,6 +12,22 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <unordered_set>
+
+namespace {
+
+// The font file names labels were made with, each kept once: the game's
+// windows name a couple of dozen files in thousands of labels. Never
+// freed, so no label outlives its name.
+std::string const& keptFontFile(std::string const& file) {
+    static auto* const files = new std::unordered_set<std::string>();
+    // Labels come in runs of one font: the name kept last is looked at first.
+    static std::string const* last = nullptr;
+    if (!last || *last != file) last = &*files->insert(file).first;
+    return *last;
+}
+
+} // namespace
 
 std::shared_ptr<GUILabel> GUILabel::labelWithString(std::string const& text,
                                                     std::string const& font, int width,
@@ -27,9 +43,9 @@ std::shared_ptr<GUILabel> GUILabel::labelWithStringEx(std::string const& text,
     return Morvik::create<GUILabel>(text, font, width, alignment, singleLine, trueType, fontSize);
 }
 
-GUILabel::GUILabel(std::string text, std::string font, int width, int alignment, bool singleLine,
-                   bool trueType, float fontSize)
-    : text_(std::move(text)), info_(FontConfig(font).getFontInfo()), font_(std::move(font)),
+GUILabel::GUILabel(std::string text, std::string const& font, int width, int alignment,
+                   bool singleLine, bool trueType, float fontSize)
+    : text_(std::move(text)), info_(FontConfig(font).getFontInfo()), font_(&keptFontFile(font)),
       lineWidth_(width), alignment_(alignment), singleLine_(singleLine), trueType_(trueType),
       fontSize_(fontSize) {
     if (trueType_) {
@@ -48,7 +64,10 @@ GUILabel::GUILabel(std::string text, std::string font, int width, int alignment,
     } else {
         labelScale_ = info_.size;
         int const wrap = labelScale_ != 0 ? int(float(lineWidth_) / labelScale_) : 0;
-        bitmap_ = engine::BitmapFontLabel::create(text_, font_, wrap, alignment_, singleLine_);
+        // The bitmap label keeps the text from here on.
+        if (auto bitmapFont = engine::BitmapFont::forFile(*font_))
+            bitmap_ = engine::BitmapFontLabel::createWithFont(
+                std::move(text_), std::move(bitmapFont), wrap, alignment_, singleLine_);
         if (bitmap_) {
             bitmap_->setAnchorPoint({0, 0});
             bitmap_->setPosition({0, 0});
@@ -112,9 +131,12 @@ int GUILabel::getLineSpace() const {
 }
 
 void GUILabel::setString(std::string const& text) {
-    if (text == text_) return;
-    text_ = text;
-    if (bitmap_) bitmap_->setString(text_);
+    if (text == getString()) return;
+    if (bitmap_) {
+        bitmap_->setString(text);
+    } else {
+        text_ = text;
+    }
     if (ttf_) {
         ttf_->setString(text_);
         if (info_.outline && !text_.empty()) rebuildOutline_();
@@ -130,9 +152,12 @@ std::wstring GUILabel::getWString() {
 
 void GUILabel::setStringWithAlign(std::string const& text, int width, int alignment,
                                   bool singleLine) {
-    text_ = text;
     int const scaled = labelScale_ != 0 ? int(float(width) / labelScale_) : 0;
-    if (bitmap_) bitmap_->setString(text_, scaled, alignment, singleLine);
+    if (bitmap_) {
+        bitmap_->setString(text, scaled, alignment, singleLine);
+    } else {
+        text_ = text;
+    }
     if (ttf_) ttf_->setString(text_, scaled, alignment, singleLine);
     sizeToText_();
 }

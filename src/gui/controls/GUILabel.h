@@ -37,7 +37,7 @@ public:
                                                        int alignment, bool singleLine,
                                                        bool trueType, float fontSize);
 
-    GUILabel(std::string text, std::string font, int width, int alignment, bool singleLine,
+    GUILabel(std::string text, std::string const& font, int width, int alignment, bool singleLine,
              bool trueType, float fontSize);
     ~GUILabel() override;
 
@@ -49,7 +49,7 @@ public:
     void setLineSpacing(int pixels) { setLineSpace(pixels); }
     // The same text again changes nothing.
     virtual void setString(std::string const& text);
-    std::string const& getString() const { return text_; }
+    std::string const& getString() const { return bitmap_ ? bitmap_->getString() : text_; }
     virtual std::wstring getWString();
     // Text, wrap width, alignment and flag in one step, always laid out.
     virtual void setStringWithAlign(std::string const& text, int width, int alignment,
@@ -65,7 +65,7 @@ public:
     // pads its text with blanks.
     void setMeasuresTrailingBlanks(bool on);
 
-    std::string const& getFontFile() const { return font_; }
+    std::string const& getFontFile() const { return *font_; }
     bool getIsTrueType() const { return trueType_; }
     // The engine node drawing the text; null when no label could be made.
     std::shared_ptr<engine::Node> getTextNode() const;
@@ -91,10 +91,12 @@ private:
     float labelScale_ = 1.0f;
     std::shared_ptr<engine::BitmapFontLabel> bitmap_;
     std::shared_ptr<engine::TrueTypeLabel> ttf_;
+    // The text when no bitmap label holds it (TrueType, or no font).
     std::string text_;
     FontInfo info_;
     std::shared_ptr<engine::RenderTexture> outline_;
-    std::string font_;
+    // Kept once for every label of that font file.
+    std::string const* font_;
     int lineWidth_;
     int alignment_;
     bool singleLine_;

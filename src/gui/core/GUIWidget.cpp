@@ -12,6 +12,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/TransformStack.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -410,12 +411,19 @@ void GUIWidget::replaceTileset(int key, std::shared_ptr<Tileset> const& tileset,
 // ---- Actions ----------------------------------------------------------------
 
 void GUIWidget::dispatchAction(int evt, WidgetParam param) {
-    actionQueue.emplace_back(0.0f, [this, evt, param] {
-        sndAction(evt);
-        effectAction(evt);
-        if (evt == EvtWidgetHold) setBits(FlagHoldFired);
-        if (delegate_) delegate_->addWidgetAction(this_widget(), eventId_, evt, param);
-    });
+    static constexpr auto fire = [](GUIWidget& widget, int evt, WidgetParam param) {
+        widget.sndAction(evt);
+        widget.effectAction(evt);
+        if (evt == EvtWidgetHold) widget.setBits(FlagHoldFired);
+        if (widget.delegate_)
+            widget.delegate_->addWidgetAction(widget.this_widget(), widget.eventId_, evt, param);
+    };
+    // An action without a point or a value (a resize, an opening) fits in
+    // the queued call itself: every widget announces its first size.
+    if (param.x == 0 && param.y == 0 && std::bit_cast<std::uint32_t>(param.value) == 0)
+        actionQueue.emplace_back(0.0f, [this, evt] { fire(*this, evt, {}); });
+    else
+        actionQueue.emplace_back(0.0f, [this, evt, param] { fire(*this, evt, param); });
 }
 
 void GUIWidget::addWidgetAction(std::shared_ptr<GUIWidget> const& sender, int eventId, int evt,

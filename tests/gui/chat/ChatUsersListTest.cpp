@@ -8,10 +8,14 @@
 #include "app/text/Base64.h"
 #include "gui/richtext/GUIRichTextView.h"
 #include "gui/windows/chat/ChatUsersProvider.h"
+#include "gui/windows/chat/GUIChatUser.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
 #include "messages/records/PartyRecords.h"
 #include "network/commands/GameCommands.h"
 #include "network/game/MorvikServer.h"
+#include "support/RecordingWindowsScreen.h"
+#include "support/TapRecorder.h"
+#include "support/WidgetDump.h"
 #include "templates/ClanTemplates.h"
 #include "templates/FeatureSettings.h"
 #include "templates/SeaportSettings.h"
@@ -20,12 +24,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using namespace chatusertest;
 using network_test::Recorder;
 
-BaseUser player(std::string const& nick, int id, core::Amf extra = core::Amf(core::Amf::TypeArray)) {
+BaseUser player(std::string const& nick, int id,
+                core::Amf extra = core::Amf(core::Amf::TypeArray)) {
     extra["nick"] = nick;
     extra["id"] = id;
     extra["level"] = 5;
@@ -50,7 +57,8 @@ std::string titleOf(GUIWidget* widget) {
 std::vector<std::string> titles(GUIChatUsersList const& list) {
     std::vector<std::string> out;
     auto const& frame = list.getButtonsFrame();
-    for (int i = 0; i < frame->getWidgetCount(); ++i) out.push_back(titleOf(frame->getWidget(i).get()));
+    for (int i = 0; i < frame->getWidgetCount(); ++i)
+        out.push_back(titleOf(frame->getWidget(i).get()));
     return out;
 }
 
@@ -103,7 +111,8 @@ TEST_F(ChatUsersListTest, NearbyChangesWaitForTheFirstFrameOutOfAFight) {
     out[2] = 0;
     out[3] = 0;
     Model::sharedInstance()->scheduleEvent(
-        Evt(217), {{"usersIn", users({player("comes", 4), player("passes", 3)})}, {"usersOut", out}});
+        Evt(217),
+        {{"usersIn", users({player("comes", 4), player("passes", 3)})}, {"usersOut", out}});
     drain();
     updates.received.clear();
     nearby->clientUpdate(1.0f / 30);
@@ -122,16 +131,64 @@ TEST_F(ChatUsersListTest, NearbyChangesWaitForTheFirstFrameOutOfAFight) {
 
     // In and out within one fight: absent afterwards.
     windows->fight = true;
-    Model::sharedInstance()->scheduleEvent(Evt(217), {{"usersIn", users({player("brief", 9)})},
-                                                      {"usersOut", AmfLongMap<int>()}});
+    Model::sharedInstance()->scheduleEvent(
+        Evt(217), {{"usersIn", users({player("brief", 9)})}, {"usersOut", AmfLongMap<int>()}});
     AmfLongMap<int> gone;
     gone[9] = 0;
-    Model::sharedInstance()->scheduleEvent(Evt(217), {{"usersIn", AmfLongMap<BaseUser>()},
-                                                      {"usersOut", gone}});
+    Model::sharedInstance()->scheduleEvent(
+        Evt(217), {{"usersIn", AmfLongMap<BaseUser>()}, {"usersOut", gone}});
     drain();
     windows->fight = false;
     nearby->clientUpdate(1.0f / 30);
     EXPECT_FALSE(nearby->userExists("brief"));
+}
+
+TEST_F(ChatUsersListTest, ARefilledListKeepsItsLinesShowingThePlayersAsNewLinesWould) {
+    auto fill = [this](std::vector<BaseUser> const& list) {
+        Model::sharedInstance()->scheduleEvent(Evt(216), {{"users", users(list)}});
+        drain();
+    };
+    // Each line asked for once, as the list asks, by nick.
+    auto lines = [](GUIChatUsersList const& list) {
+        std::map<std::string, std::shared_ptr<GUIChatUser>> out;
+        auto const& provider = *list.getProvider();
+        for (int i = 0; i < provider.getVisibleCount(); ++i)
+            if (auto line = std::dynamic_pointer_cast<GUIChatUser>(provider.get(i)))
+                out[line->getData().getNick()] = line;
+        return out;
+    };
+    auto const nearby = list(GUIChatUsersList::Nearby);
+    fill({player("ann", 1), player("bob", 2), player("cid", 3)});
+    auto const before = lines(*nearby);
+    ASSERT_EQ(before.size(), 3u);
+
+    core::Amf higher(core::Amf::TypeArray);
+    higher["nick"] = "bob";
+    higher["id"] = 2;
+    higher["level"] = 9;
+    std::vector<BaseUser> const now{player("ann", 1), BaseUser(higher), player("dan", 4)};
+    fill(now);
+    auto const after = lines(*nearby);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after.at("ann"), before.at("ann"));
+    EXPECT_EQ(after.at("bob"), before.at("bob")) << "a new level keeps the line";
+    EXPECT_FALSE(after.count("cid"));
+
+    // A list that never showed anyone, given the same players.
+    auto const other = list(GUIChatUsersList::Nearby);
+    fill(now);
+    auto const fresh = lines(*other);
+    for (auto const& [nick, line] : after) {
+        SCOPED_TRACE(nick);
+        EXPECT_EQ(line->getData().get<"level">(), fresh.at(nick)->getData().get<"level">());
+        EXPECT_EQ(testing_support::dumpWidget(*line), testing_support::dumpWidget(*fresh.at(nick)));
+    }
+
+    testing_support::ScopedWindowsScreen<testing_support::TapRecorder> taps;
+    GUIChatUser& bob = *after.at("bob");
+    bob.onWidgetAction(bob.getContentFrame().get(), 0, EvtWidgetPush, {});
+    EXPECT_EQ(taps->opened, std::vector<std::string>{"menu bob"});
+    EXPECT_EQ(nearby->getProvider()->getSelectedNick(), "bob");
 }
 
 TEST_F(ChatUsersListTest, TheClanTotalsCountOnlineAndOfflineOnceASecond) {
@@ -294,8 +351,8 @@ TEST_F(ChatUsersListTest, TheClanTaxShowsTheDaysPaidAndThePayButtonWhenDue) {
 
 TEST_F(ChatUsersListTest, PartyButtonsFollowTheTemplateAndTheLeader) {
     World& world = World::sharedInstance();
-    world.setPartyTpls(AmfLongMap<PartyTpl>(object({{"1", object({{"id", 1}, {"manualMode", true}})},
-                                                    {"2", object({{"id", 2}})}})));
+    world.setPartyTpls(AmfLongMap<PartyTpl>(
+        object({{"1", object({{"id", 1}, {"manualMode", true}})}, {"2", object({{"id", 2}})}})));
     world.setSeaportSettings(SeaportSettings(object({{"partyTplId", 2}})));
     UserVO& me = world.user();
     core::Amf leader(core::Amf::TypeArray);
@@ -316,8 +373,10 @@ TEST_F(ChatUsersListTest, PartyButtonsFollowTheTemplateAndTheLeader) {
         SCOPED_TRACE(c.name);
         me.getParty().setId("p1");
         me.getParty().setTplId(c.tplId);
-        std::vector<BaseUser> members{player("me", 1, c.lead ? leader : core::Amf(core::Amf::TypeArray))};
-        if (c.members > 1) members.push_back(player("bob", 2, c.lead ? core::Amf(core::Amf::TypeArray) : leader));
+        std::vector<BaseUser> members{
+            player("me", 1, c.lead ? leader : core::Amf(core::Amf::TypeArray))};
+        if (c.members > 1)
+            members.push_back(player("bob", 2, c.lead ? core::Amf(core::Amf::TypeArray) : leader));
         me.getParty().setMembers(members);
         auto const party = list(GUIChatUsersList::Party);
         party->onPartyInfo();

@@ -12,11 +12,14 @@
 #include "gui/toolkit/DefaultButtons.h"
 #include "gui/windows/chat/GUIChatUser.h"
 #include "gui/windows/clan/GUIClanGenericListWindow.h"
+#include "gui/windows/clan/GUIInfoPage.h"
 #include "gui/windows/clan/GUIMembersPage.h"
 #include "messages/records/ClanRecords.h"
 #include "network/commands/GameCommands.h"
+#include "support/RecordingWindowsScreen.h"
+#include "support/TapRecorder.h"
+#include "support/WidgetDump.h"
 #include "templates/FeatureSettings.h"
-#include "gui/windows/clan/GUIInfoPage.h"
 
 #include <gtest/gtest.h>
 
@@ -311,6 +314,49 @@ TEST_F(MembersTest, TheVoteFrameCountsDownAndTurnsIntoItsButtons) {
     clan.getClanMember("Hero")->set<37>(Morvik::Network::Default::getTime());
     page().fillVoteFrame();
     EXPECT_FALSE(page().getVoteFrame()->getIsVisible());
+}
+
+TEST_F(MembersTest, ARosterToldOfAChangeKeepsItsRowsShowingTheMembersAsNewRowsWould) {
+    enter(true, "",
+          {member("ann", object({{"voteAuthority", 10}})),
+           member("bob", object({{"online", false}, {"clanRoleId", "r1"}})), member("cid")},
+          {rank("r1", "beta", {"accept"})});
+    auto const& provider = *page().getProvider();
+    auto rows = [&] {
+        // Each asked for once, as the list asks.
+        std::vector<std::shared_ptr<MemberInfoFrame>> out;
+        for (int i = 1; i < provider.getCount(); ++i)
+            out.push_back(std::dynamic_pointer_cast<MemberInfoFrame>(provider.get(i)));
+        return out;
+    };
+    auto const before = rows();
+    ASSERT_EQ(order(), (std::vector<std::string>{"Hero", "bob", "ann", "cid"}));
+
+    schedule(185, {{"nick", std::string("bob")}});
+    schedule(
+        187,
+        {{"nick", std::string("ann")}, {"clanRoleId", std::string("r1")}, {"voteAuthority", 40}});
+    schedule(184, {{"nick", std::string("cid")}});
+    ASSERT_EQ(order(), (std::vector<std::string>{"Hero", "ann", "bob"}));
+    auto const after = rows();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1], before[2]) << "ann keeps her row at her new place";
+    EXPECT_EQ(after[2], before[1]);
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        BaseUser const& member = provider.getMembers()[i];
+        SCOPED_TRACE(member.getNick());
+        ASSERT_TRUE(after[i]);
+        auto const fresh = MemberInfoFrame::memberInfoFrame(member, after[i]->getWidth(), 0);
+        EXPECT_EQ(testing_support::dumpWidget(*after[i]), testing_support::dumpWidget(*fresh));
+    }
+    EXPECT_EQ(after[2]->getStatusImage(), "static/data/gui/clans/statusOnline.png");
+    EXPECT_EQ(after[1]->getRankLabel()->getString(), "beta");
+    EXPECT_EQ(after[1]->getVoteLabel()->getString(), "40%");
+
+    testing_support::ScopedWindowsScreen<testing_support::TapRecorder> taps;
+    after[1]->onWidgetAction(after[1]->getUserLine().get(), 0, EvtWidgetPush, {});
+    EXPECT_EQ(taps->opened, std::vector<std::string>{"menu ann"});
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include "gui/windows/clan/GUIClanRegistrationPage.h"
 #include "gui/windows/clan/TableRow.h"
 #include "messages/records/ItemRecords.h"
+#include "support/RecordingWindowsScreen.h"
+#include "support/TapRecorder.h"
+#include "support/WidgetDump.h"
 #include "templates/ClanTemplates.h"
 #include "templates/FeatureSettings.h"
 #include "user/Bag.h"
@@ -122,6 +125,43 @@ TEST_F(ClanListTest, AMemberSeesWarsAndHisOwnClanAndAClosedWindowIgnoresTheList)
     window->close();
     schedule(175, {{"clans", AmfLongMap<ClanType>(testing_support::dense({clan(1, "X", 1)}))}});
     EXPECT_EQ(page()->getProvider()->getCount(), 1) << "closed: ignored";
+}
+
+TEST_F(ClanListTest, ARefilledListKeepsItsRowsShowingTheNewClansAsNewRowsWould) {
+    World::sharedInstance().setSettings(Settings(object({{"clanInfoURI", "/clan.php?t=%s"}})));
+    showList(testing_support::dense({clan(7, "OLD", 1), clan(8, "KEEP", 1),
+                                     clan(9, "LEVELLED", 2, object({{"level", 3}})),
+                                     clan(11, "DROPPED", 1)}));
+    std::vector<std::shared_ptr<ClanInfoFrame>> const before{row(1), row(2), row(3), row(4)};
+
+    core::Amf const now = testing_support::dense(
+        {clan(8, "KEEP", 1),
+         clan(7, "NEW", 1, object({{"memberCnt", 30}, {"leader", object({{"nick", "Chief"}})}})),
+         clan(10, "ADDED", 2), clan(9, "LEVELLED", 2)});
+    showList(now, object({{"0", 7}}));
+    ASSERT_EQ(page()->getProvider()->getCount(), 5);
+    // Each row asked for once, as the list asks.
+    std::vector<std::shared_ptr<ClanInfoFrame>> const after{row(1), row(2), row(3), row(4)};
+    EXPECT_EQ(after[0], before[1]) << "the same clan keeps its row";
+    EXPECT_EQ(after[1], before[0]) << "a clan shown otherwise keeps its row too";
+    EXPECT_NE(after[3], before[2]) << "another level takes a new row";
+    std::size_t index = 0;
+    for (auto const& [key, record] : AmfLongMap<ClanType>(now)) {
+        SCOPED_TRACE(record.getTitle());
+        auto const& shown = after.at(index++);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->getClan().getTitle(), record.getTitle()) << "in the server's order";
+        auto const fresh = ClanInfoFrame::clanInfoFrame(record, page()->getProvider()->getWidth(),
+                                                        record.getId() == 7);
+        EXPECT_EQ(testing_support::dumpWidget(*shown), testing_support::dumpWidget(*fresh));
+    }
+
+    testing_support::ScopedWindowsScreen<testing_support::TapRecorder> taps;
+    ClanInfoFrame& renamed = *after[1];
+    renamed.onWidgetAction(renamed.getTitleLabel().get(), 0, EvtWidgetPush, {});
+    renamed.onWidgetAction(renamed.getLeaderLine().get(), 0, EvtWidgetPush, {});
+    EXPECT_EQ(taps->opened, (std::vector<std::string>{"web /clan.php?t=NEW", "menu Chief"}));
+    EXPECT_EQ(renamed.getStatusLabel()->getString(), "Заявка на вступление подана");
 }
 
 TEST_F(ClanListTest, ADeclineIsToldOnlyToAClanlessPlayerAndTheListAskedAgain) {

@@ -6,15 +6,16 @@
 #include "app/bus/Model.h"
 #include "app/diagnostics/EventOutput.h"
 #include "app/diagnostics/Logger.h"
-#include "app/thread/Dispatcher.h"
 #include "app/platform/PlatformMailSender.h"
 #include "app/text/Format.h"
+#include "app/thread/Dispatcher.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIVirtualizedListPanel.h"
 #include "gui/core/Create.h"
 #include "gui/windows/settings/log/LogRecordsProvider.h"
 #include "gui/windows/settings/log/LogWindow.h"
 #include "network/game/MorvikServer.h"
+#include "support/WidgetDump.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,44 @@ TEST_F(LogViewerTest, TheFilterHidesOtherLevelsAndATitleOpensTheDescription) {
     // In child order: the description first, lowest in the upward column,
     // under its title.
     EXPECT_EQ(after, (std::vector<std::string>{"first\nsecond", "1.500 error"}));
+}
+
+TEST_F(LogViewerTest, ANewRecordKeepsTheWidgetsOfTheOthersShownAsNewOnesWould) {
+    std::vector<std::shared_ptr<Morvik::Log::Record>> const records{
+        record(Morvik::Log::Info, "one"), record(Morvik::Log::Error, "two", "why"),
+        record(Morvik::Log::Info, "three")};
+    LogRecordsProvider provider(100);
+    provider.setRecordWidth(200);
+    for (auto const& made : records) provider.addRecord(made);
+    std::vector<std::shared_ptr<GUIWidget>> before;
+    for (int i = 0; i < provider.getCount(); ++i) before.push_back(provider.get(i));
+
+    provider.addRecord(record(Morvik::Log::Info, "four"));
+    ASSERT_EQ(provider.getCount(), 4);
+    std::vector<std::shared_ptr<GUIWidget>> after;
+    for (int i = 0; i < provider.getCount(); ++i) after.push_back(provider.get(i));
+    EXPECT_EQ(std::vector(after.begin() + 1, after.end()), before) << "the newest comes first";
+
+    LogRecordsProvider fresh(100);
+    fresh.setRecordWidth(200);
+    for (auto const& made : records) fresh.addRecord(made);
+    fresh.addRecord(record(Morvik::Log::Info, "four"));
+    for (int i = 0; i < provider.getCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(testing_support::dumpWidget(*after[std::size_t(i)]),
+                  testing_support::dumpWidget(*fresh.get(i)));
+    }
+
+    // A kept title opens its own record.
+    GUIWidget* title = nullptr;
+    for (auto const& child : dynamic_cast<GUIFrame&>(*after[2]).getWidgets())
+        if (child->getDelegate()) title = child.get();
+    ASSERT_NE(title, nullptr);
+    push(title);
+    EXPECT_TRUE(records[1]->getIsOpen());
+    std::vector<std::string> opened;
+    labelsOf(provider.get(2).get(), opened);
+    EXPECT_EQ(opened, (std::vector<std::string>{"why", "1.500 two"}));
 }
 
 TEST_F(LogViewerTest, TheWindowShowsItsButtonOnlyAfterTheToggleAndOpensFromIt) {

@@ -156,7 +156,7 @@ void ChatUsersProvider::rebuildVisible_() {
         if (isVisible_(entry.user)) visible_.push_back(entry.user);
     if (visible_.size() >= 2) std::sort(visible_.begin(), visible_.end(), compare_);
     sortedCount_ = visible_.size();
-    reportReset_();
+    reportRefill_();
 }
 
 // Places the waiting users as one binary-search insertion each, in their
@@ -190,7 +190,7 @@ void ChatUsersProvider::addToVisible_(BaseUser const& user) {
     else
         visible_.insert(at, user);
     sortedCount_ = visible_.size();
-    reportReset_();
+    reportRefill_();
 }
 
 void ChatUsersProvider::removeFromVisible_(std::string const& nick, bool report) {
@@ -200,7 +200,7 @@ void ChatUsersProvider::removeFromVisible_(std::string const& nick, bool report)
     if (it == visible_.end()) return;
     visible_.erase(it);
     sortedCount_ = visible_.size();
-    if (report) reportReset_();
+    if (report) reportRefill_();
 }
 
 void ChatUsersProvider::onUserUpdated_(BaseUser const& user, bool report) {
@@ -225,7 +225,7 @@ void ChatUsersProvider::addUser(BaseUser const& user) {
     usersByNick_.emplace(nick, it);
     if (int const id = user.getId(); id != 0 && usersById_.emplace(id, it).second) it->idKey = id;
     if (user.getLeader()) leaderNick_ = nick;
-    if (inserted) reportReset_();
+    if (inserted) reportRefill_();
 }
 
 void ChatUsersProvider::updateUser(BaseUser const& user) {
@@ -300,7 +300,7 @@ void ChatUsersProvider::erase_(Users::iterator it) {
         if (auto i = usersById_.find(it->idKey); i != usersById_.end() && i->second == it)
             usersById_.erase(i);
     users_.erase(it);
-    if (hadCopy) reportReset_();
+    if (hadCopy) reportRefill_();
 }
 
 void ChatUsersProvider::removeUser(BaseUser const& user) {
@@ -394,8 +394,7 @@ std::shared_ptr<GUIWidget> ChatUsersProvider::get(int const& index) const {
     sortVisible_();
     BaseUser const& user = visible_[static_cast<std::size_t>(index)];
     if (user.getNick().empty()) return nullptr;
-    auto line = GUIChatUser::chatUser(user, GUIChatUser::WithTilesets, kProviderLineFont,
-                                      list_->getClientWidth(), false);
+    auto line = line_(user);
     line->setId(-1);
     line->setDelegate(list_, 0);
     line->setParentList(list_);
@@ -413,6 +412,33 @@ std::shared_ptr<GUIWidget> ChatUsersProvider::get(int const& index) const {
     }
     checkFreeAssaultForUser_(*line);
     return line;
+}
+
+std::shared_ptr<GUIChatUser> ChatUsersProvider::line_(BaseUser const& user) const {
+    int const width = list_->getClientWidth();
+    auto const bringUp = [&](GUIChatUser& line) {
+        // A line waiting for the player's public data still acts on it.
+        if (user.getNick() == selectedNick_ || line.getPubDataSeq() != 0 ||
+            line.getWidth() != width)
+            return false;
+        // The icons and the menu button a line keeps over its refresh.
+        line.removeIconClanWar();
+        line.removeIconRole();
+        line.removeIconFight();
+        line.setIsMenuButton(false);
+        line.refresh(user, false);
+        line.setVisualState(GUIChatUser::Normal, false);
+        return true;
+    };
+    return lines_.get(user.getNick(), bringUp, [&] {
+        return GUIChatUser::chatUser(user, GUIChatUser::WithTilesets, kProviderLineFont, width,
+                                     false);
+    });
+}
+
+void ChatUsersProvider::reportRefill_() const {
+    lines_.refill();
+    reportReset_();
 }
 
 void ChatUsersProvider::setSelected(std::shared_ptr<GUIWidget> const& widget) {
@@ -501,7 +527,7 @@ void ChatUsersProvider::setEvents(AmfLongMap<EventInfo> const& events) {
         if (!isEventEmpty_(info)) events_[info.get<"id">()] = info;
         checkEventAssault_(info, false);
     }
-    reportReset_();
+    reportRefill_();
 }
 
 void ChatUsersProvider::updateEvent(EventInfo const& info) {
@@ -521,12 +547,12 @@ void ChatUsersProvider::updateEvent(EventInfo const& info) {
         events_[id] = info;
         checkEventAssault_(info, false);
     }
-    reportReset_();
+    reportRefill_();
 }
 
 void ChatUsersProvider::clearEvents() {
     events_.clear();
     assaultEvents_.clear();
     hasFreeAssault_ = false;
-    reportReset_();
+    reportRefill_();
 }

@@ -14,11 +14,15 @@
 // moves and removals keep it sorted; a full copy and sort happens only when
 // a filter or the order changes. Reports go to the list panel: a reset on
 // an insertion or move, one updated position on an area-only change, a
-// selection (or -1). GL thread only.
+// selection (or -1). The lines built are kept by nick: after a report of a
+// reset the list takes back the line of a user still listed, brought up to
+// his record, unless it is the selected one (a tap on it selects it anew).
+// GL thread only.
 #pragma once
 
 #include "amf/AmfLongMap.h"
 #include "gui/controls/ItemsProvider.h"
+#include "gui/controls/KeptRows.h"
 #include "messages/BaseUser.h"
 #include "messages/records/NoticeEvents.h"
 
@@ -93,12 +97,16 @@ public:
     // events stay. Reports nothing.
     void onClear() override;
     // Tells the list panel that everything may have changed.
-    void notifyReset() const { reportReset_(); }
+    void notifyReset() const { reportRefill_(); }
     // Reports the selection of the first visible position of that nick, or -1.
     void setSelectedUser(std::string const& nick);
     std::string const& getSelectedNick() const { return selectedNick_; }
     std::string const& getLeaderNick() const { return leaderNick_; }
-    void setList(GUIChatUsersList* list) { list_ = list; }
+    // The kept lines go with the list they were made for.
+    void setList(GUIChatUsersList* list) {
+        list_ = list;
+        lines_.clear();
+    }
 
     // ---- World events ----
     void setEvents(AmfLongMap<EventInfo> const& events);
@@ -126,6 +134,10 @@ private:
     };
     using Users = std::list<Entry>;
 
+    // Reports a reset; the lines handed out wait for the list to ask again.
+    void reportRefill_() const;
+    // The line of a visible user, new or taken back.
+    std::shared_ptr<GUIChatUser> line_(BaseUser const& user) const;
     void rebuildVisible_();
     // Sorts the users added since the last read into the visible list.
     void sortVisible_() const;
@@ -161,4 +173,5 @@ private:
     std::unordered_map<int, bool> assaultEvents_;
     bool hasFreeAssault_ = false;
     Compare compare_;
+    mutable KeptRows<std::string, GUIChatUser> lines_;
 };

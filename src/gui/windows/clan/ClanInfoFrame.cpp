@@ -76,7 +76,8 @@ void ClanInfoFrame::init_construct() {
     auto texts = GUIFrame::frameAuto();
     texts->setLayout(LayoutColumn, Gui::Clan::units(10));
     texts->setLayoutAnchor(AnchorLeft | AnchorCenterY);
-    if (isMyClan()) {
+    mine_ = isMyClan();
+    if (mine_) {
         auto mine = GUILabel::labelWithString(Morvik::translate("(ваш клан)"), Gui::Clan::kBoldFont,
                                               labelWidth, 0, true);
         mine->setLineSpace(-4);
@@ -94,10 +95,10 @@ void ClanInfoFrame::init_construct() {
     titleCell.addWidget(level);
 
     // Members.
-    auto members = GUILabel::labelWithString(Morvik::format("%d", clan_.getMemberCnt()),
-                                             Gui::Clan::kNormalFont, 0, 0, false);
-    members->setColor(Gui::Default::Color("standart"));
-    cells[1]->addWidget(members);
+    membersLabel_ = GUILabel::labelWithString(Morvik::format("%d", clan_.getMemberCnt()),
+                                              Gui::Clan::kNormalFont, 0, 0, false);
+    membersLabel_->setColor(Gui::Default::Color("standart"));
+    cells[1]->addWidget(membersLabel_);
 
     // Leader: the line, then the info icon.
     GUIFrame& leaderCell = *cells[2];
@@ -125,11 +126,36 @@ void ClanInfoFrame::init_construct() {
     Model::sharedInstance()->addEventListener(Gui::Clan::kEvtExactionSent, this);
 }
 
+bool ClanInfoFrame::showAgain(ClanType const& clan, bool applied) {
+    if (pendingSeq_ != 0 || clan.getId() != clan_.getId() ||
+        clan.getEmblemId() != clan_.getEmblemId() || clan.getLevel() != clan_.getLevel() ||
+        isMyClan() != mine_)
+        return false;
+    clan_ = clan;
+    applied_ = applied;
+    titleLabel_->setString(clan_.getTitle());
+    titleLabel_->setColor(Gui::Clan::factionColor(clan_.getKind()));
+    membersLabel_->setString(Morvik::format("%d", clan_.getMemberCnt()));
+    leaderLine_->refresh(clan_.getLeader(), false);
+    leaderLine_->setNickWidth(Gui::Clan::units(470));
+    if (status_() != shownStatus_) updateStatus();
+    return true;
+}
+
+ClanInfoFrame::Status ClanInfoFrame::status_() const {
+    UserVO const& user = World::sharedInstance().user();
+    OppClanType const& opponent = clan_.getOppClan();
+    return {user.checkClan(), user.getKind() != clan_.getKind(),
+            applied_,         opponent.getId(),
+            clan_.getInWar(), opponent.getTitle()};
+}
+
 bool ClanInfoFrame::isMyClan() const {
     return clan_.getId() == World::sharedInstance().user().getClan().getId();
 }
 
 void ClanInfoFrame::updateStatus() {
+    shownStatus_ = status_();
     statusCell_->removeAllWidgets();
     statusCell_->setLayoutAnchor(AnchorLeft | AnchorCenterY);
     applyButton_.reset();

@@ -15,6 +15,7 @@
 #include "messages/records/ClanRecords.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class GUIChatUser;
@@ -39,6 +40,11 @@ public:
 
     // The status cell again from the player's state.
     void updateStatus();
+    // Brings the row up to `clan` as a row newly built for it shows it
+    // (a refilled list keeps its rows); false, changing nothing, when that
+    // takes a new row: another emblem or level, the player's own clan come
+    // or gone, an application awaiting its reply.
+    bool showAgain(ClanType const& clan, bool applied);
     bool isMyClan() const;
 
     ClanType const& getClan() const { return clan_; }
@@ -59,10 +65,26 @@ public:
     void apply();
 
 private:
+    // What the status cell shows comes from these.
+    struct Status {
+        bool member = false;
+        bool otherKind = false;
+        bool applied = false;
+        int opponent = 0;
+        bool inWar = false;
+        std::string opponentTitle;
+        bool operator==(Status const&) const = default;
+    };
+    Status status_() const;
+
     ClanType clan_;
     bool applied_;
+    Status shownStatus_;
+    // Whether the row was built for the player's own clan.
+    bool mine_ = false;
     int pendingSeq_ = 0;
     std::shared_ptr<GUILabel> titleLabel_;
+    std::shared_ptr<GUILabel> membersLabel_;
     std::shared_ptr<GUIChatUser> leaderLine_;
     std::shared_ptr<GUIFrame> statusCell_;
     std::shared_ptr<GUILabel> statusLabel_;

@@ -32,12 +32,16 @@ std::shared_ptr<GUIWidget> ClanListProvider::get(int const& index) const {
         return Gui::Clan::headerRow(Gui::Clan::clanListWidths(width_), true,
                                     {"Название", "В клане", "Лидер", "Статус"});
     ClanType const& clan = clans_[std::size_t(index - 1)];
-    return ClanInfoFrame::clanInfoFrame(clan, width_, applied_.count(clan.getId()) != 0);
+    bool const applied = applied_.count(clan.getId()) != 0;
+    return rows_.get(
+        clan.getId(), [&](ClanInfoFrame& row) { return row.showAgain(clan, applied); },
+        [&] { return ClanInfoFrame::clanInfoFrame(clan, width_, applied); });
 }
 
 void ClanListProvider::onClear() {
     clans_.clear();
     applied_.clear();
+    rows_.refill();
 }
 
 void ClanListProvider::addClan(ClanType const& clan) {
@@ -84,6 +88,7 @@ void GUIClanListPage::onLoad() {
 
 void GUIClanListPage::clear() {
     provider_->reset();
+    provider_->forgetRows();
 }
 
 bool GUIClanListPage::isShown_() const {

@@ -3,11 +3,13 @@
 // one ClanInfoFrame per clan, in the server's order, under a header row.
 // A player without a clan is told here when a clan declined his
 // application. Two classes: GUIClanListPage (the page) and ClanListProvider
-// (its list's rows: the header, then the clans). GL thread only.
+// (its list's rows: the header, then the clans; a refilled list takes back
+// the rows it built for the clans listed again). GL thread only.
 #pragma once
 
 #include "gui/controls/GUIPropertyPage.h"
 #include "gui/controls/ItemsProvider.h"
+#include "gui/controls/KeptRows.h"
 #include "messages/records/ClanRecords.h"
 #include "platform/engine/Geometry.h"
 
@@ -20,13 +22,16 @@ class GUIClanInfoWindow;
 class GUIPropertySheet;
 class GUIVirtualizedListPanel;
 
+class ClanInfoFrame;
+
 class ClanListProvider : public ItemsProvider<int, std::shared_ptr<GUIWidget>> {
 public:
     explicit ClanListProvider(int width) : width_(width) {}
 
     // The clans plus the header row.
     int getCount() const override { return int(clans_.size()) + 1; }
-    // 0 the header, i the i-th clan added; empty outside.
+    // 0 the header, i the i-th clan added; empty outside. A clan's row of
+    // the fill before is taken back when it can show the clan again.
     std::shared_ptr<GUIWidget> get(int const& index) const override;
     void setSelected(std::shared_ptr<GUIWidget> const&) override {}
     void unsetSelected(std::shared_ptr<GUIWidget> const&) override {}
@@ -34,8 +39,10 @@ public:
 
     void addClan(ClanType const& clan);
     void addClanExaction(int clanId) { applied_.insert(clanId); }
-    // Forgets everything and tells the list.
+    // Forgets the clans and tells the list; the rows wait for the next fill.
     void reset();
+    // Drops the rows kept for a refill.
+    void forgetRows() { rows_.clear(); }
 
     int getWidth() const { return width_; }
     std::vector<ClanType> const& getClans() const { return clans_; }
@@ -45,6 +52,7 @@ private:
     int width_;
     std::vector<ClanType> clans_;
     std::set<int> applied_;
+    mutable KeptRows<int, ClanInfoFrame> rows_;
 };
 
 class GUIClanListPage : public GUIPropertyPage {
@@ -62,6 +70,7 @@ public:
     // The title and a new request for the list.
     void onLoad() override;
     void onUnload() override { clear(); }
+    // Empties the list and drops its rows.
     void clear();
 
     // 173 (a declined application), 174 (an application's reply), 175 (the

@@ -136,8 +136,8 @@ void MemberInfoFrame::init_construct() {
     setLayout(LayoutRow, 0);
     setLayoutAnchor(AnchorLeft | AnchorCenterY);
     UserVO const& user = World::sharedInstance().user();
-    bool const mayRemove = user.getClanAccess("except");
-    bool const mayRank = user.getClanAccess("rights");
+    bool const mayRemove = mayRemove_ = user.getClanAccess("except");
+    bool const mayRank = mayRank_ = user.getClanAccess("rights");
     infoIcon_ = GUISpriteButton::buttonWithName("static/data/gui/location/monster_info.png");
     infoIcon_->setDelegate(this, 0);
     std::vector<int> const widths = Gui::Clan::memberWidths(getWidth());
@@ -228,6 +228,20 @@ void MemberInfoFrame::refreshVoteAuthority(int value) {
     if (voteLabel_) voteLabel_->setString(Morvik::format("%d%%", value));
 }
 
+bool MemberInfoFrame::showAgain(BaseUser const& member) {
+    UserVO const& user = World::sharedInstance().user();
+    if (member.getNick() != member_.getNick() || member.getLeader() != member_.getLeader() ||
+        user.getClanAccess("except") != mayRemove_ || user.getClanAccess("rights") != mayRank_)
+        return false;
+    member_ = member;
+    refreshStatus(member_.get<16>());
+    userLine_->refresh(member_, false);
+    userLine_->setNickWidth(Gui::Clan::units(440));
+    refreshVoteAuthority(member_.get<36>());
+    rankLabel_->setString(Gui::Clan::rankText(member_, user.getClan().getRoles()));
+    return true;
+}
+
 void MemberInfoFrame::onWidgetAction(GUIWidget* sender, int tag, int evt, WidgetParam param) {
     if (evt == EvtWidgetPush && sender) {
         if (rankButton_ && sender == rankButton_.get()) {
@@ -256,13 +270,13 @@ void MemberInfoFrame::onWidgetAction(GUIWidget* sender, int tag, int evt, Widget
 void ClanMembersProvider::addMembers(std::vector<BaseUser> const& members) {
     members_ = members;
     sortMembers();
-    reportReset_();
+    refilled_();
 }
 
 void ClanMembersProvider::addMember(BaseUser const& member) {
     members_.push_back(member);
     sortMembers();
-    reportReset_();
+    refilled_();
 }
 
 BaseUser* ClanMembersProvider::find_(std::string const& nick) {
@@ -275,21 +289,21 @@ void ClanMembersProvider::removeMember(std::string const& nick) {
     if (BaseUser* member = find_(nick))
         members_.erase(members_.begin() + (member - members_.data()));
     sortMembers();
-    reportReset_();
+    refilled_();
 }
 
 void ClanMembersProvider::refreshStatus(std::string const& nick, bool online) {
     BaseUser* member = find_(nick);
     if (!member) return;
     member->set<16>(online);
-    reportReset_();
+    refilled_();
 }
 
 void ClanMembersProvider::refreshVoteAuthority(std::string const& nick, int value) {
     BaseUser* member = find_(nick);
     if (!member) return;
     member->set<36>(value);
-    reportReset_();
+    refilled_();
 }
 
 void ClanMembersProvider::refreshRole(std::string const& nick, std::string const& roleId) {
@@ -297,7 +311,7 @@ void ClanMembersProvider::refreshRole(std::string const& nick, std::string const
     if (!member) return;
     member->set<34>(roleId);
     sortMembers();
-    reportReset_();
+    refilled_();
 }
 
 void ClanMembersProvider::sortMembers() {
@@ -306,7 +320,7 @@ void ClanMembersProvider::sortMembers() {
 
 void ClanMembersProvider::reset() {
     onClear();
-    reportReset_();
+    refilled_();
 }
 
 std::shared_ptr<GUIWidget> ClanMembersProvider::get(int const& index) const {
@@ -314,8 +328,15 @@ std::shared_ptr<GUIWidget> ClanMembersProvider::get(int const& index) const {
     if (index == 0)
         return Gui::Clan::headerRow(Gui::Clan::memberWidths(width_), true,
                                     {"Статус", "Имя игрока", "Лидер", "Звание", "Исключить"});
-    return MemberInfoFrame::memberInfoFrame(members_[std::size_t(index - 1)], width_,
-                                            Gui::Clan::units(300));
+    BaseUser const& member = members_[std::size_t(index - 1)];
+    return rows_.get(
+        member.getNick(), [&](MemberInfoFrame& row) { return row.showAgain(member); },
+        [&] { return MemberInfoFrame::memberInfoFrame(member, width_, Gui::Clan::units(300)); });
+}
+
+void ClanMembersProvider::refilled_() {
+    rows_.refill();
+    reportReset_();
 }
 
 // ---- GUIMembersPage ----
@@ -366,6 +387,7 @@ void GUIMembersPage::fillMembersList() {
 
 void GUIMembersPage::clear() {
     provider_->reset();
+    provider_->forgetRows();
 }
 
 void GUIMembersPage::onLoad() {

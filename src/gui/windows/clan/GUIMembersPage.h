@@ -8,13 +8,16 @@
 // his rank through the member-choice window (with the right "rights"),
 // removes him (with the right "except") or leaves the clan himself, each
 // removal after a confirmation. Three classes: the page, ClanMembersProvider
-// (the list's rows, kept in roster order) and MemberInfoFrame (one member).
+// (the list's rows, kept in roster order; a list told of a change takes back
+// the rows it built for the members still listed) and MemberInfoFrame (one
+// member).
 // The vote frame's part is in GUIMembersVote.cpp. GL thread only.
 #pragma once
 
 #include "amf/AmfMap.h"
 #include "gui/controls/GUIPropertyPage.h"
 #include "gui/controls/ItemsProvider.h"
+#include "gui/controls/KeptRows.h"
 #include "messages/BaseUser.h"
 #include "platform/engine/Geometry.h"
 
@@ -64,6 +67,11 @@ public:
     void refreshStatus(bool online);
     void refreshRole(std::string const& roleId);
     void refreshVoteAuthority(int value);
+    // Brings the row up to `member` as a row newly built for him shows him
+    // (the list keeps its rows over a change); false, changing nothing,
+    // when that takes a new row: another member, leader or not, or the
+    // player's rights to rank and remove changed.
+    bool showAgain(BaseUser const& member);
 
     std::string const& getStatusImage() const { return statusImage_; }
     std::shared_ptr<GUIChatUser> const& getUserLine() const { return userLine_; }
@@ -77,6 +85,9 @@ public:
 
 private:
     BaseUser member_;
+    // The player's rights the row was built with.
+    bool mayRemove_ = false;
+    bool mayRank_ = false;
     std::string statusImage_;
     std::shared_ptr<GUIFrame> statusCell_;
     std::shared_ptr<GUISprite> statusPicture_;
@@ -102,8 +113,10 @@ public:
     void refreshVoteAuthority(std::string const& nick, int value);
     void refreshRole(std::string const& nick, std::string const& roleId);
     void sortMembers();
-    // Forgets everything and tells the list.
+    // Forgets the members and tells the list; the rows wait for the next fill.
     void reset();
+    // Drops the rows kept for a refill.
+    void forgetRows() { rows_.clear(); }
 
     int getCount() const override { return int(members_.size()) + 1; }
     std::shared_ptr<GUIWidget> get(int const& index) const override;
@@ -115,9 +128,13 @@ public:
 
 private:
     BaseUser* find_(std::string const& nick);
+    // Tells the list that everything may have changed: its rows are kept
+    // for it.
+    void refilled_();
 
     int width_;
     std::vector<BaseUser> members_;
+    mutable KeptRows<std::string, MemberInfoFrame> rows_;
 };
 
 class GUIMembersPage : public GUIPropertyPage {
@@ -141,6 +158,7 @@ public:
     void clear();
 
     void onLoad() override;
+    // Empties the list and drops its rows.
     void onUnload() override;
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
     // Advances the vote's running countdown.

@@ -58,6 +58,26 @@ void fillDescription(GUIFrame& inner, Morvik::Log::Record const& record) {
 
 } // namespace
 
+// A record's widget with what it was built for: its record (a widget is
+// taken back for that record only, never for another one made where a
+// dropped record stood), open or not, filtered out or not, its width.
+class LogRecordRow : public GUIFrame {
+public:
+    LogRecordRow(std::shared_ptr<Morvik::Log::Record> const& record, bool visible, int width)
+        : record_(record), open_(record->getIsOpen()), visible_(visible), width_(width) {}
+    bool showsAgain(std::shared_ptr<Morvik::Log::Record> const& record, bool visible,
+                    int width) const {
+        return record_.lock() == record && open_ == record->getIsOpen() && visible_ == visible &&
+               width_ == width;
+    }
+
+private:
+    std::weak_ptr<Morvik::Log::Record> record_;
+    bool open_;
+    bool visible_;
+    int width_;
+};
+
 LogRecordsProvider::LogRecordsProvider(unsigned long capacity) : capacity_(capacity) {
     Model::sharedInstance()->addEventListener(EvtLogRecord, this);
 }
@@ -82,18 +102,28 @@ void LogRecordsProvider::addRecord(std::shared_ptr<Morvik::Log::Record> record) 
         usedMemory_ -= records_.back()->getUsedMemory();
         records_.pop_back();
     }
-    if (!paused_) reportReset_();
+    if (!paused_) reportRefill_();
 }
 
 std::shared_ptr<GUIWidget> LogRecordsProvider::get(int const& index) const {
     if (index < 0 || index >= getCount()) return nullptr;
-    return recordWidget_(records_[static_cast<std::size_t>(index)]);
+    auto const& record = records_[static_cast<std::size_t>(index)];
+    bool const visible = levels_.empty() || levels_.count(record->getLevel()) > 0;
+    return rows_.get(
+        record.get(),
+        [&](LogRecordRow const& row) { return row.showsAgain(record, visible, recordWidth_); },
+        [&] { return recordWidget_(record); });
 }
 
-std::shared_ptr<GUIWidget>
+void LogRecordsProvider::reportRefill_() const {
+    rows_.refill();
+    reportReset_();
+}
+
+std::shared_ptr<LogRecordRow>
 LogRecordsProvider::recordWidget_(std::shared_ptr<Morvik::Log::Record> const& record) const {
     bool const visible = levels_.empty() || levels_.count(record->getLevel()) > 0;
-    auto outer = GUIFrame::frame();
+    auto outer = Morvik::create<LogRecordRow>(record, visible, recordWidth_);
     outer->setLayout(GUIFrame::LayoutColumn, 0);
     outer->setLayoutAnchor(kTopLeft);
     outer->setIsAutoHeight(true);
@@ -109,7 +139,7 @@ LogRecordsProvider::recordWidget_(std::shared_ptr<Morvik::Log::Record> const& re
     auto title = Morvik::create<Gui::Button::ActionAdapter::Widget<GUIFilledRect>>([this, held] {
         if (auto const shown = held.lock()) {
             shown->setIsOpen(!shown->getIsOpen());
-            reportReset_();
+            reportRefill_();
         }
     });
     title->setColor(Morvik::Log::shownColor(record->getLevel()));
@@ -138,20 +168,20 @@ void LogRecordsProvider::forEachRecord(
 
 void LogRecordsProvider::setPaused(bool paused) {
     paused_ = paused;
-    if (!paused_) reportReset_();
+    if (!paused_) reportRefill_();
 }
 
 void LogRecordsProvider::addLevelFilter(Morvik::Log::LevelId level) {
     levels_.insert(level);
-    reportReset_();
+    reportRefill_();
 }
 
 void LogRecordsProvider::removeLevelFilter(Morvik::Log::LevelId level) {
     levels_.erase(level);
-    reportReset_();
+    reportRefill_();
 }
 
 void LogRecordsProvider::clearLevelFilters() {
     levels_.clear();
-    reportReset_();
+    reportRefill_();
 }

@@ -2,14 +2,17 @@
 // list. It takes every record announced on Model (Evt 271), keeps the newest
 // below its capacity with the memory they take, filters them by level and
 // can be paused (records still arrive, the list is not told). It builds the
-// widget of a record each time the list asks: the title in the level's
-// colour, and under it, while the record is shown open, its description.
+// widget of a record when the list asks: the title in the level's colour,
+// and under it, while the record is shown open, its description. After a
+// reset the list takes back the widget of a record it showed, when it is
+// shown the same way (open or not, filtered or not, as wide).
 // World keeps one for the life of the process. GL thread only.
 #pragma once
 
 #include "app/bus/EventDispatcher.h"
 #include "app/diagnostics/Logger.h"
 #include "gui/controls/ItemsProvider.h"
+#include "gui/controls/KeptRows.h"
 
 #include <cstdint>
 #include <deque>
@@ -18,6 +21,7 @@
 #include <set>
 
 class GUIWidget;
+class LogRecordRow;
 
 class LogRecordsProvider : public ItemsProvider<int, std::shared_ptr<GUIWidget>>,
                            public EventListener {
@@ -29,7 +33,7 @@ public:
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
 
     int getCount() const override { return static_cast<int>(records_.size()); }
-    // The record at the index (0 the newest), built anew; empty past the end.
+    // The record at the index (0 the newest); empty past the end.
     std::shared_ptr<GUIWidget> get(int const& index) const override;
     void setSelected(std::shared_ptr<GUIWidget> const&) override {}
     void unsetSelected(std::shared_ptr<GUIWidget> const&) override {}
@@ -54,8 +58,10 @@ public:
     void addRecord(std::shared_ptr<Morvik::Log::Record> record);
 
 private:
-    std::shared_ptr<GUIWidget>
+    std::shared_ptr<LogRecordRow>
     recordWidget_(std::shared_ptr<Morvik::Log::Record> const& record) const;
+    // Reports a reset; the widgets handed out wait for the list to ask again.
+    void reportRefill_() const;
 
     std::uint64_t usedMemory_ = 0;
     std::uint64_t capacity_;
@@ -63,6 +69,7 @@ private:
     int recordWidth_ = 0;
     bool paused_ = false;
     std::set<Morvik::Log::LevelId> levels_;
+    mutable KeptRows<Morvik::Log::Record const*, LogRecordRow> rows_;
 };
 
 namespace Morvik::Log {
