@@ -136,6 +136,8 @@ bool Script::parse(std::string const& text, std::string& error) {
                                         [&](auto const& name) { return item == name.first; });
         if (named != std::end(kNames)) {
             steps_.push_back({named->second, 0, {}});
+        } else if (isTourAStep(item)) {
+            steps_.push_back({Step::TourA, 0, item});
         } else if (isTourStep(item)) {
             steps_.push_back({Step::Tour, 0, item});
         } else if (item == "await:login") {
@@ -181,6 +183,8 @@ bool Script::step(long frame) {
         aimed_ = false;
         phase_ = 0;
         noted_ = 0;
+        tourStage_ = 0;
+        tourMark_ = 0;
     }
     return true;
 }
@@ -224,6 +228,8 @@ bool Script::run_(Step const& step, long frame) {
         return sea_(frame);
     case Step::Tour:
         return tour_(step, frame);
+    case Step::TourA:
+        return tourA_(step, frame);
     case Step::Quit:
         break;
     }

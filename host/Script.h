@@ -65,6 +65,7 @@ private:
             Fight,
             Results,
             Sea,
+            TourA,
             Tour,
             Wait,
             AwaitLogin,
@@ -87,6 +88,10 @@ private:
     // The windows' tour (ScriptTourB.cpp): a step named by its window.
     static bool isTourStep(std::string const& name);
     bool tour_(Step const& step, long frame);
+    // The character, the book, the map (ScriptTourA.cpp).
+    static bool isTourAStep(std::string const& item);
+    bool tourA_(Step const& step, long frame);
+    bool journey_(Step const& step, long frame);
     bool mayTap_(long frame) const;
     void tapped_(long frame, char const* what);
     double now_() const;
@@ -102,6 +107,8 @@ private:
     bool aimed_ = false;  // the sea step tapped a target
     int phase_ = 0;       // how far a tour step has come
     int noted_ = 0;       // what a tour step noted: the lot bid on, a setting's new value
+    int tourStage_ = 0;   // how far a tour step has gone
+    long tourMark_ = 0;   // what a tour step waits to see change
     std::string email_, password_;
     std::function<double()> clock_;
 };

@@ -40,12 +40,6 @@ constexpr long kTourTapInterval = 45;
 constexpr long kTourLookFrames = 30;
 constexpr int kTourMostTaps = 4;
 
-// The main menu's button that opens the module.
-GUIButtonPanelItem* menuButton(std::string const& code) {
-    return findOnScreen<GUIButtonPanelItem>(
-        [&](GUIButtonPanelItem const& item) { return item.getCode() == code; });
-}
-
 float worldY(GUIWidget& widget, float y) {
     return widget.convertToWorldSpace({0, y}).y;
 }
@@ -251,7 +245,7 @@ bool Script::tour_(Step const& step, long frame) {
     TourStep const& played = *tourStep(step.text);
     if (!moduleOpen(step.text)) {
         if ((phase_ > 0 && phase_ != played.reopenAt) || guiState() != 4 || !may) return false;
-        GUIButtonPanelItem* const button = menuButton(step.text);
+        GUIButtonPanelItem* const button = menuItem(step.text);
         if (button == nullptr) return false;
         if (GUIWidget* const arrow = menuArrowTowards(*button)) {
             // Scrolling takes as many taps as the column is long.

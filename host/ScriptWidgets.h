@@ -4,6 +4,7 @@
 
 #include "gui/core/GUIWidget.h"
 #include "gui/main/MainGUI.h"
+#include "gui/main/hud/GUIButtonPanelItem.h"
 #include "platform/engine/Director.h"
 #include "world/World.h"
 
@@ -44,6 +45,12 @@ inline std::shared_ptr<MainGUI> mainGui() {
 template <class T> T* findOnScreen(auto const& accept) {
     std::shared_ptr<MainGUI> const gui = mainGui();
     return gui ? findShown<T>(gui.get(), accept) : nullptr;
+}
+
+// The main menu's button that opens the module.
+inline GUIButtonPanelItem* menuItem(std::string const& code) {
+    return findOnScreen<GUIButtonPanelItem>(
+        [&](GUIButtonPanelItem const& item) { return item.getCode() == code; });
 }
 
 // A finger down and up at a point of the world (y up), through the director

@@ -8,6 +8,7 @@
 #include "tools/localworld/Records.h"
 #include "tools/localworld/SeaFight.h"
 #include "tools/localworld/TcpChannel.h"
+#include "tools/localworld/TourA.h"
 #include "tools/localworld/peers/HttpGamePeer.h"
 
 #include <openssl/crypto.h>
@@ -125,6 +126,12 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
     chat_ = std::make_unique<Chat>(readRecords(options_.records / "chat.json"));
     fight_ = std::make_unique<Fight>(readRecords(options_.records / "fight.json"));
     sea_ = std::make_unique<SeaFight>(readRecords(options_.records / "seafight.json"));
+    tourA_ =
+        std::make_unique<TourA>(readRecords(options_.records / "tables/spells.json"),
+                                readRecords(options_.records / "tables/areaLinks.json"),
+                                readRecords(options_.records / "tables/npcItems.json"),
+                                readRecords(options_.records / "gameEnter.json")["events"][0].value(
+                                    "book", nlohmann::json::object()));
     auction_ = std::make_unique<Auction>(readRecords(options_.records / "auction.json"));
     customData_ = std::make_unique<CustomData>(options_.state / "customdata.json");
     for (auto const& entry : fs::directory_iterator(options_.records / "zones"))
@@ -611,6 +618,7 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
             areaId_ = areaId;
         }
         chat_->entered(character.value("nick", std::string()));
+        tourA_->entered();
         return {reply};
     }
     if (name == "storeCustomData" || name == "clearCustomData") {
@@ -641,6 +649,24 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         if (!out.accepted) reply["error"] = core::Amf(out.error);
         for (auto const& [field, content] : out.fields) reply[field] = content;
         if (!out.log.empty()) note_("game auction " + out.log);
+        return {withWorld(reply)};
+    }
+    int areaNow = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        areaNow = areaId_;
+    }
+    if (std::optional<TourA::Answer> const tour = tourA_->answer(name, command, areaNow)) {
+        note_("game " + name);
+        if (tour->areaId != 0) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            areaId_ = tour->areaId;
+        }
+        reply["status"] = core::Amf(tour->accepted);
+        if (!tour->accepted) reply["error"] = core::Amf(tour->error);
+        for (core::Amf const& event : tour->events) reply["events"].add(event);
+        for (auto const& [field, content] : tour->fields) reply[field] = content;
+        for (std::string const& line : tour->log) note_("game " + line);
         return {withWorld(reply)};
     }
     note_(isName(name) ? "game " + name : "game command");

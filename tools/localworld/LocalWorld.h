@@ -41,6 +41,7 @@ class CustomData;
 class Fight;
 class SeaFight;
 class TcpChannel;
+class TourA;
 
 class LocalWorld {
 public:
@@ -101,6 +102,7 @@ private:
     std::unique_ptr<CustomData> customData_;
     std::unique_ptr<Fight> fight_;
     std::unique_ptr<SeaFight> sea_;
+    std::unique_ptr<TourA> tourA_;
     // The area and the variables of the character that entered the game.
     int areaId_ = 0;
     Variables player_;

@@ -1,0 +1,138 @@
+// The local world's spell book and world map over the game channel on
+// loopback: a spell is learnt only once, and only the first of its chain or
+// the next of one the player knows; a journey goes only along a priced link
+// from where the player stands, for its price, and the world then has him
+// there; a second enter starts the book over; the valley's store link opens
+// its NPC's goods, which are listed and sold, and nothing else is.
+#include "localworld/WorldTalk.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace worldtalk;
+
+std::set<int> bookOf(core::Amf const& answer) {
+    std::set<int> spells;
+    for (core::Amf const& event : worldtalk::eventsOf(answer["events"]))
+        if (static_cast<std::string>(event["evt"]) == "userInfo" && event.find("book"))
+            for (auto const& [place, id] : event["book"]) spells.insert(static_cast<int>(id));
+    return spells;
+}
+
+class LocalWorldTour : public ::testing::Test {
+protected:
+    void SetUp() override {
+        localworld::LocalWorld::Options options;
+        options.records = MORVIK_LOCALWORLD_RECORDS;
+        options.files = dir.path() / "files";
+        options.state = dir.path() / "state";
+        options.onReceived = [this](std::string const& what) { logged += what + "\n"; };
+        fs::create_directories(options.files);
+        world = std::make_unique<localworld::LocalWorld>(options);
+        cookie = text(account(*world, "login", "email=t%40b.c&password=pw"), "setCookie[account]");
+        enter();
+    }
+    void enter() {
+        auto const entered = exchange(
+            world->gamePort(),
+            command("enter", text(account(*world, "enter", "", "account=" + cookie), "key")), 1);
+        ASSERT_EQ(entered.size(), 1u);
+    }
+    core::Amf ask(std::string const& name, std::map<std::string, int> const& fields) {
+        core::Amf asked = command(name);
+        for (auto const& [field, value] : fields) asked[field] = core::Amf(value);
+        auto const answered = exchange(world->gamePort(), asked, 1);
+        return answered.empty() ? core::Amf() : answered[0];
+    }
+    static bool ok(core::Amf const& answer) {
+        core::Amf const* status = answer.isArray() ? answer.find("status") : nullptr;
+        return status && static_cast<bool>(*status);
+    }
+
+    testing_support::TempDir dir;
+    std::unique_ptr<localworld::LocalWorld> world;
+    std::string cookie, logged;
+};
+
+TEST_F(LocalWorldTour, ASpellIsLearntOnceAndOnlyWhenItsChainIsOpen) {
+    // The player knows spell 1 on entering; 3 is its chain's next, 2 starts
+    // a chain of its own.
+    struct Case {
+        int spellId;
+        bool learnt;
+        std::set<int> book;
+    } const cases[] = {{1, false, {}},       {3, true, {1, 3}}, {3, false, {}},
+                       {2, true, {1, 2, 3}}, {99, false, {}},   {0, false, {}}};
+    for (Case const& c : cases) {
+        core::Amf const answer = ask("learnSpell", {{"spellId", c.spellId}});
+        EXPECT_EQ(ok(answer), c.learnt) << c.spellId;
+        EXPECT_EQ(bookOf(answer), c.book) << c.spellId;
+        if (!c.learnt) {
+            EXPECT_FALSE(static_cast<std::string>(answer["error"]).empty()) << c.spellId;
+        }
+    }
+    EXPECT_NE(logged.find("game book spell 3 learnt, 2 in the book"), std::string::npos) << logged;
+    // A new enter: the book the character entered with.
+    enter();
+    EXPECT_EQ(bookOf(ask("learnSpell", {{"spellId", 3}})), (std::set<int>{1, 3}));
+}
+
+TEST_F(LocalWorldTour, AJourneyGoesAlongAPricedLinkFromWhereThePlayerStands) {
+    // The valley (1) and the road (2) are linked both ways for 10; the sea's
+    // link has no price.
+    EXPECT_FALSE(ok(ask("teleport", {{"areaId", 2}, {"cost", 5}}))) << "not its price";
+    EXPECT_FALSE(ok(ask("teleport", {{"areaId", 3}, {"cost", 10}}))) << "no priced link";
+    EXPECT_FALSE(ok(ask("teleport", {{"areaId", 1}, {"cost", 10}}))) << "already there";
+    core::Amf const went = ask("teleport", {{"areaId", 2}, {"cost", 10}});
+    ASSERT_TRUE(ok(went));
+    std::vector<core::Amf> const events = worldtalk::eventsOf(went["events"]);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(static_cast<std::string>(events[0]["evt"]), "userInfo");
+    EXPECT_EQ(static_cast<int>(events[0]["areaId"]), 2);
+    // Now on the road: back to the valley, not on to the road again.
+    EXPECT_FALSE(ok(ask("teleport", {{"areaId", 2}, {"cost", 10}})));
+    EXPECT_TRUE(ok(ask("teleport", {{"areaId", 1}, {"cost", 10}})));
+    EXPECT_NE(logged.find("game map teleport from area 1 to 2 for 10"), std::string::npos)
+        << logged;
+}
+
+TEST_F(LocalWorldTour, TheStoresLinkOpensItsGoodsWhichAreListedAndSold) {
+    core::Amf link = command("processLink");
+    link["id"] = core::Amf(4);
+    core::Amf const opened = exchange(world->gamePort(), link, 1).at(0);
+    ASSERT_TRUE(ok(opened));
+    std::vector<core::Amf> const events = worldtalk::eventsOf(opened["events"]);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(static_cast<std::string>(events[0]["evt"]), "npcDialog");
+    EXPECT_EQ(static_cast<int>(events[0]["npcId"]), 2);
+    EXPECT_TRUE(static_cast<bool>(events[0]["items"]));
+
+    core::Amf const listed = ask("processStore", {{"npcId", 2}});
+    ASSERT_TRUE(ok(listed));
+    std::set<int> goods;
+    for (auto const& [key, good] : listed["npcItems"]) goods.insert(static_cast<int>(good["id"]));
+    EXPECT_EQ(goods, (std::set<int>{1, 2}));
+    EXPECT_FALSE(ok(ask("processStore", {{"npcId", 1}}))) << "the elder sells nothing";
+
+    // A purchase: each line a good of that NPC, at least one of it.
+    auto buy = [&](int npcItemId, int count) {
+        core::Amf asked = command("processStore");
+        asked["npcId"] = core::Amf(2);
+        core::Amf line(
+            core::Amf::Map{{"npcItemId", core::Amf(npcItemId)}, {"cnt", core::Amf(count)}});
+        asked["npcItems"].add(line);
+        return ok(exchange(world->gamePort(), asked, 1).at(0));
+    };
+    EXPECT_TRUE(buy(2, 3));
+    EXPECT_FALSE(buy(99, 1)) << "not this NPC's";
+    EXPECT_FALSE(buy(1, 0)) << "none of it";
+    EXPECT_NE(logged.find("game store of npc 2 sold 3 goods"), std::string::npos) << logged;
+}
+
+} // namespace
