@@ -21,13 +21,6 @@ GUIWidget* asWidget(std::shared_ptr<engine::Node> const& node) {
     return dynamic_cast<GUIWidget*>(node.get());
 }
 
-engine::Size rootSize() {
-    if (auto root = GUIRoot::current())
-        if (GUIFrame* frame = root->rootFrame())
-            return {static_cast<float>(frame->getWidth()), static_cast<float>(frame->getHeight())};
-    return engine::Director::shared().getWinSize();
-}
-
 } // namespace
 
 std::shared_ptr<GUIFrame> GUIFrame::frameAuto() {
@@ -690,8 +683,6 @@ engine::Rect GUIFrame::getRoundRect(bool visibleOnly) {
 void GUIFrame::visit() {
     if (!getIsVisible() || isSetBits(FlagHidden | FlagDrawnElsewhere)) return;
     if (effectTime_ > 0 && surface_ && !drawingSurface_) {
-        engine::Size const size = rootSize();
-        surface_->setPosition({size.width / 2, size.height / 2});
         surface_->visit();
         return;
     }

@@ -29,6 +29,14 @@ std::int16_t toParamCoord(float v) {
 
 std::string const kTutorialStops = ",{}\n";
 
+// The main GUI's size, or the window's without one.
+engine::Size rootSize() {
+    if (auto root = GUIRoot::current())
+        if (GUIFrame* frame = root->rootFrame())
+            return {static_cast<float>(frame->getWidth()), static_cast<float>(frame->getHeight())};
+    return engine::Director::shared().getWinSize();
+}
+
 std::string tutorialValue(std::string const& text, std::string const& key) {
     std::string value = Utils::parseString(text, key, kTutorialStops);
     return Utils::trim(value);
@@ -804,13 +812,16 @@ void GUIWidget::contentToSurface(std::shared_ptr<engine::RenderTexture> const& t
 
 void GUIWidget::refreshSurface() {
     if (width_ < 1 || height_ < 1) return;
+    // Only what the widget covers is drawn (its rect and what its children
+    // reach outside it), not the whole screen: the effect's cost is the
+    // pixels it fills.
+    engine::Rect const reach = getRoundRect(false);
+    float const left = static_cast<float>(getLeft()) + reach.origin.x;
+    float const bottom = static_cast<float>(getBottom()) + reach.origin.y;
+    int const w = static_cast<int>(std::ceil(reach.size.width));
+    int const h = static_cast<int>(std::ceil(reach.size.height));
+    if (surface_ && (surface_->getWidth() != w || surface_->getHeight() != h)) surface_.reset();
     if (!surface_) {
-        int w = 0, h = 0;
-        if (auto root = GUIRoot::current())
-            if (GUIFrame* frame = root->rootFrame()) {
-                w = frame->getWidth();
-                h = frame->getHeight();
-            }
         surface_ = engine::RenderTexture::create("GUIWidget", w, h, 0);
         if (!surface_) return;
         // The texture holds the drawing upside down; its sprite turns it back.
@@ -818,7 +829,17 @@ void GUIWidget::refreshSurface() {
     }
     if (!surface_->beginWithClear(0.5f, 0.5f, 0.5f, 0)) return;
     drawingSurface_ = true;
+    engine::TransformStack::push();
+    engine::TransformStack::translate(-left, -bottom);
     visit();
+    engine::TransformStack::pop();
     drawingSurface_ = false;
     surface_->end();
+    // The surface stands at the screen's centre, which its scale zooms about;
+    // its picture sits where the widget was drawn.
+    engine::Size const screen = rootSize();
+    engine::Point const centre{screen.width / 2, screen.height / 2};
+    surface_->setPosition(centre);
+    surface_->getSprite()->setPosition({left + static_cast<float>(w) / 2 - centre.x,
+                                        bottom + static_cast<float>(h) / 2 - centre.y});
 }
