@@ -9,6 +9,7 @@
 #include "app/text/Utils.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/core/GUIRoot.h"
+#include "gui/core/PendingLayouts.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/TransformStack.h"
 
@@ -69,13 +70,34 @@ WidgetParam GUIWidget::touchParam(engine::Point const& glPoint, float value) {
 
 // ---- Geometry ---------------------------------------------------------------
 
+void GUIWidget::settleLayoutsNow_() const {
+    if (PendingLayouts::reach(this)) GUIFrame::layOutPending();
+}
+
+engine::Point GUIWidget::getPosition() const {
+    settleLayouts_();
+    return engine::Node::getPosition();
+}
+
+engine::Rect GUIWidget::boundingBox() const {
+    settleLayouts_();
+    return engine::Node::boundingBox();
+}
+
+engine::Size GUIWidget::getContentSize() const {
+    settleLayouts_();
+    return engine::Node::getContentSize();
+}
+
 int GUIWidget::getLeft() const {
+    settleLayouts_();
     if (anchor_ & AnchorCenterX) return x_ - width_ / 2;
     if (anchor_ & AnchorRight) return x_ - width_ + 1;
     return x_;
 }
 
 int GUIWidget::getBottom() const {
+    settleLayouts_();
     if (anchor_ & AnchorCenterY) return y_ - height_ / 2;
     if (anchor_ & AnchorTop) return y_ - height_ + 1;
     return y_;
@@ -90,6 +112,7 @@ int GUIWidget::getTop() const {
 }
 
 void GUIWidget::setPosition(int x, int y, int anchor) {
+    settleLayouts_();
     x_ = x;
     y_ = y;
     anchor_ = anchor;
@@ -105,6 +128,7 @@ void GUIWidget::setHeight(int height) {
 }
 
 void GUIWidget::setWidthAndHeight(int width, int height) {
+    settleLayouts_();
     if (width < 0) width = 0;
     if (height < 0) height = 0;
     if (width == width_ && height == height_) return;
@@ -119,14 +143,17 @@ void GUIWidget::setWidthAndHeight(int width, int height) {
 }
 
 engine::Size GUIWidget::getWidthAndHeight() const {
+    settleLayouts_();
     return getContentSize();
 }
 
 engine::Point GUIWidget::getGUICenter() const {
+    settleLayouts_();
     return convertToGUISpace({static_cast<float>(width_ / 2), static_cast<float>(height_ / 2)});
 }
 
 engine::Point GUIWidget::convertToGUISpace(engine::Point const& point) const {
+    settleLayouts_();
     engine::Point const world = convertToWorldSpace(point);
     if (auto root = GUIRoot::current())
         if (GUIFrame* frame = root->rootFrame()) return frame->convertToNodeSpace(world);
@@ -150,6 +177,7 @@ bool GUIWidget::isTouchContent(engine::Point const& point) {
 }
 
 bool GUIWidget::isOutOfClipPlanes(engine::Rect const& rect) const {
+    settleLayouts_();
     engine::Point const p = convertToWorldSpace({0, 0});
     return p.x > rect.origin.x + rect.size.width || p.y > rect.origin.y + rect.size.height ||
            p.x + static_cast<float>(width_) < rect.origin.x ||
@@ -157,6 +185,7 @@ bool GUIWidget::isOutOfClipPlanes(engine::Rect const& rect) const {
 }
 
 engine::Rect GUIWidget::getRoundRect(bool) {
+    settleLayouts_();
     return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
 }
 
@@ -296,6 +325,7 @@ void GUIWidget::setDelegate(GUIWidget* delegate, int id) {
 // ---- State setters ----------------------------------------------------------
 
 void GUIWidget::setIsVisible(bool visible) {
+    settleLayouts_();
     if (getIsVisible() == visible) return;
     engine::Node::setIsVisible(visible);
     if (!visible) {
@@ -320,6 +350,7 @@ void GUIWidget::setIsHidden(bool hidden) {
 }
 
 void GUIWidget::setIsPined(bool on) {
+    settleLayouts_();
     if (getIsPined() == on) return;
     setFlag_(FlagPined, on);
     if (getIsVisible() && parentFrame_) parentFrame_->updateLayout();
