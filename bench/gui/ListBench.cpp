@@ -170,9 +170,9 @@ void BM_FlickListPanel1000Rows(benchmark::State& state) {
 }
 
 // 1,000 rows added to a new list panel per iteration, and its first frame;
-// one row at a time (each add lays out every row before it again), or with
-// the list's layout stopped while they go in and the rows laid out once, as
-// a window refilling a long list does. This thread's CPU time ("ms").
+// one row at a time (the list lays them out when it is next drawn or read),
+// or with the list's layout stopped while they go in and the rows laid out
+// once, as a window refilling a long list does. This thread's CPU time ("ms").
 void build1000Rows(benchmark::State& state, bool oneLayout) {
     if (!setUp()) {
         state.SkipWithError("no GL context");

@@ -2,6 +2,7 @@
 
 #include "app/bus/Model.h"
 #include "gui/core/GUIRoot.h"
+#include "gui/core/PendingLayouts.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/TransformStack.h"
 #include "resources/cache/Image.h"
@@ -21,14 +22,23 @@ GUIWidget* asWidget(std::shared_ptr<engine::Node> const& node) {
     return dynamic_cast<GUIWidget*>(node.get());
 }
 
-engine::Size rootSize() {
-    if (auto root = GUIRoot::current())
-        if (GUIFrame* frame = root->rootFrame())
-            return {static_cast<float>(frame->getWidth()), static_cast<float>(frame->getHeight())};
-    return engine::Director::shared().getWinSize();
+// The frames whose layout waits, in the order they began to wait.
+std::vector<GUIFrame*>& pendingFrames() {
+    static std::vector<GUIFrame*> frames;
+    return frames;
 }
 
 } // namespace
+
+bool PendingLayouts::reach(GUIWidget const* widget) {
+    for (GUIFrame const* frame : pendingFrames()) {
+        for (GUIWidget const* up = widget; up; up = up->getParentFrame())
+            if (up == frame) return true;
+        for (GUIWidget const* up = frame->getParentFrame(); up; up = up->getParentFrame())
+            if (up == widget) return true;
+    }
+    return false;
+}
 
 std::shared_ptr<GUIFrame> GUIFrame::frameAuto() {
     auto f = Morvik::create<GUIFrame>();
@@ -46,6 +56,7 @@ GUIFrame::GUIFrame(engine::Size const& size) {
 }
 
 GUIFrame::~GUIFrame() {
+    dropPendingLayout_();
     for (auto const& child : children_) child->setParentFrame(nullptr);
     children_.clear();
     captured_.reset();
@@ -90,7 +101,36 @@ void GUIFrame::insertWidget_(std::vector<std::shared_ptr<GUIWidget>>::iterator a
                              std::shared_ptr<GUIWidget> const& child, float z) {
     children_.insert(at, child);
     addChild(child, z);
-    if (!child->getIsPined() && child->getIsVisible()) updateLayout();
+    if (child->getIsPined() || !child->getIsVisible()) return;
+    // A frame filled a child at a time would lay out all it holds again on
+    // every add: its layout waits until a place or size in it is read or
+    // changed, or it is drawn or touched. Without a layout of its own a frame
+    // (a list panel's own sizing) is told at once, as before.
+    if (layoutKind_ == LayoutNone)
+        updateLayout();
+    else
+        markLayoutPending_();
+}
+
+void GUIFrame::markLayoutPending_() {
+    if (layoutPending_) return;
+    layoutPending_ = true;
+    pendingFrames().push_back(this);
+    pendingLayouts_ = static_cast<int>(pendingFrames().size());
+}
+
+void GUIFrame::dropPendingLayout_() {
+    if (!layoutPending_) return;
+    layoutPending_ = false;
+    auto& frames = pendingFrames();
+    frames.erase(std::find(frames.begin(), frames.end(), this));
+    pendingLayouts_ = static_cast<int>(frames.size());
+}
+
+void GUIFrame::layOutPending() {
+    // Each layout takes its frame off the list first; one may lay out others.
+    auto& frames = pendingFrames();
+    while (!frames.empty()) frames.back()->updateLayout();
 }
 
 void GUIFrame::removeWidget(std::shared_ptr<GUIWidget> const& child, bool cleanup) {
@@ -99,6 +139,7 @@ void GUIFrame::removeWidget(std::shared_ptr<GUIWidget> const& child, bool cleanu
 
 void GUIFrame::removeWidget(GUIWidget* child, bool cleanup) {
     if (!child) return;
+    settleLayouts_();
     // From the end, where the children added last stand: those are the
     // ones a frame emptied from its last is asked for.
     auto const found = std::find_if(children_.rbegin(), children_.rend(),
@@ -117,6 +158,7 @@ void GUIFrame::removeWidget(GUIWidget* child, bool cleanup) {
 }
 
 void GUIFrame::removeAllWidgets(bool cleanup) {
+    settleLayouts_();
     captureWidget(nullptr);
     std::vector<std::shared_ptr<GUIWidget>> const old = std::move(children_);
     children_.clear();
@@ -235,6 +277,7 @@ void GUIFrame::setColor(engine::Color3B const& color) {
 // ---- Size and layout settings -----------------------------------------------
 
 void GUIFrame::setWidthAndHeight(int width, int height) {
+    settleLayouts_();
     width = std::max(width, clientLeft_ + clientRight_);
     height = std::max(height, clientBottom_ + clientTop_);
     width = clampZero(width);
@@ -245,27 +288,32 @@ void GUIFrame::setWidthAndHeight(int width, int height) {
 }
 
 void GUIFrame::setLayout(int kind, int space) {
+    settleLayouts_();
     layoutKind_ = kind;
     layoutSpace_ = space;
     if (kind != LayoutNone) updateLayout();
 }
 
 void GUIFrame::setLayoutAnchor(int anchor) {
+    settleLayouts_();
     layoutAnchor_ = anchor;
     updateLayout();
 }
 
 void GUIFrame::setIsAutoWidth(bool on) {
+    settleLayouts_();
     autoWidth_ = on;
     updateLayout();
 }
 
 void GUIFrame::setIsAutoHeight(bool on) {
+    settleLayouts_();
     autoHeight_ = on;
     updateLayout();
 }
 
 void GUIFrame::setClientMargin(int left, int bottom, int right, int top) {
+    settleLayouts_();
     if (left == clientLeft_ && bottom == clientBottom_ && right == clientRight_ &&
         top == clientTop_)
         return;
@@ -282,6 +330,7 @@ void GUIFrame::setIsClipChildren(bool clipX, bool clipY) {
 }
 
 void GUIFrame::updateLayout() {
+    dropPendingLayout_();
     switch (layoutKind_) {
     case LayoutColumn:
         layoutColumn(layoutSpace_);
@@ -555,6 +604,7 @@ void GUIFrame::captureWidget(std::shared_ptr<GUIWidget> const& child) {
 }
 
 bool GUIFrame::touchesBegan(engine::TouchSet const& touches) {
+    if (pendingLayouts_ != 0) layOutPending();
     if (!acceptsInput_() || touches.empty()) return false;
     auto const touch = touches.first();
     engine::Point const p = toGL(*touch);
@@ -586,6 +636,7 @@ bool GUIFrame::touchesBegan(engine::TouchSet const& touches) {
 }
 
 bool GUIFrame::touchesMoved(engine::TouchSet const& touches) {
+    if (pendingLayouts_ != 0) layOutPending();
     if (!acceptsInput_()) return false;
     hideAlt(true);
     if (!captured_) return GUIWidget::touchesMoved(touches);
@@ -598,6 +649,7 @@ bool GUIFrame::touchesMoved(engine::TouchSet const& touches) {
 }
 
 bool GUIFrame::touchesEnded(engine::TouchSet const& touches) {
+    if (pendingLayouts_ != 0) layOutPending();
     if (!acceptsInput_()) return false;
     hideAlt(true);
     if (captured_) {
@@ -615,6 +667,7 @@ void GUIFrame::resetTouches(bool keepMouseOver) {
 }
 
 bool GUIFrame::mouseMoved(std::shared_ptr<engine::Touch> const& pointer) {
+    if (pendingLayouts_ != 0) layOutPending();
     if (!acceptsInput_() || !pointer) return false;
     engine::Point const p = toGL(*pointer);
     if (!getChildren().empty()) {
@@ -654,6 +707,7 @@ void GUIFrame::resetChildsMouseOver() {
 }
 
 bool GUIFrame::mouseWheel(std::shared_ptr<engine::Touch> const& pointer) {
+    if (pendingLayouts_ != 0) layOutPending();
     if (!acceptsInput_() || !pointer) return false;
     std::vector<std::shared_ptr<GUIWidget>> const children = children_;
     for (auto const& c : children)
@@ -670,6 +724,7 @@ bool GUIFrame::isTouchContent(engine::Point const& point) {
 }
 
 engine::Rect GUIFrame::getRoundRect(bool visibleOnly) {
+    settleLayouts_();
     float left = 0, bottom = 0;
     float right = static_cast<float>(width_ - 1), top = static_cast<float>(height_ - 1);
     for (auto const& c : children_) {
@@ -688,10 +743,9 @@ engine::Rect GUIFrame::getRoundRect(bool visibleOnly) {
 // ---- Drawing and the effect -------------------------------------------------
 
 void GUIFrame::visit() {
+    if (pendingLayouts_ != 0) layOutPending();
     if (!getIsVisible() || isSetBits(FlagHidden | FlagDrawnElsewhere)) return;
     if (effectTime_ > 0 && surface_ && !drawingSurface_) {
-        engine::Size const size = rootSize();
-        surface_->setPosition({size.width / 2, size.height / 2});
         surface_->visit();
         return;
     }

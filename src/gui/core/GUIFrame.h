@@ -93,12 +93,22 @@ public:
     virtual bool getIsAutoWidth() const { return autoWidth_; }
     virtual bool getIsAutoHeight() const { return autoHeight_; }
     virtual void updateLayout();
+    // True while children added since the last layout wait for it.
+    bool hasPendingLayout() const { return layoutPending_; }
+    // Lays out every frame whose layout waits.
+    static void layOutPending();
     virtual int getClientLeft() const { return clientLeft_; }
     virtual int getClientRight() const { return clientRight_; }
     virtual int getClientTop() const { return clientTop_; }
     virtual int getClientBottom() const { return clientBottom_; }
-    virtual int getClientWidth() const { return width_ - clientLeft_ - clientRight_; }
-    virtual int getClientHeight() const { return height_ - clientBottom_ - clientTop_; }
+    virtual int getClientWidth() const {
+        settleLayouts_();
+        return width_ - clientLeft_ - clientRight_;
+    }
+    virtual int getClientHeight() const {
+        settleLayouts_();
+        return height_ - clientBottom_ - clientTop_;
+    }
     virtual void setClientMargin(int left, int bottom, int right, int top);
     virtual void setLayout(int kind, int space = 0);
     virtual void setLayoutAnchor(int anchor);
@@ -134,6 +144,8 @@ private:
                            Match const& match,
                            GUIWidget* (GUIWidget::*recurse)(std::string const&, bool, bool));
     std::vector<GUIWidget*> visibleChildren_() const;
+    void markLayoutPending_();
+    void dropPendingLayout_();
 
     bool clipX_ = false;
     bool clipY_ = false;

@@ -9,6 +9,7 @@
 #include "app/text/Utils.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/core/GUIRoot.h"
+#include "gui/core/PendingLayouts.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/TransformStack.h"
 
@@ -29,6 +30,14 @@ std::int16_t toParamCoord(float v) {
 }
 
 std::string const kTutorialStops = ",{}\n";
+
+// The main GUI's size, or the window's without one.
+engine::Size rootSize() {
+    if (auto root = GUIRoot::current())
+        if (GUIFrame* frame = root->rootFrame())
+            return {static_cast<float>(frame->getWidth()), static_cast<float>(frame->getHeight())};
+    return engine::Director::shared().getWinSize();
+}
 
 std::string tutorialValue(std::string const& text, std::string const& key) {
     std::string value = Utils::parseString(text, key, kTutorialStops);
@@ -62,13 +71,34 @@ WidgetParam GUIWidget::touchParam(engine::Point const& glPoint, float value) {
 
 // ---- Geometry ---------------------------------------------------------------
 
+void GUIWidget::settleLayoutsNow_() const {
+    if (PendingLayouts::reach(this)) GUIFrame::layOutPending();
+}
+
+engine::Point GUIWidget::getPosition() const {
+    settleLayouts_();
+    return engine::Node::getPosition();
+}
+
+engine::Rect GUIWidget::boundingBox() const {
+    settleLayouts_();
+    return engine::Node::boundingBox();
+}
+
+engine::Size GUIWidget::getContentSize() const {
+    settleLayouts_();
+    return engine::Node::getContentSize();
+}
+
 int GUIWidget::getLeft() const {
+    settleLayouts_();
     if (anchor_ & AnchorCenterX) return x_ - width_ / 2;
     if (anchor_ & AnchorRight) return x_ - width_ + 1;
     return x_;
 }
 
 int GUIWidget::getBottom() const {
+    settleLayouts_();
     if (anchor_ & AnchorCenterY) return y_ - height_ / 2;
     if (anchor_ & AnchorTop) return y_ - height_ + 1;
     return y_;
@@ -83,6 +113,7 @@ int GUIWidget::getTop() const {
 }
 
 void GUIWidget::setPosition(int x, int y, int anchor) {
+    settleLayouts_();
     x_ = x;
     y_ = y;
     anchor_ = anchor;
@@ -98,6 +129,7 @@ void GUIWidget::setHeight(int height) {
 }
 
 void GUIWidget::setWidthAndHeight(int width, int height) {
+    settleLayouts_();
     if (width < 0) width = 0;
     if (height < 0) height = 0;
     if (width == width_ && height == height_) return;
@@ -112,14 +144,17 @@ void GUIWidget::setWidthAndHeight(int width, int height) {
 }
 
 engine::Size GUIWidget::getWidthAndHeight() const {
+    settleLayouts_();
     return getContentSize();
 }
 
 engine::Point GUIWidget::getGUICenter() const {
+    settleLayouts_();
     return convertToGUISpace({static_cast<float>(width_ / 2), static_cast<float>(height_ / 2)});
 }
 
 engine::Point GUIWidget::convertToGUISpace(engine::Point const& point) const {
+    settleLayouts_();
     engine::Point const world = convertToWorldSpace(point);
     if (auto root = GUIRoot::current())
         if (GUIFrame* frame = root->rootFrame()) return frame->convertToNodeSpace(world);
@@ -143,6 +178,7 @@ bool GUIWidget::isTouchContent(engine::Point const& point) {
 }
 
 bool GUIWidget::isOutOfClipPlanes(engine::Rect const& rect) const {
+    settleLayouts_();
     engine::Point const p = convertToWorldSpace({0, 0});
     return p.x > rect.origin.x + rect.size.width || p.y > rect.origin.y + rect.size.height ||
            p.x + static_cast<float>(width_) < rect.origin.x ||
@@ -150,6 +186,7 @@ bool GUIWidget::isOutOfClipPlanes(engine::Rect const& rect) const {
 }
 
 engine::Rect GUIWidget::getRoundRect(bool) {
+    settleLayouts_();
     return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
 }
 
@@ -289,6 +326,7 @@ void GUIWidget::setDelegate(GUIWidget* delegate, int id) {
 // ---- State setters ----------------------------------------------------------
 
 void GUIWidget::setIsVisible(bool visible) {
+    settleLayouts_();
     if (getIsVisible() == visible) return;
     engine::Node::setIsVisible(visible);
     if (!visible) {
@@ -313,6 +351,7 @@ void GUIWidget::setIsHidden(bool hidden) {
 }
 
 void GUIWidget::setIsPined(bool on) {
+    settleLayouts_();
     if (getIsPined() == on) return;
     setFlag_(FlagPined, on);
     if (getIsVisible() && parentFrame_) parentFrame_->updateLayout();
@@ -812,13 +851,16 @@ void GUIWidget::contentToSurface(std::shared_ptr<engine::RenderTexture> const& t
 
 void GUIWidget::refreshSurface() {
     if (width_ < 1 || height_ < 1) return;
+    // Only what the widget covers is drawn (its rect and what its children
+    // reach outside it), not the whole screen: the effect's cost is the
+    // pixels it fills.
+    engine::Rect const reach = getRoundRect(false);
+    float const left = static_cast<float>(getLeft()) + reach.origin.x;
+    float const bottom = static_cast<float>(getBottom()) + reach.origin.y;
+    int const w = static_cast<int>(std::ceil(reach.size.width));
+    int const h = static_cast<int>(std::ceil(reach.size.height));
+    if (surface_ && (surface_->getWidth() != w || surface_->getHeight() != h)) surface_.reset();
     if (!surface_) {
-        int w = 0, h = 0;
-        if (auto root = GUIRoot::current())
-            if (GUIFrame* frame = root->rootFrame()) {
-                w = frame->getWidth();
-                h = frame->getHeight();
-            }
         surface_ = engine::RenderTexture::create("GUIWidget", w, h, 0);
         if (!surface_) return;
         // The texture holds the drawing upside down; its sprite turns it back.
@@ -826,7 +868,17 @@ void GUIWidget::refreshSurface() {
     }
     if (!surface_->beginWithClear(0.5f, 0.5f, 0.5f, 0)) return;
     drawingSurface_ = true;
+    engine::TransformStack::push();
+    engine::TransformStack::translate(-left, -bottom);
     visit();
+    engine::TransformStack::pop();
     drawingSurface_ = false;
     surface_->end();
+    // The surface stands at the screen's centre, which its scale zooms about;
+    // its picture sits where the widget was drawn.
+    engine::Size const screen = rootSize();
+    engine::Point const centre{screen.width / 2, screen.height / 2};
+    surface_->setPosition(centre);
+    surface_->getSprite()->setPosition({left + static_cast<float>(w) / 2 - centre.x,
+                                        bottom + static_cast<float>(h) / 2 - centre.y});
 }

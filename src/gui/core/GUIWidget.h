@@ -127,6 +127,9 @@ public:
     void visit() override;
     void clientUpdate(float dt) override;
     using engine::Node::setPosition;
+    engine::Point getPosition() const override;
+    engine::Rect boundingBox() const override;
+    engine::Size getContentSize() const override;
 
     // ---- Drawing ----
     virtual void drawTilesets();
@@ -144,11 +147,23 @@ public:
     virtual void setWidthAndHeight(int width, int height);
     virtual engine::Size getWidthAndHeight() const;
     virtual int getTotalWidgets() const { return 1; }
-    int getX() const { return x_; }
-    int getY() const { return y_; }
+    int getX() const {
+        settleLayouts_();
+        return x_;
+    }
+    int getY() const {
+        settleLayouts_();
+        return y_;
+    }
     int getAnchor() const { return anchor_; }
-    int getWidth() const { return width_; }
-    int getHeight() const { return height_; }
+    int getWidth() const {
+        settleLayouts_();
+        return width_;
+    }
+    int getHeight() const {
+        settleLayouts_();
+        return height_;
+    }
     int getLeft() const;
     int getBottom() const;
     int getRight() const;
@@ -320,6 +335,17 @@ public:
     ActionQueue actionQueue;
 
 protected:
+    // How many frames wait to lay out the children added to them; while one
+    // does, a read or change of its place or size, or of a child's, lays the
+    // waiting frames out first (see GUIFrame::insertWidget_).
+    static inline int pendingLayouts_ = 0;
+    void settleLayouts_() const {
+        if (pendingLayouts_ != 0) settleLayoutsNow_();
+    }
+    void settleLayoutsNow_() const;
+    // Set on a frame while its layout waits.
+    bool layoutPending_ = false;
+
     void setFlag_(std::uint32_t bit, bool on) {
         if (on)
             setBits(bit);

@@ -2,11 +2,27 @@
 #include "gui/GuiTestSupport.h"
 #include "gui/main/MainGUI.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
 
-class FrameTest : public guitest::GuiTest {};
+class FrameTest : public guitest::GuiTest {
+protected:
+    // A main GUI of the size, in the scene, for the effect (which sizes by
+    // it); put back by uninstallGui.
+    std::shared_ptr<MainGUI> installGui(int width, int height) {
+        auto gui = MainGUI::create();
+        gui->setWidthAndHeight(width, height);
+        MainGUI::install(gui);
+        scene->addChild(gui);
+        return gui;
+    }
+    void uninstallGui(std::shared_ptr<MainGUI> const& gui) {
+        scene->removeChild(gui);
+        MainGUI::install(MainGUI::create());
+    }
+};
 
 std::shared_ptr<GUIWidget> sized(int w, int h) {
     auto widget = GUIWidget::widget();
@@ -45,6 +61,41 @@ TEST_F(FrameTest, LayoutsPlaceChildren) {
     grid->arrangeGrid(2, 0, 10, 10, 2, 2);
     EXPECT_EQ(grid->getHeight(), 3 * 10 + 2 * 2);
     for (int i : {0, 2, 4}) EXPECT_EQ(grid->getWidget(i)->getLeft(), 4);
+}
+
+TEST_F(FrameTest, RowsAddedOneAtATimeStandWhereALayoutAfterEachAddPutsThem) {
+    // A column filled a row at a time (heights 10/20/30, space 5), then one
+    // thing done to its last row; where the last row stands afterwards and
+    // the column's height.
+    struct Case {
+        char const* what;
+        std::function<void(GUIFrame&, GUIWidget&)> then;
+        int bottom, height;
+    };
+    Case const cases[] = {
+        {"read", [](GUIFrame&, GUIWidget&) {}, 40, 70},
+        {"hidden", [](GUIFrame&, GUIWidget& row) { row.setIsVisible(false); }, 40, 35},
+        {"pinned", [](GUIFrame&, GUIWidget& row) { row.setIsPined(true); }, 40, 35},
+        {"moved", [](GUIFrame&, GUIWidget& row) { row.setPosition(3, 3); }, 3, 70},
+        {"removed", [](GUIFrame& column, GUIWidget& row) { column.removeWidget(&row); }, 40, 35},
+        {"layout stopped",
+         [](GUIFrame& column, GUIWidget&) { column.setLayout(GUIFrame::LayoutNone); }, 40, 70},
+    };
+    for (auto const& c : cases) {
+        auto column = GUIFrame::frame(50, 10);
+        column->setLayoutAnchor(AnchorDefault);
+        column->setIsAutoHeight(true);
+        column->setLayout(GUIFrame::LayoutColumn, 5);
+        std::shared_ptr<GUIWidget> last;
+        for (int h : {10, 20, 30}) {
+            last = sized(10, h);
+            column->addWidget(last);
+        }
+        c.then(*column, *last);
+        EXPECT_EQ(last->getBottom(), c.bottom) << c.what;
+        EXPECT_EQ(column->getHeight(), c.height) << c.what;
+        EXPECT_EQ(column->getWidget(0)->getBottom(), 0) << c.what;
+    }
 }
 
 TEST_F(FrameTest, BlockRowLeftByAWrappingItemKeepsItsOwnHeight) {
@@ -123,10 +174,7 @@ TEST_F(FrameTest, ClippingFrameKeepsChildPixelsInsideItsClientArea) {
 }
 
 TEST_F(FrameTest, EffectKeepsAClosingFrameVisibleForAQuarterSecond) {
-    auto gui = MainGUI::create();
-    gui->setWidthAndHeight(64, 64);
-    MainGUI::install(gui);
-    scene->addChild(gui);
+    auto gui = installGui(64, 64);
     auto window = GUIFrame::frame(32, 32);
     window->addTileset(Tileset::tilesetWithBody(0, "skinC.png"));
     window->setUseEffect(true);
@@ -143,8 +191,37 @@ TEST_F(FrameTest, EffectKeepsAClosingFrameVisibleForAQuarterSecond) {
     step(2);
     EXPECT_FALSE(window->getIsVisible());
     EXPECT_FALSE(window->getSurface());
-    scene->removeChild(gui);
-    MainGUI::install(MainGUI::create());
+    uninstallGui(gui);
+}
+
+TEST_F(FrameTest, OpeningEffectShowsTheWindowAndWhatReachesOutOfItWhereTheyStand) {
+    auto gui = installGui(64, 64);
+    // Off the screen's centre, which the effect zooms about, with a child
+    // standing out to its left.
+    auto window = GUIFrame::frame(16, 12);
+    window->addTileset(Tileset::tilesetWithBody(0, "skinC.png"));
+    auto knob = sized(4, 4);
+    knob->addTileset(Tileset::tilesetWithBody(0, "skinC.png"));
+    window->addWidget(knob);
+    knob->setPosition(-4, 0);
+    gui->addWidget(window);
+    window->setPosition(8, 40);
+    window->setUseEffect(false);
+    window->close();
+    window->setUseEffect(true);
+    window->open();
+    // A quarter into the effect its zoom is 1: the picture lies on the window.
+    director.mainLoop(GUIFrame::kEffectTime / 4);
+    ASSERT_TRUE(window->getSurface());
+    auto const f = engine::readFramePixels();
+    gltest::Rgba const black{0, 0, 0, 255};
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            bool const inWindow = x >= 8 && x < 24 && y >= 40 && y < 52;
+            bool const inKnob = x >= 4 && x < 8 && y >= 40 && y < 44;
+            ASSERT_EQ(gltest::rgbIs(f, x, y, black, 2), !inWindow && !inKnob) << x << ", " << y;
+        }
+    uninstallGui(gui);
 }
 
 TEST_F(FrameTest, ModuleLookupAndScheduledOpen) {

@@ -1,0 +1,15 @@
+// The frames whose layout waits for the children added to them (see
+// GUIFrame::insertWidget_), shared by the widget and frame code alone.
+// GL thread only.
+#pragma once
+
+class GUIWidget;
+
+namespace PendingLayouts {
+
+// True when a waiting frame is the widget, holds it or is held by it (a
+// frame's size follows the layouts inside it): what it reads or changes then
+// depends on a layout that has not run.
+bool reach(GUIWidget const* widget);
+
+} // namespace PendingLayouts
