@@ -3,6 +3,7 @@
 #include "tools/localworld/Auction.h"
 #include "tools/localworld/Certificate.h"
 #include "tools/localworld/Chat.h"
+#include "tools/localworld/Clan.h"
 #include "tools/localworld/CustomData.h"
 #include "tools/localworld/Fight.h"
 #include "tools/localworld/Records.h"
@@ -133,6 +134,7 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
                                 readRecords(options_.records / "gameEnter.json")["events"][0].value(
                                     "book", nlohmann::json::object()));
     auction_ = std::make_unique<Auction>(readRecords(options_.records / "auction.json"));
+    clan_ = std::make_unique<Clan>(readRecords(options_.records / "clan.json"));
     customData_ = std::make_unique<CustomData>(options_.state / "customdata.json");
     for (auto const& entry : fs::directory_iterator(options_.records / "zones"))
         (void)zonesFile_(entry.path());
@@ -603,10 +605,12 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
                                        : character[field].dump();
         core::Amf const enter = table_("gameEnter", variables);
         for (auto const& [field, content] : enter) reply[field] = content;
-        if (std::optional<core::Amf> kept = customData_->of(variables["uid"]))
-            for (int i = 0, n = reply["events"].size(); i < n; ++i)
-                if (static_cast<std::string>(reply["events"][i]["evt"]) == "userInfo")
-                    reply["events"][i]["customData"] = *kept;
+        std::optional<core::Amf> const kept = customData_->of(variables["uid"]);
+        for (int i = 0, n = reply["events"].size(); i < n; ++i)
+            if (static_cast<std::string>(reply["events"][i]["evt"]) == "userInfo") {
+                if (kept) reply["events"][i]["customData"] = *kept;
+                reply["events"][i]["clan"] = clan_->of(variables);
+            }
         int areaId = 0;
         if (core::Amf const* events = enter.find("events"); events && events->isArray())
             for (auto it = events->beginDense(); it != events->endDense(); ++it)
@@ -649,6 +653,20 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         if (!out.accepted) reply["error"] = core::Amf(out.error);
         for (auto const& [field, content] : out.fields) reply[field] = content;
         if (!out.log.empty()) note_("game auction " + out.log);
+        return {withWorld(reply)};
+    }
+    if (Clan::handles(name)) {
+        note_("game " + name);
+        Variables player;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            player = player_;
+        }
+        Clan::Answer const clan = clan_->answer(name, player);
+        reply["status"] = core::Amf(clan.accepted);
+        if (!clan.accepted) reply["error"] = core::Amf(clan.error);
+        for (auto const& [field, content] : clan.fields) reply[field] = content;
+        note_("game " + clan.log);
         return {withWorld(reply)};
     }
     int areaNow = 0;

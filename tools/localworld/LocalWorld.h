@@ -37,6 +37,7 @@ namespace localworld {
 
 class Auction;
 class Chat;
+class Clan;
 class CustomData;
 class Fight;
 class SeaFight;
@@ -99,6 +100,7 @@ private:
     mutable std::mutex receivedMutex_;
     std::unique_ptr<Chat> chat_;
     std::unique_ptr<Auction> auction_;
+    std::unique_ptr<Clan> clan_;
     std::unique_ptr<CustomData> customData_;
     std::unique_ptr<Fight> fight_;
     std::unique_ptr<SeaFight> sea_;
