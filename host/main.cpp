@@ -61,7 +61,8 @@ constexpr int kFramesPerSecond = 30;
 // What a player does in the first minutes.
 constexpr char kDefaultScript[] =
     "login,enter,wait:60,bag,close,chat:Привет,monster,fight,results,wait:60,sea,wait:30,"
-    "auction,close,achievements,close,settings,close,character,close,book,close,map:2,quit";
+    "auction,close,achievements,close,settings,close,character,close,book,close,map:2,clan,close,"
+    "quit";
 // In a window a person plays on from the location.
 constexpr char kWindowScript[] = "login,enter";
 
@@ -102,7 +103,7 @@ void usage(std::FILE* to) {
                  "                the local world this program starts on loopback\n"
                  "  --script STEPS  drive the screens: login, enter, bag, close, chat:TEXT,\n"
                  "                  monster, fight, results, sea, auction, achievements,\n"
-                 "                  settings, character, book, map:AREA, wait:N (frames),\n"
+                 "                  settings, character, book, map:AREA, clan, wait:N (frames),\n"
                  "                  quit,\n"
                  "                  comma-separated (default with the local world:\n"
                  "                  %s; in a window %s)\n"

@@ -218,6 +218,17 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
         EXPECT_NE(output.find("the achievements list 2"), std::string::npos) << output;
         EXPECT_NE(output.find("the settings keep the low-health warning"), std::string::npos)
             << output;
+        // The clan window: the clans listed, the members with their ranks,
+        // the ledger of the treasury and the chest.
+        EXPECT_TRUE(inOrder(run.received, {"game storeCustomData", "game getClanList",
+                                           "game clan list of 3 clans", "game getClanLedger",
+                                           "game clan ledger of 5 records"}))
+            << output;
+        EXPECT_NE(output.find("the script sees the clan's 4 members: "), std::string::npos)
+            << output;
+        EXPECT_NE(output.find("Эльда (Офицер)"), std::string::npos) << output;
+        EXPECT_NE(output.find("the script sees the clan's ledger with"), std::string::npos)
+            << output;
         EXPECT_NE(output.find("the script quits"), std::string::npos) << output;
         // The other player's line and the player's own, under his nick.
         EXPECT_TRUE(std::any_of(run.chat.begin(), run.chat.end(), [](std::string const& line) {
@@ -239,7 +250,8 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
                                                 results,
                                                 shotOf(shots, 4, "auction"),
                                                 shotOf(shots, 4, "achievements"),
-                                                shotOf(shots, 4, "settings")};
+                                                shotOf(shots, 4, "settings"),
+                                                shotOf(shots, 4, "clans")};
         std::vector<std::vector<std::uint8_t>> pixels(pictures.size());
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             ASSERT_FALSE(pictures[i].empty()) << i << "\n" << output;
