@@ -18,7 +18,9 @@
 // 4 on the home location), picking the ammunition and firing whenever the
 // ammunition panel is offered; "auction", "achievements" and "settings"
 // (ScriptTourB.cpp) open their window by its button in the main menu and
-// play it through; "wait:N" lets N frames pass;
+// play it through; "bank" (ScriptBank.cpp) opens the bank by the top
+// panel's button, buys its smallest offer and exchanges a real for game
+// money; "wait:N" lets N frames pass;
 // "await:login" waits until the sign-in form is shown and idle and prints
 // where its e-mail field and its button are in the frame's pixels (from the
 // top left), "await:game" until the main screen of play is up; "quit" ends
@@ -67,6 +69,7 @@ private:
             Sea,
             TourA,
             Tour,
+            Bank,
             Wait,
             AwaitLogin,
             AwaitGame,
@@ -92,6 +95,8 @@ private:
     static bool isTourAStep(std::string const& item);
     bool tourA_(Step const& step, long frame);
     bool journey_(Step const& step, long frame);
+    // The bank (ScriptBank.cpp): its offers, a purchase and the exchange.
+    bool bank_(long frame);
     bool mayTap_(long frame) const;
     void tapped_(long frame, char const* what);
     double now_() const;

@@ -8,6 +8,7 @@
 #include "host/FightFigures.h"
 #include "host/Labels.h"
 #include "host/Script.h"
+#include "host/TestStore.h"
 #include "host/Window.h"
 #include "tools/localworld/LocalWorld.h"
 
@@ -61,7 +62,8 @@ constexpr int kFramesPerSecond = 30;
 // What a player does in the first minutes.
 constexpr char kDefaultScript[] =
     "login,enter,wait:60,bag,close,chat:Привет,monster,fight,results,wait:60,sea,wait:30,"
-    "auction,close,achievements,close,settings,close,character,close,book,close,map:2,quit";
+    "auction,close,achievements,close,settings,close,character,close,book,close,map:2,bank,close,"
+    "quit";
 // In a window a person plays on from the location.
 constexpr char kWindowScript[] = "login,enter";
 
@@ -102,7 +104,7 @@ void usage(std::FILE* to) {
                  "                the local world this program starts on loopback\n"
                  "  --script STEPS  drive the screens: login, enter, bag, close, chat:TEXT,\n"
                  "                  monster, fight, results, sea, auction, achievements,\n"
-                 "                  settings, character, book, map:AREA, wait:N (frames),\n"
+                 "                  settings, character, book, map:AREA, bank, wait:N (frames),\n"
                  "                  quit,\n"
                  "                  comma-separated (default with the local world:\n"
                  "                  %s; in a window %s)\n"
@@ -429,6 +431,8 @@ int main(int argc, char** argv) {
                                    "loadNativeLibrary", "(Ljava/lang/String;)V", library);
     env->DeleteLocalRef(library);
     if (!loaded) return 1;
+    // The local world's bank sells through the Java side's test store.
+    if (world && !host::openTestStore(env, world->bank())) return 1;
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
