@@ -124,7 +124,7 @@ bool Script::parse(std::string const& text, std::string& error) {
         {"login", Step::Login},     {"enter", Step::Enter},     {"bag", Step::Bag},
         {"close", Step::Close},     {"monster", Step::Monster}, {"fight", Step::Fight},
         {"results", Step::Results}, {"sea", Step::Sea},         {"clan", Step::Clan},
-        {"quit", Step::Quit}};
+        {"quit", Step::Quit},       {"bank", Step::Bank}};
     steps_.clear();
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -233,6 +233,8 @@ bool Script::run_(Step const& step, long frame) {
         return tourA_(step, frame);
     case Step::Clan:
         return clan_(frame);
+    case Step::Bank:
+        return bank_(frame);
     case Step::Quit:
         break;
     }

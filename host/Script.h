@@ -20,7 +20,10 @@
 // (ScriptTourB.cpp) open their window by its button in the main menu and
 // play it through; "clan" (ScriptClan.cpp) opens the clan window by its
 // menu button and looks at the clan list, the members with their ranks,
-// the ranks and the ledger of the clan's treasury and chest; "wait:N" lets N frames pass;
+// the ranks and the ledger of the clan's treasury and chest; "bank"
+// (ScriptBank.cpp) opens the bank by the top panel's button, buys its
+// smallest offer and exchanges a real for game money; "wait:N" lets N
+// frames pass;
 // "await:login" waits until the sign-in form is shown and idle and prints
 // where its e-mail field and its button are in the frame's pixels (from the
 // top left), "await:game" until the main screen of play is up; "quit" ends
@@ -70,6 +73,7 @@ private:
             TourA,
             Tour,
             Clan,
+            Bank,
             Wait,
             AwaitLogin,
             AwaitGame,
@@ -97,6 +101,8 @@ private:
     bool journey_(Step const& step, long frame);
     // The clan window (ScriptClan.cpp).
     bool clan_(long frame);
+    // The bank (ScriptBank.cpp): its offers, a purchase and the exchange.
+    bool bank_(long frame);
     bool mayTap_(long frame) const;
     void tapped_(long frame, char const* what);
     double now_() const;

@@ -8,6 +8,7 @@
 #include "host/FightFigures.h"
 #include "host/Labels.h"
 #include "host/Script.h"
+#include "host/TestStore.h"
 #include "host/Window.h"
 #include "tools/localworld/LocalWorld.h"
 
@@ -62,6 +63,7 @@ constexpr int kFramesPerSecond = 30;
 constexpr char kDefaultScript[] =
     "login,enter,wait:60,bag,close,chat:Привет,monster,fight,results,wait:60,sea,wait:30,"
     "auction,close,achievements,close,settings,close,character,close,book,close,map:2,clan,close,"
+    "bank,close,"
     "quit";
 // In a window a person plays on from the location.
 constexpr char kWindowScript[] = "login,enter";
@@ -103,7 +105,8 @@ void usage(std::FILE* to) {
                  "                the local world this program starts on loopback\n"
                  "  --script STEPS  drive the screens: login, enter, bag, close, chat:TEXT,\n"
                  "                  monster, fight, results, sea, auction, achievements,\n"
-                 "                  settings, character, book, map:AREA, clan, wait:N (frames),\n"
+                 "                  settings, character, book, map:AREA, clan, bank,\n"
+                 "                  wait:N (frames),\n"
                  "                  quit,\n"
                  "                  comma-separated (default with the local world:\n"
                  "                  %s; in a window %s)\n"
@@ -430,6 +433,8 @@ int main(int argc, char** argv) {
                                    "loadNativeLibrary", "(Ljava/lang/String;)V", library);
     env->DeleteLocalRef(library);
     if (!loaded) return 1;
+    // The local world's bank sells through the Java side's test store.
+    if (world && !host::openTestStore(env, world->bank())) return 1;
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

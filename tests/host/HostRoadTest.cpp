@@ -229,6 +229,15 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
         EXPECT_NE(output.find("Эльда (Офицер)"), std::string::npos) << output;
         EXPECT_NE(output.find("the script sees the clan's ledger with"), std::string::npos)
             << output;
+        // The bank: an offer bought through the store, its receipt checked
+        // and paid for by the world, then a real exchanged.
+        EXPECT_TRUE(inOrder(run.received,
+                            {"game auctionBuyout", "account validatePurchase", "game exchange"}))
+            << output;
+        EXPECT_NE(output.find("bank purchase of local.reals.500 paid"), std::string::npos)
+            << output;
+        EXPECT_EQ(output.find("bank purchase refused"), std::string::npos) << output;
+        EXPECT_NE(output.find("the exchange is answered"), std::string::npos) << output;
         EXPECT_NE(output.find("the script quits"), std::string::npos) << output;
         // The other player's line and the player's own, under his nick.
         EXPECT_TRUE(std::any_of(run.chat.begin(), run.chat.end(), [](std::string const& line) {
@@ -251,7 +260,8 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
                                                 shotOf(shots, 4, "auction"),
                                                 shotOf(shots, 4, "achievements"),
                                                 shotOf(shots, 4, "settings"),
-                                                shotOf(shots, 4, "clans")};
+                                                shotOf(shots, 4, "clans"),
+                                                shotOf(shots, 4, "bank")};
         std::vector<std::vector<std::uint8_t>> pixels(pictures.size());
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             ASSERT_FALSE(pictures[i].empty()) << i << "\n" << output;

@@ -1,6 +1,7 @@
 #include "tools/localworld/LocalWorld.h"
 
 #include "tools/localworld/Auction.h"
+#include "tools/localworld/Bank.h"
 #include "tools/localworld/Certificate.h"
 #include "tools/localworld/Chat.h"
 #include "tools/localworld/Clan.h"
@@ -135,6 +136,8 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
                                     "book", nlohmann::json::object()));
     auction_ = std::make_unique<Auction>(readRecords(options_.records / "auction.json"));
     clan_ = std::make_unique<Clan>(readRecords(options_.records / "clan.json"));
+    bank_ = std::make_unique<Bank>(readRecords(options_.records / "tables/mobilePayments.json"),
+                                   readRecords(options_.records / "bank.json"));
     customData_ = std::make_unique<CustomData>(options_.state / "customdata.json");
     for (auto const& entry : fs::directory_iterator(options_.records / "zones"))
         (void)zonesFile_(entry.path());
@@ -231,6 +234,8 @@ LocalWorld::Reply LocalWorld::answerHttp_(std::string const& method, std::string
         if (value(pairs, "output") != "amf") return {400, ""};
         return {200, encode(answerAccount_(value(pairs, "action"), cookies, body))};
     }
+    if (path == "/paymentandroid.php" && method == "POST")
+        return {200, encode(answerPayment_(query, body))};
     if (path == "/game" && method == "POST") {
         // The HTTP channel: a command's replies go out on the event stream,
         // the command's own answer is an empty array.
@@ -478,6 +483,24 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
     return failure("The local world does not offer this");
 }
 
+core::Amf LocalWorld::answerPayment_(std::string const& query, std::string const& body) {
+    auto const form = parsePairs(body, '&');
+    std::string uid;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto const found = player_.find("uid");
+        if (found != player_.end()) uid = found->second;
+    }
+    // The purchase is the player's in the game, who names himself.
+    bool const inGame = !uid.empty() && value(parsePairs(query, '&'), "uid") == uid;
+    std::string log;
+    core::Amf reply =
+        bank_->validate(value(form, "receipt"), value(form, "signature"), inGame, log);
+    note_("account validatePurchase");
+    note_("account " + log);
+    return reply;
+}
+
 void LocalWorld::atHome_() {
     std::lock_guard<std::mutex> lock(mutex_);
     areaId_ = sea_->homeAreaId();
@@ -507,6 +530,7 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
             std::lock_guard<std::mutex> lock(mutex_);
             areaId = areaId_;
         }
+        for (core::Amf const& event : bank_->due()) message["events"].add(event);
         if (!fight_->running())
             if (std::optional<core::Amf> bots = fight_->monsters(areaId))
                 message["events"].add(*bots);
@@ -622,6 +646,9 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
             areaId_ = areaId;
         }
         chat_->entered(character.value("nick", std::string()));
+        for (int i = 0, n = reply["events"].size(); i < n; ++i)
+            if (static_cast<std::string>(reply["events"][i]["evt"]) == "userInfo")
+                bank_->entered(reply["events"][i]["money"]);
         tourA_->entered();
         return {reply};
     }
@@ -667,6 +694,15 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         if (!clan.accepted) reply["error"] = core::Amf(clan.error);
         for (auto const& [field, content] : clan.fields) reply[field] = content;
         note_("game " + clan.log);
+        return {withWorld(reply)};
+    }
+    if (Bank::handles(name)) {
+        note_("game " + name);
+        Bank::Answer const out = bank_->exchange(command);
+        reply["status"] = core::Amf(out.accepted);
+        if (!out.accepted) reply["error"] = core::Amf(out.error);
+        for (core::Amf const& event : out.events) reply["events"].add(event);
+        note_("game " + out.log);
         return {withWorld(reply)};
     }
     int areaNow = 0;

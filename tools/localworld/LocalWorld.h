@@ -36,6 +36,7 @@ class HttpGamePeer;
 namespace localworld {
 
 class Auction;
+class Bank;
 class Chat;
 class Clan;
 class CustomData;
@@ -68,6 +69,9 @@ public:
     std::string const& authorityFile() const { return authority_; }
     // The names of the requests answered so far, in order.
     std::vector<std::string> received() const;
+    // The bank: its test store's products and the key its receipts are
+    // signed with.
+    Bank const& bank() const { return *bank_; }
 
 private:
     struct Reply {
@@ -76,6 +80,8 @@ private:
     };
     Reply answerHttp_(std::string const& method, std::string const& target,
                       std::string const& cookies, std::string const& body);
+    // A purchase's receipt to check and pay for ("/paymentandroid.php").
+    core::Amf answerPayment_(std::string const& query, std::string const& body);
     core::Amf answerAccount_(std::string const& action, std::string const& cookies,
                              std::string const& body);
     std::vector<core::Amf> answerGame_(core::Amf const& command);
@@ -101,6 +107,7 @@ private:
     std::unique_ptr<Chat> chat_;
     std::unique_ptr<Auction> auction_;
     std::unique_ptr<Clan> clan_;
+    std::unique_ptr<Bank> bank_;
     std::unique_ptr<CustomData> customData_;
     std::unique_ptr<Fight> fight_;
     std::unique_ptr<SeaFight> sea_;

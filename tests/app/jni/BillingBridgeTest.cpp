@@ -7,8 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <type_traits>
 
 namespace {
@@ -155,6 +161,67 @@ TEST_F(BillingBridgeTest, PurchaseReportsBecomeTransactionsOnTheMainThread) {
     report("reportPurchase", "(ZLjava/lang/String;Ljava/lang/String;)Z", jboolean{JNI_FALSE},
            nullptr, nullptr);
     EXPECT_EQ(transactions.size(), 1u);
+}
+
+// The Java thread's answers are handed over on the main thread's turns;
+// true once `done` holds (the store thread answers at once, so a second is
+// plenty).
+bool turnsUntil(std::function<bool()> const& done) {
+    for (int turn = 0; turn < 200 && !done(); ++turn) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Morvik::Thread::Dispatcher::getInstance().update();
+    }
+    return done();
+}
+
+std::string hmacHex(std::string const& key, std::string const& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    HMAC(EVP_sha256(), key.data(), int(key.size()),
+         reinterpret_cast<unsigned char const*>(text.data()), text.size(), digest, &size);
+    static char const digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < size; ++i) out += {digits[digest[i] >> 4], digits[digest[i] & 15]};
+    return out;
+}
+
+TEST_F(BillingBridgeTest, AsATestStoreItIsAvailablePricesItsProductsAndSignsItsPurchases) {
+    JNIEnv* e = testjvm::env();
+    std::string const key = "a key of this test";
+    jclass text = e->FindClass("java/lang/String");
+    jobjectArray ids = e->NewObjectArray(1, text, e->NewStringUTF("gold"));
+    jobjectArray prices = e->NewObjectArray(1, text, e->NewStringUTF("$0.99"));
+    jfloatArray values = e->NewFloatArray(1);
+    jfloat const value = 0.99f;
+    e->SetFloatArrayRegion(values, 0, 1, &value);
+    jbyteArray keyBytes = e->NewByteArray(jsize(key.size()));
+    e->SetByteArrayRegion(keyBytes, 0, jsize(key.size()),
+                          reinterpret_cast<jbyte const*>(key.data()));
+    callHelper<void>("useTestStore", "([Ljava/lang/String;[Ljava/lang/String;[F[B)V", ids, prices,
+                     values, keyBytes);
+
+    MorvikStore& store = MorvikStore::sharedInstance();
+    store.initStore();
+    ASSERT_TRUE(turnsUntil([&] { return store.getLocalizedPrice("gold") == "$0.99"; }))
+        << "available, and the product of its catalogue priced";
+    EXPECT_EQ(store.getAvailable(), StoreStateAvailable);
+    EXPECT_EQ(calls("requestBillingItemInfo"), 2);
+    EXPECT_EQ(store.getLocalizedPrice("gems"), "") << "not in the catalogue: never priced";
+
+    EXPECT_FALSE(store.purchaseProduct("gems", 1)) << "a product it does not sell";
+    ASSERT_TRUE(store.purchaseProduct("gold", 1));
+    ASSERT_TRUE(turnsUntil([&] { return !store.getTransactions().empty(); }));
+    ASSERT_EQ(store.getTransactions().size(), 1u);
+    PaymentTransaction const& bought = store.getTransactions().begin()->second;
+    EXPECT_EQ(bought.getProductId(), "gold");
+    EXPECT_EQ(bought.getState(), PaymentStateValidating) << "a purchase to be checked";
+    EXPECT_FALSE(bought.getTransactionId().empty()) << "it names its order";
+    EXPECT_EQ(bought.getSignature(), hmacHex(key, bought.getData()));
+
+    ASSERT_TRUE(store.purchaseProduct("gold", 1));
+    ASSERT_TRUE(turnsUntil([&] { return store.getTransactions().size() == 2; }))
+        << "each purchase is an order of its own";
+    callHelper<void>("reset", "()V");
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 package com.tavrinel.emberholtandroid.billing;
 
+import java.nio.charset.StandardCharsets;
+import java.security.GeneralSecurityException;
 import java.util.HashMap;
+import java.util.LinkedHashMap;
 import java.util.Map;
+import javax.crypto.Mac;
+import javax.crypto.spec.SecretKeySpec;
 
 /**
  * The billing helper the native store calls through JNI, as a stand-in: each
@@ -9,13 +14,41 @@ import java.util.Map;
  * answer(). The three natives bring the store's answers back;
  * the report methods call them from a Java thread of their own, as the
  * device's store client does.
+ *
+ * With a catalogue given (useTestStore) it answers as a test store does: the
+ * store is available, each product asked for is priced, a purchase of a
+ * product of the catalogue is started and completed at once, its receipt
+ * signed with the key given (HMAC-SHA256, hex), so the game's account service
+ * can check it.
  */
 public final class CombineBillingHelper {
     private static final Map<String, Integer> calls = new HashMap<>();
     private static final Map<String, String> lastArgs = new HashMap<>();
     private static final Map<String, Boolean> answers = new HashMap<>();
 
+    private static final Map<String, Product> catalogue = new LinkedHashMap<>();
+    private static byte[] receiptKey;
+    private static int orders;
+
+    private static final class Product {
+        final String price;
+        final float value;
+
+        Product(String price, float value) {
+            this.price = price;
+            this.value = value;
+        }
+    }
+
     private CombineBillingHelper() {}
+
+    private static synchronized boolean testStore() {
+        return receiptKey != null;
+    }
+
+    private static synchronized Product product(String productId) {
+        return catalogue.get(productId);
+    }
 
     private static synchronized void record(String method, String... args) {
         calls.merge(method, 1, Integer::sum);
@@ -30,15 +63,24 @@ public final class CombineBillingHelper {
 
     public static void initStore() {
         record("initStore");
+        if (testStore()) reportLater(() -> onInitComplete(1));
     }
 
     public static void requestBillingItemInfo(String productId) {
         record("requestBillingItemInfo", productId);
+        Product known = product(productId);
+        if (known != null)
+            reportLater(() -> setProductInfo(productId, known.price, productId, known.value));
     }
 
     public static boolean buyItem(String productId) {
         record("buyItem", productId);
-        return answerBoolean("buyItem");
+        if (!testStore()) return answerBoolean("buyItem");
+        if (product(productId) == null) return false;
+        String receipt = receiptOf(productId);
+        String signature = sign(receipt);
+        reportLater(() -> onPurchaseCompleted(false, receipt, signature));
+        return true;
     }
 
     public static void restorePurchases() {
@@ -81,6 +123,18 @@ public final class CombineBillingHelper {
         return runOnStoreThread(() -> onPurchaseCompleted(failed, data, signature));
     }
 
+    /**
+     * Answers as a test store with these products (their price texts and
+     * prices, in order), signing receipts with the key.
+     */
+    public static synchronized void useTestStore(String[] productIds, String[] prices,
+                                                 float[] values, byte[] key) {
+        catalogue.clear();
+        for (int i = 0; i < productIds.length && i < prices.length && i < values.length; ++i)
+            catalogue.put(productIds[i], new Product(prices[i], values[i]));
+        receiptKey = key.clone();
+    }
+
     public static synchronized void answer(String method, boolean value) {
         answers.put(method, value);
     }
@@ -98,6 +152,36 @@ public final class CombineBillingHelper {
         calls.clear();
         lastArgs.clear();
         answers.clear();
+        catalogue.clear();
+        receiptKey = null;
+        orders = 0;
+    }
+
+    private static synchronized String receiptOf(String productId) {
+        ++orders;
+        long now = System.currentTimeMillis();
+        return "{\"orderId\":\"TEST." + now + "." + orders + "\",\"productId\":\"" + productId
+                + "\",\"purchaseTime\":" + now + ",\"purchaseState\":0}";
+    }
+
+    private static synchronized String sign(String receipt) {
+        try {
+            Mac mac = Mac.getInstance("HmacSHA256");
+            mac.init(new SecretKeySpec(receiptKey, "HmacSHA256"));
+            StringBuilder hex = new StringBuilder();
+            for (byte b : mac.doFinal(receipt.getBytes(StandardCharsets.UTF_8)))
+                hex.append(String.format("%02x", b));
+            return hex.toString();
+        } catch (GeneralSecurityException e) {
+            return "";
+        }
+    }
+
+    // The store's answer comes later, from a thread of its own, as on a device.
+    private static void reportLater(Runnable report) {
+        Thread thread = new Thread(report, "billing");
+        thread.setDaemon(true);
+        thread.start();
     }
 
     private static boolean runOnStoreThread(Runnable report) throws InterruptedException {
