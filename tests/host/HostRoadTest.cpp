@@ -218,6 +218,17 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
         EXPECT_NE(output.find("the achievements list 2"), std::string::npos) << output;
         EXPECT_NE(output.find("the settings keep the low-health warning"), std::string::npos)
             << output;
+        // The character window's presets, a spell learnt from the book and
+        // the journey to the second area by the map's teleport.
+        EXPECT_NE(output.find("the script sees the character window with "), std::string::npos)
+            << output;
+        EXPECT_TRUE(
+            inOrder(run.received, {"game storeCustomData", "game learnSpell", "game teleport"}))
+            << output;
+        EXPECT_TRUE(std::regex_search(output, std::regex("map teleport from area [0-9]+ to 2 for")))
+            << output;
+        EXPECT_NE(output.find("the script sees the spell book with "), std::string::npos) << output;
+        EXPECT_NE(output.find("the script has travelled to area 2"), std::string::npos) << output;
         // The clan window: the clans listed, the members with their ranks,
         // the ledger of the treasury and the chest.
         EXPECT_TRUE(inOrder(run.received, {"game storeCustomData", "game getClanList",
@@ -260,6 +271,8 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
                                                 shotOf(shots, 4, "auction"),
                                                 shotOf(shots, 4, "achievements"),
                                                 shotOf(shots, 4, "settings"),
+                                                shotOf(shots, 4, "book"),
+                                                shotOf(shots, 4, "map"),
                                                 shotOf(shots, 4, "clans"),
                                                 shotOf(shots, 4, "bank")};
         std::vector<std::vector<std::uint8_t>> pixels(pictures.size());
