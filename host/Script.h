@@ -18,7 +18,8 @@
 // 4 on the home location), picking the ammunition and firing whenever the
 // ammunition panel is offered; "auction", "achievements" and "settings"
 // (ScriptTourB.cpp) open their window by its button in the main menu and
-// play it through; "wait:N" lets N frames pass;
+// play it through; "farm" (ScriptFarm.cpp) taps the location's farm point
+// and gathers it, closes the results and opens the professions; "wait:N" lets N frames pass;
 // "await:login" waits until the sign-in form is shown and idle and prints
 // where its e-mail field and its button are in the frame's pixels (from the
 // top left), "await:game" until the main screen of play is up; "quit" ends
@@ -65,6 +66,7 @@ private:
             Fight,
             Results,
             Sea,
+            Farm,
             TourA,
             Tour,
             Wait,
@@ -85,6 +87,8 @@ private:
     bool results_(long frame);
     bool sea_(long frame);
     bool tapSeaTarget_(long frame);
+    // The gathering and the professions (ScriptFarm.cpp).
+    bool farm_(long frame);
     // The windows' tour (ScriptTourB.cpp): a step named by its window.
     static bool isTourStep(std::string const& name);
     bool tour_(Step const& step, long frame);

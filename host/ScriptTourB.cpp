@@ -40,38 +40,6 @@ constexpr long kTourTapInterval = 45;
 constexpr long kTourLookFrames = 30;
 constexpr int kTourMostTaps = 4;
 
-float worldY(GUIWidget& widget, float y) {
-    return widget.convertToWorldSpace({0, y}).y;
-}
-
-// The menu column shows the item whole; when it is scrolled out, the
-// column's arrow on its side is what a player taps (returned; null when
-// the item is in view or no arrow is shown).
-GUIWidget* menuArrowTowards(GUIButtonPanelItem& item) {
-    GUIScrollPanel* panel = nullptr;
-    for (engine::Node* node = item.getParent(); node && !panel; node = node->getParent())
-        panel = dynamic_cast<GUIScrollPanel*>(node);
-    if (panel == nullptr) return nullptr;
-    float const half = float(item.getHeight()) / 2;
-    float const centre = worldY(item, half);
-    float const bottom = worldY(*panel, 0), top = worldY(*panel, float(panel->getHeight()));
-    bool const below = centre - half < bottom + half;
-    bool const above = centre + half > top - half;
-    if (!below && !above) return nullptr;
-    // The arrow at the column's end on the item's side.
-    GUIWidget* chosen = nullptr;
-    float chosenAt = 0;
-    for (auto const& arrow : {panel->getStartButton(), panel->getEndButton()}) {
-        if (!arrow || !shown(arrow.get())) continue;
-        float const at = worldY(*arrow, float(arrow->getHeight()) / 2);
-        if (chosen == nullptr || (below ? at < chosenAt : at > chosenAt)) {
-            chosen = arrow.get();
-            chosenAt = at;
-        }
-    }
-    return chosen;
-}
-
 // The lot rows the page lists, top to bottom.
 std::vector<GUILotItem*> lotRows(GUIAuctionBasePage& page) {
     std::vector<GUILotItem*> rows;

@@ -2,6 +2,7 @@
 // screen and tapping them as a finger would. GL thread only.
 #pragma once
 
+#include "gui/controls/GUIScrollPanel.h"
 #include "gui/core/GUIWidget.h"
 #include "gui/main/MainGUI.h"
 #include "gui/main/hud/GUIButtonPanelItem.h"
@@ -83,6 +84,50 @@ inline bool moduleOpen(std::string const& name) {
 
 inline bool openAndShown(GUIWidget const& widget) {
     return widget.isOpen() && shown(&widget);
+}
+
+// The menu column shows the item whole; when it is scrolled out, the
+// column's arrow on its side is what a player taps (returned; null when
+// the item is in view or no arrow is shown).
+inline GUIWidget* menuArrowTowards(GUIButtonPanelItem& item) {
+    auto const worldY = [](GUIWidget& widget, float y) {
+        return widget.convertToWorldSpace({0, y}).y;
+    };
+    GUIScrollPanel* panel = nullptr;
+    for (engine::Node* node = item.getParent(); node && !panel; node = node->getParent())
+        panel = dynamic_cast<GUIScrollPanel*>(node);
+    if (panel == nullptr) return nullptr;
+    float const half = float(item.getHeight()) / 2;
+    float const centre = worldY(item, half);
+    float const bottom = worldY(*panel, 0), top = worldY(*panel, float(panel->getHeight()));
+    bool const below = centre - half < bottom + half;
+    bool const above = centre + half > top - half;
+    if (!below && !above) return nullptr;
+    // The arrow at the column's end on the item's side.
+    GUIWidget* chosen = nullptr;
+    float chosenAt = 0;
+    for (auto const& arrow : {panel->getStartButton(), panel->getEndButton()}) {
+        if (!arrow || !shown(arrow.get())) continue;
+        float const at = worldY(*arrow, float(arrow->getHeight()) / 2);
+        if (chosen == nullptr || (below ? at < chosenAt : at > chosenAt)) {
+            chosen = arrow.get();
+            chosenAt = at;
+        }
+    }
+    return chosen;
+}
+
+// A tap on an object the location's map draws, at the first point of its
+// lower part that takes one; the map draws its objects itself, so the
+// object's place is in the map's space. False when no such point does.
+template <class Map, class Object> bool tapOnMap(Map& map, Object& object) {
+    for (float up = 4; up <= 120; up += 4) {
+        engine::Point const at = object.convertToWorldSpace({0, up});
+        if (!object.isIntersect(at)) continue;
+        tapAt(map.convertToWorldSpace(at));
+        return true;
+    }
+    return false;
 }
 
 } // namespace host::widgets

@@ -218,6 +218,19 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
         EXPECT_NE(output.find("the achievements list 2"), std::string::npos) << output;
         EXPECT_NE(output.find("the settings keep the low-health warning"), std::string::npos)
             << output;
+        // Back in the valley from the road, the vein gathered for its ore,
+        // gem and experience, and the profession shown with its points.
+        EXPECT_TRUE(inOrder(run.received, {"game storeCustomData", "game teleport", "game teleport",
+                                           "game gatherFarmPoint",
+                                           "game farm point 1 gathered: 4 items, 15 experience, "
+                                           "55 in all"}))
+            << output;
+        EXPECT_NE(output.find("the gathering's results show 4 items and 15 experience"),
+                  std::string::npos)
+            << output;
+        EXPECT_NE(output.find("the professions window shows Горное дело with 55 points"),
+                  std::string::npos)
+            << output;
         EXPECT_NE(output.find("the script quits"), std::string::npos) << output;
         // The other player's line and the player's own, under his nick.
         EXPECT_TRUE(std::any_of(run.chat.begin(), run.chat.end(), [](std::string const& line) {
@@ -239,7 +252,9 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
                                                 results,
                                                 shotOf(shots, 4, "auction"),
                                                 shotOf(shots, 4, "achievements"),
-                                                shotOf(shots, 4, "settings")};
+                                                shotOf(shots, 4, "settings"),
+                                                shotOf(shots, 4, "processResultWindow"),
+                                                shotOf(shots, 4, "professions")};
         std::vector<std::vector<std::uint8_t>> pixels(pictures.size());
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             ASSERT_FALSE(pictures[i].empty()) << i << "\n" << output;

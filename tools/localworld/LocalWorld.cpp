@@ -4,6 +4,7 @@
 #include "tools/localworld/Certificate.h"
 #include "tools/localworld/Chat.h"
 #include "tools/localworld/CustomData.h"
+#include "tools/localworld/Farm.h"
 #include "tools/localworld/Fight.h"
 #include "tools/localworld/Records.h"
 #include "tools/localworld/SeaFight.h"
@@ -134,6 +135,13 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
                                     "book", nlohmann::json::object()));
     auction_ = std::make_unique<Auction>(readRecords(options_.records / "auction.json"));
     customData_ = std::make_unique<CustomData>(options_.state / "customdata.json");
+    farm_ =
+        std::make_unique<Farm>(readRecords(options_.records / "farm.json"),
+                               readRecords(options_.records / "tables/farmPoints.json"),
+                               readRecords(options_.records / "tables/enum.json")
+                                   .value("farmPointState", nlohmann::json::object()),
+                               readRecords(options_.records / "gameEnter.json")["events"][0].value(
+                                   "items", nlohmann::json::object()));
     for (auto const& entry : fs::directory_iterator(options_.records / "zones"))
         (void)zonesFile_(entry.path());
     for (auto const& entry : fs::directory_iterator(options_.records / "tables"))
@@ -500,6 +508,7 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         for (core::Amf const& event : sea.events) message["events"].add(event);
         for (std::string const& line : sea.log) note_("game sea " + line);
         if (sea.ended) atHome_();
+        for (core::Amf const& event : farm_->due(now())) message["events"].add(event);
         int areaId = 0;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -607,6 +616,9 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
             for (int i = 0, n = reply["events"].size(); i < n; ++i)
                 if (static_cast<std::string>(reply["events"][i]["evt"]) == "userInfo")
                     reply["events"][i]["customData"] = *kept;
+        for (int i = 0, n = reply["events"].size(); i < n; ++i)
+            if (static_cast<std::string>(reply["events"][i]["evt"]) == "userInfo")
+                farm_->entered(reply["events"][i]);
         int areaId = 0;
         if (core::Amf const* events = enter.find("events"); events && events->isArray())
             for (auto it = events->beginDense(); it != events->endDense(); ++it)
@@ -655,6 +667,15 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         areaNow = areaId_;
+    }
+    if (Farm::handles(name)) {
+        note_("game " + name);
+        Farm::Answer const out = farm_->answer(command, areaNow, now());
+        reply["status"] = core::Amf(out.accepted);
+        if (!out.accepted) reply["error"] = core::Amf(out.error);
+        for (core::Amf const& event : out.events) reply["events"].add(event);
+        note_("game " + out.log);
+        return {withWorld(reply)};
     }
     if (std::optional<TourA::Answer> const tour = tourA_->answer(name, command, areaNow)) {
         note_("game " + name);

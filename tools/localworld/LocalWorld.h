@@ -38,6 +38,7 @@ namespace localworld {
 class Auction;
 class Chat;
 class CustomData;
+class Farm;
 class Fight;
 class SeaFight;
 class TcpChannel;
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<Chat> chat_;
     std::unique_ptr<Auction> auction_;
     std::unique_ptr<CustomData> customData_;
+    std::unique_ptr<Farm> farm_;
     std::unique_ptr<Fight> fight_;
     std::unique_ptr<SeaFight> sea_;
     std::unique_ptr<TourA> tourA_;
