@@ -2,8 +2,9 @@
 // profession afterwards. It taps the farm point the location shows, and in
 // the hint that opens beside it the gathering's button; once the
 // gathering's results (the items and the experience) are shown and looked
-// at, it closes them, opens "Профессии" from the main menu and looks at the
-// profession with its rank and points, ending with the window open.
+// at, it closes them, opens "Профессии" from the main menu and the active
+// profession's row, and looks at the profession with its rank, points and
+// ladder, ending with the window open.
 #include "host/Script.h"
 #include "host/ScriptWidgets.h"
 
