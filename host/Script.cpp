@@ -124,7 +124,7 @@ bool Script::parse(std::string const& text, std::string& error) {
         {"login", Step::Login},     {"enter", Step::Enter},     {"bag", Step::Bag},
         {"close", Step::Close},     {"monster", Step::Monster}, {"fight", Step::Fight},
         {"results", Step::Results}, {"sea", Step::Sea},         {"clan", Step::Clan},
-        {"quit", Step::Quit},       {"bank", Step::Bank}};
+        {"quit", Step::Quit},       {"bank", Step::Bank},       {"farm", Step::Farm}};
     steps_.clear();
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -227,6 +227,8 @@ bool Script::run_(Step const& step, long frame) {
         return results_(frame);
     case Step::Sea:
         return sea_(frame);
+    case Step::Farm:
+        return farm_(frame);
     case Step::Tour:
         return tour_(step, frame);
     case Step::TourA:
@@ -389,15 +391,7 @@ bool Script::monster_(long frame) {
             monster = bot;
     }
     if (monster == nullptr) return false;
-    // The map draws its objects itself: a monster's place is in the map's
-    // space.
-    for (float up = 4; up <= 120; up += 4) {
-        engine::Point const at = monster->convertToWorldSpace({0, up});
-        if (!monster->isIntersect(at)) continue;
-        tapAt(map->convertToWorldSpace(at));
-        tapped_(frame, "taps a monster");
-        return false;
-    }
+    if (tapOnMap(*map, *monster)) tapped_(frame, "taps a monster");
     return false;
 }
 

@@ -22,8 +22,9 @@
 // menu button and looks at the clan list, the members with their ranks,
 // the ranks and the ledger of the clan's treasury and chest; "bank"
 // (ScriptBank.cpp) opens the bank by the top panel's button, buys its
-// smallest offer and exchanges a real for game money; "wait:N" lets N
-// frames pass;
+// smallest offer and exchanges a real for game money; "farm"
+// (ScriptFarm.cpp) taps the location's farm point and gathers it, closes
+// the results and opens the professions; "wait:N" lets N frames pass;
 // "await:login" waits until the sign-in form is shown and idle and prints
 // where its e-mail field and its button are in the frame's pixels (from the
 // top left), "await:game" until the main screen of play is up; "quit" ends
@@ -70,6 +71,7 @@ private:
             Fight,
             Results,
             Sea,
+            Farm,
             TourA,
             Tour,
             Clan,
@@ -92,6 +94,8 @@ private:
     bool results_(long frame);
     bool sea_(long frame);
     bool tapSeaTarget_(long frame);
+    // The gathering and the professions (ScriptFarm.cpp).
+    bool farm_(long frame);
     // The windows' tour (ScriptTourB.cpp): a step named by its window.
     static bool isTourStep(std::string const& name);
     bool tour_(Step const& step, long frame);

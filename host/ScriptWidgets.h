@@ -118,4 +118,17 @@ inline GUIWidget* menuArrowTowards(GUIButtonPanelItem& item) {
     return chosen;
 }
 
+// A tap on an object the location's map draws, at the first point of its
+// lower part that takes one; the map draws its objects itself, so the
+// object's place is in the map's space. False when no such point does.
+template <class Map, class Object> bool tapOnMap(Map& map, Object& object) {
+    for (float up = 4; up <= 120; up += 4) {
+        engine::Point const at = object.convertToWorldSpace({0, up});
+        if (!object.isIntersect(at)) continue;
+        tapAt(map.convertToWorldSpace(at));
+        return true;
+    }
+    return false;
+}
+
 } // namespace host::widgets

@@ -63,8 +63,7 @@ constexpr int kFramesPerSecond = 30;
 constexpr char kDefaultScript[] =
     "login,enter,wait:60,bag,close,chat:Привет,monster,fight,results,wait:60,sea,wait:30,"
     "auction,close,achievements,close,settings,close,character,close,book,close,map:2,clan,close,"
-    "bank,close,"
-    "quit";
+    "bank,close,map:1,farm,close,quit";
 // In a window a person plays on from the location.
 constexpr char kWindowScript[] = "login,enter";
 
@@ -105,7 +104,7 @@ void usage(std::FILE* to) {
                  "                the local world this program starts on loopback\n"
                  "  --script STEPS  drive the screens: login, enter, bag, close, chat:TEXT,\n"
                  "                  monster, fight, results, sea, auction, achievements,\n"
-                 "                  settings, character, book, map:AREA, clan, bank,\n"
+                 "                  settings, character, book, map:AREA, clan, bank, farm,\n"
                  "                  wait:N (frames),\n"
                  "                  quit,\n"
                  "                  comma-separated (default with the local world:\n"

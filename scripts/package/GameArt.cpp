@@ -2,6 +2,7 @@
 #include "Pack.h"
 #include "Paint.h"
 #include "Ships.h"
+#include "Veins.h"
 
 #include "support/SwfWriter.h"
 #include "support/TarWriter.h"
@@ -415,6 +416,7 @@ void writeGameArt(fs::path const& data, WritePng const& png) {
     writeBackMovie(data / "areas/road_back.swf", landscape(1600, 1000, road, 23));
     writeBackMovie(data / "areas/sea_back.swf", seaScene(kSeaWidth, kSeaHeight));
     writeShips(data);
+    writeVeins(data);
     fs::create_directories(data / "arena");
     writeArena(data / "arena/valley.tar", landscape(1024, 480, valley, 37));
     // What the intro shows behind the login screen where no video plays.

@@ -249,6 +249,19 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
             << output;
         EXPECT_EQ(output.find("bank purchase refused"), std::string::npos) << output;
         EXPECT_NE(output.find("the exchange is answered"), std::string::npos) << output;
+        // Back in the valley from the road, the vein gathered for its ore,
+        // gem and experience, and the profession shown with its points.
+        EXPECT_TRUE(inOrder(run.received, {"game storeCustomData", "game teleport", "game teleport",
+                                           "game gatherFarmPoint",
+                                           "game farm point 1 gathered: 4 items, 15 experience, "
+                                           "55 in all"}))
+            << output;
+        EXPECT_NE(output.find("the gathering's results show 4 items and 15 experience"),
+                  std::string::npos)
+            << output;
+        EXPECT_NE(output.find("the professions window shows Горное дело with 55 points"),
+                  std::string::npos)
+            << output;
         EXPECT_NE(output.find("the script quits"), std::string::npos) << output;
         // The other player's line and the player's own, under his nick.
         EXPECT_TRUE(std::any_of(run.chat.begin(), run.chat.end(), [](std::string const& line) {
@@ -274,7 +287,9 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
                                                 shotOf(shots, 4, "book"),
                                                 shotOf(shots, 4, "map"),
                                                 shotOf(shots, 4, "clans"),
-                                                shotOf(shots, 4, "bank")};
+                                                shotOf(shots, 4, "bank"),
+                                                shotOf(shots, 4, "processResultWindow"),
+                                                shotOf(shots, 4, "professions")};
         std::vector<std::vector<std::uint8_t>> pixels(pictures.size());
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             ASSERT_FALSE(pictures[i].empty()) << i << "\n" << output;

@@ -95,6 +95,10 @@ TEST_F(LocalWorldTour, AJourneyGoesAlongAPricedLinkFromWhereThePlayerStands) {
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(static_cast<std::string>(events[0]["evt"]), "userInfo");
     EXPECT_EQ(static_cast<int>(events[0]["areaId"]), 2);
+    // With the road's own links: back to the valley only.
+    std::set<std::string> links;
+    for (auto const& [id, state] : events[0]["areaLinks"]) links.insert(id);
+    EXPECT_EQ(links, (std::set<std::string>{"2"}));
     // Now on the road: back to the valley, not on to the road again.
     EXPECT_FALSE(ok(ask("teleport", {{"areaId", 2}, {"cost", 10}})));
     EXPECT_TRUE(ok(ask("teleport", {{"areaId", 1}, {"cost", 10}})));

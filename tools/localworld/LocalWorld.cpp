@@ -6,6 +6,7 @@
 #include "tools/localworld/Chat.h"
 #include "tools/localworld/Clan.h"
 #include "tools/localworld/CustomData.h"
+#include "tools/localworld/Farm.h"
 #include "tools/localworld/Fight.h"
 #include "tools/localworld/Records.h"
 #include "tools/localworld/SeaFight.h"
@@ -139,6 +140,13 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
     bank_ = std::make_unique<Bank>(readRecords(options_.records / "tables/mobilePayments.json"),
                                    readRecords(options_.records / "bank.json"));
     customData_ = std::make_unique<CustomData>(options_.state / "customdata.json");
+    farm_ =
+        std::make_unique<Farm>(readRecords(options_.records / "farm.json"),
+                               readRecords(options_.records / "tables/farmPoints.json"),
+                               readRecords(options_.records / "tables/enum.json")
+                                   .value("farmPointState", nlohmann::json::object()),
+                               readRecords(options_.records / "gameEnter.json")["events"][0].value(
+                                   "items", nlohmann::json::object()));
     for (auto const& entry : fs::directory_iterator(options_.records / "zones"))
         (void)zonesFile_(entry.path());
     for (auto const& entry : fs::directory_iterator(options_.records / "tables"))
@@ -525,6 +533,7 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         for (core::Amf const& event : sea.events) message["events"].add(event);
         for (std::string const& line : sea.log) note_("game sea " + line);
         if (sea.ended) atHome_();
+        for (core::Amf const& event : farm_->due(now())) message["events"].add(event);
         int areaId = 0;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -634,6 +643,7 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
             if (static_cast<std::string>(reply["events"][i]["evt"]) == "userInfo") {
                 if (kept) reply["events"][i]["customData"] = *kept;
                 reply["events"][i]["clan"] = clan_->of(variables);
+                farm_->entered(reply["events"][i]);
             }
         int areaId = 0;
         if (core::Amf const* events = enter.find("events"); events && events->isArray())
@@ -709,6 +719,15 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         areaNow = areaId_;
+    }
+    if (Farm::handles(name)) {
+        note_("game " + name);
+        Farm::Answer const out = farm_->answer(command, areaNow, now());
+        reply["status"] = core::Amf(out.accepted);
+        if (!out.accepted) reply["error"] = core::Amf(out.error);
+        for (core::Amf const& event : out.events) reply["events"].add(event);
+        note_("game " + out.log);
+        return {withWorld(reply)};
     }
     if (std::optional<TourA::Answer> const tour = tourA_->answer(name, command, areaNow)) {
         note_("game " + name);

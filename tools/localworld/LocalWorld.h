@@ -40,6 +40,7 @@ class Bank;
 class Chat;
 class Clan;
 class CustomData;
+class Farm;
 class Fight;
 class SeaFight;
 class TcpChannel;
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<Clan> clan_;
     std::unique_ptr<Bank> bank_;
     std::unique_ptr<CustomData> customData_;
+    std::unique_ptr<Farm> farm_;
     std::unique_ptr<Fight> fight_;
     std::unique_ptr<SeaFight> sea_;
     std::unique_ptr<TourA> tourA_;

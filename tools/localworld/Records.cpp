@@ -129,16 +129,28 @@ bool decode(std::string const& bytes, core::Amf& value) {
            static_cast<int>(bytes.size());
 }
 
+namespace {
+
+int digitsOf(std::string const& text) {
+    bool const digits = !text.empty() && text.size() < 10 &&
+                        text.find_first_not_of("0123456789") == std::string::npos;
+    return digits ? std::stoi(text) : 0;
+}
+
+} // namespace
+
 int wholeIn(core::Amf const& message, char const* field) {
     core::Amf const* value = message.isArray() ? message.find(field) : nullptr;
     if (!value) return 0;
     if (value->type() == core::Amf::TypeInteger || value->type() == core::Amf::TypeDouble)
         return static_cast<int>(*value);
     if (value->type() != core::Amf::TypeString) return 0;
-    std::string const text = static_cast<std::string>(*value);
-    bool const digits = !text.empty() && text.size() < 10 &&
-                        text.find_first_not_of("0123456789") == std::string::npos;
-    return digits ? std::stoi(text) : 0;
+    return digitsOf(static_cast<std::string>(*value));
+}
+
+int wholeOf(nlohmann::json const& value) {
+    if (value.is_number_integer()) return value.get<int>();
+    return value.is_string() ? digitsOf(value.get<std::string>()) : 0;
 }
 
 } // namespace localworld

@@ -4,27 +4,12 @@
 
 namespace localworld {
 
-namespace {
-
-int idOf(nlohmann::json const& value) {
-    if (value.is_number_integer()) return value.get<int>();
-    if (value.is_string()) {
-        std::string const text = value.get<std::string>();
-        if (!text.empty() && text.size() < 10 &&
-            text.find_first_not_of("0123456789") == std::string::npos)
-            return std::stoi(text);
-    }
-    return 0;
-}
-
-} // namespace
-
 TourA::TourA(nlohmann::json spells, nlohmann::json links, nlohmann::json goods,
              nlohmann::json const& book)
     : spells_(std::move(spells)), links_(std::move(links)), goods_(std::move(goods)) {
     if (book.is_object())
         for (auto const& [key, spellId] : book.items())
-            if (int const id = idOf(spellId)) first_.insert(id);
+            if (int const id = wholeOf(spellId)) first_.insert(id);
     learnt_ = first_;
 }
 
@@ -56,8 +41,8 @@ std::optional<TourA::Answer> TourA::store_(int linkId, int areaId) const {
     nlohmann::json const& link = links_[key];
     if (link.value("group", std::string()) != "store") return std::nullopt;
     Answer answer;
-    int const npcId = idOf(link.value("npcId", nlohmann::json(0)));
-    if (idOf(link.value("fromId", nlohmann::json(0))) != areaId || npcId == 0) {
+    int const npcId = wholeOf(link.value("npcId", nlohmann::json(0)));
+    if (wholeOf(link.value("fromId", nlohmann::json(0))) != areaId || npcId == 0) {
         answer.error = "No such store here";
         answer.log.push_back("store link " + key + " refused");
         return answer;
@@ -78,8 +63,8 @@ TourA::Answer TourA::sell_(core::Amf const& command) const {
     std::map<int, nlohmann::json const*> offered;
     if (goods_.is_object())
         for (auto const& [key, good] : goods_.items())
-            if (idOf(good.value("npcId", nlohmann::json(0))) == npcId)
-                offered[idOf(good.value("id", nlohmann::json(0)))] = &good;
+            if (wholeOf(good.value("npcId", nlohmann::json(0))) == npcId)
+                offered[wholeOf(good.value("id", nlohmann::json(0)))] = &good;
     core::Amf const* lines = command.isArray() ? command.find("npcItems") : nullptr;
     if (lines == nullptr) {
         core::Amf listing(core::Amf::Map{});
@@ -117,14 +102,21 @@ TourA::Answer TourA::teleport_(int from, int to, int cost) const {
     std::string const route = std::to_string(from) + " to " + std::to_string(to);
     if (links_.is_object())
         for (auto const& [key, link] : links_.items()) {
-            int const price = idOf(link.value("cost", nlohmann::json(0)));
-            if (idOf(link.value("fromId", nlohmann::json(0))) != from ||
-                idOf(link.value("toId", nlohmann::json(0))) != to || price < 1 || price != cost)
+            int const price = wholeOf(link.value("cost", nlohmann::json(0)));
+            if (wholeOf(link.value("fromId", nlohmann::json(0))) != from ||
+                wholeOf(link.value("toId", nlohmann::json(0))) != to || price < 1 || price != cost)
                 continue;
             answer.accepted = true;
             answer.areaId = to;
-            answer.events.push_back(core::Amf(
-                core::Amf::Map{{"evt", core::Amf("userInfo")}, {"areaId", core::Amf(to)}}));
+            // The area's own links come with it, so the location sets up
+            // its objects as on entering.
+            core::Amf arrived(core::Amf::Map{{"evt", core::Amf("userInfo")},
+                                             {"areaId", core::Amf(to)},
+                                             {"areaLinks", core::Amf(core::Amf::Map{})}});
+            for (auto const& [id, out] : links_.items())
+                if (wholeOf(out.value("fromId", nlohmann::json(0))) == to)
+                    arrived["areaLinks"][id] = core::Amf(0);
+            answer.events.push_back(arrived);
             answer.log.push_back("map teleport from area " + route + " for " +
                                  std::to_string(price));
             return answer;
@@ -142,11 +134,11 @@ TourA::Answer TourA::learn_(int spellId) {
     std::lock_guard<std::mutex> lock(mutex_);
     bool open = false;
     if (spell != nullptr && learnt_.count(spellId) == 0) {
-        open = idOf(spell->value("firstSpellId", nlohmann::json(0))) == spellId;
+        open = wholeOf(spell->value("firstSpellId", nlohmann::json(0))) == spellId;
         for (int known : learnt_) {
             nlohmann::json const& learnt = spells_.value(std::to_string(known), nlohmann::json());
             if (learnt.is_object() &&
-                idOf(learnt.value("nextSpellId", nlohmann::json(0))) == spellId)
+                wholeOf(learnt.value("nextSpellId", nlohmann::json(0))) == spellId)
                 open = true;
         }
     }
