@@ -123,7 +123,8 @@ bool Script::parse(std::string const& text, std::string& error) {
     static std::pair<char const*, Step::Kind> const kNames[] = {
         {"login", Step::Login},     {"enter", Step::Enter},     {"bag", Step::Bag},
         {"close", Step::Close},     {"monster", Step::Monster}, {"fight", Step::Fight},
-        {"results", Step::Results}, {"sea", Step::Sea},         {"quit", Step::Quit}};
+        {"results", Step::Results}, {"sea", Step::Sea},         {"quest", Step::Quest},
+        {"quit", Step::Quit}};
     steps_.clear();
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -230,6 +231,8 @@ bool Script::run_(Step const& step, long frame) {
         return tour_(step, frame);
     case Step::TourA:
         return tourA_(step, frame);
+    case Step::Quest:
+        return quest_(frame);
     case Step::Quit:
         break;
     }

@@ -18,7 +18,9 @@
 // 4 on the home location), picking the ammunition and firing whenever the
 // ammunition panel is offered; "auction", "achievements" and "settings"
 // (ScriptTourB.cpp) open their window by its button in the main menu and
-// play it through; "wait:N" lets N frames pass;
+// play it through; "quest" (ScriptQuest.cpp) takes the quest of the NPC
+// listed among the location's people, meets its goal in a fight and hands
+// it in; "wait:N" lets N frames pass;
 // "await:login" waits until the sign-in form is shown and idle and prints
 // where its e-mail field and its button are in the frame's pixels (from the
 // top left), "await:game" until the main screen of play is up; "quit" ends
@@ -67,6 +69,7 @@ private:
             Sea,
             TourA,
             Tour,
+            Quest,
             Wait,
             AwaitLogin,
             AwaitGame,
@@ -92,6 +95,8 @@ private:
     static bool isTourAStep(std::string const& item);
     bool tourA_(Step const& step, long frame);
     bool journey_(Step const& step, long frame);
+    // The NPC's quest, taken, met and handed in (ScriptQuest.cpp).
+    bool quest_(long frame);
     bool mayTap_(long frame) const;
     void tapped_(long frame, char const* what);
     double now_() const;
