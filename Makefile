@@ -47,10 +47,10 @@ test-arm:
 	done
 
 # Plays the sign-in road against the local world: in a window when a display
-# is there, until the window is closed; headless, for two minutes of frames.
+# is there, until the window is closed; headless, for at most 6000 frames.
 # Options go in RUN_ARGS, e.g. RUN_ARGS="--frames 600 --size 2272x1408", or
 # RUN_ARGS="--server https://HOST" for another world (no --frames: until Ctrl-C).
-RUN_ARGS ?= $(if $(DISPLAY)$(WAYLAND_DISPLAY),,--frames 3600)
+RUN_ARGS ?= $(if $(DISPLAY)$(WAYLAND_DISPLAY),,--frames 6000)
 run: deps
 	cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVIK_SANITIZE=OFF
 	cmake --build build/run -j $(JOBS) --target morvik-host

@@ -124,7 +124,8 @@ bool Script::parse(std::string const& text, std::string& error) {
         {"login", Step::Login},     {"enter", Step::Enter},     {"bag", Step::Bag},
         {"close", Step::Close},     {"monster", Step::Monster}, {"fight", Step::Fight},
         {"results", Step::Results}, {"sea", Step::Sea},         {"clan", Step::Clan},
-        {"quit", Step::Quit},       {"bank", Step::Bank},       {"farm", Step::Farm}};
+        {"quit", Step::Quit},       {"bank", Step::Bank},       {"farm", Step::Farm},
+        {"quest", Step::Quest}};
     steps_.clear();
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -237,6 +238,8 @@ bool Script::run_(Step const& step, long frame) {
         return clan_(frame);
     case Step::Bank:
         return bank_(frame);
+    case Step::Quest:
+        return quest_(frame);
     case Step::Quit:
         break;
     }

@@ -24,7 +24,9 @@
 // (ScriptBank.cpp) opens the bank by the top panel's button, buys its
 // smallest offer and exchanges a real for game money; "farm"
 // (ScriptFarm.cpp) taps the location's farm point and gathers it, closes
-// the results and opens the professions; "wait:N" lets N frames pass;
+// the results and opens the professions; "quest" (ScriptQuest.cpp) takes
+// the quest of the NPC listed among the location's people, meets its goal
+// in a fight and hands it in; "wait:N" lets N frames pass;
 // "await:login" waits until the sign-in form is shown and idle and prints
 // where its e-mail field and its button are in the frame's pixels (from the
 // top left), "await:game" until the main screen of play is up; "quit" ends
@@ -76,6 +78,7 @@ private:
             Tour,
             Clan,
             Bank,
+            Quest,
             Wait,
             AwaitLogin,
             AwaitGame,
@@ -107,6 +110,8 @@ private:
     bool clan_(long frame);
     // The bank (ScriptBank.cpp): its offers, a purchase and the exchange.
     bool bank_(long frame);
+    // The NPC's quest, taken, met and handed in (ScriptQuest.cpp).
+    bool quest_(long frame);
     bool mayTap_(long frame) const;
     void tapped_(long frame, char const* what);
     double now_() const;

@@ -127,8 +127,14 @@ TEST_F(AreaLinksTest, PanelListsTheClanHallLinkFirstThenTheSortedLinksAndFilters
     EXPECT_TRUE(bar->getLocationButton()->getIsSelected());
     EXPECT_EQ(ids(true), (std::vector<int>{8, 7, 5, 9, 3, 2, 1})) << "passages only";
     EXPECT_FALSE(panel->getAgilityFrame()->getIsHidden());
+    // A row filtered out is out of the layout too: the list's culling,
+    // which clears the hidden flag of the rows in view, cannot bring it
+    // back at its old place over the rows shown.
+    for (int id : {4, 6}) EXPECT_FALSE(row(id)->getIsVisible()) << id;
     bar->openNpcLinks();
     EXPECT_EQ(ids(true), std::vector<int>{4});
+    EXPECT_TRUE(row(4)->getIsVisible());
+    EXPECT_FALSE(row(5)->getIsVisible());
     EXPECT_TRUE(panel->getAgilityFrame()->getIsHidden());
 
     struct Look {

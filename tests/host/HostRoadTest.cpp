@@ -186,14 +186,14 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
     fs::path const shots = dir.path() / "shots";
     {
         SCOPED_TRACE("the default script");
-        HostRun const run = play(data, shots, "3600", "");
+        HostRun const run = play(data, shots, "6000", "");
         std::string const output = joined(run.lines);
         ASSERT_EQ(run.status, 0) << output;
-        // Each state once, in order; the login screen's loading (1) may
-        // come before it.
+        // Each state once, in order, but for the quest's fight; the login
+        // screen's loading (1) may come before it.
         std::vector<int> states = run.states;
         std::erase(states, 1);
-        EXPECT_EQ(states, (std::vector<int>{0, 2, 3, 4, 5, 4})) << output;
+        EXPECT_EQ(states, (std::vector<int>{0, 2, 3, 4, 5, 4, 5, 4})) << output;
         ASSERT_EQ(run.ports.size(), 2u) << output;
         for (int port : run.ports) EXPECT_FALSE(listening(port)) << "port " << port << " open";
         EXPECT_TRUE(inOrder(run.received, {"account login", "game enter", "game attackBot",
@@ -262,6 +262,18 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
         EXPECT_NE(output.find("the professions window shows Горное дело with 55 points"),
                   std::string::npos)
             << output;
+        // Then back in the valley, the elder's quest: taken, its goal met
+        // by a fight won, handed in for its award.
+        EXPECT_TRUE(inOrder(run.received, {"game storeCustomData", "game quest 1 taken",
+                                           "game fight end", "game quest 1 goal 1: 1 of 1",
+                                           "game quest 1 handed in: 40 exp, 25 money"}))
+            << output;
+        EXPECT_NE(output.find("the task window shows task 1: goal 1 at 1 (met), ready to hand in"),
+                  std::string::npos)
+            << output;
+        EXPECT_NE(output.find("the quest is handed in: 40 experience, 275 money"),
+                  std::string::npos)
+            << output;
         EXPECT_NE(output.find("the script quits"), std::string::npos) << output;
         // The other player's line and the player's own, under his nick.
         EXPECT_TRUE(std::any_of(run.chat.begin(), run.chat.end(), [](std::string const& line) {
@@ -289,7 +301,9 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
                                                 shotOf(shots, 4, "clans"),
                                                 shotOf(shots, 4, "bank"),
                                                 shotOf(shots, 4, "processResultWindow"),
-                                                shotOf(shots, 4, "professions")};
+                                                shotOf(shots, 4, "professions"),
+                                                shotOf(shots, 4, "npcDialog"),
+                                                shotOf(shots, 4, "taskWindow")};
         std::vector<std::vector<std::uint8_t>> pixels(pictures.size());
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             ASSERT_FALSE(pictures[i].empty()) << i << "\n" << output;

@@ -5,16 +5,13 @@
 // there; a second enter starts the book over; the valley's store link opens
 // its NPC's goods, which are listed and sold, and nothing else is.
 #include "localworld/WorldTalk.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace worldtalk;
 
 std::set<int> bookOf(core::Amf const& answer) {
@@ -25,40 +22,7 @@ std::set<int> bookOf(core::Amf const& answer) {
     return spells;
 }
 
-class LocalWorldTour : public ::testing::Test {
-protected:
-    void SetUp() override {
-        localworld::LocalWorld::Options options;
-        options.records = MORVIK_LOCALWORLD_RECORDS;
-        options.files = dir.path() / "files";
-        options.state = dir.path() / "state";
-        options.onReceived = [this](std::string const& what) { logged += what + "\n"; };
-        fs::create_directories(options.files);
-        world = std::make_unique<localworld::LocalWorld>(options);
-        cookie = text(account(*world, "login", "email=t%40b.c&password=pw"), "setCookie[account]");
-        enter();
-    }
-    void enter() {
-        auto const entered = exchange(
-            world->gamePort(),
-            command("enter", text(account(*world, "enter", "", "account=" + cookie), "key")), 1);
-        ASSERT_EQ(entered.size(), 1u);
-    }
-    core::Amf ask(std::string const& name, std::map<std::string, int> const& fields) {
-        core::Amf asked = command(name);
-        for (auto const& [field, value] : fields) asked[field] = core::Amf(value);
-        auto const answered = exchange(world->gamePort(), asked, 1);
-        return answered.empty() ? core::Amf() : answered[0];
-    }
-    static bool ok(core::Amf const& answer) {
-        core::Amf const* status = answer.isArray() ? answer.find("status") : nullptr;
-        return status && static_cast<bool>(*status);
-    }
-
-    testing_support::TempDir dir;
-    std::unique_ptr<localworld::LocalWorld> world;
-    std::string cookie, logged;
-};
+using LocalWorldTour = EnteredWorld;
 
 TEST_F(LocalWorldTour, ASpellIsLearntOnceAndOnlyWhenItsChainIsOpen) {
     // The player knows spell 1 on entering; 3 is its chain's next, 2 starts

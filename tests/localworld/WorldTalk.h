@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,5 +135,39 @@ inline std::vector<core::Amf> eventsOf(core::Amf const& events) {
     }
     return out;
 }
+
+// A world of the test's own, signed in on a first account and entered; what
+// it answered logged, a line each.
+class EnteredWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        localworld::LocalWorld::Options options = optionsIn(dir);
+        options.onReceived = [this](std::string const& what) { logged += what + "\n"; };
+        world = std::make_unique<localworld::LocalWorld>(options);
+        cookie = text(account(*world, "login", "email=t%40b.c&password=pw"), "setCookie[account]");
+        enter();
+    }
+    void enter() {
+        auto const entered = exchange(
+            world->gamePort(),
+            command("enter", text(account(*world, "enter", "", "account=" + cookie), "key")), 1);
+        ASSERT_EQ(entered.size(), 1u);
+    }
+    // The command with these whole-number fields; its reply.
+    core::Amf ask(std::string const& name, std::map<std::string, int> const& fields) {
+        core::Amf asked = command(name);
+        for (auto const& [field, value] : fields) asked[field] = core::Amf(value);
+        auto const answered = exchange(world->gamePort(), asked, 1);
+        return answered.empty() ? core::Amf() : answered[0];
+    }
+    static bool ok(core::Amf const& answer) {
+        core::Amf const* status = answer.isArray() ? answer.find("status") : nullptr;
+        return status && static_cast<bool>(*status);
+    }
+
+    testing_support::TempDir dir;
+    std::unique_ptr<localworld::LocalWorld> world;
+    std::string cookie, logged;
+};
 
 } // namespace worldtalk

@@ -128,6 +128,7 @@ Fight::Events Fight::end_(int winnerTeam) {
     running_ = false;
     Events ended = fill_(table_["end"]);
     ended.ended = true;
+    ended.won = won;
     ended.log.push_back("end: team " + std::to_string(winnerTeam) + " wins, damage dealt " +
                         std::to_string(dealt_));
     return ended;
@@ -143,6 +144,7 @@ Fight::Events Fight::compute_(Action action) {
         played.log = std::move(log);
         for (std::string& line : more.log) played.log.push_back(std::move(line));
         played.ended = more.ended;
+        played.won = more.won;
         return played;
     };
     // A blow's damage less the target's armour (an effect's is not held by

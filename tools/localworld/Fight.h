@@ -43,6 +43,7 @@ public:
     struct Events {
         std::vector<core::Amf> events;
         bool ended = false;
+        bool won = false; // the end is the player's win
         std::vector<std::string> log;
     };
 

@@ -8,6 +8,7 @@
 #include "tools/localworld/CustomData.h"
 #include "tools/localworld/Farm.h"
 #include "tools/localworld/Fight.h"
+#include "tools/localworld/Quest.h"
 #include "tools/localworld/Records.h"
 #include "tools/localworld/SeaFight.h"
 #include "tools/localworld/TcpChannel.h"
@@ -135,6 +136,11 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
                                 readRecords(options_.records / "tables/npcItems.json"),
                                 readRecords(options_.records / "gameEnter.json")["events"][0].value(
                                     "book", nlohmann::json::object()));
+    quest_ = std::make_unique<Quest>(
+        readRecords(options_.records / "quests.json"),
+        readRecords(options_.records / "tables/areaLinks.json"),
+        readRecords(options_.records / "tables/enum.json").value("questStatus", nlohmann::json()),
+        readRecords(options_.records / "gameEnter.json")["events"][0]);
     auction_ = std::make_unique<Auction>(readRecords(options_.records / "auction.json"));
     clan_ = std::make_unique<Clan>(readRecords(options_.records / "clan.json"));
     bank_ = std::make_unique<Bank>(readRecords(options_.records / "tables/mobilePayments.json"),
@@ -520,15 +526,23 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
     core::Amf reply(core::Amf::Map{{"time", core::Amf(now())}});
     if (core::Amf const* seq = command.isArray() ? command.find("seq") : nullptr)
         reply["seq"] = *seq;
+    // A fight won counts for the quests' goals.
+    auto fightEnded = [this](Fight::Events const& round, core::Amf& message) {
+        note_("game fight end");
+        if (!round.won) return;
+        std::vector<std::string> log;
+        for (core::Amf const& event : quest_->won(log)) message["events"].add(event);
+        for (std::string const& line : log) note_("game " + line);
+    };
     // The other player's line when one is due, the fight's next round when
     // its time has run out, and outside a fight the area's monsters ride on
     // whatever the client asked.
-    auto withWorld = [this](core::Amf message) {
+    auto withWorld = [this, &fightEnded](core::Amf message) {
         if (std::optional<core::Amf> line = chat_->due()) message["events"].add(*line);
         Fight::Events round = fight_->due();
         for (core::Amf const& event : round.events) message["events"].add(event);
         for (std::string const& line : round.log) note_("game fight " + line);
-        if (round.ended) note_("game fight end");
+        if (round.ended) fightEnded(round, message);
         SeaFight::Events const sea = sea_->due(now());
         for (core::Amf const& event : sea.events) message["events"].add(event);
         for (std::string const& line : sea.log) note_("game sea " + line);
@@ -612,7 +626,7 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         for (std::string const& line : round.log) note_("game fight " + line);
         reply["status"] = core::Amf(fight_->running() || round.ended);
         for (core::Amf const& event : round.events) reply["events"].add(event);
-        if (round.ended) note_("game fight end");
+        if (round.ended) fightEnded(round, reply);
         return {withWorld(reply)};
     }
     if (name == "enter") {
@@ -660,6 +674,7 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
             if (static_cast<std::string>(reply["events"][i]["evt"]) == "userInfo")
                 bank_->entered(reply["events"][i]["money"]);
         tourA_->entered();
+        quest_->entered();
         return {reply};
     }
     if (name == "storeCustomData" || name == "clearCustomData") {
@@ -729,19 +744,24 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         note_("game " + out.log);
         return {withWorld(reply)};
     }
-    if (std::optional<TourA::Answer> const tour = tourA_->answer(name, command, areaNow)) {
+    // A window's command: its events, the fields of its reply, what it did.
+    auto const answered = [&](TourA::Answer const& out) {
         note_("game " + name);
-        if (tour->areaId != 0) {
+        if (out.areaId != 0) {
             std::lock_guard<std::mutex> lock(mutex_);
-            areaId_ = tour->areaId;
+            areaId_ = out.areaId;
         }
-        reply["status"] = core::Amf(tour->accepted);
-        if (!tour->accepted) reply["error"] = core::Amf(tour->error);
-        for (core::Amf const& event : tour->events) reply["events"].add(event);
-        for (auto const& [field, content] : tour->fields) reply[field] = content;
-        for (std::string const& line : tour->log) note_("game " + line);
-        return {withWorld(reply)};
-    }
+        reply["status"] = core::Amf(out.accepted);
+        if (!out.accepted) reply["error"] = core::Amf(out.error);
+        for (core::Amf const& event : out.events) reply["events"].add(event);
+        for (auto const& [field, content] : out.fields) reply[field] = content;
+        for (std::string const& line : out.log) note_("game " + line);
+        return std::vector<core::Amf>{withWorld(reply)};
+    };
+    if (std::optional<Quest::Answer> const quest = quest_->answer(name, command, areaNow))
+        return answered(*quest);
+    if (std::optional<TourA::Answer> const tour = tourA_->answer(name, command, areaNow))
+        return answered(*tour);
     note_(isName(name) ? "game " + name : "game command");
     return {withWorld(reply)};
 }

@@ -42,6 +42,7 @@ class Clan;
 class CustomData;
 class Farm;
 class Fight;
+class Quest;
 class SeaFight;
 class TcpChannel;
 class TourA;
@@ -114,6 +115,7 @@ private:
     std::unique_ptr<Fight> fight_;
     std::unique_ptr<SeaFight> sea_;
     std::unique_ptr<TourA> tourA_;
+    std::unique_ptr<Quest> quest_;
     // The area and the variables of the character that entered the game.
     int areaId_ = 0;
     Variables player_;
