@@ -5,6 +5,7 @@
 #include "tools/localworld/Chat.h"
 #include "tools/localworld/CustomData.h"
 #include "tools/localworld/Fight.h"
+#include "tools/localworld/Purse.h"
 #include "tools/localworld/Records.h"
 #include "tools/localworld/SeaFight.h"
 #include "tools/localworld/TcpChannel.h"
@@ -126,13 +127,13 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
     chat_ = std::make_unique<Chat>(readRecords(options_.records / "chat.json"));
     fight_ = std::make_unique<Fight>(readRecords(options_.records / "fight.json"));
     sea_ = std::make_unique<SeaFight>(readRecords(options_.records / "seafight.json"));
-    tourA_ =
-        std::make_unique<TourA>(readRecords(options_.records / "tables/spells.json"),
-                                readRecords(options_.records / "tables/areaLinks.json"),
-                                readRecords(options_.records / "tables/npcItems.json"),
-                                readRecords(options_.records / "gameEnter.json")["events"][0].value(
-                                    "book", nlohmann::json::object()));
-    auction_ = std::make_unique<Auction>(readRecords(options_.records / "auction.json"));
+    nlohmann::json const userInfo = readRecords(options_.records / "gameEnter.json")["events"][0];
+    purse_ = std::make_unique<Purse>(userInfo);
+    tourA_ = std::make_unique<TourA>(readRecords(options_.records / "tables/spells.json"),
+                                     readRecords(options_.records / "tables/areaLinks.json"),
+                                     readRecords(options_.records / "tables/npcItems.json"),
+                                     userInfo.value("book", nlohmann::json::object()), *purse_);
+    auction_ = std::make_unique<Auction>(readRecords(options_.records / "auction.json"), *purse_);
     customData_ = std::make_unique<CustomData>(options_.state / "customdata.json");
     for (auto const& entry : fs::directory_iterator(options_.records / "zones"))
         (void)zonesFile_(entry.path());
@@ -619,6 +620,8 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         }
         chat_->entered(character.value("nick", std::string()));
         tourA_->entered();
+        purse_->entered();
+        auction_->entered();
         return {reply};
     }
     if (name == "storeCustomData" || name == "clearCustomData") {
@@ -648,6 +651,7 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         reply["status"] = core::Amf(out.accepted);
         if (!out.accepted) reply["error"] = core::Amf(out.error);
         for (auto const& [field, content] : out.fields) reply[field] = content;
+        for (core::Amf const& event : out.events) reply["events"].add(event);
         if (!out.log.empty()) note_("game auction " + out.log);
         return {withWorld(reply)};
     }

@@ -39,6 +39,7 @@ class Auction;
 class Chat;
 class CustomData;
 class Fight;
+class Purse;
 class SeaFight;
 class TcpChannel;
 class TourA;
@@ -98,6 +99,8 @@ private:
     std::vector<std::string> received_;
     mutable std::mutex receivedMutex_;
     std::unique_ptr<Chat> chat_;
+    // Before the parts that take and give its money.
+    std::unique_ptr<Purse> purse_;
     std::unique_ptr<Auction> auction_;
     std::unique_ptr<CustomData> customData_;
     std::unique_ptr<Fight> fight_;

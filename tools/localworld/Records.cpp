@@ -141,4 +141,13 @@ int wholeIn(core::Amf const& message, char const* field) {
     return digits ? std::stoi(text) : 0;
 }
 
+int wholeOf(nlohmann::json const& value) {
+    if (value.is_number_integer()) return value.get<int>();
+    if (!value.is_string()) return 0;
+    std::string const text = value.get<std::string>();
+    bool const digits = !text.empty() && text.size() < 10 &&
+                        text.find_first_not_of("0123456789") == std::string::npos;
+    return digits ? std::stoi(text) : 0;
+}
+
 } // namespace localworld

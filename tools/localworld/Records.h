@@ -35,6 +35,8 @@ std::map<std::string, std::string> parsePairs(std::string const& text, char sepa
 // A message's field as a whole number: an integer, a double, or a string of
 // digits (as some commands send ids); 0 for anything else or none.
 int wholeIn(core::Amf const& message, char const* field);
+// The same of a record's value (a table's id, price or count).
+int wholeOf(nlohmann::json const& value);
 
 std::string encode(core::Amf const& value);
 // False unless the bytes hold exactly one AMF3 value.

@@ -1,36 +1,44 @@
 #include "tools/localworld/TourA.h"
 
+#include "tools/localworld/Purse.h"
 #include "tools/localworld/Records.h"
+
+#include <climits>
+#include <utility>
 
 namespace localworld {
 
 namespace {
 
-int idOf(nlohmann::json const& value) {
-    if (value.is_number_integer()) return value.get<int>();
-    if (value.is_string()) {
-        std::string const text = value.get<std::string>();
-        if (!text.empty() && text.size() < 10 &&
-            text.find_first_not_of("0123456789") == std::string::npos)
-            return std::stoi(text);
-    }
-    return 0;
-}
+// What the client shows when it finds the player short itself.
+constexpr char kShort[] =
+    "Недостаточно денег для покупки предмета. Воспользуйтесь банком для пополнения своего счета.";
+// The goods' money of the "moneyType" enumeration that is real money.
+constexpr int kRealMoney = 2;
 
 } // namespace
 
 TourA::TourA(nlohmann::json spells, nlohmann::json links, nlohmann::json goods,
-             nlohmann::json const& book)
-    : spells_(std::move(spells)), links_(std::move(links)), goods_(std::move(goods)) {
+             nlohmann::json const& book, Purse& purse)
+    : spells_(std::move(spells)), links_(std::move(links)), goods_(std::move(goods)),
+      purse_(purse) {
     if (book.is_object())
         for (auto const& [key, spellId] : book.items())
-            if (int const id = idOf(spellId)) first_.insert(id);
+            if (int const id = wholeOf(spellId)) first_.insert(id);
     learnt_ = first_;
 }
 
 void TourA::entered() {
     std::lock_guard<std::mutex> lock(mutex_);
     learnt_ = first_;
+    bought_.clear();
+}
+
+core::Amf TourA::groupsBought_() const {
+    core::Amf groups(core::Amf::Map{});
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto const& [group, count] : bought_) groups[std::to_string(group)] = core::Amf(count);
+    return groups;
 }
 
 core::Amf TourA::book_() const {
@@ -56,8 +64,8 @@ std::optional<TourA::Answer> TourA::store_(int linkId, int areaId) const {
     nlohmann::json const& link = links_[key];
     if (link.value("group", std::string()) != "store") return std::nullopt;
     Answer answer;
-    int const npcId = idOf(link.value("npcId", nlohmann::json(0)));
-    if (idOf(link.value("fromId", nlohmann::json(0))) != areaId || npcId == 0) {
+    int const npcId = wholeOf(link.value("npcId", nlohmann::json(0)));
+    if (wholeOf(link.value("fromId", nlohmann::json(0))) != areaId || npcId == 0) {
         answer.error = "No such store here";
         answer.log.push_back("store link " + key + " refused");
         return answer;
@@ -71,15 +79,15 @@ std::optional<TourA::Answer> TourA::store_(int linkId, int areaId) const {
     return answer;
 }
 
-TourA::Answer TourA::sell_(core::Amf const& command) const {
+TourA::Answer TourA::sell_(core::Amf const& command) {
     Answer answer;
     int const npcId = wholeIn(command, "npcId");
     std::string const npc = std::to_string(npcId);
     std::map<int, nlohmann::json const*> offered;
     if (goods_.is_object())
         for (auto const& [key, good] : goods_.items())
-            if (idOf(good.value("npcId", nlohmann::json(0))) == npcId)
-                offered[idOf(good.value("id", nlohmann::json(0)))] = &good;
+            if (wholeOf(good.value("npcId", nlohmann::json(0))) == npcId)
+                offered[wholeOf(good.value("id", nlohmann::json(0)))] = &good;
     core::Amf const* lines = command.isArray() ? command.find("npcItems") : nullptr;
     if (lines == nullptr) {
         core::Amf listing(core::Amf::Map{});
@@ -87,28 +95,55 @@ TourA::Answer TourA::sell_(core::Amf const& command) const {
         answer.accepted = !offered.empty();
         if (!answer.accepted) answer.error = "No such store";
         answer.fields["npcItems"] = listing;
-        answer.fields["npcItemGroups"] = core::Amf(core::Amf::Map{});
+        answer.fields["npcItemGroups"] = groupsBought_();
         answer.log.push_back("store of npc " + npc + " lists " + std::to_string(offered.size()) +
                              " goods");
         return answer;
     }
-    int bought = 0;
+    // Each line's good and count, and the price of them all in each money.
+    std::vector<std::pair<nlohmann::json const*, int>> bought;
+    long long game = 0, real = 0;
     bool valid = lines->isArray() && lines->beginDense() != lines->endDense();
     if (lines->isArray())
         for (auto it = lines->beginDense(); it != lines->endDense(); ++it) {
             int const count = wholeIn(*it, "cnt");
-            if (!it->isArray() || offered.count(wholeIn(*it, "npcItemId")) == 0 || count < 1)
+            auto const good = offered.find(wholeIn(*it, "npcItemId"));
+            if (!it->isArray() || good == offered.end() || count < 1) {
                 valid = false;
-            else
-                bought += count;
+                continue;
+            }
+            bought.emplace_back(good->second, count);
+            long long const price =
+                (long long)std::max(0, wholeOf(good->second->value("price", nlohmann::json(0)))) *
+                count;
+            (wholeOf(good->second->value("moneyType", nlohmann::json(0))) == kRealMoney ? real
+                                                                                        : game) +=
+                price;
         }
     if (!valid) {
         answer.error = "Not sold here";
         answer.log.push_back("store of npc " + npc + " refused a purchase");
         return answer;
     }
+    if (game > INT_MAX || real > INT_MAX || !purse_.pay({int(game), int(real)}, {})) {
+        answer.error = kShort;
+        answer.log.push_back("store of npc " + npc + " refused a purchase: not enough money");
+        return answer;
+    }
     answer.accepted = true;
-    answer.log.push_back("store of npc " + npc + " sold " + std::to_string(bought) + " goods");
+    answer.events.push_back(purse_.moneyEvent());
+    int goods = 0;
+    for (auto const& [good, count] : bought) {
+        answer.events.push_back(purse_.addToBag(
+            {{"itemTplId", wholeOf(good->value("itemTplId", nlohmann::json(0)))}}, count));
+        goods += count;
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (int const group = wholeOf(good->value("npcItemGroupId", nlohmann::json(0))))
+            bought_[group] += count;
+    }
+    answer.fields["npcItemGroups"] = groupsBought_();
+    answer.log.push_back("store of npc " + npc + " sold " + std::to_string(goods) + " goods for " +
+                         std::to_string(game) + " money and " + std::to_string(real) + " real");
     return answer;
 }
 
@@ -117,9 +152,9 @@ TourA::Answer TourA::teleport_(int from, int to, int cost) const {
     std::string const route = std::to_string(from) + " to " + std::to_string(to);
     if (links_.is_object())
         for (auto const& [key, link] : links_.items()) {
-            int const price = idOf(link.value("cost", nlohmann::json(0)));
-            if (idOf(link.value("fromId", nlohmann::json(0))) != from ||
-                idOf(link.value("toId", nlohmann::json(0))) != to || price < 1 || price != cost)
+            int const price = wholeOf(link.value("cost", nlohmann::json(0)));
+            if (wholeOf(link.value("fromId", nlohmann::json(0))) != from ||
+                wholeOf(link.value("toId", nlohmann::json(0))) != to || price < 1 || price != cost)
                 continue;
             answer.accepted = true;
             answer.areaId = to;
@@ -142,11 +177,11 @@ TourA::Answer TourA::learn_(int spellId) {
     std::lock_guard<std::mutex> lock(mutex_);
     bool open = false;
     if (spell != nullptr && learnt_.count(spellId) == 0) {
-        open = idOf(spell->value("firstSpellId", nlohmann::json(0))) == spellId;
+        open = wholeOf(spell->value("firstSpellId", nlohmann::json(0))) == spellId;
         for (int known : learnt_) {
             nlohmann::json const& learnt = spells_.value(std::to_string(known), nlohmann::json());
             if (learnt.is_object() &&
-                idOf(learnt.value("nextSpellId", nlohmann::json(0))) == spellId)
+                wholeOf(learnt.value("nextSpellId", nlohmann::json(0))) == spellId)
                 open = true;
         }
     }
