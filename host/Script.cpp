@@ -123,7 +123,8 @@ bool Script::parse(std::string const& text, std::string& error) {
     static std::pair<char const*, Step::Kind> const kNames[] = {
         {"login", Step::Login},     {"enter", Step::Enter},     {"bag", Step::Bag},
         {"close", Step::Close},     {"monster", Step::Monster}, {"fight", Step::Fight},
-        {"results", Step::Results}, {"sea", Step::Sea},         {"quit", Step::Quit}};
+        {"results", Step::Results}, {"sea", Step::Sea},         {"store", Step::Store},
+        {"quit", Step::Quit}};
     steps_.clear();
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -185,6 +186,7 @@ bool Script::step(long frame) {
         noted_ = 0;
         tourStage_ = 0;
         tourMark_ = 0;
+        bagBefore_ = 0;
     }
     return true;
 }
@@ -226,6 +228,8 @@ bool Script::run_(Step const& step, long frame) {
         return results_(frame);
     case Step::Sea:
         return sea_(frame);
+    case Step::Store:
+        return store_(frame);
     case Step::Tour:
         return tour_(step, frame);
     case Step::TourA:

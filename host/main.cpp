@@ -61,7 +61,8 @@ constexpr int kFramesPerSecond = 30;
 // What a player does in the first minutes.
 constexpr char kDefaultScript[] =
     "login,enter,wait:60,bag,close,chat:Привет,monster,fight,results,wait:60,sea,wait:30,"
-    "auction,close,achievements,close,settings,close,character,close,book,close,map:2,quit";
+    "auction,close,achievements,close,settings,close,character,close,book,close,store,close,map:2,"
+    "quit";
 // In a window a person plays on from the location.
 constexpr char kWindowScript[] = "login,enter";
 
