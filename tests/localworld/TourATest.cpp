@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <set>
 
@@ -163,7 +164,10 @@ TEST_F(LocalWorldTour, APurchaseTakesItsPriceAndPutsTheGoodsInTheBag) {
               "своего счета.");
     EXPECT_EQ(moneyIn(refused), Money{}) << "nothing changes";
     EXPECT_TRUE(bagAdded(refused).empty());
-    EXPECT_EQ(moneyIn(buy({{2, 1}})), (Money{200, 5})) << "the refused purchase took nothing";
+    core::Amf const vast = buy({{1, INT_MAX}, {1, INT_MAX}});
+    EXPECT_EQ(static_cast<std::string>(vast["error"]), static_cast<std::string>(refused["error"]))
+        << "a price past any purse is short too";
+    EXPECT_EQ(moneyIn(buy({{2, 1}})), (Money{200, 5})) << "the refused purchases took nothing";
     EXPECT_NE(logged.find("game store of npc 2 refused a purchase: not enough money"),
               std::string::npos)
         << logged;

@@ -3,6 +3,7 @@
 #include "tools/localworld/Purse.h"
 #include "tools/localworld/Records.h"
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -113,12 +114,12 @@ TourA::Answer TourA::sell_(core::Amf const& command) {
                 continue;
             }
             bought.emplace_back(good->second, count);
-            long long const price =
-                (long long)std::max(0, wholeOf(good->second->value("price", nlohmann::json(0)))) *
-                count;
-            (wholeOf(good->second->value("moneyType", nlohmann::json(0))) == kRealMoney ? real
-                                                                                        : game) +=
-                price;
+            nlohmann::json const& record = *good->second;
+            long long& total =
+                wholeOf(record.value("moneyType", nlohmann::json(0))) == kRealMoney ? real : game;
+            // Past what anyone has, the total stops growing.
+            long long const price = std::max(0, wholeOf(record.value("price", nlohmann::json(0))));
+            total = std::min(total + price * count, (long long)INT_MAX + 1);
         }
     if (!valid) {
         answer.error = "Not sold here";
@@ -132,7 +133,7 @@ TourA::Answer TourA::sell_(core::Amf const& command) {
     }
     answer.accepted = true;
     answer.events.push_back(purse_.moneyEvent());
-    int goods = 0;
+    long long goods = 0;
     for (auto const& [good, count] : bought) {
         answer.events.push_back(purse_.addToBag(
             {{"itemTplId", wholeOf(good->value("itemTplId", nlohmann::json(0)))}}, count));
