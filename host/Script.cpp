@@ -125,7 +125,7 @@ bool Script::parse(std::string const& text, std::string& error) {
         {"close", Step::Close},     {"monster", Step::Monster}, {"fight", Step::Fight},
         {"results", Step::Results}, {"sea", Step::Sea},         {"clan", Step::Clan},
         {"quit", Step::Quit},       {"bank", Step::Bank},       {"farm", Step::Farm},
-        {"quest", Step::Quest}};
+        {"quest", Step::Quest},     {"store", Step::Store}};
     steps_.clear();
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -187,6 +187,7 @@ bool Script::step(long frame) {
         noted_ = 0;
         tourStage_ = 0;
         tourMark_ = 0;
+        bagBefore_ = 0;
     }
     return true;
 }
@@ -230,6 +231,8 @@ bool Script::run_(Step const& step, long frame) {
         return sea_(frame);
     case Step::Farm:
         return farm_(frame);
+    case Step::Store:
+        return store_(frame);
     case Step::Tour:
         return tour_(step, frame);
     case Step::TourA:

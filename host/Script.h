@@ -16,7 +16,9 @@
 // the player's ship sails out by, says when the sea battle's screen is up
 // and, once the battle is over, when the player is back on land (gui state
 // 4 on the home location), picking the ammunition and firing whenever the
-// ammunition panel is offered; "auction", "achievements" and "settings"
+// ammunition panel is offered; "store" (ScriptStore.cpp) opens the
+// location's objects, taps the store's row and buys a good in the store
+// window; "auction", "achievements" and "settings"
 // (ScriptTourB.cpp) open their window by its button in the main menu and
 // play it through; "clan" (ScriptClan.cpp) opens the clan window by its
 // menu button and looks at the clan list, the members with their ranks,
@@ -74,6 +76,7 @@ private:
             Results,
             Sea,
             Farm,
+            Store,
             TourA,
             Tour,
             Clan,
@@ -99,6 +102,8 @@ private:
     bool tapSeaTarget_(long frame);
     // The gathering and the professions (ScriptFarm.cpp).
     bool farm_(long frame);
+    // The store's purchase (ScriptStore.cpp).
+    bool store_(long frame);
     // The windows' tour (ScriptTourB.cpp): a step named by its window.
     static bool isTourStep(std::string const& name);
     bool tour_(Step const& step, long frame);
@@ -129,6 +134,7 @@ private:
     int noted_ = 0;       // what a tour step noted: the lot bid on, a setting's new value
     int tourStage_ = 0;   // how far a tour step has gone
     long tourMark_ = 0;   // what a tour step waits to see change
+    int bagBefore_ = 0;   // how many of the good the store step buys the bag held
     std::string email_, password_;
     std::function<double()> clock_;
 };

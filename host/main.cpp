@@ -62,8 +62,8 @@ constexpr int kFramesPerSecond = 30;
 // What a player does in the first minutes.
 constexpr char kDefaultScript[] =
     "login,enter,wait:60,bag,close,chat:Привет,monster,fight,results,wait:60,sea,wait:30,"
-    "auction,close,achievements,close,settings,close,character,close,book,close,quest,map:2,clan,"
-    "close,bank,close,map:1,farm,close,quit";
+    "auction,close,achievements,close,settings,close,character,close,book,close,store,close,quest,"
+    "map:2,clan,close,bank,close,map:1,farm,close,quit";
 // In a window a person plays on from the location.
 constexpr char kWindowScript[] = "login,enter";
 
@@ -105,7 +105,7 @@ void usage(std::FILE* to) {
                  "  --script STEPS  drive the screens: login, enter, bag, close, chat:TEXT,\n"
                  "                  monster, fight, results, sea, auction, achievements,\n"
                  "                  settings, character, book, map:AREA, clan, bank, farm,\n"
-                 "                  wait:N (frames),\n"
+                 "                  quest, store, wait:N (frames),\n"
                  "                  quit,\n"
                  "                  comma-separated (default with the local world:\n"
                  "                  %s; in a window %s)\n"

@@ -274,6 +274,19 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
         EXPECT_NE(output.find("the quest is handed in: 40 experience, 275 money"),
                   std::string::npos)
             << output;
+        // The valley's store: its row opens the trader's goods, and the
+        // good bought (after the auction's buyout of 20) shows in the money
+        // and the bag.
+        EXPECT_TRUE(
+            inOrder(run.received,
+                    {"game storeCustomData", "game processLink", "game store of npc 2 opened",
+                     "game processStore", "game store of npc 2 lists 2 goods", "game processStore",
+                     "game store of npc 2 sold 1 goods for 15 money and 0 real"}))
+            << output;
+        EXPECT_NE(
+            output.find("the store sold template 5: the money 230 -> 215, 3 of it in the bag"),
+            std::string::npos)
+            << output;
         EXPECT_NE(output.find("the script quits"), std::string::npos) << output;
         // The other player's line and the player's own, under his nick.
         EXPECT_TRUE(std::any_of(run.chat.begin(), run.chat.end(), [](std::string const& line) {
@@ -303,7 +316,8 @@ TEST(HostRoad, PlaysTheFirstMinutesAndSignsInAgainFromTheStoredAccount) {
                                                 shotOf(shots, 4, "processResultWindow"),
                                                 shotOf(shots, 4, "professions"),
                                                 shotOf(shots, 4, "npcDialog"),
-                                                shotOf(shots, 4, "taskWindow")};
+                                                shotOf(shots, 4, "taskWindow"),
+                                                shotOf(shots, 4, "store")};
         std::vector<std::vector<std::uint8_t>> pixels(pictures.size());
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             ASSERT_FALSE(pictures[i].empty()) << i << "\n" << output;

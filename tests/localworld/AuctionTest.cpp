@@ -1,6 +1,7 @@
 // The local world's auction over the game channel on loopback: the lots a
 // query lists, a bid that raises a lot's price and a buyout that takes it
-// off, and the commands it refuses.
+// off, and the commands it refuses; the money a bid holds and a buyout
+// pays, and the item it puts in the bag.
 #include "localworld/WorldTalk.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,42 @@ TEST(LocalWorldAuction, LotsAreBidOnAndBoughtOutAndWrongCommandsRefused) {
               std::string::npos)
         << logged;
     EXPECT_NE(logged.find("game auction buyout of lot 2 for 90\n"), std::string::npos) << logged;
+}
+
+TEST(LocalWorldAuction, ABidHoldsItsMoneyAndABuyoutPaysAndFillsTheBag) {
+    // The player has 250 game money; lot 1 (a shield, template 4) is bought
+    // out for 60, lot 2 (a helmet, template 2) for 90.
+    testing_support::TempDir dir;
+    localworld::LocalWorld world(optionsIn(dir));
+    int const port = world.gamePort();
+    auto answer = [&](core::Amf const& asked) { return exchange(port, asked, 1).at(0); };
+    auto const refusedWith = [](core::Amf const& reply) {
+        return static_cast<bool>(reply["status"]) ? std::string()
+                                                  : static_cast<std::string>(reply["error"]);
+    };
+
+    EXPECT_EQ(moneyIn(answer(lotCommand("auctionBid", 1, 25))), (Money{225, 5}));
+    EXPECT_EQ(moneyIn(answer(lotCommand("auctionBid", 1, 240))), (Money{10, 5}))
+        << "a higher bid of his own gives the lower one back";
+
+    core::Amf const shortBid = answer(lotCommand("auctionBid", 3, 300));
+    EXPECT_EQ(refusedWith(shortBid), "Недостаточно денег для повышения ставки. Воспользуйтесь "
+                                     "банком для пополнения своего счета.");
+    EXPECT_EQ(moneyIn(shortBid), Money{});
+    core::Amf const shortBuyout = answer(lotCommand("auctionBuyout", 2));
+    EXPECT_EQ(refusedWith(shortBuyout),
+              "Недостаточно денег для выкупа. Воспользуйтесь банком для пополнения своего счета.");
+    EXPECT_TRUE(bagAdded(shortBuyout).empty());
+    EXPECT_EQ(query(port).count(2), 1u) << "still up";
+
+    // The bid's 240 comes back and the buyout's 60 is paid.
+    core::Amf const bought = answer(lotCommand("auctionBuyout", 1));
+    EXPECT_EQ(refusedWith(bought), "");
+    EXPECT_EQ(moneyIn(bought), (Money{190, 5}));
+    EXPECT_EQ(bagAdded(bought), (std::vector<BagItem>{{"112", 4, 1}}));
+    core::Amf const second = answer(lotCommand("auctionBuyout", 2));
+    EXPECT_EQ(moneyIn(second), (Money{100, 5}));
+    EXPECT_EQ(bagAdded(second), (std::vector<BagItem>{{"113", 2, 1}}));
 }
 
 } // namespace

@@ -3,11 +3,15 @@
 // the next of one the player knows; a journey goes only along a priced link
 // from where the player stands, for its price, and the world then has him
 // there; a second enter starts the book over; the valley's store link opens
-// its NPC's goods, which are listed and sold, and nothing else is.
+// its NPC's goods, which are listed and sold, and nothing else is; a
+// purchase takes its price and puts the goods in the bag, and a player
+// short of the money is refused.
 #include "localworld/WorldTalk.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -101,6 +105,48 @@ TEST_F(LocalWorldTour, TheStoresLinkOpensItsGoodsWhichAreListedAndSold) {
     EXPECT_FALSE(buy(99, 1)) << "not this NPC's";
     EXPECT_FALSE(buy(1, 0)) << "none of it";
     EXPECT_NE(logged.find("game store of npc 2 sold 3 goods"), std::string::npos) << logged;
+}
+
+TEST_F(LocalWorldTour, APurchaseTakesItsPriceAndPutsTheGoodsInTheBag) {
+    // The player enters with 250 game money and 5 real; good 1 (elixir,
+    // template 5) costs 15, good 2 (bread, template 10) 5, both game money
+    // of goods group 1. The bag's items are numbered up to 111.
+    auto buy = [&](std::vector<std::pair<int, int>> const& lines) {
+        core::Amf asked = command("processStore");
+        asked["npcId"] = core::Amf(2);
+        for (auto const& [good, count] : lines)
+            asked["npcItems"].add(core::Amf(
+                core::Amf::Map{{"npcItemId", core::Amf(good)}, {"cnt", core::Amf(count)}}));
+        return exchange(world->gamePort(), asked, 1).at(0);
+    };
+    core::Amf const bought = buy({{1, 2}, {2, 3}});
+    ASSERT_TRUE(ok(bought));
+    EXPECT_EQ(moneyIn(bought), (Money{250 - 2 * 15 - 3 * 5, 5}));
+    EXPECT_EQ(bagAdded(bought), (std::vector<BagItem>{{"112", 5, 2}, {"113", 10, 3}}));
+    EXPECT_EQ(int(bought["npcItemGroups"]["1"]), 5) << "what the player bought of the group";
+
+    // 20 elixirs are 300: more than the 205 left.
+    core::Amf const refused = buy({{2, 1}, {1, 20}});
+    EXPECT_FALSE(ok(refused));
+    EXPECT_EQ(static_cast<std::string>(refused["error"]),
+              "Недостаточно денег для покупки предмета. Воспользуйтесь банком для пополнения "
+              "своего счета.");
+    EXPECT_EQ(moneyIn(refused), Money{}) << "nothing changes";
+    EXPECT_TRUE(bagAdded(refused).empty());
+    core::Amf const vast = buy({{1, INT_MAX}, {1, INT_MAX}});
+    EXPECT_EQ(static_cast<std::string>(vast["error"]), static_cast<std::string>(refused["error"]))
+        << "a price past any purse is short too";
+    EXPECT_EQ(moneyIn(buy({{2, 1}})), (Money{200, 5})) << "the refused purchases took nothing";
+    EXPECT_NE(logged.find("game store of npc 2 refused a purchase: not enough money"),
+              std::string::npos)
+        << logged;
+
+    // A new enter: the money and the bag the character entered with.
+    enter();
+    core::Amf const again = buy({{2, 1}});
+    EXPECT_EQ(moneyIn(again), (Money{245, 5}));
+    EXPECT_EQ(bagAdded(again), (std::vector<BagItem>{{"112", 10, 1}}));
+    EXPECT_EQ(int(again["npcItemGroups"]["1"]), 1);
 }
 
 } // namespace

@@ -169,5 +169,34 @@ protected:
     std::unique_ptr<localworld::LocalWorld> world;
     std::string cookie, logged;
 };
+// The player's game and real money a reply's "userInfo" tells, -1 each
+// when none does.
+struct Money {
+    int game = -1, real = -1;
+    bool operator==(Money const&) const = default;
+};
+inline Money moneyIn(core::Amf const& reply) {
+    Money money;
+    for (core::Amf const& event : eventsOf(reply["events"]))
+        if (static_cast<std::string>(event["evt"]) == "userInfo" && event.find("money"))
+            money = {int(event["money"]["1"]), int(event["money"]["2"])};
+    return money;
+}
+
+// The items a reply puts in the bag ("itemInfo"): id, template, how many
+// in the bag.
+struct BagItem {
+    std::string id;
+    int itemTplId = 0, count = 0;
+    bool operator==(BagItem const&) const = default;
+};
+inline std::vector<BagItem> bagAdded(core::Amf const& reply) {
+    std::vector<BagItem> items;
+    for (core::Amf const& event : eventsOf(reply["events"]))
+        if (static_cast<std::string>(event["evt"]) == "itemInfo")
+            items.push_back({static_cast<std::string>(event["id"]), int(event["itemTplId"]),
+                             int(event["place"]["bag"])});
+    return items;
+}
 
 } // namespace worldtalk

@@ -8,6 +8,7 @@
 #include "tools/localworld/CustomData.h"
 #include "tools/localworld/Farm.h"
 #include "tools/localworld/Fight.h"
+#include "tools/localworld/Purse.h"
 #include "tools/localworld/Quest.h"
 #include "tools/localworld/Records.h"
 #include "tools/localworld/SeaFight.h"
@@ -130,29 +131,27 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
     chat_ = std::make_unique<Chat>(readRecords(options_.records / "chat.json"));
     fight_ = std::make_unique<Fight>(readRecords(options_.records / "fight.json"));
     sea_ = std::make_unique<SeaFight>(readRecords(options_.records / "seafight.json"));
-    tourA_ =
-        std::make_unique<TourA>(readRecords(options_.records / "tables/spells.json"),
-                                readRecords(options_.records / "tables/areaLinks.json"),
-                                readRecords(options_.records / "tables/npcItems.json"),
-                                readRecords(options_.records / "gameEnter.json")["events"][0].value(
-                                    "book", nlohmann::json::object()));
+    nlohmann::json const userInfo = readRecords(options_.records / "gameEnter.json")["events"][0];
+    purse_ = std::make_unique<Purse>(userInfo);
+    tourA_ = std::make_unique<TourA>(readRecords(options_.records / "tables/spells.json"),
+                                     readRecords(options_.records / "tables/areaLinks.json"),
+                                     readRecords(options_.records / "tables/npcItems.json"),
+                                     userInfo.value("book", nlohmann::json::object()), *purse_);
+    auction_ = std::make_unique<Auction>(readRecords(options_.records / "auction.json"), *purse_);
     quest_ = std::make_unique<Quest>(
         readRecords(options_.records / "quests.json"),
         readRecords(options_.records / "tables/areaLinks.json"),
         readRecords(options_.records / "tables/enum.json").value("questStatus", nlohmann::json()),
-        readRecords(options_.records / "gameEnter.json")["events"][0]);
-    auction_ = std::make_unique<Auction>(readRecords(options_.records / "auction.json"));
+        userInfo);
     clan_ = std::make_unique<Clan>(readRecords(options_.records / "clan.json"));
     bank_ = std::make_unique<Bank>(readRecords(options_.records / "tables/mobilePayments.json"),
                                    readRecords(options_.records / "bank.json"));
     customData_ = std::make_unique<CustomData>(options_.state / "customdata.json");
-    farm_ =
-        std::make_unique<Farm>(readRecords(options_.records / "farm.json"),
-                               readRecords(options_.records / "tables/farmPoints.json"),
-                               readRecords(options_.records / "tables/enum.json")
-                                   .value("farmPointState", nlohmann::json::object()),
-                               readRecords(options_.records / "gameEnter.json")["events"][0].value(
-                                   "items", nlohmann::json::object()));
+    farm_ = std::make_unique<Farm>(readRecords(options_.records / "farm.json"),
+                                   readRecords(options_.records / "tables/farmPoints.json"),
+                                   readRecords(options_.records / "tables/enum.json")
+                                       .value("farmPointState", nlohmann::json::object()),
+                                   userInfo.value("items", nlohmann::json::object()));
     for (auto const& entry : fs::directory_iterator(options_.records / "zones"))
         (void)zonesFile_(entry.path());
     for (auto const& entry : fs::directory_iterator(options_.records / "tables"))
@@ -675,6 +674,8 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
                 bank_->entered(reply["events"][i]["money"]);
         tourA_->entered();
         quest_->entered();
+        purse_->entered();
+        auction_->entered();
         return {reply};
     }
     if (name == "storeCustomData" || name == "clearCustomData") {
@@ -704,6 +705,7 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         reply["status"] = core::Amf(out.accepted);
         if (!out.accepted) reply["error"] = core::Amf(out.error);
         for (auto const& [field, content] : out.fields) reply[field] = content;
+        for (core::Amf const& event : out.events) reply["events"].add(event);
         if (!out.log.empty()) note_("game auction " + out.log);
         return {withWorld(reply)};
     }

@@ -43,6 +43,7 @@ class CustomData;
 class Farm;
 class Fight;
 class Quest;
+class Purse;
 class SeaFight;
 class TcpChannel;
 class TourA;
@@ -107,6 +108,8 @@ private:
     std::vector<std::string> received_;
     mutable std::mutex receivedMutex_;
     std::unique_ptr<Chat> chat_;
+    // Before the parts that take and give its money.
+    std::unique_ptr<Purse> purse_;
     std::unique_ptr<Auction> auction_;
     std::unique_ptr<Clan> clan_;
     std::unique_ptr<Bank> bank_;

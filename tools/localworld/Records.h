@@ -36,7 +36,7 @@ std::map<std::string, std::string> parsePairs(std::string const& text, char sepa
 // digits (as some commands send ids); 0 for anything else or none.
 int wholeIn(core::Amf const& message, char const* field);
 // A record's value as a whole number the same way: an integer or a string
-// of digits (a table's key); 0 for anything else.
+// of digits (a table's key, id, price or count); 0 for anything else.
 int wholeOf(nlohmann::json const& value);
 
 std::string encode(core::Amf const& value);

@@ -1,12 +1,28 @@
 #include "tools/localworld/TourA.h"
 
+#include "tools/localworld/Purse.h"
 #include "tools/localworld/Records.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
 
 namespace localworld {
 
+namespace {
+
+// What the client shows when it finds the player short itself.
+constexpr char kShort[] =
+    "Недостаточно денег для покупки предмета. Воспользуйтесь банком для пополнения своего счета.";
+// The goods' money of the "moneyType" enumeration that is real money.
+constexpr int kRealMoney = 2;
+
+} // namespace
+
 TourA::TourA(nlohmann::json spells, nlohmann::json links, nlohmann::json goods,
-             nlohmann::json const& book)
-    : spells_(std::move(spells)), links_(std::move(links)), goods_(std::move(goods)) {
+             nlohmann::json const& book, Purse& purse)
+    : spells_(std::move(spells)), links_(std::move(links)), goods_(std::move(goods)),
+      purse_(purse) {
     if (book.is_object())
         for (auto const& [key, spellId] : book.items())
             if (int const id = wholeOf(spellId)) first_.insert(id);
@@ -16,6 +32,14 @@ TourA::TourA(nlohmann::json spells, nlohmann::json links, nlohmann::json goods,
 void TourA::entered() {
     std::lock_guard<std::mutex> lock(mutex_);
     learnt_ = first_;
+    bought_.clear();
+}
+
+core::Amf TourA::groupsBought_() const {
+    core::Amf groups(core::Amf::Map{});
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto const& [group, count] : bought_) groups[std::to_string(group)] = core::Amf(count);
+    return groups;
 }
 
 core::Amf TourA::book_() const {
@@ -56,7 +80,7 @@ std::optional<TourA::Answer> TourA::store_(int linkId, int areaId) const {
     return answer;
 }
 
-TourA::Answer TourA::sell_(core::Amf const& command) const {
+TourA::Answer TourA::sell_(core::Amf const& command) {
     Answer answer;
     int const npcId = wholeIn(command, "npcId");
     std::string const npc = std::to_string(npcId);
@@ -72,28 +96,55 @@ TourA::Answer TourA::sell_(core::Amf const& command) const {
         answer.accepted = !offered.empty();
         if (!answer.accepted) answer.error = "No such store";
         answer.fields["npcItems"] = listing;
-        answer.fields["npcItemGroups"] = core::Amf(core::Amf::Map{});
+        answer.fields["npcItemGroups"] = groupsBought_();
         answer.log.push_back("store of npc " + npc + " lists " + std::to_string(offered.size()) +
                              " goods");
         return answer;
     }
-    int bought = 0;
+    // Each line's good and count, and the price of them all in each money.
+    std::vector<std::pair<nlohmann::json const*, int>> bought;
+    long long game = 0, real = 0;
     bool valid = lines->isArray() && lines->beginDense() != lines->endDense();
     if (lines->isArray())
         for (auto it = lines->beginDense(); it != lines->endDense(); ++it) {
             int const count = wholeIn(*it, "cnt");
-            if (!it->isArray() || offered.count(wholeIn(*it, "npcItemId")) == 0 || count < 1)
+            auto const good = offered.find(wholeIn(*it, "npcItemId"));
+            if (!it->isArray() || good == offered.end() || count < 1) {
                 valid = false;
-            else
-                bought += count;
+                continue;
+            }
+            bought.emplace_back(good->second, count);
+            nlohmann::json const& record = *good->second;
+            long long& total =
+                wholeOf(record.value("moneyType", nlohmann::json(0))) == kRealMoney ? real : game;
+            // Past what anyone has, the total stops growing.
+            long long const price = std::max(0, wholeOf(record.value("price", nlohmann::json(0))));
+            total = std::min(total + price * count, (long long)INT_MAX + 1);
         }
     if (!valid) {
         answer.error = "Not sold here";
         answer.log.push_back("store of npc " + npc + " refused a purchase");
         return answer;
     }
+    if (game > INT_MAX || real > INT_MAX || !purse_.pay({int(game), int(real)}, {})) {
+        answer.error = kShort;
+        answer.log.push_back("store of npc " + npc + " refused a purchase: not enough money");
+        return answer;
+    }
     answer.accepted = true;
-    answer.log.push_back("store of npc " + npc + " sold " + std::to_string(bought) + " goods");
+    answer.events.push_back(purse_.moneyEvent());
+    long long goods = 0;
+    for (auto const& [good, count] : bought) {
+        answer.events.push_back(purse_.addToBag(
+            {{"itemTplId", wholeOf(good->value("itemTplId", nlohmann::json(0)))}}, count));
+        goods += count;
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (int const group = wholeOf(good->value("npcItemGroupId", nlohmann::json(0))))
+            bought_[group] += count;
+    }
+    answer.fields["npcItemGroups"] = groupsBought_();
+    answer.log.push_back("store of npc " + npc + " sold " + std::to_string(goods) + " goods for " +
+                         std::to_string(game) + " money and " + std::to_string(real) + " real");
     return answer;
 }
 

@@ -7,8 +7,11 @@
 // with the area); the "processLink" of a store's link on the area he stands
 // on opens its NPC's store ("npcDialog" with its goods), and "processStore"
 // lists that NPC's goods of the "npcItems" table or, with the lines to buy,
-// sells them (each line a good of that NPC, at least one of it). Anything
-// else is refused. The book starts over from the character's full
+// sells them (each line a good of that NPC, at least one of it): the price
+// of all the lines is taken from the player's purse, in each good's money,
+// and the goods put in his bag, the reply counting what he bought of each
+// goods group; a player short of the money is refused. Anything else is
+// refused. The book and the counts start over from the character's full
 // information on every enter. Any thread.
 #pragma once
 
@@ -25,6 +28,8 @@
 
 namespace localworld {
 
+class Purse;
+
 class TourA {
 public:
     struct Answer {
@@ -39,9 +44,9 @@ public:
 
     // `spells`, `links` and `goods` the "spells", "areaLinks" and
     // "npcItems" tables; `book` the spells the character knows on entering
-    // (the full information's "book").
+    // (the full information's "book"); `purse` outlives it.
     TourA(nlohmann::json spells, nlohmann::json links, nlohmann::json goods,
-          nlohmann::json const& book);
+          nlohmann::json const& book, Purse& purse);
 
     void entered();
     // None for a command this part of the world does not answer; `areaId`
@@ -52,13 +57,16 @@ private:
     Answer learn_(int spellId);
     Answer teleport_(int from, int to, int cost) const;
     std::optional<Answer> store_(int linkId, int areaId) const;
-    Answer sell_(core::Amf const& command) const;
+    Answer sell_(core::Amf const& command);
+    core::Amf groupsBought_() const;
     core::Amf book_() const;
 
     nlohmann::json spells_, links_, goods_;
     std::set<int> first_;
-    std::mutex mutex_;
+    Purse& purse_;
+    mutable std::mutex mutex_;
     std::set<int> learnt_;
+    std::map<int, int> bought_; // goods group id → how many bought
 };
 
 } // namespace localworld

@@ -403,8 +403,17 @@ void GUIListPanel::drawNodeContent() {
         visibilityPending_ = true;
     }
     if (visibilityPending_ && itemFrame_) {
-        for (auto const& item : itemFrame_->getWidgets())
-            item->setIsHidden(item->isOutOfClipPlanes(clip));
+        // An item its owner hid stays hidden in the view: only what this
+        // pass hid is shown again.
+        for (auto const& item : itemFrame_->getWidgets()) {
+            bool const out = item->isOutOfClipPlanes(clip);
+            if (out && !item->getIsHidden()) {
+                item->setIsHidden(true);
+                item->setBits(FlagCulled);
+            } else if (!out && item->isSetBits(FlagCulled)) {
+                item->setIsHidden(false);
+            }
+        }
         visibilityPending_ = false;
     }
     GUIFrame::drawNodeContent();

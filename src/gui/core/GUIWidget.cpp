@@ -340,6 +340,8 @@ void GUIWidget::setIsVisible(bool visible) {
 }
 
 void GUIWidget::setIsHidden(bool hidden) {
+    // Whoever hides or shows it decides from now on, not a list's culling.
+    unsetBits(FlagCulled);
     if (getIsHidden() == hidden) return;
     if (hidden) {
         setBits(FlagHidden);

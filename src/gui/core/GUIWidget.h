@@ -102,6 +102,9 @@ public:
         FlagAltEnabled = 0x8000000,
         FlagAltFired = 0x10000000,
         FlagUseEffect = 0x20000000,
+        // Hidden by the list it is an item of, for lying outside the view;
+        // an item its owner hid lacks it, so the list never shows it again.
+        FlagCulled = 0x40000000,
         FlagForceTouchEnabled = 0x80000000,
     };
     static constexpr std::uint32_t kInitialFlags = FlagOpen | FlagEnabled | FlagTransparent;

@@ -1,7 +1,8 @@
 // The list panel: item order, lengths and shadows, culling against the clip
 // rectangle, a flick and the wheel through the director's input layer at
 // 1/30 s steps, snapping, sticking, and the insert and scroll-to-widget
-// forms that keep the order and the gap.
+// forms that keep the order and the gap; an item its owner hides stays
+// hidden and untouched however the list culls.
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/ListsTestSupport.h"
 
@@ -308,6 +309,59 @@ TEST_F(ListPanelTest, ItemsOutsideTheClipAreHiddenAndDrawnClipped) {
     f = frame();
     EXPECT_TRUE(p->getListItemById(0)->getIsHidden());
     EXPECT_FALSE(p->getListItemById(3)->getIsHidden());
+}
+
+TEST_F(ListPanelTest, AnItemItsOwnerHidesStaysHiddenAndTakesNoTap) {
+    // Three rows of 16 in a view of 48, each a button of the root.
+    auto p = list(false, 32, 48);
+    for (int i = 0; i < 3; ++i) {
+        auto row = box(32, 16, i);
+        row->setDelegate(root.get(), 10 + i);
+        p->addListItem(row);
+    }
+    step(3);
+    auto const middle = p->getListItemById(1);
+    middle->setIsHidden(true);
+    p->refreshList();
+    step(3);
+    EXPECT_TRUE(middle->getIsHidden()) << "the culling keeps it hidden in the view";
+    EXPECT_FALSE(p->getListItemById(0)->getIsHidden());
+    EXPECT_FALSE(p->getListItemById(2)->getIsHidden());
+
+    engine::Point const centre = middle->convertToWorldSpace({16, 8});
+    root->seen.clear();
+    press(centre.x, centre.y);
+    release(centre.x, centre.y);
+    step(3);
+    auto const pushedRows = [&] {
+        return std::count_if(root->seen.begin(), root->seen.end(), [&](auto const& seen) {
+            return seen.evt == EvtWidgetPush && seen.sender != p.get();
+        });
+    };
+    EXPECT_EQ(pushedRows(), 0) << "no row takes a tap on its place";
+    engine::Point const below = p->getListItemById(2)->convertToWorldSpace({16, 8});
+    press(below.x, below.y);
+    release(below.x, below.y);
+    step(3);
+    EXPECT_EQ(pushedRows(), 1) << "a row shown does";
+
+    // Culled out of a smaller view and back: still hidden, as its owner left it.
+    auto const shownRows = [&] {
+        return int(!p->getListItemById(0)->getIsHidden()) +
+               int(!p->getListItemById(2)->getIsHidden());
+    };
+    p->setWidthAndHeight(32, 16);
+    step(3);
+    EXPECT_EQ(shownRows(), 1) << "one row fits the smaller view";
+    p->setWidthAndHeight(32, 48);
+    step(3);
+    EXPECT_TRUE(middle->getIsHidden());
+    EXPECT_EQ(shownRows(), 2) << "what the list culled comes back";
+    // Shown by its owner, it is the list's to cull again.
+    middle->setIsHidden(false);
+    p->refreshList();
+    step(3);
+    EXPECT_FALSE(middle->getIsHidden());
 }
 
 } // namespace

@@ -118,6 +118,39 @@ TEST_F(WidgetTest, MovableFrameTakesTheTouchFromItsButtonBeyondTenPixels) {
     EXPECT_EQ(std::count(pushed.begin(), pushed.end(), 309), 1);
 }
 
+TEST_F(WidgetTest, AHiddenWidgetAndItsChildrenTakeNoTouch) {
+    // A frame with a button of its own over the button, drawn after it.
+    auto cover = Morvik::create<GUIFrame>(20, 20);
+    cover->setPosition(10, 10);
+    cover->setDelegate(root.get(), 2);
+    auto coverButton = GUIWidget::widget();
+    coverButton->setWidthAndHeight(20, 20);
+    coverButton->setDelegate(root.get(), 3);
+    cover->addWidget(coverButton);
+    root->addWidget(cover);
+    step(2); // the size changes reach the delegate
+    auto tapAt = [this](float x, float y) {
+        root->seen.clear();
+        root->touchesBegan(at(x, y));
+        root->touchesEnded(at(x, y));
+        step(3);
+    };
+    tapAt(15, 15);
+    EXPECT_EQ(root->codesOf(coverButton.get()), (Codes{307, 309, 311})) << "shown, it is on top";
+    EXPECT_TRUE(root->codesOf(button.get()).empty());
+
+    cover->setIsHidden(true);
+    tapAt(15, 15);
+    EXPECT_EQ(root->codesOf(button.get()), (Codes{307, 309, 311}))
+        << "the tap reaches the one below";
+    EXPECT_TRUE(root->codesOf(cover.get()).empty());
+    EXPECT_TRUE(root->codesOf(coverButton.get()).empty());
+
+    button->setIsHidden(true);
+    tapAt(15, 15);
+    EXPECT_TRUE(root->seen.empty()) << "a hidden button does not fire";
+}
+
 TEST_F(WidgetTest, ActionOfADeadSenderIsDropped) {
     root->touchesBegan(at(15, 15));
     step(); // the 307 now waits in the delegate's queue
