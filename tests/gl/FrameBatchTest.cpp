@@ -330,3 +330,36 @@ TEST_F(FrameBatchTest, QuadsLieInTheBatchSpaceThroughTheSpritesTransform) {
     EXPECT_TRUE(pixelIs(f, 48, 35, kBlack));
     EXPECT_TRUE(pixelIs(f, 31, 35, kBlack));
 }
+
+TEST_F(FrameBatchTest, QuadsEditedAfterADrawReachTheNextOne) {
+    auto batch = SpriteBatch::createWithTexture(texture, 2);
+    scene->addChild(batch);
+    auto red = cornerSprite("red.png", {0, 0});
+    auto green = cornerSprite("green.png", {16, 0});
+    ASSERT_TRUE(batch->insertQuadFromSprite(red.get()));
+    ASSERT_TRUE(batch->insertQuadFromSprite(green.get()));
+    auto f = frame();
+    EXPECT_TRUE(pixelIs(f, 2, 2, kRed));
+    EXPECT_TRUE(pixelIs(f, 18, 2, kGreen));
+
+    batch->moveQuads(1, 8, 0);
+    f = frame();
+    EXPECT_TRUE(pixelIs(f, 18, 2, kBlack)) << "moved away";
+    EXPECT_TRUE(pixelIs(f, 26, 2, kGreen));
+
+    batch->updateColor({0, 0, 0}, 255, false, 0, 1);
+    f = frame();
+    EXPECT_TRUE(pixelIs(f, 2, 2, kBlack)) << "the first quad's colour";
+    EXPECT_TRUE(pixelIs(f, 26, 2, kGreen));
+
+    // Past what the batch held when last drawn: its quads are taken anew.
+    for (int i = 0; i < 40; ++i) {
+        auto more = cornerSprite("red.png", {float(i % 8) * 8, 16 + float(i / 8) * 8});
+        ASSERT_TRUE(batch->insertQuadFromSprite(more.get(), i == 39 ? 0 : -1));
+    }
+    f = frame();
+    EXPECT_TRUE(pixelIs(f, 2, 2, kBlack)) << "the first quad moved up one";
+    EXPECT_TRUE(pixelIs(f, 26, 2, kGreen));
+    EXPECT_TRUE(pixelIs(f, 2, 18, kRed));
+    EXPECT_TRUE(pixelIs(f, 58, 50, kRed)) << "the last, put in under the others";
+}
