@@ -4,6 +4,7 @@
 #include "platform/gl/ShaderCache.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace engine {
@@ -150,16 +151,30 @@ void SpriteBatch::draw() {
     if (!program || !program->use()) return;
     program->loadMVP();
 
-    if (!upload()) return;
+    // Quads all made anew since the last draw (a new batch, a skin laid out
+    // again each frame) draw from memory: sent into the buffer they cost the
+    // driver more. A batch that then stands still sends them once.
+    std::uintptr_t base = 0;
+    if (changedFrom_ == 0 && changedTo_ >= quads_.size()) {
+        if (!bindQuadIndices(std::min(quads_.size(), kQuadsPerDraw))) return;
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        base = reinterpret_cast<std::uintptr_t>(quads_.data());
+        changedFrom_ = SIZE_MAX;
+        changedTo_ = 0;
+        // The buffer is behind the quads: written whole at its next use.
+        bufferQuads_ = 0;
+    } else if (!upload()) {
+        return;
+    }
     texture_->bind(0);
     GLState::setBlendEnabled(true);
     GLState::blendFunc(blend_);
     GLState::enableVertexAttribs(kAttribFlagPosition | kAttribFlagTexCoord | kAttribFlagColor);
     for (std::size_t first = 0; first < quads_.size(); first += kQuadsPerDraw) {
         std::size_t count = std::min(kQuadsPerDraw, quads_.size() - first);
-        // Offsets into the bound buffer.
-        auto const at = [first](std::size_t member) {
-            return reinterpret_cast<void const*>(first * sizeof(Quad) + member);
+        // Offsets into the bound buffer, or addresses in memory.
+        auto const at = [base, first](std::size_t member) {
+            return reinterpret_cast<void const*>(base + first * sizeof(Quad) + member);
         };
         glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), at(0));
         glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),

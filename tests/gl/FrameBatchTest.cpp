@@ -362,4 +362,22 @@ TEST_F(FrameBatchTest, QuadsEditedAfterADrawReachTheNextOne) {
     EXPECT_TRUE(pixelIs(f, 26, 2, kGreen));
     EXPECT_TRUE(pixelIs(f, 2, 18, kRed));
     EXPECT_TRUE(pixelIs(f, 58, 50, kRed)) << "the last, put in under the others";
+
+    // Made anew for draws running (a skin re-laid out each frame), then left
+    // as it is, then edited.
+    for (float x : {32.0f, 40.0f}) {
+        batch->removeAllQuads();
+        auto one = cornerSprite("green.png", {x, 0});
+        ASSERT_TRUE(batch->insertQuadFromSprite(one.get()));
+        f = frame();
+        EXPECT_TRUE(pixelIs(f, int(x) + 2, 2, kGreen)) << x;
+        EXPECT_TRUE(pixelIs(f, 26, 2, kBlack)) << x;
+    }
+    f = frame();
+    EXPECT_TRUE(pixelIs(f, 42, 2, kGreen)) << "left as it is";
+    EXPECT_TRUE(pixelIs(f, 2, 18, kBlack));
+    batch->moveQuads(0, 8, 0);
+    f = frame();
+    EXPECT_TRUE(pixelIs(f, 50, 2, kGreen));
+    EXPECT_TRUE(pixelIs(f, 42, 2, kBlack));
 }
