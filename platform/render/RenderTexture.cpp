@@ -4,6 +4,10 @@
 #include "platform/gl/GLContext.h"
 #include "platform/gl/GLState.h"
 #include "platform/render/RasterImage.h"
+#include "platform/render/SpriteFrame.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -64,6 +68,7 @@ bool RenderTexture::build() {
     GLContext& context = GLContext::shared();
     if (!context.isValid()) return false;
     forgetGL();
+    showWhole();
     if (!texture_->initWithData(nullptr, PixelFormat::RGBA8888, width_, height_) ||
         !texture_->isUsable())
         return false;
@@ -110,6 +115,8 @@ bool RenderTexture::recreate() {
 bool RenderTexture::begin() {
     if (drawing_ || !texture_) return false;
     if (!isUsable() && !build()) return false;
+    // Other drawing may reach anywhere: the sprite shows all of it again.
+    showWhole();
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &savedFramebuffer_);
     glGetIntegerv(GL_VIEWPORT, savedViewport_);
     savedScissor_ = GLState::isScissorEnabled();
@@ -147,6 +154,60 @@ bool RenderTexture::beginWithClear(float r, float g, float b, float a, float dep
     }
     glClear(bits);
     return true;
+}
+
+bool RenderTexture::beginWithClearIn(Rect const& bounds, float r, float g, float b, float a) {
+    bool const known = cleared_ && isUsable() && clearColor_[0] == r && clearColor_[1] == g &&
+                       clearColor_[2] == b && clearColor_[3] == a;
+    if (!begin()) return false;
+    // Whole pixels inside the texture.
+    float const left = std::clamp(std::floor(bounds.getMinX()), 0.0f, float(width_));
+    float const bottom = std::clamp(std::floor(bounds.getMinY()), 0.0f, float(height_));
+    float const right = std::clamp(std::ceil(bounds.getMaxX()), left, float(width_));
+    float const top = std::clamp(std::ceil(bounds.getMaxY()), bottom, float(height_));
+    Rect const part{left, bottom, right - left, top - bottom};
+    glClearColor(r, g, b, a);
+    if (known) {
+        float const x0 = std::min(part.getMinX(), drawn_.getMinX());
+        float const y0 = std::min(part.getMinY(), drawn_.getMinY());
+        float const x1 = std::max(part.getMaxX(), drawn_.getMaxX());
+        float const y1 = std::max(part.getMaxY(), drawn_.getMaxY());
+        // The frame's scissor box stays as it was.
+        GLint box[4] = {0, 0, 0, 0};
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        GLState::setScissorEnabled(true);
+        glScissor(GLint(x0), GLint(y0), GLsizei(x1 - x0), GLsizei(y1 - y0));
+        glClear(GL_COLOR_BUFFER_BIT);
+        GLState::setScissorEnabled(false);
+        glScissor(box[0], box[1], box[2], box[3]);
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    drawn_ = part;
+    clearColor_[0] = r;
+    clearColor_[1] = g;
+    clearColor_[2] = b;
+    clearColor_[3] = a;
+    cleared_ = true;
+    showPart(part);
+    return true;
+}
+
+void RenderTexture::showPart(Rect const& part) {
+    if (!sprite_) return;
+    float const w = float(width_), h = float(height_);
+    // From the whole picture's centre to the part's; a flipped sprite shows
+    // the drawing upright, an unflipped one upside down.
+    float x = part.getMidX() - w / 2, y = part.getMidY() - h / 2;
+    if (sprite_->isFlipX()) x = -x;
+    if (!sprite_->isFlipY()) y = -y;
+    sprite_->setDisplayFrame(SpriteFrame::create(texture_, part, false, {x, y}, {w, h}));
+}
+
+void RenderTexture::showWhole() {
+    if (!cleared_) return;
+    cleared_ = false;
+    if (sprite_) sprite_->setTextureRect({0, 0, float(width_), float(height_)});
 }
 
 void RenderTexture::end() {

@@ -60,6 +60,14 @@ public:
     void end();
     // begin, clear to the colour, end.
     void clear(float r, float g, float b, float a);
+    // begin for drawing the caller keeps inside `bounds` (pixels of the
+    // drawing, origin bottom left): the texture is the colour outside them
+    // afterwards, as after beginWithClear, but only they and what the last
+    // such drawing covered are cleared (all of it the first time, after
+    // other drawing or a new colour), and the sprite shows only them, at
+    // their place in the whole picture (its content size stays the
+    // texture's), so what the caller did not draw costs nothing to show.
+    bool beginWithClearIn(Rect const& bounds, float r, float g, float b, float a);
     bool isDrawing() const { return drawing_; }
 
     // The pixels as RGBA8, width × height × 4 bytes, bottom row of the drawing
@@ -75,6 +83,10 @@ public:
 
 private:
     bool build();
+    // The sprite shows `part` of the drawing where it stands in the whole.
+    void showPart(Rect const& part);
+    // After other drawing: the sprite shows the whole texture.
+    void showWhole();
     bool framebufferLive() const;
     void forgetGL();
 
@@ -88,6 +100,12 @@ private:
     GLuint framebuffer_ = 0;
     GLuint renderbuffer_ = 0;
     unsigned generation_ = 0;
+
+    // What beginWithClearIn last covered, with its colour; outside it the
+    // texture is that colour while `cleared_` holds.
+    Rect drawn_;
+    float clearColor_[4] = {0, 0, 0, 0};
+    bool cleared_ = false;
 
     bool drawing_ = false;
     GLint savedFramebuffer_ = 0;

@@ -1,8 +1,10 @@
 #include "platform/render/SpriteBatch.h"
 
+#include "platform/gl/GLContext.h"
 #include "platform/gl/ShaderCache.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace engine {
@@ -12,7 +14,48 @@ namespace {
 // 16-bit indices reach 65,536 vertices: a draw takes at most this many quads.
 constexpr std::size_t kQuadsPerDraw = 65536 / 4;
 
+// The indices of every batch's quads (two triangles a quad, the same for
+// each run of kQuadsPerDraw): one element buffer of the live context, grown
+// to the most quads a draw has taken. Bound on return; false without it.
+bool bindQuadIndices(std::size_t quads) {
+    static GLuint name = 0;
+    static std::size_t have = 0;
+    static unsigned generation = 0;
+    GLContext const& context = GLContext::shared();
+    if (name != 0 && generation != context.getGeneration()) name = have = 0;
+    if (name == 0) {
+        glGenBuffers(1, &name);
+        if (name == 0) return false;
+        generation = context.getGeneration();
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
+    if (quads <= have) return true;
+    have = std::max(quads, std::min(kQuadsPerDraw, std::max<std::size_t>(have * 2, 64)));
+    std::vector<std::uint16_t> indices(have * 6);
+    for (std::size_t i = 0; i < have; ++i) {
+        auto v = static_cast<std::uint16_t>(i * 4);
+        std::uint16_t* out = &indices[i * 6];
+        out[0] = v;
+        out[1] = static_cast<std::uint16_t>(v + 1);
+        out[2] = static_cast<std::uint16_t>(v + 2);
+        out[3] = static_cast<std::uint16_t>(v + 3);
+        out[4] = static_cast<std::uint16_t>(v + 2);
+        out[5] = static_cast<std::uint16_t>(v + 1);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    return true;
+}
+
 } // namespace
+
+SpriteBatch::~SpriteBatch() {
+    GLContext const& context = GLContext::shared();
+    // A name of a dead context means nothing in the live one.
+    if (buffer_ != 0 && context.isValid() && bufferGeneration_ == context.getGeneration())
+        glDeleteBuffers(1, &buffer_);
+}
 
 std::shared_ptr<SpriteBatch> SpriteBatch::createWithTexture(std::shared_ptr<Texture> texture,
                                                             std::size_t capacity) {
@@ -43,6 +86,7 @@ bool SpriteBatch::insertQuad(Quad const& quad, int index) {
         quads_.push_back(quad);
     else
         quads_.insert(quads_.begin() + index, quad);
+    markChanged(index == -1 ? quads_.size() - 1 : std::min<std::size_t>(index, quads_.size() - 1));
     return true;
 }
 
@@ -54,6 +98,7 @@ Quad* SpriteBatch::spliceQuads(std::size_t first, std::size_t count, std::size_t
         quads_.insert(at, newCount - count, Quad{});
     else
         quads_.erase(at - static_cast<std::ptrdiff_t>(count - newCount), at);
+    markChanged(first, newCount == count ? first + count : SIZE_MAX);
     return quads_.data() + first;
 }
 
@@ -62,9 +107,11 @@ void SpriteBatch::moveQuadsToFront(std::size_t first) {
     auto const from = quads_.begin() + static_cast<std::ptrdiff_t>(first);
     std::reverse(from, quads_.end());
     std::rotate(quads_.begin(), from, quads_.end());
+    markChanged(0);
 }
 
 void SpriteBatch::moveQuads(std::size_t first, float dx, float dy) {
+    markChanged(first);
     for (std::size_t i = first; i < quads_.size(); ++i)
         for (QuadVertex* v : {&quads_[i].bl, &quads_[i].br, &quads_[i].tl, &quads_[i].tr}) {
             v->x += dx;
@@ -81,6 +128,7 @@ void SpriteBatch::updateColor(Color3B const& color, std::uint8_t opacity, bool k
         b = static_cast<std::uint8_t>(b * opacity / 255);
     }
     last = std::min(last, quads_.size());
+    markChanged(first, last);
     for (std::size_t i = first; i < last; ++i)
         for (QuadVertex* v : {&quads_[i].bl, &quads_[i].br, &quads_[i].tl, &quads_[i].tr}) {
             v->rgba[0] = r;
@@ -103,39 +151,71 @@ void SpriteBatch::draw() {
     if (!program || !program->use()) return;
     program->loadMVP();
 
-    std::size_t perDraw = std::min(quads_.size(), kQuadsPerDraw);
-    if (indices_.size() < perDraw * 6) {
-        std::size_t have = indices_.size() / 6;
-        indices_.resize(perDraw * 6);
-        for (std::size_t i = have; i < perDraw; ++i) {
-            auto v = static_cast<std::uint16_t>(i * 4);
-            std::uint16_t* out = &indices_[i * 6];
-            out[0] = v;
-            out[1] = static_cast<std::uint16_t>(v + 1);
-            out[2] = static_cast<std::uint16_t>(v + 2);
-            out[3] = static_cast<std::uint16_t>(v + 3);
-            out[4] = static_cast<std::uint16_t>(v + 2);
-            out[5] = static_cast<std::uint16_t>(v + 1);
-        }
+    // Quads all made anew since the last draw (a new batch, a skin laid out
+    // again each frame) draw from memory: sent into the buffer they cost the
+    // driver more. A batch that then stands still sends them once.
+    std::uintptr_t base = 0;
+    if (changedFrom_ == 0 && changedTo_ >= quads_.size()) {
+        if (!bindQuadIndices(std::min(quads_.size(), kQuadsPerDraw))) return;
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        base = reinterpret_cast<std::uintptr_t>(quads_.data());
+        changedFrom_ = SIZE_MAX;
+        changedTo_ = 0;
+        // The buffer is behind the quads: written whole at its next use.
+        bufferQuads_ = 0;
+    } else if (!upload()) {
+        return;
     }
-
     texture_->bind(0);
     GLState::setBlendEnabled(true);
     GLState::blendFunc(blend_);
     GLState::enableVertexAttribs(kAttribFlagPosition | kAttribFlagTexCoord | kAttribFlagColor);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     for (std::size_t first = 0; first < quads_.size(); first += kQuadsPerDraw) {
         std::size_t count = std::min(kQuadsPerDraw, quads_.size() - first);
-        auto const* base = reinterpret_cast<std::uint8_t const*>(&quads_[first]);
-        glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), base);
+        // Offsets into the bound buffer, or addresses in memory.
+        auto const at = [base, first](std::size_t member) {
+            return reinterpret_cast<void const*>(base + first * sizeof(Quad) + member);
+        };
+        glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), at(0));
         glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                              base + offsetof(QuadVertex, u));
+                              at(offsetof(QuadVertex, u)));
         glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
-                              base + offsetof(QuadVertex, rgba));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT,
-                       indices_.data());
+                              at(offsetof(QuadVertex, rgba)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
     }
+    // Other drawing passes its vertices and indices from memory.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+bool SpriteBatch::upload() {
+    GLContext const& context = GLContext::shared();
+    if (buffer_ != 0 && bufferGeneration_ != context.getGeneration()) buffer_ = 0;
+    if (buffer_ == 0) {
+        glGenBuffers(1, &buffer_);
+        if (buffer_ == 0) return false;
+        bufferGeneration_ = context.getGeneration();
+        bufferQuads_ = 0;
+    }
+    if (!bindQuadIndices(std::min(quads_.size(), kQuadsPerDraw))) return false;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    if (quads_.size() > bufferQuads_) {
+        // Room for the quads' storage as it stands, so growth reallocates
+        // as rarely as the quads do.
+        bufferQuads_ = quads_.capacity();
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferQuads_ * sizeof(Quad)), nullptr,
+                     GL_DYNAMIC_DRAW);
+        changedFrom_ = 0;
+        changedTo_ = SIZE_MAX;
+    }
+    std::size_t const to = std::min(changedTo_, quads_.size());
+    if (changedFrom_ < to)
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(changedFrom_ * sizeof(Quad)),
+                        static_cast<GLsizeiptr>((to - changedFrom_) * sizeof(Quad)),
+                        quads_.data() + changedFrom_);
+    changedFrom_ = SIZE_MAX;
+    changedTo_ = 0;
+    return true;
 }
 
 } // namespace engine

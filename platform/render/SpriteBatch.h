@@ -4,7 +4,9 @@
 // the quads stay in the batch's space. Its capacity grows as quads arrive.
 // Colour and opacity are written into every quad at once (updateColor), and
 // it draws with its blend pair (from its texture's alpha until set) and with
-// the "sprite" program or a named one. GL thread only.
+// the "sprite" program or a named one. The quads live in a GL buffer between
+// frames: a draw sends only the quads changed since the last one, and the
+// batches share one buffer of indices. GL thread only.
 #pragma once
 
 #include "platform/base/Color.h"
@@ -13,6 +15,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -29,6 +32,7 @@ public:
     static std::shared_ptr<SpriteBatch> createWithTexture(std::shared_ptr<Texture> texture,
                                                           std::size_t capacity = kDefaultCapacity);
     SpriteBatch() = default;
+    ~SpriteBatch() override;
 
     // Empties the batch and takes the texture (null leaves it without one).
     void initWithTexture(std::shared_ptr<Texture> texture, std::size_t capacity = kDefaultCapacity);
@@ -73,9 +77,22 @@ public:
     void draw() override;
 
 private:
+    // The quads from `first` up to `last` are to be sent again.
+    void markChanged(std::size_t first, std::size_t last = SIZE_MAX) {
+        changedFrom_ = std::min(changedFrom_, first);
+        changedTo_ = std::max(changedTo_, last);
+    }
+    // The buffer holds every quad; false when GL could not make it.
+    bool upload();
+
     std::shared_ptr<Texture> texture_;
     std::vector<Quad> quads_;
-    std::vector<std::uint16_t> indices_;
+    // The quads' GL buffer, its size in quads, the context it was made in,
+    // and the range of quads changed since it was last written.
+    GLuint buffer_ = 0;
+    std::size_t bufferQuads_ = 0;
+    unsigned bufferGeneration_ = 0;
+    std::size_t changedFrom_ = 0, changedTo_ = SIZE_MAX;
     BlendFunc blend_ = kBlendAlpha;
     bool blendSet_ = false;
     std::string shaderName_;

@@ -2,8 +2,8 @@
 // second with catch-up, key frames reaching the delegate on the next update,
 // slot nodes carrying their records, pixels on screen and in a surface, and
 // packs read once from the content server for two sprites.
-#include "animation/AnimationTestSupport.h"
 #include "animation/skeleton/BattleSprite.h"
+#include "animation/AnimationTestSupport.h"
 #include "animation/skeleton/BinaryBattleManager.h"
 #include "animation/skeleton/Skeleton.h"
 #include "animation/skeleton/SkeletonDecoration.h"
@@ -90,6 +90,17 @@ protected:
         }
         EXPECT_EQ(sprite->getLoadState(), BattleSprite::Loaded);
         delegate->calls.clear();
+        return sprite;
+    }
+    // A figure of one 4 × 4 red picture hanging from (4, 20), on the scene
+    // with its origin at (10, 0).
+    std::shared_ptr<BattleSprite> redSquareAt10() {
+        BafRecord r = record(0);
+        r.x = 4, r.y = 20;
+        cacheFigure({{1, {{1, {r}}}}});
+        auto const sprite = loaded();
+        sprite->setPosition({-512 + 10, 0});
+        scene->addChild(sprite);
         return sprite;
     }
 
@@ -183,12 +194,7 @@ TEST_F(BattleSpriteTest, ARecordsDefaultSkewLeansItsSlotByOneDegree) {
 }
 
 TEST_F(BattleSpriteTest, DrawsAtItsOffsetOrIntoItsSurface) {
-    BafRecord r = record(0);
-    r.x = 4, r.y = 20;
-    cacheFigure({{1, {{1, {r}}}}});
-    auto const sprite = loaded();
-    sprite->setPosition({-512 + 10, 0});
-    scene->addChild(sprite);
+    auto const sprite = redSquareAt10();
     ASSERT_TRUE(sprite->playAnim("idle", 0, 0));
     auto const shown = frame();
     // The slot's top-left anchor puts the 4 × 4 picture below (14, 20).
@@ -211,6 +217,30 @@ TEST_F(BattleSpriteTest, DrawsAtItsOffsetOrIntoItsSurface) {
     gltest::Rgba const cleared = at(10, 10);
     EXPECT_NEAR(cleared[0], 128, 1);
     EXPECT_EQ(cleared[3], 0);
+    scene->removeChild(sprite, true);
+}
+
+TEST_F(BattleSpriteTest, ItsSurfaceShownUprightPutsTheFigureWhereItStandsAndOnlyThere) {
+    auto const sprite = redSquareAt10();
+    // Laid out as a fighter's model lays its surface out: the drawing's
+    // (576, 64) on the figure's origin, (10, 0).
+    auto const surface = engine::RenderTexture::create("BattleSprite", 1024, 512);
+    ASSERT_NE(surface, nullptr);
+    surface->setAnchorPoint({0.5f, 0});
+    surface->setPosition({10 - 64, -64});
+    surface->getSprite()->setFlipY(true);
+    surface->getSprite()->setPosition({512, 256});
+    scene->addChild(surface);
+    sprite->setSurface(surface);
+    ASSERT_TRUE(sprite->playAnim("idle", 0, 0));
+    auto const shown = frame();
+    EXPECT_TRUE(gltest::rgbIs(shown, 15, 18, {255, 0, 0, 255}));
+    EXPECT_TRUE(gltest::rgbIs(shown, 11, 18, {0, 0, 0, 255}));
+    EXPECT_TRUE(gltest::rgbIs(shown, 15, 22, {0, 0, 0, 255}));
+    // The texture's sprite covers the figure, not the whole 1024 × 512.
+    engine::Quad const q = surface->getSprite()->getQuad();
+    EXPECT_LT(std::abs(q.tr.x - q.bl.x) * std::abs(q.tr.y - q.bl.y), 64.0f * 64.0f);
+    scene->removeChild(surface, true);
     scene->removeChild(sprite, true);
 }
 
@@ -276,9 +306,9 @@ TEST_F(BattleSpritePackTest, TwoSpritesReadOnePackOnce) {
     gltest::Bytes const pvr(atlas->bytes(), atlas->bytes() + atlas->size());
     auto const ccz = gltest::cczOf(pvr);
     root_.write("server/arena/dragon.tar",
-                tarOf({{"actions.baf", bafFile({{1, "idle"}, {2, "attack_1"}}, {{1, "body"}},
-                                               {{1, "red.png"}},
-                                               {{1, {{1, steps(3)}}}, {2, {{1, steps(2)}}}})},
+                tarOf({{"actions.baf",
+                        bafFile({{1, "idle"}, {2, "attack_1"}}, {{1, "body"}}, {{1, "red.png"}},
+                                {{1, {{1, steps(3)}}}, {2, {{1, steps(2)}}}})},
                        {"skin.pvr.ccz", std::string(ccz.begin(), ccz.end())},
                        {"skin.pvr.plist", animtest::frameList({"red.png"})}}));
     root_.write("server/arena/short.tar", std::string(511, 'x'));
@@ -296,7 +326,8 @@ TEST_F(BattleSpritePackTest, TwoSpritesReadOnePackOnce) {
     }));
     EXPECT_EQ(delegate->calls, (std::vector<std::string>{"load", "load"}));
     int reads = 0;
-    for (auto const& request : server_->requests()) reads += request.path.find("dragon") != std::string::npos;
+    for (auto const& request : server_->requests())
+        reads += request.path.find("dragon") != std::string::npos;
     EXPECT_EQ(reads, 1);
     EXPECT_TRUE(pair[0]->playAnim("attack_1", 0, 0));
     EXPECT_EQ(pair[1]->getStepCount(), 0);

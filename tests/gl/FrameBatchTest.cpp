@@ -330,3 +330,54 @@ TEST_F(FrameBatchTest, QuadsLieInTheBatchSpaceThroughTheSpritesTransform) {
     EXPECT_TRUE(pixelIs(f, 48, 35, kBlack));
     EXPECT_TRUE(pixelIs(f, 31, 35, kBlack));
 }
+
+TEST_F(FrameBatchTest, QuadsEditedAfterADrawReachTheNextOne) {
+    auto batch = SpriteBatch::createWithTexture(texture, 2);
+    scene->addChild(batch);
+    auto red = cornerSprite("red.png", {0, 0});
+    auto green = cornerSprite("green.png", {16, 0});
+    ASSERT_TRUE(batch->insertQuadFromSprite(red.get()));
+    ASSERT_TRUE(batch->insertQuadFromSprite(green.get()));
+    auto f = frame();
+    EXPECT_TRUE(pixelIs(f, 2, 2, kRed));
+    EXPECT_TRUE(pixelIs(f, 18, 2, kGreen));
+
+    batch->moveQuads(1, 8, 0);
+    f = frame();
+    EXPECT_TRUE(pixelIs(f, 18, 2, kBlack)) << "moved away";
+    EXPECT_TRUE(pixelIs(f, 26, 2, kGreen));
+
+    batch->updateColor({0, 0, 0}, 255, false, 0, 1);
+    f = frame();
+    EXPECT_TRUE(pixelIs(f, 2, 2, kBlack)) << "the first quad's colour";
+    EXPECT_TRUE(pixelIs(f, 26, 2, kGreen));
+
+    // Past what the batch held when last drawn: its quads are taken anew.
+    for (int i = 0; i < 40; ++i) {
+        auto more = cornerSprite("red.png", {float(i % 8) * 8, 16 + float(i / 8) * 8});
+        ASSERT_TRUE(batch->insertQuadFromSprite(more.get(), i == 39 ? 0 : -1));
+    }
+    f = frame();
+    EXPECT_TRUE(pixelIs(f, 2, 2, kBlack)) << "the first quad moved up one";
+    EXPECT_TRUE(pixelIs(f, 26, 2, kGreen));
+    EXPECT_TRUE(pixelIs(f, 2, 18, kRed));
+    EXPECT_TRUE(pixelIs(f, 58, 50, kRed)) << "the last, put in under the others";
+
+    // Made anew for draws running (a skin re-laid out each frame), then left
+    // as it is, then edited.
+    for (float x : {32.0f, 40.0f}) {
+        batch->removeAllQuads();
+        auto one = cornerSprite("green.png", {x, 0});
+        ASSERT_TRUE(batch->insertQuadFromSprite(one.get()));
+        f = frame();
+        EXPECT_TRUE(pixelIs(f, int(x) + 2, 2, kGreen)) << x;
+        EXPECT_TRUE(pixelIs(f, 26, 2, kBlack)) << x;
+    }
+    f = frame();
+    EXPECT_TRUE(pixelIs(f, 42, 2, kGreen)) << "left as it is";
+    EXPECT_TRUE(pixelIs(f, 2, 18, kBlack));
+    batch->moveQuads(0, 8, 0);
+    f = frame();
+    EXPECT_TRUE(pixelIs(f, 50, 2, kGreen));
+    EXPECT_TRUE(pixelIs(f, 42, 2, kBlack));
+}

@@ -167,6 +167,48 @@ TEST_F(RenderTextureTest, AStencilBufferClipsWhatIsDrawnIntoIt) {
     EXPECT_EQ(px[(3 * 8 + 6) * 4 + 3], 0);
 }
 
+TEST_F(RenderTextureTest, DrawingKeptInBoundsClearsWhatTheLastCoveredAndShowsOnlyThem) {
+    auto rt = RenderTexture::create("BattleSprite", 16, 8);
+    ASSERT_TRUE(rt);
+    rt->getSprite()->setFlipY(true);
+    rt->getSprite()->setAnchorPoint({0, 0});
+    scene->addChild(rt);
+    auto texel = [&](int x, int y) {
+        auto const px = rt->readPixels();
+        std::uint8_t const* p = &px[static_cast<std::size_t>(y * 16 + x) * 4];
+        return Rgba{p[0], p[1], p[2], p[3]};
+    };
+    Rgba const clear{0, 0, 0, 0};
+
+    ASSERT_TRUE(rt->beginWithClearIn({0.5f, 0, 3, 3.5f}, 0, 0, 0, 0));
+    fill(0, 0, 4, 4, 255, 0, 0);
+    rt->end();
+    EXPECT_EQ(texel(1, 1), kRed);
+    auto f = frame();
+    EXPECT_TRUE(pixelIs(f, 1, 1, kRed));
+
+    // Elsewhere: the red is cleared, and what falls outside the bounds is
+    // drawn but not shown.
+    ASSERT_TRUE(rt->beginWithClearIn({8, 2, 4, 4}, 0, 0, 0, 0));
+    fill(8, 2, 4, 4, 0, 255, 0);
+    fill(14, 0, 2, 2, 0, 255, 0);
+    rt->end();
+    EXPECT_EQ(texel(1, 1), clear) << "what the last drawing covered";
+    EXPECT_EQ(texel(9, 3), kGreen);
+    EXPECT_EQ(texel(15, 1), kGreen);
+    f = frame();
+    EXPECT_TRUE(pixelIs(f, 9, 3, kGreen)) << "at its place in the whole picture";
+    EXPECT_TRUE(pixelIs(f, 11, 5, kGreen));
+    EXPECT_TRUE(pixelIs(f, 1, 1, kBlack));
+    EXPECT_TRUE(pixelIs(f, 15, 1, kBlack)) << "outside the bounds";
+
+    // Any other drawing shows the whole texture again.
+    ASSERT_TRUE(rt->begin());
+    rt->end();
+    EXPECT_TRUE(pixelIs(frame(), 15, 1, kGreen));
+    scene->removeChild(rt);
+}
+
 TEST_F(RenderTextureTest, AfterAContextLossItIsMadeAnewEmptyAndDeletesNoLiveName) {
     auto rt = RenderTexture::create("BattleSprite", 4, 4);
     ASSERT_TRUE(rt);

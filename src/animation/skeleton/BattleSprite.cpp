@@ -14,17 +14,38 @@
 #include "templates/LookTemplates.h"
 
 #include <algorithm>
+#include <cfloat>
 
 namespace {
 
 constexpr engine::Color3B kDefaultHair{93, 93, 93};
 constexpr engine::Color3B kWhite{255, 255, 255};
 
+// Grows `box` (min x, min y, max x, max y) by the content boxes of a visible
+// node and its visible children, through their transforms onto `parent`'s.
+void addCoveredBox(engine::Node const& node, engine::AffineTransform const& parent, float box[4]) {
+    if (!node.getIsVisible()) return;
+    engine::AffineTransform const t =
+        engine::AffineTransform::concat(node.nodeToParentTransform(), parent);
+    engine::Size const size = node.getContentSize();
+    if (size.width > 0 && size.height > 0) {
+        engine::Rect const r = t.apply(engine::Rect{0, 0, size.width, size.height});
+        box[0] = std::min(box[0], r.getMinX());
+        box[1] = std::min(box[1], r.getMinY());
+        box[2] = std::max(box[2], r.getMaxX());
+        box[3] = std::max(box[3], r.getMaxY());
+    }
+    for (auto const& child : node.getChildren()) addCoveredBox(*child, t, box);
+}
+
 } // namespace
 
-std::shared_ptr<BattleSprite> BattleSprite::battleSprite() { return std::make_shared<BattleSprite>(); }
+std::shared_ptr<BattleSprite> BattleSprite::battleSprite() {
+    return std::make_shared<BattleSprite>();
+}
 
-BattleSprite::BattleSprite() : skeleton_(Skeleton::skeleton()), charge_(VideoSprite::videoSprite()) {
+BattleSprite::BattleSprite()
+    : skeleton_(Skeleton::skeleton()), charge_(VideoSprite::videoSprite()) {
     setContentSize({1024, 512});
     setIsVisible(false);
     setId(skeleton_->getId());
@@ -321,7 +342,8 @@ void BattleSprite::updateNodeFromTransformation(engine::Node& node, readyFrame c
     node.setScaleY(record.scaleY);
     if (record.opacity == 0) node.setIsVisible(false);
     for (auto const& child : node.getChildren())
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get())) sprite->setOpacity(record.opacity);
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get()))
+            sprite->setOpacity(record.opacity);
 }
 
 void BattleSprite::placeCharge(engine::Node& node, engine::Point position) {
@@ -432,16 +454,26 @@ void BattleSprite::visitSlots() {
 void BattleSprite::draw() {
     if (surface_) return;
     engine::MatrixStack::push();
-    engine::MatrixStack::translate(static_cast<float>(offsetX_ + 512), static_cast<float>(offsetY_));
+    engine::MatrixStack::translate(static_cast<float>(offsetX_ + 512),
+                                   static_cast<float>(offsetY_));
     visitSlots();
     engine::MatrixStack::pop();
 }
 
 void BattleSprite::updateTexture() {
-    if (!surface_->beginWithClear(0.5f, 0.5f, 0.5f, 0)) return;
+    float const x = static_cast<float>(offsetX_ + 576), y = static_cast<float>(offsetY_ + 64);
+    // Only what the figure covers is cleared and shown, with two pixels
+    // around it for an outline the surface's program may draw.
+    float box[4] = {FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
+    engine::AffineTransform const toSurface = engine::AffineTransform::translation(x, y);
+    for (auto const& slot : slots_) addCoveredBox(*slot, toSurface, box);
+    engine::Rect const covered =
+        box[0] <= box[2]
+            ? engine::Rect{box[0] - 2, box[1] - 2, box[2] - box[0] + 4, box[3] - box[1] + 4}
+            : engine::Rect{};
+    if (!surface_->beginWithClearIn(covered, 0.5f, 0.5f, 0.5f, 0)) return;
     engine::MatrixStack::push();
-    engine::MatrixStack::translate(static_cast<float>(offsetX_ + 576),
-                                   static_cast<float>(offsetY_ + 64));
+    engine::MatrixStack::translate(x, y);
     visitSlots();
     engine::MatrixStack::pop();
     surface_->end();
@@ -455,4 +487,6 @@ void BattleSprite::playCharge(std::string const& videoName, engine::Color3B colo
     chargeFollowsInterface_ = followInterface;
 }
 
-void BattleSprite::resetCharge() { charge_->freeVideo(); }
+void BattleSprite::resetCharge() {
+    charge_->freeVideo();
+}
