@@ -13,12 +13,34 @@
 #include "resources/io/ResourceManager.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 #include <utility>
 
 namespace {
 
+constexpr std::size_t kMaxDigests = 4096;
+
+// The key of a text in a translations table. The screens translate the same
+// few hundred texts again on every row they build, and the digest cost more
+// than all the rest of a lookup, so each thread keeps the digests it made;
+// server texts pass through here too, so the memo is dropped when it grows
+// past a bound. A table that is empty (the game's own language) holds no
+// key to look for.
+AmfMap<std::string>::const_iterator find(AmfMap<std::string> const& table,
+                                         std::string const& text) {
+    if (table.empty()) return table.end();
+    thread_local std::unordered_map<std::string, std::string> digests;
+    auto known = digests.find(text);
+    if (known == digests.end()) {
+        if (digests.size() >= kMaxDigests) digests.clear();
+        known = digests.emplace(text, Morvik::Algorithm::getMd5(text)).first;
+    }
+    return table.find(known->second);
+}
+
 std::string lookUp(AmfMap<std::string> const& table, std::string const& text) {
-    auto const found = table.find(Morvik::Algorithm::getMd5(text));
+    auto const found = find(table, text);
     return found == table.end() ? text : found->second;
 }
 
@@ -64,7 +86,7 @@ std::string World::translate(std::string const& text) const {
 std::string World::translate(std::string&& text) const {
     if (text.empty()) return std::move(text);
     AmfMap<std::string> const& table = getTranslations();
-    auto const found = table.find(Morvik::Algorithm::getMd5(text));
+    auto const found = find(table, text);
     return found == table.end() ? std::move(text) : found->second;
 }
 

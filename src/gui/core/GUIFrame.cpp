@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -22,22 +23,68 @@ GUIWidget* asWidget(std::shared_ptr<engine::Node> const& node) {
     return dynamic_cast<GUIWidget*>(node.get());
 }
 
-// The frames whose layout waits, in the order they began to wait.
-std::vector<GUIFrame*>& pendingFrames() {
-    static std::vector<GUIFrame*> frames;
-    return frames;
+// The frames whose layout waits, in the order they began to wait. A frame
+// whose layout ran or that went leaves a hole (nullptr) in its slot, so that
+// no wait ends with a search of the list; the holes go from the end at once
+// and from the middle when they outnumber the frames.
+struct Waiting {
+    std::vector<GUIFrame*> frames;
+    std::size_t count = 0;
+    // By widget: how many waiting frames it is or holds (through parent
+    // frames), and the slot of its own wait (+1; 0: it does not wait).
+    struct Entry {
+        int inside = 0;
+        std::size_t slot = 0;
+    };
+    std::unordered_map<GUIWidget const*, Entry> entries;
+
+    void addInside(GUIWidget const* from, int n) {
+        for (GUIWidget const* up = from; up; up = up->getParentFrame()) {
+            auto it = entries.try_emplace(up).first;
+            it->second.inside += n;
+            if (it->second.inside == 0 && it->second.slot == 0) entries.erase(it);
+        }
+    }
+    void trimEnd() {
+        while (!frames.empty() && frames.back() == nullptr) frames.pop_back();
+    }
+    void compact() {
+        std::size_t to = 0;
+        for (GUIFrame* frame : frames) {
+            if (!frame) continue;
+            entries[frame].slot = ++to;
+            frames[to - 1] = frame;
+        }
+        frames.resize(to);
+    }
+};
+
+// Never destroyed: a frame held by a static may go after it.
+Waiting& waiting() {
+    static Waiting& w = *new Waiting;
+    return w;
 }
 
 } // namespace
 
 bool PendingLayouts::reach(GUIWidget const* widget) {
-    for (GUIFrame const* frame : pendingFrames()) {
-        for (GUIWidget const* up = widget; up; up = up->getParentFrame())
-            if (up == frame) return true;
-        for (GUIWidget const* up = frame->getParentFrame(); up; up = up->getParentFrame())
-            if (up == widget) return true;
-    }
+    Waiting const& w = waiting();
+    if (w.count == 0 || !widget) return false;
+    if (auto it = w.entries.find(widget); it != w.entries.end() && it->second.inside > 0)
+        return true;
+    for (GUIFrame const* up = widget->getParentFrame(); up; up = up->getParentFrame())
+        if (up->hasPendingLayout()) return true;
     return false;
+}
+
+void PendingLayouts::reparent(GUIWidget const* widget, GUIFrame const* from, GUIFrame const* to) {
+    Waiting& w = waiting();
+    if (w.count == 0 || from == to) return;
+    auto it = w.entries.find(widget);
+    if (it == w.entries.end() || it->second.inside == 0) return;
+    int const inside = it->second.inside;
+    w.addInside(from, -inside);
+    w.addInside(to, inside);
 }
 
 std::shared_ptr<GUIFrame> GUIFrame::frameAuto() {
@@ -115,22 +162,32 @@ void GUIFrame::insertWidget_(std::vector<std::shared_ptr<GUIWidget>>::iterator a
 void GUIFrame::markLayoutPending_() {
     if (layoutPending_) return;
     layoutPending_ = true;
-    pendingFrames().push_back(this);
-    pendingLayouts_ = static_cast<int>(pendingFrames().size());
+    Waiting& w = waiting();
+    w.frames.push_back(this);
+    ++w.count;
+    w.entries[this].slot = w.frames.size();
+    w.addInside(this, 1);
+    pendingLayouts_ = static_cast<int>(w.count);
 }
 
 void GUIFrame::dropPendingLayout_() {
     if (!layoutPending_) return;
     layoutPending_ = false;
-    auto& frames = pendingFrames();
-    frames.erase(std::find(frames.begin(), frames.end(), this));
-    pendingLayouts_ = static_cast<int>(frames.size());
+    Waiting& w = waiting();
+    auto it = w.entries.find(this);
+    w.frames[it->second.slot - 1] = nullptr;
+    it->second.slot = 0;
+    w.addInside(this, -1);
+    --w.count;
+    w.trimEnd();
+    if (w.frames.size() > 64 && w.frames.size() > 2 * w.count) w.compact();
+    pendingLayouts_ = static_cast<int>(w.count);
 }
 
 void GUIFrame::layOutPending() {
     // Each layout takes its frame off the list first; one may lay out others.
-    auto& frames = pendingFrames();
-    while (!frames.empty()) frames.back()->updateLayout();
+    Waiting& w = waiting();
+    while (w.count != 0) w.frames.back()->updateLayout();
 }
 
 void GUIFrame::removeWidget(std::shared_ptr<GUIWidget> const& child, bool cleanup) {

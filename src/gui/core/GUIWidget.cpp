@@ -314,7 +314,9 @@ GUIWidget* GUIWidget::getModuleByNameOrAlias(std::string const&, bool, bool) {
 }
 
 void GUIWidget::setParentFrame(GUIFrame* frame) {
-    if (!frame || !parentFrame_) parentFrame_ = frame;
+    if (frame && parentFrame_) return;
+    PendingLayouts::reparent(this, parentFrame_, frame);
+    parentFrame_ = frame;
 }
 
 void GUIWidget::setDelegate(GUIWidget* delegate, int id) {

@@ -44,6 +44,42 @@ std::shared_ptr<engine::SpriteFrame> copyFrame(engine::SpriteFrame const& frame)
                                        frame.getOffset(), frame.getOriginalSize());
 }
 
+// `count` pieces of one sprite into `batch`, the first at `at`, each `step`
+// past the one before; gives the place past the last. The sprite's quad is
+// made once: a piece's quad is that quad placed by the sprite's transform at
+// the piece's place, of which only the translation changes, so each is the
+// quad the sprite itself would give there. A quad made afresh for every
+// piece was most of a wide skin's refresh.
+engine::Point addPieces(engine::SpriteBatch& batch, engine::Sprite& sprite, engine::Point at,
+                        engine::Point step, int count, int index) {
+    if (count <= 0) return at;
+    sprite.setPosition(at);
+    bool const taken = batch.getTexture() && batch.insertQuadFromSprite(&sprite, index);
+    engine::Quad const local = sprite.getQuad(false);
+    engine::AffineTransform t = sprite.nodeToParentTransform();
+    engine::Point const anchor = sprite.getAnchorPointInPoints();
+    // Only the axis the pieces run along moves, as it did piece by piece.
+    auto advance = [&step](engine::Point& p) {
+        if (step.x != 0) p.x += step.x;
+        if (step.y != 0) p.y += step.y;
+    };
+    for (int i = 1; i < count; ++i) {
+        advance(at);
+        if (!taken) continue;
+        t.tx = at.x - (t.a * anchor.x + t.c * anchor.y);
+        t.ty = at.y - (t.b * anchor.x + t.d * anchor.y);
+        engine::Quad quad = local;
+        for (engine::QuadVertex* v : {&quad.bl, &quad.br, &quad.tl, &quad.tr}) {
+            engine::Point const p = t.apply(engine::Point{v->x, v->y});
+            v->x = p.x;
+            v->y = p.y;
+        }
+        batch.insertQuad(quad, index);
+    }
+    advance(at);
+    return at;
+}
+
 } // namespace
 
 Tileset::Tileset(int key, std::size_t capacity) : key_(key) {
@@ -319,11 +355,7 @@ void Tileset::tileRow(std::shared_ptr<engine::SpriteFrame> const& frame, float w
         auto sprite = buildSprite(frame);
         sprite->setScaleY(scaleY);
         float const step = sprite->getContentSize().width;
-        for (int i = 0; i < count; ++i) {
-            sprite->setPosition({x, origin.y});
-            x += step;
-            addTileNode(sprite, index);
-        }
+        x = addPieces(*this, *sprite, {x, origin.y}, {step, 0}, count, index).x;
     }
     int const rest = total - count * pw;
     if (rest == 0) return;
@@ -358,11 +390,7 @@ void Tileset::tileColumn(std::shared_ptr<engine::SpriteFrame> const& frame, floa
         auto sprite = buildSprite(frame);
         sprite->setScaleX(scaleX);
         float const step = sprite->getContentSize().height;
-        for (int i = 0; i < count; ++i) {
-            sprite->setPosition({origin.x, y});
-            y += step;
-            addTileNode(sprite, index);
-        }
+        y = addPieces(*this, *sprite, {origin.x, y}, {0, step}, count, index).y;
     }
     int const rest = total - count * ph;
     if (rest == 0) return;

@@ -1,6 +1,8 @@
 // Nine-part skins drawn into the GL frame, and the lengths of their rows.
 #include "gui/GuiTestSupport.h"
 
+#include <algorithm>
+
 namespace {
 
 using guitest::pieceColor;
@@ -75,6 +77,52 @@ TEST_F(TilesetTest, RowLengthsRoundInSinglePrecision) {
         if (c.quads == 0) continue;
         auto const& q = skin->getQuads().back();
         EXPECT_FLOAT_EQ(q.br.x - q.bl.x, c.lastWidth) << c.length;
+    }
+}
+
+// A row or column of one piece repeated at uneven places, scaled across:
+// every whole piece's quad is the one its own sprite placed there gives, bit
+// for bit, in the order laid (inserted at 0: the last laid first).
+TEST_F(TilesetTest, RepeatedPiecesAreTheQuadsOfTheirOwnSprites) {
+    auto skin = Tileset::tileset(0);
+    ASSERT_TRUE(skin);
+    auto body = engine::SpriteFrameCache::shared().spriteFrameByName("skinC.png");
+    ASSERT_TRUE(body);
+    struct Case {
+        bool row;
+        int index;
+    } const cases[] = {{true, -1}, {false, -1}, {true, 0}, {false, 0}};
+    engine::Point const origin{0.3f, 1.7f};
+    for (auto const& c : cases) {
+        skin->removeAllQuads();
+        // 100.3 across 16-unit pieces: six whole ones and a cut seventh.
+        if (c.row)
+            skin->tileRow(body, 100.3f, 7.5f, origin, c.index);
+        else
+            skin->tileColumn(body, 7.5f, 100.3f, origin, c.index);
+        auto const& quads = skin->getQuads();
+        ASSERT_EQ(quads.size(), 7u) << c.row;
+        auto sprite = engine::Sprite::createWithSpriteFrame(body);
+        sprite->setAnchorPoint({0, 0});
+        if (c.row)
+            sprite->setScaleY(7.5f / 16);
+        else
+            sprite->setScaleX(7.5f / 16);
+        engine::Point at = origin;
+        for (std::size_t i = 0; i < 6; ++i) {
+            sprite->setPosition(at);
+            engine::Quad const want = sprite->getQuad(true);
+            engine::Quad const& got = quads[c.index == 0 ? 6 - i : i];
+            auto const same = [](engine::QuadVertex const& a, engine::QuadVertex const& b) {
+                return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v &&
+                       std::equal(a.rgba, a.rgba + 4, b.rgba);
+            };
+            EXPECT_TRUE(same(got.bl, want.bl) && same(got.br, want.br) && same(got.tl, want.tl) &&
+                        same(got.tr, want.tr))
+                << (c.row ? "row " : "column ") << c.index << " piece " << i << " at " << got.bl.x
+                << "," << got.bl.y << " not " << want.bl.x << "," << want.bl.y;
+            (c.row ? at.x : at.y) += 16;
+        }
     }
 }
 

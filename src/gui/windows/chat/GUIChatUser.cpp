@@ -53,6 +53,19 @@ template <class Table> auto const* readyRow(Table const& table) {
     return static_cast<Row const*>(nullptr);
 }
 
+// The line's skin, plain (0) or selected (1), made the first time the line
+// shows it: a plain line shows none, and most framed lines are never
+// selected.
+std::shared_ptr<Tileset> const& lineSkin(std::array<std::shared_ptr<Tileset>, 2>& skins,
+                                         int which) {
+    static char const* const patterns[2] = {
+        "static/data/gui/tilesets/general/chat_users/chatUserItem_",
+        "static/data/gui/tilesets/general/chat_users/chatUserSelected_"};
+    std::shared_ptr<Tileset>& skin = skins[std::size_t(which)];
+    if (!skin) skin = Tileset::tilesetWithPattern(1, patterns[which], 8);
+    return skin;
+}
+
 } // namespace
 
 std::shared_ptr<GUIChatUser> GUIChatUser::chatUser(BaseUser const& user, Type type,
@@ -73,10 +86,6 @@ GUIChatUser::~GUIChatUser() {
 
 void GUIChatUser::init_construct() {
     GUIListViewSimpleItem<BaseUser>::init_construct();
-    tilesets_[0] = Tileset::tilesetWithPattern(
-        1, "static/data/gui/tilesets/general/chat_users/chatUserItem_", 8);
-    tilesets_[1] = Tileset::tilesetWithPattern(
-        1, "static/data/gui/tilesets/general/chat_users/chatUserSelected_", 8);
     extraIconsFrame_ = GUIFrame::frameAuto();
     extraIconsFrame_->setLayout(LayoutRow, xy(10));
     extraIconsFrame_->setLayoutAnchor(3);
@@ -217,7 +226,8 @@ void GUIChatUser::refresh(BaseUser const& user, bool keepLocalFields) {
         int height = 0;
         if (getIsWithTilesets()) {
             contentFrame_->setIsAutoHeight(false);
-            height = tilesets_[0] ? tilesets_[0]->getTilesetHeight() : 0;
+            auto const& skin = lineSkin(tilesets_, 0);
+            height = skin ? skin->getTilesetHeight() : 0;
         } else {
             contentFrame_->setIsAutoHeight(true);
         }
@@ -300,7 +310,7 @@ void GUIChatUser::setVisualState(int state, bool force) {
     if (state != visualState_ || force) visualState_ = state;
     if (!getIsWithTilesets()) return;
     clearTilesets();
-    if (auto const& skin = tilesets_[visualState_ == Selected ? 1 : 0]) addTileset(skin);
+    if (auto const& skin = lineSkin(tilesets_, visualState_ == Selected ? 1 : 0)) addTileset(skin);
 }
 
 void GUIChatUser::setOnline(bool online) {
