@@ -23,6 +23,7 @@
 #include "platform/base/FileUtils.h"
 #include "support/Baselines.h"
 #include "support/CountingHeap.h"
+#include "support/FinishFrees.h"
 #include "templates/TemplateDecode.h"
 #include "templates/TemplateRecords.h"
 #include "world/AmfLoader.h"
@@ -354,6 +355,7 @@ template <class Entry> void parseFile(benchmark::State& state, ItemFile const& f
         state.PauseTiming();
         if (parsed.empty()) state.SkipWithError("the file did not parse");
         parsed = boost::any();
+        bench_support::finishFrees();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
@@ -369,6 +371,7 @@ void decodeOnly(benchmark::State& state, ItemFile const& file) {
         benchmark::DoNotOptimize(value);
         state.PauseTiming();
         value = Amf();
+        bench_support::finishFrees();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
@@ -383,6 +386,7 @@ template <class Record> void buildOnly(benchmark::State& state, ItemFile const& 
         benchmark::DoNotOptimize(table);
         state.PauseTiming();
         table = AmfLongMap<Record>();
+        bench_support::finishFrees();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
