@@ -9,6 +9,22 @@
 
 namespace engine {
 
+namespace {
+
+// A page of a label's glyphs with room for the quads of a short text: the
+// page and its glyphs are one allocation (a view of many short words makes
+// thousands of labels of a few glyphs).
+class GlyphPage final : public SpriteBatch {
+public:
+    static constexpr std::size_t kRoom = 24;
+    GlyphPage() : SpriteBatch(reinterpret_cast<Quad*>(room_), kRoom) {}
+
+private:
+    alignas(Quad) unsigned char room_[kRoom * sizeof(Quad)];
+};
+
+} // namespace
+
 std::shared_ptr<BitmapFontLabel> BitmapFontLabel::create(std::string text,
                                                          std::string const& fontFile, int width,
                                                          int alignment, bool singleLine) {
@@ -25,11 +41,10 @@ std::shared_ptr<BitmapFontLabel> BitmapFontLabel::createWithFont(std::string tex
     // are not zeroed first (they are large, and made by the thousand).
     auto label = std::make_shared_for_overwrite<BitmapFontLabel>();
     label->font_ = std::move(font);
-    // No room is kept up front: each text makes its page's glyphs, exactly
-    // as many as it draws there (a view of many short words makes thousands
-    // of labels, most of them with one page of a few glyphs).
+    // Each text makes its page's glyphs, exactly as many as it draws there,
+    // in the page's own room while they fit.
     for (int page = 0; page < label->font_->getPageCount(); ++page) {
-        auto batch = std::make_shared_for_overwrite<SpriteBatch>();
+        std::shared_ptr<SpriteBatch> batch = std::make_shared_for_overwrite<GlyphPage>();
         batch->initWithTexture(label->font_->getPageTexture(page), 0);
         label->addChild(batch);
         label->pages_.push_back(std::move(batch));
