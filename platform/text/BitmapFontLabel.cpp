@@ -5,11 +5,24 @@
 #include <boost/container/small_vector.hpp>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace engine {
 
 namespace {
+
+// A text's characters, decoded on the stack while it is short.
+class Decoded {
+public:
+    explicit Decoded(std::string_view text) : chars_(text.size(), boost::container::default_init) {
+        chars_.resize(utf8ToUtf32Dropping(text, chars_.data()));
+    }
+    std::u32string_view view() const { return {chars_.data(), chars_.size()}; }
+
+private:
+    boost::container::small_vector<char32_t, 64> chars_;
+};
 
 // A page of a label's glyphs with room for the quads of a short text: the
 // page and its glyphs are one allocation (a view of many short words makes
@@ -84,7 +97,7 @@ void BitmapFontLabel::setLineSpacing(int pixels) {
 int BitmapFontLabel::getStringHeight(std::string const& text, int width) const {
     BitmapFont const& font = *font_;
     TextLayout l = layoutText(
-        utf8ToUtf32Dropping(text), [&](char32_t p, char32_t c) { return font.advance(p, c); },
+        Decoded(text).view(), [&](char32_t p, char32_t c) { return font.advance(p, c); },
         static_cast<float>(font.getLineHeight()), static_cast<float>(lineSpacing_),
         static_cast<float>(width), alignment_, false);
     return static_cast<int>(l.size.height);
@@ -93,8 +106,7 @@ int BitmapFontLabel::getStringHeight(std::string const& text, int width) const {
 void BitmapFontLabel::relayout() {
     BitmapFont const& font = *font_;
     TextChange change = relayoutText(
-        layout_, utf8ToUtf32Dropping(text_),
-        [&](char32_t p, char32_t c) { return font.advance(p, c); },
+        layout_, Decoded(text_).view(), [&](char32_t p, char32_t c) { return font.advance(p, c); },
         static_cast<float>(font.getLineHeight()), static_cast<float>(lineSpacing_),
         static_cast<float>(width_), alignment_, singleLine_);
     // Centred and right-aligned lines move with their own width and the
