@@ -125,7 +125,8 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
     // into their batch. Fonts have a page or two: the tallies stay on the
     // stack.
     std::size_t const first = std::min(change.first, last);
-    boost::container::small_vector<BitmapFont::Glyph const*, 64> glyphs(last - first);
+    boost::container::small_vector<BitmapFont::Glyph const*, 64> glyphs(
+        last - first, boost::container::default_init);
     std::size_t const pageCount = pages_.size();
     boost::container::small_vector<std::size_t, 4> counts(pageCount);
     // The pages' sizes; the glyphs of a page without its picture are not
@@ -150,13 +151,15 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
             pageSizes[page] = {side(texture->getPixelsWide()), side(texture->getPixelsHigh())};
             pictured[page] = true;
         }
+    BitmapFont const& font = *font_;
+    char32_t const* const text = layout_.text.data();
     for (std::size_t i = first; i < last; ++i) {
-        BitmapFont::Glyph const* g = font_->glyph(layout_.text[i]);
-        if (!g || g->rect.size.width <= 0 || g->rect.size.height <= 0) continue;
-        auto const page = static_cast<std::size_t>(g->page);
-        if (page >= pageCount || !pictured[page]) continue;
-        glyphs[i - first] = g;
-        ++counts[page];
+        BitmapFont::Glyph const* g = font.glyph(text[i]);
+        bool const drawn = g && g->rect.size.width > 0 && g->rect.size.height > 0 &&
+                           static_cast<std::size_t>(g->page) < pageCount &&
+                           pictured[static_cast<std::size_t>(g->page)];
+        glyphs[i - first] = drawn ? g : nullptr;
+        if (drawn) ++counts[static_cast<std::size_t>(g->page)];
     }
 
     // The old text's characters after those keep their glyphs, moved.
