@@ -128,11 +128,17 @@ bool utf16ToUtf8(std::u16string const& in, std::string& out) {
 }
 
 std::u32string utf8ToUtf32Dropping(std::string const& in) {
-    // Never more characters than bytes. Written through a pointer: a label
-    // converts its whole text on every keystroke.
+    // Never more characters than bytes.
+    std::u32string out(in.size(), U'\0');
+    out.resize(utf8ToUtf32Dropping(in, out.data()));
+    return out;
+}
+
+std::size_t utf8ToUtf32Dropping(std::string_view in, char32_t* out) {
+    // Written through a pointer: a label converts its whole text on every
+    // keystroke.
     std::size_t i = 0, n = in.size();
-    std::u32string out(n, U'\0');
-    char32_t* to = out.data();
+    char32_t* to = out;
     auto byte = [&](std::size_t k) { return static_cast<unsigned char>(in[k]); };
     while (i < n) {
         unsigned char b = byte(i);
@@ -171,8 +177,7 @@ std::u32string utf8ToUtf32Dropping(std::string const& in) {
         *to++ = cp;
         i += static_cast<std::size_t>(extra) + 1;
     }
-    out.resize(static_cast<std::size_t>(to - out.data()));
-    return out;
+    return static_cast<std::size_t>(to - out);
 }
 
 std::string utf32ToUtf8Dropping(std::u32string const& in) {

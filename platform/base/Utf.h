@@ -4,7 +4,9 @@
 // Any thread.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -19,6 +21,9 @@ bool utf32ToUtf8(std::u32string const& in, std::string& out);
 // valid UTF-8 (a stray or cut byte, an overlong form, a surrogate, a value
 // past U+10FFFF) is dropped, byte by byte, and the rest kept.
 std::u32string utf8ToUtf32Dropping(std::string const& in);
+// The same into `out`, which has room for as many characters as `in` has
+// bytes (never fewer are needed); returns how many it wrote.
+std::size_t utf8ToUtf32Dropping(std::string_view in, char32_t* out);
 // The UTF-8 of code points, dropping surrogates and values past U+10FFFF.
 std::string utf32ToUtf8Dropping(std::u32string const& in);
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
-using Children = std::vector<std::shared_ptr<Node>>;
+using Children = ChildList;
 
 // A walk over a node's children in progress (the update step or the draw
 // pass); the walks of this thread are a list, innermost first. A walk reads

@@ -12,11 +12,27 @@
 #include "platform/engine/AffineTransform.h"
 #include "platform/engine/Geometry.h"
 
+#include <boost/container/small_vector.hpp>
+
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace engine {
+
+class Node;
+
+// A node's children. Most nodes have none or one (a label's text, a
+// batch's sprite): one is kept in the node itself, so that building a
+// widget asks the heap for no list. Compares with a plain vector.
+class ChildList : public boost::container::small_vector<std::shared_ptr<Node>, 1> {
+public:
+    using small_vector::small_vector;
+    friend bool operator==(ChildList const& a, std::vector<std::shared_ptr<Node>> const& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+};
 
 class Node : public EventListener, public std::enable_shared_from_this<Node> {
 public:
@@ -85,7 +101,7 @@ public:
     // Moves the child to its new z, after the children that already have it.
     void reorderChild(std::shared_ptr<Node> const& child, float z);
 
-    std::vector<std::shared_ptr<Node>> const& getChildren() const { return children_; }
+    ChildList const& getChildren() const { return children_; }
     Node* getParent() const { return parent_; }
     float getZOrder() const { return z_; }
 
@@ -128,7 +144,7 @@ private:
     float z_ = 0;
     std::optional<AffineTransform> transform_;
     Node* parent_ = nullptr;
-    std::vector<std::shared_ptr<Node>> children_;
+    ChildList children_;
 };
 
 } // namespace engine

@@ -5,9 +5,62 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
+
+static_assert(std::is_trivially_copyable_v<Quad>, "quads are moved as bytes");
+
+QuadList::~QuadList() {
+    if (data_ != room_) ::operator delete(data_);
+}
+
+void QuadList::reserve(std::size_t capacity) {
+    if (capacity <= capacity_) return;
+    auto* const grown = static_cast<Quad*>(::operator new(capacity * sizeof(Quad)));
+    if (size_ != 0) std::memcpy(grown, data_, size_ * sizeof(Quad));
+    if (data_ != room_) ::operator delete(data_);
+    data_ = grown;
+    capacity_ = capacity;
+}
+
+void QuadList::grow_(std::size_t size) {
+    // Out of the room (or out of nothing) exactly as many as asked for: a
+    // label's text makes all its glyphs at once.
+    reserve(data_ == room_ ? size : std::max(size, 2 * capacity_));
+}
+
+void QuadList::push_back(Quad const& quad) {
+    if (size_ == capacity_) {
+        Quad const copy = quad; // it may stand in the array
+        grow_(size_ + 1);
+        data_[size_++] = copy;
+        return;
+    }
+    data_[size_++] = quad;
+}
+
+Quad* QuadList::insert(Quad* at, std::size_t count, Quad const& quad) {
+    auto const index = static_cast<std::size_t>(at - data_);
+    if (count == 0) return at;
+    Quad const copy = quad;
+    if (size_ + count > capacity_) grow_(size_ + count);
+    Quad* const first = data_ + index;
+    std::memmove(first + count, first, (size_ - index) * sizeof(Quad));
+    std::fill(first, first + count, copy);
+    size_ += count;
+    return first;
+}
+
+Quad* QuadList::erase(Quad* first, Quad* last) {
+    if (first == last) return first;
+    std::memmove(first, last, static_cast<std::size_t>(end() - last) * sizeof(Quad));
+    size_ -= static_cast<std::size_t>(last - first);
+    return first;
+}
 
 namespace {
 

@@ -24,6 +24,52 @@
 
 namespace engine {
 
+// A batch's quads: an array that grows as they arrive. A batch made with
+// room of its own (a label's glyph page, made by the thousand for a few
+// dozen glyphs) keeps them there until they outgrow it, and so asks the
+// heap for nothing.
+class QuadList {
+public:
+    QuadList() = default;
+    QuadList(Quad* room, std::size_t roomSize) : data_(room), capacity_(roomSize), room_(room) {}
+    QuadList(QuadList const&) = delete;
+    QuadList& operator=(QuadList const&) = delete;
+    ~QuadList();
+
+    std::size_t size() const { return size_; }
+    std::size_t capacity() const { return capacity_; }
+    bool empty() const { return size_ == 0; }
+    Quad* data() { return data_; }
+    Quad const* data() const { return data_; }
+    Quad* begin() { return data_; }
+    Quad* end() { return data_ + size_; }
+    Quad const* begin() const { return data_; }
+    Quad const* end() const { return data_ + size_; }
+    Quad& operator[](std::size_t i) { return data_[i]; }
+    Quad const& operator[](std::size_t i) const { return data_[i]; }
+    Quad const& front() const { return data_[0]; }
+    Quad const& back() const { return data_[size_ - 1]; }
+
+    void reserve(std::size_t capacity);
+    void clear() { size_ = 0; }
+    // Only ever shorter.
+    void truncate(std::size_t size) { size_ = size < size_ ? size : size_; }
+    void push_back(Quad const& quad);
+    // `count` copies of `quad` before `at`; the first of them.
+    Quad* insert(Quad* at, std::size_t count, Quad const& quad);
+    Quad* insert(Quad* at, Quad const& quad) { return insert(at, 1, quad); }
+    Quad* erase(Quad* first, Quad* last);
+
+private:
+    // Room for at least `size` quads, doubling.
+    void grow_(std::size_t size);
+
+    Quad* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    Quad* room_ = nullptr; // the owner's, never freed here
+};
+
 class SpriteBatch : public Node {
 public:
     static constexpr std::size_t kDefaultCapacity = 29;
@@ -47,9 +93,7 @@ public:
     bool insertQuad(Quad const& quad, int index = -1);
     void removeAllQuads() { quads_.clear(); }
     // Drops the quads from index `first` on.
-    void removeQuadsFrom(std::size_t first) {
-        if (first < quads_.size()) quads_.resize(first);
-    }
+    void removeQuadsFrom(std::size_t first) { quads_.truncate(first); }
     // Makes the `count` quads from `first` `newCount` quads (a label's
     // edited glyphs), the others keeping their order, and returns the first
     // of them for the caller to fill (the new ones are blank).
@@ -61,7 +105,7 @@ public:
     void moveQuadsToFront(std::size_t first);
     std::size_t getQuadCount() const { return quads_.size(); }
     std::size_t getCapacity() const { return quads_.capacity(); }
-    std::vector<Quad> const& getQuads() const { return quads_; }
+    QuadList const& getQuads() const { return quads_; }
 
     // Every quad's colour becomes (colour, opacity); on a texture with
     // premultiplied alpha, unless `keepColor`, the colour is first scaled by
@@ -76,6 +120,11 @@ public:
 
     void draw() override;
 
+protected:
+    // A batch whose quads start in `room` (the subclass's own) until they
+    // outgrow it.
+    SpriteBatch(Quad* room, std::size_t roomSize) : quads_(room, roomSize) {}
+
 private:
     // The quads from `first` up to `last` are to be sent again.
     void markChanged(std::size_t first, std::size_t last = SIZE_MAX) {
@@ -86,7 +135,7 @@ private:
     bool upload();
 
     std::shared_ptr<Texture> texture_;
-    std::vector<Quad> quads_;
+    QuadList quads_;
     // The quads' GL buffer, its size in quads, the context it was made in,
     // and the range of quads changed since it was last written.
     GLuint buffer_ = 0;

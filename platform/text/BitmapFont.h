@@ -72,8 +72,9 @@ private:
     // Code points below this look their glyph up in a flat table.
     static constexpr char32_t kTableSize = 0x500;
     void indexGlyphs_();
-    Glyph const* glyphAbove_(char32_t c) const;
-    int kerningOf_(char32_t first, char32_t second) const;
+    // Pure: a label's loop over its characters keeps the table at hand.
+    [[gnu::pure]] Glyph const* glyphAbove_(char32_t c) const;
+    [[gnu::pure]] int kerningOf_(char32_t first, char32_t second) const;
 
     int lineHeight_ = 0;
     int base_ = 0;

@@ -5,9 +5,96 @@
 #include <boost/container/small_vector.hpp>
 
 #include <algorithm>
+#include <memory>
+#include <new>
+#include <string_view>
 #include <utility>
 
 namespace engine {
+
+namespace {
+
+// A text's characters, decoded on the stack while it is short.
+class Decoded {
+public:
+    explicit Decoded(std::string_view text) : chars_(text.size(), boost::container::default_init) {
+        chars_.resize(utf8ToUtf32Dropping(text, chars_.data()));
+    }
+    std::u32string_view view() const { return {chars_.data(), chars_.size()}; }
+
+private:
+    boost::container::small_vector<char32_t, 64> chars_;
+};
+
+// A page of a label's glyphs with room for the quads of a short text: the
+// page and its glyphs are one allocation (a view of many short words makes
+// thousands of labels of a few glyphs).
+class GlyphPage final : public SpriteBatch {
+public:
+    static constexpr std::size_t kRoom = 24;
+    GlyphPage() : SpriteBatch(reinterpret_cast<Quad*>(room_), kRoom) {}
+
+private:
+    alignas(Quad) unsigned char room_[kRoom * sizeof(Quad)];
+};
+
+// Glyph pages dropped are kept for the next labels, up to a few dozen a
+// thread: windows make and drop labels by the hundred, and a page with its
+// room is past the heap's per-thread cache of small blocks.
+class PageBlocks {
+public:
+    static constexpr int kKept = 64;
+    PageBlocks() = default;
+    PageBlocks(PageBlocks const&) = delete;
+    PageBlocks& operator=(PageBlocks const&) = delete;
+    ~PageBlocks() {
+        while (head_) ::operator delete(std::exchange(head_, head_->next));
+        // A page dropped later at the thread's end (a static's label) goes
+        // straight back to the heap.
+        count_ = kKept;
+    }
+    void* take(std::size_t size) {
+        if (!head_) return ::operator new(size);
+        --count_;
+        return std::exchange(head_, head_->next);
+    }
+    void give(void* block) {
+        if (count_ == kKept) return ::operator delete(block);
+        ++count_;
+        head_ = ::new (block) Free{head_};
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    Free* head_ = nullptr;
+    int count_ = 0;
+};
+
+// Allocates the one block of a glyph page and its owner from the blocks
+// kept; every block is of that one size.
+template <class T> struct PageAllocator {
+    using value_type = T;
+    PageAllocator() = default;
+    template <class U> PageAllocator(PageAllocator<U> const&) {}
+    static PageBlocks& blocks() {
+        thread_local PageBlocks kept;
+        return kept;
+    }
+    T* allocate(std::size_t n) {
+        static_assert(sizeof(T) >= sizeof(void*));
+        if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T)));
+        return static_cast<T*>(blocks().take(sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (n != 1) return ::operator delete(p);
+        blocks().give(p);
+    }
+    template <class U> bool operator==(PageAllocator<U> const&) const { return true; }
+};
+
+} // namespace
 
 std::shared_ptr<BitmapFontLabel> BitmapFontLabel::create(std::string text,
                                                          std::string const& fontFile, int width,
@@ -25,11 +112,11 @@ std::shared_ptr<BitmapFontLabel> BitmapFontLabel::createWithFont(std::string tex
     // are not zeroed first (they are large, and made by the thousand).
     auto label = std::make_shared_for_overwrite<BitmapFontLabel>();
     label->font_ = std::move(font);
-    // No room is kept up front: each text makes its page's glyphs, exactly
-    // as many as it draws there (a view of many short words makes thousands
-    // of labels, most of them with one page of a few glyphs).
+    // Each text makes its page's glyphs, exactly as many as it draws there,
+    // in the page's own room while they fit.
     for (int page = 0; page < label->font_->getPageCount(); ++page) {
-        auto batch = std::make_shared_for_overwrite<SpriteBatch>();
+        std::shared_ptr<SpriteBatch> batch =
+            std::allocate_shared_for_overwrite<GlyphPage>(PageAllocator<GlyphPage>());
         batch->initWithTexture(label->font_->getPageTexture(page), 0);
         label->addChild(batch);
         label->pages_.push_back(std::move(batch));
@@ -69,7 +156,7 @@ void BitmapFontLabel::setLineSpacing(int pixels) {
 int BitmapFontLabel::getStringHeight(std::string const& text, int width) const {
     BitmapFont const& font = *font_;
     TextLayout l = layoutText(
-        utf8ToUtf32Dropping(text), [&](char32_t p, char32_t c) { return font.advance(p, c); },
+        Decoded(text).view(), [&](char32_t p, char32_t c) { return font.advance(p, c); },
         static_cast<float>(font.getLineHeight()), static_cast<float>(lineSpacing_),
         static_cast<float>(width), alignment_, false);
     return static_cast<int>(l.size.height);
@@ -78,8 +165,7 @@ int BitmapFontLabel::getStringHeight(std::string const& text, int width) const {
 void BitmapFontLabel::relayout() {
     BitmapFont const& font = *font_;
     TextChange change = relayoutText(
-        layout_, utf8ToUtf32Dropping(text_),
-        [&](char32_t p, char32_t c) { return font.advance(p, c); },
+        layout_, Decoded(text_).view(), [&](char32_t p, char32_t c) { return font.advance(p, c); },
         static_cast<float>(font.getLineHeight()), static_cast<float>(lineSpacing_),
         static_cast<float>(width_), alignment_, singleLine_);
     // Centred and right-aligned lines move with their own width and the
@@ -98,7 +184,8 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
     // into their batch. Fonts have a page or two: the tallies stay on the
     // stack.
     std::size_t const first = std::min(change.first, last);
-    boost::container::small_vector<BitmapFont::Glyph const*, 64> glyphs(last - first);
+    boost::container::small_vector<BitmapFont::Glyph const*, 64> glyphs(
+        last - first, boost::container::default_init);
     std::size_t const pageCount = pages_.size();
     boost::container::small_vector<std::size_t, 4> counts(pageCount);
     // The pages' sizes; the glyphs of a page without its picture are not
@@ -123,13 +210,15 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
             pageSizes[page] = {side(texture->getPixelsWide()), side(texture->getPixelsHigh())};
             pictured[page] = true;
         }
+    BitmapFont const& font = *font_;
+    char32_t const* const text = layout_.text.data();
     for (std::size_t i = first; i < last; ++i) {
-        BitmapFont::Glyph const* g = font_->glyph(layout_.text[i]);
-        if (!g || g->rect.size.width <= 0 || g->rect.size.height <= 0) continue;
-        auto const page = static_cast<std::size_t>(g->page);
-        if (page >= pageCount || !pictured[page]) continue;
-        glyphs[i - first] = g;
-        ++counts[page];
+        BitmapFont::Glyph const* g = font.glyph(text[i]);
+        bool const drawn = g && g->rect.size.width > 0 && g->rect.size.height > 0 &&
+                           static_cast<std::size_t>(g->page) < pageCount &&
+                           pictured[static_cast<std::size_t>(g->page)];
+        glyphs[i - first] = drawn ? g : nullptr;
+        if (drawn) ++counts[static_cast<std::size_t>(g->page)];
     }
 
     // The old text's characters after those keep their glyphs, moved.

@@ -86,7 +86,7 @@ struct OldTail {
 // layout had them, moved to their new indexes.
 TextChange layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size_t from, bool mid,
                       OldTail const* tail = nullptr) {
-    std::u32string const& text = out.text;
+    LaidText const& text = out.text;
     std::size_t const n = text.size();
     bool const wraps = out.wrapWidth >= 1;
     float const wrapWidth = out.wrapWidth;
@@ -234,10 +234,9 @@ TextChange layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size
 
 namespace {
 
-// layoutText on a text it may keep, into `out`, whatever it held: a label's
-// new text is laid out in the buffer it was decoded into, and in the
-// label's own layout.
-void layoutOwnText(TextLayout& out, std::u32string input, AdvanceFunction const& advance,
+// layoutText into `out`, whatever it held: a label lays its new text out
+// in its own layout.
+void layoutOwnText(TextLayout& out, std::u32string_view input, AdvanceFunction const& advance,
                    float lineHeight, float lineSpacing, float wrapWidth, int alignment,
                    bool singleLine, float fixedWidth) {
     out.places.clear();
@@ -250,10 +249,10 @@ void layoutOwnText(TextLayout& out, std::u32string input, AdvanceFunction const&
     out.wrapWidth = wrapWidth;
     out.singleLine = singleLine;
     out.fixedWidth = fixedWidth;
-    out.text = std::move(input);
+    out.text.assign(input.begin(), input.end());
 
     if (wrapWidth >= 1 && singleLine) {
-        std::u32string& text = out.text;
+        LaidText& text = out.text;
         float x = 0;
         std::size_t taken = 0;
         bool cut = false;
@@ -272,7 +271,7 @@ void layoutOwnText(TextLayout& out, std::u32string input, AdvanceFunction const&
         }
         if (cut) {
             text.resize(taken);
-            if (text.size() > 3) text.replace(text.size() - 3, 3, U"...");
+            if (text.size() > 3) std::fill(text.end() - 3, text.end(), U'.');
         }
         // What is left is one line, never wrapped.
         out.wrapWidth = 0;
@@ -285,7 +284,7 @@ void layoutOwnText(TextLayout& out, std::u32string input, AdvanceFunction const&
 
 } // namespace
 
-TextLayout layoutText(std::u32string const& input, AdvanceFunction const& advance, float lineHeight,
+TextLayout layoutText(std::u32string_view input, AdvanceFunction const& advance, float lineHeight,
                       float lineSpacing, float wrapWidth, int alignment, bool singleLine,
                       float fixedWidth) {
     TextLayout out;
@@ -294,19 +293,19 @@ TextLayout layoutText(std::u32string const& input, AdvanceFunction const& advanc
     return out;
 }
 
-TextChange relayoutText(TextLayout& layout, std::u32string text, AdvanceFunction const& advance,
-                        float lineHeight, float lineSpacing, float wrapWidth, int alignment,
-                        bool singleLine, float fixedWidth) {
+TextChange relayoutText(TextLayout& layout, std::u32string_view text,
+                        AdvanceFunction const& advance, float lineHeight, float lineSpacing,
+                        float wrapWidth, int alignment, bool singleLine, float fixedWidth) {
     bool const reusable = !layout.lines.empty() && !(wrapWidth >= 1 && singleLine) &&
                           layout.lineHeight == lineHeight && layout.lineSpacing == lineSpacing &&
                           layout.wrapWidth == wrapWidth && layout.alignment == alignment &&
                           layout.singleLine == singleLine && layout.fixedWidth == fixedWidth;
     if (!reusable) {
-        layoutOwnText(layout, std::move(text), advance, lineHeight, lineSpacing, wrapWidth,
-                      alignment, singleLine, fixedWidth);
+        layoutOwnText(layout, text, advance, lineHeight, lineSpacing, wrapWidth, alignment,
+                      singleLine, fixedWidth);
         return {0, layout.text.size(), 0, 0};
     }
-    std::u32string const& old = layout.text;
+    LaidText const& old = layout.text;
     std::size_t const oldSize = old.size(), newSize = text.size();
     std::size_t const common = std::min(oldSize, newSize);
     // The first and the last difference, a block at a time: a keystroke
@@ -357,7 +356,7 @@ TextChange relayoutText(TextLayout& layout, std::u32string text, AdvanceFunction
         places.resize(newSize);
     }
     layout.lines.resize(k + 1);
-    layout.text = std::move(text);
+    layout.text.assign(text.begin(), text.end());
     return layoutFrom(layout, advance, from, mid, &tail);
 }
 

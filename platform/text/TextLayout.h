@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -40,6 +41,15 @@ public:
     friend bool operator==(LineWidths const& a, std::vector<float> const& b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end());
     }
+};
+
+// A layout's text, one element per character; reads as a std::u32string
+// where one is asked for.
+class LaidText : public boost::container::small_vector<char32_t, 24> {
+public:
+    using small_vector::small_vector;
+    operator std::u32string() const { return {data(), size()}; }
+    std::u32string_view view() const { return {data(), size()}; }
 };
 
 struct TextLayout {
@@ -61,7 +71,7 @@ struct TextLayout {
     };
 
     // What is shown: the text, cut when single-line asked for it.
-    std::u32string text;
+    LaidText text;
     boost::container::small_vector<Place, 24> places; // one per character of `text`
     LineWidths lineWidths;
     boost::container::small_vector<Line, 2> lines; // one per line; one for the empty text too
@@ -87,7 +97,7 @@ using AdvanceFunction = std::function<float(char32_t previous, char32_t c)>;
 
 // `previous` is 0 at a line's start. `fixedWidth` ≥ 1 makes the content
 // that wide whatever the lines (a TrueType label's dimensions).
-TextLayout layoutText(std::u32string const& text, AdvanceFunction const& advance, float lineHeight,
+TextLayout layoutText(std::u32string_view text, AdvanceFunction const& advance, float lineHeight,
                       float lineSpacing, float wrapWidth, int alignment, bool singleLine,
                       float fixedWidth = 0);
 
@@ -108,8 +118,8 @@ struct TextChange {
 // was made with (and no single-line cut is asked), and what stands after
 // its last change once a line starts there as it did before (the breaks of
 // a line look only at its own characters, so the rest follows unchanged).
-TextChange relayoutText(TextLayout& layout, std::u32string text, AdvanceFunction const& advance,
-                        float lineHeight, float lineSpacing, float wrapWidth, int alignment,
-                        bool singleLine, float fixedWidth = 0);
+TextChange relayoutText(TextLayout& layout, std::u32string_view text,
+                        AdvanceFunction const& advance, float lineHeight, float lineSpacing,
+                        float wrapWidth, int alignment, bool singleLine, float fixedWidth = 0);
 
 } // namespace engine

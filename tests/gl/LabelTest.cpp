@@ -183,6 +183,24 @@ TEST_F(LabelTest, TypingIntoALabelDrawsWhatTheWholeTextDraws) {
     }
 }
 
+// A short text's glyphs stand in its page's own room: a text that outgrows
+// the room, put in at either end, and one that shrinks back into it draw
+// what the whole text draws.
+TEST_F(LabelTest, GlyphsOutgrowingTheirPagesRoomDrawTheSame) {
+    auto typed = label("");
+    std::string text;
+    for (int i = 0; i < 60; ++i) {
+        text.insert(i % 2 ? text.size() : 0, 1, "ABCD"[i % 4]);
+        typed->setString(text);
+        ASSERT_EQ(drawnQuads(*typed), drawnQuads(*label(text))) << text;
+    }
+    while (!text.empty()) {
+        text.erase(text.size() / 2, 1);
+        typed->setString(text);
+        ASSERT_EQ(drawnQuads(*typed), drawnQuads(*label(text))) << text;
+    }
+}
+
 TEST_F(LabelTest, CaretPlacesAndPositionsMapBothWays) {
     auto l = label("AB\nCD");
     struct Case {

@@ -86,7 +86,9 @@ std::shared_ptr<engine::Node> GUILabel::getTextNode() const {
 }
 
 void GUILabel::sizeToText_() {
-    std::shared_ptr<engine::Node> const node = getTextNode();
+    // No owner taken: every label sizes itself as it is built.
+    engine::Node const* const node =
+        bitmap_ ? static_cast<engine::Node const*>(bitmap_.get()) : ttf_.get();
     if (!node) return;
     engine::Size const s = node->getContentSize();
     int width = int(s.width * labelScale_);

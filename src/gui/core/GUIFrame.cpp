@@ -671,7 +671,7 @@ bool GUIFrame::touchesBegan(engine::TouchSet const& touches) {
     } else {
         if (clipRefuses_(p)) return false;
         // A snapshot, from the child drawn last.
-        std::vector<std::shared_ptr<engine::Node>> const nodes = getChildren();
+        engine::ChildList const nodes = getChildren();
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
             GUIWidget* child = asWidget(*it);
             if (!child || !child->touchesBegan(touches)) continue;
@@ -733,7 +733,7 @@ bool GUIFrame::mouseMoved(std::shared_ptr<engine::Touch> const& pointer) {
             return false;
         }
         bool claimed = false;
-        std::vector<std::shared_ptr<engine::Node>> const nodes = getChildren();
+        engine::ChildList const nodes = getChildren();
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
             GUIWidget* child = asWidget(*it);
             if (!child) continue;

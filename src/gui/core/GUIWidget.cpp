@@ -834,7 +834,7 @@ void GUIWidget::drawTilesets() {
 
 void GUIWidget::drawNodeContent() {
     // A snapshot: a child's visit may change the list.
-    std::vector<std::shared_ptr<engine::Node>> const children = getChildren();
+    engine::ChildList const children = getChildren();
     auto it = children.begin();
     for (; it != children.end() && (*it)->getZOrder() < 0; ++it) (*it)->visit();
     draw();

@@ -75,7 +75,7 @@ std::shared_ptr<engine::RasterImage> MaskCreator::ccimage(engine::Node& node, Ve
     engine::TransformStack::concat(engine::AffineTransform{sx, 0, 0, sy, 0, 0});
     engine::TransformStack::translate(origin.x - box.origin.x,
                                       origin.y + box.origin.y + box.size.height);
-    std::vector<std::shared_ptr<engine::Node>> const children = node.getChildren();
+    engine::ChildList const children = node.getChildren();
     auto it = children.begin();
     for (; it != children.end() && (*it)->getZOrder() < 0; ++it) (*it)->visit();
     node.draw();
