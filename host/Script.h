@@ -119,6 +119,13 @@ private:
     bool quest_(long frame);
     bool mayTap_(long frame) const;
     void tapped_(long frame, char const* what);
+    // A tour step goes on to `phase` at `frame`: no tap made in it yet.
+    void enterPhase_(int phase, long frame) {
+        phase_ = phase;
+        taps_ = 0;
+        lastTap_ = -1;
+        lastOpen_ = frame;
+    }
     double now_() const;
 
     std::vector<Step> steps_;

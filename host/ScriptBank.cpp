@@ -79,12 +79,7 @@ bool Script::bank_(long frame) {
     }
     auto const sheet = bank->getPropertySheet();
     long const since = lastOpen_ < 0 ? 0 : frame - lastOpen_;
-    auto const advance = [&](int phase) {
-        phase_ = phase;
-        taps_ = 0;
-        lastTap_ = -1;
-        lastOpen_ = frame;
-    };
+    auto const advance = [&](int phase) { enterPhase_(phase, frame); };
     switch (phase_) {
     case 0: {
         std::vector<GUIPayment*> const offers = offersShown(*bank);

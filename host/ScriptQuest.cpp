@@ -95,10 +95,7 @@ bool Script::quest_(long frame) {
         taps_ < kQuestMostTaps && (lastTap_ < 0 || frame - lastTap_ >= kQuestTapInterval);
     long const since = lastOpen_ < 0 ? 0 : frame - lastOpen_;
     auto const advance = [&](int phase) {
-        phase_ = phase;
-        taps_ = 0;
-        lastTap_ = -1;
-        lastOpen_ = frame;
+        enterPhase_(phase, frame);
         closing_.clear();
     };
     auto const tapIf = [&](GUIWidget* widget, char const* what) {

@@ -14,16 +14,6 @@ namespace localworld {
 
 namespace {
 
-std::string hex(unsigned char const* data, std::size_t size) {
-    static char const digits[] = "0123456789abcdef";
-    std::string out;
-    for (std::size_t i = 0; i < size; ++i) {
-        out += digits[data[i] >> 4];
-        out += digits[data[i] & 15];
-    }
-    return out;
-}
-
 int whole(nlohmann::json const& record, char const* field) {
     auto const found = record.find(field);
     return found != record.end() && found->is_number_integer() ? found->get<int>() : 0;

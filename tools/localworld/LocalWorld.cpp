@@ -55,16 +55,6 @@ int fileVersion(fs::path const& file) {
     return versionOf(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
-std::string hex(unsigned char const* data, std::size_t size) {
-    static char const digits[] = "0123456789abcdef";
-    std::string out;
-    for (std::size_t i = 0; i < size; ++i) {
-        out += digits[data[i] >> 4];
-        out += digits[data[i] & 15];
-    }
-    return out;
-}
-
 std::string randomHex(std::size_t bytes) {
     std::vector<unsigned char> data(bytes);
     if (RAND_bytes(data.data(), static_cast<int>(bytes)) != 1)

@@ -153,4 +153,14 @@ int wholeOf(nlohmann::json const& value) {
     return value.is_string() ? digitsOf(value.get<std::string>()) : 0;
 }
 
+std::string hex(unsigned char const* data, std::size_t size) {
+    static char const digits[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < size; ++i) {
+        out += digits[data[i] >> 4];
+        out += digits[data[i] & 15];
+    }
+    return out;
+}
+
 } // namespace localworld

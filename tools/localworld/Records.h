@@ -39,6 +39,9 @@ int wholeIn(core::Amf const& message, char const* field);
 // of digits (a table's key, id, price or count); 0 for anything else.
 int wholeOf(nlohmann::json const& value);
 
+// The bytes as lower-case hex digits, two a byte.
+std::string hex(unsigned char const* data, std::size_t size);
+
 std::string encode(core::Amf const& value);
 // False unless the bytes hold exactly one AMF3 value.
 bool decode(std::string const& bytes, core::Amf& value);
