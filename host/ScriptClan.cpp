@@ -26,7 +26,6 @@ namespace {
 
 using namespace widgets;
 
-constexpr long kClanTapInterval = 45;
 // Long enough for a screenshot of every page looked at.
 constexpr long kClanLookFrames = 45;
 
@@ -64,7 +63,7 @@ std::string membersShown(GUIMembersPage& page) {
 } // namespace
 
 bool Script::clan_(long frame) {
-    bool const mayTap = lastTap_ < 0 || frame - lastTap_ >= kClanTapInterval;
+    bool const mayTap = lastTap_ < 0 || frame - lastTap_ >= kWindowTapInterval;
     if (!moduleOpen("clans")) {
         if (tourStage_ > Listing || guiState() != 4 || !mayTap) return false;
         GUIButtonPanelItem* const button = menuItem("clans");
@@ -157,7 +156,7 @@ bool Script::clan_(long frame) {
         if (!isShown(ledger)) return false;
         // A request that went unanswered is asked again.
         if (ledger->getHintLabel() && shown(ledger->getHintLabel().get()) && mayTap &&
-            frame - tourMark_ >= 3 * kClanTapInterval && ledger->getRefreshButton()) {
+            frame - tourMark_ >= 3 * kWindowTapInterval && ledger->getRefreshButton()) {
             tap(*ledger->getRefreshButton());
             tapped_(frame, "asks for the ledger again");
             return false;

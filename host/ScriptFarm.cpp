@@ -32,8 +32,6 @@ namespace {
 
 using namespace widgets;
 
-constexpr long kFarmTapInterval = 45;
-constexpr long kFarmLookFrames = 30;
 constexpr int kFarmMostTaps = 6;
 
 enum Stage { OnLocation, Results, Menu, Window, Done };
@@ -58,7 +56,7 @@ void say(long frame, std::string const& what, double now) {
 
 bool Script::farm_(long frame) {
     bool const mayTap =
-        taps_ < kFarmMostTaps && (lastTap_ < 0 || frame - lastTap_ >= kFarmTapInterval);
+        taps_ < kFarmMostTaps && (lastTap_ < 0 || frame - lastTap_ >= kWindowTapInterval);
     World& world = World::sharedInstance();
     switch (tourStage_) {
     case OnLocation: {
@@ -99,7 +97,7 @@ bool Script::farm_(long frame) {
                     std::to_string(experience) + " experience",
                 now_());
         }
-        if (frame - tourMark_ < kFarmLookFrames || !mayTap || !results->getCloseButton() ||
+        if (frame - tourMark_ < kWindowLookFrames || !mayTap || !results->getCloseButton() ||
             !shown(results->getCloseButton().get()))
             return false;
         tap(*results->getCloseButton());
@@ -146,7 +144,7 @@ bool Script::farm_(long frame) {
                     return inner && inner->getReputationId() == reputation->get<"id">();
                 });
             if (group == nullptr || !group->getHeaderButton() || !mayTap ||
-                frame - tourMark_ < kFarmLookFrames)
+                frame - tourMark_ < kWindowLookFrames)
                 return false;
             tap(*group->getHeaderButton());
             tapped_(frame, "opens the active profession");
@@ -154,7 +152,7 @@ bool Script::farm_(long frame) {
             return false;
         }
         // Its ladder unfolds before it is read.
-        if (frame - tourMark_ < 2 * kFarmLookFrames) return false;
+        if (frame - tourMark_ < 2 * kWindowLookFrames) return false;
         say(frame,
             "the professions window shows " + prof->get<"title">() + " with " +
                 std::to_string(long(world.user().getAttr(reputation->get<"attr">()))) + " points",

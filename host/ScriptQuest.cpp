@@ -32,10 +32,6 @@ using namespace widgets;
 
 namespace {
 
-constexpr long kQuestTapInterval = 45;
-constexpr long kQuestLookFrames = 30;
-constexpr int kQuestMostTaps = 4;
-
 // The quest's road, in order.
 enum Phase {
     OpenDialog,
@@ -92,7 +88,7 @@ void say(long frame, std::string const& what, double now) {
 
 bool Script::quest_(long frame) {
     bool const may =
-        taps_ < kQuestMostTaps && (lastTap_ < 0 || frame - lastTap_ >= kQuestTapInterval);
+        taps_ < kWindowMostTaps && (lastTap_ < 0 || frame - lastTap_ >= kWindowTapInterval);
     long const since = lastOpen_ < 0 ? 0 : frame - lastOpen_;
     auto const advance = [&](int phase) {
         enterPhase_(phase, frame);
@@ -128,20 +124,20 @@ bool Script::quest_(long frame) {
         std::shared_ptr<MainGUI> const gui = mainGui();
         auto* const links =
             gui ? dynamic_cast<GUIAreaLinks*>(gui->getSlots().areaLinks.get()) : nullptr;
-        if (links != nullptr && (lastOpen_ < 0 || since >= kQuestTapInterval) &&
+        if (links != nullptr && (lastOpen_ < 0 || since >= kWindowTapInterval) &&
             tapIf(links->getNpcButton().get(), "lists the location's people"))
             lastOpen_ = frame;
         return false;
     }
     case PickQuest:
     case PickQuestAgain:
-        if (since < kQuestLookFrames) return false;
+        if (since < kWindowLookFrames) return false;
         if (tapIf(findShown<GUIDialogSlot>(npcDialog(), any), "picks the quest"))
             advance(phase_ + 1);
         return false;
     case Take:
         // The NPC's offer is read before it is taken.
-        if (answer("take") == nullptr || since < kQuestLookFrames) return false;
+        if (answer("take") == nullptr || since < kWindowLookFrames) return false;
         if (tapIf(answer("take"), "takes the quest")) advance(Leave);
         return false;
     case Leave:
@@ -167,7 +163,7 @@ bool Script::quest_(long frame) {
         auto* const window = findOnScreen<GUITaskWindow>(
             [](GUITaskWindow const& shownWindow) { return shownWindow.isOpen(); });
         // Looked at long enough for its goals to be read.
-        if (window == nullptr || since < 2 * kQuestLookFrames) return false;
+        if (window == nullptr || since < 2 * kWindowLookFrames) return false;
         if (taps_ == 0) {
             TaskVO const* task = user.getTaskVOById(window->getShownTaskId());
             std::string goals;
@@ -199,12 +195,12 @@ bool Script::quest_(long frame) {
         return false;
     }
     case HandIn:
-        if (answer("handIn") == nullptr || since < kQuestLookFrames) return false;
+        if (answer("handIn") == nullptr || since < kWindowLookFrames) return false;
         if (tapIf(answer("handIn"), "hands the quest in")) advance(Goodbye);
         return false;
     case Goodbye:
         // The NPC's thanks, with the award, are read before the goodbye.
-        if (answer("bye") == nullptr || since < kQuestLookFrames) return false;
+        if (answer("bye") == nullptr || since < kWindowLookFrames) return false;
         if (taps_ == 0)
             say(frame,
                 "the quest is handed in: " + std::to_string(user.getExp()) + " experience, " +

@@ -26,8 +26,6 @@ using namespace widgets;
 
 namespace {
 
-constexpr long kStoreTapInterval = 45;
-constexpr long kStoreLookFrames = 30;
 constexpr char kStoreTitle[] = "Лавка Миры";
 
 int inBag(int itemTplId) {
@@ -37,7 +35,7 @@ int inBag(int itemTplId) {
 } // namespace
 
 bool Script::store_(long frame) {
-    bool const mayTap = lastTap_ < 0 || frame - lastTap_ >= kStoreTapInterval;
+    bool const mayTap = lastTap_ < 0 || frame - lastTap_ >= kWindowTapInterval;
     UserVO& user = World::sharedInstance().user();
     // Bought: the answer is looked at once the money and the bag show it.
     if (tourStage_ == 2) {
@@ -49,7 +47,7 @@ bool Script::store_(long frame) {
         tourStage_ = 3;
         tourMark_ = frame;
     }
-    if (tourStage_ == 3) return frame - tourMark_ >= kStoreLookFrames;
+    if (tourStage_ == 3) return frame - tourMark_ >= kWindowLookFrames;
     if (moduleOpen("store")) {
         auto* const window = findOnScreen<GUIStore>(any);
         auto* const cell =
@@ -68,7 +66,7 @@ bool Script::store_(long frame) {
                         now_());
             std::fflush(stdout);
         }
-        if (frame - lastOpen_ < kStoreLookFrames || !mayTap) return false;
+        if (frame - lastOpen_ < kWindowLookFrames || !mayTap) return false;
         tourMark_ = user.getMoney();
         noted_ = cell->getNpcItem().get<"itemTplId">();
         bagBefore_ = inBag(noted_);

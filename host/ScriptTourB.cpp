@@ -34,12 +34,6 @@ using namespace widgets;
 
 namespace {
 
-// Frames between one tap of a step and the next, and how long a window's
-// content is looked at before the step goes on.
-constexpr long kTourTapInterval = 45;
-constexpr long kTourLookFrames = 30;
-constexpr int kTourMostTaps = 4;
-
 // The lot rows the page lists, top to bottom.
 std::vector<GUILotItem*> lotRows(GUIAuctionBasePage& page) {
     std::vector<GUILotItem*> rows;
@@ -95,7 +89,7 @@ bool auction(Tour& tour) {
         }
         return false;
     case 1:
-        if (tour.sincePhase < kTourLookFrames || rows.empty()) return false;
+        if (tour.sincePhase < kWindowLookFrames || rows.empty()) return false;
         if (tapShown(tour, rows.front(), "picks the first lot")) tour.advance(2);
         return false;
     case 2:
@@ -115,7 +109,7 @@ bool auction(Tour& tour) {
         }
         return false;
     case 4:
-        if (tour.sincePhase < kTourLookFrames) return false;
+        if (tour.sincePhase < kWindowLookFrames) return false;
         if (panel && panel->getLot().getId() == tour.noted && panel->getBuyoutButton() &&
             shown(panel->getBuyoutButton().get())) {
             if (tapShown(tour, panel->getBuyoutButton().get(), "buys the lot out")) tour.advance(5);
@@ -124,7 +118,8 @@ bool auction(Tour& tour) {
         }
         return false;
     default:
-        if (lotRow() != nullptr || rows.empty() || tour.sincePhase < kTourLookFrames) return false;
+        if (lotRow() != nullptr || rows.empty() || tour.sincePhase < kWindowLookFrames)
+            return false;
         std::printf("morvik-host: frame %ld, lot %d is bought out, %zu lots left, at %.0f ms\n",
                     tour.frame, tour.noted, rows.size(), tour.now);
         return true;
@@ -148,7 +143,7 @@ bool achievements(Tour& tour) {
                 tour.advance(3);
         return false;
     default:
-        if (tour.sincePhase < kTourLookFrames) return false;
+        if (tour.sincePhase < kWindowLookFrames) return false;
         std::vector<GUIAchievementListItem*> items;
         findAll(mainGui().get(), items);
         std::printf("morvik-host: frame %ld, the achievements list %zu, at %.0f ms\n", tour.frame,
@@ -167,19 +162,19 @@ bool settings(Tour& tour) {
     if (!box) return false;
     switch (tour.phase) {
     case 0:
-        if (tour.sincePhase < kTourLookFrames) return false;
+        if (tour.sincePhase < kWindowLookFrames) return false;
         tour.noted = box->getIsChecked() ? 0 : 1;
         if (tapShown(tour, box.get(), "turns the low-health warning over")) tour.advance(1);
         return false;
     case 1:
         if (box->getIsChecked() != (tour.noted == 1)) return false;
-        if (tour.sincePhase < kTourLookFrames) return false;
+        if (tour.sincePhase < kWindowLookFrames) return false;
         if (tapShown(tour, window->getCloseButton().get(), "closes the settings")) tour.advance(2);
         return false;
     default:
         // Opened again (by the menu, as the step's reopening phase): the
         // option is as the player left it.
-        if (tour.sincePhase < kTourLookFrames) return false;
+        if (tour.sincePhase < kWindowLookFrames) return false;
         std::printf("morvik-host: frame %ld, the settings keep the low-health warning %s, at "
                     "%.0f ms\n",
                     tour.frame, box->getIsChecked() ? "on" : "off", tour.now);
@@ -209,7 +204,7 @@ bool Script::isTourStep(std::string const& name) {
 
 bool Script::tour_(Step const& step, long frame) {
     bool const may =
-        taps_ < kTourMostTaps && (lastTap_ < 0 || frame - lastTap_ >= kTourTapInterval);
+        taps_ < kWindowMostTaps && (lastTap_ < 0 || frame - lastTap_ >= kWindowTapInterval);
     TourStep const& played = *tourStep(step.text);
     if (!moduleOpen(step.text)) {
         if ((phase_ > 0 && phase_ != played.reopenAt) || guiState() != 4 || !may) return false;

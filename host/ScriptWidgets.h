@@ -16,6 +16,13 @@
 
 namespace host::widgets {
 
+// The windows' steps: frames between one tap and the next, how long a
+// window's content is looked at before the step goes on, and how often a
+// tap is tried before the step gives up on it.
+constexpr long kWindowTapInterval = 45;
+constexpr long kWindowLookFrames = 30;
+constexpr int kWindowMostTaps = 4;
+
 // Shown when it and every node above it are.
 inline bool shown(engine::Node const* node) {
     for (; node != nullptr; node = node->getParent())

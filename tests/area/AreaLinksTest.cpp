@@ -127,14 +127,14 @@ TEST_F(AreaLinksTest, PanelListsTheClanHallLinkFirstThenTheSortedLinksAndFilters
     EXPECT_TRUE(bar->getLocationButton()->getIsSelected());
     EXPECT_EQ(ids(true), (std::vector<int>{8, 7, 5, 9, 3, 2, 1})) << "passages only";
     EXPECT_FALSE(panel->getAgilityFrame()->getIsHidden());
-    // A row filtered out is out of the layout too: the list's culling,
-    // which clears the hidden flag of the rows in view, cannot bring it
-    // back at its old place over the rows shown.
-    for (int id : {4, 6}) EXPECT_FALSE(row(id)->getIsVisible()) << id;
+    // A row filtered out stays hidden through the list's culling of the
+    // rows in view, and so is not drawn or tapped over the rows shown.
+    panel->visit();
+    for (int id : {4, 6}) EXPECT_TRUE(row(id)->getIsHidden()) << id;
     bar->openNpcLinks();
     EXPECT_EQ(ids(true), std::vector<int>{4});
-    EXPECT_TRUE(row(4)->getIsVisible());
-    EXPECT_FALSE(row(5)->getIsVisible());
+    panel->visit();
+    EXPECT_TRUE(row(5)->getIsHidden());
     EXPECT_TRUE(panel->getAgilityFrame()->getIsHidden());
 
     struct Look {

@@ -227,10 +227,6 @@ void GUILinksPanel::openWithFilter(std::vector<std::string> const& groups) {
         auto row = std::dynamic_pointer_cast<GUILinkButton>(list_->getListItem(i));
         if (!row) continue;
         bool const shown = findFilter(groups, row->getGroup());
-        // The list's culling clears the hidden flag of every row in view,
-        // so a row filtered out is made invisible too: else it is drawn and
-        // tapped again at its old place, over the rows shown.
-        row->setIsVisible(shown);
         row->setIsHidden(!shown);
         if (shown && row->isPointed()) pointed = row;
     }
