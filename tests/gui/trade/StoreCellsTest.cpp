@@ -221,4 +221,65 @@ TEST_F(StoreCellsTest, RowsHoldAsManyCellsAsFitAndBasketModeGivesOneToTheBasket)
     EXPECT_EQ(narrow->getList()->getListSize(), 2);
 }
 
+TEST_F(StoreCellsTest, ARefillTakesBackTheCellsOfItsGoodsAndShowsTheirNewData) {
+    setViewScale(1);
+    setTemplates({object({{"id", 7}, {"kindId", 1}, {"picture", inventorytest::kIcon}}),
+                  object({{"id", 8}, {"kindId", 1}, {"picture", inventorytest::kIcon}})});
+    auto cells = GUIStoreCells::storeCellsWithList(1200, 600);
+    cells->setPosition(0, gltest::kFrame, AnchorLeft | AnchorTop);
+    scene->addChild(cells, 100);
+    // The cells from the top, row by row.
+    auto shown = [&] {
+        std::vector<GUIStoreCell*> found;
+        auto const& list = cells->getList();
+        for (int r = list->getListSize() - 1; r >= 0; --r)
+            for (auto const& cell :
+                 std::dynamic_pointer_cast<GUIFrame>(list->getListItem(r))->getWidgets())
+                found.push_back(&dynamic_cast<GUIStoreCell&>(*cell));
+        return found;
+    };
+    auto ids = [&] {
+        std::vector<int> found;
+        for (GUIStoreCell* cell : shown()) found.push_back(cell->getNpcItem().get<"id">());
+        return found;
+    };
+    cells->setItems(offers({offer(1, 7, {{"price", 5}}), offer(2, 8), offer(3, 7)}), "");
+    auto const first = shown();
+    ASSERT_EQ(first.size(), 3u);
+    first[0]->getAmountChooser()->setCount(4);
+
+    cells->setItems(offers({offer(1, 7, {{"price", 6}}), offer(2, 8), offer(3, 7)}), "");
+    EXPECT_EQ(shown(), first) << "the same goods: the same cells, in the same places";
+    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(first[0]->getAmountChooser()->getAmount(), 1) << "the chooser starts over";
+    EXPECT_EQ(first[0]->getAmountChooser()->getPrice(), 6) << "the new price shown";
+    EXPECT_EQ(first[0]->getNpcItem().get<"price">(), 6);
+
+    auto const keptChooser = first[1]->getAmountChooser();
+    cells->setItems(offers({offer(2, 8), offer(3, 7, {{"single", true}}), offer(4, 8)}), "");
+    auto const second = shown();
+    EXPECT_EQ(ids(), (std::vector<int>{2, 3, 4}));
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[0], first[1]);
+    EXPECT_EQ(second[0]->getAmountChooser(), keptChooser) << "unchanged: its widgets kept";
+    EXPECT_EQ(second[1], first[2]);
+    EXPECT_EQ(second[1]->getAmountChooser()->getMaxAmount(), 1) << "now a single good";
+    EXPECT_NE(second[2], first[0]) << "a new good's cell is new";
+    EXPECT_EQ(second[2]->getModuleName(), "store_slot_8");
+
+    // A kept cell still draws its picture.
+    auto const f = frame();
+    GUIWidget& picture = *second[0]->getPictureCell();
+    engine::Point const centre = picture.convertToWorldSpace(
+        {float(picture.getWidth() / 2), float(picture.getHeight() / 2)});
+    EXPECT_GT(gltest::pixel(f, int(centre.x), int(centre.y))[1], 100);
+
+    cells->setBasketMode(true);
+    for (GUIStoreCell* cell : shown()) {
+        EXPECT_EQ(cell->getCellMode(), GUIStoreCell::AddToBasket) << "basket mode: cells anew";
+        EXPECT_NE(cell, second[0]);
+    }
+    scene->removeChild(cells);
+}
+
 } // namespace

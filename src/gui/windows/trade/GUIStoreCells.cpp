@@ -48,7 +48,13 @@ void GUIStoreCells::fillList() {
     if (basket_) basket_->setItems(items_);
     if (!list_) return;
     int const keep = list_->getScrollPosition();
+    keptCells_.refill();
+    // The cells leave their rows, which go, so that the fill can take them back.
+    for (int i = 0, n = list_->getListSize(); i < n; ++i)
+        if (auto* row = dynamic_cast<GUIFrame*>(list_->getListItem(i).get()))
+            row->removeAllWidgets(false);
     list_->clearList();
+    auto const mode = basketMode_ ? GUIStoreCell::AddToBasket : GUIStoreCell::Buy;
     std::shared_ptr<GUIFrame> row;
     int i = 0;
     for (NpcItem const& item : items_) {
@@ -61,9 +67,19 @@ void GUIStoreCells::fillList() {
             row->setLayoutAnchor(AnchorBottom | AnchorLeft);
             list_->addListItem(row);
         }
-        auto cell = GUIStoreCell::storeCell(basketWidth_, basketMode_ ? GUIStoreCell::AddToBasket
-                                                                      : GUIStoreCell::Buy);
-        cell->setItem(item, 1, 0.04f * float(i), beltName_);
+        float const iconDelay = 0.04f * float(i);
+        auto cell = keptCells_.get(
+            item.get<"id">(),
+            [&](GUIStoreCell& kept) {
+                if (kept.getCellMode() != mode) return false;
+                kept.refillItem(item, 1, iconDelay, beltName_);
+                return true;
+            },
+            [&] {
+                auto made = GUIStoreCell::storeCell(basketWidth_, mode);
+                made->setItem(item, 1, iconDelay, beltName_);
+                return made;
+            });
         row->addWidget(cell);
         ++i;
     }
@@ -90,6 +106,7 @@ void GUIStoreCells::setBasketMode(bool on) {
 }
 
 void GUIStoreCells::clearStoreCells() {
+    keptCells_.clear();
     if (list_) list_->clearList();
     if (basket_) basket_->clearBasket();
 }

@@ -2,9 +2,11 @@
 // of store cells, as many to a row as XY(550) fits (at least one), and, in
 // basket mode, one cell fewer to a row with the basket open at the right.
 // The store window hands it the goods of a tab and the belt bought goods go
-// to. GL thread only.
+// to. A refill takes back the cells of the goods it showed before, kept as
+// they are where they would be built the same. GL thread only.
 #pragma once
 
+#include "gui/controls/KeptRows.h"
 #include "gui/core/GUIFrame.h"
 #include "messages/records/NpcStoreRecords.h"
 
@@ -14,6 +16,7 @@
 
 class GUIListPanel;
 class GUIStoreBasket;
+class GUIStoreCell;
 
 class GUIStoreCells : public GUIFrame {
 public:
@@ -52,4 +55,6 @@ private:
     std::list<NpcItem> items_;
     std::shared_ptr<GUIListPanel> list_;
     std::shared_ptr<GUIStoreBasket> basket_;
+    // The cells handed out, by offer id.
+    KeptRows<int, GUIStoreCell> keptCells_;
 };

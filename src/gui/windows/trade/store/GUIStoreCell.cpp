@@ -75,21 +75,61 @@ void GUIStoreCell::clearCell() {
     npcItem_ = NpcItem();
 }
 
+GUIStoreCell::Look GUIStoreCell::lookOf_(NpcItem const& item, std::string const& beltName) {
+    World& world = World::sharedInstance();
+    Look look;
+    look.tpl = world.getItemTplById(item.get<"itemTplId">());
+    if (!look.tpl) return look;
+    look.title = look.tpl->get<"title">();
+    look.level = look.tpl->get<"level">();
+    if (Quality const* quality = world.getQualityById(look.tpl->get<"quality">()))
+        look.colour = static_cast<int>(quality->getColor());
+    look.beltName = beltName;
+    look.translations = Morvik::translationsVersion();
+    look.canBuy = Gui::Store::Detail::canBuy(item);
+    look.maximum = std::max(item.get<"single">() ? 1 : world.user().getNpcItemMaxCount(item), 0);
+    look.price = item.get<"price">();
+    look.moneyType = item.get<"moneyType">();
+    look.badge = item.get<"badge">();
+    ExpressionTree const& bestDeal = item.get<"condBestDeal">();
+    look.bestDeal = bestDeal.nodeType != ExpressionTree::None && scHolds(bestDeal);
+    look.discount = item.get<"discount">();
+    std::string const& badgeIcon = item.get<"discountBgIcon">();
+    if (look.discount != 0 && !badgeIcon.empty())
+        if (ChatPicture const* picture = world.getChatPictureByName(badgeIcon)) {
+            look.discountShown = true;
+            look.discountPicture = picture->get<"urlMobile">();
+        }
+    return look;
+}
+
+void GUIStoreCell::refillItem(NpcItem const& item, int initialCount, float iconDelay,
+                              std::string const& beltName) {
+    Look look = lookOf_(item, beltName);
+    if (!look.tpl || !(look == look_) || !pictureCell_ || !amountChooser_) {
+        setItem(item, initialCount, iconDelay, beltName);
+        return;
+    }
+    npcItem_ = item;
+    pictureCell_->setNpcItem(npcItem_, true);
+    amountChooser_->setCount(initialCount);
+}
+
 void GUIStoreCell::setItem(NpcItem const& item, int initialCount, float iconDelay,
                            std::string const& beltName) {
     clearCell();
     npcItem_ = item;
+    look_ = lookOf_(item, beltName);
     setClientMargin(scXy(8), scXy(8), scXy(8), scXy(12));
     setLayout(LayoutRow, 0);
     setLayoutAnchor(AnchorTop | AnchorLeft);
-    World& world = World::sharedInstance();
-    ItemTpl const* tpl = world.getItemTplById(npcItem_.get<"itemTplId">());
-    if (!tpl) return;
+    if (!look_.tpl) return;
+    ItemTpl const& tpl = *look_.tpl;
     setModuleName("store_slot_" + std::to_string(npcItem_.get<"itemTplId">()));
     setIsHidden(false);
-    canBuy_ = Gui::Store::Detail::canBuy(npcItem_);
+    canBuy_ = look_.canBuy;
 
-    auto left = makeLeftColumn_(*tpl, iconDelay);
+    auto left = makeLeftColumn_(tpl, iconDelay);
     addWidget(left);
 
     auto right = GUIFrame::frame(
@@ -101,14 +141,15 @@ void GUIStoreCell::setItem(NpcItem const& item, int initialCount, float iconDela
     titleFrame->setLayout(LayoutColumn, 0);
     titleFrame->setClientMargin(scXy(8), 0, 0, 0);
     titleFrame->setLayoutAnchor(AnchorTop | AnchorLeft);
-    auto title = GUILabel::labelWithString(tpl->get<"title">(), "static/data/font/normal_bold.fnt",
+    auto title = GUILabel::labelWithString(look_.title, "static/data/font/normal_bold.fnt",
                                            titleFrame->getClientWidth(), 0, false);
     title->setLineSpace(-8);
-    Quality const* quality = world.getQualityById(tpl->get<"quality">());
-    if (quality && static_cast<int>(quality->getColor()) != 0)
-        title->setColor(static_cast<engine::Color3B>(quality->getColor()));
-    else
-        title->setColor(Gui::Default::Color("title"));
+    if (look_.colour != 0) {
+        HtmlColor colour;
+        colour.setColor(look_.colour);
+        title->setColor(static_cast<engine::Color3B>(colour));
+    }
+    if (look_.colour == 0) title->setColor(Gui::Default::Color("title"));
     titleFrame->addWidget(title);
 
     auto purchase = GUIFrame::frame(
@@ -118,12 +159,9 @@ void GUIStoreCell::setItem(NpcItem const& item, int initialCount, float iconDela
     purchase->setLayoutAnchor(AnchorBottom | AnchorRight);
 
     amountChooser_ = GUIItemCount::itemCount(purchase->getClientWidth());
-    int maximum = npcItem_.get<"single">() ? 1 : world.user().getNpcItemMaxCount(npcItem_);
-    maximum = std::max(maximum, 0);
-    amountChooser_->initItemCount(false, npcItem_.get<"price">(), false,
-                                  npcItem_.get<"moneyType">(), maximum, initialCount, false,
-                                  npcItem_.get<"badge">());
-    button_ = makeButton_(beltName, tpl->get<"level">());
+    amountChooser_->initItemCount(false, look_.price, false, look_.moneyType, look_.maximum,
+                                  initialCount, false, look_.badge);
+    button_ = makeButton_(beltName, look_.level);
     // A column stacks from the bottom: the button under the chooser.
     purchase->addWidget(button_);
     purchase->addWidget(amountChooser_);
@@ -134,7 +172,6 @@ void GUIStoreCell::setItem(NpcItem const& item, int initialCount, float iconDela
 }
 
 std::shared_ptr<GUIFrame> GUIStoreCell::makeLeftColumn_(ItemTpl const& tpl, float iconDelay) {
-    World& world = World::sharedInstance();
     auto column = GUIFrame::frame();
     column->setIsAutoHeight(true);
     column->setLayout(LayoutColumn, scXy(4));
@@ -158,8 +195,7 @@ std::shared_ptr<GUIFrame> GUIStoreCell::makeLeftColumn_(ItemTpl const& tpl, floa
         topDown.push_back(level);
     }
     auto bestBuy = GUISprite::spriteWithName("static/data/gui/store/best_buy.png");
-    ExpressionTree const& bestDeal = npcItem_.get<"condBestDeal">();
-    if (bestDeal.nodeType != ExpressionTree::None && scHolds(bestDeal)) {
+    if (look_.bestDeal) {
         auto text = GUILabel::labelWithString(Morvik::translate("лучшая покупка"),
                                               "static/data/font/small_gradient.fnt",
                                               bestBuy->getWidth(), 1, false);
@@ -168,19 +204,16 @@ std::shared_ptr<GUIFrame> GUIStoreCell::makeLeftColumn_(ItemTpl const& tpl, floa
         bestBuy->addChild(text, 1);
         topDown.push_back(bestBuy);
     }
-    std::string const& badgeIcon = npcItem_.get<"discountBgIcon">();
-    if (npcItem_.get<"discount">() != 0 && !badgeIcon.empty())
-        if (ChatPicture const* picture = world.getChatPictureByName(badgeIcon)) {
-            // The address is the data's: the lazy sprite reads only the
-            // game's own https hosts and package names.
-            auto discount = GUILazySprite::lazySprite(picture->get<"urlMobile">(), 0);
-            auto label =
-                GUILabel::labelWithString("-" + std::to_string(npcItem_.get<"discount">()) + "%",
-                                          "static/data/font/normal_gradient.fnt", 0, 0, true);
-            label->setPosition(scXy(60), scXy(52), AnchorCenterX | AnchorCenterY);
-            discount->addChild(label, 2);
-            topDown.push_back(discount);
-        }
+    if (look_.discountShown) {
+        // The address is the data's: the lazy sprite reads only the game's
+        // own https hosts and package names.
+        auto discount = GUILazySprite::lazySprite(look_.discountPicture, 0);
+        auto label = GUILabel::labelWithString("-" + std::to_string(look_.discount) + "%",
+                                               "static/data/font/normal_gradient.fnt", 0, 0, true);
+        label->setPosition(scXy(60), scXy(52), AnchorCenterX | AnchorCenterY);
+        discount->addChild(label, 2);
+        topDown.push_back(discount);
+    }
     column->setWidth(std::max(bestBuy->getWidth(), pictureCell_->getWidth()));
     for (auto it = topDown.rbegin(); it != topDown.rend(); ++it) column->addWidget(*it);
     return column;

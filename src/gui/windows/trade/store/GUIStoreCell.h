@@ -39,6 +39,10 @@ public:
     // information's choice).
     void setItem(NpcItem const& item, int initialCount, float iconDelay,
                  std::string const& beltName);
+    // As setItem, keeping the cell's widgets where they would be built the
+    // same (the chooser back at initialCount): a refilled list's cell.
+    void refillItem(NpcItem const& item, int initialCount, float iconDelay,
+                    std::string const& beltName);
     void clearCell();
     // UserVO::buyNpcItem of the chooser's amount.
     bool buyItem(std::string const& beltName);
@@ -56,6 +60,28 @@ public:
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
 
 private:
+    // What the widgets show of a good, the world and the player: equal
+    // looks build equal widgets.
+    struct Look {
+        ItemTpl const* tpl = nullptr;
+        std::string title;
+        std::string beltName;
+        std::string discountPicture;
+        unsigned translations = 0;
+        int colour = 0; // the quality's, 0 for none
+        int level = 0;
+        int maximum = 0;
+        int price = 0;
+        int moneyType = 0;
+        int badge = 0;
+        int discount = 0;
+        bool canBuy = false;
+        bool bestDeal = false;
+        bool discountShown = false;
+        bool operator==(Look const&) const = default;
+    };
+    static Look lookOf_(NpcItem const& item, std::string const& beltName);
+
     std::shared_ptr<GUIFrame> makeLeftColumn_(ItemTpl const& tpl, float iconDelay);
     std::shared_ptr<GUIFrameButton> makeButton_(std::string const& beltName, int level);
     void pushed_(std::string const& beltName, int level);
@@ -67,4 +93,5 @@ private:
     std::shared_ptr<GUIFrameButton> button_;
     std::function<void(int)> onCount_;
     bool canBuy_ = false;
+    Look look_;
 };
