@@ -94,6 +94,8 @@ char const* nameOf(Drawn drawn) {
         return "piece";
     case Drawn::Line:
         return "line";
+    case Drawn::Branch:
+        return "branch";
     case Drawn::Outline:
         return "outline";
     case Drawn::Panel:
@@ -113,6 +115,8 @@ Drawn drawnAs(std::string const& name) {
     // "defaultH", "defaultV": an edge named by its direction.
     bool const edge = stem.size() > 1 && (stem.back() == 'H' || stem.back() == 'V') &&
                       std::islower(static_cast<unsigned char>(stem[stem.size() - 2]));
+    // A list tree's connector ("auction_connecter").
+    if (has(stem, {"connecter"})) return Drawn::Branch;
     // A separator's folder says what it is.
     if (edge || has(name, {"separator"}) ||
         has(stem, {"dash", "dotted", "connect", "border", "cut"}))
@@ -169,6 +173,19 @@ void drawLine(Canvas const& canvas, Box box, std::string const& name) {
         }
 }
 
+// A connector of a list tree: down the middle (to halfway on the last row's,
+// "…_end"), then right to the row.
+void drawBranch(Canvas const& canvas, Box box, std::string const& name) {
+    std::array<int, 3> const bright = hsv(hueOf(name), 0.45, 0.85);
+    bool const last = has(stemOf(name), {"end"});
+    int const mx = box.w / 2, my = box.h / 2;
+    for (int y = 0; y < box.h; ++y)
+        for (int x = 0; x < box.w; ++x) {
+            bool const drawn = (x == mx && (!last || y <= my)) || (y == my && x >= mx);
+            put(canvas, box.x + x, box.y + y, bright, drawn ? 255 : 0);
+        }
+}
+
 // A panel: a fill in the name's hue with a darker border; an outline keeps
 // only the border; a ribbon's ends are notched.
 void drawPanel(Canvas const& canvas, Box box, std::string const& name, bool outline) {
@@ -219,7 +236,10 @@ void drawGradient(Canvas const& canvas, Box box, std::string const& name) {
 } // namespace
 
 Box sizeOf(std::string const& name) {
-    if (drawnAs(name) != Drawn::Line) return {0, 0, 48, 32};
+    Drawn const drawn = drawnAs(name);
+    // The list makes each row as tall as its connector.
+    if (drawn == Drawn::Branch) return {0, 0, 16, 32};
+    if (drawn != Drawn::Line) return {0, 0, 48, 32};
     return isVertical(name) ? Box{0, 0, 3, 16} : Box{0, 0, 16, 3};
 }
 
@@ -249,6 +269,8 @@ void drawPicture(Canvas canvas, Box box, std::string const& name, Writer const& 
     switch (drawnAs(name)) {
     case Drawn::Line:
         return drawLine(canvas, box, name);
+    case Drawn::Branch:
+        return drawBranch(canvas, box, name);
     case Drawn::Outline:
         return drawPanel(canvas, box, name, true);
     case Drawn::Panel:

@@ -7,7 +7,8 @@
 //    frame's skin (a name ending "Frame") keeps its middle clear; no name is
 //    written on a skin;
 //  - a whole picture is drawn by what its name says it is (`drawnAs`): a
-//    separator, border, dash or cut as a thin line, a frame as an outline, a
+//    separator, border, dash or cut as a thin line, a list tree's connector
+//    as a branch as tall as the row it leads to, a frame as an outline, a
 //    panel, cell or ribbon as a panel, a decoration as an ornament, a
 //    background ("back", "bg", a tile...) as a vertical gradient;
 //  - only a picture that stands for a thing (an item, a spell, a button's
@@ -41,14 +42,15 @@ using Writer =
     std::function<int(std::string const& text, int x, int y, std::array<int, 3> colour, bool draw)>;
 
 // How a picture is drawn; `nameOf` gives the word frames.txt writes.
-enum class Drawn { Piece, Line, Outline, Panel, Ornament, Gradient, Icon };
+enum class Drawn { Piece, Line, Branch, Outline, Panel, Ornament, Gradient, Icon };
 char const* nameOf(Drawn drawn);
 
 // How the whole picture of that name is drawn (never Piece).
 Drawn drawnAs(std::string const& name);
 
 // The size of a whole picture's frame: a line is a few pixels across, so a
-// separator stretched along its length stays thin; the rest 48 × 32.
+// separator stretched along its length stays thin; a tree's connector 16 × 32,
+// a row's height; the rest 48 × 32.
 Box sizeOf(std::string const& name);
 
 // A piece of a skin: `skin` is the name without the piece, `piece` one of

@@ -83,8 +83,8 @@ std::string lower(std::string text) {
 
 TEST_F(PackageArt, SaysHowEachFrameWasDrawn) {
     ASSERT_GT(frames_.size(), 100u);
-    std::set<std::string> const words{"piece",    "line",     "outline", "panel",
-                                      "ornament", "gradient", "icon"};
+    std::set<std::string> const words{"piece", "line",     "branch",   "outline",
+                                      "panel", "ornament", "gradient", "icon"};
     for (auto const& [name, listed] : frames_) EXPECT_EQ(words.count(listed.how), 1u) << name;
 }
 
@@ -158,6 +158,26 @@ TEST_F(PackageArt, LinesAreThinAndDrawn) {
         EXPECT_GE(opaque, gapped ? along / 2 : along) << name;
     }
     EXPECT_GE(lines, 3);
+}
+
+// The expandable lists make each row as tall as its connector: a connector
+// of a few pixels stacked the professions' rank rows over each other.
+TEST_F(PackageArt, AListTreesConnectorIsARowTallBranch) {
+    for (bool last : {false, true}) {
+        std::string const name = std::string("static/data/gui/auction/auction_connecter") +
+                                 (last ? "_end" : "") + ".png";
+        auto const found = frames_.find(name);
+        ASSERT_NE(found, frames_.end()) << name;
+        Listed const& f = found->second;
+        EXPECT_EQ(f.how, "branch") << name;
+        EXPECT_GE(f.h, 32) << name;
+        int const mx = f.x + f.w / 2, my = f.y + f.h / 2;
+        EXPECT_EQ(atlas_.alpha(mx, f.y), 255) << name << ": down from the top";
+        EXPECT_EQ(atlas_.alpha(f.x + f.w - 1, my), 255) << name << ": right to the row";
+        EXPECT_EQ(atlas_.alpha(mx, f.y + f.h - 1), last ? 0 : 255)
+            << name << ": on to the next row unless the last";
+        EXPECT_EQ(atlas_.alpha(f.x, f.y), 0) << name;
+    }
 }
 
 } // namespace
