@@ -3,6 +3,7 @@
 #include "gui/richtext/GUIRichTextView.h"
 
 #include "app/bus/EventRead.h"
+#include "app/platform/MorvikPlatforms.h"
 #include "app/text/Format.h"
 #include "app/text/HtmlColor.h"
 #include "app/text/Markup.h"
@@ -10,11 +11,15 @@
 #include "app/text/Translate.h"
 #include "app/text/Utils.h"
 #include "gui/controls/GUILabel.h"
+#include "gui/core/Defaults.h"
 #include "gui/richtext/ChatTags.h"
 #include "network/game/MorvikServer.h"
 #include "network/shards/Shards.h"
+#include "platform/text/BitmapFont.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -38,6 +43,30 @@ std::string hostOf(std::string_view address) {
     std::size_t const end = address.find_first_of("/?#", std::min(from, address.size()));
     return Utils::strlwr(
         std::string(address.substr(from, end == std::string_view::npos ? end : end - from)));
+}
+
+// The room a blank takes between the words of a line in that font, as a
+// label of one blank measures it. Every line of every text asks: a bitmap
+// font's answer is kept while the same font object draws at the same scale
+// (a font read again, or another scale, measures afresh); TrueType labels
+// are measured each time.
+int blankAdvance(std::string const& font) {
+    auto measure = [&] {
+        return GUILabel::labelWithString(" ", font, 0, 0, false)->getAdvanceWidth();
+    };
+    if (MorvikPlatforms::useTtfFonts()) return measure();
+    struct Kept {
+        std::weak_ptr<engine::BitmapFont> font;
+        float scale = 0;
+        int advance = 0;
+    };
+    static auto* const kept = new std::unordered_map<std::string, Kept>();
+    std::shared_ptr<engine::BitmapFont> const bitmap = engine::BitmapFont::forFile(font);
+    float const scale = FontConfig(font).getFontInfo().size;
+    Kept& entry = (*kept)[font];
+    if (!bitmap || entry.font.lock() != bitmap || entry.scale != scale)
+        entry = {bitmap, scale, measure()};
+    return entry.advance;
 }
 
 } // namespace
@@ -268,7 +297,8 @@ RichTextWidgets GUIRichTextView::processBlocks(GUIFrame* frame, std::string cons
         ~Leave() { --depth; }
     } const leave{depth_};
     RichTextWidgets made;
-    for (std::string const& block : blocks) made = concatArray(std::move(made), processBlock(frame, block));
+    for (std::string const& block : blocks)
+        made = concatArray(std::move(made), processBlock(frame, block));
     return made;
 }
 
@@ -378,8 +408,7 @@ RichTextWidgets GUIRichTextView::processSmile(GUIFrame*, std::string const&) {
 void GUIRichTextView::addVisible(GUIFrame* frame, std::shared_ptr<GUIWidget> const& widget) {
     if (!currentLine_) {
         TextDecoration const& look = getDecoration();
-        int const space =
-            GUILabel::labelWithString(" ", look.fontFace, 0, 0, false)->getAdvanceWidth();
+        int const space = blankAdvance(look.fontFace);
         auto line = GUIFrame::frame();
         line->setLayoutAnchor(look.alignAsLayoutAnchor());
         line->setIsAutoHeight(true);
