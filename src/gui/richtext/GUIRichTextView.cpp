@@ -45,6 +45,13 @@ std::string hostOf(std::string_view address) {
         std::string(address.substr(from, end == std::string_view::npos ? end : end - from)));
 }
 
+// A text that is one block of words: no tag, smile or HTML-like tag opens
+// in it, it starts no colour word and names no address (a caption, a name).
+bool isPlain(std::string_view text) {
+    return text.find_first_of("{<(") == std::string_view::npos && !startsWith(text, "*#") &&
+           text.find("http") == std::string_view::npos;
+}
+
 // The room a blank takes between the words of a line in that font, as a
 // label of one blank measures it. Every line of every text asks: a bitmap
 // font's answer is kept while the same font object draws at the same scale
@@ -154,7 +161,9 @@ void GUIRichTextView::setText(std::string const& text, int lineSpacing, bool for
     if (!force && text == text_) return;
     text_ = text;
     std::string const working =
-        Utils::replaceString(Utils::replaceString(text, "\r\n", "\n"), "\n", "<br />");
+        text.find('\n') == std::string::npos
+            ? text
+            : Utils::replaceString(Utils::replaceString(text, "\r\n", "\n"), "\n", "<br />");
     // Colour words and "<b>" style what follows them in this text only.
     std::deque<TextDecoration> const before = decorations_;
     int const anchor = getDecoration().alignAsLayoutAnchor();
@@ -288,7 +297,7 @@ bool GUIRichTextView::isInternalLink(std::string const& block) {
 }
 
 RichTextWidgets GUIRichTextView::processBlocks(GUIFrame* frame, std::string const& text) {
-    if (depth_ >= kMaxDepth) return processText(frame, text);
+    if (depth_ >= kMaxDepth || isPlain(text)) return processText(frame, text);
     std::vector<std::string> blocks;
     getTextToBlocks(blocks, text);
     ++depth_;
@@ -327,7 +336,9 @@ RichTextWidgets GUIRichTextView::processText(GUIFrame* frame, std::string const&
         while (end < text.size() && static_cast<unsigned char>(text[end]) >= 33) {
             if (text[end++] == '-') break;
         }
-        auto label = arialLabel(RichText::decodeEntities(text.substr(at, end - at)));
+        std::string word;
+        RichText::appendDecodedEntities(std::string_view(text).substr(at, end - at), word);
+        auto label = arialLabel(word);
         addVisible(frame, label);
         if (!made) made = std::make_shared<std::vector<std::shared_ptr<GUIWidget>>>();
         made->push_back(std::move(label));
