@@ -50,7 +50,9 @@ ClanInfoFrame::~ClanInfoFrame() = default;
 
 // The cells are filled before they go into the table row and the row
 // before it goes into the frame: a cell filled in place would lay the row and
-// the frame out again at each of its changes.
+// the frame out again at each of its changes. A part is laid out before it
+// goes into its cell, so that the cell's layout reads its final size once
+// instead of running again when the part's waiting layout runs inside it.
 void ClanInfoFrame::init_construct() {
     GUIFrame::init_construct();
     setLayoutAnchor(AnchorLeft | AnchorCenterY);
@@ -103,6 +105,7 @@ void ClanInfoFrame::fillTitle_(GUIFrame& titleCell) {
     titleLabel_->setColor(Gui::Clan::factionColor(clan_.getKind()));
     titleLabel_->setDelegate(this, 0);
     texts->addWidget(titleLabel_);
+    texts->updateLayout();
     titleCell.addWidget(emblem);
     titleCell.addWidget(texts);
     titleCell.addWidget(level);
@@ -129,6 +132,7 @@ void ClanInfoFrame::fillLeader_(GUIFrame& leaderCell, int cellWidth) {
     leaderLine_->setNickWidth(Gui::Clan::units(470));
     leaderLine_->setDelegate(this, 0);
     holder->addWidget(leaderLine_);
+    holder->updateLayout();
     leaderCell.addWidget(holder);
     leaderCell.addWidget(infoIcon_);
 }
@@ -189,6 +193,7 @@ void ClanInfoFrame::updateStatus() {
             applyButton_ =
                 Gui::Clan::makeActionButton(Morvik::translate("Подать заявку на вступление"),
                                             Gui::Clan::ButtonLook::Green, [this] { apply(); });
+            applyButton_->updateLayout();
             statusCell_->addWidget(applyButton_);
         }
     } else if (opponent.getId() != 0) {
