@@ -3,6 +3,7 @@
 #include "gui/richtext/GUIRichTextView.h"
 
 #include "app/bus/EventRead.h"
+#include "app/platform/MorvikPlatforms.h"
 #include "app/text/Format.h"
 #include "app/text/HtmlColor.h"
 #include "app/text/Markup.h"
@@ -10,11 +11,15 @@
 #include "app/text/Translate.h"
 #include "app/text/Utils.h"
 #include "gui/controls/GUILabel.h"
+#include "gui/core/Defaults.h"
 #include "gui/richtext/ChatTags.h"
 #include "network/game/MorvikServer.h"
 #include "network/shards/Shards.h"
+#include "platform/text/BitmapFont.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -38,6 +43,37 @@ std::string hostOf(std::string_view address) {
     std::size_t const end = address.find_first_of("/?#", std::min(from, address.size()));
     return Utils::strlwr(
         std::string(address.substr(from, end == std::string_view::npos ? end : end - from)));
+}
+
+// A text that is one block of words: no tag, smile or HTML-like tag opens
+// in it, it starts no colour word and names no address (a caption, a name).
+bool isPlain(std::string_view text) {
+    return text.find_first_of("{<(") == std::string_view::npos && !startsWith(text, "*#") &&
+           text.find("http") == std::string_view::npos;
+}
+
+// The room a blank takes between the words of a line in that font, as a
+// label of one blank measures it. Every line of every text asks: a bitmap
+// font's answer is kept while the same font object draws at the same scale
+// (a font read again, or another scale, measures afresh); TrueType labels
+// are measured each time.
+int blankAdvance(std::string const& font) {
+    auto measure = [&] {
+        return GUILabel::labelWithString(" ", font, 0, 0, false)->getAdvanceWidth();
+    };
+    if (MorvikPlatforms::useTtfFonts()) return measure();
+    struct Kept {
+        std::weak_ptr<engine::BitmapFont> font;
+        float scale = 0;
+        int advance = 0;
+    };
+    static auto* const kept = new std::unordered_map<std::string, Kept>();
+    std::shared_ptr<engine::BitmapFont> const bitmap = engine::BitmapFont::forFile(font);
+    float const scale = FontConfig(font).getFontInfo().size;
+    Kept& entry = (*kept)[font];
+    if (!bitmap || entry.font.lock() != bitmap || entry.scale != scale)
+        entry = {bitmap, scale, measure()};
+    return entry.advance;
 }
 
 } // namespace
@@ -125,7 +161,9 @@ void GUIRichTextView::setText(std::string const& text, int lineSpacing, bool for
     if (!force && text == text_) return;
     text_ = text;
     std::string const working =
-        Utils::replaceString(Utils::replaceString(text, "\r\n", "\n"), "\n", "<br />");
+        text.find('\n') == std::string::npos
+            ? text
+            : Utils::replaceString(Utils::replaceString(text, "\r\n", "\n"), "\n", "<br />");
     // Colour words and "<b>" style what follows them in this text only.
     std::deque<TextDecoration> const before = decorations_;
     int const anchor = getDecoration().alignAsLayoutAnchor();
@@ -259,7 +297,7 @@ bool GUIRichTextView::isInternalLink(std::string const& block) {
 }
 
 RichTextWidgets GUIRichTextView::processBlocks(GUIFrame* frame, std::string const& text) {
-    if (depth_ >= kMaxDepth) return processText(frame, text);
+    if (depth_ >= kMaxDepth || isPlain(text)) return processText(frame, text);
     std::vector<std::string> blocks;
     getTextToBlocks(blocks, text);
     ++depth_;
@@ -268,7 +306,8 @@ RichTextWidgets GUIRichTextView::processBlocks(GUIFrame* frame, std::string cons
         ~Leave() { --depth; }
     } const leave{depth_};
     RichTextWidgets made;
-    for (std::string const& block : blocks) made = concatArray(std::move(made), processBlock(frame, block));
+    for (std::string const& block : blocks)
+        made = concatArray(std::move(made), processBlock(frame, block));
     return made;
 }
 
@@ -297,7 +336,9 @@ RichTextWidgets GUIRichTextView::processText(GUIFrame* frame, std::string const&
         while (end < text.size() && static_cast<unsigned char>(text[end]) >= 33) {
             if (text[end++] == '-') break;
         }
-        auto label = arialLabel(RichText::decodeEntities(text.substr(at, end - at)));
+        std::string word;
+        RichText::appendDecodedEntities(std::string_view(text).substr(at, end - at), word);
+        auto label = arialLabel(word);
         addVisible(frame, label);
         if (!made) made = std::make_shared<std::vector<std::shared_ptr<GUIWidget>>>();
         made->push_back(std::move(label));
@@ -378,8 +419,7 @@ RichTextWidgets GUIRichTextView::processSmile(GUIFrame*, std::string const&) {
 void GUIRichTextView::addVisible(GUIFrame* frame, std::shared_ptr<GUIWidget> const& widget) {
     if (!currentLine_) {
         TextDecoration const& look = getDecoration();
-        int const space =
-            GUILabel::labelWithString(" ", look.fontFace, 0, 0, false)->getAdvanceWidth();
+        int const space = blankAdvance(look.fontFace);
         auto line = GUIFrame::frame();
         line->setLayoutAnchor(look.alignAsLayoutAnchor());
         line->setIsAutoHeight(true);

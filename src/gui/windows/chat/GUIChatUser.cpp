@@ -202,14 +202,16 @@ void GUIChatUser::refresh(BaseUser const& user, bool keepLocalFields) {
     }
     setOnline(data_.get<"online">());
 
+    // A frame's settings go before its layout kind: once it has a layout,
+    // each of them lays it out again.
     nickFrame_ = GUIFrame::frameAuto();
-    nickFrame_->setLayout(LayoutRow, xy(6));
     nickFrame_->setLayoutAnchor(6);
     nickFrame_->setClientMargin(getIsWithTilesets() ? xy(10) : 0, 0, 0, 0);
+    nickFrame_->setLayout(LayoutRow, xy(6));
     infoFrame_ = GUIFrame::frameAuto();
-    infoFrame_->setLayout(LayoutRow, xy(6));
     infoFrame_->setLayoutAnchor(3);
     infoFrame_->setClientMargin(0, 0, xy(30), 0);
+    infoFrame_->setLayout(LayoutRow, xy(6));
     for (auto const& part : {icons_[IconEmblem], icons_[IconMentor]})
         if (part) nickFrame_->addWidget(part, 0, 0);
     nickFrame_->addWidget(nickLabel_, 0, 0);
@@ -239,10 +241,10 @@ void GUIChatUser::refresh(BaseUser const& user, bool keepLocalFields) {
         contentFrame_->setIsAutoWidth(true);
         contentFrame_->setIsAutoHeight(true);
     }
+    contentFrame_->setLayoutAnchor(3);
     contentFrame_->addWidget(nickFrame_, 0, 0);
     contentFrame_->addWidget(infoFrame_, 0, 0);
     contentFrame_->setLayout(LayoutRow, space);
-    contentFrame_->setLayoutAnchor(3);
     if (getIsDesktopChatUser()) {
         nickLabel_->setDelegate(this, 0);
         nickLabel_->setIsTransparent(false);
@@ -253,8 +255,8 @@ void GUIChatUser::refresh(BaseUser const& user, bool keepLocalFields) {
     setIsAutoWidth(!framedWidth);
     if (framedWidth) setWidthAndHeight(width_, getHeight());
     setIsAutoHeight(true);
-    setLayout(LayoutRow, 0);
     setLayoutAnchor(3);
+    setLayout(LayoutRow, 0);
 
     if (getIsWithTilesets()) {
         if (oldState == -1)

@@ -48,20 +48,35 @@ ClanInfoFrame::ClanInfoFrame(ClanType const& clan, int width, bool applied)
 
 ClanInfoFrame::~ClanInfoFrame() = default;
 
+// The cells are filled before they go into the table row and the row
+// before it goes into the frame: a cell filled in place would lay the row and
+// the frame out again at each of its changes. A part is laid out before it
+// goes into its cell, so that the cell's layout reads its final size once
+// instead of running again when the part's waiting layout runs inside it.
 void ClanInfoFrame::init_construct() {
     GUIFrame::init_construct();
-    setLayout(LayoutRow, 0);
     setLayoutAnchor(AnchorLeft | AnchorCenterY);
+    setLayout(LayoutRow, 0);
     infoIcon_ = GUISpriteButton::buttonWithName("static/data/gui/location/monster_info.png");
     infoIcon_->setDelegate(this, 0);
 
     std::vector<int> const widths = Gui::Clan::clanListWidths(getClientWidth());
-    auto row = TableRow::createTableRow(widths, Gui::Clan::units(180), false);
-    addWidget(row);
-    auto const& cells = row->getCells();
+    addWidget(TableRow::createTableRow(
+        widths, Gui::Clan::units(180), false, [&](TableRow::Cells const& cells) {
+            fillTitle_(*cells[0]);
+            fillMembers_(*cells[1]);
+            fillLeader_(*cells[2], widths[2]);
+            statusCell_ = cells[3];
+            statusCell_->setLayout(LayoutRow, Gui::Clan::units(4));
+            statusCell_->setClientMargin(Gui::Clan::units(20), 0, Gui::Clan::units(20), 0);
+            updateStatus();
+        }));
 
-    // Title: emblem, the title over "(ваш клан)", the level.
-    GUIFrame& titleCell = *cells[0];
+    Model::sharedInstance()->addEventListener(Gui::Clan::kEvtExactionSent, this);
+}
+
+// Emblem, the title over "(ваш клан)", the level.
+void ClanInfoFrame::fillTitle_(GUIFrame& titleCell) {
     titleCell.setLayout(LayoutRow, Gui::Clan::units(10));
     titleCell.setLayoutAnchor(AnchorLeft | AnchorTop);
     titleCell.setClientMargin(Gui::Clan::units(40), 0, Gui::Clan::units(20), 0);
@@ -74,8 +89,8 @@ void ClanInfoFrame::init_construct() {
     if (emblem) q -= XY(20) + float(spacing);
     int const labelWidth = std::max(0, int(q));
     auto texts = GUIFrame::frameAuto();
-    texts->setLayout(LayoutColumn, Gui::Clan::units(10));
     texts->setLayoutAnchor(AnchorLeft | AnchorCenterY);
+    texts->setLayout(LayoutColumn, Gui::Clan::units(10));
     mine_ = isMyClan();
     if (mine_) {
         auto mine = GUILabel::labelWithString(Morvik::translate("(ваш клан)"), Gui::Clan::kBoldFont,
@@ -90,40 +105,36 @@ void ClanInfoFrame::init_construct() {
     titleLabel_->setColor(Gui::Clan::factionColor(clan_.getKind()));
     titleLabel_->setDelegate(this, 0);
     texts->addWidget(titleLabel_);
+    texts->updateLayout();
     titleCell.addWidget(emblem);
     titleCell.addWidget(texts);
     titleCell.addWidget(level);
+}
 
-    // Members.
-    membersLabel_ = GUILabel::labelWithString(Morvik::format("%d", clan_.getMemberCnt()),
+void ClanInfoFrame::fillMembers_(GUIFrame& membersCell) {
+    membersLabel_ = GUILabel::labelWithString(std::to_string(clan_.getMemberCnt()),
                                               Gui::Clan::kNormalFont, 0, 0, false);
     membersLabel_->setColor(Gui::Default::Color("standart"));
-    cells[1]->addWidget(membersLabel_);
+    membersCell.addWidget(membersLabel_);
+}
 
-    // Leader: the line, then the info icon.
-    GUIFrame& leaderCell = *cells[2];
+// The leader's line, then the info icon.
+void ClanInfoFrame::fillLeader_(GUIFrame& leaderCell, int cellWidth) {
     leaderCell.setLayoutAnchor(AnchorLeft | AnchorCenterY);
     leaderCell.setClientMargin(Gui::Clan::units(20), 0, Gui::Clan::units(20), 0);
     auto holder =
-        GUIFrame::frame(std::max(0, int(float(widths[2] - infoIcon_->getWidth()) - XY(16))), 0);
+        GUIFrame::frame(std::max(0, int(float(cellWidth - infoIcon_->getWidth()) - XY(16))), 0);
     holder->setIsAutoHeight(true);
-    holder->setLayout(LayoutRow, 0);
     holder->setLayoutAnchor(AnchorLeft | AnchorCenterY);
+    holder->setLayout(LayoutRow, 0);
     leaderLine_ = GUIChatUser::chatUser(clan_.getLeader(), GUIChatUser::Simple,
                                         Gui::Clan::kNormalFont, Gui::Clan::units(820), false);
     leaderLine_->setNickWidth(Gui::Clan::units(470));
     leaderLine_->setDelegate(this, 0);
     holder->addWidget(leaderLine_);
+    holder->updateLayout();
     leaderCell.addWidget(holder);
     leaderCell.addWidget(infoIcon_);
-
-    // Status.
-    statusCell_ = cells[3];
-    statusCell_->setLayout(LayoutRow, Gui::Clan::units(4));
-    statusCell_->setClientMargin(Gui::Clan::units(20), 0, Gui::Clan::units(20), 0);
-    updateStatus();
-
-    Model::sharedInstance()->addEventListener(Gui::Clan::kEvtExactionSent, this);
 }
 
 bool ClanInfoFrame::showAgain(ClanType const& clan, bool applied) {
@@ -135,7 +146,7 @@ bool ClanInfoFrame::showAgain(ClanType const& clan, bool applied) {
     applied_ = applied;
     titleLabel_->setString(clan_.getTitle());
     titleLabel_->setColor(Gui::Clan::factionColor(clan_.getKind()));
-    membersLabel_->setString(Morvik::format("%d", clan_.getMemberCnt()));
+    membersLabel_->setString(std::to_string(clan_.getMemberCnt()));
     leaderLine_->refresh(clan_.getLeader(), false);
     leaderLine_->setNickWidth(Gui::Clan::units(470));
     if (status_() != shownStatus_) updateStatus();
@@ -182,6 +193,7 @@ void ClanInfoFrame::updateStatus() {
             applyButton_ =
                 Gui::Clan::makeActionButton(Morvik::translate("Подать заявку на вступление"),
                                             Gui::Clan::ButtonLook::Green, [this] { apply(); });
+            applyButton_->updateLayout();
             statusCell_->addWidget(applyButton_);
         }
     } else if (opponent.getId() != 0) {

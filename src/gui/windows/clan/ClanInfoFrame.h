@@ -76,6 +76,10 @@ private:
         bool operator==(Status const&) const = default;
     };
     Status status_() const;
+    // The cells of the row, filled before they go into it.
+    void fillTitle_(GUIFrame& titleCell);
+    void fillMembers_(GUIFrame& membersCell);
+    void fillLeader_(GUIFrame& leaderCell, int cellWidth);
 
     ClanType clan_;
     bool applied_;

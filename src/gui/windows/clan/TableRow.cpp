@@ -1,9 +1,10 @@
 // TableRow, LevelIndicator and the yellow lines. GL thread only.
 #include "gui/windows/clan/TableRow.h"
 
-#include "app/text/Format.h"
 #include "gui/controls/GUISeparator.h"
 #include "gui/controls/GUISprite.h"
+
+#include <string>
 
 namespace {
 
@@ -26,25 +27,38 @@ std::shared_ptr<GUISeparator> addHSeparator(int y) {
 
 // ---- TableRow ----
 
-TableRow::TableRow(std::vector<int> widths, int height, bool topLine)
-    : widths_(std::move(widths)), height_(height), topLine_(topLine) {}
+TableRow::TableRow(std::vector<int> widths, int height, bool topLine,
+                   std::function<void(Cells const&)> fill)
+    : widths_(std::move(widths)), height_(height), topLine_(topLine), fill_(std::move(fill)) {}
 
 TableRow::~TableRow() = default;
 
+// Every setting comes before the layout kind and the children go in last:
+// each setting of a frame with a layout lays it out again.
 void TableRow::init_construct() {
     GUIFrame::init_construct();
-    int x = 0;
-    for (int width : widths_) {
-        auto cell = GUIFrame::frame(width, 0);
-        cell->setLayout(LayoutRow, 0);
+    int width = 0;
+    for (int w : widths_) {
+        auto cell = GUIFrame::frame(w, 0);
         cell->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
         cell->setIsAutoHeight(true);
+        cell->setLayout(LayoutRow, 0);
+        cells_.push_back(cell);
+        width += w;
+    }
+    if (fill_) {
+        fill_(cells_);
+        fill_ = nullptr;
+    }
+    setLayoutAnchor(AnchorLeft | AnchorCenterY);
+    setWidthAndHeight(width, height_);
+    int x = 0;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
         auto line = addVSeparator(x);
         line->setSeparatorLength(height_);
         addWidget(line);
-        addWidget(cell);
-        cells_.push_back(cell);
-        x += width;
+        addWidget(cells_[i]);
+        x += widths_[i];
     }
     if (!widths_.empty()) {
         auto line = addVSeparator(x);
@@ -52,8 +66,6 @@ void TableRow::init_construct() {
         addWidget(line);
     }
     setLayout(LayoutRow, 0);
-    setLayoutAnchor(AnchorLeft | AnchorCenterY);
-    setWidthAndHeight(x, height_);
     auto bottom = addHSeparator(0);
     bottom->setSeparatorLength(x);
     addWidget(bottom);
@@ -72,10 +84,10 @@ LevelIndicator::~LevelIndicator() = default;
 
 void LevelIndicator::init_construct() {
     GUIFrame::init_construct();
-    setLayout(LayoutRow, 0);
     setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     setIsAutoWidth(true);
     setIsAutoHeight(true);
-    addWidget(
-        GUISprite::spriteWithName(Morvik::format("static/data/gui/clans/clanLevel%s.png", level_)));
+    setLayout(LayoutRow, 0);
+    addWidget(GUISprite::spriteWithName("static/data/gui/clans/clanLevel" + std::to_string(level_) +
+                                        ".png"));
 }

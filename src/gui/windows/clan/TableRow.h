@@ -10,6 +10,7 @@
 
 #include "gui/core/GUIFrame.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,22 +24,29 @@ std::shared_ptr<GUISeparator> addHSeparator(int y);
 
 class TableRow : public GUIFrame {
 public:
+    using Cells = std::vector<std::shared_ptr<GUIFrame>>;
+    // `fill`, when given, fills the cells before they go into the row: a
+    // cell filled inside it would lay the whole row out again at each of
+    // its changes.
     static std::shared_ptr<TableRow> createTableRow(std::vector<int> const& widths, int height,
-                                                    bool topLine) {
-        return Morvik::create<TableRow>(widths, height, topLine);
+                                                    bool topLine,
+                                                    std::function<void(Cells const&)> fill = {}) {
+        return Morvik::create<TableRow>(widths, height, topLine, std::move(fill));
     }
-    TableRow(std::vector<int> widths, int height, bool topLine);
+    TableRow(std::vector<int> widths, int height, bool topLine,
+             std::function<void(Cells const&)> fill = {});
     ~TableRow() override;
     void init_construct() override;
 
     // Cell i is column i, left to right.
-    std::vector<std::shared_ptr<GUIFrame>> const& getCells() const { return cells_; }
+    Cells const& getCells() const { return cells_; }
 
 private:
     std::vector<int> widths_;
     int height_;
     bool topLine_;
-    std::vector<std::shared_ptr<GUIFrame>> cells_;
+    std::function<void(Cells const&)> fill_;
+    Cells cells_;
 };
 
 class LevelIndicator : public GUIFrame {
