@@ -18,6 +18,52 @@ namespace {
 // larger list takes it from the heap.
 constexpr std::size_t kRoom = 96;
 
+// Rows are fewer than 0xFFFF (readRecord checks).
+using Member = std::uint16_t;
+
+struct Whole {
+    alignas(core::Amf) unsigned char bytes[sizeof(core::Amf)];
+};
+
+// Room for the values of a record of up to kRoom fields, on the stack, where
+// the loops reach each array at a fixed place rather than through a pointer
+// kept beside them.
+struct OwnRoom {
+    explicit OwnRoom(std::size_t) {}
+    WireValue* value() { return reinterpret_cast<WireValue*>(value_); }
+    WireValue const* value() const { return reinterpret_cast<WireValue const*>(value_); }
+    Member* member() { return member_; }
+    Member const* member() const { return member_; }
+    std::uint64_t* given() { return given_; }
+    std::uint64_t const* given() const { return given_; }
+    Whole* whole() { return whole_; }
+
+    // Written before read (given_ says which), so left uninitialised.
+    alignas(WireValue) unsigned char value_[kRoom * sizeof(WireValue)];
+    Member member_[kRoom];
+    std::uint64_t given_[(kRoom + 63) / 64];
+    Whole whole_[kRoom];
+};
+
+// The same from the heap, for a longer list.
+struct HeapRoom {
+    explicit HeapRoom(std::size_t rows)
+        : value_(rows), member_(rows), given_((rows + 63) / 64),
+          whole_(std::make_unique<Whole[]>(rows)) {}
+    WireValue* value() { return value_.data(); }
+    WireValue const* value() const { return value_.data(); }
+    Member* member() { return member_.data(); }
+    Member const* member() const { return member_.data(); }
+    std::uint64_t* given() { return given_.data(); }
+    std::uint64_t const* given() const { return given_.data(); }
+    Whole* whole() { return whole_.get(); }
+
+    std::vector<WireValue> value_;
+    std::vector<Member> member_;
+    std::vector<std::uint64_t> given_;
+    std::unique_ptr<Whole[]> whole_;
+};
+
 // The values a record's members gave, in the order they were read, and for
 // each field number the member that gave it, until they go into the map in
 // number order (so the map's array is filled from the front); the set of
@@ -25,23 +71,13 @@ constexpr std::size_t kRoom = 96;
 // read straight into its place here: a value built on the stack and copied
 // in would be loaded back as whole words right after its parts were stored
 // one by one, which stalls the load on every field.
-class Found {
+template <class Room> class Found {
     static_assert(std::is_trivially_copyable_v<WireValue> &&
                   std::is_trivially_destructible_v<WireValue>);
 
 public:
-    explicit Found(std::size_t rows) : words_((rows + 63) / 64) {
-        if (rows > kRoom) {
-            heapValue_.resize(rows);
-            heapMember_.resize(rows);
-            heapGiven_.resize(words_);
-            heapWhole_ = std::make_unique<Whole[]>(rows);
-            value_ = heapValue_.data();
-            member_ = heapMember_.data();
-            given_ = heapGiven_.data();
-            whole_ = heapWhole_.get();
-        }
-        std::fill(given_, given_ + words_, std::uint64_t{0});
+    explicit Found(std::size_t rows) : room_(rows), words_((rows + 63) / 64) {
+        std::fill(room_.given(), room_.given() + words_, std::uint64_t{0});
     }
     Found(Found const&) = delete;
     Found& operator=(Found const&) = delete;
@@ -50,33 +86,44 @@ public:
     // The place of the next member's value, read or not yet given to any
     // field; keep() makes it the member's for good. At most one member per
     // row is kept: each key is met once.
-    WireValue& next() { return *new (&value_[members_]) WireValue; }
+    // Only what every read looks at is set: the plain value's number or text
+    // is read only when its type says it is there.
+    WireValue& next() {
+        WireValue& wire = *std::launder(&room_.value()[members_]);
+        wire.plain.type = core::Amf::TypeUndefined;
+        wire.amf = nullptr;
+        wire.built = nullptr;
+        wire.bytes = {};
+        return wire;
+    }
     void keep() { ++members_; }
-    // Gives the member last kept to field `number`; true when the field had
-    // none yet.
-    bool give(std::size_t number) {
-        std::uint64_t& word = given_[number / 64];
-        std::uint64_t const bit = std::uint64_t{1} << (number % 64);
-        member_[number] = static_cast<Member>(members_ - 1);
-        bool const fresh = !(word & bit);
-        word |= bit;
-        return fresh;
+    // Gives the member last kept to field `number`.
+    void give(std::size_t number) {
+        room_.member()[number] = static_cast<Member>(members_ - 1);
+        room_.given()[number / 64] |= std::uint64_t{1} << (number % 64);
+    }
+    // How many fields were given.
+    std::size_t count() const {
+        std::size_t given = 0;
+        for (std::size_t w = 0; w < words_; ++w)
+            given += static_cast<std::size_t>(std::popcount(room_.given()[w]));
+        return given;
     }
     // Calls store(number, wire) for each field given, in number order.
     template <class Store> void each(Store&& store) const {
         for (std::size_t w = 0; w < words_; ++w)
-            for (std::uint64_t bits = given_[w]; bits != 0; bits &= bits - 1) {
+            for (std::uint64_t bits = room_.given()[w]; bits != 0; bits &= bits - 1) {
                 std::size_t const number =
                     w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-                store(number, *std::launder(&value_[member_[number]]));
+                store(number, *std::launder(&room_.value()[room_.member()[number]]));
             }
     }
 
     // At most one per row: each key is met once.
-    core::Amf& addWhole() { return *new (whole_[wholeCount_++].bytes) core::Amf(); }
+    core::Amf& addWhole() { return *new (room_.whole()[wholeCount_++].bytes) core::Amf(); }
     void clearWhole() {
         for (std::size_t i = 0; i < wholeCount_; ++i)
-            std::launder(reinterpret_cast<core::Amf*>(whole_[i].bytes))->~Amf();
+            std::launder(reinterpret_cast<core::Amf*>(room_.whole()[i].bytes))->~Amf();
         wholeCount_ = 0;
     }
     // Room for a field built from the bytes, or null when all is taken (the
@@ -85,35 +132,15 @@ public:
     void dropBuilt() { built_[--builtCount_] = FieldValue(); }
 
 private:
-    struct Whole {
-        alignas(core::Amf) unsigned char bytes[sizeof(core::Amf)];
-    };
-    // Rows are fewer than 0xFFFF (readRecord checks).
-    using Member = std::uint16_t;
+    Room room_;
     std::size_t words_;
     std::size_t members_ = 0;
-    // Written before read (given_ says which), so left uninitialised.
-    alignas(WireValue) unsigned char ownValue_[kRoom * sizeof(WireValue)];
-    Member ownMember_[kRoom];
-    std::uint64_t ownGiven_[(kRoom + 63) / 64];
-    Whole ownWhole_[kRoom];
-    std::vector<WireValue> heapValue_;
-    std::vector<Member> heapMember_;
-    std::vector<std::uint64_t> heapGiven_;
-    std::unique_ptr<Whole[]> heapWhole_;
-    WireValue* value_ = reinterpret_cast<WireValue*>(ownValue_);
-    Member* member_ = ownMember_;
-    std::uint64_t* given_ = ownGiven_;
-    Whole* whole_ = ownWhole_;
     std::size_t wholeCount_ = 0;
     // Records hold one or two maps; more are decoded whole.
     static constexpr std::size_t kBuilt = 4;
     FieldValue built_[kBuilt];
     std::size_t builtCount_ = 0;
 };
-
-// No key read yet: no row.
-constexpr std::size_t kNoRow = ~std::size_t{0};
 
 // The first row whose key is `key`, or table.rows when none is.
 std::size_t findRow(FieldTable const& table, std::string_view key) {
@@ -221,18 +248,22 @@ void BuiltOnce::remember(unsigned char number, std::string_view bytes, FieldValu
     slots_[at] = static_cast<std::uint32_t>(entries_.size());
 }
 
-bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
-                TableMemory& memory) {
+namespace {
+
+template <class Room>
+bool fillFieldsIn(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
+                  TableMemory& memory) {
     using Result = core::AmfReader::Result;
     using core::Amf;
     KeyRows& rows = memory.rows;
-    Found found(table.rows);
-    std::size_t count = 0;
-    // The key before, and its row (none before the first key).
+    Found<Room> found(table.rows);
+    std::size_t const rowCount = table.rows;
+    // The key before, and its row plus one (0 before the first key; past the
+    // rows when the key before had none).
     std::string_view previousKey;
-    std::size_t previousRow = kNoRow;
+    std::size_t previousRowAfter = 0;
+    std::string_view key;
     for (;;) {
-        std::string_view key;
         Result const step = reader.stepKeyUnordered(key);
         if (step == Result::Failed) return false;
         if (step == Result::Other) break;
@@ -246,15 +277,15 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
         // Keys strictly ascending, as the reader requires. The rows are in
         // key order and a key's row is the first of those with its text, so
         // two keys that both have rows are in the order of their rows.
-        if (previousRow != kNoRow &&
-            (row < table.rows && previousRow < table.rows ? previousRow >= row
-                                                          : compareKeys(key, previousKey) <= 0)) {
+        if (row < rowCount && previousRowAfter <= rowCount
+                ? previousRowAfter > row
+                : previousRowAfter != 0 && compareKeys(key, previousKey) <= 0) {
             reader.refuseKey();
             return false;
         }
         previousKey = key;
-        previousRow = row;
-        if (row == table.rows) {
+        previousRowAfter = row + 1;
+        if (row == rowCount) {
             if (reader.skipValue() == Result::Failed) return false;
             continue;
         }
@@ -287,9 +318,9 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
         found.keep();
         // A key two rows share is stored by both.
         for (std::size_t at = row, end = row + table.sharing[row]; at < end; ++at)
-            count += found.give(table.number[at]) ? 1 : 0;
+            found.give(table.number[at]);
     }
-    if (count > 0) {
+    if (std::size_t const count = found.count(); count > 0) {
         map.reserve(map.size() + count);
         found.each([&](std::size_t number, WireValue const& wire) {
             auto const n = static_cast<unsigned char>(number);
@@ -306,6 +337,14 @@ bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
     found.clearWhole();
     reader.releaseValues();
     return true;
+}
+
+} // namespace
+
+bool fillFields(core::AmfReader& reader, FieldMap& map, FieldTable const& table,
+                TableMemory& memory) {
+    return table.rows > kRoom ? fillFieldsIn<HeapRoom>(reader, map, table, memory)
+                              : fillFieldsIn<OwnRoom>(reader, map, table, memory);
 }
 
 template <class U> core::AmfReader::Result readPlainMap(core::AmfReader& reader, FieldValue& slot) {
@@ -347,13 +386,13 @@ template core::AmfReader::Result readPlainMap<bool>(core::AmfReader&, FieldValue
 template core::AmfReader::Result readPlainMap<double>(core::AmfReader&, FieldValue&);
 template core::AmfReader::Result readPlainMap<std::string>(core::AmfReader&, FieldValue&);
 
-void fillFields(core::Amf const& record, FieldMap& map, FieldTable const& table) {
-    if (!record.isArray()) return;
+namespace {
+
+template <class Room>
+void fillFieldsIn(core::Amf const& record, FieldMap& map, FieldTable const& table) {
     auto it = record.begin();
     auto const end = record.end();
-    if (it == end) return;
-    Found found(table.rows);
-    std::size_t count = 0;
+    Found<Room> found(table.rows);
     std::uint64_t prefix = keyPrefix(it->first);
     // The rows and the keyed part are both in key order: one walk along both.
     bool more = true;
@@ -371,14 +410,25 @@ void fillFields(core::Amf const& record, FieldMap& map, FieldTable const& table)
         if (more && compared == 0 && it->second.type() > core::Amf::TypeNull) {
             found.next().amf = &it->second;
             found.keep();
-            count += found.give(table.number[row]) ? 1 : 0;
+            found.give(table.number[row]);
         }
     }
+    std::size_t const count = found.count();
     if (count == 0) return;
     map.reserve(map.size() + count);
     found.each([&](std::size_t number, WireValue const& wire) {
         table.store[number](map, static_cast<unsigned char>(number), wire);
     });
+}
+
+} // namespace
+
+void fillFields(core::Amf const& record, FieldMap& map, FieldTable const& table) {
+    if (!record.isArray() || record.begin() == record.end()) return;
+    if (table.rows > kRoom)
+        fillFieldsIn<HeapRoom>(record, map, table);
+    else
+        fillFieldsIn<OwnRoom>(record, map, table);
 }
 
 } // namespace Morvik::MakeAmf::Detail

@@ -47,6 +47,17 @@ TEST_F(ItemTplTest, SpellAnimationIsSplitIntoCasterAndTarget) {
         {"a#b:1e400/v", "a", "a", "", "b:1e400/v", "b", "v", 0.0f},
         {"a#b:nan/v", "a", "a", "", "b:nan/v", "b", "v", 0.0f},
         {"a#b:-500/v", "a", "a", "", "b:-500/v", "b", "v", -0.5f},
+        // Plain digits and everything else read alike: as far as they make a
+        // number, leading zeros, a sign, a space and a fraction included.
+        {"a#b:0350/v", "a", "a", "", "b:0350/v", "b", "v", 0.35f},
+        {"a#b:+250/v", "a", "a", "", "b:+250/v", "b", "v", 0.25f},
+        {"a#b: 250/v", "a", "a", "", "b: 250/v", "b", "v", 0.25f},
+        {"a#b:350ms/v", "a", "a", "", "b:350ms/v", "b", "v", 0.35f},
+        {"a#b:12.5/v", "a", "a", "", "b:12.5/v", "b", "v", 0.0125f},
+        {"a#b::/v", "a", "a", "", "b::/v", "b", "v", 0.0f},
+        {"a#b:999999999999999/v", "a", "a", "", "b:999999999999999/v", "b", "v", 1e12f},
+        {"a#b:12345678901234567890/v", "a", "a", "", "b:12345678901234567890/v", "b", "v",
+         1.2345679e16f},
     };
     for (Case const& c : cases) {
         ItemTpl tpl(object({{"spellAnim", c.anim},

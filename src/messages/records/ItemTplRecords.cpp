@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -13,8 +14,23 @@ namespace {
 
 // A delay in milliseconds as text, in seconds. What is no finite number
 // within the float range gives 0, so no timer is ever fed an infinity.
-float delayInSeconds(std::string const& milliseconds) {
-    double const seconds = std::atof(milliseconds.c_str()) / 1000.0;
+// Plain digits, as the data writes its delays, are read as the whole
+// number they are (the value atof gives them) without a call to it: every
+// item template with a spell has one.
+float delayInSeconds(std::string_view milliseconds) {
+    if (!milliseconds.empty() && milliseconds.size() <= 15) {
+        std::int64_t whole = 0;
+        bool digits = true;
+        for (char const c : milliseconds) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            whole = whole * 10 + (c - '0');
+        }
+        if (digits) return static_cast<float>(static_cast<double>(whole) / 1000.0);
+    }
+    double const seconds = std::atof(std::string(milliseconds).c_str()) / 1000.0;
     if (!std::isfinite(seconds) || std::fabs(seconds) > FLT_MAX) return 0.0f;
     return static_cast<float>(seconds);
 }
@@ -71,7 +87,7 @@ void ItemTpl::parseSpellAnim_() {
             FirstCuts const label(parts.cut[0], ':');
             if (label.count >= 2) {
                 TargetSpellLabel_ = label.cut[0];
-                TargetSpellLabelDelay_ = delayInSeconds(std::string(label.cut[1]));
+                TargetSpellLabelDelay_ = delayInSeconds(label.cut[1]);
             }
         }
         if (parts.count >= 2) TargetSpellView_ = view(parts.cut[1]);
