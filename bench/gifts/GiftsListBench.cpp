@@ -2,7 +2,9 @@
 // grid dropped, the rows and the 200 cells made and filled) against a stable
 // sort of the same 200 gift templates by giftsSortOnQuality, in the same
 // run. Reported per call in ms; "ratio" is the grid's time over the sort's.
-// No frame is drawn.
+// No frame is drawn: the cells out of view ("waiting") make their title,
+// validity and price at their first draw, which the second case pays at
+// once for every cell, as a scroll through the whole grid would.
 // Timed by this thread's CPU clock; the window also beside as many plain
 // labels as it holds, built in the same run ("ms", "labelsMs").
 #include "amf/AmfLongMap.h"
@@ -79,7 +81,8 @@ void BM_StableSortByGiftsSortOnQuality(benchmark::State& state) {
     baselineSeconds = bench_support::cpuSecondsPerIteration(start, state);
 }
 
-void BM_GiftsListSetFilter(benchmark::State& state) {
+// The grid shown; with `everyCell` every cell's gift made too.
+void runSetFilter(benchmark::State& state, bool everyCell) {
     Bench bench;
     if (!bench.ok) {
         state.SkipWithError("no GL context or font");
@@ -89,10 +92,17 @@ void BM_GiftsListSetFilter(benchmark::State& state) {
     bench.scene->addChild(list);
     list->setData();
     double const start = bench_support::threadSeconds();
-    for (auto _ : state) list->setFilter(kType);
+    for (auto _ : state) {
+        list->setFilter(kType);
+        if (everyCell)
+            for (auto const& cell : list->getCells()) cell->makeWaitingInfo();
+    }
     double const seconds = bench_support::cpuSecondsPerIteration(start, state);
     state.counters["cells"] = double(list->getCells().size());
     state.counters["rows"] = double(list->getRows().size());
+    state.counters["waiting"] =
+        double(std::count_if(list->getCells().begin(), list->getCells().end(),
+                             [](auto const& cell) { return cell->getIsInfoWaiting(); }));
     if (baselineSeconds > 0) state.counters["ratio"] = seconds / baselineSeconds;
     int const labels = bench_support::labelsIn(*list);
     bench_support::reportAgainstLabels(state, seconds, bench_support::plainLabelsSeconds(labels),
@@ -100,7 +110,16 @@ void BM_GiftsListSetFilter(benchmark::State& state) {
     list->clearData();
 }
 
+void BM_GiftsListSetFilter(benchmark::State& state) {
+    runSetFilter(state, false);
+}
+
+void BM_GiftsListSetFilterEveryCellMade(benchmark::State& state) {
+    runSetFilter(state, true);
+}
+
 } // namespace
 
 BENCHMARK(BM_StableSortByGiftsSortOnQuality)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GiftsListSetFilter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GiftsListSetFilterEveryCellMade)->Unit(benchmark::kMillisecond);

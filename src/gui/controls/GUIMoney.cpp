@@ -27,6 +27,25 @@ constexpr engine::Color3B kColors[4] = {
 
 } // namespace
 
+// Holds the row's layout for a batch of changes to the parts and lays the
+// row out once when the outermost batch ends.
+class GUIMoney::HeldLayout {
+public:
+    explicit HeldLayout(GUIMoney& money) : money_(money), outer_(money.layoutHeld_) {
+        money.layoutHeld_ = true;
+    }
+    ~HeldLayout() {
+        money_.layoutHeld_ = outer_;
+        if (!outer_) money_.updateLayout();
+    }
+    HeldLayout(HeldLayout const&) = delete;
+    HeldLayout& operator=(HeldLayout const&) = delete;
+
+private:
+    GUIMoney& money_;
+    bool const outer_;
+};
+
 std::shared_ptr<GUIMoney> GUIMoney::createMoneyWithSize(bool big, bool editable,
                                                         std::function<void()> onChange) {
     TextDecoration decoration;
@@ -51,6 +70,7 @@ GUIMoney::~GUIMoney() {
 
 void GUIMoney::init_construct() {
     GUIFrame::init_construct();
+    HeldLayout const held(*this);
     std::string const& font = decoration_.fontFace;
     auto addField = [&](Part part, char const* start) {
         icons_[part] = GUISprite::spriteWithName(iconName(part, big_));
@@ -82,6 +102,7 @@ void GUIMoney::init_construct() {
 }
 
 void GUIMoney::setMoney(int amount, bool compact) {
+    HeldLayout const held(*this);
     isReal_ = false;
     int const gold = amount / 10000, silver = amount / 100 % 100, bronze = amount % 100;
     spacers_[0]->setString(" ");
@@ -108,7 +129,6 @@ void GUIMoney::setMoney(int amount, bool compact) {
         icons_[Bronze]->setIsVisible(false);
         spacers_[1]->setIsVisible(false);
     }
-    updateLayout();
 }
 
 void GUIMoney::setReal(int amount) {
@@ -118,6 +138,7 @@ void GUIMoney::setReal(int amount) {
     } else if (maxAmount_ > 0 && maxAmount_ < amount) {
         amount = maxAmount_;
     }
+    HeldLayout const held(*this);
     isReal_ = true;
     int const v = std::max(amount, 0);
     int const whole = v / 100, cents = v % 100;
@@ -140,7 +161,6 @@ void GUIMoney::setReal(int amount) {
     spacers_[1]->setIsVisible(false);
     icons_[Real]->setIsVisible(true);
     fields_[Real]->setIsVisible(true);
-    updateLayout();
 }
 
 int GUIMoney::getMoney() const {
@@ -154,6 +174,7 @@ int GUIMoney::getReal() const {
 
 void GUIMoney::minimizeWidth() {
     if (isReal_) return;
+    HeldLayout const held(*this);
     if (icons_[Gold]->getIsVisible()) {
         spacers_[0]->setString(".");
         icons_[Silver]->setIsVisible(false);
@@ -163,13 +184,16 @@ void GUIMoney::minimizeWidth() {
         spacers_[1]->setString(".");
         icons_[Bronze]->setIsVisible(false);
     }
-    updateLayout();
 }
 
 void GUIMoney::setIsAutosize(bool on) {
+    HeldLayout const held(*this);
     autosize_ = on;
     for (auto const& field : fields_) field->setIsAutosize(on);
-    updateLayout();
+}
+
+void GUIMoney::layoutRow(int space) {
+    if (!layoutHeld_) GUIFrame::layoutRow(space);
 }
 
 std::string GUIMoney::getPartText(Part part) const {

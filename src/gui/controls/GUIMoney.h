@@ -58,8 +58,11 @@ public:
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
     void onClose() override;
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
+    void layoutRow(int space) override;
 
 private:
+    class HeldLayout;
+
     int partOf_(GUIWidget const* widget) const;
     void stopListening_();
 
@@ -76,4 +79,7 @@ private:
     bool maxHeroMoney_ = false;
     int maxAmount_ = 0;
     engine::Point numpadOffset_{0, 0};
+    // While set, the row's layout waits: a batch of changes to the parts
+    // (each value and visibility asks for one) ends in a single layout.
+    bool layoutHeld_ = false;
 };

@@ -7,6 +7,7 @@
 #include "app/platform/XY.h"
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
+#include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/controls/GUITextEdit.h"
 #include "gui/toolkit/GUITabPanel.h"
@@ -157,6 +158,39 @@ TEST_F(GiftsShopTest, TheGridOrdersByQualityPriceAndTitleBytesTwoARow) {
 
     list->setFilter(77);
     EXPECT_TRUE(list->getCells().empty()) << "a type without gifts shows an empty grid";
+}
+
+TEST_F(GiftsShopTest, ACellOutOfViewShowsItsGiftWhenScrolledIn) {
+    // About a row in view: the third row's cell waits for its first draw.
+    auto list = GUIGiftsList::giftsList(int(XY(1100)) + 10, int(XY(260)));
+    list->setData();
+    list->setFilter(1);
+    EXPECT_EQ(cellIds(*list), (std::vector<int>{14, 13, 11, 12, 15}));
+    ASSERT_EQ(list->getRows().size(), 3u);
+    auto const& cells = list->getCells();
+    EXPECT_FALSE(cells[0]->getIsInfoWaiting());
+    ASSERT_TRUE(cells[4]->getIsInfoWaiting());
+    std::vector<std::string> texts;
+    labelTexts(*cells[4], texts);
+    EXPECT_TRUE(texts.empty());
+    // Waiting or not, a cell takes the selection.
+    tap(*list, 15);
+    EXPECT_TRUE(cells[4]->getCheckMark()->getIsVisible());
+
+    scene->addChild(list);
+    auto* panel = dynamic_cast<GUIListPanel*>(list->getWidget(0).get());
+    ASSERT_NE(panel, nullptr);
+    step();
+    EXPECT_TRUE(cells[4]->getIsInfoWaiting()) << "not drawn while out of view";
+    panel->setScrollPosition(panel->getScrollLength());
+    step();
+    EXPECT_FALSE(cells[4]->getIsInfoWaiting());
+    labelTexts(*cells[4], texts);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "бесплатно"), texts.end());
+    EXPECT_TRUE(cells[4]->getCheckMark()->getIsVisible());
+    EXPECT_EQ(cells[4]->getWidgets().back(), cells[4]->getCheckMark())
+        << "the gift's info goes under the check mark";
+    scene->removeChild(list);
 }
 
 TEST_F(GiftsShopTest, ComparatorsChainAsTheShopLists) {

@@ -74,6 +74,8 @@ bool giftsSortOnQuality(GiftTpl const& a, GiftTpl const& b) {
 
 GUIGiftsRoomCell::GUIGiftsRoomCell(int width) : width_(width) {}
 
+GUIGiftsRoomCell::~GUIGiftsRoomCell() = default;
+
 void GUIGiftsRoomCell::init_construct() {
     GUIFrame::init_construct();
     setIsAutoWidth(false);
@@ -86,16 +88,48 @@ void GUIGiftsRoomCell::init_construct() {
         addTileset(skin);
 }
 
-void GUIGiftsRoomCell::initWithData(GiftTpl const& gift, float delay) {
+void GUIGiftsRoomCell::initWithData(GiftTpl const& gift, float delay, bool whenDrawn) {
     removeAllWidgets();
     checkMark_.reset();
+    waitingInfo_.reset();
     setId(gift.get<"id">());
-    World& world = World::sharedInstance();
+    // Each piece is set up before it joins the cell: a frame whose layout
+    // waits makes every read and change below it look for the wait first.
+    checkMark_ = GUISprite::spriteWithName("static/data/gui/greenCheckCircle.png");
+    checkMark_->setIsVisible(false);
+    checkMark_->setIsPined(true);
+    checkMark_->setPosition(getWidth() - giftsXY(16), getHeight() / 2, AnchorRight | AnchorCenterY);
 
     addWidget(GUILazySprite::lazySprite(gift.get<"picture">(), delay));
+    if (whenDrawn)
+        waitingInfo_ = std::make_unique<GiftTpl>(gift);
+    else
+        addInfo_(gift);
+    addWidget(checkMark_);
+    updateLayout();
+    setIsSelected(getIsSelected());
+}
 
+void GUIGiftsRoomCell::makeWaitingInfo() {
+    if (!waitingInfo_) return;
+    std::unique_ptr<GiftTpl> const gift = std::move(waitingInfo_);
+    // The info goes between the picture and the check mark, where a cell
+    // made in view holds it.
+    std::shared_ptr<GUISprite> const mark = checkMark_;
+    removeWidget(mark, false);
+    addInfo_(*gift);
+    addWidget(mark);
+    updateLayout();
+}
+
+void GUIGiftsRoomCell::visit() {
+    if (waitingInfo_ && getIsVisible() && !getIsHidden()) makeWaitingInfo();
+    GUIFrame::visit();
+}
+
+void GUIGiftsRoomCell::addInfo_(GiftTpl const& gift) {
+    World& world = World::sharedInstance();
     auto info = GUIFrame::frame(std::max(getClientWidth() - giftsXY(140), 0), getClientHeight());
-    info->setLayout(LayoutColumn, giftsXY(4));
     info->setLayoutAnchor(AnchorCenterY | AnchorLeft);
     info->setClientMargin(giftsXY(8), 0, 0, 0);
     int const width = std::max(info->getClientWidth(), 0);
@@ -133,16 +167,12 @@ void GUIGiftsRoomCell::initWithData(GiftTpl const& gift, float delay) {
     info->addWidget(price);
     info->addWidget(validity);
     info->addWidget(title);
+    // Laid out once, with all three in.
+    info->setLayout(LayoutColumn, giftsXY(4));
+    // A colour or opacity the cell was given before reaches the info too.
+    if (getOpacity() != 255) info->setOpacity(getOpacity());
+    if (getColor() != engine::Color3B{255, 255, 255}) info->setColor(getColor());
     addWidget(info);
-
-    checkMark_ = GUISprite::spriteWithName("static/data/gui/greenCheckCircle.png");
-    checkMark_->setIsVisible(false);
-    checkMark_->setIsPined(true);
-    checkMark_->setPosition(getWidth() - giftsXY(16), getHeight() / 2,
-                            AnchorRight | AnchorCenterY);
-    addWidget(checkMark_);
-    updateLayout();
-    setIsSelected(getIsSelected());
 }
 
 void GUIGiftsRoomCell::setIsSelected(bool selected) {
@@ -170,7 +200,6 @@ void GUIGiftsList::init_construct() {
     int const unit = giftsXY(550);
     cellsPerRow_ = unit > 0 ? getWidth() / unit : 0;
 }
-
 
 void GUIGiftsList::setData() {
     if (!giftsByType_.empty()) return;
@@ -210,27 +239,44 @@ void GUIGiftsList::setFilter(int giftTypeId) {
         float delay = 0;
         std::shared_ptr<GUIFrame> row;
         int inRow = 0;
+        // A row is laid out once, when its cells are in, and joins the list
+        // whole: the list then lays its rows out once.
+        auto const closeRow = [&] {
+            if (!row) return;
+            row->setLayout(LayoutRow, 0);
+            list->addListItem(row);
+        };
         for (GiftTpl const& gift : gifts->second) {
             // Without room for a whole cell every gift stays in one row.
             if (!row || (cellsPerRow_ > 0 && inRow == cellsPerRow_)) {
+                closeRow();
                 row = GUIFrame::frame(rowWidth, 0);
                 row->setIsAutoHeight(true);
-                row->setLayout(LayoutRow, 0);
                 row->setLayoutAnchor(AnchorLeft | AnchorBottom);
-                list->addListItem(row);
                 rows_.push_back(row);
                 inRow = 0;
             }
             auto cell = GUIGiftsRoomCell::giftsRoomCell(cellWidth);
-            cell->initWithData(gift, delay);
+            cell->initWithData(gift, delay, true);
             delay += 0.04f;
             cell->setDelegate(this, kCellTag);
             row->addWidget(cell);
             cells_.push_back(cell);
             ++inRow;
         }
-        for (auto const& each : rows_) each->updateLayout();
+        closeRow();
         list->refreshListLayout();
+        // The rows in view show their gifts at once; the others' cells wait
+        // for their first draw, when the list scrolls them in.
+        engine::Point const corner = list->convertToWorldSpace({0, 0});
+        engine::Rect const view{corner.x, corner.y, float(list->getWidth()),
+                                float(list->getHeight())};
+        for (auto const& each : rows_) {
+            if (each->isOutOfClipPlanes(view)) continue;
+            for (auto const& widget : each->getWidgets())
+                if (auto* cell = dynamic_cast<GUIGiftsRoomCell*>(widget.get()))
+                    cell->makeWaitingInfo();
+        }
     }
     selectGift(0);
     Gui::Gifts::listenOnModel(this, kEvtGiftCleared, true, listening_);

@@ -1,6 +1,9 @@
 // The gift shop's grid: GUIGiftsList shows the gifts of one gift type as
 // rows of GUIGiftsRoomCell (picture, title in its quality's colour, validity,
-// price), best quality first, then the dearest, then by title. A tap on a
+// price), best quality first, then the dearest, then by title. Every cell of
+// the grid is there from the start, with its gift's id and its place; a cell
+// out of view makes its title, validity and price when it is first drawn,
+// as the rows scroll in. A tap on a
 // cell selects it and raises event 255 {"giftId"} for the send panel; event
 // 256 (the panel's clear button) drops the selection. The catalogue is built
 // at the first setData and kept, so the personal gifts listed are those
@@ -38,18 +41,29 @@ public:
         return Morvik::create<GUIGiftsRoomCell>(width);
     }
     explicit GUIGiftsRoomCell(int width);
+    ~GUIGiftsRoomCell() override;
     void init_construct() override;
 
-    // Shows the gift; `delay` staggers the loading of its picture.
-    void initWithData(GiftTpl const& gift, float delay);
+    // Shows the gift; `delay` staggers the loading of its picture. With
+    // `whenDrawn` the title, validity and price wait for the cell's first
+    // draw (a cell out of view).
+    void initWithData(GiftTpl const& gift, float delay, bool whenDrawn = false);
+    // True while the title, validity and price wait for the first draw.
+    bool getIsInfoWaiting() const { return waitingInfo_ != nullptr; }
+    // Makes the waiting title, validity and price now.
+    void makeWaitingInfo();
     void setIsSelected(bool selected) override;
     void setIsTouched(bool touched) override;
+    void visit() override;
 
     std::shared_ptr<GUISprite> const& getCheckMark() const { return checkMark_; }
 
 private:
+    void addInfo_(GiftTpl const& gift);
+
     int width_;
     std::shared_ptr<GUISprite> checkMark_;
+    std::unique_ptr<GiftTpl> waitingInfo_;
 };
 
 class GUIGiftsList : public GUIFrame {
