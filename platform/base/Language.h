@@ -4,11 +4,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 // Until set, the first two letters of $LANG, lower-cased, or "en".
 std::string currentLanguage();
 void setCurrentLanguage(std::string code);
+// Whether the current language is exactly `code`. Every label asks (through
+// the TrueType choice), so a code of up to three letters is compared
+// without the lock and without a copy.
+bool isCurrentLanguage(std::string_view code);
 
 } // namespace engine

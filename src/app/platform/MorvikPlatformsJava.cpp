@@ -113,8 +113,8 @@ std::string MorvikPlatforms::getPreferredLanguage() {
 }
 
 bool MorvikPlatforms::useTtfFonts() {
-    std::string const language = getPreferredLanguage();
-    return language == "ko" || language == "ja" || language == "ch";
+    return engine::isCurrentLanguage("ko") || engine::isCurrentLanguage("ja") ||
+           engine::isCurrentLanguage("ch");
 }
 
 std::string MorvikPlatforms::getPlatformName() {
