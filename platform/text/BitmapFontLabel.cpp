@@ -155,19 +155,17 @@ void BitmapFontLabel::setLineSpacing(int pixels) {
 
 int BitmapFontLabel::getStringHeight(std::string const& text, int width) const {
     BitmapFont const& font = *font_;
-    TextLayout l = layoutText(
-        Decoded(text).view(), [&](char32_t p, char32_t c) { return font.advance(p, c); },
-        static_cast<float>(font.getLineHeight()), static_cast<float>(lineSpacing_),
-        static_cast<float>(width), alignment_, false);
+    TextLayout l =
+        layoutText(Decoded(text).view(), font, static_cast<float>(font.getLineHeight()),
+                   static_cast<float>(lineSpacing_), static_cast<float>(width), alignment_, false);
     return static_cast<int>(l.size.height);
 }
 
 void BitmapFontLabel::relayout() {
     BitmapFont const& font = *font_;
     TextChange change = relayoutText(
-        layout_, Decoded(text_).view(), [&](char32_t p, char32_t c) { return font.advance(p, c); },
-        static_cast<float>(font.getLineHeight()), static_cast<float>(lineSpacing_),
-        static_cast<float>(width_), alignment_, singleLine_);
+        layout_, Decoded(text_).view(), font, static_cast<float>(font.getLineHeight()),
+        static_cast<float>(lineSpacing_), static_cast<float>(width_), alignment_, singleLine_);
     // Centred and right-aligned lines move with their own width and the
     // widest one's.
     if (alignment_ != 0) change = {0, layout_.text.size(), 0, 0};

@@ -1,5 +1,7 @@
 #include "platform/text/TextLayout.h"
 
+#include "platform/text/BitmapFont.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -84,7 +86,8 @@ struct OldTail {
 // continues that line after characters of it, else it starts the line.
 // With `tail`, the places of the unchanged end already stand where the old
 // layout had them, moved to their new indexes.
-TextChange layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size_t from, bool mid,
+template <class Advance>
+TextChange layoutFrom(TextLayout& out, Advance const& advance, std::size_t from, bool mid,
                       OldTail const* tail = nullptr) {
     LaidText const& text = out.text;
     std::size_t const n = text.size();
@@ -230,13 +233,10 @@ TextChange layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size
     return {touched, stop, join ? tail->moved : 0, linesMoved};
 }
 
-} // namespace
-
-namespace {
-
 // layoutText into `out`, whatever it held: a label lays its new text out
 // in its own layout.
-void layoutOwnText(TextLayout& out, std::u32string_view input, AdvanceFunction const& advance,
+template <class Advance>
+void layoutOwnText(TextLayout& out, std::u32string_view input, Advance const& advance,
                    float lineHeight, float lineSpacing, float wrapWidth, int alignment,
                    bool singleLine, float fixedWidth) {
     out.places.clear();
@@ -282,9 +282,8 @@ void layoutOwnText(TextLayout& out, std::u32string_view input, AdvanceFunction c
     out.wrapWidth = wrapWidth;
 }
 
-} // namespace
-
-TextLayout layoutText(std::u32string_view input, AdvanceFunction const& advance, float lineHeight,
+template <class Advance>
+TextLayout layoutWith(std::u32string_view input, Advance const& advance, float lineHeight,
                       float lineSpacing, float wrapWidth, int alignment, bool singleLine,
                       float fixedWidth) {
     TextLayout out;
@@ -293,9 +292,10 @@ TextLayout layoutText(std::u32string_view input, AdvanceFunction const& advance,
     return out;
 }
 
-TextChange relayoutText(TextLayout& layout, std::u32string_view text,
-                        AdvanceFunction const& advance, float lineHeight, float lineSpacing,
-                        float wrapWidth, int alignment, bool singleLine, float fixedWidth) {
+template <class Advance>
+TextChange relayoutWith(TextLayout& layout, std::u32string_view text, Advance const& advance,
+                        float lineHeight, float lineSpacing, float wrapWidth, int alignment,
+                        bool singleLine, float fixedWidth) {
     bool const reusable = !layout.lines.empty() && !(wrapWidth >= 1 && singleLine) &&
                           layout.lineHeight == lineHeight && layout.lineSpacing == lineSpacing &&
                           layout.wrapWidth == wrapWidth && layout.alignment == alignment &&
@@ -358,6 +358,42 @@ TextChange relayoutText(TextLayout& layout, std::u32string_view text,
     layout.lines.resize(k + 1);
     layout.text.assign(text.begin(), text.end());
     return layoutFrom(layout, advance, from, mid, &tail);
+}
+
+// A bitmap font's advances, called inline in the loops over the characters.
+struct FontAdvance {
+    BitmapFont const& font;
+    float operator()(char32_t previous, char32_t c) const { return font.advance(previous, c); }
+};
+
+} // namespace
+
+TextLayout layoutText(std::u32string_view text, AdvanceFunction const& advance, float lineHeight,
+                      float lineSpacing, float wrapWidth, int alignment, bool singleLine,
+                      float fixedWidth) {
+    return layoutWith(text, advance, lineHeight, lineSpacing, wrapWidth, alignment, singleLine,
+                      fixedWidth);
+}
+
+TextLayout layoutText(std::u32string_view text, BitmapFont const& font, float lineHeight,
+                      float lineSpacing, float wrapWidth, int alignment, bool singleLine,
+                      float fixedWidth) {
+    return layoutWith(text, FontAdvance{font}, lineHeight, lineSpacing, wrapWidth, alignment,
+                      singleLine, fixedWidth);
+}
+
+TextChange relayoutText(TextLayout& layout, std::u32string_view text,
+                        AdvanceFunction const& advance, float lineHeight, float lineSpacing,
+                        float wrapWidth, int alignment, bool singleLine, float fixedWidth) {
+    return relayoutWith(layout, text, advance, lineHeight, lineSpacing, wrapWidth, alignment,
+                        singleLine, fixedWidth);
+}
+
+TextChange relayoutText(TextLayout& layout, std::u32string_view text, BitmapFont const& font,
+                        float lineHeight, float lineSpacing, float wrapWidth, int alignment,
+                        bool singleLine, float fixedWidth) {
+    return relayoutWith(layout, text, FontAdvance{font}, lineHeight, lineSpacing, wrapWidth,
+                        alignment, singleLine, fixedWidth);
 }
 
 } // namespace engine
