@@ -254,28 +254,38 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
             batch.moveQuads(kept + count, 0, -static_cast<float>(change.linesMoved) * pitch);
         // The page's glyphs in the order of their characters: one pass over
         // the characters a page (fonts have a page or two).
-        auto const [across, down] = pageSizes[page];
-        int line = -1; // the line whose start is `lineStart`
-        float lineStart = 0;
-        BitmapFont::Glyph const* const* const glyphOf = glyphs.data() - first;
-        for (std::size_t i = first; i < last; ++i) {
-            BitmapFont::Glyph const* g = glyphOf[i];
-            if (!g || static_cast<std::size_t>(g->page) != page) continue;
-            TextLayout::Place const& p = places[i];
-            if (p.line != line) lineStart = layout_.lineStart(line = p.line);
-            float x0 = lineStart + p.x + g->xOffset;
-            // From the label's top, where the batches stand.
-            float y1 = -static_cast<float>(p.line) * pitch - g->yOffset;
-            float x1 = x0 + g->rect.size.width, y0 = y1 - g->rect.size.height;
-            float u0 = across.of(g->rect.getMinX()), u1 = across.of(g->rect.getMaxX());
-            float v0 = down.of(g->rect.getMinY()), v1 = down.of(g->rect.getMaxY());
-            Quad& q = *quad++;
-            q.bl = {x0, y0, u0, v1, {}};
-            q.br = {x1, y0, u1, v1, {}};
-            q.tl = {x0, y1, u0, v0, {}};
-            q.tr = {x1, y1, u1, v0, {}};
-            *chars++ = static_cast<std::uint32_t>(i);
-        }
+        auto const write = [&](auto const& across, auto const& down) {
+            int line = -1; // the line whose start is `lineStart`
+            float lineStart = 0;
+            BitmapFont::Glyph const* const* const glyphOf = glyphs.data() - first;
+            for (std::size_t i = first; i < last; ++i) {
+                BitmapFont::Glyph const* g = glyphOf[i];
+                if (!g || static_cast<std::size_t>(g->page) != page) continue;
+                TextLayout::Place const& p = places[i];
+                if (p.line != line) lineStart = layout_.lineStart(line = p.line);
+                float x0 = lineStart + p.x + g->xOffset;
+                // From the label's top, where the batches stand.
+                float y1 = -static_cast<float>(p.line) * pitch - g->yOffset;
+                float x1 = x0 + g->rect.size.width, y0 = y1 - g->rect.size.height;
+                float u0 = across(g->rect.getMinX()), u1 = across(g->rect.getMaxX());
+                float v0 = down(g->rect.getMinY()), v1 = down(g->rect.getMaxY());
+                Quad& q = *quad++;
+                q.bl = {x0, y0, u0, v1, {}};
+                q.br = {x1, y0, u1, v1, {}};
+                q.tl = {x0, y1, u0, v0, {}};
+                q.tr = {x1, y1, u1, v0, {}};
+                *chars++ = static_cast<std::uint32_t>(i);
+            }
+        };
+        // Pages are squares of a power of two, as a rule: their loop only
+        // multiplies.
+        Side const across = pageSizes[page].first, down = pageSizes[page].second;
+        if (across.reciprocal != 0 && down.reciprocal != 0)
+            write([r = across.reciprocal](float pixels) { return pixels * r; },
+                  [r = down.reciprocal](float pixels) { return pixels * r; });
+        else
+            write([&](float pixels) { return across.of(pixels); },
+                  [&](float pixels) { return down.of(pixels); });
         batch.setPosition({0, layout_.size.height});
         batch.updateColor(color_, opacity_, false, kept, kept + count);
     }

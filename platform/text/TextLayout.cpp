@@ -89,12 +89,16 @@ struct OldTail {
 template <class Advance>
 TextChange layoutFrom(TextLayout& out, Advance const& advance, std::size_t from, bool mid,
                       OldTail const* tail = nullptr) {
-    LaidText const& text = out.text;
-    std::size_t const n = text.size();
+    std::size_t const n = out.text.size();
     bool const wraps = out.wrapWidth >= 1;
     float const wrapWidth = out.wrapWidth;
-    auto& places = out.places;
-    places.resize(n);
+    out.places.resize(n);
+    // Plain pointers, which the loops keep in registers: a store through a
+    // vector's element may alias any vector's own pointers, which would
+    // then be read again for every character. Neither array changes size
+    // from here on.
+    char32_t const* const text = out.text.data();
+    TextLayout::Place* const places = out.places.data();
     std::size_t const first = out.lines.size() - 1;
     int line = static_cast<int>(first);
     std::size_t lineStart = out.lines.back().start, resume = out.lines.back().resume;
@@ -216,13 +220,14 @@ TextChange layoutFrom(TextLayout& out, Advance const& advance, std::size_t from,
         }
     // The advances stand from the first pass, each after its line's
     // previous character.
+    float* const widths = out.lineWidths.data();
     for (std::size_t i = touched; i < stop; ++i) {
         if (i == 0 || places[i].line != places[i - 1].line) pen = 0;
         char32_t c = text[i];
         places[i].x = pen;
         pen += places[i].advance;
         // Spaces at a line's end take no room in it.
-        if (c != U' ' && c != U'\n') out.lineWidths[static_cast<std::size_t>(places[i].line)] = pen;
+        if (c != U' ' && c != U'\n') widths[static_cast<std::size_t>(places[i].line)] = pen;
     }
     float widest = 0;
     for (float w : out.lineWidths) widest = std::max(widest, w);
