@@ -1,5 +1,6 @@
 #include "platform/base/Language.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -78,12 +79,15 @@ void setCurrentLanguage(std::string code) {
     s.packedCode.store(packed(*s.code), std::memory_order_release);
 }
 
-bool isCurrentLanguage(std::string_view code) {
+bool isCurrentLanguage(std::initializer_list<std::string_view> codes) {
     State& s = state();
     std::uint32_t const now = s.packedCode.load(std::memory_order_acquire);
-    if (now != kUnknown && now != kLong) return now == packed(code);
+    if (now != kUnknown && now != kLong)
+        return std::any_of(codes.begin(), codes.end(),
+                           [now](std::string_view code) { return packed(code) == now; });
     std::lock_guard<std::mutex> lock(s.mutex);
-    return s.codeLocked() == code;
+    std::string const& current = s.codeLocked();
+    return std::find(codes.begin(), codes.end(), current) != codes.end();
 }
 
 } // namespace engine

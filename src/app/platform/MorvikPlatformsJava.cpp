@@ -113,8 +113,7 @@ std::string MorvikPlatforms::getPreferredLanguage() {
 }
 
 bool MorvikPlatforms::useTtfFonts() {
-    return engine::isCurrentLanguage("ko") || engine::isCurrentLanguage("ja") ||
-           engine::isCurrentLanguage("ch");
+    return engine::isCurrentLanguage({"ko", "ja", "ch"});
 }
 
 std::string MorvikPlatforms::getPlatformName() {

@@ -104,8 +104,9 @@ TEST(MorvikPlatformsBridgeTest, TrueTypeFontsForExactlyKoJaCh) {
         engine::setCurrentLanguage(c.language);
         EXPECT_EQ(MorvikPlatforms::getPreferredLanguage(), c.language);
         EXPECT_EQ(MorvikPlatforms::useTtfFonts(), c.ttf);
-        EXPECT_TRUE(engine::isCurrentLanguage(c.language));
-        EXPECT_FALSE(engine::isCurrentLanguage(std::string(c.language) + "x"));
+        EXPECT_TRUE(engine::isCurrentLanguage({"xx", c.language}));
+        std::string const longer = std::string(c.language) + "x";
+        EXPECT_FALSE(engine::isCurrentLanguage({longer, "xx"}));
     }
     engine::setCurrentLanguage(saved);
 }
