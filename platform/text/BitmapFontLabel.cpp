@@ -155,19 +155,17 @@ void BitmapFontLabel::setLineSpacing(int pixels) {
 
 int BitmapFontLabel::getStringHeight(std::string const& text, int width) const {
     BitmapFont const& font = *font_;
-    TextLayout l = layoutText(
-        Decoded(text).view(), [&](char32_t p, char32_t c) { return font.advance(p, c); },
-        static_cast<float>(font.getLineHeight()), static_cast<float>(lineSpacing_),
-        static_cast<float>(width), alignment_, false);
+    TextLayout l =
+        layoutText(Decoded(text).view(), font, static_cast<float>(font.getLineHeight()),
+                   static_cast<float>(lineSpacing_), static_cast<float>(width), alignment_, false);
     return static_cast<int>(l.size.height);
 }
 
 void BitmapFontLabel::relayout() {
     BitmapFont const& font = *font_;
     TextChange change = relayoutText(
-        layout_, Decoded(text_).view(), [&](char32_t p, char32_t c) { return font.advance(p, c); },
-        static_cast<float>(font.getLineHeight()), static_cast<float>(lineSpacing_),
-        static_cast<float>(width_), alignment_, singleLine_);
+        layout_, Decoded(text_).view(), font, static_cast<float>(font.getLineHeight()),
+        static_cast<float>(lineSpacing_), static_cast<float>(width_), alignment_, singleLine_);
     // Centred and right-aligned lines move with their own width and the
     // widest one's.
     if (alignment_ != 0) change = {0, layout_.text.size(), 0, 0};
@@ -211,23 +209,29 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
             pictured[page] = true;
         }
     BitmapFont const& font = *font_;
+    // The loops work through plain pointers held in registers: a store
+    // through a vector's element may alias any vector's own pointers, which
+    // would then be read again for every character.
     char32_t const* const text = layout_.text.data();
-    for (std::size_t i = first; i < last; ++i) {
-        BitmapFont::Glyph const* g = font.glyph(text[i]);
-        bool const drawn = g && g->rect.size.width > 0 && g->rect.size.height > 0 &&
-                           static_cast<std::size_t>(g->page) < pageCount &&
-                           pictured[static_cast<std::size_t>(g->page)];
-        glyphs[i - first] = drawn ? g : nullptr;
-        if (drawn) ++counts[static_cast<std::size_t>(g->page)];
+    {
+        BitmapFont::Glyph const** out = glyphs.data();
+        std::size_t* const count = counts.data();
+        bool const* const hasPicture = pictured.data();
+        for (std::size_t i = first; i < last; ++i) {
+            BitmapFont::Glyph const* g = font.glyph(text[i]);
+            bool const drawn = g && g->rect.size.width > 0 && g->rect.size.height > 0 &&
+                               static_cast<std::size_t>(g->page) < pageCount &&
+                               hasPicture[static_cast<std::size_t>(g->page)];
+            *out++ = drawn ? g : nullptr;
+            if (drawn) ++count[static_cast<std::size_t>(g->page)];
+        }
     }
 
     // The old text's characters after those keep their glyphs, moved.
     bool const keepsEnd = change.last < n;
     auto const oldEnd =
         static_cast<std::size_t>(static_cast<std::ptrdiff_t>(change.last) - change.moved);
-    boost::container::small_vector<Quad*, 4> quads(pageCount);
-    boost::container::small_vector<std::uint32_t*, 4> chars(pageCount);
-    boost::container::small_vector<std::size_t, 4> firsts(pageCount);
+    TextLayout::Place const* const places = layout_.places.data();
     for (std::size_t page = 0; page < pageCount; ++page) {
         auto& of = quadChars_[page];
         auto const kept = static_cast<std::size_t>(
@@ -243,38 +247,47 @@ void BitmapFontLabel::rebuildQuads(TextChange const& change) {
         else
             of.erase(at - static_cast<std::ptrdiff_t>(end - kept - counts[page]), at);
         SpriteBatch& batch = *pages_[page];
-        quads[page] = batch.spliceQuads(kept, end - kept, counts[page]);
-        chars[page] = of.data() + kept;
-        firsts[page] = kept;
+        std::size_t const count = counts[page];
+        Quad* quad = batch.spliceQuads(kept, end - kept, count);
+        std::uint32_t* chars = of.data() + kept;
         if (change.linesMoved != 0)
-            batch.moveQuads(kept + counts[page], 0, -static_cast<float>(change.linesMoved) * pitch);
-    }
-    int line = -1; // the line whose start is `lineStart`
-    float lineStart = 0;
-    for (std::size_t i = first; i < last; ++i) {
-        BitmapFont::Glyph const* g = glyphs[i - first];
-        if (!g) continue;
-        auto const page = static_cast<std::size_t>(g->page);
-        TextLayout::Place const& p = layout_.places[i];
-        if (p.line != line) lineStart = layout_.lineStart(line = p.line);
-        float x0 = lineStart + p.x + g->xOffset;
-        // From the label's top, where the batches stand.
-        float y1 = -static_cast<float>(p.line) * pitch - g->yOffset;
-        float x1 = x0 + g->rect.size.width, y0 = y1 - g->rect.size.height;
-        auto const& [across, down] = pageSizes[page];
-        float u0 = across.of(g->rect.getMinX()), u1 = across.of(g->rect.getMaxX());
-        float v0 = down.of(g->rect.getMinY()), v1 = down.of(g->rect.getMaxY());
-        Quad& q = *quads[page]++;
-        q.bl = {x0, y0, u0, v1, {}};
-        q.br = {x1, y0, u1, v1, {}};
-        q.tl = {x0, y1, u0, v0, {}};
-        q.tr = {x1, y1, u1, v0, {}};
-        *chars[page]++ = static_cast<std::uint32_t>(i);
-    }
-    for (std::size_t page = 0; page < pageCount; ++page) {
-        pages_[page]->setPosition({0, layout_.size.height});
-        pages_[page]->updateColor(color_, opacity_, false, firsts[page],
-                                  firsts[page] + counts[page]);
+            batch.moveQuads(kept + count, 0, -static_cast<float>(change.linesMoved) * pitch);
+        // The page's glyphs in the order of their characters: one pass over
+        // the characters a page (fonts have a page or two).
+        auto const write = [&](auto const& across, auto const& down) {
+            int line = -1; // the line whose start is `lineStart`
+            float lineStart = 0;
+            BitmapFont::Glyph const* const* const glyphOf = glyphs.data() - first;
+            for (std::size_t i = first; i < last; ++i) {
+                BitmapFont::Glyph const* g = glyphOf[i];
+                if (!g || static_cast<std::size_t>(g->page) != page) continue;
+                TextLayout::Place const& p = places[i];
+                if (p.line != line) lineStart = layout_.lineStart(line = p.line);
+                float x0 = lineStart + p.x + g->xOffset;
+                // From the label's top, where the batches stand.
+                float y1 = -static_cast<float>(p.line) * pitch - g->yOffset;
+                float x1 = x0 + g->rect.size.width, y0 = y1 - g->rect.size.height;
+                float u0 = across(g->rect.getMinX()), u1 = across(g->rect.getMaxX());
+                float v0 = down(g->rect.getMinY()), v1 = down(g->rect.getMaxY());
+                Quad& q = *quad++;
+                q.bl = {x0, y0, u0, v1, {}};
+                q.br = {x1, y0, u1, v1, {}};
+                q.tl = {x0, y1, u0, v0, {}};
+                q.tr = {x1, y1, u1, v0, {}};
+                *chars++ = static_cast<std::uint32_t>(i);
+            }
+        };
+        // Pages are squares of a power of two, as a rule: their loop only
+        // multiplies.
+        Side const across = pageSizes[page].first, down = pageSizes[page].second;
+        if (across.reciprocal != 0 && down.reciprocal != 0)
+            write([r = across.reciprocal](float pixels) { return pixels * r; },
+                  [r = down.reciprocal](float pixels) { return pixels * r; });
+        else
+            write([&](float pixels) { return across.of(pixels); },
+                  [&](float pixels) { return down.of(pixels); });
+        batch.setPosition({0, layout_.size.height});
+        batch.updateColor(color_, opacity_, false, kept, kept + count);
     }
 }
 

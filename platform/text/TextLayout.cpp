@@ -1,5 +1,7 @@
 #include "platform/text/TextLayout.h"
 
+#include "platform/text/BitmapFont.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -84,14 +86,19 @@ struct OldTail {
 // continues that line after characters of it, else it starts the line.
 // With `tail`, the places of the unchanged end already stand where the old
 // layout had them, moved to their new indexes.
-TextChange layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size_t from, bool mid,
+template <class Advance>
+TextChange layoutFrom(TextLayout& out, Advance const& advance, std::size_t from, bool mid,
                       OldTail const* tail = nullptr) {
-    LaidText const& text = out.text;
-    std::size_t const n = text.size();
+    std::size_t const n = out.text.size();
     bool const wraps = out.wrapWidth >= 1;
     float const wrapWidth = out.wrapWidth;
-    auto& places = out.places;
-    places.resize(n);
+    out.places.resize(n);
+    // Plain pointers, which the loops keep in registers: a store through a
+    // vector's element may alias any vector's own pointers, which would
+    // then be read again for every character. Neither array changes size
+    // from here on.
+    char32_t const* const text = out.text.data();
+    TextLayout::Place* const places = out.places.data();
     std::size_t const first = out.lines.size() - 1;
     int line = static_cast<int>(first);
     std::size_t lineStart = out.lines.back().start, resume = out.lines.back().resume;
@@ -213,13 +220,14 @@ TextChange layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size
         }
     // The advances stand from the first pass, each after its line's
     // previous character.
+    float* const widths = out.lineWidths.data();
     for (std::size_t i = touched; i < stop; ++i) {
         if (i == 0 || places[i].line != places[i - 1].line) pen = 0;
         char32_t c = text[i];
         places[i].x = pen;
         pen += places[i].advance;
         // Spaces at a line's end take no room in it.
-        if (c != U' ' && c != U'\n') out.lineWidths[static_cast<std::size_t>(places[i].line)] = pen;
+        if (c != U' ' && c != U'\n') widths[static_cast<std::size_t>(places[i].line)] = pen;
     }
     float widest = 0;
     for (float w : out.lineWidths) widest = std::max(widest, w);
@@ -230,13 +238,10 @@ TextChange layoutFrom(TextLayout& out, AdvanceFunction const& advance, std::size
     return {touched, stop, join ? tail->moved : 0, linesMoved};
 }
 
-} // namespace
-
-namespace {
-
 // layoutText into `out`, whatever it held: a label lays its new text out
 // in its own layout.
-void layoutOwnText(TextLayout& out, std::u32string_view input, AdvanceFunction const& advance,
+template <class Advance>
+void layoutOwnText(TextLayout& out, std::u32string_view input, Advance const& advance,
                    float lineHeight, float lineSpacing, float wrapWidth, int alignment,
                    bool singleLine, float fixedWidth) {
     out.places.clear();
@@ -282,9 +287,8 @@ void layoutOwnText(TextLayout& out, std::u32string_view input, AdvanceFunction c
     out.wrapWidth = wrapWidth;
 }
 
-} // namespace
-
-TextLayout layoutText(std::u32string_view input, AdvanceFunction const& advance, float lineHeight,
+template <class Advance>
+TextLayout layoutWith(std::u32string_view input, Advance const& advance, float lineHeight,
                       float lineSpacing, float wrapWidth, int alignment, bool singleLine,
                       float fixedWidth) {
     TextLayout out;
@@ -293,9 +297,10 @@ TextLayout layoutText(std::u32string_view input, AdvanceFunction const& advance,
     return out;
 }
 
-TextChange relayoutText(TextLayout& layout, std::u32string_view text,
-                        AdvanceFunction const& advance, float lineHeight, float lineSpacing,
-                        float wrapWidth, int alignment, bool singleLine, float fixedWidth) {
+template <class Advance>
+TextChange relayoutWith(TextLayout& layout, std::u32string_view text, Advance const& advance,
+                        float lineHeight, float lineSpacing, float wrapWidth, int alignment,
+                        bool singleLine, float fixedWidth) {
     bool const reusable = !layout.lines.empty() && !(wrapWidth >= 1 && singleLine) &&
                           layout.lineHeight == lineHeight && layout.lineSpacing == lineSpacing &&
                           layout.wrapWidth == wrapWidth && layout.alignment == alignment &&
@@ -358,6 +363,42 @@ TextChange relayoutText(TextLayout& layout, std::u32string_view text,
     layout.lines.resize(k + 1);
     layout.text.assign(text.begin(), text.end());
     return layoutFrom(layout, advance, from, mid, &tail);
+}
+
+// A bitmap font's advances, called inline in the loops over the characters.
+struct FontAdvance {
+    BitmapFont const& font;
+    float operator()(char32_t previous, char32_t c) const { return font.advance(previous, c); }
+};
+
+} // namespace
+
+TextLayout layoutText(std::u32string_view text, AdvanceFunction const& advance, float lineHeight,
+                      float lineSpacing, float wrapWidth, int alignment, bool singleLine,
+                      float fixedWidth) {
+    return layoutWith(text, advance, lineHeight, lineSpacing, wrapWidth, alignment, singleLine,
+                      fixedWidth);
+}
+
+TextLayout layoutText(std::u32string_view text, BitmapFont const& font, float lineHeight,
+                      float lineSpacing, float wrapWidth, int alignment, bool singleLine,
+                      float fixedWidth) {
+    return layoutWith(text, FontAdvance{font}, lineHeight, lineSpacing, wrapWidth, alignment,
+                      singleLine, fixedWidth);
+}
+
+TextChange relayoutText(TextLayout& layout, std::u32string_view text,
+                        AdvanceFunction const& advance, float lineHeight, float lineSpacing,
+                        float wrapWidth, int alignment, bool singleLine, float fixedWidth) {
+    return relayoutWith(layout, text, advance, lineHeight, lineSpacing, wrapWidth, alignment,
+                        singleLine, fixedWidth);
+}
+
+TextChange relayoutText(TextLayout& layout, std::u32string_view text, BitmapFont const& font,
+                        float lineHeight, float lineSpacing, float wrapWidth, int alignment,
+                        bool singleLine, float fixedWidth) {
+    return relayoutWith(layout, text, FontAdvance{font}, lineHeight, lineSpacing, wrapWidth,
+                        alignment, singleLine, fixedWidth);
 }
 
 } // namespace engine

@@ -34,6 +34,8 @@
 
 namespace engine {
 
+class BitmapFont;
+
 // The widths of a layout's lines; compares with a plain vector of floats.
 class LineWidths : public boost::container::small_vector<float, 2> {
 public:
@@ -100,6 +102,11 @@ using AdvanceFunction = std::function<float(char32_t previous, char32_t c)>;
 TextLayout layoutText(std::u32string_view text, AdvanceFunction const& advance, float lineHeight,
                       float lineSpacing, float wrapWidth, int alignment, bool singleLine,
                       float fixedWidth = 0);
+// The same with a bitmap font's advances, which it calls inline: no call
+// through a function object for every character of every label.
+TextLayout layoutText(std::u32string_view text, BitmapFont const& font, float lineHeight,
+                      float lineSpacing, float wrapWidth, int alignment, bool singleLine,
+                      float fixedWidth = 0);
 
 // What relayoutText changed. The places from `first` up to `last` were laid
 // out again; those from `last` on are the ones the old text had `moved`
@@ -121,5 +128,8 @@ struct TextChange {
 TextChange relayoutText(TextLayout& layout, std::u32string_view text,
                         AdvanceFunction const& advance, float lineHeight, float lineSpacing,
                         float wrapWidth, int alignment, bool singleLine, float fixedWidth = 0);
+TextChange relayoutText(TextLayout& layout, std::u32string_view text, BitmapFont const& font,
+                        float lineHeight, float lineSpacing, float wrapWidth, int alignment,
+                        bool singleLine, float fixedWidth = 0);
 
 } // namespace engine

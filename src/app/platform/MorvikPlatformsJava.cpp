@@ -113,8 +113,7 @@ std::string MorvikPlatforms::getPreferredLanguage() {
 }
 
 bool MorvikPlatforms::useTtfFonts() {
-    std::string const language = getPreferredLanguage();
-    return language == "ko" || language == "ja" || language == "ch";
+    return engine::isCurrentLanguage({"ko", "ja", "ch"});
 }
 
 std::string MorvikPlatforms::getPlatformName() {

@@ -16,36 +16,46 @@
 
 namespace {
 
+// Hashes and compares a kept name with a name asked for without making a
+// string of it.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>()(name);
+    }
+};
+
 // The font file names labels were made with, each kept once: the game's
 // windows name a couple of dozen files in thousands of labels. Never
 // freed, so no label outlives its name.
-std::string const& keptFontFile(std::string const& file) {
-    static auto* const files = new std::unordered_set<std::string>();
+std::string const& keptFontFile(std::string_view file) {
+    static auto* const files = new std::unordered_set<std::string, NameHash, std::equal_to<>>();
     // Labels come in runs of one font: the name kept last is looked at first.
     static std::string const* last = nullptr;
-    if (!last || *last != file) last = &*files->insert(file).first;
-    return *last;
+    if (last && *last == file) return *last;
+    auto it = files->find(file);
+    if (it == files->end()) it = files->emplace(file).first;
+    return *(last = &*it);
 }
 
 } // namespace
 
-std::shared_ptr<GUILabel> GUILabel::labelWithString(std::string const& text,
-                                                    std::string const& font, int width,
-                                                    int alignment, bool singleLine) {
-    return Morvik::create<GUILabel>(text, font, width, alignment, singleLine,
+std::shared_ptr<GUILabel> GUILabel::labelWithString(std::string text, std::string_view font,
+                                                    int width, int alignment, bool singleLine) {
+    return Morvik::create<GUILabel>(std::move(text), font, width, alignment, singleLine,
                                     MorvikPlatforms::useTtfFonts(), 0.0f);
 }
 
-std::shared_ptr<GUILabel> GUILabel::labelWithStringEx(std::string const& text,
-                                                      std::string const& font, int width,
-                                                      int alignment, bool singleLine, bool trueType,
-                                                      float fontSize) {
-    return Morvik::create<GUILabel>(text, font, width, alignment, singleLine, trueType, fontSize);
+std::shared_ptr<GUILabel> GUILabel::labelWithStringEx(std::string text, std::string_view font,
+                                                      int width, int alignment, bool singleLine,
+                                                      bool trueType, float fontSize) {
+    return Morvik::create<GUILabel>(std::move(text), font, width, alignment, singleLine, trueType,
+                                    fontSize);
 }
 
-GUILabel::GUILabel(std::string text, std::string const& font, int width, int alignment,
+GUILabel::GUILabel(std::string text, std::string_view font, int width, int alignment,
                    bool singleLine, bool trueType, float fontSize)
-    : text_(std::move(text)), info_(FontConfig(font).getFontInfo()), font_(&keptFontFile(font)),
+    : text_(std::move(text)), font_(&keptFontFile(font)), info_(FontConfig::infoOf(*font_)),
       lineWidth_(width), alignment_(alignment), singleLine_(singleLine), trueType_(trueType),
       fontSize_(fontSize) {
     if (trueType_) {

@@ -22,22 +22,23 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class GUILabel : public GUIWidget {
 public:
     // width 0: no wrapping; alignment 0 left, 1 centre, 2 right; singleLine
     // cuts a bitmap text to one line of the width, "..." ending a cut text.
     // TrueType when the platform says so, at the font's own size.
-    static std::shared_ptr<GUILabel> labelWithString(std::string const& text,
-                                                     std::string const& font, int width,
-                                                     int alignment, bool singleLine);
+    // The text is taken over, the font name only read: a label of a
+    // temporary text or of a font named by a literal copies neither.
+    static std::shared_ptr<GUILabel> labelWithString(std::string text, std::string_view font,
+                                                     int width, int alignment, bool singleLine);
     // fontSize 0: the font's own size.
-    static std::shared_ptr<GUILabel> labelWithStringEx(std::string const& text,
-                                                       std::string const& font, int width,
-                                                       int alignment, bool singleLine,
+    static std::shared_ptr<GUILabel> labelWithStringEx(std::string text, std::string_view font,
+                                                       int width, int alignment, bool singleLine,
                                                        bool trueType, float fontSize);
 
-    GUILabel(std::string text, std::string const& font, int width, int alignment, bool singleLine,
+    GUILabel(std::string text, std::string_view font, int width, int alignment, bool singleLine,
              bool trueType, float fontSize);
     ~GUILabel() override;
 
@@ -93,10 +94,10 @@ private:
     std::shared_ptr<engine::TrueTypeLabel> ttf_;
     // The text when no bitmap label holds it (TrueType, or no font).
     std::string text_;
-    FontInfo info_;
-    std::shared_ptr<engine::RenderTexture> outline_;
     // Kept once for every label of that font file.
     std::string const* font_;
+    FontInfo info_;
+    std::shared_ptr<engine::RenderTexture> outline_;
     int lineWidth_;
     int alignment_;
     bool singleLine_;

@@ -138,11 +138,13 @@ void FontConfig::initFonts_() {
             engine::Color3B{std::uint8_t(row.r), std::uint8_t(row.g), std::uint8_t(row.b)}};
 }
 
-FontConfig::FontConfig(std::string const& file) {
+FontConfig::FontConfig(std::string const& file) : info_(infoOf(file)) {}
+
+FontInfo const& FontConfig::infoOf(std::string const& file) {
     std::call_once(m_initFonts, &FontConfig::initFonts_);
     auto it = m_fonts.find(file);
     if (it == m_fonts.end()) it = m_fonts.find("undefined.fnt");
-    info_ = it->second;
+    return it->second;
 }
 
 namespace Gui::Layout {

@@ -84,6 +84,8 @@ class FontConfig {
 public:
     explicit FontConfig(std::string const& file);
     FontInfo const& getFontInfo() const { return info_; }
+    // The entry itself, not a copy of it.
+    static FontInfo const& infoOf(std::string const& file);
 
     static std::unordered_map<std::string, FontInfo> m_fonts;
     static std::once_flag m_initFonts;

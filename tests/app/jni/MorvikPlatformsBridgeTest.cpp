@@ -84,8 +84,19 @@ TEST(MorvikPlatformsBridgeTest, TrueTypeFontsForExactlyKoJaCh) {
         char const* language;
         bool ttf;
     } const cases[] = {
-        {"ja", true}, {"ko", true},  {"ch", true},  {"kor", false},
-        {"", false},  {"en", false}, {"JA", false}, {"j", false},
+        {"ja", true},
+        {"ko", true},
+        {"ch", true},
+        {"kor", false},
+        {"", false},
+        {"en", false},
+        {"JA", false},
+        {"j", false},
+        // A longer code, then a short one again after it.
+        {"ja_JP", false},
+        {"ko", true},
+        {"japanese", false},
+        {"ja", true},
     };
     std::string const saved = engine::currentLanguage();
     for (auto const& c : cases) {
@@ -93,6 +104,9 @@ TEST(MorvikPlatformsBridgeTest, TrueTypeFontsForExactlyKoJaCh) {
         engine::setCurrentLanguage(c.language);
         EXPECT_EQ(MorvikPlatforms::getPreferredLanguage(), c.language);
         EXPECT_EQ(MorvikPlatforms::useTtfFonts(), c.ttf);
+        EXPECT_TRUE(engine::isCurrentLanguage({"xx", c.language}));
+        std::string const longer = std::string(c.language) + "x";
+        EXPECT_FALSE(engine::isCurrentLanguage({longer, "xx"}));
     }
     engine::setCurrentLanguage(saved);
 }
