@@ -28,11 +28,17 @@ constexpr BlendFunc kBlendAlpha{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
 constexpr BlendFunc kBlendPremultiplied{GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
 
 // Attribute slots every engine program binds its inputs to.
-enum VertexAttrib : GLuint { kAttribPosition = 0, kAttribTexCoord = 1, kAttribColor = 2 };
+enum VertexAttrib : GLuint {
+    kAttribPosition = 0,
+    kAttribTexCoord = 1,
+    kAttribColor = 2,
+    kAttribTexRect = 3,
+};
 enum VertexAttribFlag : unsigned {
     kAttribFlagPosition = 1u << kAttribPosition,
     kAttribFlagTexCoord = 1u << kAttribTexCoord,
     kAttribFlagColor = 1u << kAttribColor,
+    kAttribFlagTexRect = 1u << kAttribTexRect,
 };
 
 class GLState {

@@ -42,6 +42,43 @@ void main() {
 }
 )";
 
+// The repeat runs from vTexRect.xy over vTexRect.zw once per whole unit of
+// vTexCoord. A quad passed through has the whole texture as its rectangle
+// and coordinates below 1, which fract() and the rectangle leave exact. The
+// sampled place is computed, not interpolated, so it wants full precision
+// where the device has it: half precision misses texels of a large atlas.
+constexpr char const* kSpriteRepeatVertex = R"(
+attribute vec4 vPosition;
+attribute vec2 vTexCoord;
+attribute vec4 vColor;
+attribute vec4 vTexRect;
+uniform mat4 uMVPMatrix;
+varying vec2 vRepeat;
+varying vec4 vRect;
+varying lowp vec4 vTint;
+void main() {
+    gl_Position = uMVPMatrix * vPosition;
+    vRepeat = vTexCoord;
+    vRect = vTexRect;
+    vTint = vColor;
+}
+)";
+
+constexpr char const* kSpriteRepeatFragment = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+varying vec2 vRepeat;
+varying vec4 vRect;
+varying lowp vec4 vTint;
+uniform sampler2D uTexture;
+void main() {
+    gl_FragColor = vTint * texture2D(uTexture, vRect.xy + fract(vRepeat) * vRect.zw);
+}
+)";
+
 constexpr char const* kFillVertex = R"(
 attribute vec4 vPosition;
 uniform mat4 uMVPMatrix;
@@ -90,6 +127,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {ShaderCache::kFill, kFillVertex, kFillFragment},
     {ShaderCache::kTexture, kTextureVertex, kTextureFragment},
     {ShaderCache::kBlackAndWhite, kSpriteVertex, kGreyFragment},
+    {ShaderCache::kSpriteRepeat, kSpriteRepeatVertex, kSpriteRepeatFragment},
 };
 
 bool isSafeName(std::string const& name) {

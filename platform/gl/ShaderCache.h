@@ -1,7 +1,9 @@
 // The engine's shader programs by name. Built in: "sprite" (what sprites draw
 // with: position, texture coordinates and a colour per vertex), "fill"
 // (position and the draw colour "uColor"), "texture" (position, texture
-// coordinates and "uColor") and "blackandwhite" (a sprite in grey).
+// coordinates and "uColor"), "blackandwhite" (a sprite in grey) and
+// "sprite_repeat" (a sprite whose texture repeats within a rectangle of it,
+// the merged pieces of RepeatQuads).
 //
 // Any other name is looked up in the package, as the pair
 //   static/shaders/<name>.vsh   the vertex shader
@@ -30,6 +32,7 @@ public:
     static constexpr char const* kFill = "fill";
     static constexpr char const* kTexture = "texture";
     static constexpr char const* kBlackAndWhite = "blackandwhite";
+    static constexpr char const* kSpriteRepeat = "sprite_repeat";
 
     static ShaderCache& shared();
     ShaderCache(ShaderCache const&) = delete;

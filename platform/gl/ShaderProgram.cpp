@@ -64,6 +64,7 @@ bool linkProgram(GLuint program, std::string* log) {
     glBindAttribLocation(program, kAttribPosition, "vPosition");
     glBindAttribLocation(program, kAttribTexCoord, "vTexCoord");
     glBindAttribLocation(program, kAttribColor, "vColor");
+    glBindAttribLocation(program, kAttribTexRect, "vTexRect");
     glLinkProgram(program);
     GLint ok = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);

@@ -4,8 +4,9 @@
 // rebuilt in place after a context loss and holders keep their pointer.
 //
 // Every program binds its inputs to the same slots: attribute "vPosition"
-// (kAttribPosition), "vTexCoord" (kAttribTexCoord), "vColor" (kAttribColor);
-// the model-view-projection matrix is the uniform "uMVPMatrix", the sampler
+// (kAttribPosition), "vTexCoord" (kAttribTexCoord), "vColor" (kAttribColor),
+// "vTexRect" (kAttribTexRect: the repeat program's rectangle); the
+// model-view-projection matrix is the uniform "uMVPMatrix", the sampler
 // "uTexture", the draw colour "uColor". A uniform is set only when the linked
 // program has it under that name and type; any other is skipped without a GL
 // call, so a program that drops one costs no GL error. GL thread only.

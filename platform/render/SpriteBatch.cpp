@@ -101,13 +101,32 @@ bool bindQuadIndices(std::size_t quads) {
     return true;
 }
 
+// A buffer name of a dead context means nothing in the live one.
+void deleteBuffer(GLuint name, unsigned generation) {
+    GLContext const& context = GLContext::shared();
+    if (name != 0 && context.isValid() && generation == context.getGeneration())
+        glDeleteBuffers(1, &name);
+}
+
+// Points the engine's attribute slots at vertices of `Vertex` from `base`
+// (an offset into the bound buffer, or an address in memory).
+template <class Vertex> void pointAttribs(std::uintptr_t base) {
+    auto const at = [base](std::size_t member) {
+        return reinterpret_cast<void const*>(base + member);
+    };
+    glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(0));
+    glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          at(offsetof(Vertex, rgba)));
+}
+
 } // namespace
 
+SpriteBatch::Repeats::~Repeats() {
+    deleteBuffer(buffer, generation);
+}
+
 SpriteBatch::~SpriteBatch() {
-    GLContext const& context = GLContext::shared();
-    // A name of a dead context means nothing in the live one.
-    if (buffer_ != 0 && context.isValid() && bufferGeneration_ == context.getGeneration())
-        glDeleteBuffers(1, &buffer_);
+    deleteBuffer(buffer_, bufferGeneration_);
 }
 
 std::shared_ptr<SpriteBatch> SpriteBatch::createWithTexture(std::shared_ptr<Texture> texture,
@@ -198,6 +217,13 @@ void SpriteBatch::setBlendFunc(BlendFunc const& blend) {
 
 void SpriteBatch::draw() {
     if (quads_.empty() || !texture_ || !texture_->isUsable()) return;
+    if (repeatsStale_) refreshRepeats();
+    bool const sprite = shaderName_.empty() || shaderName_ == ShaderCache::kSprite;
+    // Opaque texels at full opacity come out of either blend pair as they
+    // went in: drawn without blending, the same pixels cost less.
+    bool const blend = !(sprite && opaqueQuads_ && texture_->isOpaque() &&
+                         (blend_ == kBlendAlpha || blend_ == kBlendPremultiplied));
+    if (sprite && drawRepeats(blend)) return;
     std::shared_ptr<ShaderProgram> program;
     if (!shaderName_.empty()) program = ShaderCache::shared().getProgram(shaderName_);
     if (!program) program = ShaderCache::shared().getProgram(ShaderCache::kSprite);
@@ -220,25 +246,93 @@ void SpriteBatch::draw() {
         return;
     }
     texture_->bind(0);
-    GLState::setBlendEnabled(true);
+    GLState::setBlendEnabled(blend);
     GLState::blendFunc(blend_);
     GLState::enableVertexAttribs(kAttribFlagPosition | kAttribFlagTexCoord | kAttribFlagColor);
     for (std::size_t first = 0; first < quads_.size(); first += kQuadsPerDraw) {
         std::size_t count = std::min(kQuadsPerDraw, quads_.size() - first);
-        // Offsets into the bound buffer, or addresses in memory.
-        auto const at = [base, first](std::size_t member) {
-            return reinterpret_cast<void const*>(base + first * sizeof(Quad) + member);
-        };
-        glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), at(0));
+        std::uintptr_t const from = base + first * sizeof(Quad);
+        pointAttribs<QuadVertex>(from);
         glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                              at(offsetof(QuadVertex, u)));
-        glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
-                              at(offsetof(QuadVertex, rgba)));
+                              reinterpret_cast<void const*>(from + offsetof(QuadVertex, u)));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
     }
-    // Other drawing passes its vertices and indices from memory.
+    finishDraw(blend);
+}
+
+void SpriteBatch::finishDraw(bool blended) {
+    // Other drawing passes its vertices and indices from memory, and counts
+    // on blending.
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    if (!blended) GLState::setBlendEnabled(true);
+}
+
+void SpriteBatch::refreshRepeats() {
+    repeatsStale_ = false;
+    opaqueQuads_ = std::all_of(quads_.begin(), quads_.end(), [](Quad const& q) {
+        return q.bl.rgba[3] == 255 && q.br.rgba[3] == 255 && q.tl.rgba[3] == 255 &&
+               q.tr.rgba[3] == 255;
+    });
+    // One list reused across batches: most never merge.
+    static std::vector<RepeatQuad> merged;
+    if (mergeRepeatedQuads(quads_, merged) && merged.size() <= kQuadsPerDraw) {
+        if (!repeats_) repeats_ = std::make_unique<Repeats>();
+        repeats_->quads.swap(merged);
+        repeats_->sent = false;
+        repeats_->fresh = true;
+    } else {
+        repeats_.reset();
+    }
+}
+
+bool SpriteBatch::drawRepeats(bool blend) {
+    if (!repeats_) return false;
+    auto const program = ShaderCache::shared().getProgram(ShaderCache::kSpriteRepeat);
+    if (!program || !program->use()) return false;
+    program->loadMVP();
+    Repeats& r = *repeats_;
+    if (!bindQuadIndices(r.quads.size())) return false;
+    GLContext const& context = GLContext::shared();
+    if (r.buffer != 0 && r.generation != context.getGeneration()) {
+        r.buffer = 0;
+        r.sent = false;
+    }
+    // As with the quads: merged anew, they draw from memory, and go into the
+    // buffer only when they are drawn again unchanged.
+    std::uintptr_t base = 0;
+    if (!r.sent && r.fresh) {
+        r.fresh = false;
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        base = reinterpret_cast<std::uintptr_t>(r.quads.data());
+    } else {
+        if (r.buffer == 0) {
+            glGenBuffers(1, &r.buffer);
+            if (r.buffer == 0) return false;
+            r.generation = context.getGeneration();
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, r.buffer);
+        if (!r.sent) {
+            glBufferData(GL_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(r.quads.size() * sizeof(RepeatQuad)),
+                         r.quads.data(), GL_STATIC_DRAW);
+            r.sent = true;
+        }
+    }
+    texture_->bind(0);
+    GLState::setBlendEnabled(blend);
+    GLState::blendFunc(blend_);
+    GLState::enableVertexAttribs(kAttribFlagPosition | kAttribFlagTexCoord | kAttribFlagColor |
+                                 kAttribFlagTexRect);
+    pointAttribs<RepeatVertex>(base);
+    glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(RepeatVertex),
+                          reinterpret_cast<void const*>(base + offsetof(RepeatVertex, s)));
+    glVertexAttribPointer(kAttribTexRect, 4, GL_FLOAT, GL_FALSE, sizeof(RepeatVertex),
+                          reinterpret_cast<void const*>(base + offsetof(RepeatVertex, u)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.quads.size() * 6), GL_UNSIGNED_SHORT,
+                   nullptr);
+    finishDraw(blend);
+    return true;
 }
 
 bool SpriteBatch::upload() {

@@ -6,12 +6,17 @@
 // it draws with its blend pair (from its texture's alpha until set) and with
 // the "sprite" program or a named one. The quads live in a GL buffer between
 // frames: a draw sends only the quads changed since the last one, and the
-// batches share one buffer of indices. GL thread only.
+// batches share one buffer of indices. A batch on the sprite program whose
+// quads are mostly runs of one piece (a skin's edges and body) draws them
+// merged into quads whose texture repeats (RepeatQuads), the same pixels
+// from far fewer triangles. Opaque quads of an opaque texture draw without
+// blending. GL thread only.
 #pragma once
 
 #include "platform/base/Color.h"
 #include "platform/engine/Node.h"
 #include "platform/gl/GLState.h"
+#include "platform/render/RepeatQuads.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 
@@ -91,9 +96,15 @@ public:
     bool insertQuadFromSprite(Sprite const* sprite, int index = -1);
     // A quad made by its owner (the glyphs of a label), same indexes.
     bool insertQuad(Quad const& quad, int index = -1);
-    void removeAllQuads() { quads_.clear(); }
+    void removeAllQuads() {
+        quads_.clear();
+        repeatsStale_ = true;
+    }
     // Drops the quads from index `first` on.
-    void removeQuadsFrom(std::size_t first) { quads_.truncate(first); }
+    void removeQuadsFrom(std::size_t first) {
+        quads_.truncate(first);
+        repeatsStale_ = true;
+    }
     // Makes the `count` quads from `first` `newCount` quads (a label's
     // edited glyphs), the others keeping their order, and returns the first
     // of them for the caller to fill (the new ones are blank).
@@ -130,9 +141,16 @@ private:
     void markChanged(std::size_t first, std::size_t last = SIZE_MAX) {
         changedFrom_ = std::min(changedFrom_, first);
         changedTo_ = std::max(changedTo_, last);
+        repeatsStale_ = true;
     }
     // The buffer holds every quad; false when GL could not make it.
     bool upload();
+    // Merges the quads again and sees whether all are at full opacity.
+    void refreshRepeats();
+    // Draws the quads merged into repeating ones; false when they do not
+    // merge (or GL lacks the program), and nothing is drawn.
+    bool drawRepeats(bool blend);
+    void finishDraw(bool blended);
 
     std::shared_ptr<Texture> texture_;
     QuadList quads_;
@@ -144,7 +162,23 @@ private:
     std::size_t changedFrom_ = 0, changedTo_ = SIZE_MAX;
     BlendFunc blend_ = kBlendAlpha;
     bool blendSet_ = false;
+    // The merged quads are to be made again from the quads; every quad's
+    // alpha full when they were last made.
+    bool repeatsStale_ = true;
+    bool opaqueQuads_ = false;
     std::string shaderName_;
+    // The merged quads and their GL buffer, while merging pays.
+    struct Repeats {
+        std::vector<RepeatQuad> quads;
+        GLuint buffer = 0;
+        unsigned generation = 0;
+        // In the buffer; made and not yet drawn.
+        bool sent = false;
+        bool fresh = false;
+
+        ~Repeats();
+    };
+    std::unique_ptr<Repeats> repeats_;
 };
 
 } // namespace engine

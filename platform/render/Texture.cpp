@@ -5,6 +5,7 @@
 #include "platform/render/PvrImage.h"
 #include "platform/render/RasterImage.h"
 
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -39,6 +40,49 @@ Upload uploadOf(PixelFormat f) {
 
 bool sideAllowed(int side) {
     return side > 0 && side <= kMaxImageSide;
+}
+
+// Whether every one of the pixels (rows top first, tightly packed) has full
+// alpha; false without pixels.
+bool allOpaque(void const* pixels, PixelFormat format, int wide, int high) {
+    switch (format) {
+    case PixelFormat::RGB888:
+    case PixelFormat::RGB565:
+    case PixelFormat::L8:
+        return true;
+    default:
+        break;
+    }
+    if (!pixels) return false;
+    std::size_t const count = static_cast<std::size_t>(wide) * static_cast<std::size_t>(high);
+    auto const* bytes = static_cast<std::uint8_t const*>(pixels);
+    auto every = [count](auto const* at, std::size_t stride, auto isFull) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (!isFull(at[i * stride])) return false;
+        return true;
+    };
+    auto full8 = [](std::uint8_t a) { return a == 0xFF; };
+    switch (format) {
+    case PixelFormat::RGBA8888:
+        return every(bytes + 3, 4, full8);
+    case PixelFormat::LA88:
+        return every(bytes + 1, 2, full8);
+    case PixelFormat::A8:
+        return every(bytes, 1, full8);
+    case PixelFormat::RGBA4444:
+    case PixelFormat::RGBA5551: {
+        // Alpha in the low bits of each 16-bit texel.
+        std::uint16_t const mask = format == PixelFormat::RGBA4444 ? 0xF : 0x1;
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint16_t texel = 0;
+            std::memcpy(&texel, bytes + 2 * i, 2);
+            if ((texel & mask) != mask) return false;
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -94,6 +138,7 @@ bool Texture::initWithData(void const* pixels, PixelFormat format, int pixelsWid
     format_ = format;
     premultiplied_ = premultipliedAlpha;
     mipmaps_ = false;
+    opaque_ = allOpaque(pixels, format, pixelsWide, pixelsHigh);
     if (!begin()) return true;
     Upload u = uploadOf(format);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(u.format), pixelsWide, pixelsHigh, 0,
@@ -114,6 +159,9 @@ bool Texture::initWithPVR(PvrImage const& pvr) {
     height_ = pvr.getHeight();
     format_ = compressed && !keepCompressed ? PixelFormat::RGBA8888 : stored;
     premultiplied_ = pvr.hasPremultipliedAlpha();
+    opaque_ = compressed
+                  ? !pvr.hasAlpha()
+                  : allOpaque(levels.empty() ? nullptr : pvr.levelData(0), stored, width_, height_);
     // GL ES 2 samples mipmaps only from a whole chain down to 1×1.
     std::size_t chain = 1;
     for (int side = std::max(width_, height_); side > 1; side >>= 1) ++chain;

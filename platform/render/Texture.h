@@ -53,6 +53,9 @@ public:
     PixelFormat getPixelFormat() const { return format_; }
     bool hasPremultipliedAlpha() const { return premultiplied_; }
     bool hasMipmaps() const { return mipmaps_; }
+    // Every texel fully opaque (a format without alpha, or pixels whose alpha
+    // is all full): drawn at full opacity it needs no blending.
+    bool isOpaque() const { return opaque_; }
 
     // Nearest ("alias") or linear sampling; linear unless set. Kept across
     // re-creation.
@@ -86,6 +89,7 @@ private:
     bool mipmaps_ = false;
     bool linear_ = true;
     bool repeat_ = false;
+    bool opaque_ = false;
 };
 
 } // namespace engine

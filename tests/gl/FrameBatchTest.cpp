@@ -1,14 +1,18 @@
 // Sprite frames from a frame list, sprites shown from frames, corner
-// colours, named shaders and batches, probed in real GL pixels.
+// colours, named shaders and batches (and their quads merged into repeating
+// ones), probed in real GL pixels.
 #include "GLTestSupport.h"
 
 #include "platform/gl/ShaderCache.h"
 #include "platform/render/RasterImage.h"
+#include "platform/render/RepeatQuads.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteBatch.h"
 #include "platform/render/SpriteFrameCache.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 using engine::PropertyDict;
 using engine::Sprite;
@@ -380,4 +384,146 @@ TEST_F(FrameBatchTest, QuadsEditedAfterADrawReachTheNextOne) {
     f = frame();
     EXPECT_TRUE(pixelIs(f, 50, 2, kGreen));
     EXPECT_TRUE(pixelIs(f, 42, 2, kBlack));
+}
+
+// A skin's way of laying pieces (a row from the left, rows stacked, a body's
+// rows from the right with a cut piece between them, a piece over the
+// others) drawn in one batch, which merges the runs, and quad by quad in a
+// batch each, which cannot: the same pixels, bit for bit where a texel falls
+// on a pixel, within a step where the batch is scaled and filtered.
+TEST_F(FrameBatchTest, RepeatedPiecesDrawTheSamePixelsMergedAsOneByOne) {
+    Bytes rgba;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            Bytes px{std::uint8_t(x * 16 + y), std::uint8_t(y * 16), std::uint8_t(x * 5 + y * 9),
+                     255};
+            rgba.insert(rgba.end(), px.begin(), px.end());
+        }
+    engine::RasterImage image;
+    image.initWithImageData(rgba.data(), rgba.size(), engine::RasterImage::Format::RawData, 16, 16);
+    auto pattern = engine::TextureCache::shared().addImage(image, "static/pattern.png");
+    ASSERT_TRUE(pattern);
+    pattern->setAntiAliasTexParameters();
+    auto piece = engine::SpriteFrame::create(pattern, {4, 4, 8, 8});
+    auto cut = engine::SpriteFrame::create(pattern, {4, 4, 3, 8});
+    auto other = engine::SpriteFrame::create(pattern, {0, 0, 6, 6});
+    auto sprite = [](std::shared_ptr<engine::SpriteFrame> const& f, float x, float y) {
+        auto s = Sprite::createWithSpriteFrame(f);
+        s->setAnchorPoint({0, 0});
+        s->setPosition({x, y});
+        return s;
+    };
+    std::vector<std::shared_ptr<Sprite>> laid;
+    for (int i = 0; i < 5; ++i) laid.push_back(sprite(piece, 2 + 8.0f * i, 2));
+    for (int row = 0; row < 3; ++row) {
+        laid.push_back(sprite(cut, 42, 10 + 8.0f * row));
+        for (int i = 4; i >= 0; --i) laid.push_back(sprite(piece, 2 + 8.0f * i, 10 + 8.0f * row));
+    }
+    laid.push_back(sprite(other, 20, 12));
+    laid.push_back(sprite(piece, 30, 40));
+    laid.push_back(sprite(piece, 38, 40));
+
+    struct Case {
+        float scale;
+        int tolerance;
+    } const cases[] = {{1, 0}, {1.5f, 2}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.scale);
+        auto merged = SpriteBatch::createWithTexture(pattern);
+        merged->setScale(c.scale);
+        for (auto const& s : laid) ASSERT_TRUE(merged->insertQuadFromSprite(s.get()));
+        std::vector<engine::RepeatQuad> quads;
+        ASSERT_TRUE(engine::mergeRepeatedQuads(merged->getQuads(), quads));
+        // The first row, the cut pieces, the rows stacked over it, the
+        // piece over them and the last row.
+        EXPECT_EQ(quads.size(), 5u);
+        scene->addChild(merged);
+        auto const want = frame();
+        scene->removeChild(merged, true);
+        for (auto const& s : laid) {
+            auto one = SpriteBatch::createWithTexture(pattern);
+            one->setScale(c.scale);
+            ASSERT_TRUE(one->insertQuadFromSprite(s.get()));
+            scene->addChild(one);
+        }
+        auto const got = frame();
+        scene->removeAllChildren();
+        ASSERT_EQ(got.rgba.size(), want.rgba.size());
+        int worst = 0;
+        for (std::size_t i = 0; i < got.rgba.size(); ++i)
+            worst = std::max(worst, std::abs(int(got.rgba[i]) - int(want.rgba[i])));
+        EXPECT_LE(worst, c.tolerance);
+        EXPECT_FALSE(pixelIs(got, 4, 4, kBlack)) << "the pieces were drawn";
+    }
+}
+
+// Quads whose coordinates leave the texture (a repeating texture's) keep
+// the sprite program: folding them back into it would change them.
+TEST_F(FrameBatchTest, QuadsOutsideTheTextureAreNotMerged) {
+    auto batch = SpriteBatch::createWithTexture(texture);
+    for (int i = 0; i < 4; ++i) {
+        auto s = cornerSprite("red.png", {8.0f * i, 0});
+        ASSERT_TRUE(batch->insertQuadFromSprite(s.get()));
+    }
+    std::vector<engine::RepeatQuad> quads;
+    EXPECT_TRUE(engine::mergeRepeatedQuads(batch->getQuads(), quads));
+    EXPECT_EQ(quads.size(), 1u);
+    engine::Quad wide = batch->getQuads()[0];
+    wide.br.u = wide.tr.u = 2;
+    batch->insertQuad(wide);
+    EXPECT_FALSE(engine::mergeRepeatedQuads(batch->getQuads(), quads));
+    EXPECT_TRUE(quads.empty());
+}
+
+// Whether a texture's texels are all opaque, by format and by its pixels.
+TEST(TextureOpacityTest, EveryTexelMustHaveFullAlpha) {
+    std::uint8_t const rgbaFull[] = {9, 9, 9, 255, 1, 2, 3, 255};
+    std::uint8_t const rgbaOneShort[] = {9, 9, 9, 255, 1, 2, 3, 254};
+    std::uint8_t const rgb[] = {0, 0, 0, 5, 5, 5};
+    std::uint16_t const r4444[] = {0xFFFF, 0x000F};
+    std::uint16_t const r4444Short[] = {0xFFFF, 0x000E};
+    std::uint16_t const r5551Short[] = {0xFFFE, 0x0001};
+    std::uint8_t const la[] = {7, 255, 0, 0};
+    struct Case {
+        void const* pixels;
+        engine::PixelFormat format;
+        bool opaque;
+    } const cases[] = {
+        {rgbaFull, engine::PixelFormat::RGBA8888, true},
+        {rgbaOneShort, engine::PixelFormat::RGBA8888, false},
+        {rgb, engine::PixelFormat::RGB888, true},
+        {r4444, engine::PixelFormat::RGBA4444, true},
+        {r4444Short, engine::PixelFormat::RGBA4444, false},
+        {r5551Short, engine::PixelFormat::RGBA5551, false},
+        {la, engine::PixelFormat::LA88, false},
+        // A render target's: its pixels are drawn later.
+        {nullptr, engine::PixelFormat::RGBA8888, false},
+    };
+    for (Case const& c : cases) {
+        engine::Texture texture;
+        ASSERT_TRUE(texture.initWithData(c.pixels, c.format, 2, 1));
+        EXPECT_EQ(texture.isOpaque(), c.opaque) << int(c.format);
+    }
+}
+
+// A batch of opaque texels at full opacity covers what is under it as a
+// blended one would; below full opacity it still blends.
+TEST_F(FrameBatchTest, AnOpaqueBatchCoversAndAFadedOneBlends) {
+    ASSERT_TRUE(texture->isOpaque());
+    auto under = SpriteBatch::createWithTexture(texture);
+    auto blue = cornerSprite("plain.png", {0, 0});
+    blue->setScale(4);
+    ASSERT_TRUE(under->insertQuadFromSprite(blue.get()));
+    scene->addChild(under);
+    auto over = SpriteBatch::createWithTexture(texture);
+    auto red = cornerSprite("red.png", {0, 0});
+    ASSERT_TRUE(over->insertQuadFromSprite(red.get()));
+    scene->addChild(over);
+    auto f = frame();
+    EXPECT_TRUE(pixelIs(f, 2, 2, kRed));
+    EXPECT_TRUE(pixelIs(f, 12, 2, kBlue)) << "outside the red piece";
+    over->updateColor({255, 255, 255}, 128, false);
+    f = frame();
+    EXPECT_TRUE(gltest::rgbIs(f, 2, 2, {128, 0, 127, 255}, 2));
+    EXPECT_TRUE(engine::GLState::isBlendEnabled()) << "left on for other drawing";
 }
