@@ -6,7 +6,10 @@
 // it draws with its blend pair (from its texture's alpha until set) and with
 // the "sprite" program or a named one. The quads live in a GL buffer between
 // frames: a draw sends only the quads changed since the last one, and the
-// batches share one buffer of indices. GL thread only.
+// batches share one buffer of indices. A subclass may make its quads on
+// demand (a skin of a row its list never shows need not make them): it
+// marks them stale, and they are made before they are next read or changed
+// and before it draws. GL thread only.
 #pragma once
 
 #include "platform/base/Color.h"
@@ -91,9 +94,15 @@ public:
     bool insertQuadFromSprite(Sprite const* sprite, int index = -1);
     // A quad made by its owner (the glyphs of a label), same indexes.
     bool insertQuad(Quad const& quad, int index = -1);
-    void removeAllQuads() { quads_.clear(); }
+    void removeAllQuads() {
+        quadsStale_ = false;
+        quads_.clear();
+    }
     // Drops the quads from index `first` on.
-    void removeQuadsFrom(std::size_t first) { quads_.truncate(first); }
+    void removeQuadsFrom(std::size_t first) {
+        settleQuads();
+        quads_.truncate(first);
+    }
     // Makes the `count` quads from `first` `newCount` quads (a label's
     // edited glyphs), the others keeping their order, and returns the first
     // of them for the caller to fill (the new ones are blank).
@@ -103,9 +112,18 @@ public:
     // Puts the quads from `first` on before the others, the last of them
     // first: the order inserting each at index 0 gives, in one pass.
     void moveQuadsToFront(std::size_t first);
-    std::size_t getQuadCount() const { return quads_.size(); }
-    std::size_t getCapacity() const { return quads_.capacity(); }
-    QuadList const& getQuads() const { return quads_; }
+    std::size_t getQuadCount() const {
+        settleQuads();
+        return quads_.size();
+    }
+    std::size_t getCapacity() const {
+        settleQuads();
+        return quads_.capacity();
+    }
+    QuadList const& getQuads() const {
+        settleQuads();
+        return quads_;
+    }
 
     // Every quad's colour becomes (colour, opacity); on a texture with
     // premultiplied alpha, unless `keepColor`, the colour is first scaled by
@@ -125,6 +143,18 @@ protected:
     // outgrow it.
     SpriteBatch(Quad* room, std::size_t roomSize) : quads_(room, roomSize) {}
 
+    // Quads made on demand: once marked stale, makeQuads runs (the mark
+    // taken off first) before the quads are next read or changed; a
+    // subclass that draws them so made settles them before its draw.
+    void markQuadsStale() { quadsStale_ = true; }
+    bool getQuadsStale() const { return quadsStale_; }
+    void settleQuads() const {
+        if (quadsStale_) settleQuadsNow_();
+    }
+    virtual void makeQuads() {}
+    // Room for `capacity` quads (a skin's, asked for when it makes them).
+    void reserveQuads(std::size_t capacity);
+
 private:
     // The quads from `first` up to `last` are to be sent again.
     void markChanged(std::size_t first, std::size_t last = SIZE_MAX) {
@@ -133,6 +163,7 @@ private:
     }
     // The buffer holds every quad; false when GL could not make it.
     bool upload();
+    void settleQuadsNow_() const;
 
     std::shared_ptr<Texture> texture_;
     QuadList quads_;
@@ -145,6 +176,9 @@ private:
     BlendFunc blend_ = kBlendAlpha;
     bool blendSet_ = false;
     std::string shaderName_;
+    // Set between a subclass's markQuadsStale and the making of its quads;
+    // read and cleared by the const readers too.
+    mutable bool quadsStale_ = false;
 };
 
 } // namespace engine
