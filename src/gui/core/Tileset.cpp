@@ -144,7 +144,14 @@ std::shared_ptr<Tileset> Tileset::tilesetWithPattern(int key, std::string const&
                                                      std::size_t capacity) {
     auto tileset = make_(key, capacity);
     if (!tileset) return nullptr;
-    for (int i = 0; i < 9; ++i) tileset->setTile(i + 1, prefix + suffixes()[i], false);
+    // One name written over for the nine: the atlas's names are longer than
+    // a string holds without the heap.
+    std::string name;
+    name.reserve(prefix.size() + 8);
+    for (int i = 0; i < 9; ++i) {
+        name.assign(prefix).append(suffixes()[i]);
+        tileset->setTile(i + 1, name, false);
+    }
     tileset->refreshTileset();
     return tileset;
 }
