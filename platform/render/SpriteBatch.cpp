@@ -139,10 +139,22 @@ std::shared_ptr<SpriteBatch> SpriteBatch::createWithTexture(std::shared_ptr<Text
 
 void SpriteBatch::initWithTexture(std::shared_ptr<Texture> texture, std::size_t capacity) {
     texture_ = std::move(texture);
+    quadsStale_ = false;
     quads_.clear();
-    quads_.reserve(std::min(capacity, kQuadsPerDraw));
+    reserveQuads(capacity);
     if (!blendSet_)
         blend_ = texture_ && texture_->hasPremultipliedAlpha() ? kBlendPremultiplied : kBlendAlpha;
+}
+
+void SpriteBatch::reserveQuads(std::size_t capacity) {
+    quads_.reserve(std::min(capacity, kQuadsPerDraw));
+}
+
+void SpriteBatch::settleQuadsNow_() const {
+    quadsStale_ = false;
+    // Only ever marked on a batch of the subclass's own making, never on a
+    // const one: making its quads is what reading them asks for.
+    const_cast<SpriteBatch*>(this)->makeQuads();
 }
 
 bool SpriteBatch::insertQuadFromSprite(Sprite const* sprite, int index) {
@@ -154,6 +166,7 @@ bool SpriteBatch::insertQuadFromSprite(Sprite const* sprite, int index) {
 
 bool SpriteBatch::insertQuad(Quad const& quad, int index) {
     if (index < -1) return false;
+    settleQuads();
     if (index == -1 || static_cast<std::size_t>(index) >= quads_.size())
         quads_.push_back(quad);
     else
@@ -163,6 +176,7 @@ bool SpriteBatch::insertQuad(Quad const& quad, int index) {
 }
 
 Quad* SpriteBatch::spliceQuads(std::size_t first, std::size_t count, std::size_t newCount) {
+    settleQuads();
     first = std::min(first, quads_.size());
     count = std::min(count, quads_.size() - first);
     auto const at = quads_.begin() + static_cast<std::ptrdiff_t>(first + count);
@@ -175,6 +189,7 @@ Quad* SpriteBatch::spliceQuads(std::size_t first, std::size_t count, std::size_t
 }
 
 void SpriteBatch::moveQuadsToFront(std::size_t first) {
+    settleQuads();
     if (first >= quads_.size()) return;
     auto const from = quads_.begin() + static_cast<std::ptrdiff_t>(first);
     std::reverse(from, quads_.end());
@@ -183,6 +198,7 @@ void SpriteBatch::moveQuadsToFront(std::size_t first) {
 }
 
 void SpriteBatch::moveQuads(std::size_t first, float dx, float dy) {
+    settleQuads();
     markChanged(first);
     for (std::size_t i = first; i < quads_.size(); ++i)
         for (QuadVertex* v : {&quads_[i].bl, &quads_[i].br, &quads_[i].tl, &quads_[i].tr}) {
@@ -193,6 +209,7 @@ void SpriteBatch::moveQuads(std::size_t first, float dx, float dy) {
 
 void SpriteBatch::updateColor(Color3B const& color, std::uint8_t opacity, bool keepColor,
                               std::size_t first, std::size_t last) {
+    settleQuads();
     std::uint8_t r = color.r, g = color.g, b = color.b;
     if (!keepColor && texture_ && texture_->hasPremultipliedAlpha()) {
         r = static_cast<std::uint8_t>(r * opacity / 255);

@@ -10,7 +10,10 @@
 // quads are mostly runs of one piece (a skin's edges and body) draws them
 // merged into quads whose texture repeats (RepeatQuads), the same pixels
 // from far fewer triangles. Opaque quads of an opaque texture draw without
-// blending. GL thread only.
+// blending. A subclass may make its quads on demand (a skin of a row its
+// list never shows need not make them): it marks them stale, and they are
+// made before they are next read or changed and before it draws. GL thread
+// only.
 #pragma once
 
 #include "platform/base/Color.h"
@@ -97,11 +100,13 @@ public:
     // A quad made by its owner (the glyphs of a label), same indexes.
     bool insertQuad(Quad const& quad, int index = -1);
     void removeAllQuads() {
+        quadsStale_ = false;
         quads_.clear();
         repeatsStale_ = true;
     }
     // Drops the quads from index `first` on.
     void removeQuadsFrom(std::size_t first) {
+        settleQuads();
         quads_.truncate(first);
         repeatsStale_ = true;
     }
@@ -114,9 +119,18 @@ public:
     // Puts the quads from `first` on before the others, the last of them
     // first: the order inserting each at index 0 gives, in one pass.
     void moveQuadsToFront(std::size_t first);
-    std::size_t getQuadCount() const { return quads_.size(); }
-    std::size_t getCapacity() const { return quads_.capacity(); }
-    QuadList const& getQuads() const { return quads_; }
+    std::size_t getQuadCount() const {
+        settleQuads();
+        return quads_.size();
+    }
+    std::size_t getCapacity() const {
+        settleQuads();
+        return quads_.capacity();
+    }
+    QuadList const& getQuads() const {
+        settleQuads();
+        return quads_;
+    }
 
     // Every quad's colour becomes (colour, opacity); on a texture with
     // premultiplied alpha, unless `keepColor`, the colour is first scaled by
@@ -136,6 +150,18 @@ protected:
     // outgrow it.
     SpriteBatch(Quad* room, std::size_t roomSize) : quads_(room, roomSize) {}
 
+    // Quads made on demand: once marked stale, makeQuads runs (the mark
+    // taken off first) before the quads are next read or changed; a
+    // subclass that draws them so made settles them before its draw.
+    void markQuadsStale() { quadsStale_ = true; }
+    bool getQuadsStale() const { return quadsStale_; }
+    void settleQuads() const {
+        if (quadsStale_) settleQuadsNow_();
+    }
+    virtual void makeQuads() {}
+    // Room for `capacity` quads (a skin's, asked for when it makes them).
+    void reserveQuads(std::size_t capacity);
+
 private:
     // The quads from `first` up to `last` are to be sent again.
     void markChanged(std::size_t first, std::size_t last = SIZE_MAX) {
@@ -151,6 +177,7 @@ private:
     // merge (or GL lacks the program), and nothing is drawn.
     bool drawRepeats(bool blend);
     void finishDraw(bool blended);
+    void settleQuadsNow_() const;
 
     std::shared_ptr<Texture> texture_;
     QuadList quads_;
@@ -179,6 +206,9 @@ private:
         ~Repeats();
     };
     std::unique_ptr<Repeats> repeats_;
+    // Set between a subclass's markQuadsStale and the making of its quads;
+    // read and cleared by the const readers too.
+    mutable bool quadsStale_ = false;
 };
 
 } // namespace engine

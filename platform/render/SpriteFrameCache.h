@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -42,6 +43,7 @@ public:
     void removeSpriteFrameByName(std::string const& name);
     void removeSpriteFramesFromTexture(std::shared_ptr<Texture> const& texture);
     void removeSpriteFrames();
+    // In name order.
     std::vector<std::string> getNames() const;
 
     // The texture key a frame list names: its "metadata"/"textureFileName"
@@ -56,7 +58,9 @@ public:
 private:
     SpriteFrameCache() = default;
 
-    std::map<std::string, std::shared_ptr<SpriteFrame>> frames_;
+    // Hashed: every skin looks up its nine pieces by name, among the
+    // thousands of frames of the game's atlases.
+    std::unordered_map<std::string, std::shared_ptr<SpriteFrame>> frames_;
     std::map<std::string, std::string> aliases_;
 };
 

@@ -82,9 +82,11 @@ engine::Point addPieces(engine::SpriteBatch& batch, engine::Sprite& sprite, engi
 
 } // namespace
 
-Tileset::Tileset(int key, std::size_t capacity) : key_(key) {
-    if (auto texture = Image::getTexture(std::string(kAtlasName) + ".png"))
-        initWithTexture(std::move(texture), capacity);
+Tileset::Tileset(int key, std::size_t capacity) : key_(key), capacity_(capacity) {
+    static std::string const texture = std::string(kAtlasName) + ".png";
+    // The room for the quads is asked for when they are made: most skins of
+    // a long list never are.
+    if (auto atlas = Image::getTexture(texture)) initWithTexture(std::move(atlas), 0);
     setScale(XY(2));
 }
 
@@ -142,12 +144,21 @@ std::shared_ptr<Tileset> Tileset::tilesetWithPattern(int key, std::string const&
                                                      std::size_t capacity) {
     auto tileset = make_(key, capacity);
     if (!tileset) return nullptr;
-    for (int i = 0; i < 9; ++i) tileset->setTile(i + 1, prefix + suffixes()[i], false);
+    // One name written over for the nine: the atlas's names are longer than
+    // a string holds without the heap.
+    std::string name;
+    name.reserve(prefix.size() + 8);
+    for (int i = 0; i < 9; ++i) {
+        name.assign(prefix).append(suffixes()[i]);
+        tileset->setTile(i + 1, name, false);
+    }
     tileset->refreshTileset();
     return tileset;
 }
 
 void Tileset::setTile(int index, std::string const& frameName, bool rebuild) {
+    // Quads waiting to be made are made from the pieces laid out last.
+    if (!rebuild) settleQuads();
     tiles_[index - 1] = engine::SpriteFrameCache::shared().spriteFrameByName(frameName);
     if (rebuild) refreshTileset();
 }
@@ -184,11 +195,19 @@ void Tileset::setClipRect(engine::Rect const& rect) {
 
 void Tileset::setOpacity(std::uint8_t opacity, bool keepColor) {
     opacity_ = opacity;
+    if (getQuadsStale()) {
+        colorKept_ = keepColor;
+        return;
+    }
     updateColor(color_, opacity_, keepColor);
 }
 
 void Tileset::setColor(engine::Color3B const& color) {
     color_ = color;
+    if (getQuadsStale()) {
+        colorKept_ = false;
+        return;
+    }
     updateColor(color_, opacity_, false);
 }
 
@@ -225,10 +244,19 @@ void Tileset::refreshDimensions() {
 
 void Tileset::refreshTileset() {
     if (!getTexture()) return;
-    removeAllQuads();
     refreshDimensions();
+    quadScaleX_ = getScaleX();
+    quadScaleY_ = getScaleY();
+    colorKept_ = false;
+    markQuadsStale();
+}
+
+void Tileset::makeQuads() {
+    if (!getTexture()) return;
+    removeAllQuads();
+    reserveQuads(capacity_);
     engine::Size const size = getContentSize();
-    float const sx = getScaleX(), sy = getScaleY();
+    float const sx = quadScaleX_, sy = quadScaleY_;
     // A zero scale would make the room infinite; such a skin has no room.
     float const W = sx != 0 ? std::trunc(size.width / sx) : 0;
     float const H = sy != 0 ? std::trunc(size.height / sy) : 0;
@@ -314,7 +342,8 @@ void Tileset::refreshTileset() {
             tileCell(body, bodyW, bodyH, at, -1);
         moveQuadsToFront(edges);
     }
-    updateColor(color_, opacity_, false);
+    updateColor(color_, opacity_, colorKept_);
+    colorKept_ = false;
 }
 
 std::shared_ptr<engine::Sprite>
@@ -430,6 +459,11 @@ void Tileset::tileBody(std::shared_ptr<engine::SpriteFrame> const& frame, float 
 void Tileset::addTileNode(std::shared_ptr<engine::Sprite> const& sprite, int index) {
     if (!sprite || !getTexture()) return;
     insertQuadFromSprite(sprite.get(), index);
+}
+
+void Tileset::draw() {
+    settleQuads();
+    engine::SpriteBatch::draw();
 }
 
 void Tileset::visit() {

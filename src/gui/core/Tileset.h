@@ -7,8 +7,11 @@
 // stretch when it is 8 or less. Atlas pixels are drawn at XY(2).
 //
 // Widgets file their tilesets by key (GUIWidget::addTileset), size them with
-// their own size and draw them in key order; every size change rebuilds the
-// quads. Only the GL thread builds, rebuilds and draws tilesets.
+// their own size and draw them in key order. Every size or piece change lays
+// the skin out again: its borders at once, its quads when it is next drawn
+// or they are read (a list's rows that never come into view never make
+// theirs), from the pieces, scale and size it had then. Only the GL thread
+// builds, rebuilds and draws tilesets.
 #pragma once
 
 #include "platform/base/Color.h"
@@ -88,6 +91,7 @@ public:
     void setCustomShader(std::string const& name);
 
     void refreshDimensions();
+    // The borders now, the quads when next drawn or read.
     void refreshTileset();
 
     std::shared_ptr<engine::Sprite> buildSprite(std::shared_ptr<engine::SpriteFrame> const& frame);
@@ -104,6 +108,11 @@ public:
     void addTileNode(std::shared_ptr<engine::Sprite> const& sprite, int index);
 
     void visit() override;
+    void draw() override;
+
+protected:
+    // Lays the quads out, as the last refreshTileset found the skin.
+    void makeQuads() override;
 
 private:
     static std::shared_ptr<Tileset> make_(int key, std::size_t capacity);
@@ -115,4 +124,11 @@ private:
     std::uint8_t opacity_ = 255;
     engine::Color3B color_{255, 255, 255};
     std::array<std::shared_ptr<engine::SpriteFrame>, 9> tiles_;
+    // Asked for when the quads are first made.
+    std::size_t capacity_;
+    // The scale at the last refreshTileset, which the quads are laid out by.
+    float quadScaleX_ = 1, quadScaleY_ = 1;
+    // A colour change's keepColor while the quads wait to be made (the last
+    // one counts, as its colour is written over every quad).
+    bool colorKept_ = false;
 };

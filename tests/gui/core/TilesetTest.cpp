@@ -2,6 +2,7 @@
 #include "gui/GuiTestSupport.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -135,6 +136,64 @@ TEST_F(TilesetTest, BodyRowsSqueezeTheLastRow) {
     // Inserted at 0: the squeezed fourth row comes first.
     auto const& q = skin->getQuads().front();
     EXPECT_FLOAT_EQ(q.tl.y - q.bl.y, 3);
+}
+
+// A skin makes its quads when they are first drawn or read: whatever is done
+// to it before then leaves the quads it would have had made at once.
+TEST_F(TilesetTest, ChangesBeforeTheQuadsAreMadeLeaveTheSameQuads) {
+    struct Case {
+        char const* name;
+        std::function<void(Tileset&)> change;
+    } const cases[] = {
+        {"a piece set, no rebuild", [](Tileset& t) { t.setTile(5, "skinTL.png", false); }},
+        {"a piece taken, no rebuild", [](Tileset& t) { t.setTile(8, "", false); }},
+        {"a piece set and rebuilt", [](Tileset& t) { t.setTile(5, "skinTL.png", true); }},
+        {"opacity, colour kept", [](Tileset& t) { t.setOpacity(100, true); }},
+        {"opacity", [](Tileset& t) { t.setOpacity(100, false); }},
+        {"colour",
+         [](Tileset& t) {
+             t.setColor({10, 20, 30});
+         }},
+        {"opacity kept, then colour",
+         [](Tileset& t) {
+             t.setOpacity(100, true);
+             t.setColor({10, 20, 30});
+         }},
+        {"opacity kept, then resized",
+         [](Tileset& t) {
+             t.setOpacity(100, true);
+             t.setContentSize({40, 40});
+         }},
+        {"scaled", [](Tileset& t) { t.setScale(3); }},
+        {"scaled across", [](Tileset& t) { t.setScaleX(2); }},
+        {"emptied", [](Tileset& t) { t.removeAllQuads(); }},
+        {"some recoloured",
+         [](Tileset& t) {
+             t.updateColor({1, 2, 3}, 50, false, 2, 5);
+         }},
+        {"some moved", [](Tileset& t) { t.moveQuads(3, 1.5f, -2); }},
+    };
+    auto const same = [](engine::QuadVertex const& a, engine::QuadVertex const& b) {
+        return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v &&
+               std::equal(a.rgba, a.rgba + 4, b.rgba);
+    };
+    for (auto const& c : cases) {
+        auto made = Tileset::tilesetWithPattern(0, "skin");
+        auto waiting = Tileset::tilesetWithPattern(0, "skin");
+        ASSERT_TRUE(made && waiting);
+        for (auto const& skin : {made, waiting}) skin->setContentSize({64, 48});
+        ASSERT_GT(made->getQuadCount(), 0u) << c.name;
+        c.change(*made);
+        c.change(*waiting);
+        auto const& want = made->getQuads();
+        auto const& got = waiting->getQuads();
+        ASSERT_EQ(got.size(), want.size()) << c.name;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_TRUE(same(got[i].bl, want[i].bl) && same(got[i].br, want[i].br) &&
+                        same(got[i].tl, want[i].tl) && same(got[i].tr, want[i].tr))
+                << c.name << ": quad " << i;
+        EXPECT_EQ(waiting->getTilesetWidth(), made->getTilesetWidth()) << c.name;
+    }
 }
 
 TEST_F(TilesetTest, ClippedTilesetDrawsOnlyInsideItsRectangle) {
