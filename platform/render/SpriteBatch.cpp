@@ -241,6 +241,17 @@ void SpriteBatch::draw() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
+bool SpriteBatch::hashContent(ContentHash& hash) const {
+    if (!Node::hashContent(hash)) return false;
+    hashTexture(hash, texture_.get());
+    hash.add(quads_.size());
+    hash.addBytes(quads_.data(), quads_.size() * sizeof(Quad));
+    hash.add(blend_.src);
+    hash.add(blend_.dst);
+    hash.add(shaderName_);
+    return true;
+}
+
 bool SpriteBatch::upload() {
     GLContext const& context = GLContext::shared();
     if (buffer_ != 0 && bufferGeneration_ != context.getGeneration()) buffer_ = 0;

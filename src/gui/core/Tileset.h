@@ -104,6 +104,7 @@ public:
     void addTileNode(std::shared_ptr<engine::Sprite> const& sprite, int index);
 
     void visit() override;
+    bool hashContent(engine::ContentHash& hash) const override;
 
 private:
     static std::shared_ptr<Tileset> make_(int key, std::size_t capacity);
