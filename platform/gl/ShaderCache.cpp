@@ -42,6 +42,15 @@ void main() {
 }
 )";
 
+// The sprite's corner colours alone: flat fills drawn as a batch of quads.
+constexpr char const* kColorFragment = R"(
+precision mediump float;
+varying lowp vec4 vTint;
+void main() {
+    gl_FragColor = vTint;
+}
+)";
+
 constexpr char const* kFillVertex = R"(
 attribute vec4 vPosition;
 uniform mat4 uMVPMatrix;
@@ -90,6 +99,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {ShaderCache::kFill, kFillVertex, kFillFragment},
     {ShaderCache::kTexture, kTextureVertex, kTextureFragment},
     {ShaderCache::kBlackAndWhite, kSpriteVertex, kGreyFragment},
+    {ShaderCache::kColor, kSpriteVertex, kColorFragment},
 };
 
 bool isSafeName(std::string const& name) {

@@ -1,7 +1,8 @@
 // The engine's shader programs by name. Built in: "sprite" (what sprites draw
 // with: position, texture coordinates and a colour per vertex), "fill"
 // (position and the draw colour "uColor"), "texture" (position, texture
-// coordinates and "uColor") and "blackandwhite" (a sprite in grey).
+// coordinates and "uColor"), "blackandwhite" (a sprite in grey) and "color"
+// (the sprite's vertex colours alone, its texture unread).
 //
 // Any other name is looked up in the package, as the pair
 //   static/shaders/<name>.vsh   the vertex shader
@@ -30,6 +31,7 @@ public:
     static constexpr char const* kFill = "fill";
     static constexpr char const* kTexture = "texture";
     static constexpr char const* kBlackAndWhite = "blackandwhite";
+    static constexpr char const* kColor = "color";
 
     static ShaderCache& shared();
     ShaderCache(ShaderCache const&) = delete;
