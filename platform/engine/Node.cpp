@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <numbers>
 
@@ -143,6 +144,49 @@ void Node::visit() {
     for (; i < walk.size(); ++i)
         if (walk[i].parent_ == this) walk[i].visit();
     TransformStack::pop();
+}
+
+void ContentHash::addBytes(void const* bytes, std::size_t size) {
+    // FNV-1a over whole words, then the bytes left: a window's skins are
+    // a hundred kilobytes of quads a frame.
+    constexpr std::uint64_t prime = 0x100000001b3ull;
+    auto const* p = static_cast<unsigned char const*>(bytes);
+    std::uint64_t h = value_;
+    for (; size >= 8; size -= 8, p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * prime;
+        h ^= h >> 29;
+    }
+    for (; size > 0; --size, ++p) h = (h ^ *p) * prime;
+    value_ = h;
+}
+
+bool Node::hashContent(ContentHash& hash) const {
+    hash.add(position_.x);
+    hash.add(position_.y);
+    hash.add(anchor_.x);
+    hash.add(anchor_.y);
+    hash.add(contentSize_.width);
+    hash.add(contentSize_.height);
+    for (float value : {scaleX_, scaleY_, rotation_, skewX_, skewY_, z_}) hash.add(value);
+    hash.add(transform_.has_value());
+    if (transform_)
+        for (float value : {transform_->a, transform_->b, transform_->c, transform_->d,
+                            transform_->tx, transform_->ty})
+            hash.add(value);
+    hash.add(children_.size());
+    return true;
+}
+
+bool Node::hashTree(ContentHash& hash) const {
+    bool const skipped = drawsNothing();
+    hash.add(skipped);
+    if (skipped) return true;
+    if (!hashContent(hash)) return false;
+    for (auto const& child : children_)
+        if (!child->hashTree(hash)) return false;
+    return true;
 }
 
 AffineTransform Node::nodeToParentTransform() const {

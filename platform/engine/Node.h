@@ -15,13 +15,41 @@
 #include <boost/container/small_vector.hpp>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
 
 class Node;
+
+// What a drawing depends on, folded into one number. A kept picture of a
+// subtree (a window's surface in its open effect) remembers the hash of the
+// state it was drawn from and is drawn again only when the hash moves.
+// Values go in by their bytes: only types without padding.
+class ContentHash {
+public:
+    void addBytes(void const* bytes, std::size_t size);
+    template <class T> void add(T const& value) {
+        static_assert(std::is_trivially_copyable_v<T> &&
+                      std::has_unique_object_representations_v<T>);
+        addBytes(&value, sizeof value);
+    }
+    void add(float value) { addBytes(&value, sizeof value); }
+    void add(bool value) { add(static_cast<std::uint8_t>(value)); }
+    void add(std::string const& text) {
+        add(text.size());
+        addBytes(text.data(), text.size());
+    }
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0xcbf29ce484222325ull;
+};
 
 // A node's children. Most nodes have none or one (a label's text, a
 // batch's sprite): one is kept in the node itself, so that building a
@@ -110,6 +138,18 @@ public:
     // draw(), then the other children.
     virtual void visit();
     virtual void draw() {}
+
+    // The change signal of kept pictures. hashContent folds into `hash`
+    // what this node's own drawing reads (not its children's); a class
+    // whose draw or visit reads state of its own adds that state. False
+    // when it cannot say, its picture changing by itself (a clock, a movie,
+    // particles): a kept picture of it is then drawn again every frame.
+    virtual bool hashContent(ContentHash& hash) const;
+    // True when the draw pass skips the node and its children.
+    virtual bool drawsNothing() const { return !visible_; }
+    // The node and its children, in drawing order; false when one of them
+    // cannot say.
+    bool hashTree(ContentHash& hash) const;
 
     // An explicit node-to-parent transform, used in place of the one that
     // position, anchor, scale, rotation and skew make until it is cleared

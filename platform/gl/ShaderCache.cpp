@@ -79,6 +79,15 @@ void main() {
 }
 )";
 
+// The sprite's corner colours alone: flat fills drawn as a batch of quads.
+constexpr char const* kColorFragment = R"(
+precision mediump float;
+varying lowp vec4 vTint;
+void main() {
+    gl_FragColor = vTint;
+}
+)";
+
 constexpr char const* kFillVertex = R"(
 attribute vec4 vPosition;
 uniform mat4 uMVPMatrix;
@@ -128,6 +137,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {ShaderCache::kTexture, kTextureVertex, kTextureFragment},
     {ShaderCache::kBlackAndWhite, kSpriteVertex, kGreyFragment},
     {ShaderCache::kSpriteRepeat, kSpriteRepeatVertex, kSpriteRepeatFragment},
+    {ShaderCache::kColor, kSpriteVertex, kColorFragment},
 };
 
 bool isSafeName(std::string const& name) {

@@ -1,9 +1,10 @@
 // The engine's shader programs by name. Built in: "sprite" (what sprites draw
 // with: position, texture coordinates and a colour per vertex), "fill"
 // (position and the draw colour "uColor"), "texture" (position, texture
-// coordinates and "uColor"), "blackandwhite" (a sprite in grey) and
+// coordinates and "uColor"), "blackandwhite" (a sprite in grey),
 // "sprite_repeat" (a sprite whose texture repeats within a rectangle of it,
-// the merged pieces of RepeatQuads).
+// the merged pieces of RepeatQuads) and "color" (the sprite's vertex colours
+// alone, its texture unread).
 //
 // Any other name is looked up in the package, as the pair
 //   static/shaders/<name>.vsh   the vertex shader
@@ -33,6 +34,7 @@ public:
     static constexpr char const* kTexture = "texture";
     static constexpr char const* kBlackAndWhite = "blackandwhite";
     static constexpr char const* kSpriteRepeat = "sprite_repeat";
+    static constexpr char const* kColor = "color";
 
     static ShaderCache& shared();
     ShaderCache(ShaderCache const&) = delete;

@@ -213,6 +213,7 @@ void RenderTexture::showWhole() {
 void RenderTexture::end() {
     if (!drawing_) return;
     drawing_ = false;
+    if (texture_) texture_->markWritten();
     MatrixStack::pop(MatrixMode::ModelView);
     MatrixStack::pop(MatrixMode::Projection);
     if (!GLContext::shared().isValid()) return;

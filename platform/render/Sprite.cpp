@@ -184,4 +184,35 @@ void Sprite::draw() {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
+void hashTexture(ContentHash& hash, Texture const* texture) {
+    hash.add(texture);
+    if (texture) {
+        hash.add(texture->getName());
+        hash.add(texture->getWrites());
+    }
+}
+
+bool Sprite::hashContent(ContentHash& hash) const {
+    if (!Node::hashContent(hash)) return false;
+    hashTexture(hash, texture_.get());
+    for (float value : {rect_.origin.x, rect_.origin.y, rect_.size.width, rect_.size.height,
+                        offset_.x, offset_.y})
+        hash.add(value);
+    hash.add(rotated_);
+    hash.add(color_);
+    hash.add(opacity_);
+    hash.add(corners_);
+    hash.add(flipX_);
+    hash.add(flipY_);
+    hash.add(blend_.src);
+    hash.add(blend_.dst);
+    hash.add(shaderName_);
+    for (auto const& [name, uniform] : uniforms_) {
+        hash.add(name);
+        hash.add(uniform.kind);
+        for (float value : uniform.values) hash.add(value);
+    }
+    return true;
+}
+
 } // namespace engine

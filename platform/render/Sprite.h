@@ -47,6 +47,10 @@ struct ShaderUniform {
     float values[4] = {0, 0, 0, 0};
 };
 
+// A texture as a kept picture of what draws it depends on it: which one,
+// its GL object and its writes.
+void hashTexture(ContentHash& hash, Texture const* texture);
+
 class Sprite : public Node {
 public:
     enum Corner { kBottomLeft = 0, kBottomRight = 1, kTopRight = 2, kTopLeft = 3 };
@@ -108,6 +112,7 @@ public:
     Quad getQuad(bool inParent = false) const;
 
     void draw() override;
+    bool hashContent(ContentHash& hash) const override;
 
 private:
     void resetCorners();

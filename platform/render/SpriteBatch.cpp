@@ -352,6 +352,19 @@ bool SpriteBatch::drawRepeats(bool blend) {
     return true;
 }
 
+bool SpriteBatch::hashContent(ContentHash& hash) const {
+    if (!Node::hashContent(hash)) return false;
+    // Quads waiting to be made are what the next draw shows.
+    settleQuads();
+    hashTexture(hash, texture_.get());
+    hash.add(quads_.size());
+    hash.addBytes(quads_.data(), quads_.size() * sizeof(Quad));
+    hash.add(blend_.src);
+    hash.add(blend_.dst);
+    hash.add(shaderName_);
+    return true;
+}
+
 bool SpriteBatch::upload() {
     GLContext const& context = GLContext::shared();
     if (buffer_ != 0 && bufferGeneration_ != context.getGeneration()) buffer_ = 0;

@@ -144,6 +144,7 @@ public:
     std::string const& getShaderName() const { return shaderName_; }
 
     void draw() override;
+    bool hashContent(ContentHash& hash) const override;
 
 protected:
     // A batch whose quads start in `room` (the subclass's own) until they

@@ -99,6 +99,7 @@ bool Texture::isUsable() const {
 // Makes sure there is a GL texture of the live context to fill, bound on
 // unit 0. False without a context.
 bool Texture::begin() {
+    markWritten();
     GLContext& context = GLContext::shared();
     if (!context.isValid()) {
         releaseGLObject();
@@ -207,16 +208,19 @@ void Texture::applyParameters() const {
 }
 
 void Texture::setAliasTexParameters() {
+    markWritten();
     linear_ = false;
     applyParameters();
 }
 
 void Texture::setAntiAliasTexParameters() {
+    markWritten();
     linear_ = true;
     applyParameters();
 }
 
 void Texture::setRepeat(bool repeat) {
+    markWritten();
     repeat_ = repeat;
     applyParameters();
 }

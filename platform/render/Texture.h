@@ -74,14 +74,22 @@ public:
     // name becomes 0 and everything else stays.
     void releaseGLObject();
 
+    // Moves each time the pixels or their sampling may have changed (a new
+    // picture, a render into it): kept pictures of what shows it compare it.
+    std::uint64_t getWrites() const { return writes_; }
+    void markWritten() { writes_ = ++allWrites_; }
+
 private:
     bool begin();
     void applyParameters() const;
     // Binds the texture on unit 0 and makes that unit the active one.
     void bindForEdit_() const;
 
+    static inline std::uint64_t allWrites_ = 0;
+
     GLuint name_ = 0;
     unsigned generation_ = 0;
+    std::uint64_t writes_ = 0;
     int width_ = 0;
     int height_ = 0;
     PixelFormat format_ = PixelFormat::RGBA8888;

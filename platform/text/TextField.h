@@ -101,6 +101,9 @@ public:
     std::wstring getShownWString() const;
 
     void visit() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(ContentHash&) const override { return false; }
 
     // IMEDelegate.
     bool canAttachWithIME() override;

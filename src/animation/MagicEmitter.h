@@ -72,6 +72,9 @@ public:
     void setPosition(engine::Point const& position) override { Node::setPosition(position); }
     void clientUpdate(float dt) override;
     void draw() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
     void visit() override;
 
 private:

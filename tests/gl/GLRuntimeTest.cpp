@@ -149,7 +149,7 @@ TEST_F(GLRuntimeTest, ProgramsLoadByNameFromThePackageOnly) {
     EXPECT_FALSE(cache.getProgram("broken"));
     EXPECT_FALSE(cache.getProgram("absent"));
     EXPECT_FALSE(cache.getProgram("../../escape"));
-    for (char const* builtIn : {"sprite", "fill", "texture", "blackandwhite"})
+    for (char const* builtIn : {"sprite", "fill", "texture", "blackandwhite", "color"})
         EXPECT_TRUE(cache.getProgram(builtIn)) << builtIn;
 
     addDrawNode([&] {

@@ -57,7 +57,8 @@ public:
                              std::shared_ptr<engine::RenderTexture> surface);
     int initFromSkeletonName(int botTemplateId, AmfLongMap<int> const& parts,
                              std::shared_ptr<engine::RenderTexture> surface);
-    int initFromSkeletonName(std::string const& name, std::shared_ptr<engine::RenderTexture> surface);
+    int initFromSkeletonName(std::string const& name,
+                             std::shared_ptr<engine::RenderTexture> surface);
     static bool isEqualLooks(UserLooks const& a, UserLooks const& b);
     static bool isEqualParts(AmfLongMap<int> const& a, AmfLongMap<int> const& b);
 
@@ -73,7 +74,9 @@ public:
     bool isAnimationEnded() const { return currentStep_ >= stepCount_ - endOffset_; }
 
     readyAction const* getActionByName(std::string const& name) const;
-    bool isAnimationExist(std::string const& name) const { return getActionByName(name) != nullptr; }
+    bool isAnimationExist(std::string const& name) const {
+        return getActionByName(name) != nullptr;
+    }
     std::vector<std::string> getActionNames() const;
     std::string getRandomActionName() const;
     // The first step of the action (the current one for "") at which a
@@ -82,11 +85,15 @@ public:
 
     void playCharge(std::string const& videoName, engine::Color3B colour, bool followInterface);
     void resetCharge();
-    void setSurface(std::shared_ptr<engine::RenderTexture> surface) { surface_ = std::move(surface); }
+    void setSurface(std::shared_ptr<engine::RenderTexture> surface) {
+        surface_ = std::move(surface);
+    }
     std::shared_ptr<engine::RenderTexture> const& getSurface() const { return surface_; }
     void setFramesOffset(int x, int y) { offsetX_ = x, offsetY_ = y; }
     // Held weakly: a delegate that goes is simply no longer called.
-    void setDelegate(std::weak_ptr<BattleSpriteDelegate> delegate) { delegate_ = std::move(delegate); }
+    void setDelegate(std::weak_ptr<BattleSpriteDelegate> delegate) {
+        delegate_ = std::move(delegate);
+    }
     void clear();
 
     int getLoadState() const { return loadState_; }
@@ -107,6 +114,9 @@ public:
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
     void clientUpdate(float dt) override;
     void draw() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
 
     void onContact();
     void onEffect();

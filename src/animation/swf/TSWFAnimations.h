@@ -215,6 +215,9 @@ public:
 
     void clientUpdate(float dt) override;
     void draw() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
 
 protected:
     template <class P>

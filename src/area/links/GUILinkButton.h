@@ -72,6 +72,9 @@ public:
     void setIsMouseOver(bool over) override;
     void clientUpdate(float dt) override;
     void drawNodeContent() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
 
 private:

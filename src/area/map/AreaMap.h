@@ -101,6 +101,9 @@ public:
     void clientUpdate(float dt) override;
     void updateWithSubId(float dt, int subId);
     void draw() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
     void drawWithSubId(int subId);
 
     // ---- Visibility ----

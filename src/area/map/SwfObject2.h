@@ -33,6 +33,9 @@ public:
 
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
     void visit() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
     void clientUpdate(float dt) override;
 
     bool initWithAreaLink(int linkId, std::string const& text) override;

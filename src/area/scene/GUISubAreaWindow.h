@@ -31,6 +31,9 @@ public:
     // The sub-area's "title"; empty before the first.
     std::string getTitle() const;
     void draw() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
     void clientUpdate(float dt) override;
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
 
@@ -60,6 +63,9 @@ public:
     void onClose() override;
     void clientUpdate(float dt) override;
     void visit() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
 
     std::shared_ptr<AreaMap> const& getAreaMap() const { return map_; }
     std::shared_ptr<GUISubArea> const& getSubArea() const { return view_; }

@@ -45,6 +45,9 @@ public:
     std::shared_ptr<GUILabel> const& getLabel() const { return label_; }
 
     void visit() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
     void setIsTouched(bool touched) override;
 
 private:

@@ -324,6 +324,18 @@ void GUILabelWithCurssor::drawCurssorAndSelecton() {
     }
 }
 
+bool GUILabelWithCurssor::hashContent(engine::ContentHash& hash) const {
+    if (!GUILabel::hashContent(hash)) return false;
+    for (auto const& fills : {caretFills(), selectionFills()}) {
+        hash.add(fills.size());
+        for (Fill const& f : fills)
+            for (int value : {f.x, f.y, f.width, f.height}) hash.add(value);
+    }
+    hash.add(textColor_());
+    hash.add(textOpacity_());
+    return true;
+}
+
 void GUILabelWithCurssor::visit() {
     if (!getIsVisible() || getIsHidden()) return;
     GUILabel::visit();

@@ -142,6 +142,7 @@ public:
     void drawCurssorAndSelecton();
 
     void visit() override;
+    bool hashContent(engine::ContentHash& hash) const override;
     void clientUpdate(float dt) override;
     void setLineSpace(int pixels) override;
     void setString(std::string const& text) override;

@@ -48,6 +48,9 @@ public:
     std::shared_ptr<GUISprite> const& getTop() const { return top_; }
 
     void draw() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
     void clientUpdate(float dt) override;
     void setColor(engine::Color3B const& color) override;
     void setIsEnabled(bool enabled) override;
@@ -79,6 +82,9 @@ public:
     float endAngle() const;
 
     void draw() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
 
 private:
     float progress_ = 0;

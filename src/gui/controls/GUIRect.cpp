@@ -8,11 +8,9 @@
 
 namespace Gui::Rect::Detail {
 
-namespace {
 std::uint8_t byte(float channel) {
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
-} // namespace
 
 void drawFill(int width, int height, FillColor const& color) {
     if (width <= 0 || height <= 0) return;

@@ -6,6 +6,7 @@
 
 #include "gui/core/GUIFrame.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace Gui::Rect {
@@ -17,6 +18,8 @@ struct FillColor {
 
 namespace Detail {
 void drawFill(int width, int height, FillColor const& color);
+// A channel of 0 to 1 as the fill draws it, 0 to 255.
+std::uint8_t byte(float channel);
 } // namespace Detail
 
 template <class F = GUIFrame> class Widget : public F {
@@ -31,6 +34,10 @@ public:
     void draw() override {
         Detail::drawFill(this->getWidth(), this->getHeight(), fill_);
         F::draw();
+    }
+    bool hashContent(engine::ContentHash& hash) const override {
+        for (float value : {fill_.r, fill_.g, fill_.b, fill_.a}) hash.add(value);
+        return F::hashContent(hash);
     }
 
 private:

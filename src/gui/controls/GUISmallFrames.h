@@ -28,6 +28,9 @@ public:
     static std::shared_ptr<GUIFilledRect> fillRect(int width, int height);
 
     void draw() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
 };
 
 class GUIFlyPanel : public GUIFrame {

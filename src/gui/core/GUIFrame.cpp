@@ -836,8 +836,40 @@ void GUIFrame::superVisit() {
     engine::TransformStack::pop();
 }
 
-void GUIFrame::captureSurface(bool opening) {
+bool GUIFrame::hashContent(engine::ContentHash& hash) const {
+    if (!GUIWidget::hashContent(hash)) return false;
+    hash.add(clipX_);
+    hash.add(clipY_);
+    for (int value : {clientLeft_, clientBottom_, clientRight_, clientTop_}) hash.add(value);
+    // A frame inside the hashed one playing its own effect shows its surface.
+    bool const showsSurface = effectTime_ > 0 && surface_ && !hashingSurface_;
+    hash.add(showsSurface);
+    return !showsSurface || surface_->hashTree(hash);
+}
+
+bool GUIFrame::hashSurfaceContent_(std::uint64_t& value) {
+    engine::ContentHash hash;
+    hashingSurface_ = true;
+    bool const known = hashTree(hash);
+    hashingSurface_ = false;
+    // The surface is placed about the screen's centre.
+    engine::Size const screen = engine::Director::shared().getWinSize();
+    hash.add(screen.width);
+    hash.add(screen.height);
+    value = hash.value();
+    return known;
+}
+
+void GUIFrame::drawSurface_() {
+    // The state before the draw: what the draw itself changes (a layout
+    // that waited, a list's culling) shows as a change next frame.
+    surfaceKnown_ = hashSurfaceContent_(surfaceHash_);
     refreshSurface();
+    if (!surface_) surfaceKnown_ = false;
+}
+
+void GUIFrame::captureSurface(bool opening) {
+    drawSurface_();
     if (!surface_) return;
     effectTime_ = kEffectTime;
     surface_->getSprite()->setOpacity(opening ? 0 : 255);
@@ -862,7 +894,10 @@ void GUIFrame::onUpdateEffect(float dt) {
     if (effectTime_ >= 0) {
         float progress;
         if (isOpen()) {
-            refreshSurface();
+            // Drawn again only when what it shows changed since: the zoom
+            // and fade transform the kept picture.
+            std::uint64_t now = 0;
+            if (!surfaceKnown_ || !hashSurfaceContent_(now) || now != surfaceHash_) drawSurface_();
             progress = (kEffectTime - effectTime_) * 4;
         } else {
             progress = effectTime_ * 4;
@@ -873,6 +908,7 @@ void GUIFrame::onUpdateEffect(float dt) {
     updateEffect(-1);
     effectTime_ = 0;
     surface_.reset();
+    surfaceKnown_ = false;
     if (!isOpen()) engine::Node::setIsVisible(false);
 }
 

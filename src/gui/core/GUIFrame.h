@@ -57,6 +57,7 @@ public:
     void captureSurface(bool opening);
     float getEffectTime() const { return effectTime_; }
     void visit() override;
+    bool hashContent(engine::ContentHash& hash) const override;
     void onUpdateEffect(float dt) override;
     void onOpen() override;
     void onClose() override;
@@ -146,6 +147,11 @@ private:
     std::vector<GUIWidget*> visibleChildren_() const;
     void markLayoutPending_();
     void dropPendingLayout_();
+    // Draws the surface of the effect and keeps the hash of what it shows.
+    void drawSurface_();
+    // The hash of the frame's content as its surface shows it; false when a
+    // part of it cannot say.
+    bool hashSurfaceContent_(std::uint64_t& value);
 
     bool clipX_ = false;
     bool clipY_ = false;
@@ -161,6 +167,12 @@ private:
     std::vector<std::shared_ptr<GUIWidget>> children_;
     std::shared_ptr<GUIWidget> captured_;
     float effectTime_ = 0;
+    // What the effect's surface was drawn from; unknown forces the next draw.
+    std::uint64_t surfaceHash_ = 0;
+    bool surfaceKnown_ = false;
+    // Set while the frame hashes its own content, which leaves its effect
+    // out: the surface's zoom and fade are not what the surface shows.
+    bool hashingSurface_ = false;
 };
 
 // Ask the main GUI, through Model's queue (the next frame), to open or close

@@ -828,6 +828,24 @@ void GUIWidget::visit() {
     engine::TransformStack::pop();
 }
 
+bool GUIWidget::drawsNothing() const {
+    return !getIsVisible() || isSetBits(FlagHidden | FlagDrawnElsewhere);
+}
+
+bool GUIWidget::hashContent(engine::ContentHash& hash) const {
+    if (!engine::Node::hashContent(hash)) return false;
+    for (int value : {x_, y_, anchor_, width_, height_}) hash.add(value);
+    hash.add(flags_);
+    hash.add(color_);
+    hash.add(opacity_);
+    hash.add(tilesets_.size());
+    for (auto const& [key, tileset] : tilesets_) {
+        hash.add(key);
+        if (tileset && !tileset->hashTree(hash)) return false;
+    }
+    return true;
+}
+
 void GUIWidget::drawTilesets() {
     for (auto const& [key, tileset] : tilesets_) tileset->visit();
 }

@@ -128,6 +128,8 @@ public:
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
     void setIsVisible(bool visible) override;
     void visit() override;
+    bool hashContent(engine::ContentHash& hash) const override;
+    bool drawsNothing() const override;
     void clientUpdate(float dt) override;
     using engine::Node::setPosition;
     engine::Point getPosition() const override;

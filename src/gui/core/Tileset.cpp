@@ -466,6 +466,15 @@ void Tileset::draw() {
     engine::SpriteBatch::draw();
 }
 
+bool Tileset::hashContent(engine::ContentHash& hash) const {
+    if (!engine::SpriteBatch::hashContent(hash)) return false;
+    hash.add(isClipped_);
+    for (float value :
+         {clipRect_.origin.x, clipRect_.origin.y, clipRect_.size.width, clipRect_.size.height})
+        hash.add(value);
+    return true;
+}
+
 void Tileset::visit() {
     if (!getIsVisible()) return;
     if (!isClipped_) {

@@ -109,6 +109,7 @@ public:
 
     void visit() override;
     void draw() override;
+    bool hashContent(engine::ContentHash& hash) const override;
 
 protected:
     // Lays the quads out, as the last refreshTileset found the skin.

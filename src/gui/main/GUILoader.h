@@ -58,6 +58,9 @@ public:
 
     void onClose() override;
     void visit() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
 
     std::shared_ptr<GUISimpleGear> const& getGear() const { return gear_; }
     std::shared_ptr<GUILoaderTimer> const& getTimer() const { return timer_; }

@@ -52,6 +52,9 @@ public:
     std::shared_ptr<GUIFrame> const& getTextFrame() const { return textFrame_; }
 
     void visit() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
     void onClose() override;
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
 

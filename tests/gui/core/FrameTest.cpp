@@ -194,22 +194,34 @@ TEST_F(FrameTest, EffectKeepsAClosingFrameVisibleForAQuarterSecond) {
     uninstallGui(gui);
 }
 
+// A skinned 16 × 12 window at (8, 40) of the main GUI, off the screen's
+// centre, which the effect zooms about, with a skinned 4 × 4 child.
+struct EffectWindow {
+    explicit EffectWindow(GUIFrame& gui) : window(GUIFrame::frame(16, 12)), knob(sized(4, 4)) {
+        window->addTileset(Tileset::tilesetWithBody(0, "skinC.png"));
+        knob->addTileset(Tileset::tilesetWithBody(0, "skinC.png"));
+        window->addWidget(knob);
+        gui.addWidget(window);
+        window->setPosition(8, 40);
+    }
+    // Closed at once, then opened with the effect.
+    void reopen() const {
+        window->setUseEffect(false);
+        window->close();
+        window->setUseEffect(true);
+        window->open();
+    }
+    std::shared_ptr<GUIFrame> window;
+    std::shared_ptr<GUIWidget> knob;
+};
+
 TEST_F(FrameTest, OpeningEffectShowsTheWindowAndWhatReachesOutOfItWhereTheyStand) {
     auto gui = installGui(64, 64);
-    // Off the screen's centre, which the effect zooms about, with a child
-    // standing out to its left.
-    auto window = GUIFrame::frame(16, 12);
-    window->addTileset(Tileset::tilesetWithBody(0, "skinC.png"));
-    auto knob = sized(4, 4);
-    knob->addTileset(Tileset::tilesetWithBody(0, "skinC.png"));
-    window->addWidget(knob);
-    knob->setPosition(-4, 0);
-    gui->addWidget(window);
-    window->setPosition(8, 40);
-    window->setUseEffect(false);
-    window->close();
-    window->setUseEffect(true);
-    window->open();
+    EffectWindow effect(*gui);
+    auto const& window = effect.window;
+    // The child stands out to the window's left.
+    effect.knob->setPosition(-4, 0);
+    effect.reopen();
     // A quarter into the effect its zoom is 1: the picture lies on the window.
     director.mainLoop(GUIFrame::kEffectTime / 4);
     ASSERT_TRUE(window->getSurface());
@@ -221,6 +233,75 @@ TEST_F(FrameTest, OpeningEffectShowsTheWindowAndWhatReachesOutOfItWhereTheyStand
             bool const inKnob = x >= 4 && x < 8 && y >= 40 && y < 44;
             ASSERT_EQ(gltest::rgbIs(f, x, y, black, 2), !inWindow && !inKnob) << x << ", " << y;
         }
+    uninstallGui(gui);
+}
+
+TEST_F(FrameTest, OpeningEffectDrawsItsSurfaceAgainOnlyWhenWhatItShowsChanged) {
+    auto gui = installGui(64, 64);
+    EffectWindow effect(*gui);
+    auto const& window = effect.window;
+    auto const& knob = effect.knob;
+    auto picture = engine::Sprite::createWithSpriteFrameName("skinC.png");
+    ASSERT_TRUE(picture);
+    picture->setPosition({8, 6});
+    window->addChild(picture);
+    // The surface's texture moves its write count at each draw into it.
+    auto const writes = [&] {
+        auto const& surface = window->getSurface();
+        return surface ? surface->getTexture()->getWrites() : 0;
+    };
+    struct Case {
+        char const* what;
+        std::function<void()> change;
+        bool redrawn;
+    } const cases[] = {
+        {"nothing", [] {}, false},
+        {"a child moved", [&] { knob->setPosition(2, 2); }, true},
+        {"a child hidden", [&] { knob->setIsHidden(true); }, true},
+        {"what the hidden child draws",
+         [&] {
+             knob->getTileset(0)->setColor({0, 0, 255});
+         },
+         false},
+        {"a child shown", [&] { knob->setIsHidden(false); }, true},
+        {"a child added", [&] { window->addWidget(sized(2, 2)); }, true},
+        {"a skin's colour",
+         [&] {
+             knob->getTileset(0)->setColor({255, 0, 0});
+         },
+         true},
+        {"the window's opacity", [&] { window->setOpacity(128); }, true},
+        {"a sprite's frame",
+         [&] {
+             picture->setDisplayFrame(
+                 engine::SpriteFrameCache::shared().spriteFrameByName("skinT.png"));
+         },
+         true},
+    };
+    for (Case const& c : cases) {
+        effect.reopen();
+        step(2, 1.0f / 60);
+        ASSERT_TRUE(window->getSurface()) << c.what;
+        auto const before = writes();
+        c.change();
+        step(1, 1.0f / 60);
+        EXPECT_EQ(writes() != before, c.redrawn) << c.what;
+    }
+    // What changed mid-effect is what the effect shows: hidden after the
+    // first frame, the knob is gone from the picture at zoom 1.
+    knob->setPosition(-4, 0);
+    knob->setIsHidden(false);
+    window->setOpacity(255);
+    effect.reopen();
+    director.mainLoop(1.0f / 60);
+    knob->setIsHidden(true);
+    director.mainLoop(GUIFrame::kEffectTime / 4 - 1.0f / 60);
+    ASSERT_TRUE(window->getSurface());
+    auto const f = engine::readFramePixels();
+    gltest::Rgba const black{0, 0, 0, 255};
+    for (int y = 40; y < 44; ++y)
+        for (int x = 4; x < 8; ++x) ASSERT_TRUE(gltest::rgbIs(f, x, y, black, 2)) << x << ", " << y;
+    EXPECT_FALSE(gltest::rgbIs(f, 12, 44, black, 2));
     uninstallGui(gui);
 }
 

@@ -24,6 +24,9 @@ public:
     engine::Color3B const& getFillColor() const { return fillColor_; }
 
     void draw() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
 
 private:
     float progress_ = 0;

@@ -5,8 +5,15 @@
 #include "app/platform/XY.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUIRect.h"
+#include "platform/gl/ShaderCache.h"
+#include "platform/render/RasterImage.h"
+#include "platform/render/SpriteBatch.h"
+#include "platform/render/TextureCache.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 int colorMap(int i) {
     if (i < 0 || i > 215) return 0;
@@ -21,14 +28,110 @@ GUIColorItem::GUIColorItem(int size, int color) : color_(color) {
     setIsTransparent(false);
 }
 
-void GUIColorItem::draw() {
+Gui::Rect::FillColor GUIColorItem::getFill() const {
     float const shade = getIsTouched() ? 0.75f : 1.0f;
     Gui::Rect::FillColor fill;
     fill.r = float((color_ >> 16) & 0xFF) / 255 * shade;
     fill.g = float((color_ >> 8) & 0xFF) / 255 * shade;
     fill.b = float(color_ & 0xFF) / 255 * shade;
-    Gui::Rect::Detail::drawFill(getWidth(), getHeight(), fill);
+    return fill;
 }
+
+void GUIColorItem::draw() {
+    Gui::Rect::Detail::drawFill(getWidth(), getHeight(), getFill());
+}
+
+bool GUIColorItem::hashContent(engine::ContentHash& hash) const {
+    hash.add(color_);
+    return GUIWidget::hashContent(hash);
+}
+
+namespace {
+
+// A row of the picker's swatches, drawn as one batch of flat quads: a page
+// costs the driver a draw a row, not one a swatch (each of which had it
+// allocate and free its vertex storage afresh). The quads stay in the
+// batch's GL buffer while the row stands still. The batch's texture is a
+// white pixel its program never reads: the fills cost what the plain fill
+// costs a pixel, not a texture lookup.
+class SwatchRow : public GUIFrame {
+public:
+    SwatchRow() {
+        setIsAutoHeight(true);
+        setIsAutoWidth(true);
+    }
+
+    // The swatch is drawn by the row from now on.
+    void addSwatch(std::shared_ptr<GUIColorItem> const& item) {
+        item->setBits(FlagDrawnElsewhere);
+        swatches_.push_back(item.get());
+        addWidget(item);
+    }
+
+    // The swatches, which the tree's walk passes by as drawn elsewhere.
+    bool hashContent(engine::ContentHash& hash) const override {
+        if (!GUIFrame::hashContent(hash)) return false;
+        for (GUIColorItem const* item : swatches_)
+            if (!item->hashContent(hash)) return false;
+        return true;
+    }
+
+    void draw() override {
+        GUIFrame::draw();
+        std::vector<engine::Quad> quads;
+        quads.reserve(swatches_.size());
+        for (GUIColorItem const* item : swatches_)
+            if (item->getIsVisible() && !item->getIsHidden() && item->getWidth() > 0 &&
+                item->getHeight() > 0)
+                quads.push_back(quadOf(*item));
+        if (quads.empty()) return;
+        auto texture = whitePixel();
+        if (!texture) return;
+        if (!batch_ || batch_->getTexture() != texture) {
+            batch_ = engine::SpriteBatch::createWithTexture(texture, quads.size());
+            if (!batch_) return;
+            // The fills are opaque over whatever lies under them.
+            batch_->setBlendFunc(engine::kBlendAlpha);
+            batch_->setShaderName(engine::ShaderCache::kColor);
+        }
+        auto const& held = batch_->getQuads();
+        if (held.size() != quads.size() ||
+            std::memcmp(held.data(), quads.data(), quads.size() * sizeof(engine::Quad)) != 0) {
+            batch_->removeAllQuads();
+            for (auto const& quad : quads) batch_->insertQuad(quad);
+        }
+        batch_->visit();
+    }
+
+private:
+    static engine::Quad quadOf(GUIColorItem const& item) {
+        auto const fill = item.getFill();
+        float const left = float(item.getLeft()), bottom = float(item.getBottom());
+        float const right = left + float(item.getWidth()), top = bottom + float(item.getHeight());
+        using Gui::Rect::Detail::byte;
+        auto corner = [&](float x, float y) {
+            return engine::QuadVertex{
+                x, y, 0.5f, 0.5f, {byte(fill.r), byte(fill.g), byte(fill.b), 255}};
+        };
+        return {corner(left, bottom), corner(right, bottom), corner(left, top), corner(right, top)};
+    }
+
+    // One opaque white pixel, in the texture cache (which a lost context
+    // or a purge empties) under a key no package file has.
+    static std::shared_ptr<engine::Texture> whitePixel() {
+        static char const* const key = "morvik:swatch-white";
+        auto& cache = engine::TextureCache::shared();
+        if (auto texture = cache.textureForKey(key)) return texture;
+        engine::RasterImage image;
+        if (!image.initWithPixels(1, 1, 4, std::vector<std::uint8_t>(4, 255))) return nullptr;
+        return cache.addImage(image, key);
+    }
+
+    std::vector<GUIColorItem*> swatches_;
+    std::shared_ptr<engine::SpriteBatch> batch_;
+};
+
+} // namespace
 
 std::vector<int> const& GUIColorPicker::defaultPalette() {
     static std::vector<int> const palette = [] {
@@ -69,18 +172,18 @@ void GUIColorPicker::init_construct() {
     swatchSize_ =
         columns == 0 ? 0 : std::max((getClientWidth() - gap * (columns - 1)) / columns, 0);
 
-    std::shared_ptr<GUIFrame> row;
+    std::shared_ptr<SwatchRow> row;
     int inRow = 0;
     for (int color : colors) {
         if (!row || inRow == columns) {
-            row = GUIFrame::frameAuto();
+            row = Morvik::create<SwatchRow>();
             row->setLayout(LayoutRow, gap);
             list->addListItem(row);
             inRow = 0;
         }
         auto item = GUIColorItem::colorItem(swatchSize_, color);
         item->setDelegate(this, 0);
-        row->addWidget(item);
+        row->addSwatch(item);
         items_.push_back(item);
         ++inRow;
     }

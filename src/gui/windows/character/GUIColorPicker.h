@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/bus/Evt.h"
+#include "gui/controls/GUIRect.h"
 #include "gui/core/GUIFrame.h"
 
 #include <memory>
@@ -21,7 +22,11 @@ public:
     GUIColorItem(int size, int color);
 
     int getColorValue() const { return color_; }
+    // The colour as drawn, shaded while touched. The picker's rows draw
+    // their swatches themselves; a swatch on its own draws this fill.
+    Gui::Rect::FillColor getFill() const;
     void draw() override;
+    bool hashContent(engine::ContentHash& hash) const override;
 
 private:
     int color_;

@@ -44,6 +44,9 @@ public:
 
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
     void draw() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
 
 private:
     void listen_(bool on);

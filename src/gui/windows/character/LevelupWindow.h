@@ -52,6 +52,9 @@ public:
     std::shared_ptr<GUIFrameButton> const& getContinueButton() const { return continueButton_; }
 
     void visit() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
     void onOpen() override;
     void onClose() override;
 

@@ -62,6 +62,9 @@ public:
     std::shared_ptr<GUIFrame> const& getNoItemsFrame() const { return noItemsFrame_; }
 
     void visit() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
 
 protected:
     void resetMainFrame();

@@ -25,6 +25,9 @@ public:
     void init_construct() override;
 
     void visit() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
     void onOpen() override;
     void onClose() override;
 

@@ -40,6 +40,9 @@ public:
 
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
     void visit() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
     void onOpen() override;
     void onClose() override;
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;

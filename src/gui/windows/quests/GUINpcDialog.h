@@ -67,6 +67,9 @@ public:
     std::shared_ptr<GUIListPanel> const& getAnswersList() const { return answersList_; }
 
     void visit() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
     void onOpen() override;
     void onClose() override;
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;

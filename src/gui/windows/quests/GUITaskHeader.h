@@ -46,6 +46,9 @@ public:
     void refreshTask();
     void setNpcPicture(std::string const& name);
     void draw() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
 
     int getTaskId() const { return taskId_; }
     std::shared_ptr<GUIListPanel> const& getTextPanel() const { return textPanel_; }

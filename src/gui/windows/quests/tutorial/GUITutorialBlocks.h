@@ -120,6 +120,9 @@ public:
     void clientUpdate(float dt) override;
     // Only in the pad's mask pass: the soft-edged quad of the hole.
     void draw() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
 
     std::shared_ptr<GUISurfaceSprite> const& getCopy() const { return copy_; }
     std::shared_ptr<MagicEmitter> const& getEffect() const { return effect_; }

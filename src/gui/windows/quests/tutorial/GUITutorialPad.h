@@ -70,6 +70,9 @@ public:
     void clientUpdate(float dt) override;
     // Redraws the mask before the pad's children draw.
     void draw() override;
+    // Its drawing reads more than it hands the change signal: a kept
+    // picture of it is drawn again every frame.
+    bool hashContent(engine::ContentHash&) const override { return false; }
     void onOpen() override;
     void onClose() override;
 
