@@ -2,6 +2,7 @@
 
 #include "platform/render/RasterImage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -174,7 +175,9 @@ void SpriteFrameCache::removeSpriteFrames() {
 
 std::vector<std::string> SpriteFrameCache::getNames() const {
     std::vector<std::string> names;
+    names.reserve(frames_.size());
     for (auto const& [name, frame] : frames_) names.push_back(name);
+    std::sort(names.begin(), names.end());
     return names;
 }
 

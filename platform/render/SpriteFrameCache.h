@@ -17,9 +17,9 @@
 #include "platform/base/PropertyDict.h"
 #include "platform/render/SpriteFrame.h"
 
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -42,6 +42,7 @@ public:
     void removeSpriteFrameByName(std::string const& name);
     void removeSpriteFramesFromTexture(std::shared_ptr<Texture> const& texture);
     void removeSpriteFrames();
+    // In name order.
     std::vector<std::string> getNames() const;
 
     // The texture key a frame list names: its "metadata"/"textureFileName"
@@ -56,8 +57,10 @@ public:
 private:
     SpriteFrameCache() = default;
 
-    std::map<std::string, std::shared_ptr<SpriteFrame>> frames_;
-    std::map<std::string, std::string> aliases_;
+    // Hashed: every skin piece, icon and picture a widget shows is looked up
+    // here by a long path, which an ordered map compares again at each level.
+    std::unordered_map<std::string, std::shared_ptr<SpriteFrame>> frames_;
+    std::unordered_map<std::string, std::string> aliases_;
 };
 
 } // namespace engine
