@@ -17,7 +17,6 @@
 #include "platform/base/PropertyDict.h"
 #include "platform/render/SpriteFrame.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -58,10 +57,10 @@ public:
 private:
     SpriteFrameCache() = default;
 
-    // Hashed: every skin looks up its nine pieces by name, among the
-    // thousands of frames of the game's atlases.
+    // Hashed: every skin piece, icon and picture a widget shows is looked up
+    // here by a long path, which an ordered map compares again at each level.
     std::unordered_map<std::string, std::shared_ptr<SpriteFrame>> frames_;
-    std::map<std::string, std::string> aliases_;
+    std::unordered_map<std::string, std::string> aliases_;
 };
 
 } // namespace engine

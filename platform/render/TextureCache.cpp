@@ -3,6 +3,8 @@
 #include "platform/render/PvrImage.h"
 #include "platform/render/RasterImage.h"
 
+#include <algorithm>
+
 namespace engine {
 
 TextureCache& TextureCache::shared() {
@@ -51,6 +53,7 @@ std::vector<std::string> TextureCache::getKeys() const {
     std::vector<std::string> keys;
     keys.reserve(textures_.size());
     for (auto const& [key, texture] : textures_) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
     return keys;
 }
 

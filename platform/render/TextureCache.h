@@ -12,9 +12,9 @@
 #include "platform/render/Texture.h"
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -39,6 +39,7 @@ public:
 
     // Without loading; null when absent.
     std::shared_ptr<Texture> textureForKey(std::string const& key) const;
+    // In key order.
     std::vector<std::string> getKeys() const;
 
     void removeTexture(std::shared_ptr<Texture> const& texture);
@@ -55,7 +56,8 @@ private:
 
     std::shared_ptr<Texture> store(std::string const& key, std::shared_ptr<Texture> texture);
 
-    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    // Hashed: every picture a widget shows is looked up here by its path.
+    std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
 };
 
 } // namespace engine

@@ -60,6 +60,8 @@ GUISprite::GUISprite() {
 GUISprite::~GUISprite() = default;
 
 void GUISprite::sendImageSet_(bool success) {
+    // Most pictures have no listener at all: their payload is not built.
+    if (listeners().empty()) return;
     dispatchEvent(EvtSpriteImageSet, {{"success", success}});
 }
 

@@ -32,6 +32,13 @@ GUIFrame* mainFrame() {
     return root ? root->rootFrame() : nullptr;
 }
 
+// A header label on one line at the given width, the width kept in `fitted`.
+void fitHeaderLabel(GUILabel& label, std::string const& text, int width, int alignment,
+                    int& fitted) {
+    label.setStringWithAlign(text, width, alignment, true);
+    fitted = width;
+}
+
 } // namespace
 
 GUIWindow2::GUIWindow2(std::string const& name, Type type, int titleZOrder)
@@ -174,8 +181,8 @@ void GUIWindow2::setTitle(std::string const& text, int alignment) {
     }
     titleAlignment_ = alignment;
     if (titleLabel_)
-        titleLabel_->setStringWithAlign(Utils::to_upper_copy(text), titlePanel_->getClientWidth(),
-                                        alignment, true);
+        fitHeaderLabel(*titleLabel_, Utils::to_upper_copy(text), titlePanel_->getClientWidth(),
+                       alignment, titleFitWidth_);
     updateControlsPosition();
 }
 
@@ -189,8 +196,8 @@ void GUIWindow2::setTitleColor(engine::Color3B const& color) {
 
 void GUIWindow2::setSuperTitle(std::string const& text) {
     if (!superTitleFrame_ || !superTitleLabel_) return;
-    superTitleLabel_->setStringWithAlign(Utils::to_upper_copy(text),
-                                         superTitleFrame_->getClientWidth(), 1, true);
+    fitHeaderLabel(*superTitleLabel_, Utils::to_upper_copy(text),
+                   superTitleFrame_->getClientWidth(), 1, superTitleFitWidth_);
     updateControlsPosition();
 }
 
@@ -253,8 +260,9 @@ void GUIWindow2::updateControlsPosition() {
         titlePanel_->setWidthAndHeight(w - (used + 2 * half), titlePanel_->getHeight());
         titlePanel_->setPosition(half, h - top, AnchorLeft | AnchorTop);
         if (titleLabel_) {
-            titleLabel_->setStringWithAlign(titleLabel_->getString(), titlePanel_->getClientWidth(),
-                                            titleAlignment_, true);
+            if (titlePanel_->getClientWidth() != titleFitWidth_)
+                fitHeaderLabel(*titleLabel_, titleLabel_->getString(),
+                               titlePanel_->getClientWidth(), titleAlignment_, titleFitWidth_);
             titleLabel_->setPosition(titlePanel_->getClientLeft(), titlePanel_->getHeight() / 2,
                                      AnchorLeft | AnchorCenterY);
         }
@@ -266,8 +274,9 @@ void GUIWindow2::updateControlsPosition() {
         superTitleFrame_->setWidthAndHeight(w, superTitleFrame_->getHeight());
         superTitleFrame_->setPosition(w / 2, h - top, AnchorCenterX | AnchorBottom);
         if (superTitleLabel_) {
-            superTitleLabel_->setStringWithAlign(superTitleLabel_->getString(),
-                                                 superTitleFrame_->getClientWidth(), 1, true);
+            if (superTitleFrame_->getClientWidth() != superTitleFitWidth_)
+                fitHeaderLabel(*superTitleLabel_, superTitleLabel_->getString(),
+                               superTitleFrame_->getClientWidth(), 1, superTitleFitWidth_);
             superTitleLabel_->setPosition(superTitleFrame_->getClientLeft(),
                                           int(float(superTitleFrame_->getHeight() / 2) - XY(4)),
                                           AnchorLeft | AnchorCenterY);

@@ -92,6 +92,10 @@ private:
     std::shared_ptr<GUILabel> titleLabel_;
     int titleAlignment_ = 0;
     std::shared_ptr<GUILabel> superTitleLabel_;
+    // The widths the two header labels were last laid out at (-1: not yet):
+    // the controls are placed again on every size, title and button change,
+    // and a label already laid out at its width is left as it is.
+    int titleFitWidth_ = -1, superTitleFitWidth_ = -1;
     std::shared_ptr<GUISpriteButton> closeButton_, helpButton_;
     std::shared_ptr<GUIFrame> windowButtons_;
     bool helpEnabled_ = false;
