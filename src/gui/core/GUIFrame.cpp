@@ -7,6 +7,8 @@
 #include "platform/engine/TransformStack.h"
 #include "resources/cache/Image.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -21,6 +23,17 @@ int clampZero(int v) {
 
 GUIWidget* asWidget(std::shared_ptr<engine::Node> const& node) {
     return dynamic_cast<GUIWidget*>(node.get());
+}
+
+// The children a layout places, copied (a child's resize may change the
+// list). A frame holds a few: on every layout they stay on the stack.
+using Placed = boost::container::small_vector<GUIWidget*, 16>;
+
+Placed placedOf(std::vector<std::shared_ptr<GUIWidget>> const& children) {
+    Placed out;
+    for (auto const& c : children)
+        if (c->getIsVisible() && !c->getIsPined()) out.push_back(c.get());
+    return out;
 }
 
 // The frames whose layout waits, in the order they began to wait. A frame
@@ -407,17 +420,10 @@ void GUIFrame::updateLayout() {
     }
 }
 
-std::vector<GUIWidget*> GUIFrame::visibleChildren_() const {
-    std::vector<GUIWidget*> out;
-    for (auto const& c : children_)
-        if (c->getIsVisible() && !c->getIsPined()) out.push_back(c.get());
-    return out;
-}
-
 // ---- Layouts ----------------------------------------------------------------
 
 void GUIFrame::layoutColumn(int space) {
-    auto const items = visibleChildren_();
+    auto const items = placedOf(children_);
     int maxW = 0, sum = 0;
     for (auto* c : items) {
         maxW = std::max(maxW, c->getWidth());
@@ -455,7 +461,7 @@ void GUIFrame::layoutColumn(int space) {
 }
 
 void GUIFrame::layoutRow(int space) {
-    auto const items = visibleChildren_();
+    auto const items = placedOf(children_);
     int maxH = 0, sum = 0;
     for (auto* c : items) {
         maxH = std::max(maxH, c->getHeight());
@@ -493,7 +499,7 @@ void GUIFrame::layoutRow(int space) {
 }
 
 void GUIFrame::layoutStretchRow() {
-    auto const items = visibleChildren_();
+    auto const items = placedOf(children_);
     int sumW = 0, maxH = 0;
     for (auto* c : items) {
         sumW += c->getWidth();
@@ -533,7 +539,7 @@ void GUIFrame::layoutBlock(int space) {
     }
     int const W = width_;
     int const H = height_;
-    auto const items = visibleChildren_();
+    auto const items = placedOf(children_);
     float cx = 0, cy = 0;
     int rowHeight = 0, total = 0;
     std::vector<GUIWidget*> row;
@@ -615,7 +621,7 @@ void GUIFrame::arrangeGrid(int columns, int rows, int cellWidth, int cellHeight,
     autoWidth_ = false;
     autoHeight_ = false;
     layoutKind_ = LayoutNone;
-    auto const items = visibleChildren_();
+    auto const items = placedOf(children_);
     int const count = static_cast<int>(items.size());
     if (rows <= 0) rows = (count + columns - 1) / columns;
     int const gridTop = rows * cellHeight + (rows - 1) * gapY + clientBottom_;

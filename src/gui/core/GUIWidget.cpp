@@ -16,6 +16,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -461,12 +462,29 @@ void GUIWidget::dispatchAction(int evt, WidgetParam param) {
         if (widget.delegate_)
             widget.delegate_->addWidgetAction(widget.this_widget(), widget.eventId_, evt, param);
     };
-    // An action without a point or a value (a resize, an opening) fits in
-    // the queued call itself: every widget announces its first size.
-    if (param.x == 0 && param.y == 0 && std::bit_cast<std::uint32_t>(param.value) == 0)
-        actionQueue.emplace_back(0.0f, [this, evt] { fire(*this, evt, {}); });
-    else
+    // An action without a point or a value (a resize, an opening), `times`
+    // times in a row.
+    struct Bare {
+        GUIWidget* widget;
+        int evt;
+        int times;
+        void operator()() const {
+            for (int i = 0; i < times; ++i) fire(*widget, evt, {});
+        }
+    };
+    if (param.x != 0 || param.y != 0 || std::bit_cast<std::uint32_t>(param.value) != 0) {
         actionQueue.emplace_back(0.0f, [this, evt, param] { fire(*this, evt, param); });
+        return;
+    }
+    // A widget resized again before its queue ran (a row's cells as the row
+    // fills and lays out) counts once more in the notice at the queue's end:
+    // the same calls in the same order, without an entry each.
+    if (!actionQueue.empty())
+        if (Bare* last = actionQueue.back().second.target<Bare>(); last && last->evt == evt) {
+            ++last->times;
+            return;
+        }
+    actionQueue.emplace_back(0.0f, Bare{this, evt, 1});
 }
 
 void GUIWidget::addWidgetAction(std::shared_ptr<GUIWidget> const& sender, int eventId, int evt,
@@ -500,8 +518,9 @@ void GUIWidget::clientUpdate(float dt) {
         it->first -= dt;
         if (it->first <= 0) {
             // Moved out first: the entry may append to the queue, and what
-            // it appends is reached by this same walk.
-            Action action = std::move(it->second);
+            // it appends is reached by this same walk; the entry left empty,
+            // so that no action it dispatches counts itself into it.
+            Action action = std::exchange(it->second, nullptr);
             action();
             it = actionQueue.erase(it);
         } else {
