@@ -1,7 +1,10 @@
-// The bitmap font the GL benchmarks lay text out with: every glyph a 6 × 8
-// white block (the space 4 wide) on one white page, written under
-// "assets/static/data/font/" of a package folder that becomes the package
-// root. GL thread (the page goes through the engine's PNG writer).
+// The bitmap font the GL benchmarks lay text out with: every glyph a 5 × 8
+// white block advancing 6 (the space 4), one of eight places on a page whose
+// gaps are clear, written under "assets/static/data/font/" of a package
+// folder that becomes the package root. As on a real font's page, letters
+// side by side are different pieces with a gap between them and the page
+// has clear pixels, so a text draws as many quads as letters, blended. GL
+// thread (the page goes through the engine's PNG writer).
 #pragma once
 
 #include "platform/base/FileUtils.h"
@@ -34,11 +37,14 @@ inline bool writeBenchFont(std::filesystem::path const& package,
                            std::initializer_list<char const*> names = {"normal.fnt"}) {
     auto const fonts = package / "assets/static/data/font";
     std::filesystem::create_directories(fonts);
-    std::string fnt = "info face=\"Bench\" size=10\ncommon lineHeight=10 base=8 scaleW=8 "
-                      "scaleH=8 pages=1 packed=0\npage id=0 file=\"font.png\"\n";
+    constexpr int kPlaces = 8, kPlace = 8, kHeight = 8, kWidth = 5;
+    std::string fnt = "info face=\"Bench\" size=10\ncommon lineHeight=10 base=8 scaleW=" +
+                      std::to_string(kPlaces * kPlace) + " scaleH=" + std::to_string(kHeight) +
+                      " pages=1 packed=0\npage id=0 file=\"font.png\"\n";
     auto glyph = [&fnt](unsigned c, int advance) {
-        fnt += "char id=" + std::to_string(c) + " x=0 y=0 width=6 height=8 xoffset=0 yoffset=0 " +
-               "xadvance=" + std::to_string(advance) + " page=0 chnl=15\n";
+        fnt += "char id=" + std::to_string(c) + " x=" + std::to_string((c % kPlaces) * kPlace) +
+               " y=0 width=" + std::to_string(kWidth) + " height=" + std::to_string(kHeight) +
+               " xoffset=0 yoffset=0 xadvance=" + std::to_string(advance) + " page=0 chnl=15\n";
     };
     for (auto const& [first, last] : ranges)
         for (unsigned c = first; c <= last; ++c) glyph(c, 6);
@@ -46,8 +52,12 @@ inline bool writeBenchFont(std::filesystem::path const& package,
     for (char const* name : names) std::ofstream(fonts / name) << fnt;
     for (char const* name : kGameFonts)
         if (!std::filesystem::exists(fonts / name)) std::ofstream(fonts / name) << fnt;
+    std::vector<std::uint8_t> pixels(std::size_t(kPlaces * kPlace) * kHeight * 4, 255);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kPlaces * kPlace; ++x)
+            if (x % kPlace >= kWidth) pixels[(std::size_t(y) * kPlaces * kPlace + x) * 4 + 3] = 0;
     engine::RasterImage page;
-    if (!page.initWithPixels(8, 8, 4, std::vector<std::uint8_t>(8 * 8 * 4, 255))) return false;
+    if (!page.initWithPixels(kPlaces * kPlace, kHeight, 4, std::move(pixels))) return false;
     if (!page.saveToPNG((fonts / "font.png").string())) return false;
     engine::FileUtils::shared().setPackagePath(package.string());
     return true;
