@@ -49,10 +49,8 @@ void GUIStoreCells::fillList() {
     if (!list_) return;
     int const keep = list_->getScrollPosition();
     keptCells_.refill();
-    // The cells leave their rows, which go, so that the fill can take them back.
-    for (int i = 0, n = list_->getListSize(); i < n; ++i)
-        if (auto* row = dynamic_cast<GUIFrame*>(list_->getListItem(i).get()))
-            row->removeAllWidgets(false);
+    // The old rows go with the list's items, leaving their cells free for
+    // the fill to take back.
     list_->clearList();
     auto const mode = basketMode_ ? GUIStoreCell::AddToBasket : GUIStoreCell::Buy;
     std::shared_ptr<GUIFrame> row;
