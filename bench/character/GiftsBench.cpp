@@ -7,8 +7,7 @@
 // labels as it holds, built in the same run ("ms", "labelsMs").
 #include "amf/AmfLongMap.h"
 #include "gui/windows/pages/GUIGiftsPage.h"
-#include "platform/render/RasterImage.h"
-#include "platform/render/TextureCache.h"
+#include "support/BenchPictures.h"
 #include "support/BenchScene.h"
 #include "support/LabelBaseline.h"
 #include "support/LabelCount.h"
@@ -20,7 +19,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,10 +34,11 @@ struct Bench : bench_support::BenchScene {
         if (!ok) return;
         // The gifts' picture loaded, as the game has it after the page's
         // first showing (a missing one is asked of the disk again for every
-        // cell).
-        engine::RasterImage picture;
-        ok = picture.initWithPixels(8, 8, 4, std::vector<std::uint8_t>(8 * 8 * 4, 200)) &&
-             engine::TextureCache::shared().addImage(picture, "static/data/gifts/g.png");
+        // cell), and the cells' own pictures, which the game ships.
+        ok = bench_support::cachePictures(
+            {"static/data/gifts/g.png", "static/data/gui/cellFrameBig.png",
+             "static/data/gui/greenCheckCircle.png", "static/data/gui/quests/cellSelectedFrame.png",
+             "static/data/gui/userInfo/item_info_overlay.png"});
         if (!ok) return;
         World& world = World::sharedInstance();
         world.setEnums(

@@ -37,33 +37,51 @@ GUISimpleCell::GUISimpleCell(int width, int height, std::string overlayImageFile
 }
 
 GUISimpleCell::~GUISimpleCell() {
-    if (icon_) icon_->removeEventListener(EvtSpriteImageSet, this);
+    if (awaitsIcon_) icon_->removeEventListener(EvtSpriteImageSet, this);
 }
 
 void GUISimpleCell::build_() {
     int const w = getWidth(), h = getHeight();
-    countLabel_ = GUILabel::labelWithString("", "static/data/font/normal_bold.fnt", 0, 0, false);
-    countLabel_->setPosition(w - int(XY(8)), int(XY(8)), AnchorRight | AnchorBottom);
-    addWidget(countLabel_, 2);
-
-    icon_ = GUILazySprite::lazySprite("", 0);
-    icon_->addEventListener(EvtSpriteImageSet, this);
+    icon_ = GUILazySprite::lazySprite(std::string(), 0);
     icon_->setPosition(w / 2, h / 2, AnchorCenterX | AnchorCenterY);
     addWidget(icon_, 1);
+}
 
-    checkSprite_ = GUISprite::spriteWithName("static/data/gui/greenCheckCircle.png");
-    checkSprite_->setPosition(int(XY(6)) + paddingX_, int(XY(6)) + paddingY_,
-                              AnchorLeft | AnchorBottom);
-    checkSprite_->setIsVisible(false);
-    addWidget(checkSprite_, 3);
+std::shared_ptr<GUILabel> const& GUISimpleCell::getCountLabel() {
+    if (!countLabel_) {
+        static std::string const font = "static/data/font/normal_bold.fnt";
+        countLabel_ = GUILabel::labelWithString(std::string(), font, 0, 0, false);
+        countLabel_->setPosition(getWidth() - int(XY(8)), int(XY(8)), AnchorRight | AnchorBottom);
+        addWidget(countLabel_, 2);
+    }
+    return countLabel_;
+}
 
-    glowFrame_ = GUISprite::spriteWithName("static/data/gui/quests/cellSelectedFrame.png");
-    glowFrame_->setAnimHilight(true);
-    float const gw = glowFrame_->getSpriteWidth(), gh = glowFrame_->getSpriteHeight();
-    if (gw > 0 && gh > 0) glowFrame_->setSpriteScale(std::min(w / gw, h / gh));
-    glowFrame_->setPosition(w / 2, h / 2, AnchorCenterX | AnchorCenterY);
-    glowFrame_->setIsVisible(false);
-    addWidget(glowFrame_, 4);
+std::shared_ptr<GUISprite> const& GUISimpleCell::getCheckSprite() {
+    if (!checkSprite_) {
+        static std::string const picture = "static/data/gui/greenCheckCircle.png";
+        checkSprite_ = GUISprite::spriteWithName(picture);
+        checkSprite_->setPosition(int(XY(6)) + paddingX_, int(XY(6)) + paddingY_,
+                                  AnchorLeft | AnchorBottom);
+        checkSprite_->setIsVisible(false);
+        addWidget(checkSprite_, 3);
+    }
+    return checkSprite_;
+}
+
+std::shared_ptr<GUISprite> const& GUISimpleCell::getGlowFrame() {
+    if (!glowFrame_) {
+        static std::string const picture = "static/data/gui/quests/cellSelectedFrame.png";
+        int const w = getWidth(), h = getHeight();
+        glowFrame_ = GUISprite::spriteWithName(picture);
+        glowFrame_->setAnimHilight(true);
+        float const gw = glowFrame_->getSpriteWidth(), gh = glowFrame_->getSpriteHeight();
+        if (gw > 0 && gh > 0) glowFrame_->setSpriteScale(std::min(w / gw, h / gh));
+        glowFrame_->setPosition(w / 2, h / 2, AnchorCenterX | AnchorCenterY);
+        glowFrame_->setIsVisible(false);
+        addWidget(glowFrame_, 4);
+    }
+    return glowFrame_;
 }
 
 float GUISimpleCell::fitScale_(float width, float height) const {
@@ -73,10 +91,17 @@ float GUISimpleCell::fitScale_(float width, float height) const {
 
 void GUISimpleCell::setIcon(std::string const& name) {
     iconName_ = name;
-    if (icon_->loadImage(name, 0))
+    if (icon_->loadImage(name, 0)) {
         refreshIcon();
-    else
-        icon_->setIsVisible(false);
+        return;
+    }
+    icon_->setIsVisible(false);
+    // A picture found at once needs no listener; one read later tells when
+    // it is there.
+    if (!awaitsIcon_) {
+        icon_->addEventListener(EvtSpriteImageSet, this);
+        awaitsIcon_ = true;
+    }
 }
 
 void GUISimpleCell::refreshIcon() {
@@ -87,8 +112,9 @@ void GUISimpleCell::refreshIcon() {
 }
 
 void GUISimpleCell::setCount(int count, bool hideZero) {
-    countLabel_->setString(Morvik::abbreviateNumber(count, 1, true, false));
-    countLabel_->setIsVisible(!(count == 0 && hideZero));
+    auto const& label = getCountLabel();
+    label->setString(Morvik::abbreviateNumber(count, 1, true, false));
+    label->setIsVisible(!(count == 0 && hideZero));
 }
 
 void GUISimpleCell::setIsAvailable(bool available) {
@@ -97,7 +123,7 @@ void GUISimpleCell::setIsAvailable(bool available) {
 }
 
 void GUISimpleCell::setGlow(bool on) {
-    glowFrame_->setIsVisible(on);
+    if (on || glowFrame_) getGlowFrame()->setIsVisible(on);
 }
 
 void GUISimpleCell::showOverlay(engine::Color3B const& color) {
@@ -119,10 +145,21 @@ void GUISimpleCell::hideOverlay() {
     overlay_.reset();
 }
 
-void GUISimpleCell::setCustomData(EventData const& data) {
-    customData_ = data;
-    setAltData({{"type", std::string("simpleCell")}, {"customData", customData_}});
+void GUISimpleCell::setCustomData(EventData data) {
+    static std::string const type = "simpleCell";
+    // The hint's payload holds the data: moved in, not copied for the hint.
+    altData_.clear();
+    altData_.emplace("type", type);
+    altData_.emplace("customData", std::move(data));
     setIsAltEnabled(true);
+}
+
+EventData const& GUISimpleCell::getCustomData() const {
+    static EventData const none;
+    auto const found = getAltData().find("customData");
+    if (found == getAltData().end()) return none;
+    auto const* data = boost::any_cast<EventData>(&found->second);
+    return data ? *data : none;
 }
 
 void GUISimpleCell::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
@@ -136,7 +173,7 @@ void GUISimpleCell::updateTint_() {
 
 void GUISimpleCell::setIsSelected(bool selected) {
     GUIFrame::setIsSelected(selected);
-    checkSprite_->setIsVisible(getIsSelected());
+    if (getIsSelected() || checkSprite_) getCheckSprite()->setIsVisible(getIsSelected());
 }
 
 void GUISimpleCell::setIsTouched(bool touched) {

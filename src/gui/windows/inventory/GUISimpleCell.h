@@ -46,13 +46,16 @@ public:
     void setGlow(bool on);
     void showOverlay(engine::Color3B const& color);
     void hideOverlay();
-    void setCustomData(EventData const& data);
-    EventData const& getCustomData() const { return customData_; }
+    // Kept once, as the "customData" of the cell's hint; empty before.
+    void setCustomData(EventData data);
+    EventData const& getCustomData() const;
 
     std::shared_ptr<GUILazySprite> const& getIcon() const { return icon_; }
-    std::shared_ptr<GUILabel> const& getCountLabel() const { return countLabel_; }
-    std::shared_ptr<GUISprite> const& getCheckSprite() const { return checkSprite_; }
-    std::shared_ptr<GUISprite> const& getGlowFrame() const { return glowFrame_; }
+    // The count, check and glow are made when first set or asked for: most
+    // cells never show them.
+    std::shared_ptr<GUILabel> const& getCountLabel();
+    std::shared_ptr<GUISprite> const& getCheckSprite();
+    std::shared_ptr<GUISprite> const& getGlowFrame();
     std::shared_ptr<GUISprite> const& getOverlay() const { return overlay_; }
 
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
@@ -69,7 +72,8 @@ private:
 
     std::string iconName_;
     bool isAvailable_ = true;
-    EventData customData_;
+    // Whether the cell listens for the icon's picture arriving later.
+    bool awaitsIcon_ = false;
     std::shared_ptr<GUILazySprite> icon_;
     std::shared_ptr<GUILabel> countLabel_;
     std::shared_ptr<GUISprite> checkSprite_;

@@ -50,42 +50,87 @@ bool passes(FilterMatch const& match, GiftTpl const& tpl, BaseUserGift const& gi
     return match.in(Utils::to_upper_copy(tpl.get<"description">()));
 }
 
+// The page's order from one stage on, each stage falling through to the
+// next on a tie: quality (best first), money (real before game before any
+// other kind: ranks keep the order strict), price (dearest first), title
+// (char_traits<char> compares as unsigned bytes; a prefix is smaller), age
+// (newest first). `Keys` reads a gift's fields as the stages ask for them.
+enum class Stage { Quality, Real, Price, AZ, Time };
+
+template <class Keys> bool goesBefore(Stage from, Keys const& a, Keys const& b) {
+    switch (from) {
+    case Stage::Quality:
+        if (int const qa = a.quality(), qb = b.quality(); qa != qb) return qa > qb;
+        [[fallthrough]];
+    case Stage::Real:
+        if (int const ra = a.moneyRank(), rb = b.moneyRank(); ra != rb) return ra < rb;
+        [[fallthrough]];
+    case Stage::Price:
+        if (int const pa = a.price(), pb = b.price(); pa != pb) return pa > pb;
+        [[fallthrough]];
+    case Stage::AZ:
+        if (int const c = a.title().compare(b.title()); c != 0) return c < 0;
+        [[fallthrough]];
+    case Stage::Time:
+        return a.createTime() > b.createTime();
+    }
+    return false;
+}
+
+// A gift's fields read from its records at each comparison.
+struct ReadKeys {
+    GUIGiftsPage::SortItem const& item;
+    int quality() const { return item.tpl->get<"quality">(); }
+    int moneyRank() const { return item.moneyRank; }
+    int price() const { return item.tpl->get<"price">(); }
+    std::string const& title() const { return item.tpl->get<"title">(); }
+    double createTime() const { return item.gift->get<"createTime">(); }
+};
+
+bool goesBefore(Stage from, GUIGiftsPage::SortItem const& a, GUIGiftsPage::SortItem const& b) {
+    if (!a.tpl || !b.tpl) return false;
+    return goesBefore(from, ReadKeys{a}, ReadKeys{b});
+}
+
+// A gift's fields read once, for a whole sort.
+struct HeldKeys {
+    GUIGiftsPage::SortItem item;
+    int quality_, price_;
+    std::string const* title_;
+    double createTime_;
+
+    explicit HeldKeys(GUIGiftsPage::SortItem const& of)
+        : item(of), quality_(of.tpl->get<"quality">()), price_(of.tpl->get<"price">()),
+          title_(&of.tpl->get<"title">()), createTime_(of.gift->get<"createTime">()) {}
+    int quality() const { return quality_; }
+    int moneyRank() const { return item.moneyRank; }
+    int price() const { return price_; }
+    std::string const& title() const { return *title_; }
+    double createTime() const { return createTime_; }
+};
+
 } // namespace
 
 // ---- Order ----
 
 bool GUIGiftsPage::userGiftsSortOnQuality(SortItem const& a, SortItem const& b) {
-    if (!a.tpl || !b.tpl) return false;
-    int const qa = a.tpl->get<"quality">(), qb = b.tpl->get<"quality">();
-    if (qa != qb) return qa > qb;
-    return giftsSortOnReal(a, b);
+    return goesBefore(Stage::Quality, a, b);
 }
 
 bool GUIGiftsPage::giftsSortOnReal(SortItem const& a, SortItem const& b) {
-    if (!a.tpl || !b.tpl) return false;
-    // Real before game before any other kind: ranks keep the order strict.
-    if (a.moneyRank != b.moneyRank) return a.moneyRank < b.moneyRank;
-    return giftsSortOnPrice(a, b);
+    return goesBefore(Stage::Real, a, b);
 }
 
 bool GUIGiftsPage::giftsSortOnPrice(SortItem const& a, SortItem const& b) {
-    if (!a.tpl || !b.tpl) return false;
-    int const pa = a.tpl->get<"price">(), pb = b.tpl->get<"price">();
-    if (pa != pb) return pa > pb;
-    return giftsSortOnAZ(a, b);
+    return goesBefore(Stage::Price, a, b);
 }
 
 bool GUIGiftsPage::giftsSortOnAZ(SortItem const& a, SortItem const& b) {
-    if (!a.tpl || !b.tpl) return false;
-    // char_traits<char> compares as unsigned bytes; a prefix is smaller.
-    int const c = a.tpl->get<"title">().compare(b.tpl->get<"title">());
-    if (c != 0) return c < 0;
-    return giftsSortOnTime(a, b);
+    return goesBefore(Stage::AZ, a, b);
 }
 
 bool GUIGiftsPage::giftsSortOnTime(SortItem const& a, SortItem const& b) {
-    if (!a.tpl || !b.tpl) return false;
-    return a.gift->get<"createTime">() > b.gift->get<"createTime">();
+    return goesBefore(Stage::Time, a, b);
 }
 
 std::vector<GUIGiftsPage::SortItem>
@@ -93,17 +138,23 @@ GUIGiftsPage::sortedGifts(std::map<int, BaseUserGift> const& gifts) {
     World const& world = World::sharedInstance();
     int const real = world.getEnum("moneyType", "real");
     int const game = world.getEnum("moneyType", "game");
-    std::vector<SortItem> items;
-    items.reserve(gifts.size());
+    std::vector<HeldKeys> keyed;
+    keyed.reserve(gifts.size());
     // Gifts without a template are never shown: left out before the sort,
     // which keeps the order strict.
     for (auto const& [id, gift] : gifts) {
         GiftTpl const* tpl = world.getGiftTplById(gift.get<"giftTplId">());
         if (!tpl) continue;
         int const money = tpl->get<"moneyType">();
-        items.push_back({&gift, tpl, money == real ? 0 : money == game ? 1 : 2});
+        keyed.emplace_back(SortItem{&gift, tpl, money == real ? 0 : money == game ? 1 : 2});
     }
-    std::stable_sort(items.begin(), items.end(), &GUIGiftsPage::userGiftsSortOnQuality);
+    // The same order as userGiftsSortOnQuality, each record read once.
+    std::stable_sort(keyed.begin(), keyed.end(), [](HeldKeys const& a, HeldKeys const& b) {
+        return goesBefore(Stage::Quality, a, b);
+    });
+    std::vector<SortItem> items;
+    items.reserve(keyed.size());
+    for (HeldKeys const& held : keyed) items.push_back(held.item);
     return items;
 }
 
@@ -141,18 +192,19 @@ void GUIGiftsPage::refresh() {
             int count;
         };
         std::vector<Entry> entries;
-        // The first entry of each template, for the stackable kinds to join.
+        // The first entry of each stackable template, for its others to join.
         std::map<int, std::size_t> firstOfTemplate;
-        for (SortItem const& item : sortedGifts(gifts)) {
-            int const tplId = item.gift->get<"giftTplId">();
+        std::vector<SortItem> const sorted = sortedGifts(gifts);
+        entries.reserve(sorted.size());
+        for (SortItem const& item : sorted) {
             if (item.tpl->get<"stacked">()) {
-                auto taken = firstOfTemplate.find(tplId);
-                if (taken != firstOfTemplate.end()) {
+                auto const [taken, first] =
+                    firstOfTemplate.emplace(item.gift->get<"giftTplId">(), entries.size());
+                if (!first) {
                     ++entries[taken->second].count;
                     continue;
                 }
             }
-            firstOfTemplate.emplace(tplId, entries.size());
             entries.push_back({item, 1});
         }
 
@@ -169,38 +221,45 @@ void GUIGiftsPage::refresh() {
         std::optional<FilterMatch> match;
         if (!filter_.empty()) match.emplace(filter_);
         double const now = Morvik::Network::Default::getTime();
+        static std::string const background = "static/data/gui/cellFrameBig.png";
+        std::string const hidden = Morvik::translate("скрыт");
+        cells_.reserve(entries.size());
         for (Entry const& entry : entries) {
             GiftTpl const& tpl = *entry.item.tpl;
             BaseUserGift const& gift = *entry.item.gift;
             if (match && !passes(*match, tpl, gift)) continue;
-            auto cell = GUISimpleCell::simpleCell("static/data/gui/cellFrameBig.png", 1, 2,
+            auto cell = GUISimpleCell::simpleCell(background, 1, 2,
                                                   GUISimpleCell::defaultOverlayImageFileName());
             cell->setIcon(tpl.get<"picture">());
             cell->setDelegate(this, 0);
             if (entry.count > 1) cell->setCount(entry.count, false);
             auto const& author = gift.get<"author">();
-            EventData data{{"icon", tpl.get<"picture">()},
-                           {"title", tpl.get<"title">()},
-                           {"quality", tpl.get<"quality">()},
-                           {"author", author.empty() ? Morvik::translate("скрыт") : author},
-                           {"description", tpl.get<"description">()},
-                           {"note", gift.get<"note">()}};
+            // Made in place, its room for every key at once.
+            EventData data;
+            data.reserve(11);
+            data.emplace("icon", tpl.get<"picture">());
+            data.emplace("title", tpl.get<"title">());
+            data.emplace("quality", tpl.get<"quality">());
+            data.emplace("author", author.empty() ? hidden : author);
+            data.emplace("description", tpl.get<"description">());
+            data.emplace("note", gift.get<"note">());
             double const expire = gift.get<"expireTime">();
             if (expire > now) {
                 double const left = std::floor(expire - now);
-                data["expireTime"] = Utils::secondsToStr(Utils::toIntClamped(left), false, 2);
+                data.emplace("expireTime",
+                             Utils::secondsToStr(Utils::toIntClamped(left), false, 2));
             }
-            if (tpl.get<"price">() > 0) {
-                data["price"] = tpl.get<"price">();
-                data["moneyType"] = tpl.get<"moneyType">();
+            if (int const price = tpl.get<"price">(); price > 0) {
+                data.emplace("price", price);
+                data.emplace("moneyType", tpl.get<"moneyType">());
             }
             if (!otherPlayer_) {
-                if (!tpl.get<"denyDrop">()) data["dropGift"] = gift.get<"id">();
+                if (!tpl.get<"denyDrop">()) data.emplace("dropGift", gift.get<"id">());
                 if (!author.empty() &&
                     (!tpl.get<"personal">() || user.checkGiftAvailable(tpl.get<"id">())))
-                    data["replyGift"] = author;
+                    data.emplace("replyGift", author);
             }
-            cell->setCustomData(data);
+            cell->setCustomData(std::move(data));
             // A block lays out its list from the top left, in the order added.
             cellsFrame->addWidget(cell);
             cells_.push_back(cell);
