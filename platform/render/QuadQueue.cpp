@@ -17,6 +17,9 @@ constexpr std::size_t kQuadsPerDraw = 65536 / 4;
 // How many queued draws a new one looks back over for one of its kind: a
 // window's labels sit among a few other kinds (skins, icons).
 constexpr std::size_t kLookBack = 8;
+// A run of more draws than this whose box a new draw meets counts as
+// overlapping it, unlooked: a frame stays linear in its draws.
+constexpr std::size_t kBoxesLooked = 256;
 
 struct Box {
     float x0, y0, x1, y1;
@@ -46,6 +49,7 @@ struct Run {
 
     bool overlaps(Box const& box) const {
         if (!all.meets(box)) return false;
+        if (boxes.size() > kBoxesLooked) return true;
         return std::any_of(boxes.begin(), boxes.end(), [&](Box const& b) { return b.meets(box); });
     }
 };
