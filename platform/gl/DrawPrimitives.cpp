@@ -74,6 +74,7 @@ void DrawPrimitives::drawLine(Point const& from, Point const& to) {
 }
 
 ShaderProgram* DrawPrimitives::bindProgram(std::string const& name) {
+    GLState::drawQueued();
     auto program = ShaderCache::shared().getProgram(name);
     if (!program || !program->use()) return nullptr;
     program->loadMVP();

@@ -2,6 +2,7 @@
 
 #include "platform/gl/GL.h"
 #include "platform/gl/GLContext.h"
+#include "platform/gl/GLState.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,6 +24,7 @@ FramePixels readFramePixels(int x, int y, int width, int height) {
     FramePixels out;
     GLContext& context = GLContext::shared();
     if (!context.isValid()) return out;
+    GLState::drawQueued();
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
     int x1 = std::min(x + std::max(width, 0), context.getWidth());
     int y1 = std::min(y + std::max(height, 0), context.getHeight());

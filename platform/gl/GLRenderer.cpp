@@ -55,6 +55,7 @@ void GLRenderer::setClearColor(float r, float g, float b, float a) {
 void GLRenderer::beginFrame() {
     GLContext& context = GLContext::shared();
     if (!context.isValid()) return;
+    GLState::drawQueued();
     Size frame = GLView::shared().getFrameSize();
     if (frame.width >= 1 && frame.height >= 1)
         context.resize(static_cast<int>(frame.width), static_cast<int>(frame.height));
@@ -73,14 +74,20 @@ void GLRenderer::beginFrame() {
                       Matrix4::ortho(0, window.width, 0, window.height, -kDepthRange, kDepthRange));
     MatrixStack::reset(MatrixMode::ModelView);
     MatrixStack::select(MatrixMode::ModelView);
+    // The frame's sprite batches go to GL by kind, as few draws as keep the
+    // picture the same.
+    GLState::setDrawsQueued(true);
 }
 
 void GLRenderer::endFrame() {
+    GLState::drawQueued();
+    GLState::setDrawsQueued(false);
     if (GLContext::shared().isValid()) glFlush();
 }
 
 void GLRenderer::applyScissor(Rect const& points) {
     if (!GLContext::shared().isValid()) return;
+    GLState::drawQueued();
     float sx, sy;
     pointScale(sx, sy);
     // The pixels the box touches: its start rounded down, its end up.
@@ -96,6 +103,7 @@ void GLRenderer::applyScissor(Rect const& points) {
 
 void GLRenderer::restoreDefaults() {
     if (!GLContext::shared().isValid()) return;
+    GLState::drawQueued();
     GLState::invalidate();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

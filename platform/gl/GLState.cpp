@@ -38,6 +38,9 @@ State& state() {
     return s;
 }
 
+void (*queuedDrawer)() = nullptr;
+bool drawsQueued = false;
+
 bool live() {
     return GLContext::shared().isValid();
 }
@@ -142,6 +145,7 @@ void GLState::setScissorEnabled(bool on) {
     if (!live()) return;
     State& s = state();
     if (s.scissor.is(on)) return;
+    drawQueued();
     on ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
     s.scissor.set(on);
 }
@@ -158,6 +162,22 @@ void GLState::setDefaultStates(bool on) {
     } else {
         setBlendEnabled(false);
     }
+}
+
+void GLState::setQueuedDrawer(void (*draw)()) {
+    queuedDrawer = draw;
+}
+
+void GLState::drawQueued() {
+    if (queuedDrawer) queuedDrawer();
+}
+
+void GLState::setDrawsQueued(bool open) {
+    drawsQueued = open;
+}
+
+bool GLState::areDrawsQueued() {
+    return drawsQueued && queuedDrawer;
 }
 
 void GLState::invalidate() {

@@ -72,6 +72,16 @@ public:
     static void setScissorEnabled(bool on);
     static bool isScissorEnabled();
 
+    // Draws held back so that the next ones of the same texture and program
+    // join them (sprite batches, while a frame is drawn): drawQueued() sends
+    // them. Any other drawing, and any change of the target, viewport,
+    // scissor or a texture's pixels, calls it first. The queue installs its
+    // sender; queueing is open from a frame's start until its end.
+    static void setQueuedDrawer(void (*draw)());
+    static void drawQueued();
+    static void setDrawsQueued(bool open);
+    static bool areDrawsQueued();
+
     // The engine's defaults on (blending on with kBlendAlpha, texture unit 0
     // active) or off (blending off), around drawing that sets up its own.
     static void setDefaultStates(bool on);

@@ -67,6 +67,7 @@ void RenderTexture::forgetGL() {
 bool RenderTexture::build() {
     GLContext& context = GLContext::shared();
     if (!context.isValid()) return false;
+    GLState::drawQueued();
     forgetGL();
     showWhole();
     if (!texture_->initWithData(nullptr, PixelFormat::RGBA8888, width_, height_) ||
@@ -114,6 +115,8 @@ bool RenderTexture::recreate() {
 
 bool RenderTexture::begin() {
     if (drawing_ || !texture_) return false;
+    // What is queued belongs to the target before this one.
+    GLState::drawQueued();
     if (!isUsable() && !build()) return false;
     // Other drawing may reach anywhere: the sprite shows all of it again.
     showWhole();
@@ -212,6 +215,7 @@ void RenderTexture::showWhole() {
 
 void RenderTexture::end() {
     if (!drawing_) return;
+    GLState::drawQueued();
     drawing_ = false;
     if (texture_) texture_->markWritten();
     MatrixStack::pop(MatrixMode::ModelView);
@@ -229,6 +233,7 @@ void RenderTexture::clear(float r, float g, float b, float a) {
 std::vector<std::uint8_t> RenderTexture::readPixels() {
     std::vector<std::uint8_t> pixels;
     if (!isUsable()) return pixels;
+    GLState::drawQueued();
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

@@ -162,6 +162,7 @@ Quad Sprite::getQuad(bool inParent) const {
 
 void Sprite::draw() {
     if (!texture_ || !texture_->isUsable()) return;
+    GLState::drawQueued();
     ShaderProgram* program = programFor(shaderName_);
     if (!program || !program->use()) return;
     program->loadMVP();

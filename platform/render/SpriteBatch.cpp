@@ -2,6 +2,7 @@
 
 #include "platform/gl/GLContext.h"
 #include "platform/gl/ShaderCache.h"
+#include "platform/render/QuadQueue.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -67,6 +68,8 @@ namespace {
 // 16-bit indices reach 65,536 vertices: a draw takes at most this many quads.
 constexpr std::size_t kQuadsPerDraw = 65536 / 4;
 
+} // namespace
+
 // The indices of every batch's quads (two triangles a quad, the same for
 // each run of kQuadsPerDraw): one element buffer of the live context, grown
 // to the most quads a draw has taken. Bound on return; false without it.
@@ -100,6 +103,8 @@ bool bindQuadIndices(std::size_t quads) {
                  GL_STATIC_DRAW);
     return true;
 }
+
+namespace {
 
 // A buffer name of a dead context means nothing in the live one.
 void deleteBuffer(GLuint name, unsigned generation) {
@@ -244,7 +249,13 @@ void SpriteBatch::draw() {
     std::shared_ptr<ShaderProgram> program;
     if (!shaderName_.empty()) program = ShaderCache::shared().getProgram(shaderName_);
     if (!program) program = ShaderCache::shared().getProgram(ShaderCache::kSprite);
-    if (!program || !program->use()) return;
+    if (!program) return;
+    // On the sprite program the quads wait to go with the next batches of
+    // their texture.
+    if (sprite && queueQuads(program, texture_, blend, blend_, quads_.data(), quads_.size()))
+        return;
+    GLState::drawQueued();
+    if (!program->use()) return;
     program->loadMVP();
 
     // Quads all made anew since the last draw (a new batch, a skin laid out
@@ -305,6 +316,7 @@ void SpriteBatch::refreshRepeats() {
 
 bool SpriteBatch::drawRepeats(bool blend) {
     if (!repeats_) return false;
+    GLState::drawQueued();
     auto const program = ShaderCache::shared().getProgram(ShaderCache::kSpriteRepeat);
     if (!program || !program->use()) return false;
     program->loadMVP();

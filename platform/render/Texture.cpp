@@ -117,6 +117,8 @@ bool Texture::begin() {
 }
 
 void Texture::bindForEdit_() const {
+    // Queued draws sample the pixels and parameters as they were.
+    GLState::drawQueued();
     // The cache skips a binding unit 0 already has, and with it the switch
     // of the active unit: activate it here, or the pixels and parameters go
     // to whatever texture the active unit holds.

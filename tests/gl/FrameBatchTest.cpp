@@ -3,6 +3,7 @@
 // ones), probed in real GL pixels.
 #include "GLTestSupport.h"
 
+#include "platform/gl/DrawPrimitives.h"
 #include "platform/gl/ShaderCache.h"
 #include "platform/render/RasterImage.h"
 #include "platform/render/RepeatQuads.h"
@@ -525,5 +526,52 @@ TEST_F(FrameBatchTest, AnOpaqueBatchCoversAndAFadedOneBlends) {
     over->updateColor({255, 255, 255}, 128, false);
     f = frame();
     EXPECT_TRUE(gltest::rgbIs(f, 2, 2, {128, 0, 127, 255}, 2));
+    EXPECT_TRUE(engine::GLState::isBlendEnabled()) << "left on for other drawing";
+}
+
+TEST_F(FrameBatchTest, BatchesOfOneTextureAcrossNodesDrawInTheSceneOrder) {
+    gltest::Bytes white(4 * 4 * 4, 255);
+    engine::RasterImage image;
+    image.initWithImageData(white.data(), white.size(), engine::RasterImage::Format::RawData, 4, 4);
+    auto whiteTexture = engine::TextureCache::shared().addImage(image, "white");
+    auto batchOf = [this](std::shared_ptr<engine::Texture> const& of,
+                          std::shared_ptr<Sprite> const& piece, engine::Point at, float scale) {
+        auto batch = SpriteBatch::createWithTexture(of);
+        EXPECT_TRUE(batch->insertQuadFromSprite(piece.get()));
+        batch->setPosition(at);
+        batch->setScale(scale);
+        scene->addChild(batch);
+        return batch;
+    };
+    auto whitePiece = Sprite::createWithTexture(whiteTexture);
+    whitePiece->setAnchorPoint({0, 0});
+    // Red on x 0..7, white over it on 4..11, green over that on 8..15, and
+    // blue apart on 32..47, drawn in that order.
+    batchOf(texture, cornerSprite("red.png", {0, 0}), {0, 0}, 1);
+    batchOf(whiteTexture, whitePiece, {4, 0}, 2);
+    batchOf(texture, cornerSprite("green.png", {0, 0}), {8, 0}, 1);
+    batchOf(texture, cornerSprite("plain.png", {0, 0}), {32, 0}, 2);
+    // Drawing of another kind comes after the batches before it and under
+    // those after it.
+    auto fill = std::make_shared<gltest::DrawNode>();
+    fill->onDraw = [] {
+        engine::DrawPrimitives::setDrawColor4B(0, 0, 255, 255);
+        engine::DrawPrimitives::drawSolidRect({0, 20}, {16, 28});
+    };
+    scene->addChild(fill);
+    batchOf(texture, cornerSprite("red.png", {0, 0}), {40, 20}, 1);
+    batchOf(texture, cornerSprite("red.png", {0, 0}), {0, 16}, 1);
+
+    auto f = frame();
+    EXPECT_TRUE(pixelIs(f, 2, 2, kRed));
+    EXPECT_TRUE(pixelIs(f, 6, 2, {255, 255, 255, 255})) << "white over red";
+    EXPECT_TRUE(pixelIs(f, 10, 2, kGreen)) << "green over white";
+    EXPECT_TRUE(pixelIs(f, 14, 2, kGreen));
+    EXPECT_TRUE(pixelIs(f, 36, 4, kBlue)) << "scaled twice";
+    EXPECT_TRUE(pixelIs(f, 46, 14, kBlue));
+    EXPECT_TRUE(pixelIs(f, 2, 18, kRed)) << "over the fill";
+    EXPECT_TRUE(pixelIs(f, 2, 26, kBlue)) << "the fill";
+    EXPECT_TRUE(pixelIs(f, 10, 22, kBlue));
+    EXPECT_TRUE(pixelIs(f, 42, 22, kRed));
     EXPECT_TRUE(engine::GLState::isBlendEnabled()) << "left on for other drawing";
 }

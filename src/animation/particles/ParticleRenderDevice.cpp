@@ -241,6 +241,8 @@ void ParticleRenderDevice::Destroy() {
 }
 
 void ParticleRenderDevice::BeginDrawEmitter(particles::Emitter&) {
+    // The emitter sets up its arrays and program straight on GL.
+    GLState::drawQueued();
     stages().fill(Stage{});
 }
 

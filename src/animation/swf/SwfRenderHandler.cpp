@@ -127,6 +127,8 @@ swf::Ref<swf::VideoHandler> render_handler_ogles::create_video_handler() {
 
 void render_handler_ogles::begin_display(swf::Rgba background, int, int, int, int, float x0,
                                          float x1, float y0, float y1) {
+    // The movie draws straight to GL, masks and all.
+    GLState::drawQueued();
     m_displayWidth = std::fabs(x1 - x0);
     m_displayHeight = std::fabs(y1 - y0);
     MatrixStack::select(MatrixMode::ModelView);
