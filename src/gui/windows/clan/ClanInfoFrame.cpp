@@ -43,8 +43,9 @@ std::vector<int> clanListWidths(int width) {
 
 } // namespace Gui::Clan
 
-ClanInfoFrame::ClanInfoFrame(ClanType const& clan, int width, bool applied)
-    : GUIFrame(width, int(XY(180))), clan_(clan), applied_(applied) {}
+ClanInfoFrame::ClanInfoFrame(ClanType const& clan, int width, bool applied,
+                             std::vector<int> const& columns)
+    : GUIFrame(width, int(XY(180))), clan_(clan), applied_(applied), columns_(columns) {}
 
 ClanInfoFrame::~ClanInfoFrame() = default;
 
@@ -60,7 +61,8 @@ void ClanInfoFrame::init_construct() {
     infoIcon_ = GUISpriteButton::buttonWithName("static/data/gui/location/monster_info.png");
     infoIcon_->setDelegate(this, 0);
 
-    std::vector<int> const widths = Gui::Clan::clanListWidths(getClientWidth());
+    if (columns_.empty()) columns_ = Gui::Clan::clanListWidths(getClientWidth());
+    std::vector<int> const& widths = columns_;
     addWidget(TableRow::createTableRow(
         widths, Gui::Clan::units(180), false, [&](TableRow::Cells const& cells) {
             fillTitle_(*cells[0]);
@@ -191,8 +193,8 @@ void ClanInfoFrame::updateStatus() {
             show(Morvik::translate("Заявка на вступление подана"));
         } else {
             applyButton_ =
-                Gui::Clan::makeActionButton(Morvik::translate("Подать заявку на вступление"),
-                                            Gui::Clan::ButtonLook::Green, [this] { apply(); });
+                Gui::Clan::makePlainActionButton(Morvik::translate("Подать заявку на вступление"),
+                                                 Gui::Clan::ButtonLook::Green, [this] { apply(); });
             applyButton_->updateLayout();
             statusCell_->addWidget(applyButton_);
         }
