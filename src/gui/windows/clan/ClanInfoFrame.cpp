@@ -93,18 +93,19 @@ void ClanInfoFrame::fillTitle_(GUIFrame& titleCell) {
     auto texts = GUIFrame::frameAuto();
     texts->setLayoutAnchor(AnchorLeft | AnchorCenterY);
     texts->setLayout(LayoutColumn, Gui::Clan::units(10));
+    // The line spacing goes in before the text: set after it, it would lay
+    // the text out a second time.
+    auto line = [labelWidth](std::string const& text, engine::Color3B const& color) {
+        auto label = GUILabel::labelWithString("", Gui::Clan::kBoldFont, labelWidth, 0, true);
+        label->setLineSpace(-4);
+        label->setString(text);
+        label->setColor(color);
+        return label;
+    };
     mine_ = isMyClan();
-    if (mine_) {
-        auto mine = GUILabel::labelWithString(Morvik::translate("(ваш клан)"), Gui::Clan::kBoldFont,
-                                              labelWidth, 0, true);
-        mine->setLineSpace(-4);
-        mine->setColor(Gui::Default::Color("redred"));
-        texts->addWidget(mine);
-    }
-    titleLabel_ =
-        GUILabel::labelWithString(clan_.getTitle(), Gui::Clan::kBoldFont, labelWidth, 0, true);
-    titleLabel_->setLineSpace(-4);
-    titleLabel_->setColor(Gui::Clan::factionColor(clan_.getKind()));
+    if (mine_)
+        texts->addWidget(line(Morvik::translate("(ваш клан)"), Gui::Default::Color("redred")));
+    titleLabel_ = line(clan_.getTitle(), Gui::Clan::factionColor(clan_.getKind()));
     titleLabel_->setDelegate(this, 0);
     texts->addWidget(titleLabel_);
     texts->updateLayout();
