@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -48,8 +49,15 @@ std::string hostOf(std::string_view address) {
 // A text that is one block of words: no tag, smile or HTML-like tag opens
 // in it, it starts no colour word and names no address (a caption, a name).
 bool isPlain(std::string_view text) {
-    return text.find_first_of("{<(") == std::string_view::npos && !startsWith(text, "*#") &&
-           text.find("http") == std::string_view::npos;
+    if (startsWith(text, "*#")) return false;
+    // One pass: a search per opener or for the address would read the text
+    // again for each.
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        char const c = text[at];
+        if (c == '{' || c == '<' || c == '(') return false;
+        if (c == 'h' && text.substr(at, 4) == "http") return false;
+    }
+    return true;
 }
 
 // The room a blank takes between the words of a line in that font, as a
@@ -69,7 +77,7 @@ int blankAdvance(std::string const& font) {
     };
     static auto* const kept = new std::unordered_map<std::string, Kept>();
     std::shared_ptr<engine::BitmapFont> const bitmap = engine::BitmapFont::forFile(font);
-    float const scale = FontConfig(font).getFontInfo().size;
+    float const scale = FontConfig::infoOf(font).size;
     Kept& entry = (*kept)[font];
     if (!bitmap || entry.font.lock() != bitmap || entry.scale != scale)
         entry = {bitmap, scale, measure()};
@@ -160,12 +168,16 @@ std::shared_ptr<GUIRichTextView> GUIRichTextView::richTextView(std::string const
 void GUIRichTextView::setText(std::string const& text, int lineSpacing, bool force) {
     if (!force && text == text_) return;
     text_ = text;
-    std::string const working =
-        text.find('\n') == std::string::npos
-            ? text
-            : Utils::replaceString(Utils::replaceString(text, "\r\n", "\n"), "\n", "<br />");
-    // Colour words and "<b>" style what follows them in this text only.
-    std::deque<TextDecoration> const before = decorations_;
+    std::string withBreaks;
+    bool const breaks = text.find('\n') != std::string::npos;
+    if (breaks)
+        withBreaks = Utils::replaceString(Utils::replaceString(text, "\r\n", "\n"), "\n", "<br />");
+    std::string const& working = breaks ? withBreaks : text_;
+    // Colour words and "<b>" style what follows them in this text only; plain
+    // words (the captions of most buttons) change no decoration.
+    bool const plain = isPlain(working);
+    std::optional<std::deque<TextDecoration>> before;
+    if (!plain) before = decorations_;
     int const anchor = getDecoration().alignAsLayoutAnchor();
     setLayoutAnchor(anchor);
 
@@ -179,11 +191,15 @@ void GUIRichTextView::setText(std::string const& text, int lineSpacing, bool for
     activeAreas_.clear();
 
     building_ = true;
-    processBlocks(content.get(), working);
+    // What processBlocks does with plain words, without asking again.
+    if (plain)
+        processText(content.get(), working);
+    else
+        processBlocks(content.get(), working);
     building_ = false;
     layOutLine_();
     placeLines_();
-    decorations_ = before;
+    if (before) decorations_ = std::move(*before);
 
     content->setLayout(LayoutColumn, lineSpacing);
     for (RichTextActiveArea& area : activeAreas_) area.updateWithFrameLayout(nullptr);
@@ -338,7 +354,7 @@ RichTextWidgets GUIRichTextView::processText(GUIFrame* frame, std::string const&
         }
         std::string word;
         RichText::appendDecodedEntities(std::string_view(text).substr(at, end - at), word);
-        auto label = arialLabel(word);
+        auto label = arialLabel(std::move(word));
         addVisible(frame, label);
         if (!made) made = std::make_shared<std::vector<std::shared_ptr<GUIWidget>>>();
         made->push_back(std::move(label));
@@ -463,9 +479,9 @@ void GUIRichTextView::layOutLine_() {
         currentLine_->setLayout(LayoutBlock, currentLine_->getLayoutSpace());
 }
 
-std::shared_ptr<GUILabel> GUIRichTextView::arialLabel(std::string const& text) {
+std::shared_ptr<GUILabel> GUIRichTextView::arialLabel(std::string text) {
     TextDecoration const& look = getDecoration();
-    auto label = GUILabel::labelWithString(text, look.fontFace, 0, 0, false);
+    auto label = GUILabel::labelWithString(std::move(text), look.fontFace, 0, 0, false);
     label->setColor(look.color);
     return label;
 }

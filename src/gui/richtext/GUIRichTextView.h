@@ -103,7 +103,7 @@ public:
     // Appends to the current line, opening one first when there is none.
     void addVisible(GUIFrame* frame, std::shared_ptr<GUIWidget> const& widget);
     // A one-line label in the top decoration's font and colour.
-    std::shared_ptr<GUILabel> arialLabel(std::string const& text);
+    std::shared_ptr<GUILabel> arialLabel(std::string text);
 
     // ---- Block tests ----
     static void getTextToBlocks(std::vector<std::string>& out, std::string const& text);

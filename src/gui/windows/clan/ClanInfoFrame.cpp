@@ -43,8 +43,9 @@ std::vector<int> clanListWidths(int width) {
 
 } // namespace Gui::Clan
 
-ClanInfoFrame::ClanInfoFrame(ClanType const& clan, int width, bool applied)
-    : GUIFrame(width, int(XY(180))), clan_(clan), applied_(applied) {}
+ClanInfoFrame::ClanInfoFrame(ClanType const& clan, int width, bool applied,
+                             std::vector<int> const& columns)
+    : GUIFrame(width, int(XY(180))), clan_(clan), applied_(applied), columns_(columns) {}
 
 ClanInfoFrame::~ClanInfoFrame() = default;
 
@@ -60,7 +61,8 @@ void ClanInfoFrame::init_construct() {
     infoIcon_ = GUISpriteButton::buttonWithName("static/data/gui/location/monster_info.png");
     infoIcon_->setDelegate(this, 0);
 
-    std::vector<int> const widths = Gui::Clan::clanListWidths(getClientWidth());
+    if (columns_.empty()) columns_ = Gui::Clan::clanListWidths(getClientWidth());
+    std::vector<int> const& widths = columns_;
     addWidget(TableRow::createTableRow(
         widths, Gui::Clan::units(180), false, [&](TableRow::Cells const& cells) {
             fillTitle_(*cells[0]);
@@ -91,18 +93,19 @@ void ClanInfoFrame::fillTitle_(GUIFrame& titleCell) {
     auto texts = GUIFrame::frameAuto();
     texts->setLayoutAnchor(AnchorLeft | AnchorCenterY);
     texts->setLayout(LayoutColumn, Gui::Clan::units(10));
+    // The line spacing goes in before the text: set after it, it would lay
+    // the text out a second time.
+    auto line = [labelWidth](std::string const& text, engine::Color3B const& color) {
+        auto label = GUILabel::labelWithString("", Gui::Clan::kBoldFont, labelWidth, 0, true);
+        label->setLineSpace(-4);
+        label->setString(text);
+        label->setColor(color);
+        return label;
+    };
     mine_ = isMyClan();
-    if (mine_) {
-        auto mine = GUILabel::labelWithString(Morvik::translate("(ваш клан)"), Gui::Clan::kBoldFont,
-                                              labelWidth, 0, true);
-        mine->setLineSpace(-4);
-        mine->setColor(Gui::Default::Color("redred"));
-        texts->addWidget(mine);
-    }
-    titleLabel_ =
-        GUILabel::labelWithString(clan_.getTitle(), Gui::Clan::kBoldFont, labelWidth, 0, true);
-    titleLabel_->setLineSpace(-4);
-    titleLabel_->setColor(Gui::Clan::factionColor(clan_.getKind()));
+    if (mine_)
+        texts->addWidget(line(Morvik::translate("(ваш клан)"), Gui::Default::Color("redred")));
+    titleLabel_ = line(clan_.getTitle(), Gui::Clan::factionColor(clan_.getKind()));
     titleLabel_->setDelegate(this, 0);
     texts->addWidget(titleLabel_);
     texts->updateLayout();
@@ -191,8 +194,8 @@ void ClanInfoFrame::updateStatus() {
             show(Morvik::translate("Заявка на вступление подана"));
         } else {
             applyButton_ =
-                Gui::Clan::makeActionButton(Morvik::translate("Подать заявку на вступление"),
-                                            Gui::Clan::ButtonLook::Green, [this] { apply(); });
+                Gui::Clan::makePlainActionButton(Morvik::translate("Подать заявку на вступление"),
+                                                 Gui::Clan::ButtonLook::Green, [this] { apply(); });
             applyButton_->updateLayout();
             statusCell_->addWidget(applyButton_);
         }

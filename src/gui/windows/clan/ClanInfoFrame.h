@@ -30,11 +30,15 @@ std::vector<int> clanListWidths(int width);
 
 class ClanInfoFrame : public GUIFrame {
 public:
+    // `columns`: clanListWidths(width), when the caller has them already;
+    // empty, the row works them out.
     static std::shared_ptr<ClanInfoFrame> clanInfoFrame(ClanType const& clan, int width,
-                                                        bool applied) {
-        return Morvik::create<ClanInfoFrame>(clan, width, applied);
+                                                        bool applied,
+                                                        std::vector<int> const& columns = {}) {
+        return Morvik::create<ClanInfoFrame>(clan, width, applied, columns);
     }
-    ClanInfoFrame(ClanType const& clan, int width, bool applied);
+    ClanInfoFrame(ClanType const& clan, int width, bool applied,
+                  std::vector<int> const& columns = {});
     ~ClanInfoFrame() override;
     void init_construct() override;
 
@@ -83,6 +87,7 @@ private:
 
     ClanType clan_;
     bool applied_;
+    std::vector<int> columns_;
     Status shownStatus_;
     // Whether the row was built for the player's own clan.
     bool mine_ = false;

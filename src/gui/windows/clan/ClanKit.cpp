@@ -102,18 +102,48 @@ std::shared_ptr<TableRow> headerRow(std::vector<int> const& widths, bool topLine
     return header;
 }
 
-std::shared_ptr<Gui::Default::Button::Detail::SkinnedButton>
-makeActionButton(std::string const& text, ButtonLook look, std::function<void()> action,
-                 std::string const& font, bool titleColour) {
-    namespace DB = Gui::Default::Button::Detail;
-    std::string const colour = look == ButtonLook::Green ? "green" : "red";
+namespace {
+
+namespace DB = Gui::Default::Button::Detail;
+
+// The skin patterns of the two looks, made once: every row of a list may
+// hold a button.
+struct Skins {
+    std::string normal, pressed;
+};
+Skins const& skinsOf(ButtonLook look) {
+    auto make = [](char const* colour) {
+        std::string const base = std::string(kButtons) + "btn_light_" + colour;
+        return Skins{base + "_shadow_h34_", base + "_pressed_h34_"};
+    };
+    static Skins const green = make("green");
+    static Skins const red = make("red");
+    return look == ButtonLook::Green ? green : red;
+}
+
+} // namespace
+
+std::shared_ptr<DB::SkinnedButton> makeActionButton(std::string const& text, ButtonLook look,
+                                                    std::function<void()> action,
+                                                    std::string const& font, bool titleColour) {
     int const margin = int(XY(20));
     DB::OptColor color;
     if (titleColour) color = Gui::Default::Color("title");
-    return DB::createButtonFrame(std::string(kButtons) + "btn_light_" + colour + "_shadow_h34_",
-                                 std::string(kButtons) + "btn_light_" + colour + "_pressed_h34_",
-                                 std::nullopt, margin, 0, margin, 0, text, font, color,
-                                 std::move(action));
+    Skins const& skins = skinsOf(look);
+    return DB::createButtonFrame(skins.normal, skins.pressed, std::nullopt, margin, 0, margin, 0,
+                                 text, font, color, std::move(action));
+}
+
+std::shared_ptr<DB::SkinnedButton> makePlainActionButton(std::string const& text, ButtonLook look,
+                                                         std::function<void()> action) {
+    auto caption = GUILabel::labelWithString(text, kNormalFont, 0, 0, false);
+    caption->setColor(Gui::Default::Color("title"));
+    int const margin = int(XY(20));
+    return Morvik::create<DB::SkinnedButton>(
+        std::move(action), skinsOf(look).normal, DB::PressedLook(skinsOf(look).pressed),
+        [&](GUIFrame* frame) {
+            DB::setupButtonFrameSetupWidgets(frame, caption, std::nullopt, margin, 0, margin, 0);
+        });
 }
 
 } // namespace Gui::Clan

@@ -99,5 +99,10 @@ enum class ButtonLook { Green, Red };
 std::shared_ptr<Gui::Default::Button::Detail::SkinnedButton>
 makeActionButton(std::string const& text, ButtonLook look, std::function<void()> action,
                  std::string const& font = "static/data/font/normal.fnt", bool titleColour = true);
+// The same green or red button in the normal font and the colour "title", its
+// caption plain words (no mark-up) drawn by one label: for a list whose every
+// row holds one, where a caption of a label per word costs several times more.
+std::shared_ptr<Gui::Default::Button::Detail::SkinnedButton>
+makePlainActionButton(std::string const& text, ButtonLook look, std::function<void()> action);
 
 } // namespace Gui::Clan

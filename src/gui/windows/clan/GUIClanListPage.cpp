@@ -28,19 +28,22 @@ namespace {} // namespace
 
 std::shared_ptr<GUIWidget> ClanListProvider::get(int const& index) const {
     if (index < 0 || index > int(clans_.size())) return nullptr;
+    // The columns are worked out once a fill: every row measures the info
+    // icon for them.
+    if (columns_.empty()) columns_ = Gui::Clan::clanListWidths(width_);
     if (index == 0)
-        return Gui::Clan::headerRow(Gui::Clan::clanListWidths(width_), true,
-                                    {"Название", "В клане", "Лидер", "Статус"});
+        return Gui::Clan::headerRow(columns_, true, {"Название", "В клане", "Лидер", "Статус"});
     ClanType const& clan = clans_[std::size_t(index - 1)];
     bool const applied = applied_.count(clan.getId()) != 0;
     return rows_.get(
         clan.getId(), [&](ClanInfoFrame& row) { return row.showAgain(clan, applied); },
-        [&] { return ClanInfoFrame::clanInfoFrame(clan, width_, applied); });
+        [&] { return ClanInfoFrame::clanInfoFrame(clan, width_, applied, columns_); });
 }
 
 void ClanListProvider::onClear() {
     clans_.clear();
     applied_.clear();
+    columns_.clear();
     rows_.refill();
 }
 

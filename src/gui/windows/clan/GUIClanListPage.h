@@ -52,6 +52,8 @@ private:
     int width_;
     std::vector<ClanType> clans_;
     std::set<int> applied_;
+    // clanListWidths(width_) for the rows of this fill; empty until asked.
+    mutable std::vector<int> columns_;
     mutable KeptRows<int, ClanInfoFrame> rows_;
 };
 
