@@ -13,6 +13,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <string>
 #include <string_view>
 
 namespace Utils {
@@ -107,7 +108,8 @@ template <class Str> Str parseImpl(Str const& text, Str const& key, Str const& s
 } // namespace
 
 std::string itoa(int value) {
-    return Morvik::format("%i", value);
+    // The same digits as "%i", without a format run for each number.
+    return std::to_string(value);
 }
 
 std::string ftoa(double value, int decimals) {
@@ -251,9 +253,14 @@ std::wstring to_upper_copy(std::wstring const& text) {
 std::string to_upper_copy(std::string const& text) {
     std::u32string points;
     if (!engine::utf8ToUtf32(text, points)) return text;
-    std::wstring const upper = to_upper_copy(std::wstring(points.begin(), points.end()));
+    // The letters changed in place, as the wide form does, without copies.
+    auto const& table = upperCaseTable();
+    for (char32_t& c : points) {
+        auto const found = table.find(static_cast<wchar_t>(c));
+        if (found != table.end()) c = static_cast<char32_t>(found->second);
+    }
     std::string out;
-    if (!engine::utf32ToUtf8(std::u32string(upper.begin(), upper.end()), out)) return text;
+    if (!engine::utf32ToUtf8(points, out)) return text;
     return out;
 }
 

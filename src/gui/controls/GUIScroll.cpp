@@ -214,6 +214,15 @@ std::shared_ptr<GUISpriteButton> GUIArrowScroll::makeButton_(bool flip) {
 
 void GUIArrowScroll::init_construct() {
     if (vertical_) return;
+    // Set before the children come: each of these lays the frame out again
+    // at once, which costs nothing while it is empty; the adds wait for one.
+    setLayoutAnchor(AnchorCenterX | AnchorCenterY);
+    setLayout(LayoutRow, static_cast<int>(XY(20)));
+    setIsAutoWidth(true);
+    setIsAutoHeight(true);
+    int const margin = static_cast<int>(XY(12));
+    setClientMargin(margin, margin, margin, margin);
+
     left_ = makeButton_(false);
 
     auto middle = GUIFrame::frame();
@@ -235,13 +244,6 @@ void GUIArrowScroll::init_construct() {
     addWidget(label_);
 
     right_ = makeButton_(true);
-
-    setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-    setLayout(LayoutRow, static_cast<int>(XY(20)));
-    setIsAutoWidth(true);
-    setIsAutoHeight(true);
-    int const margin = static_cast<int>(XY(12));
-    setClientMargin(margin, margin, margin, margin);
 }
 
 void GUIArrowScroll::setScrollLength(int pages) {
@@ -260,7 +262,17 @@ void GUIArrowScroll::refreshScrollLabel() {
     if (!label_) return;
     int const position = scroll_ ? scroll_->getScrollPosition() + 1 : 1;
     int const length = scroll_ ? scroll_->getScrollLength() : 0;
-    label_->setString(Morvik::format(Morvik::translate(kPageText), position, length));
+    // Sized again and again while its window is made, at the same page: the
+    // text is written only when it would read differently.
+    std::string const page = Morvik::translate(kPageText);
+    if (position != shownPosition_ || length != shownLength_ || page != shownPage_ ||
+        label_->getString() != shownText_) {
+        shownText_ = Morvik::format(page, position, length);
+        shownPosition_ = position;
+        shownLength_ = length;
+        shownPage_ = page;
+        label_->setString(shownText_);
+    }
     label_->setPosition(width_ / 2, 0, AnchorCenterX | AnchorBottom);
 }
 

@@ -17,6 +17,7 @@
 #include "gui/core/GUIFrame.h"
 
 #include <memory>
+#include <string>
 
 enum : int {
     EvtScrollPicked = 319, // value: the position the player chose
@@ -114,4 +115,9 @@ private:
     std::shared_ptr<GUISpriteButton> right_;
     std::shared_ptr<GUIScroll> scroll_;
     std::shared_ptr<GUILabel> label_;
+    // What the label was last given and from what.
+    int shownPosition_ = 0;
+    int shownLength_ = -1;
+    std::string shownPage_;
+    std::string shownText_;
 };

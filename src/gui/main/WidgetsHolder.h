@@ -7,6 +7,7 @@
 
 #include "gui/core/GUIFrame.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -21,7 +22,7 @@ public:
     WidgetsHolder& operator=(WidgetsHolder const&) = delete;
     // Runs the removers from the last to the first.
     ~WidgetsHolder() {
-        for (auto it = removers_.rbegin(); it != removers_.rend(); ++it) (*it)();
+        for (auto it = removers_.rbegin(); it != removers_.rend(); ++it) it->run(frame_);
     }
 
     // Stores what the creator makes in the slot (the caller has seen it
@@ -34,27 +35,45 @@ public:
         if (!slot) return;
         std::shared_ptr<GUIWidget> widget = slot;
         if (frame_) frame_->addWidget(widget, z, order);
-        removers_.push_back([this, &slot, widget] {
-            if (frame_) frame_->removeWidget(widget, false);
-            slot.reset();
-        });
+        removers_.push_back({std::move(widget), &slot, &emptySlot<T>, {}});
     }
     // Stores what the getter returns (a widget another one owns) in the
     // slot; its remover only empties the slot.
     template <class T, class Getter>
     void addWidgetWithoutRemove(std::shared_ptr<T>& slot, Getter&& getter) {
         slot = getter();
-        removers_.push_back([&slot] { slot.reset(); });
+        removers_.push_back({nullptr, &slot, &emptySlot<T>, {}});
     }
 
     // One more remover, run in its turn.
-    void addRemover(std::function<void()> remover) { removers_.push_back(std::move(remover)); }
+    void addRemover(std::function<void()> remover) {
+        removers_.push_back({nullptr, nullptr, nullptr, std::move(remover)});
+    }
 
     std::size_t getRemoverCount() const { return removers_.size(); }
 
 private:
+    // A remover: the widget taken out of the frame and the slot emptied, or
+    // a call of its own. Kept as data, so that the rows of a rebuild (a
+    // hundred and more) allocate nothing each.
+    struct Remover {
+        std::shared_ptr<GUIWidget> widget;
+        void* slot;
+        void (*empty)(void*);
+        std::function<void()> call;
+
+        void run(GUIFrame* frame) const {
+            if (call) return call();
+            if (widget && frame) frame->removeWidget(widget, false);
+            if (empty) empty(slot);
+        }
+    };
+    template <class T> static void emptySlot(void* slot) {
+        static_cast<std::shared_ptr<T>*>(slot)->reset();
+    }
+
     GUIFrame* frame_;
-    std::vector<std::function<void()>> removers_;
+    std::vector<Remover> removers_;
 };
 
 } // namespace Modules::MainWindow

@@ -584,8 +584,13 @@ void GUIChatUsersList::onSizeChanged() {
             type_ == Raid
                 ? "Объединение до 10 игроков разных уровней для координации боевых действий."
                 : "Группы позволяют вместе сражаться с врагами, получая общие трофеи.";
-        hintLabel_->setStringWithAlign(Morvik::translate(std::string(text)), getClientWidth(), 1,
-                                       0);
+        // Sized several times while the chat panel is made: the hint is
+        // wrapped again only at a new width or text.
+        std::string hint = Morvik::translate(std::string(text));
+        if (getClientWidth() != hintWidth_ || hintLabel_->getString() != hint) {
+            hintWidth_ = getClientWidth();
+            hintLabel_->setStringWithAlign(hint, hintWidth_, 1, 0);
+        }
         hintLabel_->setPosition(getClientWidth() / 2, getClientHeight() / 2,
                                 AnchorCenterX | AnchorCenterY);
     }

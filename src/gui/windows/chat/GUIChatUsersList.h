@@ -176,4 +176,6 @@ private:
     // every later sizing of the window; none when the list takes the room left.
     std::optional<int> staffListHeight_;
     bool sizing_ = false;
+    // The width the hint was last wrapped at.
+    int hintWidth_ = -1;
 };
