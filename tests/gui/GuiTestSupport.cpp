@@ -28,13 +28,35 @@ void GuiTest::setViewScale(float scale) {
     view.setDesignSize({gltest::kFrame, gltest::kFrame});
 }
 
+namespace {
+
+constexpr int kPiece = 16, kSide = 48;
+
+engine::Rect rectOf(int i) {
+    int const col = (i - 1) % 3, rowFromTop = 2 - (i - 1) / 3;
+    return engine::Rect{float(col * kPiece), float(rowFromTop * kPiece), kPiece, kPiece};
+}
+
+// The 48 × 48 pixels as the atlas texture, its nine pieces filed as
+// `prefix` + "BL.png" … "TR.png"; null when GL refuses them.
+std::shared_ptr<engine::Texture> fileAtlas(std::vector<std::uint8_t> const& pixels,
+                                           std::string const& prefix) {
+    engine::RasterImage image;
+    if (!image.initWithPixels(kSide, kSide, 4, pixels)) return nullptr;
+    auto texture = engine::TextureCache::shared().addImage(image, "static/data/atlas_gui.png");
+    if (!texture) return nullptr;
+    static char const* const suffix[9] = {"BL.png", "B.png",  "BR.png", "L.png", "C.png",
+                                          "R.png",  "TL.png", "T.png",  "TR.png"};
+    for (int i = 1; i <= 9; ++i)
+        engine::SpriteFrameCache::shared().addSpriteFrame(
+            engine::SpriteFrame::create(texture, rectOf(i)), prefix + suffix[i - 1]);
+    return texture;
+}
+
+} // namespace
+
 void GuiTest::makeAtlas() {
-    constexpr int kPiece = 16, kSide = 48;
     std::vector<std::uint8_t> pixels(kSide * kSide * 4, 255);
-    auto rectOf = [](int i) {
-        int const col = (i - 1) % 3, rowFromTop = 2 - (i - 1) / 3;
-        return engine::Rect{float(col * kPiece), float(rowFromTop * kPiece), kPiece, kPiece};
-    };
     for (int i = 1; i <= 9; ++i) {
         engine::Rect const r = rectOf(i);
         auto c = pieceColor(i);
@@ -47,18 +69,19 @@ void GuiTest::makeAtlas() {
                 pixels[at + 2] = std::uint8_t(c[2]);
             }
     }
-    engine::RasterImage image;
-    ASSERT_TRUE(image.initWithPixels(kSide, kSide, 4, pixels));
-    auto texture = engine::TextureCache::shared().addImage(image, "static/data/atlas_gui.png");
+    auto texture = fileAtlas(pixels, "skin");
     ASSERT_TRUE(texture);
-    static char const* const suffix[9] = {"BL.png", "B.png",  "BR.png", "L.png", "C.png",
-                                          "R.png",  "TL.png", "T.png",  "TR.png"};
-    auto& frames = engine::SpriteFrameCache::shared();
-    for (int i = 1; i <= 9; ++i)
-        frames.addSpriteFrame(engine::SpriteFrame::create(texture, rectOf(i)),
-                              std::string("skin") + suffix[i - 1]);
-    frames.addSpriteFrame(engine::SpriteFrame::create(texture, rectOf(5)),
-                          "static/data/gui/fight/tile2.png");
+    engine::SpriteFrameCache::shared().addSpriteFrame(
+        engine::SpriteFrame::create(texture, rectOf(5)), "static/data/gui/fight/tile2.png");
+}
+
+bool GuiTest::makeTexturedAtlas(std::string const& prefix) {
+    engine::TextureCache::shared().removeAllTextures();
+    engine::SpriteFrameCache::shared().removeSpriteFrames();
+    std::vector<std::uint8_t> pixels(kSide * kSide * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : (i * 13) % 251);
+    return fileAtlas(pixels, prefix) != nullptr;
 }
 
 } // namespace guitest

@@ -30,6 +30,10 @@ protected:
 
     // Built once for the whole test program, in GuiTestSupport.cpp.
     static void makeAtlas();
+    // An opaque atlas whose texels differ from pixel to pixel in place of the
+    // flat one (every texture and frame dropped first), its nine pieces
+    // `prefix` + "BL.png" … "TR.png"; false when GL refuses it.
+    static bool makeTexturedAtlas(std::string const& prefix);
 
     // XY(1) becomes `scale`. TearDown puts back the scale SetUp found, so
     // what a test chose does not reach the tests after it.

@@ -2,6 +2,7 @@
 
 #include "app/platform/XY.h"
 #include "platform/engine/TransformStack.h"
+#include "platform/gl/ShaderCache.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "resources/cache/Image.h"
 
@@ -42,6 +43,28 @@ float bottomTrim(engine::SpriteFrame const& frame) {
 std::shared_ptr<engine::SpriteFrame> copyFrame(engine::SpriteFrame const& frame) {
     return engine::SpriteFrame::create(frame.getTexture(), frame.getRect(), frame.isRotated(),
                                        frame.getOffset(), frame.getOriginalSize());
+}
+
+// A frame drawn as its whole rectangle: not rotated, not trimmed.
+bool isWhole(engine::SpriteFrame const& frame) {
+    engine::Rect const& rect = frame.getRect();
+    engine::Size const& size = frame.getOriginalSize();
+    return !frame.isRotated() && frame.getOffset().x == 0 && frame.getOffset().y == 0 &&
+           rect.size.width == size.width && rect.size.height == size.height &&
+           rect.size.width == std::trunc(rect.size.width) &&
+           rect.size.height == std::trunc(rect.size.height);
+}
+
+// The bottom `rows` of a whole frame's picture (its rectangle counts rows
+// from the top).
+std::shared_ptr<engine::SpriteFrame> bottomRows(engine::SpriteFrame const& frame, float rows) {
+    auto cut = copyFrame(frame);
+    engine::Rect rect = cut->getRect();
+    rect.origin.y += rect.size.height - rows;
+    rect.size.height = rows;
+    cut->setRect(rect);
+    cut->setOriginalSize(rect.size);
+    return cut;
 }
 
 // `count` pieces of one sprite into `batch`, the first at `at`, each `step`
@@ -195,6 +218,8 @@ void Tileset::setClipRect(engine::Rect const& rect) {
 
 void Tileset::setOpacity(std::uint8_t opacity, bool keepColor) {
     opacity_ = opacity;
+    // Translucent, the rows left out under covering pieces would show.
+    if (coverCut_ && opacity != 255) markQuadsStale();
     if (getQuadsStale()) {
         colorKept_ = keepColor;
         return;
@@ -264,14 +289,46 @@ void Tileset::makeQuads() {
     auto th = [this](int i) { return std::trunc(getTileHeightInPixels(i)); };
     auto has = [this](int i) { return tiles_[i - 1] != nullptr; };
 
+    // A skin shorter than its top and bottom pieces together draws its top
+    // row over its bottom one. When the skin is opaque the covered rows of
+    // the bottom pieces are left out: the software renderer pays for every
+    // pixel it fills, and the pixels on screen stay the same. A piece is cut
+    // only where the piece above it spans its whole width.
+    std::array<std::shared_ptr<engine::SpriteFrame>, 9> drawn = tiles_;
+    coverCut_ = false;
+    if (drawsOpaque_()) {
+        // The edges run between the top corners where there are some, as
+        // laid out below.
+        float const left = has(7) ? tw(7) : has(1) ? tw(1) : 0;
+        float const right = has(9) ? tw(9) : has(3) ? tw(3) : 0;
+        float const edgeLength = std::max(W - left - right, 0.0f);
+        auto extent = [&](int piece) {
+            if (piece != 2 && piece != 8) return tw(piece);
+            return getTileWidthInPixels(piece) > kStretchLimit
+                       ? static_cast<float>(roundLength(edgeLength))
+                       : edgeLength;
+        };
+        for (int under = 1; under <= 3; ++under) {
+            int const over = under + 6;
+            auto const &u = tiles_[under - 1], &o = tiles_[over - 1];
+            if (!u || !o || !isWhole(*u) || !isWhole(*o) || extent(over) < extent(under)) continue;
+            // Without room for the edges neither is drawn.
+            if (under == 2 && edgeLength < 1) continue;
+            float const keep = H - th(over);
+            if (th(under) > H || keep >= th(under)) continue;
+            drawn[under - 1] = keep > 0 ? bottomRows(*u, keep) : nullptr;
+            coverCut_ = true;
+        }
+    }
+
     float L = 0, R = 0, B = 0, T = 0;
     if (has(1)) {
-        tileCell(tiles_[0], 0, 0, {0, 0}, -1);
+        if (drawn[0]) tileCell(drawn[0], 0, 0, {0, 0}, -1);
         L = tw(1);
         B = th(1);
     }
     if (has(3)) {
-        tileCell(tiles_[2], 0, 0, {W - tw(3), 0}, -1);
+        if (drawn[2]) tileCell(drawn[2], 0, 0, {W - tw(3), 0}, -1);
         R = tw(3);
         B = th(3);
     }
@@ -291,10 +348,11 @@ void Tileset::makeQuads() {
     float bottomBand = B, topBand = T, leftBand = L, rightBand = R;
     auto horizontalEdge = [&](int piece, float y) {
         float const along = std::max(midW, 0.0f);
+        if (!drawn[piece - 1]) return;
         if (getTileWidthInPixels(piece) > kStretchLimit)
-            tileRow(tiles_[piece - 1], along, 0, {L, y}, -1);
+            tileRow(drawn[piece - 1], along, 0, {L, y}, -1);
         else
-            tileCell(tiles_[piece - 1], along, 0, {L, y}, -1);
+            tileCell(drawn[piece - 1], along, 0, {L, y}, -1);
     };
     auto verticalEdge = [&](int piece, float x) {
         float const along = std::max(midH, 0.0f);
@@ -461,7 +519,19 @@ void Tileset::addTileNode(std::shared_ptr<engine::Sprite> const& sprite, int ind
     insertQuadFromSprite(sprite.get(), index);
 }
 
+bool Tileset::drawsOpaque_() const {
+    auto const& texture = getTexture();
+    engine::BlendFunc const blend = getBlendFunc();
+    std::string const& shader = getShaderName();
+    return texture && texture->isOpaque() && opacity_ == 255 &&
+           (blend == engine::kBlendAlpha || blend == engine::kBlendPremultiplied) &&
+           (shader.empty() || shader == engine::ShaderCache::kSprite);
+}
+
 void Tileset::draw() {
+    // Rows left out under a covering piece would show once the skin is no
+    // longer opaque (its opacity, blend pair or program changed since).
+    if (coverCut_ && !getQuadsStale() && !drawsOpaque_()) markQuadsStale();
     settleQuads();
     engine::SpriteBatch::draw();
 }

@@ -116,6 +116,10 @@ protected:
     void makeQuads() override;
 
 private:
+    // Every texel drawn replaces what lies under it: an opaque atlas at full
+    // opacity on the sprite program and an alpha blend pair.
+    bool drawsOpaque_() const;
+
     static std::shared_ptr<Tileset> make_(int key, std::size_t capacity);
 
     int key_;
@@ -132,4 +136,7 @@ private:
     // A colour change's keepColor while the quads wait to be made (the last
     // one counts, as its colour is written over every quad).
     bool colorKept_ = false;
+    // The quads leave out rows that a later piece of the skin covers (a skin
+    // shorter than its corners), which holds only while the skin is opaque.
+    bool coverCut_ = false;
 };

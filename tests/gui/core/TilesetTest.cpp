@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -209,6 +210,66 @@ TEST_F(TilesetTest, ClippedTilesetDrawsOnlyInsideItsRectangle) {
     skin->setClipRect({0, 0, 0, 64});
     f = frame();
     EXPECT_FALSE(gltest::rgbIs(f, 10, 10, rgb(5), 2));
+}
+
+// A skin shorter than its top and bottom pieces together, opaque, fills
+// each pixel once and shows what its pieces drawn one over another show;
+// translucent, it draws its pieces whole again. The atlas's texels differ
+// from pixel to pixel, so rows cut from the wrong side would show.
+TEST_F(TilesetTest, ShortOpaqueSkinFillsEachPixelOnce) {
+    constexpr int kPiece = 16;
+    ASSERT_TRUE(makeTexturedAtlas("grad"));
+    auto area = [](engine::SpriteBatch const& batch) {
+        float sum = 0;
+        for (auto const& q : batch.getQuads()) sum += (q.br.x - q.bl.x) * (q.tl.y - q.bl.y);
+        return sum;
+    };
+    struct Case {
+        int width, height;
+    } const cases[] = {{48, 24}, {48, 17}, {48, 16}, {64, 31}, {64, 20}};
+    for (auto const& c : cases) {
+        auto skin = Tileset::tilesetWithPattern(0, "grad");
+        ASSERT_TRUE(skin);
+        // Its pieces one over another: corners, then the bottom and top
+        // edges, whole pieces side by side.
+        auto pieces = std::make_shared<engine::Node>();
+        float const w = float(c.width), h = float(c.height);
+        int const edgePieces = (c.width - 2 * kPiece) / kPiece;
+        struct Piece {
+            int index;
+            float x, y;
+        };
+        std::vector<Piece> places{
+            {1, 0, 0}, {3, w - kPiece, 0}, {7, 0, h - kPiece}, {9, w - kPiece, h - kPiece}};
+        for (int row : {2, 8})
+            for (int i = 0; i < edgePieces; ++i)
+                places.push_back({row, float(kPiece * (i + 1)), row == 2 ? 0 : h - kPiece});
+        for (auto const& p : places) {
+            auto sprite = engine::Sprite::createWithSpriteFrame(skin->getSpriteFrame(p.index));
+            ASSERT_TRUE(sprite);
+            sprite->setAnchorPoint({0, 0});
+            sprite->setPosition({p.x, p.y});
+            pieces->addChild(sprite);
+        }
+        scene->addChild(pieces);
+        auto const before = frame();
+        scene->removeChild(pieces);
+
+        auto widget = GUIWidget::widget();
+        widget->setWidthAndHeight(c.width, c.height);
+        widget->addTileset(skin);
+        scene->addChild(widget);
+        auto const after = frame();
+        EXPECT_FALSE(gltest::rgbIs(after, 2, 2, gltest::kBlack, 0)) << c.width << " x " << c.height;
+        EXPECT_TRUE(before.rgba == after.rgba) << c.width << " x " << c.height;
+        EXPECT_FLOAT_EQ(area(*skin), w * h) << c.width << " x " << c.height;
+
+        skin->setOpacity(128, false);
+        frame();
+        EXPECT_FLOAT_EQ(area(*skin), float(places.size() * kPiece * kPiece))
+            << c.width << " x " << c.height;
+        scene->removeChild(widget);
+    }
 }
 
 } // namespace
