@@ -161,8 +161,8 @@ std::size_t findRow(FieldTable const& table, std::string_view key) {
 
 // Stores a plain value of the field's own type, as storeWire would; false,
 // with nothing stored, for any other (converted by the field's store).
-inline bool storePlain(FieldMap& map, unsigned char number, PlainKind kind,
-                       core::AmfReader::Plain const& plain) {
+[[gnu::always_inline]] inline bool storePlain(FieldMap& map, unsigned char number, PlainKind kind,
+                                              core::AmfReader::Plain const& plain) {
     using core::Amf;
     switch (kind) {
     case PlainKind::Int:

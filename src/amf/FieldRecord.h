@@ -146,79 +146,258 @@ private:
     alignas(void*) unsigned char buffer_[kSize];
 };
 
-// The fields of one record, by number, in ascending order of numbers: a small
-// sorted array, so a record costs one block however many fields it has.
+// The fields of one record, by number, in ascending order of numbers: one
+// block however many fields it has, the numbers side by side at its front and
+// the values after them, so a field costs its value and one byte. A map
+// costs one pointer.
 class FieldMap {
 public:
-    bool empty() const { return slots_.empty(); }
-    std::size_t size() const { return slots_.size(); }
+    FieldMap() = default;
+    FieldMap(FieldMap const& other);
+    FieldMap(FieldMap&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
+    FieldMap& operator=(FieldMap const& other) {
+        if (this != &other) {
+            FieldMap copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    FieldMap& operator=(FieldMap&& other) noexcept {
+        if (this != &other) {
+            release();
+            block_ = other.block_;
+            other.block_ = nullptr;
+        }
+        return *this;
+    }
+    ~FieldMap() { release(); }
+
+    bool empty() const { return size() == 0; }
+    std::size_t size() const { return block_ ? block_->size : 0; }
     std::size_t count(unsigned char number) const { return value(number) ? 1 : 0; }
 
     // A field as iteration gives it: number and value.
     struct Slot {
-        FieldValue value;
+        FieldValue const& value;
         unsigned char number;
     };
-    using const_iterator = std::vector<Slot>::const_iterator;
-    const_iterator begin() const { return slots_.begin(); }
-    const_iterator end() const { return slots_.end(); }
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Slot;
+        using difference_type = std::ptrdiff_t;
+        using reference = Slot;
+        struct pointer {
+            Slot slot;
+            Slot const* operator->() const { return &slot; }
+        };
+        const_iterator() = default;
+        Slot operator*() const { return Slot{map_->valueAt(at_), map_->numberAt(at_)}; }
+        pointer operator->() const { return pointer{**this}; }
+        const_iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++at_;
+            return before;
+        }
+        bool operator==(const_iterator const& other) const { return at_ == other.at_; }
+
+    private:
+        friend class FieldMap;
+        const_iterator(FieldMap const* map, std::size_t at) : map_(map), at_(at) {}
+        FieldMap const* map_ = nullptr;
+        std::size_t at_ = 0;
+    };
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size()); }
     const_iterator find(unsigned char number) const {
-        auto it = lowerBound(number);
-        return it != slots_.end() && it->number == number ? it : slots_.end();
+        std::size_t const at = lowerBound(number);
+        return at < size() && numberAt(at) == number ? const_iterator(this, at) : end();
     }
 
     // The value under `number`, or null.
     FieldValue const* value(unsigned char number) const {
-        auto it = lowerBound(number);
-        return it != slots_.end() && it->number == number ? &it->value : nullptr;
+        std::size_t const at = lowerBound(number);
+        return at < size() && numberAt(at) == number ? &valueAt(at) : nullptr;
     }
     // The value under `number`, inserted empty when missing.
     FieldValue& operator[](unsigned char number) {
-        auto it = lowerBound(number);
-        if (it == slots_.end() || it->number != number)
-            it = slots_.insert(it, Slot{FieldValue(), number});
-        return it->value;
+        std::size_t const at = lowerBound(number);
+        if (at < size() && numberAt(at) == number) return valueAt(at);
+        return insertAt(at, number);
     }
-    bool erase(unsigned char number) {
-        auto it = lowerBound(number);
-        if (it == slots_.end() || it->number != number) return false;
-        slots_.erase(it);
-        return true;
-    }
+    bool erase(unsigned char number);
     // The value under `number`, inserted empty after the last field: a record
     // filled in number order takes no search and moves no field. A number
     // not above the last goes where it belongs, as operator[].
     // The loops that fill a record from its bytes call it once per field:
     // the usual case stays inline, the rest is a call.
-    FieldValue& append(unsigned char number) {
-        if (!slots_.empty() && slots_.back().number >= number) [[unlikely]]
-            return insertAt(number);
-        Slot& slot = slots_.emplace_back();
-        slot.number = number;
-        return slot.value;
+    [[gnu::always_inline]] FieldValue& append(unsigned char number) {
+        Block* const block = block_;
+        if (block && block->size < block->capacity &&
+            (block->size == 0 || numbers(block)[block->size - 1] < number)) [[likely]] {
+            std::size_t const at = block->size++;
+            numbers(block)[at] = number;
+            return *new (&values(block)[at]) FieldValue();
+        }
+        return appendSlow(number);
     }
-    void clear() { slots_.clear(); }
+    void clear();
     // Room for `count` fields; a record reading its message reserves its list.
-    void reserve(std::size_t count) { slots_.reserve(count); }
+    void reserve(std::size_t count) {
+        if (count > capacity()) regrow(count);
+    }
     void shrinkToFit() {
-        if (slots_.capacity() > slots_.size()) slots_.shrink_to_fit();
+        if (capacity() > size()) regrow(size());
     }
 
 private:
-    [[gnu::noinline]] FieldValue& insertAt(unsigned char number) { return (*this)[number]; }
-    std::vector<Slot>::const_iterator lowerBound(unsigned char number) const {
-        // Fields are read in number order: the last one is the usual answer.
-        if (slots_.empty() || slots_.back().number < number) return slots_.end();
-        return std::lower_bound(slots_.begin(), slots_.end(), number,
-                                [](Slot const& slot, unsigned char n) { return slot.number < n; });
+    // The block: this header, the numbers (capacity bytes, rounded up to
+    // whole words), then the values, of which the first `size` are made.
+    struct Block {
+        std::uint32_t size;
+        std::uint32_t capacity;
+    };
+    static_assert(alignof(FieldValue) <= 8 && sizeof(Block) == 8);
+    static constexpr std::size_t numbersRoom(std::size_t capacity) {
+        return (capacity + 7) / 8 * 8;
     }
-    std::vector<Slot>::iterator lowerBound(unsigned char number) {
-        auto it = static_cast<FieldMap const&>(*this).lowerBound(number);
-        return slots_.begin() + (it - slots_.cbegin());
+    static unsigned char* numbers(Block* block) {
+        return reinterpret_cast<unsigned char*>(block + 1);
     }
+    static unsigned char const* numbers(Block const* block) {
+        return reinterpret_cast<unsigned char const*>(block + 1);
+    }
+    static FieldValue* values(Block* block) {
+        return std::launder(
+            reinterpret_cast<FieldValue*>(numbers(block) + numbersRoom(block->capacity)));
+    }
+    static FieldValue const* values(Block const* block) {
+        return std::launder(
+            reinterpret_cast<FieldValue const*>(numbers(block) + numbersRoom(block->capacity)));
+    }
+    std::size_t capacity() const { return block_ ? block_->capacity : 0; }
+    unsigned char numberAt(std::size_t at) const { return numbers(block_)[at]; }
+    FieldValue const& valueAt(std::size_t at) const { return values(block_)[at]; }
+    FieldValue& valueAt(std::size_t at) { return values(block_)[at]; }
 
-    std::vector<Slot> slots_;
+    // The first place whose number is not below `number`.
+    std::size_t lowerBound(unsigned char number) const {
+        std::size_t const count = size();
+        // Fields are read in number order: the last one is the usual answer.
+        if (count == 0 || numberAt(count - 1) < number) return count;
+        unsigned char const* first = numbers(block_);
+        return static_cast<std::size_t>(std::lower_bound(first, first + count, number) - first);
+    }
+    static Block* allocate(std::size_t capacity);
+    // Moves the fields into a block of room for `capacity` (at least size()).
+    void regrow(std::size_t capacity);
+    FieldValue& insertAt(std::size_t at, unsigned char number);
+    [[gnu::noinline]] FieldValue& appendSlow(unsigned char number) {
+        return insertAt(lowerBound(number), number);
+    }
+    void release() noexcept;
+
+    Block* block_ = nullptr;
 };
+
+inline FieldMap::Block* FieldMap::allocate(std::size_t capacity) {
+    std::size_t const bytes = sizeof(Block) + numbersRoom(capacity) + capacity * sizeof(FieldValue);
+    auto* block = static_cast<Block*>(::operator new(bytes));
+    block->size = 0;
+    block->capacity = static_cast<std::uint32_t>(capacity);
+    return block;
+}
+
+inline void FieldMap::release() noexcept {
+    if (!block_) return;
+    FieldValue* const at = values(block_);
+    for (std::size_t i = 0, n = block_->size; i < n; ++i) at[i].~FieldValue();
+    ::operator delete(block_);
+    block_ = nullptr;
+}
+
+inline FieldMap::FieldMap(FieldMap const& other) {
+    std::size_t const count = other.size();
+    if (count == 0) return;
+    Block* const block = allocate(count);
+    FieldValue* const to = values(block);
+    FieldValue const* const from = values(other.block_);
+    try {
+        for (std::size_t i = 0; i < count; ++i) {
+            new (&to[i]) FieldValue(from[i]);
+            block->size = static_cast<std::uint32_t>(i + 1);
+        }
+    } catch (...) {
+        for (std::size_t i = 0; i < block->size; ++i) to[i].~FieldValue();
+        ::operator delete(block);
+        throw;
+    }
+    std::memcpy(numbers(block), numbers(other.block_), count);
+    block_ = block;
+}
+
+inline void FieldMap::regrow(std::size_t capacity) {
+    std::size_t const count = size();
+    if (capacity == 0) {
+        release();
+        return;
+    }
+    Block* const block = allocate(capacity);
+    if (block_) {
+        FieldValue* const from = values(block_);
+        FieldValue* const to = values(block);
+        for (std::size_t i = 0; i < count; ++i) {
+            new (&to[i]) FieldValue(std::move(from[i]));
+            from[i].~FieldValue();
+        }
+        std::memcpy(numbers(block), numbers(block_), count);
+        ::operator delete(block_);
+    }
+    block->size = static_cast<std::uint32_t>(count);
+    block_ = block;
+}
+
+inline FieldValue& FieldMap::insertAt(std::size_t at, unsigned char number) {
+    std::size_t const count = size();
+    if (count == capacity()) regrow(count == 0 ? 1 : 2 * count);
+    FieldValue* const slots = values(block_);
+    unsigned char* const keys = numbers(block_);
+    if (at < count) {
+        new (&slots[count]) FieldValue(std::move(slots[count - 1]));
+        for (std::size_t i = count - 1; i > at; --i) slots[i] = std::move(slots[i - 1]);
+        slots[at] = FieldValue();
+        std::memmove(keys + at + 1, keys + at, count - at);
+    } else {
+        new (&slots[at]) FieldValue();
+    }
+    keys[at] = number;
+    block_->size = static_cast<std::uint32_t>(count + 1);
+    return slots[at];
+}
+
+inline bool FieldMap::erase(unsigned char number) {
+    std::size_t const at = lowerBound(number);
+    std::size_t const count = size();
+    if (at >= count || numberAt(at) != number) return false;
+    FieldValue* const slots = values(block_);
+    unsigned char* const keys = numbers(block_);
+    for (std::size_t i = at; i + 1 < count; ++i) slots[i] = std::move(slots[i + 1]);
+    slots[count - 1].~FieldValue();
+    std::memmove(keys + at, keys + at + 1, count - at - 1);
+    block_->size = static_cast<std::uint32_t>(count - 1);
+    return true;
+}
+
+inline void FieldMap::clear() {
+    if (!block_) return;
+    FieldValue* const at = values(block_);
+    for (std::size_t i = 0, n = block_->size; i < n; ++i) at[i].~FieldValue();
+    block_->size = 0;
+}
 
 // One row of a record's field list, for table tests and diagnostics.
 struct FieldInfo {
