@@ -148,6 +148,7 @@ void GUIFrame::dropPendingLayout_() {
 }
 
 void GUIFrame::childResized_() {
+    ++layoutSerial_;
     // While the waiting frames are laid out, one that still waits, or holds
     // frames that do, is laid out once they are: now it would place children
     // whose sizes are still to come, and again after each of them.
@@ -332,9 +333,24 @@ void GUIFrame::setWidthAndHeight(int width, int height) {
     height = std::max(height, clientBottom_ + clientTop_);
     width = clampZero(width);
     height = clampZero(height);
+    // The size a layout of this frame ends with needs no layout again: the
+    // children stand where that layout placed them for it.
+    bool const placed = width == placedWidth_ && height == placedHeight_;
+    placedWidth_ = placedHeight_ = -1;
     if (width == width_ && height == height_) return;
     GUIWidget::setWidthAndHeight(width, height);
-    updateLayout();
+    if (!placed) updateLayout();
+}
+
+void GUIFrame::setPlacedSize_(int width, int height, unsigned serial) {
+    // Unless a child changed size, or the frame was laid out again, while
+    // the layout ran: its places may be stale then.
+    if (serial == layoutSerial_) {
+        placedWidth_ = width;
+        placedHeight_ = height;
+    }
+    setWidthAndHeight(width, height);
+    placedWidth_ = placedHeight_ = -1;
 }
 
 void GUIFrame::setLayout(int kind, int space) {
@@ -403,6 +419,7 @@ void GUIFrame::updateLayout() {
 // ---- Layouts ----------------------------------------------------------------
 
 void GUIFrame::layoutColumn(int space) {
+    unsigned const serial = ++layoutSerial_;
     auto const items = placedOf(kids_());
     int maxW = 0, sum = 0;
     for (auto* c : items) {
@@ -437,10 +454,11 @@ void GUIFrame::layoutColumn(int space) {
         }
         y += space + c->getHeight();
     }
-    setWidthAndHeight(W, H);
+    setPlacedSize_(W, H, serial);
 }
 
 void GUIFrame::layoutRow(int space) {
+    unsigned const serial = ++layoutSerial_;
     auto const items = placedOf(kids_());
     int maxH = 0, sum = 0;
     for (auto* c : items) {
@@ -475,10 +493,11 @@ void GUIFrame::layoutRow(int space) {
         }
         x += space + c->getWidth();
     }
-    setWidthAndHeight(W, H);
+    setPlacedSize_(W, H, serial);
 }
 
 void GUIFrame::layoutStretchRow() {
+    unsigned const serial = ++layoutSerial_;
     auto const items = placedOf(kids_());
     int sumW = 0, maxH = 0;
     for (auto* c : items) {
@@ -509,7 +528,7 @@ void GUIFrame::layoutStretchRow() {
             c->setPosition(W - clientRight_, y, flag | AnchorRight);
         ++k;
     }
-    setWidthAndHeight(W, H);
+    setPlacedSize_(W, H, serial);
 }
 
 void GUIFrame::layoutBlock(int space) {
@@ -517,6 +536,7 @@ void GUIFrame::layoutBlock(int space) {
         layoutRow(space);
         return;
     }
+    unsigned const serial = ++layoutSerial_;
     int const W = width_;
     int const H = height_;
     auto const items = placedOf(kids_());
@@ -592,7 +612,7 @@ void GUIFrame::layoutBlock(int space) {
     }
     for (auto* item : items)
         item->setPosition(item->getX(), item->getY() + Hp + shift, item->getAnchor());
-    setWidthAndHeight(clampZero(W), clampZero(Hp));
+    setPlacedSize_(clampZero(W), clampZero(Hp), serial);
 }
 
 void GUIFrame::arrangeGrid(int columns, int rows, int cellWidth, int cellHeight, int gapX,

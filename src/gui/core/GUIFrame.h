@@ -152,6 +152,9 @@ private:
     void dropPendingLayout_();
     // A child's size changed (see GUIWidget::setWidthAndHeight).
     void childResized_();
+    // Ends a layout begun at `serial`: the frame takes the size its children
+    // were placed for.
+    void setPlacedSize_(int width, int height, unsigned serial);
     // Draws the surface of the effect and keeps the hash of what it shows.
     void drawSurface_();
     // The hash of the frame's content as its surface shows it; false when a
@@ -182,6 +185,10 @@ private:
     // The neighbours in the list of waiting frames while the layout waits.
     GUIFrame* waitPrev_ = nullptr;
     GUIFrame* waitNext_ = nullptr;
+    // While a layout ends with setPlacedSize_, the size it set.
+    int placedWidth_ = -1, placedHeight_ = -1;
+    // Counts the layouts begun and the children's resizes.
+    unsigned layoutSerial_ = 0;
     std::shared_ptr<GUIWidget> captured_;
     float effectTime_ = 0;
     // What the effect's surface was drawn from; unknown forces the next draw.
