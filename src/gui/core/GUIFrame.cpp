@@ -2,7 +2,6 @@
 
 #include "app/bus/Model.h"
 #include "gui/core/GUIRoot.h"
-#include "gui/core/PendingLayouts.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/TransformStack.h"
 #include "resources/cache/Image.h"
@@ -12,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -36,69 +34,13 @@ Placed placedOf(std::vector<std::shared_ptr<GUIWidget>> const& children) {
     return out;
 }
 
-// The frames whose layout waits, in the order they began to wait. A frame
-// whose layout ran or that went leaves a hole (nullptr) in its slot, so that
-// no wait ends with a search of the list; the holes go from the end at once
-// and from the middle when they outnumber the frames.
-struct Waiting {
-    std::vector<GUIFrame*> frames;
-    std::size_t count = 0;
-    // By widget: how many waiting frames it is or holds (through parent
-    // frames), and the slot of its own wait (+1; 0: it does not wait).
-    struct Entry {
-        int inside = 0;
-        std::size_t slot = 0;
-    };
-    std::unordered_map<GUIWidget const*, Entry> entries;
-
-    void addInside(GUIWidget const* from, int n) {
-        for (GUIWidget const* up = from; up; up = up->getParentFrame()) {
-            auto it = entries.try_emplace(up).first;
-            it->second.inside += n;
-            if (it->second.inside == 0 && it->second.slot == 0) entries.erase(it);
-        }
-    }
-    void trimEnd() {
-        while (!frames.empty() && frames.back() == nullptr) frames.pop_back();
-    }
-    void compact() {
-        std::size_t to = 0;
-        for (GUIFrame* frame : frames) {
-            if (!frame) continue;
-            entries[frame].slot = ++to;
-            frames[to - 1] = frame;
-        }
-        frames.resize(to);
-    }
-};
-
-// Never destroyed: a frame held by a static may go after it.
-Waiting& waiting() {
-    static Waiting& w = *new Waiting;
-    return w;
-}
+// The frames whose layout waits, in the order they began to wait: a list
+// through the frames themselves, so that a wait begins or ends without a
+// search or an allocation.
+GUIFrame* waitingFirst = nullptr;
+GUIFrame* waitingLast = nullptr;
 
 } // namespace
-
-bool PendingLayouts::reach(GUIWidget const* widget) {
-    Waiting const& w = waiting();
-    if (w.count == 0 || !widget) return false;
-    if (auto it = w.entries.find(widget); it != w.entries.end() && it->second.inside > 0)
-        return true;
-    for (GUIFrame const* up = widget->getParentFrame(); up; up = up->getParentFrame())
-        if (up->hasPendingLayout()) return true;
-    return false;
-}
-
-void PendingLayouts::reparent(GUIWidget const* widget, GUIFrame const* from, GUIFrame const* to) {
-    Waiting& w = waiting();
-    if (w.count == 0 || from == to) return;
-    auto it = w.entries.find(widget);
-    if (it == w.entries.end() || it->second.inside == 0) return;
-    int const inside = it->second.inside;
-    w.addInside(from, -inside);
-    w.addInside(to, inside);
-}
 
 std::shared_ptr<GUIFrame> GUIFrame::frameAuto() {
     auto f = Morvik::create<GUIFrame>();
@@ -117,7 +59,7 @@ GUIFrame::GUIFrame(engine::Size const& size) {
 
 GUIFrame::~GUIFrame() {
     dropPendingLayout_();
-    for (auto const& child : children_) child->setParentFrame(nullptr);
+    for (auto const& child : kids_()) child->setParentFrame(nullptr);
     children_.clear();
     captured_.reset();
 }
@@ -133,33 +75,45 @@ void GUIFrame::addWidget(std::shared_ptr<GUIWidget> const& child, float z, int o
     // First: a child may add widgets of its own to its new parent here, so
     // the place among the children is found after it.
     child->setParentFrame(this);
-    auto at = children_.begin();
     if (order < 0) {
+        // First of all: kept aside until the children are next read, so that
+        // a list filled at its front a row at a time moves its rows once.
         child->setChildOrder(0);
-    } else if (order == 0) {
+        frontAdds_.push_back(child);
+        placeWidget_(child, z);
+        return;
+    }
+    auto at = kids_().end();
+    if (order == 0) {
         // No child's order is below 0 (an order below 0 is kept as 0): a
         // child without one goes last, found without a look at the others
         // (a frame filled with hundreds of them).
         child->setChildOrder(0);
-        at = children_.end();
     } else {
         child->setChildOrder(order);
-        at = std::find_if(children_.begin(), children_.end(),
+        at = std::find_if(kids_().begin(), kids_().end(),
                           [order](auto const& c) { return c->getChildOrder() < order; });
     }
-    insertWidget_(at, child, z);
+    kids_().insert(at, child);
+    placeWidget_(child, z);
 }
 
 void GUIFrame::appendWidget(std::shared_ptr<GUIWidget> const& child, float z, int order) {
     if (!child) return;
     child->setParentFrame(this);
     child->setChildOrder(std::max(order, 0));
-    insertWidget_(children_.end(), child, z);
+    kids_().push_back(child);
+    placeWidget_(child, z);
 }
 
-void GUIFrame::insertWidget_(std::vector<std::shared_ptr<GUIWidget>>::iterator at,
-                             std::shared_ptr<GUIWidget> const& child, float z) {
-    children_.insert(at, child);
+void GUIFrame::flushFrontAdds_() const {
+    // The last added stands first.
+    children_.insert(children_.begin(), std::make_move_iterator(frontAdds_.rbegin()),
+                     std::make_move_iterator(frontAdds_.rend()));
+    frontAdds_.clear();
+}
+
+void GUIFrame::placeWidget_(std::shared_ptr<GUIWidget> const& child, float z) {
     addChild(child, z);
     if (child->getIsPined() || !child->getIsVisible()) return;
     // A frame filled a child at a time would lay out all it holds again on
@@ -175,32 +129,59 @@ void GUIFrame::insertWidget_(std::vector<std::shared_ptr<GUIWidget>>::iterator a
 void GUIFrame::markLayoutPending_() {
     if (layoutPending_) return;
     layoutPending_ = true;
-    Waiting& w = waiting();
-    w.frames.push_back(this);
-    ++w.count;
-    w.entries[this].slot = w.frames.size();
-    w.addInside(this, 1);
-    pendingLayouts_ = static_cast<int>(w.count);
+    waitPrev_ = waitingLast;
+    waitNext_ = nullptr;
+    (waitingLast ? waitingLast->waitNext_ : waitingFirst) = this;
+    waitingLast = this;
+    addWaitingInside_(1);
+    ++pendingLayouts_;
 }
 
 void GUIFrame::dropPendingLayout_() {
     if (!layoutPending_) return;
     layoutPending_ = false;
-    Waiting& w = waiting();
-    auto it = w.entries.find(this);
-    w.frames[it->second.slot - 1] = nullptr;
-    it->second.slot = 0;
-    w.addInside(this, -1);
-    --w.count;
-    w.trimEnd();
-    if (w.frames.size() > 64 && w.frames.size() > 2 * w.count) w.compact();
-    pendingLayouts_ = static_cast<int>(w.count);
+    (waitPrev_ ? waitPrev_->waitNext_ : waitingFirst) = waitNext_;
+    (waitNext_ ? waitNext_->waitPrev_ : waitingLast) = waitPrev_;
+    waitPrev_ = waitNext_ = nullptr;
+    addWaitingInside_(-1);
+    --pendingLayouts_;
+}
+
+void GUIFrame::childResized_() {
+    ++layoutSerial_;
+    // While the waiting frames are laid out, one that still waits, or holds
+    // frames that do, is laid out once they are: now it would place children
+    // whose sizes are still to come, and again after each of them.
+    if (layingOutPending_ && (layoutPending_ || waitingInside_ > 0))
+        markLayoutPending_();
+    else
+        updateLayout();
 }
 
 void GUIFrame::layOutPending() {
-    // Each layout takes its frame off the list first; one may lay out others.
-    Waiting& w = waiting();
-    while (w.count != 0) w.frames.back()->updateLayout();
+    // Reads made by the layouts below see the sizes laid out so far: each
+    // frame is laid out after the frames waiting inside it, once.
+    if (layingOutPending_) return;
+    layingOutPending_ = true;
+    struct Done {
+        ~Done() { layingOutPending_ = false; }
+    } const done;
+    while (waitingLast) {
+        GUIFrame* frame = waitingLast;
+        while (frame->waitingInside_ > (frame->layoutPending_ ? 1 : 0)) {
+            GUIFrame* inner = nullptr;
+            for (auto const& c : frame->kids_())
+                if (c->waitingInside_ > 0) {
+                    // Only frames wait or hold waiting frames.
+                    inner = static_cast<GUIFrame*>(c.get());
+                    break;
+                }
+            if (!inner) break;
+            frame = inner;
+        }
+        // Each layout takes its frame off the list first.
+        (frame->layoutPending_ ? frame : waitingLast)->updateLayout();
+    }
 }
 
 void GUIFrame::removeWidget(std::shared_ptr<GUIWidget> const& child, bool cleanup) {
@@ -212,15 +193,15 @@ void GUIFrame::removeWidget(GUIWidget* child, bool cleanup) {
     settleLayouts_();
     // From the end, where the children added last stand: those are the
     // ones a frame emptied from its last is asked for.
-    auto const found = std::find_if(children_.rbegin(), children_.rend(),
+    auto const found = std::find_if(kids_().rbegin(), kids_().rend(),
                                     [child](auto const& c) { return c.get() == child; });
-    if (found == children_.rend()) return;
+    if (found == kids_().rend()) return;
     auto const it = std::prev(found.base());
     // Held until the end: the vector may hold the last owner.
     std::shared_ptr<GUIWidget> const keep = *it;
     if (captured_.get() == child) captureWidget(nullptr);
     bool const relayout = !child->getIsPined() && child->getIsVisible();
-    children_.erase(it);
+    kids_().erase(it);
     child->setParentFrame(nullptr);
     child->resetTouches(false);
     removeChild(keep, cleanup);
@@ -230,8 +211,8 @@ void GUIFrame::removeWidget(GUIWidget* child, bool cleanup) {
 void GUIFrame::removeAllWidgets(bool cleanup) {
     settleLayouts_();
     captureWidget(nullptr);
-    std::vector<std::shared_ptr<GUIWidget>> const old = std::move(children_);
-    children_.clear();
+    std::vector<std::shared_ptr<GUIWidget>> const old = std::move(kids_());
+    kids_().clear();
     for (auto const& child : old) {
         child->setParentFrame(nullptr);
         child->resetTouches(false);
@@ -256,34 +237,34 @@ void GUIFrame::removeAllWidgets(bool cleanup) {
 }
 
 std::shared_ptr<GUIWidget> GUIFrame::getWidget(int index) const {
-    if (index < 0 || index >= static_cast<int>(children_.size())) return nullptr;
-    return children_[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(kids_().size())) return nullptr;
+    return kids_()[static_cast<std::size_t>(index)];
 }
 
 std::shared_ptr<GUIWidget> GUIFrame::getWidgetById(int id) const {
-    for (auto const& c : children_)
+    for (auto const& c : kids_())
         if (c->getId() == id) return c;
     return nullptr;
 }
 
 int GUIFrame::getTotalWidgets() const {
     int total = 1;
-    for (auto const& c : children_) total += c->getTotalWidgets();
+    for (auto const& c : kids_()) total += c->getTotalWidgets();
     return total;
 }
 
 int GUIFrame::selectWidget(GUIWidget* child) {
     int found = -1;
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        bool const match = children_[i].get() == child;
-        children_[i]->setIsSelected(match);
+    for (std::size_t i = 0; i < kids_().size(); ++i) {
+        bool const match = kids_()[i].get() == child;
+        kids_()[i]->setIsSelected(match);
         if (match) found = static_cast<int>(i);
     }
     return found;
 }
 
 std::shared_ptr<GUIWidget> GUIFrame::getSelectedWidget() const {
-    for (auto const& c : children_)
+    for (auto const& c : kids_())
         if (c->getIsSelected()) return c;
     return nullptr;
 }
@@ -300,7 +281,7 @@ void GUIFrame::moveWidgetOnTop(GUIWidget* child) {
     int z = static_cast<int>(top->getZOrder() + 1);
     reorderChild(*self, static_cast<float>(z));
     if (child->getIsForeground()) return;
-    for (auto const& c : children_) {
+    for (auto const& c : kids_()) {
         if (c.get() == child) continue;
         if ((c->getFlags() & (FlagOpen | FlagForeground)) == (FlagOpen | FlagForeground))
             reorderChild(c, static_cast<float>(++z));
@@ -309,7 +290,7 @@ void GUIFrame::moveWidgetOnTop(GUIWidget* child) {
 
 std::shared_ptr<GUIWidget> GUIFrame::getTopWidget() {
     std::shared_ptr<GUIWidget> best;
-    for (auto const& c : children_) {
+    for (auto const& c : kids_()) {
         if (!c->getIsVisible() || c->getIsHidden()) continue;
         if (!best || c->getZOrder() > best->getZOrder()) best = c;
     }
@@ -318,7 +299,7 @@ std::shared_ptr<GUIWidget> GUIFrame::getTopWidget() {
 
 void GUIFrame::closeAutoWidgetsExcept(GUIWidget* keep) {
     // A snapshot: closing may change the children.
-    std::vector<std::shared_ptr<GUIWidget>> const children = children_;
+    std::vector<std::shared_ptr<GUIWidget>> const children = kids_();
     for (auto const& c : children) {
         if (c.get() == keep) continue;
         if ((c->getFlags() & (FlagOpen | FlagAutoClose)) != (FlagOpen | FlagAutoClose)) continue;
@@ -327,7 +308,7 @@ void GUIFrame::closeAutoWidgetsExcept(GUIWidget* keep) {
 }
 
 void GUIFrame::closeStayAloneWidgetsExcept(GUIWidget* keep) {
-    std::vector<std::shared_ptr<GUIWidget>> const children = children_;
+    std::vector<std::shared_ptr<GUIWidget>> const children = kids_();
     for (auto const& c : children) {
         if (c.get() == keep) continue;
         if ((c->getFlags() & (FlagOpen | FlagStayAlone)) == (FlagOpen | FlagStayAlone)) c->close();
@@ -336,12 +317,12 @@ void GUIFrame::closeStayAloneWidgetsExcept(GUIWidget* keep) {
 
 void GUIFrame::setOpacity(std::uint8_t opacity) {
     GUIWidget::setOpacity(opacity);
-    for (auto const& c : children_) c->setOpacity(opacity);
+    for (auto const& c : kids_()) c->setOpacity(opacity);
 }
 
 void GUIFrame::setColor(engine::Color3B const& color) {
     GUIWidget::setColor(color);
-    for (auto const& c : children_) c->setColor(color);
+    for (auto const& c : kids_()) c->setColor(color);
 }
 
 // ---- Size and layout settings -----------------------------------------------
@@ -352,9 +333,24 @@ void GUIFrame::setWidthAndHeight(int width, int height) {
     height = std::max(height, clientBottom_ + clientTop_);
     width = clampZero(width);
     height = clampZero(height);
+    // The size a layout of this frame ends with needs no layout again: the
+    // children stand where that layout placed them for it.
+    bool const placed = width == placedWidth_ && height == placedHeight_;
+    placedWidth_ = placedHeight_ = -1;
     if (width == width_ && height == height_) return;
     GUIWidget::setWidthAndHeight(width, height);
-    updateLayout();
+    if (!placed) updateLayout();
+}
+
+void GUIFrame::setPlacedSize_(int width, int height, unsigned serial) {
+    // Unless a child changed size, or the frame was laid out again, while
+    // the layout ran: its places may be stale then.
+    if (serial == layoutSerial_) {
+        placedWidth_ = width;
+        placedHeight_ = height;
+    }
+    setWidthAndHeight(width, height);
+    placedWidth_ = placedHeight_ = -1;
 }
 
 void GUIFrame::setLayout(int kind, int space) {
@@ -423,7 +419,8 @@ void GUIFrame::updateLayout() {
 // ---- Layouts ----------------------------------------------------------------
 
 void GUIFrame::layoutColumn(int space) {
-    auto const items = placedOf(children_);
+    unsigned const serial = ++layoutSerial_;
+    auto const items = placedOf(kids_());
     int maxW = 0, sum = 0;
     for (auto* c : items) {
         maxW = std::max(maxW, c->getWidth());
@@ -457,11 +454,12 @@ void GUIFrame::layoutColumn(int space) {
         }
         y += space + c->getHeight();
     }
-    setWidthAndHeight(W, H);
+    setPlacedSize_(W, H, serial);
 }
 
 void GUIFrame::layoutRow(int space) {
-    auto const items = placedOf(children_);
+    unsigned const serial = ++layoutSerial_;
+    auto const items = placedOf(kids_());
     int maxH = 0, sum = 0;
     for (auto* c : items) {
         maxH = std::max(maxH, c->getHeight());
@@ -495,11 +493,12 @@ void GUIFrame::layoutRow(int space) {
         }
         x += space + c->getWidth();
     }
-    setWidthAndHeight(W, H);
+    setPlacedSize_(W, H, serial);
 }
 
 void GUIFrame::layoutStretchRow() {
-    auto const items = placedOf(children_);
+    unsigned const serial = ++layoutSerial_;
+    auto const items = placedOf(kids_());
     int sumW = 0, maxH = 0;
     for (auto* c : items) {
         sumW += c->getWidth();
@@ -529,7 +528,7 @@ void GUIFrame::layoutStretchRow() {
             c->setPosition(W - clientRight_, y, flag | AnchorRight);
         ++k;
     }
-    setWidthAndHeight(W, H);
+    setPlacedSize_(W, H, serial);
 }
 
 void GUIFrame::layoutBlock(int space) {
@@ -537,9 +536,10 @@ void GUIFrame::layoutBlock(int space) {
         layoutRow(space);
         return;
     }
+    unsigned const serial = ++layoutSerial_;
     int const W = width_;
     int const H = height_;
-    auto const items = placedOf(children_);
+    auto const items = placedOf(kids_());
     float cx = 0, cy = 0;
     int rowHeight = 0, total = 0;
     std::vector<GUIWidget*> row;
@@ -612,7 +612,7 @@ void GUIFrame::layoutBlock(int space) {
     }
     for (auto* item : items)
         item->setPosition(item->getX(), item->getY() + Hp + shift, item->getAnchor());
-    setWidthAndHeight(clampZero(W), clampZero(Hp));
+    setPlacedSize_(clampZero(W), clampZero(Hp), serial);
 }
 
 void GUIFrame::arrangeGrid(int columns, int rows, int cellWidth, int cellHeight, int gapX,
@@ -621,7 +621,7 @@ void GUIFrame::arrangeGrid(int columns, int rows, int cellWidth, int cellHeight,
     autoWidth_ = false;
     autoHeight_ = false;
     layoutKind_ = LayoutNone;
-    auto const items = placedOf(children_);
+    auto const items = placedOf(kids_());
     int const count = static_cast<int>(items.size());
     if (rows <= 0) rows = (count + columns - 1) / columns;
     int const gridTop = rows * cellHeight + (rows - 1) * gapY + clientBottom_;
@@ -724,7 +724,7 @@ bool GUIFrame::touchesEnded(engine::TouchSet const& touches) {
 }
 
 void GUIFrame::resetTouches(bool keepMouseOver) {
-    for (auto const& c : children_) c->resetTouches(keepMouseOver);
+    for (auto const& c : kids_()) c->resetTouches(keepMouseOver);
     captureWidget(nullptr);
     GUIWidget::resetTouches(keepMouseOver);
 }
@@ -765,14 +765,14 @@ void GUIFrame::setIsMouseOver(bool over) {
 }
 
 void GUIFrame::resetChildsMouseOver() {
-    for (auto const& c : children_)
+    for (auto const& c : kids_())
         if (c->getIsMouseOver()) c->setIsMouseOver(false);
 }
 
 bool GUIFrame::mouseWheel(std::shared_ptr<engine::Touch> const& pointer) {
     if (pendingLayouts_ != 0) layOutPending();
     if (!acceptsInput_() || !pointer) return false;
-    std::vector<std::shared_ptr<GUIWidget>> const children = children_;
+    std::vector<std::shared_ptr<GUIWidget>> const children = kids_();
     for (auto const& c : children)
         if (c->mouseWheel(pointer)) return true;
     return GUIWidget::mouseWheel(pointer) || getIsModal();
@@ -781,7 +781,7 @@ bool GUIFrame::mouseWheel(std::shared_ptr<engine::Touch> const& pointer) {
 bool GUIFrame::isTouchContent(engine::Point const& point) {
     if (GUIWidget::isTouchContent(point)) return true;
     if (clipRefuses_(point)) return false;
-    for (auto const& c : children_)
+    for (auto const& c : kids_())
         if (c->isTouchContent(point)) return true;
     return false;
 }
@@ -790,7 +790,7 @@ engine::Rect GUIFrame::getRoundRect(bool visibleOnly) {
     settleLayouts_();
     float left = 0, bottom = 0;
     float right = static_cast<float>(width_ - 1), top = static_cast<float>(height_ - 1);
-    for (auto const& c : children_) {
+    for (auto const& c : kids_()) {
         if (visibleOnly && !c->getIsVisible()) continue;
         engine::Rect r = c->getRoundRect(false);
         r.origin.x += static_cast<float>(c->getLeft());
@@ -935,7 +935,7 @@ GUIWidget* GUIFrame::findModule_(std::string const& name, bool recursive, bool v
                                  GUIWidget* (GUIWidget::*recurse)(std::string const&, bool, bool)) {
     if (visibleOnly && (!getIsVisible() || getIsHidden())) return nullptr;
     if (name.empty()) return nullptr;
-    std::vector<std::shared_ptr<GUIWidget>> order = children_;
+    std::vector<std::shared_ptr<GUIWidget>> order = kids_();
     if (isSetBits(FlagSearchReverse)) std::reverse(order.begin(), order.end());
     for (auto const& c : order) {
         if (visibleOnly && (!c->getIsVisible() || c->getIsHidden())) continue;

@@ -66,8 +66,10 @@ public:
     virtual void captureWidget(std::shared_ptr<GUIWidget> const& child);
     std::shared_ptr<GUIWidget> const& getCapturedWidget() const { return captured_; }
     virtual std::shared_ptr<GUIWidget> getTopWidget();
-    virtual int getWidgetCount() const { return static_cast<int>(children_.size()); }
-    virtual std::vector<std::shared_ptr<GUIWidget>> const& getWidgets() const { return children_; }
+    virtual int getWidgetCount() const {
+        return static_cast<int>(children_.size() + frontAdds_.size());
+    }
+    virtual std::vector<std::shared_ptr<GUIWidget>> const& getWidgets() const { return kids_(); }
     virtual std::shared_ptr<GUIWidget> getWidget(int index) const;
     virtual std::shared_ptr<GUIWidget> getWidgetById(int id) const;
     virtual void moveWidgetOnTop(GUIWidget* child);
@@ -137,6 +139,8 @@ public:
     bool mouseWheel(std::shared_ptr<engine::Touch> const& pointer) override;
 
 private:
+    friend class GUIWidget;
+
     bool acceptsInput_() const;
     // True when a clip flag refuses the GL point.
     bool clipRefuses_(engine::Point const& glPoint) const;
@@ -144,9 +148,13 @@ private:
     GUIWidget* findModule_(std::string const& name, bool recursive, bool visibleOnly,
                            Match const& match,
                            GUIWidget* (GUIWidget::*recurse)(std::string const&, bool, bool));
-    std::vector<GUIWidget*> visibleChildren_() const;
     void markLayoutPending_();
     void dropPendingLayout_();
+    // A child's size changed (see GUIWidget::setWidthAndHeight).
+    void childResized_();
+    // Ends a layout begun at `serial`: the frame takes the size its children
+    // were placed for.
+    void setPlacedSize_(int width, int height, unsigned serial);
     // Draws the surface of the effect and keeps the hash of what it shows.
     void drawSurface_();
     // The hash of the frame's content as its surface shows it; false when a
@@ -161,10 +169,26 @@ private:
     bool autoWidth_ = false;
     bool autoHeight_ = false;
     int clientLeft_ = 0, clientBottom_ = 0, clientRight_ = 0, clientTop_ = 0;
-    void insertWidget_(std::vector<std::shared_ptr<GUIWidget>>::iterator at,
-                       std::shared_ptr<GUIWidget> const& child, float z);
+    // Puts a child just taken into the children into the node and the layout.
+    void placeWidget_(std::shared_ptr<GUIWidget> const& child, float z);
+    // The children, with those added at the front since the last read in.
+    std::vector<std::shared_ptr<GUIWidget>>& kids_() const {
+        if (!frontAdds_.empty()) flushFrontAdds_();
+        return children_;
+    }
+    void flushFrontAdds_() const;
 
-    std::vector<std::shared_ptr<GUIWidget>> children_;
+    mutable std::vector<std::shared_ptr<GUIWidget>> children_;
+    // Added at the front since the children were last read, the last added
+    // last.
+    mutable std::vector<std::shared_ptr<GUIWidget>> frontAdds_;
+    // The neighbours in the list of waiting frames while the layout waits.
+    GUIFrame* waitPrev_ = nullptr;
+    GUIFrame* waitNext_ = nullptr;
+    // While a layout ends with setPlacedSize_, the size it set.
+    int placedWidth_ = -1, placedHeight_ = -1;
+    // Counts the layouts begun and the children's resizes.
+    unsigned layoutSerial_ = 0;
     std::shared_ptr<GUIWidget> captured_;
     float effectTime_ = 0;
     // What the effect's surface was drawn from; unknown forces the next draw.

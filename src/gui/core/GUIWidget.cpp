@@ -9,7 +9,6 @@
 #include "app/text/Utils.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/core/GUIRoot.h"
-#include "gui/core/PendingLayouts.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/TransformStack.h"
 
@@ -73,7 +72,17 @@ WidgetParam GUIWidget::touchParam(engine::Point const& glPoint, float value) {
 // ---- Geometry ---------------------------------------------------------------
 
 void GUIWidget::settleLayoutsNow_() const {
-    if (PendingLayouts::reach(this)) GUIFrame::layOutPending();
+    // Only what a waiting layout decides: the widget is a waiting frame,
+    // holds one or stands in one.
+    if (layingOutPending_) return;
+    bool reached = waitingInside_ > 0;
+    for (GUIFrame const* up = parentFrame_; up && !reached; up = up->parentFrame_)
+        reached = up->layoutPending_;
+    if (reached) GUIFrame::layOutPending();
+}
+
+void GUIWidget::addWaitingInside_(int n) {
+    for (GUIWidget* up = this; up; up = up->parentFrame_) up->waitingInside_ += n;
 }
 
 engine::Point GUIWidget::getPosition() const {
@@ -140,7 +149,7 @@ void GUIWidget::setWidthAndHeight(int width, int height) {
     setContentSize(size);
     engine::Node::setPosition({static_cast<float>(getLeft()), static_cast<float>(getBottom())});
     for (auto const& [key, tileset] : tilesets_) tileset->setContentSize(size);
-    if (parentFrame_) parentFrame_->updateLayout();
+    if (parentFrame_) parentFrame_->childResized_();
     dispatchAction(EvtWidgetSizeChanged, {});
 }
 
@@ -316,7 +325,11 @@ GUIWidget* GUIWidget::getModuleByNameOrAlias(std::string const&, bool, bool) {
 
 void GUIWidget::setParentFrame(GUIFrame* frame) {
     if (frame && parentFrame_) return;
-    PendingLayouts::reparent(this, parentFrame_, frame);
+    if (waitingInside_ > 0 && frame != parentFrame_) {
+        // The waiting frames inside it now stand under the new chain.
+        if (parentFrame_) parentFrame_->addWaitingInside_(-waitingInside_);
+        if (frame) frame->addWaitingInside_(waitingInside_);
+    }
     parentFrame_ = frame;
 }
 

@@ -340,16 +340,27 @@ public:
     ActionQueue actionQueue;
 
 protected:
+    // A frame reads and counts the waiting state of its children.
+    friend class GUIFrame;
+
     // How many frames wait to lay out the children added to them; while one
     // does, a read or change of its place or size, or of a child's, lays the
-    // waiting frames out first (see GUIFrame::insertWidget_).
+    // waiting frames out first (see GUIFrame::placeWidget_).
     static inline int pendingLayouts_ = 0;
+    // Set while GUIFrame::layOutPending runs.
+    static inline bool layingOutPending_ = false;
     void settleLayouts_() const {
         if (pendingLayouts_ != 0) settleLayoutsNow_();
     }
     void settleLayoutsNow_() const;
+    // Adds n to the waiting frames counted in this widget and the frames
+    // that hold it.
+    void addWaitingInside_(int n);
     // Set on a frame while its layout waits.
     bool layoutPending_ = false;
+    // How many waiting frames this widget is or holds, through its children:
+    // a read tests it, and the waits of the frames above, with no lookup.
+    int waitingInside_ = 0;
 
     void setFlag_(std::uint32_t bit, bool on) {
         if (on)

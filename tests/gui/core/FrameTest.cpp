@@ -123,6 +123,80 @@ TEST_F(FrameTest, ChildOrderAndMargins) {
     EXPECT_EQ(frame->selectWidget(nullptr), -1);
 }
 
+// A column and rows that count their layouts.
+struct CountingFrame : GUIFrame {
+    int layouts = 0;
+    void layoutColumn(int space) override {
+        ++layouts;
+        GUIFrame::layoutColumn(space);
+    }
+    void layoutRow(int space) override {
+        ++layouts;
+        GUIFrame::layoutRow(space);
+    }
+};
+
+TEST_F(FrameTest, WaitingFramesAreLaidOutOnceAfterTheFramesWaitingInThem) {
+    // Rows put into the column first and filled after, and a row filled
+    // before it goes in: every one waits; a read lays each out once, the
+    // column after its rows, and the sizes are those of layouts run in turn.
+    auto column = Morvik::create<CountingFrame>();
+    column->setIsAutoWidth(true);
+    column->setIsAutoHeight(true);
+    column->setLayout(GUIFrame::LayoutColumn, 2);
+    std::vector<std::shared_ptr<CountingFrame>> rows;
+    auto makeRow = [] {
+        auto row = Morvik::create<CountingFrame>();
+        row->setIsAutoWidth(true);
+        row->setIsAutoHeight(true);
+        row->setLayout(GUIFrame::LayoutRow, 1);
+        return row;
+    };
+    for (int i = 0; i < 3; ++i) {
+        rows.push_back(makeRow());
+        column->addWidget(rows.back());
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j <= i; ++j) rows[static_cast<std::size_t>(i)]->addWidget(sized(10, 5 + i));
+    rows.push_back(makeRow());
+    rows.back()->addWidget(sized(7, 4));
+    column->addWidget(rows.back());
+    for (auto const& row : rows) row->layouts = 0;
+    column->layouts = 0;
+    EXPECT_TRUE(column->hasPendingLayout());
+
+    EXPECT_EQ(column->getHeight(), 5 + 6 + 7 + 4 + 3 * 2);
+    EXPECT_EQ(column->getWidth(), 32);
+    EXPECT_EQ(column->layouts, 1);
+    for (auto const& row : rows) EXPECT_EQ(row->layouts, 1);
+    EXPECT_EQ(rows[2]->getWidth(), 32);
+    EXPECT_EQ(rows[3]->getBottom(), 5 + 6 + 7 + 3 * 2);
+    EXPECT_FALSE(column->hasPendingLayout());
+}
+
+TEST_F(FrameTest, ChildrenAddedFirstStandInTheOrderOfOneAddAtATime) {
+    // Many added at the front, between adds at the end and by order: the
+    // order is the one each add would leave on its own.
+    auto frame = GUIFrame::frame();
+    std::vector<std::shared_ptr<GUIWidget>> expected;
+    for (int i = 0; i < 40; ++i) {
+        auto w = sized(1, 1);
+        if (i % 7 == 3) {
+            frame->addWidget(w);
+            expected.push_back(w);
+        } else {
+            frame->addWidget(w, 0, -1);
+            expected.insert(expected.begin(), w);
+        }
+        if (i % 13 == 12) EXPECT_EQ(frame->getWidget(0), expected.front());
+        EXPECT_EQ(frame->getWidgetCount(), i + 1);
+    }
+    EXPECT_EQ(frame->getWidgets(), expected);
+    frame->removeWidget(expected[5]);
+    expected.erase(expected.begin() + 5);
+    EXPECT_EQ(frame->getWidgets(), expected);
+}
+
 // Emptied, a frame lets its widgets go (in one pass past a few): the nodes
 // that are not widgets (skins, pictures) keep their order and z.
 TEST_F(FrameTest, EmptiedFrameKeepsTheNodesThatAreNotWidgets) {
