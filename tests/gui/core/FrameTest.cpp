@@ -188,7 +188,9 @@ TEST_F(FrameTest, ChildrenAddedFirstStandInTheOrderOfOneAddAtATime) {
             frame->addWidget(w, 0, -1);
             expected.insert(expected.begin(), w);
         }
-        if (i % 13 == 12) EXPECT_EQ(frame->getWidget(0), expected.front());
+        if (i % 13 == 12) {
+            EXPECT_EQ(frame->getWidget(0), expected.front());
+        }
         EXPECT_EQ(frame->getWidgetCount(), i + 1);
     }
     EXPECT_EQ(frame->getWidgets(), expected);
