@@ -146,6 +146,12 @@ bool queueQuads(std::shared_ptr<ShaderProgram> const& program,
     Matrix4 const& projection = MatrixStack::top(MatrixMode::Projection);
 
     // The quads' box in world space first: it decides which run they join.
+    // The box of the corners of their own box, mapped: as large as theirs or
+    // larger under a turn, which only makes an overlap likelier.
+    Box own{quads[0].bl.x, quads[0].bl.y, quads[0].bl.x, quads[0].bl.y};
+    for (std::size_t i = 0; i < count; ++i)
+        for (QuadVertex const* v : {&quads[i].bl, &quads[i].br, &quads[i].tl, &quads[i].tr})
+            own.add({v->x, v->y, v->x, v->y});
     float const a = mv.m[0], b = mv.m[1], c = mv.m[4], d = mv.m[5], tx = mv.m[12], ty = mv.m[13];
     auto const place = [&](QuadVertex v) {
         float const x = v.x, y = v.y;
@@ -153,14 +159,14 @@ bool queueQuads(std::shared_ptr<ShaderProgram> const& program,
         v.y = b * x + d * y + ty;
         return v;
     };
-    Box box{place(quads[0].bl).x, place(quads[0].bl).y, 0, 0};
-    box.x1 = box.x0;
-    box.y1 = box.y0;
-    for (std::size_t i = 0; i < count; ++i)
-        for (QuadVertex const* v : {&quads[i].bl, &quads[i].br, &quads[i].tl, &quads[i].tr}) {
-            QuadVertex const p = place(*v);
-            box.add({p.x, p.y, p.x, p.y});
-        }
+    auto const corner = [&](float x, float y) {
+        QuadVertex const v = place(QuadVertex{x, y, 0, 0, {}});
+        return Box{v.x, v.y, v.x, v.y};
+    };
+    Box box = corner(own.x0, own.y0);
+    box.add(corner(own.x1, own.y0));
+    box.add(corner(own.x0, own.y1));
+    box.add(corner(own.x1, own.y1));
 
     Queue& q = queue();
     Run* into = nullptr;

@@ -245,7 +245,7 @@ public:
         }
         return appendSlow(number);
     }
-    void clear();
+    void clear() noexcept;
     // Room for `count` fields; a record reading its message reserves its list.
     void reserve(std::size_t count) {
         if (count > capacity()) regrow(count);
@@ -314,8 +314,7 @@ inline FieldMap::Block* FieldMap::allocate(std::size_t capacity) {
 
 inline void FieldMap::release() noexcept {
     if (!block_) return;
-    FieldValue* const at = values(block_);
-    for (std::size_t i = 0, n = block_->size; i < n; ++i) at[i].~FieldValue();
+    clear();
     ::operator delete(block_);
     block_ = nullptr;
 }
@@ -392,7 +391,7 @@ inline bool FieldMap::erase(unsigned char number) {
     return true;
 }
 
-inline void FieldMap::clear() {
+inline void FieldMap::clear() noexcept {
     if (!block_) return;
     FieldValue* const at = values(block_);
     for (std::size_t i = 0, n = block_->size; i < n; ++i) at[i].~FieldValue();
