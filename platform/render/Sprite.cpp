@@ -1,5 +1,6 @@
 #include "platform/render/Sprite.h"
 
+#include "platform/base/BlockPool.h"
 #include "platform/gl/ShaderCache.h"
 #include "platform/render/SpriteFrameCache.h"
 
@@ -23,7 +24,7 @@ ShaderProgram* programFor(std::string const& name) {
 } // namespace
 
 std::shared_ptr<Sprite> Sprite::create() {
-    return std::make_shared<Sprite>();
+    return makePooled<Sprite>();
 }
 
 std::shared_ptr<Sprite> Sprite::createWithTexture(std::shared_ptr<Texture> texture) {

@@ -1,5 +1,6 @@
 #include "platform/render/SpriteBatch.h"
 
+#include "platform/base/BlockPool.h"
 #include "platform/gl/GLContext.h"
 #include "platform/gl/ShaderCache.h"
 #include "platform/render/QuadQueue.h"
@@ -137,7 +138,7 @@ SpriteBatch::~SpriteBatch() {
 std::shared_ptr<SpriteBatch> SpriteBatch::createWithTexture(std::shared_ptr<Texture> texture,
                                                             std::size_t capacity) {
     if (!texture) return nullptr;
-    auto batch = std::make_shared<SpriteBatch>();
+    auto batch = makePooled<SpriteBatch>();
     batch->initWithTexture(std::move(texture), capacity);
     return batch;
 }

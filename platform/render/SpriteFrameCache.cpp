@@ -123,6 +123,7 @@ int SpriteFrameCache::addSpriteFramesWithDictionary(PropertyDict const& list,
                                                     std::shared_ptr<Texture> const& texture) {
     PropertyDict const* frames = list.dict("frames");
     if (!texture || !frames) return 0;
+    ++generation_;
     int added = 0;
     for (auto const& [name, entry] : frames->dicts) {
         if (!entry || frames_.count(name)) continue;
@@ -147,28 +148,39 @@ int SpriteFrameCache::addSpriteFramesWithDictionary(PropertyDict const& list,
 }
 
 void SpriteFrameCache::addSpriteFrame(std::shared_ptr<SpriteFrame> frame, std::string const& name) {
-    if (frame) frames_[name] = std::move(frame);
+    if (!frame) return;
+    ++generation_;
+    frames_[name] = std::move(frame);
 }
 
 std::shared_ptr<SpriteFrame> SpriteFrameCache::spriteFrameByName(std::string const& name) const {
+    std::shared_ptr<SpriteFrame> const* frame = findSpriteFrame(name);
+    return frame ? *frame : nullptr;
+}
+
+std::shared_ptr<SpriteFrame> const*
+SpriteFrameCache::findSpriteFrame(std::string const& name) const {
     auto it = frames_.find(name);
-    if (it != frames_.end()) return it->second;
+    if (it != frames_.end()) return &it->second;
     auto alias = aliases_.find(name);
     if (alias == aliases_.end()) return nullptr;
     it = frames_.find(alias->second);
-    return it == frames_.end() ? nullptr : it->second;
+    return it == frames_.end() ? nullptr : &it->second;
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(std::string const& name) {
+    ++generation_;
     frames_.erase(name);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromTexture(std::shared_ptr<Texture> const& texture) {
+    ++generation_;
     for (auto it = frames_.begin(); it != frames_.end();)
         it = it->second->getTexture() == texture ? frames_.erase(it) : std::next(it);
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
+    ++generation_;
     frames_.clear();
     aliases_.clear();
 }

@@ -17,6 +17,7 @@
 #include "platform/base/PropertyDict.h"
 #include "platform/render/SpriteFrame.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -38,6 +39,11 @@ public:
 
     // By name, then by alias; null when neither knows it.
     std::shared_ptr<SpriteFrame> spriteFrameByName(std::string const& name) const;
+    // The same, as the cache's own slot: null when unknown, and valid while
+    // getGeneration() stays the same.
+    std::shared_ptr<SpriteFrame> const* findSpriteFrame(std::string const& name) const;
+    // Changes whenever a frame or an alias is added, replaced or removed.
+    std::uint64_t getGeneration() const { return generation_; }
 
     void removeSpriteFrameByName(std::string const& name);
     void removeSpriteFramesFromTexture(std::shared_ptr<Texture> const& texture);
@@ -61,6 +67,7 @@ private:
     // here by a long path, which an ordered map compares again at each level.
     std::unordered_map<std::string, std::shared_ptr<SpriteFrame>> frames_;
     std::unordered_map<std::string, std::string> aliases_;
+    std::uint64_t generation_ = 1;
 };
 
 } // namespace engine

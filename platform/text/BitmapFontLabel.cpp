@@ -1,12 +1,12 @@
 #include "platform/text/BitmapFontLabel.h"
 
+#include "platform/base/BlockPool.h"
 #include "platform/base/Utf.h"
 
 #include <boost/container/small_vector.hpp>
 
 #include <algorithm>
 #include <memory>
-#include <new>
 #include <string_view>
 #include <utility>
 
@@ -38,62 +38,6 @@ private:
     alignas(Quad) unsigned char room_[kRoom * sizeof(Quad)];
 };
 
-// Glyph pages dropped are kept for the next labels, up to a few dozen a
-// thread: windows make and drop labels by the hundred, and a page with its
-// room is past the heap's per-thread cache of small blocks.
-class PageBlocks {
-public:
-    static constexpr int kKept = 64;
-    PageBlocks() = default;
-    PageBlocks(PageBlocks const&) = delete;
-    PageBlocks& operator=(PageBlocks const&) = delete;
-    ~PageBlocks() {
-        while (head_) ::operator delete(std::exchange(head_, head_->next));
-        // A page dropped later at the thread's end (a static's label) goes
-        // straight back to the heap.
-        count_ = kKept;
-    }
-    void* take(std::size_t size) {
-        if (!head_) return ::operator new(size);
-        --count_;
-        return std::exchange(head_, head_->next);
-    }
-    void give(void* block) {
-        if (count_ == kKept) return ::operator delete(block);
-        ++count_;
-        head_ = ::new (block) Free{head_};
-    }
-
-private:
-    struct Free {
-        Free* next;
-    };
-    Free* head_ = nullptr;
-    int count_ = 0;
-};
-
-// Allocates the one block of a glyph page and its owner from the blocks
-// kept; every block is of that one size.
-template <class T> struct PageAllocator {
-    using value_type = T;
-    PageAllocator() = default;
-    template <class U> PageAllocator(PageAllocator<U> const&) {}
-    static PageBlocks& blocks() {
-        thread_local PageBlocks kept;
-        return kept;
-    }
-    T* allocate(std::size_t n) {
-        static_assert(sizeof(T) >= sizeof(void*));
-        if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T)));
-        return static_cast<T*>(blocks().take(sizeof(T)));
-    }
-    void deallocate(T* p, std::size_t n) {
-        if (n != 1) return ::operator delete(p);
-        blocks().give(p);
-    }
-    template <class U> bool operator==(PageAllocator<U> const&) const { return true; }
-};
-
 } // namespace
 
 std::shared_ptr<BitmapFontLabel> BitmapFontLabel::create(std::string text,
@@ -110,13 +54,14 @@ std::shared_ptr<BitmapFontLabel> BitmapFontLabel::createWithFont(std::string tex
     if (!font) return nullptr;
     // Every member starts from its own initialiser: the label and its page
     // are not zeroed first (they are large, and made by the thousand).
-    auto label = std::make_shared_for_overwrite<BitmapFontLabel>();
+    auto label =
+        std::allocate_shared_for_overwrite<BitmapFontLabel>(PoolAllocator<BitmapFontLabel>());
     label->font_ = std::move(font);
     // Each text makes its page's glyphs, exactly as many as it draws there,
     // in the page's own room while they fit.
     for (int page = 0; page < label->font_->getPageCount(); ++page) {
         std::shared_ptr<SpriteBatch> batch =
-            std::allocate_shared_for_overwrite<GlyphPage>(PageAllocator<GlyphPage>());
+            std::allocate_shared_for_overwrite<GlyphPage>(PoolAllocator<GlyphPage>());
         batch->initWithTexture(label->font_->getPageTexture(page), 0);
         label->addChild(batch);
         label->pages_.push_back(std::move(batch));

@@ -83,6 +83,8 @@ void GUIFrame::addWidget(std::shared_ptr<GUIWidget> const& child, float z, int o
         placeWidget_(child, z);
         return;
     }
+    // Room for a few at once, as the node's own list (see Node::insertSorted_).
+    if (kids_().capacity() == 0) kids_().reserve(4);
     auto at = kids_().end();
     if (order == 0) {
         // No child's order is below 0 (an order below 0 is kept as 0): a

@@ -728,6 +728,9 @@ void GUIWidget::showAlt() {
 
 void GUIWidget::hideAlt(bool force) {
     unsetBits(FlagAltFired);
+    // A widget that shows no hint has nothing to hide: the root ignores id 0,
+    // and a tree's teardown asks this of every widget.
+    if (!force && altId_ == 0) return;
     if (auto root = GUIRoot::current()) {
         root->hideAltForWidget(force ? -1 : altId_);
         altId_ = 0;

@@ -1,13 +1,18 @@
 #include "gui/core/Tileset.h"
 
 #include "app/platform/XY.h"
+#include "platform/base/BlockPool.h"
 #include "platform/engine/TransformStack.h"
 #include "platform/gl/ShaderCache.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "resources/cache/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 
 char const* const Tileset::kAtlasName = "static/data/atlas_gui";
 
@@ -18,6 +23,32 @@ std::array<std::string, 9> const& suffixes() {
     static std::array<std::string, 9> const table{"BL.png", "B.png",  "BR.png", "L.png", "C.png",
                                                   "R.png",  "TL.png", "T.png",  "TR.png"};
     return table;
+}
+
+// The frame cache's slots of a skin's nine pieces by the skin's name prefix,
+// looked up again only after the cache has changed: a screen makes its few
+// skins by the hundred. GL thread.
+using PieceSlots = std::array<std::shared_ptr<engine::SpriteFrame> const*, 9>;
+PieceSlots const& pieceSlots(std::string const& prefix) {
+    struct Known {
+        std::uint64_t generation = 0;
+        PieceSlots slots{};
+    };
+    static std::unordered_map<std::string, Known> known;
+    engine::SpriteFrameCache const& cache = engine::SpriteFrameCache::shared();
+    // Skins are named in the code, so this stays small; a bound all the same.
+    if (known.size() > 512) known.clear();
+    Known& entry = known[prefix];
+    if (entry.generation != cache.getGeneration()) {
+        std::string name;
+        name.reserve(prefix.size() + 8);
+        for (std::size_t i = 0; i < 9; ++i) {
+            name.assign(prefix).append(suffixes()[i]);
+            entry.slots[i] = cache.findSpriteFrame(name);
+        }
+        entry.generation = cache.getGeneration();
+    }
+    return entry.slots;
 }
 
 // Pieces longer than this are repeated, shorter ones stretched.
@@ -116,7 +147,7 @@ Tileset::Tileset(int key, std::size_t capacity) : key_(key), capacity_(capacity)
 Tileset::~Tileset() = default;
 
 std::shared_ptr<Tileset> Tileset::make_(int key, std::size_t capacity) {
-    auto tileset = std::make_shared<Tileset>(key, capacity);
+    auto tileset = engine::makePooled<Tileset>(key, capacity);
     if (!tileset->getTexture()) return nullptr;
     return tileset;
 }
@@ -167,14 +198,9 @@ std::shared_ptr<Tileset> Tileset::tilesetWithPattern(int key, std::string const&
                                                      std::size_t capacity) {
     auto tileset = make_(key, capacity);
     if (!tileset) return nullptr;
-    // One name written over for the nine: the atlas's names are longer than
-    // a string holds without the heap.
-    std::string name;
-    name.reserve(prefix.size() + 8);
-    for (int i = 0; i < 9; ++i) {
-        name.assign(prefix).append(suffixes()[i]);
-        tileset->setTile(i + 1, name, false);
-    }
+    tileset->settleQuads();
+    PieceSlots const& slots = pieceSlots(prefix);
+    for (std::size_t i = 0; i < 9; ++i) tileset->tiles_[i] = slots[i] ? *slots[i] : nullptr;
     tileset->refreshTileset();
     return tileset;
 }

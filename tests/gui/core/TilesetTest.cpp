@@ -57,6 +57,29 @@ TEST_F(TilesetTest, TheBodyComesFirstItsLastPieceFirst) {
     }
 }
 
+// A skin's pieces are remembered by its name, but a skin made after the
+// frame cache changed takes the frames the cache has then.
+TEST_F(TilesetTest, APatternSkinTakesTheFramesOfItsTime) {
+    auto& frames = engine::SpriteFrameCache::shared();
+    auto const body = frames.spriteFrameByName("skinC.png");
+    auto const corner = frames.spriteFrameByName("skinTR.png");
+    ASSERT_TRUE(body && corner);
+    EXPECT_EQ(Tileset::tilesetWithPattern(0, "skin")->getSpriteFrame(5), body);
+
+    auto const other = engine::SpriteFrame::create(body->getTexture(), {0, 0, 8, 8});
+    frames.addSpriteFrame(other, "skinC.png");
+    frames.removeSpriteFrameByName("skinTR.png");
+    auto const changed = Tileset::tilesetWithPattern(0, "skin");
+    EXPECT_EQ(changed->getSpriteFrame(5), other);
+    EXPECT_EQ(changed->getSpriteFrame(9), nullptr);
+
+    frames.addSpriteFrame(body, "skinC.png");
+    frames.addSpriteFrame(corner, "skinTR.png");
+    auto const back = Tileset::tilesetWithPattern(0, "skin");
+    EXPECT_EQ(back->getSpriteFrame(5), body);
+    EXPECT_EQ(back->getSpriteFrame(9), corner);
+}
+
 TEST_F(TilesetTest, NoAtlasGivesNoSkin) {
     engine::TextureCache::shared().removeAllTextures();
     EXPECT_FALSE(Tileset::tilesetWithBody(0, "skinC.png"));

@@ -256,6 +256,9 @@ TEST_F(StoreCellsTest, ARefillTakesBackTheCellsOfItsGoodsAndShowsTheirNewData) {
     EXPECT_EQ(first[0]->getNpcItem().get<"price">(), 6);
 
     auto const keptChooser = first[1]->getAmountChooser();
+    // Held, so a cell made anew cannot take a dropped cell's freed place
+    // and compare equal to it.
+    std::shared_ptr<GUIWidget> const dropped = first[0]->this_widget();
     cells->setItems(offers({offer(2, 8), offer(3, 7, {{"single", true}}), offer(4, 8)}), "");
     auto const second = shown();
     EXPECT_EQ(ids(), (std::vector<int>{2, 3, 4}));
@@ -274,6 +277,7 @@ TEST_F(StoreCellsTest, ARefillTakesBackTheCellsOfItsGoodsAndShowsTheirNewData) {
         {float(picture.getWidth() / 2), float(picture.getHeight() / 2)});
     EXPECT_GT(gltest::pixel(f, int(centre.x), int(centre.y))[1], 100);
 
+    std::shared_ptr<GUIWidget> const beforeBasket = second[0]->this_widget();
     cells->setBasketMode(true);
     for (GUIStoreCell* cell : shown()) {
         EXPECT_EQ(cell->getCellMode(), GUIStoreCell::AddToBasket) << "basket mode: cells anew";

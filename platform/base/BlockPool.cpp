@@ -1,0 +1,93 @@
+#include "platform/base/BlockPool.h"
+
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define MORVIK_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define MORVIK_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define MORVIK_POISON(p, n) ((void)(p), (void)(n))
+#define MORVIK_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kStep = 16;
+constexpr std::size_t kSizes = kPoolLargestBlock / kStep;
+// About what a large window's widgets take: enough for a screen to be torn
+// down and built again from kept blocks.
+constexpr std::size_t kMostKept = std::size_t{8} << 20;
+
+struct Free {
+    Free* next;
+};
+
+// Trivially destructible, so it can still be asked after the thread's
+// objects with destructors are gone; `Blocks` below empties it then.
+struct Kept {
+    Free* heads[kSizes];
+    std::size_t bytes;
+    bool closed;
+};
+thread_local Kept kept;
+
+struct Blocks {
+    ~Blocks() {
+        for (std::size_t index = 0; index < kSizes; ++index)
+            while (Free* block = kept.heads[index]) {
+                MORVIK_UNPOISON(block, (index + 1) * kStep);
+                kept.heads[index] = block->next;
+                ::operator delete(block);
+            }
+        kept.bytes = 0;
+        // A block freed later at the thread's end (a static's widget) goes
+        // straight back to the heap.
+        kept.closed = true;
+    }
+};
+
+// Made on a thread's first free, so its destructor runs when the thread ends.
+void registerThread() {
+    thread_local Blocks blocks;
+    (void)blocks;
+}
+
+std::size_t sizeIndex(std::size_t bytes) {
+    return bytes == 0 ? 0 : (bytes - 1) / kStep;
+}
+
+} // namespace
+
+void* poolAllocate(std::size_t bytes) {
+    if (bytes > kPoolLargestBlock) return ::operator new(bytes);
+    std::size_t const index = sizeIndex(bytes);
+    std::size_t const size = (index + 1) * kStep;
+    Kept& mine = kept; // one look-up of the thread's blocks
+    Free* block = mine.heads[index];
+    if (!block) return ::operator new(size);
+    MORVIK_UNPOISON(block, size);
+    mine.heads[index] = block->next;
+    mine.bytes -= size;
+    return block;
+}
+
+void poolFree(void* block, std::size_t bytes) noexcept {
+    if (!block) return;
+    std::size_t const index = sizeIndex(bytes);
+    std::size_t const size = (index + 1) * kStep;
+    Kept& mine = kept;
+    if (bytes > kPoolLargestBlock || mine.closed || mine.bytes + size > kMostKept)
+        return ::operator delete(block);
+    if (mine.bytes == 0) registerThread();
+    mine.heads[index] = ::new (block) Free{mine.heads[index]};
+    mine.bytes += size;
+    MORVIK_POISON(block, size);
+}
+
+std::size_t poolKeptBytes() noexcept {
+    return kept.bytes;
+}
+
+} // namespace engine
