@@ -19,6 +19,9 @@ constexpr std::size_t kSizes = kPoolLargestBlock / kStep;
 // About what a large window's widgets take: enough for a screen to be torn
 // down and built again from kept blocks.
 constexpr std::size_t kMostKept = std::size_t{8} << 20;
+// Of each size: else one size a screen churns (queued notices, say) takes
+// the whole room, and the next screen's widgets find none.
+constexpr std::size_t kMostKeptOfASize = std::size_t{1} << 20;
 
 struct Free {
     Free* next;
@@ -28,6 +31,7 @@ struct Free {
 // objects with destructors are gone; `Blocks` below empties it then.
 struct Kept {
     Free* heads[kSizes];
+    std::size_t bytesOf[kSizes];
     std::size_t bytes;
     bool closed;
 };
@@ -41,6 +45,7 @@ struct Blocks {
                 kept.heads[index] = block->next;
                 ::operator delete(block);
             }
+        for (std::size_t& bytes : kept.bytesOf) bytes = 0;
         kept.bytes = 0;
         // A block freed later at the thread's end (a static's widget) goes
         // straight back to the heap.
@@ -69,6 +74,7 @@ void* poolAllocate(std::size_t bytes) {
     if (!block) return ::operator new(size);
     MORVIK_UNPOISON(block, size);
     mine.heads[index] = block->next;
+    mine.bytesOf[index] -= size;
     mine.bytes -= size;
     return block;
 }
@@ -78,10 +84,12 @@ void poolFree(void* block, std::size_t bytes) noexcept {
     std::size_t const index = sizeIndex(bytes);
     std::size_t const size = (index + 1) * kStep;
     Kept& mine = kept;
-    if (bytes > kPoolLargestBlock || mine.closed || mine.bytes + size > kMostKept)
+    if (bytes > kPoolLargestBlock || mine.closed || mine.bytes + size > kMostKept ||
+        mine.bytesOf[index] + size > kMostKeptOfASize)
         return ::operator delete(block);
     if (mine.bytes == 0) registerThread();
     mine.heads[index] = ::new (block) Free{mine.heads[index]};
+    mine.bytesOf[index] += size;
     mine.bytes += size;
     MORVIK_POISON(block, size);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -64,6 +65,23 @@ TEST(BlockPoolTest, BlocksFreedOnAnotherThreadStayThere) {
     }).join();
     EXPECT_EQ(keptThere, 1008u);
     EXPECT_EQ(poolKeptBytes(), here);
+}
+
+// One size freed by the thousand keeps at most its share, and the blocks
+// of other sizes still find room (on a thread of its own, which gives its
+// blocks back when it ends).
+TEST(BlockPoolTest, OneSizeKeepsOnlyItsShare) {
+    std::size_t keptOfOneSize = 0, keptAfterAnother = 0;
+    std::thread([&] {
+        std::vector<void*> blocks(20000);
+        for (void*& block : blocks) block = poolAllocate(64);
+        for (void* block : blocks) poolFree(block, 64);
+        keptOfOneSize = poolKeptBytes();
+        poolFree(poolAllocate(600), 600);
+        keptAfterAnother = poolKeptBytes();
+    }).join();
+    EXPECT_EQ(keptOfOneSize, std::size_t{1} << 20);
+    EXPECT_EQ(keptAfterAnother, keptOfOneSize + 608);
 }
 
 #if defined(__SANITIZE_ADDRESS__)

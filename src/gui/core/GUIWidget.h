@@ -20,7 +20,6 @@
 #include "gui/core/Create.h"
 #include "gui/core/Tileset.h"
 #include "gui/core/WidgetParam.h"
-#include "platform/base/BlockPool.h"
 #include "platform/base/Color.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Node.h"
@@ -115,8 +114,7 @@ public:
     using Action = std::function<void()>;
     // Widgets queue a notice at almost every change (a row's cells resized
     // as it fills): the queue's entries come from the thread's kept blocks.
-    using ActionQueue =
-        std::list<std::pair<float, Action>>;
+    using ActionQueue = std::list<std::pair<float, Action>>;
 
     static std::shared_ptr<GUIWidget> widget() { return Morvik::create<GUIWidget>(); }
 
