@@ -2,7 +2,16 @@
 
 #include <new>
 
+// GCC names the address sanitizer with a macro, clang with a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define MORVIK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORVIK_ASAN 1
+#endif
+#endif
+
+#if defined(MORVIK_ASAN)
 #include <sanitizer/asan_interface.h>
 #define MORVIK_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define MORVIK_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)

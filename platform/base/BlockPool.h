@@ -1,12 +1,12 @@
 // Blocks freed on a thread are kept there, by size in steps of 16 bytes, for
-// the next object of that size. Screens make and drop widgets, nodes and
-// queued actions by the thousand, most of them between 500 bytes and a few
-// KiB: past the heap's small per-thread cache, each such free and allocation
-// otherwise merges and splits chunks of the shared heap. A thread keeps at
-// most 8 MiB, and 1 MiB of any one size; blocks past that, and all blocks
-// larger than the largest step, go straight to the heap. A block may be freed on any thread (it then
-// joins that thread's blocks); a thread's kept blocks go back to the heap
-// when it ends. Under the address sanitizer a kept block is poisoned, so a
+// the next object of that size. Screens make and drop widgets, sprites and
+// skins by the thousand, most of them between 500 bytes and a few KiB: past
+// the heap's small per-thread cache, each such free and allocation otherwise
+// merges and splits chunks of the shared heap. A thread keeps at most 8 MiB,
+// and 1 MiB of any one size; blocks past that, and all blocks larger than the
+// largest step, go straight to the heap. A block may be freed on any thread
+// (it then joins that thread's blocks); a thread's kept blocks go back to the
+// heap when it ends. Under the address sanitizer a kept block is poisoned, so a
 // use after its free is still reported.
 #pragma once
 

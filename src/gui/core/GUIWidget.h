@@ -112,8 +112,6 @@ public:
     static constexpr float kDragThreshold = 10;
 
     using Action = std::function<void()>;
-    // Widgets queue a notice at almost every change (a row's cells resized
-    // as it fills): the queue's entries come from the thread's kept blocks.
     using ActionQueue = std::list<std::pair<float, Action>>;
 
     static std::shared_ptr<GUIWidget> widget() { return Morvik::create<GUIWidget>(); }

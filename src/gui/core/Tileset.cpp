@@ -198,7 +198,6 @@ std::shared_ptr<Tileset> Tileset::tilesetWithPattern(int key, std::string const&
                                                      std::size_t capacity) {
     auto tileset = make_(key, capacity);
     if (!tileset) return nullptr;
-    tileset->settleQuads();
     PieceSlots const& slots = pieceSlots(prefix);
     for (std::size_t i = 0; i < 9; ++i) tileset->tiles_[i] = slots[i] ? *slots[i] : nullptr;
     tileset->refreshTileset();
