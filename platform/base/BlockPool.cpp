@@ -24,6 +24,17 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kStep = 16;
+// Under the address sanitizer a block has a step of its own before the
+// object, for its link while it is kept: the leak checker reads no poisoned
+// word, so a link inside the poisoned object would hide every kept block but
+// a size's first, each then reported as leaked (the fuzzer checks for leaks
+// after an input). The object stays poisoned whole while kept, the step
+// while the object lives. Elsewhere the link is the object's first word.
+#if defined(MORVIK_ASAN)
+constexpr std::size_t kLink = kStep;
+#else
+constexpr std::size_t kLink = 0;
+#endif
 constexpr std::size_t kSizes = kPoolLargestBlock / kStep;
 // About what a large window's widgets take: enough for a screen to be torn
 // down and built again from kept blocks.
@@ -32,6 +43,8 @@ constexpr std::size_t kMostKept = std::size_t{8} << 20;
 // the whole room, and the next screen's widgets find none.
 constexpr std::size_t kMostKeptOfASize = std::size_t{1} << 20;
 
+// At the start of a kept block's heap allocation (kLink bytes before its
+// object).
 struct Free {
     Free* next;
 };
@@ -50,7 +63,7 @@ struct Blocks {
     ~Blocks() {
         for (std::size_t index = 0; index < kSizes; ++index)
             while (Free* block = kept.heads[index]) {
-                MORVIK_UNPOISON(block, (index + 1) * kStep);
+                MORVIK_UNPOISON(block, kLink + (index + 1) * kStep);
                 kept.heads[index] = block->next;
                 ::operator delete(block);
             }
@@ -80,27 +93,36 @@ void* poolAllocate(std::size_t bytes) {
     std::size_t const size = (index + 1) * kStep;
     Kept& mine = kept; // one look-up of the thread's blocks
     Free* block = mine.heads[index];
-    if (!block) return ::operator new(size);
-    MORVIK_UNPOISON(block, size);
-    mine.heads[index] = block->next;
-    mine.bytesOf[index] -= size;
-    mine.bytes -= size;
-    return block;
+    char* start;
+    if (block) {
+        mine.heads[index] = block->next;
+        mine.bytesOf[index] -= size;
+        mine.bytes -= size;
+        start = reinterpret_cast<char*>(block);
+    } else {
+        start = static_cast<char*>(::operator new(kLink + size));
+    }
+    MORVIK_POISON(start, kLink);
+    MORVIK_UNPOISON(start + kLink, size);
+    return start + kLink;
 }
 
 void poolFree(void* block, std::size_t bytes) noexcept {
     if (!block) return;
     std::size_t const index = sizeIndex(bytes);
     std::size_t const size = (index + 1) * kStep;
+    if (bytes > kPoolLargestBlock) return ::operator delete(block);
+    char* const start = static_cast<char*>(block) - kLink;
     Kept& mine = kept;
-    if (bytes > kPoolLargestBlock || mine.closed || mine.bytes + size > kMostKept ||
+    if (mine.closed || mine.bytes + size > kMostKept ||
         mine.bytesOf[index] + size > kMostKeptOfASize)
-        return ::operator delete(block);
+        return ::operator delete(start);
     if (mine.bytes == 0) registerThread();
-    mine.heads[index] = ::new (block) Free{mine.heads[index]};
+    MORVIK_UNPOISON(start, sizeof(Free));
+    mine.heads[index] = ::new (start) Free{mine.heads[index]};
     mine.bytesOf[index] += size;
     mine.bytes += size;
-    MORVIK_POISON(block, size);
+    MORVIK_POISON(start + kLink, size);
 }
 
 std::size_t poolKeptBytes() noexcept {

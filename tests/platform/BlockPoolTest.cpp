@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <memory>
 #include <thread>
 #include <vector>
@@ -85,15 +89,41 @@ TEST(BlockPoolTest, OneSizeKeepsOnlyItsShare) {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
+// Any byte of a kept block, its first word (an object's table of virtual
+// functions) as well, and the bytes just before a live one.
 TEST(BlockPoolDeathTest, AUseAfterFreeIsStillReported) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int const at : {0, 8, 199}) {
+        EXPECT_DEATH(
+            {
+                auto* const bytes = static_cast<volatile char*>(poolAllocate(200));
+                poolFree(const_cast<char*>(bytes), 200);
+                bytes[at] = 1;
+            },
+            "use-after-poison")
+            << at;
+    }
     EXPECT_DEATH(
         {
             auto* const bytes = static_cast<volatile char*>(poolAllocate(200));
-            poolFree(const_cast<char*>(bytes), 200);
-            bytes[8] = 1;
+            bytes[-1] = 1;
         },
         "use-after-poison");
+}
+
+// The leak checker reads no poisoned word: kept blocks are reached from the
+// thread's heads, never through a poisoned object, else all but a size's
+// first would be reported as leaked (a check run mid-way, as the fuzzer runs
+// one after an input that allocated more than it freed).
+TEST(BlockPoolTest, KeptBlocksAreNoLeak) {
+    // In a frame of its own, gone before the check: the leak checker reads
+    // no stack below the live one, so no copy of a block's address remains.
+    [] {
+        std::vector<void*> blocks(5);
+        for (void*& block : blocks) block = poolAllocate(344);
+        for (void* block : blocks) poolFree(block, 344);
+    }();
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
 }
 #endif
 
