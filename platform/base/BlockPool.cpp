@@ -13,6 +13,7 @@
 
 #if defined(MORVIK_ASAN)
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #define MORVIK_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define MORVIK_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
 #else
@@ -60,6 +61,14 @@ struct Kept {
 thread_local Kept kept;
 
 struct Blocks {
+#if defined(MORVIK_ASAN)
+    // The heads are a root of their own: the leak checker does not read
+    // thread-local storage in every process (a library's may lie past a gap
+    // it stops at).
+    Blocks() {
+        __lsan_register_root_region(&kept, sizeof kept);
+    }
+#endif
     ~Blocks() {
         for (std::size_t index = 0; index < kSizes; ++index)
             while (Free* block = kept.heads[index]) {
@@ -72,6 +81,9 @@ struct Blocks {
         // A block freed later at the thread's end (a static's widget) goes
         // straight back to the heap.
         kept.closed = true;
+#if defined(MORVIK_ASAN)
+        __lsan_unregister_root_region(&kept, sizeof kept);
+#endif
     }
 };
 

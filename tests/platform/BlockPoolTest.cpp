@@ -6,6 +6,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -111,19 +112,30 @@ TEST(BlockPoolDeathTest, AUseAfterFreeIsStillReported) {
         "use-after-poison");
 }
 
-// The leak checker reads no poisoned word: kept blocks are reached from the
-// thread's heads, never through a poisoned object, else all but a size's
-// first would be reported as leaked (a check run mid-way, as the fuzzer runs
-// one after an input that allocated more than it freed).
-TEST(BlockPoolTest, KeptBlocksAreNoLeak) {
-    // In a frame of its own, gone before the check: the leak checker reads
-    // no stack below the live one, so no copy of a block's address remains.
-    [] {
-        std::vector<void*> blocks(5);
-        for (void*& block : blocks) block = poolAllocate(344);
-        for (void* block : blocks) poolFree(block, 344);
-    }();
-    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+// The leak checker reads no poisoned word, nor in every process the main
+// thread's thread-local storage: kept blocks are reached from the heads (a
+// root of their own) through links outside the poisoned objects, else they
+// would be reported as leaked by a check run mid-way, as the fuzzer runs one
+// after an input that allocated more than it freed. In a process of its own,
+// where the thread's exit record is left out of the check (the C library's,
+// which only its thread-local storage points to).
+TEST(BlockPoolDeathTest, KeptBlocksAreNoLeak) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            __lsan_disable();
+            poolFree(poolAllocate(16), 16);
+            __lsan_enable();
+            // In a frame of its own, gone before the check: no copy of a
+            // block's address is left on the live stack.
+            [] {
+                std::vector<void*> blocks(5);
+                for (void*& block : blocks) block = poolAllocate(344);
+                for (void* block : blocks) poolFree(block, 344);
+            }();
+            std::_Exit(__lsan_do_recoverable_leak_check());
+        },
+        testing::ExitedWithCode(0), "");
 }
 #endif
 
