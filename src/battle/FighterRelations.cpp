@@ -31,6 +31,14 @@ core::Amf emptyFlags() {
     return core::Amf(core::Amf::Map{});
 }
 
+// An opponent's record may carry a pair state of its own, whose opponent's
+// record may carry one again, as deep as the message nests: each is merged
+// from within the one around it. A record naming its opponent, which names
+// this fighter back, takes two; deeper ones are dropped rather than run the
+// stack out.
+constexpr int kMostNestedOpponents = 8;
+thread_local int nestedOpponents = 0;
+
 } // namespace
 
 void FightUserVO::addEffect(std::shared_ptr<BaseEvent> const& record) {
@@ -107,8 +115,14 @@ void FightUserVO::applyStateOppData() {
     // A copy: merging the opponent may come back to this fighter and reset
     // the member while the opponent's merge still reads it.
     std::shared_ptr<BaseEvent> const data = StateOppData_;
-    OppUser_ = getFightMod().getUsers().setUser(data);
-    if (OppUser_) OppUser_->setNeedEnter(false);
+    if (nestedOpponents < kMostNestedOpponents) {
+        struct Nested {
+            Nested() { ++nestedOpponents; }
+            ~Nested() { --nestedOpponents; }
+        } const nested;
+        OppUser_ = getFightMod().getUsers().setUser(data);
+        if (OppUser_) OppUser_->setNeedEnter(false);
+    }
     StateOppData_.reset();
 }
 

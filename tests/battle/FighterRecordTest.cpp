@@ -1,7 +1,7 @@
 // A fighter merged from server records: death and its events, the state
 // bits, the stamps that keep older hit points out, the percentages, the keys
 // restated by every record, the mount, the gender's name, the counters and
-// the opponent taken from the pair state.
+// the opponent taken from the pair state, nested to a bound.
 #include "battle/BattleModelSupport.h"
 
 #include "amf/AmfMap.h"
@@ -189,6 +189,22 @@ TEST_F(FighterRecordTest, ThePairStatesOpponentBecomesTheOpponentUnlessItIsThePl
     EXPECT_EQ(self->getActive(), 1);
     EXPECT_FALSE(other->getNeedEnter());
     EXPECT_FALSE(self->getStateOppData()) << "applied and dropped";
+}
+
+// Each opponent's record names its own opponent, a hundred deep: they are
+// merged to a bound, not until the stack runs out.
+TEST_F(FighterRecordTest, OpponentsNestedDeepAreMergedToABound) {
+    core::Amf nested = object({{"id", 200}});
+    for (int id = 199; id >= 100; --id)
+        nested = object({{"id", id}, {"pairState", object({{"opp", nested}})}});
+    auto const first = fighter(nested);
+    EXPECT_EQ(first->getOppUser(), users().getUser(101));
+    EXPECT_EQ(users().getUser(101)->getOppUser(), users().getUser(102));
+    int const merged = static_cast<int>(users().collection().size());
+    EXPECT_GT(merged, 2);
+    EXPECT_LT(merged, 101);
+    EXPECT_FALSE(users().getUser(100 + merged - 1)->getOppUser()) << "the deepest takes none";
+    EXPECT_FALSE(users().getUser(100 + merged));
 }
 
 TEST_F(FighterRecordTest, TheActiveBeltAndTheStandReachTheModel) {
