@@ -2,7 +2,8 @@
 // emptied, the global store's 200 goods searched for the typed name, the NPC
 // lot and the 50 lot rows built and added, the selection restored), beside
 // 51 plain labels built in the same run (support/LabelBaseline.h). Thread
-// CPU per reply. The query goes to a game server peer on
+// CPU per reply: the same reply again (its rows taken back), replies of lots
+// never shown, and the same lots with their time changed. The query goes to a game server peer on
 // loopback; its reply is handed to the page as the player state raises it.
 // No frame is drawn.
 #include "amf/AmfLongMap.h"
@@ -28,6 +29,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,20 +101,26 @@ struct Bench : bench_support::BenchScene {
         }
         world.setItemTpls(AmfLongMap<ItemTpl>(tpls));
         world.setNpcItems(AmfLongMap<NpcItem>(offers));
+        lots = lotsOf(0, 0);
+    }
+
+    // The 50 lots, their ids from `firstId` + 1, their hours later by
+    // `later`.
+    static AmfLongMap<Lot> lotsOf(int firstId, double later) {
         core::Amf lotTable;
         for (int i = 1; i <= kLots; ++i) {
-            std::string const id = std::to_string(i);
-            lotTable[id] = object({{"id", i},
+            std::string const id = std::to_string(firstId + i);
+            lotTable[id] = object({{"id", firstId + i},
                                    {"user", object({{"nick", "SELLER " + id}})},
                                    {"item", object({{"id", "i" + id},
                                                     {"itemTplId", i},
                                                     {"place", object({{"auction", i * 40}})}})},
                                    {"price", 1000 * i},
                                    {"buyout", i % 3 == 0 ? 0 : 3000 * i},
-                                   {"time", 0.5 * i},
+                                   {"time", 0.5 * i + later},
                                    {"bid", i % 7 == 0}});
         }
-        lots = AmfLongMap<Lot>(lotTable);
+        return AmfLongMap<Lot>(lotTable);
     }
 
     std::filesystem::path writable;
@@ -121,12 +129,10 @@ struct Bench : bench_support::BenchScene {
     AmfLongMap<Lot> lots;
 };
 
-void BM_QueryReplyOfFiftyLotsAndTheNpcLot(benchmark::State& state) {
-    Bench bench;
-    if (!bench.ok) {
-        state.SkipWithError("no GL context or font");
-        return;
-    }
+// The page's query sent; the reply event its answers raise, `replies`
+// taken in turn, each state.iterations() / size times.
+void takeReplies(benchmark::State& state, Bench& bench,
+                 std::vector<AmfLongMap<Lot>> const& replies) {
     double const labelSeconds = bench_support::plainLabelsSeconds(kLots + 1);
     GUIAuctionBasePage& page = *bench.page;
     // The query goes out; its reply is the event the player state raises.
@@ -135,14 +141,55 @@ void BM_QueryReplyOfFiftyLotsAndTheNpcLot(benchmark::State& state) {
         state.SkipWithError("the query was not sent");
         return;
     }
-    EventData const reply{{"seq", page.getPendingSeq()}, {"lots", bench.lots}, {"overflow", false}};
+    std::vector<EventData> events;
+    for (auto const& lots : replies)
+        events.push_back({{"seq", page.getPendingSeq()}, {"lots", lots}, {"overflow", false}});
+    page.onEvent(static_cast<Evt>(204), nullptr, events.back());
+    std::size_t next = 0;
     double const start = bench_support::threadSeconds();
-    for (auto _ : state) page.onEvent(static_cast<Evt>(204), nullptr, reply);
+    for (auto _ : state) {
+        page.onEvent(static_cast<Evt>(204), nullptr, events[next]);
+        next = (next + 1) % events.size();
+    }
     double const seconds = bench_support::cpuSecondsPerIteration(start, state);
     state.counters["rows"] = double(page.getLotsList()->getListSize());
     bench_support::reportAgainstLabels(state, seconds, labelSeconds, kLots + 1);
 }
 
+// The same reply again: the rows are taken back.
+void BM_QueryReplyOfFiftyLotsAndTheNpcLot(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or font");
+        return;
+    }
+    takeReplies(state, bench, {bench.lots});
+}
+
+// Two replies of 50 other lots each in turn: every lot's row is new (the NPC
+// lot's is taken back).
+void BM_QueryReplyOfFiftyLotsNeverShown(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or font");
+        return;
+    }
+    takeReplies(state, bench, {Bench::lotsOf(0, 0), Bench::lotsOf(1000, 0)});
+}
+
+// The same 50 lots, their time two hours on or back in turn, as a later
+// query's reply carries them.
+void BM_QueryReplyOfFiftyLotsTheirTimeChanged(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or font");
+        return;
+    }
+    takeReplies(state, bench, {Bench::lotsOf(0, 0), Bench::lotsOf(0, 2)});
+}
+
 } // namespace
 
 BENCHMARK(BM_QueryReplyOfFiftyLotsAndTheNpcLot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueryReplyOfFiftyLotsNeverShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueryReplyOfFiftyLotsTheirTimeChanged)->Unit(benchmark::kMillisecond);

@@ -160,6 +160,22 @@ void GUIFrame::childResized_() {
         updateLayout();
 }
 
+GUIFrame* GUIFrame::innermostWaiting_() {
+    GUIFrame* frame = this;
+    while (frame->waitingInside_ > (frame->layoutPending_ ? 1 : 0)) {
+        GUIFrame* inner = nullptr;
+        for (auto const& c : frame->kids_())
+            if (c->waitingInside_ > 0) {
+                // Only frames wait or hold waiting frames.
+                inner = static_cast<GUIFrame*>(c.get());
+                break;
+            }
+        if (!inner) break;
+        frame = inner;
+    }
+    return frame;
+}
+
 void GUIFrame::layOutPending() {
     // Reads made by the layouts below see the sizes laid out so far: each
     // frame is laid out after the frames waiting inside it, once.
@@ -169,21 +185,28 @@ void GUIFrame::layOutPending() {
         ~Done() { layingOutPending_ = false; }
     } const done;
     while (waitingLast) {
-        GUIFrame* frame = waitingLast;
-        while (frame->waitingInside_ > (frame->layoutPending_ ? 1 : 0)) {
-            GUIFrame* inner = nullptr;
-            for (auto const& c : frame->kids_())
-                if (c->waitingInside_ > 0) {
-                    // Only frames wait or hold waiting frames.
-                    inner = static_cast<GUIFrame*>(c.get());
-                    break;
-                }
-            if (!inner) break;
-            frame = inner;
-        }
+        GUIFrame* frame = waitingLast->innermostWaiting_();
         // Each layout takes its frame off the list first.
         (frame->layoutPending_ ? frame : waitingLast)->updateLayout();
     }
+}
+
+void GUIFrame::layOutPendingIn_(GUIFrame& top) {
+    // As layOutPending, for the frames waiting in `top` alone.
+    if (layingOutPending_) return;
+    {
+        layingOutPending_ = true;
+        struct Done {
+            ~Done() { layingOutPending_ = false; }
+        } const done;
+        while (top.waitingInside_ > 0) {
+            GUIFrame* frame = top.innermostWaiting_();
+            if (!frame->layoutPending_) break;
+            frame->updateLayout();
+        }
+    }
+    // Counts that lead nowhere: every waiting frame, as before.
+    if (top.waitingInside_ > 0) layOutPending();
 }
 
 void GUIFrame::removeWidget(std::shared_ptr<GUIWidget> const& child, bool cleanup) {

@@ -148,6 +148,12 @@ private:
     GUIWidget* findModule_(std::string const& name, bool recursive, bool visibleOnly,
                            Match const& match,
                            GUIWidget* (GUIWidget::*recurse)(std::string const&, bool, bool));
+    // The frames waiting in `top` laid out, inner ones first (see
+    // GUIWidget::settleLayoutsNow_).
+    static void layOutPendingIn_(GUIFrame& top);
+    // From this frame down the children holding waiting frames, the first
+    // whose children hold none.
+    GUIFrame* innermostWaiting_();
     void markLayoutPending_();
     void dropPendingLayout_();
     // A child's size changed (see GUIWidget::setWidthAndHeight).

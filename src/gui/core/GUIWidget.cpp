@@ -76,9 +76,21 @@ void GUIWidget::settleLayoutsNow_() const {
     // holds one or stands in one.
     if (layingOutPending_) return;
     bool reached = waitingInside_ > 0;
-    for (GUIFrame const* up = parentFrame_; up && !reached; up = up->parentFrame_)
-        reached = up->layoutPending_;
-    if (reached) GUIFrame::layOutPending();
+    GUIWidget const* top = this;
+    for (GUIFrame const* up = parentFrame_; up; up = up->parentFrame_) {
+        reached = reached || up->layoutPending_;
+        top = up;
+    }
+    if (!reached) return;
+    // A tree that stands in no node (a row being built, before it joins its
+    // list) is placed and sized by its own frames alone: only the layouts
+    // waiting in it run, not the screen's (a list's column of every row
+    // added before, which would make a list built a row at a time
+    // quadratic). Waiting layouts exist inside it, so it is a frame.
+    if (!top->getParent() && top->waitingInside_ > 0)
+        GUIFrame::layOutPendingIn_(*static_cast<GUIFrame*>(const_cast<GUIWidget*>(top)));
+    else
+        GUIFrame::layOutPending();
 }
 
 void GUIWidget::addWaitingInside_(int n) {

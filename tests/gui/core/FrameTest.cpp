@@ -174,6 +174,39 @@ TEST_F(FrameTest, WaitingFramesAreLaidOutOnceAfterTheFramesWaitingInThem) {
     EXPECT_FALSE(column->hasPendingLayout());
 }
 
+TEST_F(FrameTest, ARowBuiltApartLaysOutOnlyItselfAndItsListWaitsForAllItsRows) {
+    // A list on the screen filled a row at a time, each row read while it
+    // is built: the read lays out that row, not the list's column of the
+    // rows added before; the column is laid out once, when read.
+    auto column = Morvik::create<CountingFrame>();
+    column->setIsAutoWidth(true);
+    column->setIsAutoHeight(true);
+    column->setLayout(GUIFrame::LayoutColumn, 2);
+    scene->addChild(column);
+    column->layouts = 0;
+    std::vector<std::shared_ptr<CountingFrame>> rows;
+    for (int i = 0; i < 5; ++i) {
+        auto row = Morvik::create<CountingFrame>();
+        row->setIsAutoWidth(true);
+        row->setIsAutoHeight(true);
+        row->setLayout(GUIFrame::LayoutRow, 1);
+        row->layouts = 0;
+        row->addWidget(sized(10, 5 + i));
+        row->addWidget(sized(4, 2));
+        EXPECT_EQ(row->getWidth(), 15);
+        EXPECT_EQ(row->layouts, 1);
+        column->addWidget(row, 0, -1);
+        rows.push_back(row);
+    }
+    EXPECT_EQ(column->layouts, 0);
+    EXPECT_TRUE(column->hasPendingLayout());
+    EXPECT_EQ(column->getHeight(), 5 + 6 + 7 + 8 + 9 + 4 * 2);
+    EXPECT_EQ(column->layouts, 1);
+    EXPECT_EQ(rows[0]->getBottom(), 9 + 8 + 7 + 6 + 4 * 2) << "the first added stands on top";
+    for (auto const& row : rows) EXPECT_EQ(row->layouts, 1);
+    scene->removeChild(column);
+}
+
 TEST_F(FrameTest, ChildrenAddedFirstStandInTheOrderOfOneAddAtATime) {
     // Many added at the front, between adds at the end and by order: the
     // order is the one each add would leave on its own.

@@ -259,9 +259,22 @@ TEST_F(AuctionPageTest, TheSelectionFollowsThePlaceFromTheEndAcrossQueries) {
     EXPECT_EQ(page->getSelectedFromEnd(), 1);
     EXPECT_EQ(page->getActionsPanel()->getLot().getId(), 2);
 
-    // The same place from the end, another lot in it.
+    std::set<GUILotItem const*> const shown{&row(*page, 0), &row(*page, 1), &row(*page, 2)};
+
+    // The same place from the end, another lot in it; the lots gone leave
+    // their rows to the new ones, which show them in order.
     query(*page, object({{"5", lot(5, 7, "Г")}, {"6", lot(6, 8, "Д")}, {"9", lot(9, 9, "Е")}}), 1);
+    EXPECT_EQ((std::set<GUILotItem const*>{&row(*page, 0), &row(*page, 1), &row(*page, 2)}), shown);
+    EXPECT_EQ(rowNames(*page),
+              (std::vector<std::string>{"auction_lot_7", "auction_lot_8", "auction_lot_9"}));
+    std::vector<std::string> nicks;
+    for (int i = 0; i < 3; ++i)
+        for (auto const& cell : row(*page, i).getWidgets())
+            if (auto* title = dynamic_cast<GUIColTitle*>(cell.get()))
+                nicks.push_back(title->getNickLabel()->getString());
+    EXPECT_EQ(nicks, (std::vector<std::string>{"Г", "Д", "Е"}));
     EXPECT_TRUE(row(*page, 1).getIsSelected());
+    EXPECT_FALSE(row(*page, 0).getIsSelected());
     EXPECT_EQ(page->getActionsPanel()->getLot().getId(), 6);
     // Fewer rows: clamped into the list.
     query(*page, object({{"8", lot(8, 7, "Ж")}}), 2, true);
@@ -273,14 +286,17 @@ TEST_F(AuctionPageTest, TheSelectionFollowsThePlaceFromTheEndAcrossQueries) {
 
 // A reply shows the lots as they are now: a row that shows alike is shown
 // again but carries the new lot (what a tap on it, its icon and the actions
-// reach); a lot that changed what it shows gets its row made anew.
+// reach) and shows its time, which a later reply carries changed; a lot that
+// changed what else it shows gets its row made anew.
 TEST_F(AuctionPageTest, ARowShownAgainCarriesTheLotOfTheNewReply) {
     auto page = makePage();
-    query(*page, object({{"2", lot(2, 7, "А")}, {"3", lot(3, 8, "Б")}}));
+    query(*page, object({{"2", lot(2, 7, "А", {{"time", 3.0}})}, {"3", lot(3, 8, "Б")}}));
     tap(*page, row(*page, 0));
+    GUILotItem const* shownRow = &row(*page, 0);
+    GUILotItem const* changedRow = &row(*page, 1);
     query(*page,
           object({{"1", lot(1, 9, "В")},
-                  {"2", lot(2, 7, "А", {{"minPrice", 90}})},
+                  {"2", lot(2, 7, "А", {{"minPrice", 90}, {"time", 1.0}})},
                   {"3", lot(3, 8, "Б", {{"bid", true}})}}),
           1);
     ASSERT_EQ(page->getLotsList()->getListSize(), 3);
@@ -290,6 +306,11 @@ TEST_F(AuctionPageTest, ARowShownAgainCarriesTheLotOfTheNewReply) {
         return static_cast<decltype(kind)>(nullptr);
     };
     GUILotItem& again = row(*page, 1);
+    EXPECT_EQ(&again, shownRow) << "the time changed, the row kept";
+    EXPECT_NE(&row(*page, 2), changedRow) << "outbid since: made anew";
+    GUIColTime* time = cell(again, static_cast<GUIColTime*>(nullptr));
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->getText(), "менее <b>4</b> ч.");
     EXPECT_EQ(again.getLot().getId(), 2);
     EXPECT_EQ(again.getLot().getMinPrice(), 90);
     GUIColTitle* title = cell(again, static_cast<GUIColTitle*>(nullptr));

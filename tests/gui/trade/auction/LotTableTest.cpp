@@ -16,7 +16,10 @@
 #include "gui/windows/trade/auction/GUILotCells.h"
 #include "gui/windows/trade/auction/GUILotRows.h"
 
+#include <algorithm>
 #include <map>
+#include <sstream>
+#include <typeinfo>
 
 namespace {
 
@@ -190,6 +193,80 @@ TEST_F(LotTableTest, RowsAndHeaderAreBuiltFromTheColumns) {
 
     auto none = GUILotsHeader::lotsHeader(nullptr, columns, "level");
     for (auto const& child : none->getWidgets()) EXPECT_FALSE(child->getIsSelected());
+}
+
+// What a tree of widgets shows: each shown node's kind, place and size, a
+// label's text, colour and opacity, a widget's hint, children in any order;
+// of a hidden one its kind alone (a hidden part keeps the place it last had).
+std::string lookOf(engine::Node const& node) {
+    std::ostringstream out;
+    if (!node.getIsVisible()) return std::string(typeid(node).name()) + " hidden";
+    engine::Point const at = node.getPosition();
+    engine::Size const size = node.getContentSize();
+    out << typeid(node).name() << ' ' << at.x << ',' << at.y << ' ' << size.width << 'x'
+        << size.height;
+    if (auto* label = dynamic_cast<GUILabel const*>(&node)) {
+        engine::Color3B const color = label->getColor();
+        out << " '" << label->getString() << "' " << int(color.r) << '.' << int(color.g) << '.'
+            << int(color.b) << '.' << int(label->getOpacity());
+    }
+    if (auto* widget = dynamic_cast<GUIWidget const*>(&node))
+        out << " hint '" << hintOf(*widget) << "' " << widget->getModuleName();
+    std::vector<std::string> children;
+    for (auto const& child : node.getChildren()) children.push_back(lookOf(*child));
+    std::sort(children.begin(), children.end());
+    out << " {";
+    for (auto const& child : children) out << child << ';';
+    out << '}';
+    return out.str();
+}
+
+TEST_F(LotTableTest, ARowShowsAnotherLotAsARowMadeForItWhenItsCellsAreOfTheSameMake) {
+    std::list<LotColumn> const columns = {{"title", "", "", 300, 0},
+                                          {"time", "", "", 100, 0},
+                                          {"level", "", "", 60, 0},
+                                          {"price", "", "", 150, 0},
+                                          {"buyout", "", "", 150, 0}};
+    auto other = [](int id, int tpl, std::string const& nick,
+                    std::initializer_list<std::pair<std::string const, core::Amf>> extra,
+                    int pieces = 1) { return Lot(lot(id, tpl, nick, extra, pieces)); };
+    struct Case {
+        Lot from;
+        Lot to;
+        bool shows;
+    } const cases[] = {
+        {make({{"time", 2.0}}),
+         other(5, 7, "Другой продавец", {{"time", 7.5}, {"price", 123456}}, 3), true},
+        {make({{"bid", true}}, 1, 8), other(5, 8, "Б", {{"bid", true}, {"buyout", 99}}), true},
+        {make({{"myBid", true}}), other(5, 7, "Б", {{"bid", true}}), true},
+        {make({{"status", "normal"}}), other(5, 7, "Б", {{"status", "cancel"}}, 20000), true},
+        {make({{"buyout", 0}}), other(5, 7, "Б", {{"buyout", 0}, {"price", 1}}), true},
+        {make(), other(5, 8, "Б", {}), false},
+        {make(), other(5, 7, "Б", {{"bid", true}}), false},
+        {make({{"bid", true}}), other(5, 7, "Б", {}), false},
+        {make(), other(5, 7, "Б", {{"buyout", 0}}), false},
+        {make({{"buyout", 0}}), other(5, 7, "Б", {}), false},
+        {make(), npc(3), false},
+        {npc(3), make(), false},
+    };
+    for (auto const& c : cases) {
+        auto row = GUILotItem::lotItem(c.from, columns);
+        ASSERT_EQ(row->canShow(c.to, columns), c.shows)
+            << c.from.getUser().getNick() << " -> " << c.to.getUser().getNick();
+        if (!c.shows) continue;
+        row->show(c.to);
+        auto const made = GUILotItem::lotItem(c.to, columns);
+        EXPECT_EQ(lookOf(*row), lookOf(*made));
+        EXPECT_EQ(row->getLot().getId(), c.to.getId());
+        for (auto const& cell : row->getWidgets())
+            if (auto* title = dynamic_cast<GUIColTitle*>(cell.get())) {
+                EXPECT_EQ(title->getLot().getId(), c.to.getId());
+                EXPECT_EQ(title->getIcon()->getLot().getId(), c.to.getId());
+            }
+    }
+    std::list<LotColumn> narrower = columns;
+    narrower.front().width = 200;
+    EXPECT_FALSE(GUILotItem::lotItem(make(), columns)->canShow(make(), narrower));
 }
 
 TEST_F(LotTableTest, TheChosenColumnQueriesOnlyWhenItChanges) {

@@ -45,8 +45,9 @@ void GUIAchievementsCountStar::setAlpha(int alpha) {
 
 // ---- The head ----
 
-GUIAchievementBaseFrame::GUIAchievementBaseFrame(Achievement const& record, int width)
-    : GUIFrame(width, bfXy(156)), record_(record) {
+GUIAchievementBaseFrame::GUIAchievementBaseFrame(Achievement const& record, int width,
+                                                 bool finished)
+    : GUIFrame(width, bfXy(156)), record_(record), finished_(finished) {
     setLayout(LayoutColumn, bfXy(4));
     setLayoutAnchor(AnchorLeft | AnchorCenterY);
     setClientMargin(bfXy(156), bfXy(8), bfXy(128), bfXy(8));
@@ -70,7 +71,8 @@ GUIAchievementBaseFrame::GUIAchievementBaseFrame(Achievement const& record, int 
     description_->setIsAutoHeight(true);
     TextDecoration decoration = description_->getDecoration();
     decoration.setFontFace(Gui::Default::Font::normalFont());
-    decoration.color = Gui::Default::Color("title");
+    descriptionColor_ = Gui::Default::Color(finished_ ? "green" : "title");
+    decoration.color = descriptionColor_;
     decoration.align = 0;
     description_->pushDecoration(decoration);
     description_->setText(record_.get<"description">(), 0, false);
@@ -90,6 +92,7 @@ GUIAchievementBaseFrame::GUIAchievementBaseFrame(Achievement const& record, int 
     int const h = getHeight();
     cell_->setPosition(bfXy(16), h - bfXy(16), AnchorTop | AnchorLeft);
     star_->setPosition(getWidth() - bfXy(16), h - bfXy(16), AnchorTop | AnchorRight);
+    refresh();
 }
 
 GUIAchievementBaseFrame::~GUIAchievementBaseFrame() = default;
@@ -117,7 +120,8 @@ void GUIAchievementBaseFrame::refresh() {
     if (check_) check_->setIsVisible(finished_);
     engine::Color3B const color = Gui::Default::Color(finished_ ? "green" : "title");
     if (titleLabel_) titleLabel_->setColor(color);
-    if (description_) {
+    if (description_ && !(color == descriptionColor_)) {
+        descriptionColor_ = color;
         description_->popDecoration();
         TextDecoration decoration = description_->getDecoration();
         decoration.setFontFace(Gui::Default::Font::normalFont());

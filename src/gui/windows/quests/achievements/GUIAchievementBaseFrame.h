@@ -39,11 +39,12 @@ private:
 
 class GUIAchievementBaseFrame : public GUIFrame {
 public:
-    static std::shared_ptr<GUIAchievementBaseFrame> achievementBaseFrame(Achievement const& record,
-                                                                         int width) {
-        return Morvik::create<GUIAchievementBaseFrame>(record, width);
+    static std::shared_ptr<GUIAchievementBaseFrame>
+    achievementBaseFrame(Achievement const& record, int width, bool finished = false) {
+        return Morvik::create<GUIAchievementBaseFrame>(record, width, finished);
     }
-    GUIAchievementBaseFrame(Achievement const& record, int width);
+    // Made with the look of `finished` (refresh).
+    GUIAchievementBaseFrame(Achievement const& record, int width, bool finished);
     ~GUIAchievementBaseFrame() override;
 
     void setIsFinished(bool finished);
@@ -72,4 +73,7 @@ private:
     std::shared_ptr<GUICustomRichTextView> description_;
     std::shared_ptr<GUIAchievementsCountStar> star_;
     bool finished_ = false;
+    // The colour the description was laid out in: a refresh lays it out
+    // again only for another.
+    engine::Color3B descriptionColor_;
 };

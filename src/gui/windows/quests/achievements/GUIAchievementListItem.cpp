@@ -89,22 +89,33 @@ GUIAchievementListItem::GUIAchievementListItem(Achievement const& record, int wi
     : GUIFrame(width, 0), record_(record) {
     setLayout(LayoutColumn, -liXy(4));
     setId(record_.get<"id">());
-    baseFrame_ = GUIAchievementBaseFrame::achievementBaseFrame(record_, getClientWidth());
-    baseFrame_->setIsFinished(World::sharedInstance().user().hasAchievement(record_.get<"id">()));
-    expandFrame_ =
-        GUIAchievementExpandFrame::achievementExpandFrame(record_, getClientWidth() - liXy(48));
-    expandFrame_->setIsVisible(false);
+    baseFrame_ = GUIAchievementBaseFrame::achievementBaseFrame(
+        record_, getClientWidth(),
+        World::sharedInstance().user().hasAchievement(record_.get<"id">()));
+    // The details, closed until the head is pushed, are made when first
+    // shown or asked for (most entries of a list are never opened).
+    hasDetails_ = GUIAchievementExpandFrame::hasDetails(record_);
     // A head without details lets touches through to its cell alone.
-    if (!expandFrame_->getIsEmpty()) baseFrame_->setDelegate(this, 0);
-    addWidget(expandFrame_);
+    if (hasDetails_) baseFrame_->setDelegate(this, 0);
     addWidget(baseFrame_);
     setIsAutoHeight(true);
 }
 
 GUIAchievementListItem::~GUIAchievementListItem() = default;
 
+std::shared_ptr<GUIAchievementExpandFrame> const& GUIAchievementListItem::getExpandFrame() {
+    if (!expandFrame_) {
+        expandFrame_ =
+            GUIAchievementExpandFrame::achievementExpandFrame(record_, getClientWidth() - liXy(48));
+        expandFrame_->setIsVisible(false);
+        // Under the head: the column stacks from the bottom.
+        addWidget(expandFrame_, 0, -1);
+    }
+    return expandFrame_;
+}
+
 void GUIAchievementListItem::openExpandIfPosible() {
-    if (baseFrame_ && expandFrame_ && !expandFrame_->getIsEmpty()) expandFrame_->setIsVisible(true);
+    if (baseFrame_ && hasDetails_) getExpandFrame()->setIsVisible(true);
 }
 
 bool GUIAchievementListItem::showsAgain(Achievement const& record) const {
@@ -133,11 +144,19 @@ void GUIAchievementListItem::refreshState() {
 }
 
 void GUIAchievementListItem::onWidgetAction(GUIWidget* sender, int, int evt, WidgetParam) {
-    if (evt == EvtWidgetPush && baseFrame_ && sender == baseFrame_.get() && expandFrame_)
-        expandFrame_->setIsVisible(!expandFrame_->getIsVisible());
+    if (evt == EvtWidgetPush && baseFrame_ && sender == baseFrame_.get()) {
+        auto const& details = getExpandFrame();
+        details->setIsVisible(!details->getIsVisible());
+    }
 }
 
 // ---- The details ----
+
+bool GUIAchievementExpandFrame::hasDetails(Achievement const& record) {
+    return !record.get<"impactDescription">().empty() || !record.get<"progressAttr">().empty() ||
+           record.get<"prevAchievement">() != 0 || !record.get<"tasksIds">().empty() ||
+           !record.get<"subAchievementsIds">().empty();
+}
 
 GUIAchievementExpandFrame::GUIAchievementExpandFrame(Achievement const& record, int width)
     : GUIFrame(width, 0), record_(record) {

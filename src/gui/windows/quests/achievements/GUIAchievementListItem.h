@@ -54,9 +54,8 @@ public:
 
     Achievement const& getRecord() const { return record_; }
     std::shared_ptr<GUIAchievementBaseFrame> const& getBaseFrame() const { return baseFrame_; }
-    std::shared_ptr<GUIAchievementExpandFrame> const& getExpandFrame() const {
-        return expandFrame_;
-    }
+    // The details, made at the first call.
+    std::shared_ptr<GUIAchievementExpandFrame> const& getExpandFrame();
 
     void onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) override;
 
@@ -64,6 +63,7 @@ private:
     Achievement record_;
     std::shared_ptr<GUIAchievementBaseFrame> baseFrame_;
     std::shared_ptr<GUIAchievementExpandFrame> expandFrame_;
+    bool hasDetails_ = false;
 };
 
 class GUIAchievementExpandFrame : public GUIFrame {
@@ -78,6 +78,9 @@ public:
     // The progress line and bar from the player's attribute.
     void refresh();
     bool getIsEmpty() const { return isEmpty_; }
+    // Whether the details of `record` show anything (a reward, a progress,
+    // previous achievements, tasks or sub-achievements).
+    static bool hasDetails(Achievement const& record);
 
     std::shared_ptr<GUICustomRichTextView> const& getRewardView() const { return rewardView_; }
     std::shared_ptr<GUICustomRichTextView> const& getProgressView() const { return progressView_; }

@@ -164,6 +164,18 @@ void GUIAuctionBasePage::addLot(Lot const& lot) {
         }
     if (row) {
         row->setLot(lot);
+    } else {
+        // A lot not shown before takes the row of one gone from the reply
+        // whose cells are of the same make.
+        if (auto const free = freeRows_.find(GUILotItem::makeOf(lot)); free != freeRows_.end()) {
+            if (free->second->canShow(lot, rowColumns_)) {
+                row = std::move(free->second);
+                row->show(lot);
+            }
+            freeRows_.erase(free);
+        }
+    }
+    if (row) {
         if (row->getIsSelected()) row->setIsSelected(false);
     } else {
         row = Morvik::create<GUILotItem>(lot, rowColumns_);
@@ -175,6 +187,15 @@ void GUIAuctionBasePage::addLot(Lot const& lot) {
 
 void GUIAuctionBasePage::onQueryReply_(EventData const& data) {
     clearLots();
+    auto const lots = getEventData<AmfLongMap<Lot>>(data, "lots", AmfLongMap<Lot>{});
+    // The rows of lots this reply does not hold may show its new lots.
+    for (auto it = spareRows_.begin(); it != spareRows_.end();)
+        if (it->first != 0 && !lots.count(it->first)) {
+            freeRows_.emplace(GUILotItem::makeOf(it->second->getLot()), std::move(it->second));
+            it = spareRows_.erase(it);
+        } else {
+            ++it;
+        }
     if (!searchTitle_.empty() && mode_.empty()) {
         globalStoreItem_ = searchInGlobalStore();
         if (globalStoreItem_.get<"id">() != 0) {
@@ -183,11 +204,12 @@ void GUIAuctionBasePage::onQueryReply_(EventData const& data) {
         }
     }
     emptyLabel_->setString(Morvik::translate("Ничего не найдено"));
-    for (auto const& [id, lot] : getEventData<AmfLongMap<Lot>>(data, "lots", AmfLongMap<Lot>{})) {
+    for (auto const& [id, lot] : lots) {
         if (!lot.getStatus().empty()) hasHistory_ = true;
         addLot(lot);
     }
     spareRows_.clear();
+    freeRows_.clear();
     lotsList_->setScrollPosition(scrollPosition_);
     actionsPanel_->clear(getEventData<bool>(data, "overflow", false));
     refreshLotSelection();

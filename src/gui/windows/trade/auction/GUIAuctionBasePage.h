@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class GUILabel;
 class GUIListPanel;
@@ -112,4 +113,7 @@ private:
     // The rows of the lots last shown, under their lot id, until the next
     // reply has taken back those that show alike.
     std::unordered_multimap<int, std::shared_ptr<GUILotItem>> spareRows_;
+    // While a reply is taken, the spare rows of lots it does not hold, by
+    // their make (GUILotItem::makeOf), for its new lots to show.
+    std::unordered_multimap<int, std::shared_ptr<GUILotItem>> freeRows_;
 };

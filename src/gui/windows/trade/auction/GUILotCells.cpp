@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -41,18 +42,25 @@ void lcAddDash(GUIWidget& cell, engine::Size const& size) {
     cell.addChild(dash, 1);
 }
 
-// A read-only money display centred in the cell, shrunk when it is wider
-// than the cell leaves it.
-void lcAddMoney(GUIWidget& cell, engine::Size const& size, int amount, bool real) {
+// The amount on a money display of a cell `width` wide, shrunk when it is
+// wider than the cell leaves it.
+void lcShowMoney(GUIMoney& money, int width, int amount, bool real) {
+    if (real)
+        money.setReal(amount);
+    else
+        money.setMoney(amount, true);
+    if (money.getWidth() > width - lcXy(8)) money.minimizeWidth();
+}
+
+// A read-only money display centred in the cell.
+std::shared_ptr<GUIMoney> lcAddMoney(GUIWidget& cell, engine::Size const& size, int amount,
+                                     bool real) {
     auto money = GUIMoney::createMoneyWithSize(false, false, nullptr);
     money->setIsAutosize(true);
-    if (real)
-        money->setReal(amount);
-    else
-        money->setMoney(amount, true);
-    if (money->getWidth() > int(size.width) - lcXy(8)) money->minimizeWidth();
+    lcShowMoney(*money, int(size.width), amount, real);
     money->setPosition(int(size.width) / 2, int(size.height) / 2, 3);
     cell.addChild(money, 1);
+    return money;
 }
 
 void lcPerPieceHint(GUIWidget& cell, char const* tag, int amount, Lot const& lot) {
@@ -80,6 +88,18 @@ bool isNpcLot(Lot const& lot) {
     return lot.getHucksterItem() || lot.getShopItem();
 }
 
+bool isRealBuyout(Lot const& lot) {
+    int const realType = World::sharedInstance().getEnum("moneyType", "real");
+    return realType != 0 && lot.getMoneyType() == realType;
+}
+
+std::optional<engine::Color3B> qualityColor(Lot const& lot) {
+    if (ItemTpl const* tpl = lot.getItem().getArticle())
+        if (Quality const* quality = World::sharedInstance().getQualityById(tpl->get<"quality">()))
+            return engine::Color3B(quality->getColor());
+    return std::nullopt;
+}
+
 bool showsAlike(Lot const& a, Lot const& b) {
     ItemData const& x = a.getItem();
     ItemData const& y = b.getItem();
@@ -88,9 +108,9 @@ bool showsAlike(Lot const& a, Lot const& b) {
            x.getItemTplId() == y.getItemTplId() && x.getArticle() == y.getArticle() &&
            x.getPlaceCount("auction") == y.getPlaceCount("auction") &&
            x.getPlaceCount("shop") == y.getPlaceCount("shop") && a.getStatus() == b.getStatus() &&
-           a.getTime() == b.getTime() && a.getPrice() == b.getPrice() &&
-           a.getBuyout() == b.getBuyout() && a.getBid() == b.getBid() &&
-           a.getMyBid() == b.getMyBid() && a.getMoneyType() == b.getMoneyType();
+           a.getPrice() == b.getPrice() && a.getBuyout() == b.getBuyout() &&
+           a.getBid() == b.getBid() && a.getMyBid() == b.getMyBid() &&
+           a.getMoneyType() == b.getMoneyType();
 }
 
 int pricePerPiece(int amount, int pieces) {
@@ -205,9 +225,10 @@ GUIColTitle::GUIColTitle(engine::Size const& size, Lot const& lot, bool hideSell
     name_ = GUILabel::labelWithString(tpl ? tpl->get<"title">() : std::string(), lcKBold,
                                       std::max(getClientWidth(), 0), 0, false);
     name_->setLineSpace(-8);
-    if (tpl)
-        if (Quality const* quality = World::sharedInstance().getQualityById(tpl->get<"quality">()))
-            name_->setColor(engine::Color3B(quality->getColor()));
+    if (auto const color = Gui::Auction::qualityColor(lot_)) {
+        name_->setColor(*color);
+        tinted_ = true;
+    }
     addWidget(name_);
 }
 
@@ -218,46 +239,97 @@ void GUIColTitle::setLot(Lot const& lot) {
     if (icon_) icon_->setLot(lot);
 }
 
+bool GUIColTitle::canShow(Lot const& lot) const {
+    // The seller's font and colour, and a name's colour where none is set,
+    // are the cell's own.
+    return Gui::Auction::isNpcLot(lot) == Gui::Auction::isNpcLot(lot_) &&
+           Gui::Auction::qualityColor(lot).has_value() == tinted_;
+}
+
+void GUIColTitle::show(Lot const& lot) {
+    lot_ = lot;
+    // The picture and its count are the icon's from the start: a new one.
+    engine::Point const at{float(icon_->getX()), float(icon_->getY())};
+    int const anchor = icon_->getAnchor();
+    removeWidget(icon_);
+    icon_ = GUILotIcon::lotIcon(lot_);
+    icon_->setIsPined(true);
+    icon_->setPosition(int(at.x), int(at.y), anchor);
+    addWidget(icon_);
+    if (nick_) nick_->setString(lot_.getUser().getNick());
+    ItemTpl const* tpl = lot_.getItem().getArticle();
+    name_->setString(tpl ? tpl->get<"title">() : std::string());
+    if (auto const color = Gui::Auction::qualityColor(lot_)) name_->setColor(*color);
+}
+
 // ---- GUIColTime ----
 
 GUIColTime::GUIColTime(engine::Size const& size, Lot const& lot) {
     setWidthAndHeight(int(size.width), int(size.height));
+    view_ = GUICustomRichTextView::customRichText(size);
+    view_->setPosition(int(size.width) / 2, int(size.height) / 2, 3);
+    addChild(view_, 1);
+    show_(lot);
+}
+
+void GUIColTime::setLot(Lot const& lot) {
+    show_(lot);
+}
+
+void GUIColTime::show_(Lot const& lot) {
     std::string const& status = lot.getStatus();
-    colorName_ = "standart";
+    std::string colorName = "standart";
+    bool bold = false;
+    std::string text;
     if (Gui::Auction::isNpcLot(lot)) {
-        text_ = Morvik::translate("-");
+        text = Morvik::translate("-");
     } else if (status == "normal" || status == "buyout") {
-        colorName_ = "brown";
-        bold_ = true;
-        text_ = Morvik::translate(status == "normal" ? "Завершен" : "Выкуплен");
+        colorName = "brown";
+        bold = true;
+        text = Morvik::translate(status == "normal" ? "Завершен" : "Выкуплен");
     } else if (status == "cancel") {
-        bold_ = true;
-        text_ = Morvik::translate("Отменен");
+        bold = true;
+        text = Morvik::translate("Отменен");
     } else {
-        text_ = Morvik::format(Morvik::translate("менее %s ч."),
-                               "<b>" + Utils::itoa(lcHalfHours(lot.getTime())) + "</b>");
+        text = Morvik::format(Morvik::translate("менее %s ч."),
+                              "<b>" + Utils::itoa(lcHalfHours(lot.getTime())) + "</b>");
     }
-    auto view = GUICustomRichTextView::customRichText(size);
-    view->setPosition(int(size.width) / 2, int(size.height) / 2, 3);
-    addChild(view, 1);
-    TextDecoration style = view->getDecoration();
+    if (shown_ && text == text_ && colorName == colorName_ && bold == bold_) return;
+    bool const again = shown_;
+    if (again) view_->popDecoration();
+    shown_ = true;
+    text_ = std::move(text);
+    colorName_ = std::move(colorName);
+    bold_ = bold;
+    TextDecoration style = view_->getDecoration();
     style.color = Gui::Default::Color(colorName_);
     style.align = 2;
     if (bold_) style.setBold(true);
-    view->pushDecoration(style);
-    view->setText(text_, 0, false);
+    view_->pushDecoration(style);
+    view_->setText(text_, 0, again);
 }
 
 GUIColTime::~GUIColTime() = default;
 
 // ---- GUIColLevel ----
 
+namespace {
+
+int lcLevel(Lot const& lot) {
+    ItemTpl const* tpl = lot.getItem().getArticle();
+    return tpl ? tpl->get<"level">() : 0;
+}
+
+std::string lcLevelText(int level) {
+    return level < 1 ? Morvik::translate("-") : Utils::itoa(level);
+}
+
+} // namespace
+
 GUIColLevel::GUIColLevel(engine::Size const& size, Lot const& lot) {
     setWidthAndHeight(int(size.width), int(size.height));
-    ItemTpl const* tpl = lot.getItem().getArticle();
-    int const level = tpl ? tpl->get<"level">() : 0;
-    label_ = GUILabel::labelWithString(level < 1 ? Morvik::translate("-") : Utils::itoa(level),
-                                       lcKInvert, 0, 0, true);
+    int const level = lcLevel(lot);
+    label_ = GUILabel::labelWithString(lcLevelText(level), lcKInvert, 0, 0, true);
     label_->setOpacity(level < 1 ? lcKDimmed : 255);
     label_->setPosition(int(size.width) / 2, int(size.height) / 2, 3);
     addChild(label_, 1);
@@ -265,20 +337,25 @@ GUIColLevel::GUIColLevel(engine::Size const& size, Lot const& lot) {
 
 GUIColLevel::~GUIColLevel() = default;
 
+void GUIColLevel::show(Lot const& lot) {
+    int const level = lcLevel(lot);
+    label_->setString(lcLevelText(level));
+    label_->setOpacity(level < 1 ? lcKDimmed : 255);
+}
+
 // ---- GUIColBid ----
 
-GUIColBid::GUIColBid(engine::Size const& size, Lot const& lot) {
+GUIColBid::GUIColBid(engine::Size const& size, Lot const& lot) : npc_(Gui::Auction::isNpcLot(lot)) {
     setWidthAndHeight(int(size.width), int(size.height));
-    if (Gui::Auction::isNpcLot(lot)) {
+    if (npc_) {
         lcAddDash(*this, size);
         return;
     }
-    lcAddMoney(*this, size, lot.getPrice(), false);
+    money_ = lcAddMoney(*this, size, lot.getPrice(), false);
     if (lot.getBid() || lot.getMyBid()) {
         // Outbid wins over the player's own bid.
-        state_ = GUILabel::labelWithString(
-            Morvik::translate(lot.getBid() ? "Перебита" : "Ваша ставка"), lcKBold, 0, 0, true);
-        state_->setColor(Gui::Default::Color(lot.getBid() ? "brown" : "green"));
+        state_ = GUILabel::labelWithString(stateText_(lot), lcKBold, 0, 0, true);
+        state_->setColor(stateColor_(lot));
         state_->setPosition(int(size.width) / 2, int(size.height) - 6, AnchorCenterX | AnchorTop);
         addChild(state_, 1);
     }
@@ -286,6 +363,29 @@ GUIColBid::GUIColBid(engine::Size const& size, Lot const& lot) {
 }
 
 GUIColBid::~GUIColBid() = default;
+
+std::string GUIColBid::stateText_(Lot const& lot) {
+    return Morvik::translate(lot.getBid() ? "Перебита" : "Ваша ставка");
+}
+
+engine::Color3B GUIColBid::stateColor_(Lot const& lot) {
+    return Gui::Default::Color(lot.getBid() ? "brown" : "green");
+}
+
+bool GUIColBid::canShow(Lot const& lot) const {
+    return Gui::Auction::isNpcLot(lot) == npc_ &&
+           (lot.getBid() || lot.getMyBid()) == (state_ != nullptr);
+}
+
+void GUIColBid::show(Lot const& lot) {
+    if (npc_) return;
+    lcShowMoney(*money_, getWidth(), lot.getPrice(), false);
+    if (state_) {
+        state_->setString(stateText_(lot));
+        state_->setColor(stateColor_(lot));
+    }
+    lcPerPieceHint(*this, "{money %i}", lot.getPrice(), lot);
+}
 
 // ---- GUIColBuyout ----
 
@@ -295,10 +395,20 @@ GUIColBuyout::GUIColBuyout(engine::Size const& size, Lot const& lot) {
         lcAddDash(*this, size);
         return;
     }
-    int const realType = World::sharedInstance().getEnum("moneyType", "real");
-    bool const real = realType != 0 && lot.getMoneyType() == realType;
-    lcAddMoney(*this, size, lot.getBuyout(), real);
-    lcPerPieceHint(*this, real ? "{real %i}" : "{money %i}", lot.getBuyout(), lot);
+    real_ = Gui::Auction::isRealBuyout(lot);
+    money_ = lcAddMoney(*this, size, lot.getBuyout(), real_);
+    lcPerPieceHint(*this, real_ ? "{real %i}" : "{money %i}", lot.getBuyout(), lot);
 }
 
 GUIColBuyout::~GUIColBuyout() = default;
+
+bool GUIColBuyout::canShow(Lot const& lot) const {
+    if (lot.getBuyout() == 0 || !money_) return lot.getBuyout() == 0 && !money_;
+    return Gui::Auction::isRealBuyout(lot) == real_;
+}
+
+void GUIColBuyout::show(Lot const& lot) {
+    if (!money_) return;
+    lcShowMoney(*money_, getWidth(), lot.getBuyout(), real_);
+    lcPerPieceHint(*this, real_ ? "{real %i}" : "{money %i}", lot.getBuyout(), lot);
+}

@@ -21,19 +21,27 @@
 #include "platform/engine/Geometry.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
+class GUICustomRichTextView;
 class GUILabel;
+class GUIMoney;
 
 namespace Gui::Auction {
 // Whether the lot stands for a global-store good.
 bool isNpcLot(Lot const& lot);
+// Whether the lot's buyout is in premium money.
+bool isRealBuyout(Lot const& lot);
+// The colour of the quality of the lot's item, when it has one.
+std::optional<engine::Color3B> qualityColor(Lot const& lot);
 // The amount for one of `pieces` pieces, rounded up; the amount itself when
 // the count is 0 or less (a lot the server sent without its pieces).
 int pricePerPiece(int amount, int pieces);
-// Whether the cells of one lot show what those of the other would: the
-// seller, the item's template, pieces and stock, the status and time, the
-// prices, bids and money type.
+// Whether the cells of one lot show what those of the other would, but for
+// the time (which a row takes with its lot, GUILotItem::setLot): the seller,
+// the item's template, pieces and stock, the status, the prices, bids and
+// money type.
 bool showsAlike(Lot const& a, Lot const& b);
 } // namespace Gui::Auction
 
@@ -76,6 +84,11 @@ public:
     Lot const& getLot() const { return lot_; }
     // The lot, and its icon's, for one that shows alike.
     void setLot(Lot const& lot);
+    // Whether show(lot) can make the cell show `lot` as one made for it
+    // would (a seller of the same kind, a quality colour or none as before).
+    bool canShow(Lot const& lot) const;
+    // The cell shows `lot`, another lot that canShow allows.
+    void show(Lot const& lot);
     std::shared_ptr<GUILotIcon> const& getIcon() const { return icon_; }
     // Null when the seller is hidden.
     std::shared_ptr<GUILabel> const& getNickLabel() const { return nick_; }
@@ -86,6 +99,8 @@ private:
     std::shared_ptr<GUILotIcon> icon_;
     std::shared_ptr<GUILabel> nick_;
     std::shared_ptr<GUILabel> name_;
+    // The name is in its quality's colour.
+    bool tinted_ = false;
 };
 
 class GUIColTime : public GUIWidget {
@@ -95,12 +110,19 @@ public:
     }
     GUIColTime(engine::Size const& size, Lot const& lot);
     ~GUIColTime() override;
+    // Shows the time or state of `lot` (one that shows alike but for them),
+    // as a cell made for it would.
+    void setLot(Lot const& lot);
     // The rich text shown, its colour's name and whether it is bold.
     std::string const& getText() const { return text_; }
     std::string const& getColorName() const { return colorName_; }
     bool getIsBold() const { return bold_; }
 
 private:
+    void show_(Lot const& lot);
+
+    std::shared_ptr<GUICustomRichTextView> view_;
+    bool shown_ = false;
     std::string text_;
     std::string colorName_;
     bool bold_ = false;
@@ -113,6 +135,8 @@ public:
     }
     GUIColLevel(engine::Size const& size, Lot const& lot);
     ~GUIColLevel() override;
+    // The level of another lot's item.
+    void show(Lot const& lot);
     std::shared_ptr<GUILabel> const& getLabel() const { return label_; }
 
 private:
@@ -128,8 +152,17 @@ public:
     ~GUIColBid() override;
     // "Перебита", "Ваша ставка" or null.
     std::shared_ptr<GUILabel> const& getStateLabel() const { return state_; }
+    // Whether show(lot) can make the cell show `lot` as one made for it
+    // would: a global-store good or not as before, a bid state or none.
+    bool canShow(Lot const& lot) const;
+    void show(Lot const& lot);
 
 private:
+    static std::string stateText_(Lot const& lot);
+    static engine::Color3B stateColor_(Lot const& lot);
+
+    bool npc_ = false;
+    std::shared_ptr<GUIMoney> money_;
     std::shared_ptr<GUILabel> state_;
 };
 
@@ -140,4 +173,12 @@ public:
     }
     GUIColBuyout(engine::Size const& size, Lot const& lot);
     ~GUIColBuyout() override;
+    // Whether show(lot) can make the cell show `lot` as one made for it
+    // would: a buyout or none as before, in the same money.
+    bool canShow(Lot const& lot) const;
+    void show(Lot const& lot);
+
+private:
+    bool real_ = false;
+    std::shared_ptr<GUIMoney> money_;
 };

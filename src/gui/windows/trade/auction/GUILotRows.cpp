@@ -150,10 +150,54 @@ bool GUILotItem::showsAgain(Lot const& lot, std::list<LotColumn> const& columns)
            Gui::Auction::showsAlike(lot_, lot);
 }
 
+bool GUILotItem::canShow(Lot const& lot, std::list<LotColumn> const& columns) const {
+    auto const same = [](LotColumn const& a, LotColumn const& b) {
+        return a.key == b.key && a.width == b.width && a.hideSeller == b.hideSeller;
+    };
+    if (!std::equal(columns_.begin(), columns_.end(), columns.begin(), columns.end(), same))
+        return false;
+    for (auto const& cell : getWidgets()) {
+        GUIWidget* const c = cell.get();
+        if (auto* title = dynamic_cast<GUIColTitle*>(c); title && !title->canShow(lot))
+            return false;
+        if (auto* bid = dynamic_cast<GUIColBid*>(c); bid && !bid->canShow(lot)) return false;
+        if (auto* buyout = dynamic_cast<GUIColBuyout*>(c); buyout && !buyout->canShow(lot))
+            return false;
+    }
+    return true;
+}
+
+int GUILotItem::makeOf(Lot const& lot) {
+    return (Gui::Auction::isNpcLot(lot) ? 1 : 0) | (lot.getBid() || lot.getMyBid() ? 2 : 0) |
+           (lot.getBuyout() != 0 ? 4 : 0) | (Gui::Auction::isRealBuyout(lot) ? 8 : 0) |
+           (Gui::Auction::qualityColor(lot) ? 16 : 0);
+}
+
+void GUILotItem::show(Lot const& lot) {
+    lot_ = lot;
+    setModuleName("auction_lot_" + std::to_string(lot_.getItem().getItemTplId()));
+    for (auto const& cell : getWidgets()) {
+        GUIWidget* const c = cell.get();
+        if (auto* title = dynamic_cast<GUIColTitle*>(c))
+            title->show(lot);
+        else if (auto* time = dynamic_cast<GUIColTime*>(c))
+            time->setLot(lot);
+        else if (auto* level = dynamic_cast<GUIColLevel*>(c))
+            level->show(lot);
+        else if (auto* bid = dynamic_cast<GUIColBid*>(c))
+            bid->show(lot);
+        else if (auto* buyout = dynamic_cast<GUIColBuyout*>(c))
+            buyout->show(lot);
+    }
+}
+
 void GUILotItem::setLot(Lot const& lot) {
     lot_ = lot;
     for (auto const& cell : getWidgets())
-        if (auto* title = dynamic_cast<GUIColTitle*>(cell.get())) title->setLot(lot);
+        if (auto* title = dynamic_cast<GUIColTitle*>(cell.get()))
+            title->setLot(lot);
+        else if (auto* time = dynamic_cast<GUIColTime*>(cell.get()))
+            time->setLot(lot);
 }
 
 void GUILotItem::setIsSelected(bool selected) {

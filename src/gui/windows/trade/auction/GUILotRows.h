@@ -107,8 +107,20 @@ public:
     // made for it with `columns` would (Gui::Auction::showsAlike).
     bool showsAgain(Lot const& lot, std::list<LotColumn> const& columns) const;
     // Takes `lot` for one that shows alike: what a tap opens and the page's
-    // actions act on.
+    // actions act on, and the time it shows.
     void setLot(Lot const& lot);
+
+    // Whether show(lot) can make the row, built for another lot, show `lot`
+    // as a row made for it with `columns` would: the same columns, and
+    // cells of the same make (a seller of the same kind, a bid state or
+    // none, a buyout or none in the same money, a quality colour or none).
+    bool canShow(Lot const& lot, std::list<LotColumn> const& columns) const;
+    // What makes the cells of a lot's row: lots of one make can show each
+    // other's rows (the bits of a global-store good, a bid state, a
+    // buyout, one in premium money and a quality colour).
+    static int makeOf(Lot const& lot);
+    // The row shows `lot`, one that canShow allows, as one made for it.
+    void show(Lot const& lot);
 
     Lot const& getLot() const { return lot_; }
     std::list<LotColumn> const& getColumns() const { return columns_; }
