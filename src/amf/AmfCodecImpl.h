@@ -5,10 +5,10 @@
 
 #include "amf/Amf.h"
 #include "amf/AmfArena.h"
+#include "amf/AmfWire.h"
 #include "amf/Strap.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -58,120 +58,6 @@ inline std::int64_t bytesWeight(std::size_t size) {
 // input; what inline content builds stays well below it.
 inline constexpr std::int64_t kBudgetBase = std::int64_t{16} << 20;
 inline constexpr std::int64_t kBudgetPerByte = 64;
-
-[[gnu::always_inline]] inline int putU29(int value, char* out) {
-    auto v = static_cast<std::uint32_t>(value) & 0x1FFFFFFFu;
-    if (v < 0x80u) {
-        out[0] = static_cast<char>(v);
-        return 1;
-    }
-    if (v < 0x4000u) {
-        out[0] = static_cast<char>((v >> 7) | 0x80u);
-        out[1] = static_cast<char>(v & 0x7Fu);
-        return 2;
-    }
-    if (v < 0x200000u) {
-        out[0] = static_cast<char>((v >> 14) | 0x80u);
-        out[1] = static_cast<char>(((v >> 7) & 0x7Fu) | 0x80u);
-        out[2] = static_cast<char>(v & 0x7Fu);
-        return 3;
-    }
-    out[0] = static_cast<char>((v >> 22) | 0x80u);
-    out[1] = static_cast<char>(((v >> 15) & 0x7Fu) | 0x80u);
-    out[2] = static_cast<char>(((v >> 8) & 0x7Fu) | 0x80u);
-    out[3] = static_cast<char>(v & 0xFFu);
-    return 4;
-}
-
-inline int putDouble(double value, char* out) {
-    static_assert(std::endian::native == std::endian::little, "the wire's doubles are big-endian");
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    bits = __builtin_bswap64(bits);
-    std::memcpy(out, &bits, sizeof bits);
-    return 8;
-}
-
-[[gnu::always_inline]] inline int getU29(int& value, char const* data, int length) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 3; ++i) {
-        if (i >= length) return -1;
-        auto byte = static_cast<unsigned char>(data[i]);
-        if (!(byte & 0x80u)) {
-            value = static_cast<int>((v << 7) | byte);
-            return i + 1;
-        }
-        v = (v << 7) | (byte & 0x7Fu);
-    }
-    if (length < 4) return -1;
-    value = static_cast<int>((v << 8) | static_cast<unsigned char>(data[3]));
-    return 4;
-}
-
-inline int getDouble(double& value, char const* data, int length) {
-    if (length < 8) return -1;
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) bits = (bits << 8) | static_cast<unsigned char>(data[i]);
-    std::memcpy(&value, &bits, sizeof value);
-    return 8;
-}
-
-// Short strings (keys, names) dominate: read them with a few whole-word loads
-// rather than a byte loop or a library call.
-inline std::uint64_t load64(char const* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    return word;
-}
-
-inline std::uint64_t load32(char const* p) {
-    std::uint32_t word;
-    std::memcpy(&word, p, 4);
-    return word;
-}
-
-// The up to 8 bytes of a string shorter than 9 bytes, as one word.
-inline std::uint64_t shortWord(char const* p, std::size_t size) {
-    if (size >= 4) return load32(p) | (load32(p + size - 4) << 32);
-    if (size == 0) return 0;
-    return static_cast<unsigned char>(p[0]) |
-           (std::uint64_t{static_cast<unsigned char>(p[size / 2])} << 8) |
-           (std::uint64_t{static_cast<unsigned char>(p[size - 1])} << 16);
-}
-
-inline std::uint32_t hashOf(char const* data, std::size_t size) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ size;
-    if (size <= 8) {
-        h = (h ^ shortWord(data, size)) * 0xFF51AFD7ED558CCDull;
-    } else {
-        char const* last = data + size - 8;
-        for (; data < last; data += 8) {
-            h = (h ^ load64(data)) * 0xFF51AFD7ED558CCDull;
-            h ^= h >> 32;
-        }
-        h = (h ^ load64(last)) * 0xC4CEB9FE1A85EC53ull;
-    }
-    h ^= h >> 29;
-    h *= 0xFF51AFD7ED558CCDull;
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
-}
-
-// Byte-wise order of two keys, below, equal or above 0. Keys are short and
-// mostly differ early: a plain loop beats a call to memcmp.
-inline int compareKeys(std::string_view a, std::string_view b) {
-    std::size_t const n = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
-inline bool sameBytes(char const* a, char const* b, std::size_t size) {
-    if (size <= 8) return shortWord(a, size) == shortWord(b, size);
-    if (size <= 16) return load64(a) == load64(b) && load64(a + size - 8) == load64(b + size - 8);
-    return std::memcmp(a, b, size) == 0;
-}
 
 // A keyed member read and not yet in its array's block.
 struct __attribute__((visibility("hidden"))) AmfPending {
@@ -625,97 +511,16 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
         array.assoc.swap(built);
     }
 
-    // The shape a keyed array at the current depth is read against, or null
-    // where none is kept (too deep, or among the first arrays at its depth).
-    static AmfShape* shapeHere(Env& env) {
-        auto const level = static_cast<unsigned>(env.depth_ - 1);
-        return level < AmfArena::kShapeLevels ? arena(env)->shapeAt(level) : nullptr;
-    }
+    // ---- the shape reader (AmfShapeReader.h) ----
+    // A keyed array read against the keys of the record before it at its
+    // depth: readKeyed's fast way through a table's records.
 
-    // Makes the keys of `members` the shape, in room kept in the chain: the
-    // shape's own while they fit, else twice as much anew.
-    static void keepShape(AmfShape& shape, Pending const* members, std::size_t count, Env& env) {
-        if (count > shape.capacity) {
-            std::size_t const capacity = std::max<std::size_t>(count, 2 * shape.capacity);
-            if (capacity > std::numeric_limits<std::uint32_t>::max()) {
-                shape.size = 0;
-                return;
-            }
-            auto* keys = reinterpret_cast<AmfShape::Key*>(
-                arena(env)->keep(capacity * sizeof(AmfShape::Key)));
-            for (std::size_t i = 0; i < capacity; ++i) new (keys + i) AmfShape::Key{};
-            shape.keys = keys;
-            shape.capacity = static_cast<std::uint32_t>(capacity);
-        }
-        // The keys of a decode are inline or borrowed from its chain, never
-        // owned: the shape keeps their words as they are.
-        for (std::size_t i = 0; i < count; ++i)
-            shape.keys[i] = AmfShape::Key{AmfKey::sharing(members[i].key), members[i].index,
-                                          static_cast<std::uint32_t>(members[i].key.size())};
-        shape.size = static_cast<std::uint32_t>(count);
-    }
-
-    // Where the key at `tableIndex` stands in `shape` at or shortly after
-    // `place` (a record may lack a few of the keys of the one before), or -1.
-    static int placeInShape(AmfShape const& shape, std::size_t place, std::size_t tableIndex) {
-        constexpr std::size_t kLookAhead = 8;
-        std::size_t const last = std::min<std::size_t>(shape.size, place + kLookAhead);
-        for (std::size_t i = place; i < last; ++i)
-            if (shape.keys[i].index == tableIndex) return static_cast<int>(i);
-        return -1;
-    }
-
-    // The members of a record read straight into `built`, a block of its
-    // shape's size, while each key stands next in the shape (a few of the
-    // shape's keys may be missing). True when the record ends so, its bytes
-    // or -1 in `result`; false at the first key that does not, left read in
-    // `key` and `tableIndex`, the members before it in the block. A record
-    // with all of the shape's keys shares the shape's key list; one that
-    // lacks some gets a list of its own in the chain.
+    static AmfShape* shapeHere(Env& env);
+    static void keepShape(AmfShape& shape, Pending const* members, std::size_t count, Env& env);
+    static int placeInShape(AmfShape const& shape, std::size_t place, std::size_t tableIndex);
     static bool readShaped(Amf::Keyed& built, AmfShape const& shape, std::size_t& place,
                            char const* data, int position, int& at, int length, Env& env,
-                           std::string_view& key, std::size_t& tableIndex, int& result) {
-        AmfKey* own = nullptr; // the record's own key list, once it lacks a key
-        for (;;) {
-            // A key of the shape is a reference to a string-table place the
-            // shape holds, which is in the table: its text is not needed.
-            if (at < 0 || at >= length) return true;
-            int header;
-            int used = getU29(header, data + at, length - at);
-            if (used < 0) return true;
-            if (header == 1) { // the empty key
-                at += used;
-                result = at - position;
-                return true;
-            }
-            int const known =
-                header & 1 ? -1 : placeInShape(shape, place, static_cast<std::size_t>(header >> 1));
-            if (known < 0) {
-                used = readStr(key, data, at, length, env, &tableIndex);
-                if (used < 0) return true;
-                at += used;
-                return false;
-            }
-            at += used;
-            AmfShape::Key const& shaped = shape.keys[static_cast<std::size_t>(known)];
-            if (!charge(env, kEntryWeight + keyWeight(shaped.size))) return true;
-            place = static_cast<std::size_t>(known) + 1;
-            // The block is taken at the first member, so that an array with
-            // no keys at this depth takes none.
-            if (!built.block_) built.startBlock(shape.size, arena(env), shape.list);
-            std::size_t const member = built.blockSize_;
-            if (!own && static_cast<std::size_t>(known) != member) {
-                own = reinterpret_cast<AmfKey*>(arena(env)->keep(shape.size * sizeof(AmfKey)));
-                for (std::size_t i = 0; i < member; ++i)
-                    new (own + i) AmfKey(AmfKey::sharing(shape.list[i]));
-                built.setKeys(own);
-            }
-            if (own) new (own + member) AmfKey(AmfKey::sharing(shaped.key));
-            used = decodeValue(built.emplaceBuilt(), data, at, length, env);
-            if (used < 0) return true;
-            at += used;
-        }
-    }
+                           std::string_view& key, std::size_t& tableIndex, int& result);
 
     // Key/value pairs up to the empty key; returns the bytes read or -1. What
     // was read stays in the array on failure too.
@@ -1149,3 +954,6 @@ struct __attribute__((visibility("hidden"))) AmfCodec {
 };
 
 } // namespace core::Detail
+
+// The shape reader's definitions, which every user of the codec needs.
+#include "amf/AmfShapeReader.h"

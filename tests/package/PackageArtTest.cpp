@@ -35,8 +35,11 @@ class PackageArt : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         out_ = std::make_unique<testing_support::TempDir>();
-        std::string const command = std::string("'") + MORVIK_MAKEPACKAGE + "' '" + MORVIK_SOURCES +
-                                    "' '" + out_->path().string() + "' > /dev/null";
+        // Under the emulator in a cross build (MORVIK_EMULATOR), as the
+        // tests run.
+        std::string const command = std::string(MORVIK_EMULATOR) + "'" + MORVIK_MAKEPACKAGE +
+                                    "' '" + MORVIK_SOURCES + "' '" + out_->path().string() +
+                                    "' > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         std::ifstream in(out_->path() / "frames.txt");
         std::string line;

@@ -2,11 +2,10 @@ package com.tavrinel.emberholtandroid.billing;
 
 import java.nio.charset.StandardCharsets;
 import java.security.GeneralSecurityException;
+import java.security.MessageDigest;
 import java.util.HashMap;
 import java.util.LinkedHashMap;
 import java.util.Map;
-import javax.crypto.Mac;
-import javax.crypto.spec.SecretKeySpec;
 
 /**
  * The billing helper the native store calls through JNI, as a stand-in: each
@@ -164,17 +163,38 @@ public final class CombineBillingHelper {
                 + "\",\"purchaseTime\":" + now + ",\"purchaseState\":0}";
     }
 
+    // HMAC-SHA256 (RFC 2104) over the platform's SHA-256 digest rather than
+    // javax.crypto.Mac: the JCE's first use lists the policy folder of the
+    // Java home, which fails where a 32-bit VM cannot read a directory (a
+    // 32-bit ARM VM under qemu-user on ext4 gets EOVERFLOW), and its error
+    // would escape buyItem and fail the purchase.
     private static synchronized String sign(String receipt) {
         try {
-            Mac mac = Mac.getInstance("HmacSHA256");
-            mac.init(new SecretKeySpec(receiptKey, "HmacSHA256"));
+            final int block = 64;
+            byte[] key = receiptKey.length > block ? sha256().digest(receiptKey) : receiptKey;
+            byte[] inner = new byte[block];
+            byte[] outer = new byte[block];
+            for (int i = 0; i < block; ++i) {
+                byte k = i < key.length ? key[i] : 0;
+                inner[i] = (byte) (k ^ 0x36);
+                outer[i] = (byte) (k ^ 0x5c);
+            }
+            MessageDigest first = sha256();
+            first.update(inner);
+            first.update(receipt.getBytes(StandardCharsets.UTF_8));
+            MessageDigest second = sha256();
+            second.update(outer);
             StringBuilder hex = new StringBuilder();
-            for (byte b : mac.doFinal(receipt.getBytes(StandardCharsets.UTF_8)))
+            for (byte b : second.digest(first.digest()))
                 hex.append(String.format("%02x", b));
             return hex.toString();
         } catch (GeneralSecurityException e) {
             return "";
         }
+    }
+
+    private static MessageDigest sha256() throws GeneralSecurityException {
+        return MessageDigest.getInstance("SHA-256");
     }
 
     // The store's answer comes later, from a thread of its own, as on a device.
