@@ -201,6 +201,14 @@ TEST_F(SwfObjectTest, ALargeSelectorIsHitOnItsPixelsWhereverItsOriginLies) {
         EXPECT_TRUE(o->isIntersect(at(40, 10)));
         EXPECT_TRUE(o->isIntersect(at(2, 2)));
         EXPECT_TRUE(o->isIntersect(at(78, 18)));
+        // Up to its four edges: the player's stage-sized scale stretches
+        // the mask over nothing.
+        EXPECT_TRUE(o->isIntersect(at(79.5f, 10))) << "right";
+        EXPECT_TRUE(o->isIntersect(at(0.5f, 10))) << "left";
+        EXPECT_TRUE(o->isIntersect(at(40, 0.5f))) << "top";
+        EXPECT_TRUE(o->isIntersect(at(40, 19.5f))) << "bottom";
+        EXPECT_FALSE(o->isIntersect(at(80.5f, 10)));
+        EXPECT_FALSE(o->isIntersect(at(40, 20.5f)));
         EXPECT_FALSE(o->isIntersect(at(40, -4)));
         EXPECT_FALSE(o->isIntersect(at(40, 24)));
         EXPECT_FALSE(o->isIntersect(at(-4, 10)));

@@ -166,6 +166,55 @@ TEST_F(FightEffectsTest, TheStunCountFollowsTheEffectsHeldThroughReplacementsAnd
     EXPECT_EQ(effects.getStuns(), 0);
 }
 
+// The mount's effect id after each step names a held "mounts" effect: a
+// record of a held id with another type takes the mount with it or brings
+// one, and a drop lets the mount go only with the effect that holds it.
+TEST_F(FightEffectsTest, TheMountsEffectIdFollowsTheEffectsHeldThroughReplacementsAndDrops) {
+    struct Step {
+        bool put; // else drop
+        int id;
+        char const* type;
+        int mountEffectId;
+    };
+    struct Case {
+        char const* name;
+        std::vector<Step> steps;
+    } const cases[] = {
+        {"a mount replaced by a plain effect, then dropped",
+         {{true, 3, "mounts", 3}, {true, 3, "", 0}, {false, 3, "", 0}}},
+        {"a mount retyped while a plain effect is dropped",
+         {{true, 3, "mounts", 3}, {true, 4, "", 3}, {true, 3, "stuns", 0}, {false, 4, "", 0}}},
+        {"a plain effect replaced by a mount, then another dropped",
+         {{true, 3, "", 0},
+          {true, 4, "", 0},
+          {true, 3, "mounts", 3},
+          {false, 4, "", 3},
+          {false, 3, "", 0}}},
+        {"a mount replaced by a mount keeps it",
+         {{true, 3, "mounts", 3}, {true, 3, "mounts", 3}, {false, 3, "", 0}}},
+        {"an older mount dropped leaves the newer one's",
+         {{true, 3, "mounts", 3}, {true, 5, "mounts", 5}, {false, 3, "", 5}, {false, 5, "", 0}}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        FightEffects effects;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            Step const& step = c.steps[i];
+            if (step.put)
+                effects.addEffect(object({{"id", step.id}, {"type", step.type}}));
+            else
+                effects.dropEffect(*effDrop(step.id));
+            EXPECT_EQ(effects.getMountEffectId(), step.mountEffectId) << "after step " << i;
+        }
+    }
+
+    // A fighter's full list that names a held effect as a mount now.
+    FightEffects effects;
+    effects.addEffect(object({{"id", 8}}));
+    effects.updateEffects(object({{"10", object({{"id", 8}, {"type", "mounts"}})}}), 7);
+    EXPECT_EQ(effects.getMountEffectId(), 8);
+}
+
 TEST_F(FightEffectsTest, AFullListReplacesTheEffectsWithNewObjects) {
     FightEffects effects;
     auto kept = effects.addEffect(object({{"id", 1}, {"targetId", 7}}));

@@ -113,8 +113,8 @@ TEST_F(FighterEffectsTest, ADropWithoutTheMountEffectKillsTheMount) {
 }
 
 // A fighter record's full effect list drops what it lacks through the
-// fighter first and then puts its entries: a swapped "mounts" effect leaves
-// the new one's id.
+// fighter first and then puts its entries: a swapped or retyped "mounts"
+// effect leaves the id of the one held.
 TEST_F(FighterEffectsTest, AFullListDropsWhatItLacksFirstThenPutsItsEntries) {
     auto effect = [](int id, char const* type) {
         return object({{"id", id}, {"type", type}, {"evtId", 40 + id}, {"evtTime", 30}});
@@ -140,6 +140,16 @@ TEST_F(FighterEffectsTest, AFullListDropsWhatItLacksFirstThenPutsItsEntries) {
          object({{"0", effect(7, "buff")}}),
          0,
          {7}},
+        {"the mount's effect retyped",
+         object({{"0", effect(4, "mounts")}}),
+         object({{"0", effect(4, "buff")}}),
+         0,
+         {4}},
+        {"a plain effect retyped as the mount's",
+         object({{"0", effect(4, "buff")}, {"1", effect(6, "buff")}}),
+         object({{"0", effect(4, "mounts")}}),
+         4,
+         {4}},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);

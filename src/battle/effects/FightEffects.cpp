@@ -90,15 +90,19 @@ std::shared_ptr<FightEffectVO> FightEffects::addEffect(core::Amf const& record) 
 
 void FightEffects::putEff(std::shared_ptr<FightEffectVO> const& effect) {
     if (!effect) return;
-    // The stun count follows the effects held: one that replaces a stun of
-    // the same id takes the old stun's count with it.
-    auto const held = effects_.find(effect->getId());
-    bool const wasNew = held == effects_.end();
-    if (!wasNew && held->second->getType() == "stuns") stuns_ = std::max(0, stuns_ - 1);
-    effects_.insert_or_assign(effect->getId(), effect);
+    // The stun count and the mount's effect follow the effects held: one
+    // that replaces an effect of the same id takes the old one's stun or
+    // mount with it, and brings its own.
+    int const id = effect->getId();
+    auto const held = effects_.find(id);
+    bool const wasMount = held != effects_.end() && held->second->getType() == "mounts";
+    if (held != effects_.end() && held->second->getType() == "stuns")
+        stuns_ = std::max(0, stuns_ - 1);
+    if (wasMount && effect->getType() != "mounts" && mountEffectId_ == id) mountEffectId_ = 0;
+    effects_.insert_or_assign(id, effect);
     updateImmunByEffect(*effect);
     if (effect->getType() == "stuns") ++stuns_;
-    if (wasNew && effect->getType() == "mounts") mountEffectId_ = effect->getId();
+    if (!wasMount && effect->getType() == "mounts") mountEffectId_ = id;
 }
 
 bool FightEffects::dropEffect(BaseEvent const& event) {
@@ -108,7 +112,9 @@ bool FightEffects::dropEffect(BaseEvent const& event) {
     // Held through Evt 65: a listener may let go of the last other owner.
     std::shared_ptr<FightEffectVO> const effect = it->second;
     if (effect->getType() == "stuns") stuns_ = std::max(0, stuns_ - 1);
-    if (effect->getType() == "mounts") mountEffectId_ = 0;
+    // Only the mount's own effect lets the mount go: another "mounts" effect
+    // dropped leaves the one that still holds it.
+    if (effect->getType() == "mounts" && mountEffectId_ == id) mountEffectId_ = 0;
     effect->dispatchEvent(EvtEffectDropped, EventData{});
     // Looked up again: a listener may have changed the collection.
     if (auto again = effects_.find(id); again != effects_.end() && again->second == effect)

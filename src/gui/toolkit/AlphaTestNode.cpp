@@ -17,13 +17,18 @@ Vec2<float> boxPoint(engine::Point const& origin, engine::Point const& own) {
     return {origin.x + own.x, -(origin.y + own.y)};
 }
 
-// The corners of `node`'s content, a descendant of `root`, in root's space.
+// The corners of `node`'s content, a descendant of `root`, in root's space:
+// from where its origin stands in root's space, its content in its own units
+// extending right of and below it, as root's own. Its own scale and rotation
+// are left out: a movie player scaled to its stage draws far less than its
+// scaled content box, and that box must not stretch the mask over nothing.
 void collectPoints(engine::Node const& root, engine::Point const& origin, engine::Node const& node,
                    std::vector<Vec2<float>>& out) {
     engine::Size const s = node.getContentSize();
+    engine::Point const at = root.convertToNodeSpace(node.convertToWorldSpace({0, 0}));
     for (engine::Point const c :
          {engine::Point{0, 0}, {s.width, 0}, {s.width, s.height}, {0, s.height}})
-        out.push_back(boxPoint(origin, root.convertToNodeSpace(node.convertToWorldSpace(c))));
+        out.push_back(boxPoint(origin, {at.x + c.x, at.y - c.y}));
     for (auto const& child : node.getChildren()) collectPoints(root, origin, *child, out);
 }
 

@@ -57,7 +57,8 @@ public:
     // and rotation of the node not applied), extending below its origin.
     static std::vector<Vec2<float>> boundPoints(engine::Node const& node);
     // The node's corners, then those of every descendant in child order,
-    // each as it stands in the node's space.
+    // each descendant's content in its own units (its own scale and rotation
+    // not applied) from where its origin stands in the node's space.
     static std::vector<Vec2<float>> boundPointsIC(engine::Node const& node);
     // (x, y, width, height) around boundPointsIC.
     static engine::Rect boundingBox(engine::Node const& node);

@@ -239,7 +239,7 @@ using Str = std::string const&;
     C(getDailyBonus, (), "getDailyBonus")                                                          \
     C(getBonus, (Str type), "getBonus", string("type", type))                                      \
     C(sendChatMessage, (Str msg, StringList const& to, int channel, Str lang), "sendChatMessage",  \
-      string("msg", msg), array("to", to), integer("channel", channel), nonEmpty("lang", lang))    \
+      string("msg", msg), list("to", to), integer("channel", channel), nonEmpty("lang", lang))     \
     C(cmdTaskCancel, (int taskId), "cancelTask", integer("taskId", taskId))                        \
     C(cmdTaskFinish, (int taskId, int awardId, int additionalAwardId, bool sellItems),             \
       "finishTask", integer("taskId", taskId), nonZero("awardId", awardId),                        \
@@ -284,7 +284,7 @@ using Str = std::string const&;
     C(cmdDragonRename, (Str nick), "dragonRename", string("nick", nick))                           \
     C(cmdDropMount, (int id), "dropMount", integer("id", id))                                      \
     C(cmdEnchantItem, (Str itemId, IntList const& enchants, IntList const& enchants2),             \
-      "enchantItem", string("itemId", itemId), array("enchants", enchants),                        \
+      "enchantItem", string("itemId", itemId), list("enchants", enchants),                         \
       nonEmptyList("enchants2", enchants2))                                                        \
     C(cmdRemoveEnchant, (Str itemId, int row, Str enchantSlot), "removeEnchant",                   \
       string("itemId", itemId), integer("row", row), string("enchantSlot", enchantSlot))           \

@@ -1,8 +1,8 @@
 // The rules by which a game command's keys are written, used by the command
 // table of GameCommands.h. Each rule turns one argument into a Key: a name
 // and a value, or nothing when the key is to be left out. Lists and objects
-// marked "always" are present even when empty, then holding undefined; an
-// `array` is present and an array even when empty.
+// marked "always" are present even when empty, then holding undefined (the
+// value the builder never filled), not an empty array.
 // GL thread (the builders' thread); no state.
 #pragma once
 
@@ -56,18 +56,12 @@ inline Key nonEmpty(char const* name, std::string const& value) {
     return {name, !value.empty(), core::Amf(value)};
 }
 
-// A dense array of the elements in order; always present.
+// A dense array of the elements in order; always present, undefined when
+// there are none.
 template <class Container> Key list(char const* name, Container const& values) {
     core::Amf out;
     for (auto const& value : values) out.add(core::Amf(value));
     return {name, true, std::move(out)};
-}
-// A dense array of the elements in order; always present, an empty array when
-// there are none.
-template <class Container> Key array(char const* name, Container const& values) {
-    Key key = list(name, values);
-    if (values.empty()) key.value = core::Amf(core::Amf::TypeArray);
-    return key;
 }
 template <class Container> Key nonEmptyList(char const* name, Container const& values) {
     Key key = list(name, values);

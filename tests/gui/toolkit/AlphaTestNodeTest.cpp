@@ -144,6 +144,65 @@ TEST_F(AlphaTestNodeTest, AScaledLayerAndAChildLeftOfTheOriginHitWhereDrawn) {
     layer->setScale(1);
 }
 
+// A map object's selector as the location holds it: an 80 × 20 drawing off
+// its registration point (60 left of it, 15 above), by a player node of unit
+// content scaled far beyond what it draws (as a movie player is scaled to its
+// stage), in a holder of the drawing's size placed at its top left. The
+// player's scaled box must not stretch the mask: it hits up to all four
+// edges.
+TEST_F(AlphaTestNodeTest, AnOffCentreSelectorHitsUpToItsFourEdges) {
+    constexpr int kLeft = -60, kTop = -15, kScale = 256;
+    gltest::Bytes const rgba(80 * 20 * 4, 255);
+    gltest::Bytes const png = gltest::encodePng(80, 20, 4, rgba);
+    engine::RasterImage image;
+    ASSERT_TRUE(image.initWithImageData(png.data(), png.size(), engine::RasterImage::Format::PNG));
+    auto drawing = engine::Sprite::createWithTexture(
+        engine::TextureCache::shared().addImage(image, "sel.png"));
+    // Drawn downward from its top left, as the movies are.
+    drawing->setAnchorPoint({0, 0});
+    drawing->setScaleX(1.0f / kScale);
+    drawing->setScaleY(-1.0f / kScale);
+    drawing->setPosition({float(kLeft) / kScale, -float(kTop) / kScale});
+    auto player = engine::Node::create();
+    player->setContentSize({1, 1});
+    player->setScale(kScale);
+    player->addChild(drawing);
+
+    auto view = engine::Node::create();
+    view->setPosition({200, 100});
+    layer->addChild(view);
+    auto holder = AlphaTestNode::alphaTestNode({80, 20});
+    holder->setContentSize({80, 20});
+    holder->setPosition({kLeft, -kTop});
+    view->addChild(holder);
+    player->setPosition({-kLeft, kTop});
+    holder->addChild(player);
+
+    engine::Rect const box = holder->getBox();
+    EXPECT_EQ(box.origin.x, 140);
+    EXPECT_EQ(box.origin.y, -115);
+    EXPECT_EQ(box.size.width, 80);
+    EXPECT_EQ(box.size.height, 20);
+    // (u, v) from the drawing's top left, y down.
+    auto at = [](float u, float v) { return engine::Point{140 + u, 115 - v}; };
+    struct Case {
+        char const* edge;
+        engine::Point inside, outside;
+    } const cases[] = {
+        {"left", at(0.5f, 10), at(-1.5f, 10)},
+        {"right", at(79.5f, 10), at(80.5f, 10)},
+        {"top", at(40, 0.5f), at(40, -1.5f)},
+        {"bottom", at(40, 19.5f), at(40, 20.5f)},
+        {"top left", at(0.5f, 0.5f), at(-1.5f, -1.5f)},
+        {"bottom right", at(79.5f, 19.5f), at(80.5f, 20.5f)},
+    };
+    for (Case const& c : cases) {
+        EXPECT_TRUE(holder->testPoint(c.inside)) << c.edge;
+        EXPECT_FALSE(holder->testPoint(c.outside)) << c.edge;
+    }
+    layer->removeChild(view);
+}
+
 TEST_F(AlphaTestNodeTest, SizesAndNullChildren) {
     auto node = AlphaTestNode::alphaTestNode({0, 7});
     EXPECT_EQ(node->getMask().getWidth(), 1);

@@ -21,7 +21,6 @@ struct BuilderCase {
 };
 
 core::Amf const undefined;
-core::Amf const emptyArray(core::Amf::TypeArray);
 
 struct StoreLine {
     int npcItemId;
@@ -144,14 +143,14 @@ std::vector<BuilderCase> builderCases() {
                  {"user", object({{"nick", "n"}})}})},
         {"cmdSetLook copies only its three keys", [look] { return Request::cmdSetLook(look); },
          object({{"cmd", "setLook"}, {"looks", list({1, 2})}, {"hairColor", "red"}})},
-        {"sendChatMessage always sends to, an empty array without recipients",
+        {"sendChatMessage always sends to, undefined without recipients",
          [] { return Request::sendChatMessage("hi", {}, 1, ""); },
-         object({{"cmd", "sendChatMessage"}, {"msg", "hi"}, {"to", emptyArray}, {"channel", 1}})},
-        {"enchantItem always sends enchants, an empty array without row 1",
+         object({{"cmd", "sendChatMessage"}, {"msg", "hi"}, {"to", undefined}, {"channel", 1}})},
+        {"enchantItem always sends enchants, undefined without row 1",
          [] { return Request::cmdEnchantItem("it", {}, {7}); },
          object({{"cmd", "enchantItem"},
                  {"itemId", "it"},
-                 {"enchants", emptyArray},
+                 {"enchants", undefined},
                  {"enchants2", list({7})}})},
         {"enchantItem leaves out an empty row 2",
          [] { return Request::cmdEnchantItem("it", {5}, {}); },
@@ -213,6 +212,33 @@ TEST_F(CommandBuilders, SendTheKeysOfTheCommandTable) {
         command.unset("xxx");
         EXPECT_EQ(command.dump(), cases[i].expected.dump()) << cases[i].what;
     }
+}
+
+// The AMF3 marker of the value that follows `key` among a command's named
+// entries in the bytes the peer received (a key is written as its length
+// times 2 plus 1, then its bytes); -1 when the key is not there.
+int markerAfter(std::string const& body, std::string const& key) {
+    std::string const written = char(key.size() * 2 + 1) + key;
+    std::size_t const at = body.find(written);
+    if (at == std::string::npos || at + written.size() >= body.size()) return -1;
+    return static_cast<unsigned char>(body[at + written.size()]);
+}
+
+TEST_F(CommandBuilders, EmptyAlwaysListsGoOutUndefinedOnTheWire) {
+    enterGame();
+    Request::sendChatMessage("hi", {}, 1, "");
+    Request::cmdEnchantItem("it", {}, {7});
+    Request::cmdAuctionQuery("", "", 0, 0, 0, 0, {}, {}, "");
+    Request::sendChatMessage("hi", {"bob"}, 1, "");
+    ASSERT_TRUE(runUntil([&] { return peer.commands().size() == 5; }));
+    auto const requests = peer.commands();
+    constexpr int kUndefined = 0x00, kArray = 0x09;
+    EXPECT_EQ(markerAfter(requests[1].body, "to"), kUndefined);
+    EXPECT_EQ(markerAfter(requests[2].body, "enchants"), kUndefined);
+    EXPECT_EQ(markerAfter(requests[2].body, "enchants2"), kArray);
+    EXPECT_EQ(markerAfter(requests[3].body, "quality"), kUndefined);
+    EXPECT_EQ(markerAfter(requests[3].body, "trend"), kUndefined);
+    EXPECT_EQ(markerAfter(requests[4].body, "to"), kArray) << "a recipient: an array";
 }
 
 TEST_F(CommandBuilders, OwnRefusalsSendNothing) {
