@@ -43,13 +43,10 @@ core::Amf lotCommand(std::string const& name, int lot, int price = 0) {
     return value;
 }
 
-TEST(LocalWorldAuction, LotsAreBidOnAndBoughtOutAndWrongCommandsRefused) {
-    testing_support::TempDir dir;
-    localworld::LocalWorld::Options options = optionsIn(dir);
-    std::string logged;
-    options.onReceived = [&logged](std::string const& what) { logged += what + "\n"; };
-    localworld::LocalWorld world(options);
-    int const port = world.gamePort();
+using LocalWorldAuction = EnteredWorld;
+
+TEST_F(LocalWorldAuction, LotsAreBidOnAndBoughtOutAndWrongCommandsRefused) {
+    int const port = world->gamePort();
 
     auto const first = query(port);
     ASSERT_EQ(first.size(), 3u);
@@ -104,12 +101,10 @@ TEST(LocalWorldAuction, LotsAreBidOnAndBoughtOutAndWrongCommandsRefused) {
     EXPECT_NE(logged.find("game auction buyout of lot 2 for 90\n"), std::string::npos) << logged;
 }
 
-TEST(LocalWorldAuction, ABidHoldsItsMoneyAndABuyoutPaysAndFillsTheBag) {
+TEST_F(LocalWorldAuction, ABidHoldsItsMoneyAndABuyoutPaysAndFillsTheBag) {
     // The player has 250 game money; lot 1 (a shield, template 4) is bought
     // out for 60, lot 2 (a helmet, template 2) for 90.
-    testing_support::TempDir dir;
-    localworld::LocalWorld world(optionsIn(dir));
-    int const port = world.gamePort();
+    int const port = world->gamePort();
     auto answer = [&](core::Amf const& asked) { return exchange(port, asked, 1).at(0); };
     auto const refusedWith = [](core::Amf const& reply) {
         return static_cast<bool>(reply["status"]) ? std::string()

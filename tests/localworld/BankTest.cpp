@@ -1,6 +1,7 @@
 // The local world's bank on loopback: a purchase of the test store paid for
 // once its receipt checks out (and only once), the receipts it refuses, and
-// the exchange of reals for game money with what it refuses.
+// the exchange of reals for game money with what it refuses; the one purse
+// that the bank, the store, the auction and the quests all pay through.
 #include "localworld/WorldTalk.h"
 
 #include "tools/localworld/Bank.h"
@@ -187,6 +188,46 @@ TEST(LocalWorldBank, ExchangesRealsForMoneyAndRefusesWhatThePlayerLacks) {
     ASSERT_FALSE(enter(world).empty());
     EXPECT_EQ(moneyIn(answer(kReals)), std::make_pair(kGameMoney + kReals * 100, 0))
         << "the balances start over on entering";
+}
+
+using LocalWorldPurse = EnteredWorld;
+
+// Reals bought and exchanged at the bank are spent in the store and the
+// auction, a quest's award adds to what is left, and every userInfo on the
+// way tells the same balance.
+TEST_F(LocalWorldPurse, TheBankTheStoreTheAuctionAndTheQuestsPayThroughOnePurse) {
+    std::string const uid =
+        std::to_string(int(account(*world, "enter", "", "account=" + cookie).value["cid"]));
+    std::string const receipt = receiptOf("TEST.9", "local.reals.500");
+    ASSERT_EQ(text(pay(*world, uid, receipt, signed_(*world, receipt)), "status"), "ok");
+    EXPECT_EQ(moneyIn(ask("ping", {})), std::make_pair(kGameMoney, kReals + 500));
+
+    core::Amf const exchanged = ask("exchange", {{"amount", 3}});
+    ASSERT_TRUE(ok(exchanged));
+    EXPECT_EQ(moneyIn(exchanged), std::make_pair(kGameMoney + 300, kReals + 497));
+
+    // 30 elixirs at 15: more than the 250 the player entered with.
+    core::Amf buy = command("processStore");
+    buy["npcId"] = core::Amf(2);
+    buy["npcItems"].add(
+        core::Amf(core::Amf::Map{{"npcItemId", core::Amf(1)}, {"cnt", core::Amf(30)}}));
+    core::Amf const bought = exchange(world->gamePort(), buy, 1).at(0);
+    ASSERT_TRUE(ok(bought)) << static_cast<std::string>(bought["error"]);
+    EXPECT_EQ(moneyIn(bought), std::make_pair(kGameMoney + 300 - 450, kReals + 497));
+
+    core::Amf const bid = ask("auctionBid", {{"lotId", 1}, {"price", 25}});
+    ASSERT_TRUE(ok(bid)) << static_cast<std::string>(bid["error"]);
+    EXPECT_EQ(moneyIn(bid), std::make_pair(kGameMoney + 300 - 450 - 25, kReals + 497));
+
+    core::Amf const offer = ask("processQuest", {{"npcId", 1}, {"questId", 1}});
+    int const take = int(offer["subpoints"]["11"]["subpointId"]);
+    ASSERT_TRUE(ok(
+        ask("processQuest", {{"npcId", 1}, {"questId", 1}, {"pointId", 1}, {"subpointId", take}})));
+    winFight();
+    core::Amf const award = ask("finishTask", {{"taskId", 1}});
+    ASSERT_TRUE(ok(award));
+    EXPECT_EQ(moneyIn(award), std::make_pair(kGameMoney + 300 - 450 - 25 + 25, kReals + 497));
+    EXPECT_FALSE(moneyIn(ask("ping", {}))) << "nothing more is due";
 }
 
 } // namespace

@@ -39,7 +39,8 @@ TEST(LocalWorldClan, IsServedToThePlayerWhoEnteredAndNotBefore) {
         EXPECT_EQ(refused.find("clans"), nullptr) << name;
         EXPECT_EQ(refused.find("clanLedger"), nullptr) << name;
     }
-    EXPECT_NE(logged.find("game clan getClanLedger refused\n"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("game getClanLedger refused: not entered\n"), std::string::npos)
+        << logged;
 
     std::string const cookie =
         text(account(world, "login", "email=c%40l.an&password=pw"), "setCookie[account]");

@@ -1,10 +1,14 @@
 // What a character keeps on the local world ("storeCustomData"), handed
 // back on entering, by a later run of the world over the same state folder
-// too, and dropped by "clearCustomData".
+// too, and dropped by "clearCustomData"; its bounds, and a store that writes
+// the one character's file.
 #include "localworld/WorldTalk.h"
 
 #include <gtest/gtest.h>
 
+#include "tools/localworld/CustomData.h"
+
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -12,9 +16,10 @@ namespace {
 using namespace worldtalk;
 
 // Signs in and enters; the userInfo's customData, when it has one.
-std::optional<core::Amf> enter(localworld::LocalWorld const& world) {
+std::optional<core::Amf> enter(localworld::LocalWorld const& world,
+                               std::string const& email = "k%40b.c") {
     std::string const cookie =
-        text(account(world, "login", "email=k%40b.c&password=pw"), "setCookie[account]");
+        text(account(world, "login", "email=" + email + "&password=pw"), "setCookie[account]");
     auto const entered = exchange(
         world.gamePort(),
         command("enter", text(account(world, "enter", "", "account=" + cookie), "key")), 1);
@@ -58,6 +63,59 @@ TEST(LocalWorldCustomData, KeptAcrossRunsHandedBackOnEnteringAndCleared) {
         EXPECT_TRUE(static_cast<bool>(cleared[0]["status"]));
         EXPECT_FALSE(enter(world));
     }
+}
+
+TEST(LocalWorldCustomData, AValueAndAPlayersKeysAreBoundedAndAStoreWritesHisFileOnly) {
+    using localworld::CustomData;
+    testing_support::TempDir dir;
+    localworld::LocalWorld world(optionsIn(dir));
+    std::filesystem::path const folder = dir.path() / "state/customdata";
+    // Another player's file, which the first one's stores leave alone.
+    EXPECT_FALSE(enter(world, "o%40b.c"));
+    ASSERT_TRUE(store(world, "globalSettings", "Aw=="));
+    std::vector<std::filesystem::path> files;
+    for (auto const& entry : std::filesystem::directory_iterator(folder))
+        files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    std::filesystem::path const others = files[0];
+    auto const othersTime = std::filesystem::last_write_time(others);
+
+    EXPECT_FALSE(enter(world));
+    std::string const most(CustomData::kMaxValue, 'A');
+    EXPECT_FALSE(store(world, "big", most + "A")) << "a value past the bound";
+    EXPECT_FALSE(store(world, std::string(CustomData::kMaxKey + 1, 'k'), "AAA="))
+        << "a key past the bound";
+    // Keys and values of one player: 256 KB at most in all.
+    int kept = 0;
+    for (char key = 'a'; key <= 'e'; ++key) kept += store(world, std::string(1, key), most);
+    EXPECT_EQ(kept, 3) << "a fourth value of 64 KB is past the player's bound";
+    EXPECT_TRUE(store(world, "a", "AAA=")) << "a key given a shorter value";
+    EXPECT_TRUE(store(world, "d", most)) << "makes room";
+
+    EXPECT_EQ(std::filesystem::last_write_time(others), othersTime)
+        << "the other player's file is not written again";
+    std::uintmax_t total = 0;
+    for (auto const& entry : std::filesystem::directory_iterator(folder))
+        total += entry.file_size();
+    EXPECT_LT(total, 2 * CustomData::kMaxPerPlayer);
+}
+
+TEST(LocalWorldCustomData, WhatAnOlderRunKeptInOneFileIsHandedBack) {
+    testing_support::TempDir dir;
+    localworld::LocalWorld::Options const options = optionsIn(dir);
+    {
+        // The first run makes the character (uid 1001), then stops.
+        localworld::LocalWorld world(options);
+        EXPECT_FALSE(enter(world));
+    }
+    std::ofstream(options.state / "customdata.json")
+        << R"({"1001": {"globalSettings": "CCC="}, "../x": {"a": "b"}})";
+    localworld::LocalWorld world(options);
+    std::optional<core::Amf> const kept = enter(world);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(static_cast<std::string>((*kept)["globalSettings"]), "CCC=");
+    EXPECT_FALSE(std::filesystem::exists(options.state / "customdata.json"));
+    EXPECT_FALSE(std::filesystem::exists(options.state / "x.json"));
 }
 
 } // namespace

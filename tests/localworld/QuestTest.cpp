@@ -42,18 +42,6 @@ protected:
         if (subpointId != 0) fields["subpointId"] = subpointId;
         return ask("processQuest", fields);
     }
-    // Attacks a wolf and gives up turns until the fight ends: the events of
-    // its replies, in order.
-    std::vector<core::Amf> winFight() {
-        std::vector<core::Amf> events;
-        EXPECT_TRUE(ok(ask("attackBot", {{"id", 11}})));
-        for (int turn = 0; turn < 40; ++turn) {
-            core::Amf const round = ask("completeTurn", {});
-            for (core::Amf const& event : eventsOf(round["events"])) events.push_back(event);
-            if (logged.find("game fight end") != std::string::npos) break;
-        }
-        return events;
-    }
 };
 
 TEST_F(LocalWorldQuest, TakenMetAndHandedInForItsAward) {

@@ -62,7 +62,7 @@ std::string frameOf(std::string const& payload) {
 
 // Answers every command with the command itself.
 localworld::TcpChannel::Handler echo() {
-    return [](core::Amf const& command) { return std::vector<core::Amf>{command}; };
+    return [](std::uint64_t, core::Amf const& command) { return std::vector<core::Amf>{command}; };
 }
 
 TEST(LocalWorldTcpChannel, OneConnectionPastTheCapIsClosedAndTheOthersKeepWorking) {

@@ -1,6 +1,7 @@
 // Speaking to a local world on loopback the way a client does: its account
 // service over HTTPS (libcurl, verifying the world's certificate) and its
-// TCP game channel, a frame out and the frames that come back.
+// TCP game channel on one connection, as a client keeps, a frame out and the
+// frames that come back.
 #pragma once
 
 #include "support/TempDir.h"
@@ -12,9 +13,11 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -78,18 +81,25 @@ inline std::string text(Answer const& answer, char const* key) {
     return found ? static_cast<std::string>(*found) : std::string();
 }
 
-// One frame out and the frames that come back until `count` arrived.
-inline std::vector<core::Amf> exchange(int port, core::Amf const& command, std::size_t count) {
+// A new connection to the world's game channel; -1 when none opens.
+inline int connectTo(int port) {
     int const fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(std::uint16_t(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::vector<core::Amf> out;
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         ::close(fd);
-        return out;
+        return -1;
     }
+    return fd;
+}
+
+// One frame out on the connection and the frames that come back until
+// `count` arrived.
+inline std::vector<core::Amf> exchangeOn(int fd, core::Amf const& command, std::size_t count) {
+    std::vector<core::Amf> out;
+    if (fd < 0) return out;
     std::string const body = localworld::encode(command);
     std::uint32_t const n = std::uint32_t(body.size());
     std::string const frame =
@@ -113,7 +123,48 @@ inline std::vector<core::Amf> exchange(int port, core::Amf const& command, std::
             received.erase(0, 4 + size);
         }
     }
-    ::close(fd);
+    return out;
+}
+
+// The test client's own connection to the game channel on the port, as a
+// client keeps one: the world acts only for the connection that entered.
+// One the world closed (its world is gone, a later one took the port) is
+// opened anew; bytes left unread on it are dropped.
+inline int clientConnection(int port) {
+    static std::map<int, int> open;
+    auto found = open.find(port);
+    if (found != open.end()) {
+        bool alive = true;
+        for (;;) {
+            pollfd wait{found->second, POLLIN, 0};
+            if (::poll(&wait, 1, 0) <= 0) break;
+            char buffer[4096];
+            ssize_t const got = ::recv(found->second, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+            if (got <= 0) {
+                alive = false;
+                break;
+            }
+        }
+        if (alive) return found->second;
+        ::close(found->second);
+        open.erase(found);
+    }
+    int const fd = connectTo(port);
+    if (fd >= 0) open[port] = fd;
+    return fd;
+}
+
+// On the test client's connection.
+inline std::vector<core::Amf> exchange(int port, core::Amf const& command, std::size_t count) {
+    return exchangeOn(clientConnection(port), command, count);
+}
+
+// On a connection of its own, closed after: another client's.
+inline std::vector<core::Amf> exchangeAlone(int port, core::Amf const& command, std::size_t count) {
+    int const fd = connectTo(port);
+    std::vector<core::Amf> out = exchangeOn(fd, command, count);
+    if (fd >= 0) ::close(fd);
     return out;
 }
 
@@ -163,6 +214,18 @@ protected:
     static bool ok(core::Amf const& answer) {
         core::Amf const* status = answer.isArray() ? answer.find("status") : nullptr;
         return status && static_cast<bool>(*status);
+    }
+    // Attacks a wolf and gives up turns until the fight ends: the events of
+    // its replies, in order.
+    std::vector<core::Amf> winFight() {
+        std::vector<core::Amf> events;
+        EXPECT_TRUE(ok(ask("attackBot", {{"id", 11}})));
+        for (int turn = 0; turn < 40; ++turn) {
+            core::Amf const round = ask("completeTurn", {});
+            for (core::Amf const& event : eventsOf(round["events"])) events.push_back(event);
+            if (logged.find("game fight end") != std::string::npos) break;
+        }
+        return events;
     }
 
     testing_support::TempDir dir;

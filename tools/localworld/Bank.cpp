@@ -1,5 +1,6 @@
 #include "tools/localworld/Bank.h"
 
+#include "tools/localworld/Purse.h"
 #include "tools/localworld/Records.h"
 
 #include <openssl/crypto.h>
@@ -19,17 +20,10 @@ int whole(nlohmann::json const& record, char const* field) {
     return found != record.end() && found->is_number_integer() ? found->get<int>() : 0;
 }
 
-long long moneyOf(core::Amf const& money, int type) {
-    core::Amf const* found = money.isArray() ? money.find(std::to_string(type)) : nullptr;
-    return found && (found->type() == core::Amf::TypeInteger ||
-                     found->type() == core::Amf::TypeDouble)
-               ? static_cast<long long>(static_cast<double>(*found))
-               : 0;
-}
-
 } // namespace
 
-Bank::Bank(nlohmann::json offers, nlohmann::json const& bank) : offers_(std::move(offers)) {
+Bank::Bank(nlohmann::json offers, nlohmann::json const& bank, Purse& purse)
+    : offers_(std::move(offers)), purse_(purse) {
     rate_ = whole(bank, "moneyPerReal");
     if (auto const types = bank.find("moneyType"); types != bank.end() && types->is_object()) {
         gameType_ = whole(*types, "game");
@@ -47,12 +41,10 @@ Bank::Bank(nlohmann::json offers, nlohmann::json const& bank) : offers_(std::mov
     key_.assign(reinterpret_cast<char const*>(key), sizeof key);
 }
 
-void Bank::entered(core::Amf const& money) {
+void Bank::entered() {
     std::lock_guard<std::mutex> lock(mutex_);
     entered_ = true;
-    game_ = moneyOf(money, gameType_);
-    real_ = moneyOf(money, realType_);
-    due_.clear();
+    due_ = false;
 }
 
 std::vector<Bank::Product> Bank::products() const {
@@ -67,17 +59,6 @@ std::string Bank::sign_(std::string const& receipt) const {
     return hex(digest, size);
 }
 
-core::Amf Bank::moneyEvent_() const {
-    // AMF integers hold 29 bits; a larger sum goes as a double.
-    auto const amount = [](long long value) {
-        return value < (1 << 28) ? core::Amf(int(value)) : core::Amf(double(value));
-    };
-    core::Amf money(core::Amf::Map{});
-    money[std::to_string(gameType_)] = amount(game_);
-    money[std::to_string(realType_)] = amount(real_);
-    return core::Amf(core::Amf::Map{{"evt", core::Amf("userInfo")}, {"money", money}});
-}
-
 Bank::Answer Bank::exchange(core::Amf const& command) {
     Answer answer;
     int const amount = wholeIn(command, "amount");
@@ -86,16 +67,14 @@ Bank::Answer Bank::exchange(core::Amf const& command) {
         answer.error = "Not in the game";
     } else if (amount < 1) {
         answer.error = "Nothing to exchange";
-    } else if (amount > real_) {
+    } else if (!purse_.pay({0, amount}, {static_cast<long long>(amount) * rate_, 0})) {
         answer.error = "Not enough reals";
     } else {
-        real_ -= amount;
-        game_ += static_cast<long long>(amount) * rate_;
         answer.accepted = true;
-        answer.events.push_back(moneyEvent_());
+        answer.events.push_back(purse_.moneyEvent());
         answer.log = "bank exchange of " + std::to_string(amount) + " reals for " +
                      std::to_string(static_cast<long long>(amount) * rate_) + ", " +
-                     std::to_string(real_) + " reals left";
+                     std::to_string(purse_.money().real) + " reals left";
         return answer;
     }
     answer.log = "bank exchange of " + std::to_string(amount) + " refused";
@@ -138,18 +117,26 @@ core::Amf Bank::validate(std::string const& receipt, std::string const& signatur
         return reply;
     }
     int const amount = std::max(whole(*offer, "amount"), 0);
-    (whole(*offer, "moneyType") == realType_ ? real_ : game_) += amount;
-    due_.push_back(moneyEvent_());
+    bool const reals = whole(*offer, "moneyType") == realType_;
+    if (!purse_.give(reals ? Purse::Money{0, amount} : Purse::Money{amount, 0})) {
+        // The order stays unpaid: asked again once the purse has room, it pays.
+        paid_.erase(order);
+        reply["status"] = core::Amf("invalid");
+        log = "bank purchase of " + product + " refused: the purse is full";
+        return reply;
+    }
+    due_ = true;
     log = "bank purchase of " + product + " paid: " + std::to_string(amount) + ", " +
-          std::to_string(real_) + " reals";
+          std::to_string(purse_.money().real) + " reals";
     return reply;
 }
 
-std::vector<core::Amf> Bank::due() {
+std::optional<core::Amf> Bank::due() {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::vector<core::Amf> out;
-    out.swap(due_);
-    return out;
+    if (!due_) return std::nullopt;
+    due_ = false;
+    // The money as it is when the reply goes, after whatever was paid since.
+    return purse_.moneyEvent();
 }
 
 } // namespace localworld

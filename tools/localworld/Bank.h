@@ -1,11 +1,10 @@
-// The local world's bank: the player's two balances (game money and reals,
-// in hundredths), started over from the full information on every enter;
-// "exchange" turns reals into game money at the table's rate; a purchase
+// The local world's bank: "exchange" turns reals of the player's purse into
+// game money at the table's rate; a purchase
 // made in the test store is paid for once the store's receipt checks out:
 // signed with the world's test-store key (HMAC-SHA256, made at start, never
 // written out), a product of the offers table, an order not paid before.
-// Each change of the balances goes out as a "userInfo" event with the money
-// on the next reply. Any thread.
+// A purchase's reals go into the purse and out as a "userInfo" event with
+// the money on the next reply. Any thread.
 #pragma once
 
 #include "amf/Amf.h"
@@ -13,11 +12,14 @@
 #include <nlohmann/json.hpp>
 
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace localworld {
+
+class Purse;
 
 class Bank {
 public:
@@ -34,13 +36,13 @@ public:
         float value = 0;
     };
 
-    // `offers` the "mobilePayments" table, `bank` data/bank.json. Throws
+    // `offers` the "mobilePayments" table, `bank` data/bank.json; `purse`
+    // the player's, which it pays into and exchanges from. Throws
     // std::runtime_error when the bank has no rate or no prices.
-    Bank(nlohmann::json offers, nlohmann::json const& bank);
+    Bank(nlohmann::json offers, nlohmann::json const& bank, Purse& purse);
 
-    // The balances of the character that entered, from the full
-    // information's "money" (by money type).
-    void entered(core::Amf const& money);
+    // A character entered: no purchase's money is due any more.
+    void entered();
 
     std::vector<Product> products() const;
     // The key the test store signs its receipts with.
@@ -53,13 +55,12 @@ public:
     // character is in the game to be paid.
     core::Amf validate(std::string const& receipt, std::string const& signature, bool inGame,
                        std::string& log);
-    // The money after a purchase was paid for, once.
-    std::vector<core::Amf> due();
+    // The purse's money once after a purchase was paid for.
+    std::optional<core::Amf> due();
 
 private:
     // The signature the test store gives a receipt: the hex HMAC of its bytes.
     std::string sign_(std::string const& receipt) const;
-    core::Amf moneyEvent_() const;
 
     nlohmann::json offers_;
     std::vector<Product> products_;
@@ -67,10 +68,10 @@ private:
     int gameType_ = 1, realType_ = 2;
     std::string key_;
     mutable std::mutex mutex_;
+    Purse& purse_;
     bool entered_ = false;
-    long long game_ = 0, real_ = 0;
     std::set<std::string> paid_;
-    std::vector<core::Amf> due_;
+    bool due_ = false;
 };
 
 } // namespace localworld

@@ -1,5 +1,7 @@
 #include "tools/localworld/CustomData.h"
 
+#include "tools/localworld/Records.h"
+
 #include <fstream>
 #include <stdexcept>
 
@@ -7,48 +9,104 @@ namespace localworld {
 
 namespace fs = std::filesystem;
 
-CustomData::CustomData(fs::path file) : file_(std::move(file)) {
-    std::error_code error;
-    if (!fs::exists(file_, error)) return;
-    std::ifstream in(file_);
-    kept_ = nlohmann::json::parse(in, nullptr, false);
-    if (!kept_.is_object())
-        throw std::runtime_error("local world: " + file_.string() + " is not a JSON object");
+namespace {
+
+// A character's uid names its file: digits only, so it stays in the folder.
+bool isUid(std::string const& uid) {
+    return !uid.empty() && uid.size() <= 12 &&
+           uid.find_first_not_of("0123456789") == std::string::npos;
 }
 
-bool CustomData::store(std::string const& uid, std::string const& key, std::string const& value) {
-    if (uid.empty() || key.empty()) return false;
+std::size_t sizeOf(nlohmann::json const& record) {
+    std::size_t size = 0;
+    for (auto const& [key, value] : record.items())
+        size += key.size() + (value.is_string() ? value.get_ref<std::string const&>().size() : 0);
+    return size;
+}
+
+} // namespace
+
+CustomData::CustomData(fs::path const& state) : folder_(state / "customdata") {
+    fs::create_directories(folder_);
+    fs::path const older = state / "customdata.json";
+    std::error_code error;
+    if (!fs::exists(older, error)) return;
+    std::ifstream in(older);
+    nlohmann::json const all = nlohmann::json::parse(in, nullptr, false);
+    if (!all.is_object())
+        throw std::runtime_error("local world: " + older.string() + " is not a JSON object");
+    for (auto const& [uid, record] : all.items())
+        if (isUid(uid) && record.is_object() && !fs::exists(fileOf_(uid), error))
+            save_(uid, record);
+    fs::remove(older);
+}
+
+fs::path CustomData::fileOf_(std::string const& uid) const {
+    return folder_ / (uid + ".json");
+}
+
+nlohmann::json& CustomData::recordOf_(std::string const& uid) const {
+    auto found = kept_.find(uid);
+    if (found != kept_.end()) return found->second;
+    nlohmann::json record = nlohmann::json::object();
+    std::error_code error;
+    if (fs::exists(fileOf_(uid), error)) {
+        std::ifstream in(fileOf_(uid));
+        record = nlohmann::json::parse(in, nullptr, false);
+        if (!record.is_object()) record = nlohmann::json::object();
+    }
+    return kept_.emplace(uid, std::move(record)).first->second;
+}
+
+std::string CustomData::store(std::string const& uid, std::string const& key,
+                              std::string const& value) {
+    if (!isUid(uid)) return "Not in the game";
+    if (key.empty()) return "Nothing to keep";
+    if (key.size() > kMaxKey || value.size() > kMaxValue) return "Too long to keep";
+    if (!isUtf8(key) || !isUtf8(value)) return "Not UTF-8 text";
     std::lock_guard<std::mutex> lock(mutex_);
-    kept_[uid][key] = value;
-    save_();
+    nlohmann::json& record = recordOf_(uid);
+    nlohmann::json after = record;
+    after[key] = value;
+    if (sizeOf(after) > kMaxPerPlayer) return "Too much kept already";
+    save_(uid, after);
+    record = std::move(after);
+    return {};
+}
+
+bool CustomData::clear(std::string const& uid) {
+    if (!isUid(uid)) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::error_code error;
+    fs::remove(fileOf_(uid), error);
+    if (error) return false;
+    kept_[uid] = nlohmann::json::object();
     return true;
 }
 
-void CustomData::clear(std::string const& uid) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (kept_.erase(uid) > 0) save_();
-}
-
 std::optional<core::Amf> CustomData::of(std::string const& uid) const {
+    if (!isUid(uid)) return std::nullopt;
     std::lock_guard<std::mutex> lock(mutex_);
-    auto const found = kept_.find(uid);
-    if (found == kept_.end() || !found->is_object() || found->empty()) return std::nullopt;
+    nlohmann::json const& record = recordOf_(uid);
+    if (record.empty()) return std::nullopt;
     core::Amf out(core::Amf::TypeArray);
-    for (auto const& [key, value] : found->items())
+    for (auto const& [key, value] : record.items())
         if (value.is_string()) out[key] = core::Amf(value.get<std::string>());
     return out;
 }
 
 // Written whole beside the file and moved over it, so a stop half-way
-// leaves the older copy.
-void CustomData::save_() const {
-    fs::path const temporary = file_.string() + ".new";
+// leaves the older copy. A byte that is not UTF-8 (from a file an older run
+// wrote) is written replaced, so it never stops a later store.
+void CustomData::save_(std::string const& uid, nlohmann::json const& record) const {
+    fs::path const file = fileOf_(uid);
+    fs::path const temporary = file.string() + ".new";
     {
         std::ofstream out(temporary, std::ios::trunc);
-        out << kept_.dump(1);
-        if (!out) throw std::runtime_error("local world: cannot store " + file_.string());
+        out << record.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (!out) throw std::runtime_error("local world: cannot store " + file.string());
     }
-    fs::rename(temporary, file_);
+    fs::rename(temporary, file);
 }
 
 } // namespace localworld

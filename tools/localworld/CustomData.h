@@ -1,14 +1,21 @@
 // What a character keeps on the server for itself ("storeCustomData": the
 // settings window's record, the chat's state...), by key, kept in the state
 // folder so that a later run of the world hands it back on entering
-// (userInfo's "customData"). Any thread.
+// (userInfo's "customData"). Each character's keys are a file of their own
+// (customdata/<uid>.json), so a store writes that character's few
+// kilobytes, never everyone's; a value is at most `kMaxValue` bytes and a
+// character's keys and values `kMaxPerPlayer` together; keys and values
+// are UTF-8 text. What an older run kept in one file (customdata.json) is
+// moved into the characters' files on start. Any thread.
 #pragma once
 
 #include "amf/Amf.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,22 +24,32 @@ namespace localworld {
 
 class CustomData {
 public:
-    // Reads what `file` kept, when it is there; throws std::runtime_error
-    // on a file that is not a JSON object.
-    explicit CustomData(std::filesystem::path file);
+    static constexpr std::size_t kMaxKey = 64;
+    static constexpr std::size_t kMaxValue = 64 * 1024;
+    static constexpr std::size_t kMaxPerPlayer = 256 * 1024;
 
-    // False (nothing kept) without a key or a character.
-    bool store(std::string const& uid, std::string const& key, std::string const& value);
-    void clear(std::string const& uid);
+    // `state` the world's state folder. Throws std::runtime_error when an
+    // older run's single file is there and cannot be read or moved.
+    explicit CustomData(std::filesystem::path const& state);
+
+    // Empty when kept; else why not (no character, no key, too long, not
+    // UTF-8), and nothing changed.
+    std::string store(std::string const& uid, std::string const& key, std::string const& value);
+    // False when the character's file could not be removed.
+    bool clear(std::string const& uid);
     // The character's keys and values; none when it kept nothing.
     std::optional<core::Amf> of(std::string const& uid) const;
 
 private:
-    void save_() const;
+    std::filesystem::path fileOf_(std::string const& uid) const;
+    // The character's record, read from its file on first use (an
+    // unreadable file counts as nothing kept).
+    nlohmann::json& recordOf_(std::string const& uid) const;
+    void save_(std::string const& uid, nlohmann::json const& record) const;
 
-    std::filesystem::path file_;
-    nlohmann::json kept_ = nlohmann::json::object();
+    std::filesystem::path folder_;
     mutable std::mutex mutex_;
+    mutable std::map<std::string, nlohmann::json> kept_;
 };
 
 } // namespace localworld

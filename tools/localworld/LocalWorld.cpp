@@ -105,6 +105,19 @@ core::Amf failure(std::string const& error) {
     return core::Amf(core::Amf::Map{{"status", core::Amf(false)}, {"error", core::Amf(error)}});
 }
 
+// The game's refusal of a command, as the client reads one: the command's
+// "seq", "status" false and the "error" it shows.
+core::Amf refusalTo(core::Amf const& command, std::string const& error) {
+    core::Amf reply = failure(error);
+    reply["time"] = core::Amf(now());
+    if (core::Amf const* seq = command.isArray() ? command.find("seq") : nullptr)
+        reply["seq"] = *seq;
+    return reply;
+}
+
+// The HTTP game channel's session cookie, set by its "enter".
+constexpr char const* kGameCookie = "game";
+
 } // namespace
 
 LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
@@ -122,6 +135,8 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
     fight_ = std::make_unique<Fight>(readRecords(options_.records / "fight.json"));
     sea_ = std::make_unique<SeaFight>(readRecords(options_.records / "seafight.json"));
     nlohmann::json const userInfo = readRecords(options_.records / "gameEnter.json")["events"][0];
+    // The one purse that the store, the auction, the bank and the quests pay
+    // through, and that every "userInfo" with money reports.
     purse_ = std::make_unique<Purse>(userInfo);
     tourA_ = std::make_unique<TourA>(readRecords(options_.records / "tables/spells.json"),
                                      readRecords(options_.records / "tables/areaLinks.json"),
@@ -132,11 +147,11 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
         readRecords(options_.records / "quests.json"),
         readRecords(options_.records / "tables/areaLinks.json"),
         readRecords(options_.records / "tables/enum.json").value("questStatus", nlohmann::json()),
-        userInfo);
+        userInfo, *purse_);
     clan_ = std::make_unique<Clan>(readRecords(options_.records / "clan.json"));
     bank_ = std::make_unique<Bank>(readRecords(options_.records / "tables/mobilePayments.json"),
-                                   readRecords(options_.records / "bank.json"));
-    customData_ = std::make_unique<CustomData>(options_.state / "customdata.json");
+                                   readRecords(options_.records / "bank.json"), *purse_);
+    customData_ = std::make_unique<CustomData>(options_.state);
     farm_ = std::make_unique<Farm>(readRecords(options_.records / "farm.json"),
                                    readRecords(options_.records / "tables/farmPoints.json"),
                                    readRecords(options_.records / "tables/enum.json")
@@ -154,7 +169,8 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
     limits.keepBodies = false;
     http_ = std::make_unique<peers::HttpGamePeer>(&tls, limits);
     // A table that went missing or bad after the start fails its request,
-    // not the world.
+    // not the world (answerHttp_ refuses what it can in the protocol's own
+    // form first).
     http_->setCommandAnswer([this](peers::HttpGamePeer::Request const& request) {
         Reply reply{500, ""};
         try {
@@ -162,14 +178,18 @@ LocalWorld::LocalWorld(Options options) : options_(std::move(options)) {
                 answerHttp_(request.method, request.target, request.header("cookie"), request.body);
         } catch (std::exception const&) {
         }
-        return peers::HttpGamePeer::Answer::body(reply.body, reply.status);
+        peers::HttpGamePeer::Answer answer =
+            peers::HttpGamePeer::Answer::body(reply.body, reply.status);
+        answer.headers = reply.headers;
+        return answer;
     });
     webPort_ = http_->port();
-    tcp_ = std::make_unique<TcpChannel>([this](core::Amf const& command) {
+    // A command that fails is refused, never left without an answer.
+    tcp_ = std::make_unique<TcpChannel>([this](std::uint64_t connection, core::Amf const& command) {
         try {
-            return answerGame_(command);
+            return answerGame_(command, "tcp " + std::to_string(connection));
         } catch (std::exception const&) {
-            return std::vector<core::Amf>{};
+            return std::vector<core::Amf>{refusalTo(command, "The world could not do this")};
         }
     });
     gamePort_ = tcp_->port();
@@ -235,22 +255,15 @@ LocalWorld::Reply LocalWorld::answerHttp_(std::string const& method, std::string
     if (path == "/auth.php" && method == "POST") {
         auto const pairs = parsePairs(query, '&');
         if (value(pairs, "output") != "amf") return {400, ""};
-        return {200, encode(answerAccount_(value(pairs, "action"), cookies, body))};
+        try {
+            return {200, encode(answerAccount_(value(pairs, "action"), cookies, body))};
+        } catch (std::exception const&) {
+            return {200, encode(failure("The world could not do this"))};
+        }
     }
     if (path == "/paymentandroid.php" && method == "POST")
         return {200, encode(answerPayment_(query, body))};
-    if (path == "/game" && method == "POST") {
-        // The HTTP channel: a command's replies go out on the event stream,
-        // the command's own answer is an empty array.
-        core::Amf command;
-        if (!decode(body, command)) return {400, ""};
-        std::vector<std::string> frames;
-        for (core::Amf const& message : answerGame_(command)) frames.push_back(encode(message));
-        if (!frames.empty())
-            http_->pushStream(
-                peers::HttpGamePeer::Answer::body(peers::HttpGamePeer::frames(frames)));
-        return {200, encode(core::Amf(core::Amf::TypeArray))};
-    }
+    if (path == "/game" && method == "POST") return answerHttpGame_(cookies, body);
     if (method != "GET") return {405, ""};
     if (path == "/shared/data/crossshard.amf") {
         note_("content shards");
@@ -280,6 +293,54 @@ LocalWorld::Reply LocalWorld::answerHttp_(std::string const& method, std::string
         return {200, encode(table_(key))};
     }
     return serveFile_(path);
+}
+
+LocalWorld::Reply LocalWorld::answerHttpGame_(std::string const& cookies, std::string const& body) {
+    // The HTTP channel: a command's replies go out on the event stream,
+    // the command's own answer is an empty array. Its "enter" opens the
+    // channel's session, whose cookie every later command carries; a
+    // command without it, or with another's, is turned away at the door.
+    core::Amf command;
+    if (!decode(body, command)) return {400, ""};
+    core::Amf const* cmd = command.isArray() ? command.find("cmd") : nullptr;
+    bool const enter =
+        cmd && cmd->type() == core::Amf::TypeString && static_cast<std::string>(*cmd) == "enter";
+    std::string token = value(parsePairs(cookies, ';'), kGameCookie);
+    if (enter) token = randomHex(16);
+    if (token.empty()) {
+        note_("game refused: no session cookie");
+        return {403, ""};
+    }
+    std::string const door = "http " + sha256(token);
+    bool inGame = enter;
+    if (!enter) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        inGame = door == door_;
+    }
+    if (!inGame) {
+        note_("game refused: not the session in the game");
+        return {403, ""};
+    }
+    std::vector<core::Amf> replies;
+    try {
+        replies = answerGame_(command, door);
+    } catch (std::exception const&) {
+        replies = {refusalTo(command, "The world could not do this")};
+    }
+    std::vector<std::string> frames;
+    for (core::Amf const& message : replies) frames.push_back(encode(message));
+    if (!frames.empty())
+        http_->pushStream(peers::HttpGamePeer::Answer::body(peers::HttpGamePeer::frames(frames)));
+    Reply reply{200, encode(core::Amf(core::Amf::TypeArray)), {}};
+    bool entered = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        entered = enter && door == door_;
+    }
+    if (entered)
+        reply.headers.push_back("Set-Cookie: " + std::string(kGameCookie) + "=" + token +
+                                "; Path=/game; Secure; HttpOnly");
+    return reply;
 }
 
 LocalWorld::Reply LocalWorld::serveFile_(std::string const& path) {
@@ -323,7 +384,9 @@ void LocalWorld::saveAccounts_() {
     fs::path const temporary = options_.state / (std::string(kAccountsFile) + ".new");
     {
         std::ofstream out(temporary, std::ios::trunc);
-        out << accounts_.dump(1);
+        // Replaced rather than thrown: a byte that is not UTF-8 never stops
+        // a later save (the forms are refused before one is kept).
+        out << accounts_.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
         if (!out) throw std::runtime_error("local world: cannot store the accounts");
     }
     fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write);
@@ -376,6 +439,13 @@ core::Amf usersOf(nlohmann::json const& account) {
 core::Amf LocalWorld::answerAccount_(std::string const& action, std::string const& cookies,
                                      std::string const& body) {
     auto const form = parsePairs(body, '&');
+    // What the account service keeps is text: a form that is not is refused
+    // before anything of it is kept.
+    for (auto const& [name, text] : form)
+        if (!isUtf8(name) || !isUtf8(text)) {
+            note_("account form refused: not UTF-8");
+            return failure("The form holds text that is not UTF-8");
+        }
     std::lock_guard<std::mutex> lock(mutex_);
     auto const newCharacter = [&](nlohmann::json& account, std::string const& nick, int kind,
                                   int gender, int flags) {
@@ -509,12 +579,26 @@ void LocalWorld::atHome_() {
     areaId_ = sea_->homeAreaId();
 }
 
-std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
+std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command, std::string const& door) {
     core::Amf const* cmd = command.isArray() ? command.find("cmd") : nullptr;
-    std::string const name = cmd ? static_cast<std::string>(*cmd) : std::string();
+    std::string const name =
+        cmd && cmd->type() == core::Amf::TypeString ? static_cast<std::string>(*cmd) : "";
     core::Amf reply(core::Amf::Map{{"time", core::Amf(now())}});
     if (core::Amf const* seq = command.isArray() ? command.find("seq") : nullptr)
         reply["seq"] = *seq;
+    // The game acts for the session that entered, through the connection
+    // (or the HTTP session) its enter came by, and for nobody else.
+    if (name != "enter") {
+        bool bound = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            bound = !door_.empty() && door == door_;
+        }
+        if (!bound) {
+            note_(isName(name) ? "game " + name + " refused: not entered" : "game command refused");
+            return {refusalTo(command, "Enter the game first")};
+        }
+    }
     // A fight won counts for the quests' goals.
     auto fightEnded = [this](Fight::Events const& round, core::Amf& message) {
         note_("game fight end");
@@ -542,7 +626,7 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
             std::lock_guard<std::mutex> lock(mutex_);
             areaId = areaId_;
         }
-        for (core::Amf const& event : bank_->due()) message["events"].add(event);
+        if (std::optional<core::Amf> money = bank_->due()) message["events"].add(*money);
         if (!fight_->running())
             if (std::optional<core::Amf> bots = fight_->monsters(areaId))
                 message["events"].add(*bots);
@@ -657,15 +741,18 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
             std::lock_guard<std::mutex> lock(mutex_);
             player_ = variables;
             areaId_ = areaId;
+            door_ = door;
         }
         chat_->entered(character.value("nick", std::string()));
-        for (int i = 0, n = reply["events"].size(); i < n; ++i)
-            if (static_cast<std::string>(reply["events"][i]["evt"]) == "userInfo")
-                bank_->entered(reply["events"][i]["money"]);
+        purse_->entered();
+        bank_->entered();
         tourA_->entered();
         quest_->entered();
-        purse_->entered();
         auction_->entered();
+        // The full information's money is the purse's.
+        for (int i = 0, n = reply["events"].size(); i < n; ++i)
+            if (static_cast<std::string>(reply["events"][i]["evt"]) == "userInfo")
+                reply["events"][i]["money"] = purse_->moneyEvent()["money"];
         return {reply};
     }
     if (name == "storeCustomData" || name == "clearCustomData") {
@@ -678,15 +765,20 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command) {
         }
         core::Amf const* key = command.find("key");
         core::Amf const* value = command.find("val");
-        bool kept = !uid.empty();
-        if (name == "clearCustomData" && kept)
-            customData_->clear(uid);
-        else if (kept)
-            kept = key && value &&
-                   customData_->store(uid, static_cast<std::string>(*key),
-                                      static_cast<std::string>(*value));
-        reply["status"] = core::Amf(kept);
-        if (!kept) reply["error"] = core::Amf("Nothing to keep");
+        std::string error;
+        if (name == "clearCustomData")
+            error = customData_->clear(uid) ? "" : "Nothing cleared";
+        else if (!key || !value || key->type() != core::Amf::TypeString ||
+                 value->type() != core::Amf::TypeString)
+            error = "Nothing to keep";
+        else
+            error = customData_->store(uid, static_cast<std::string>(*key),
+                                       static_cast<std::string>(*value));
+        if (!error.empty()) {
+            note_("game " + name + " refused: " + error);
+            return {refusalTo(command, error)};
+        }
+        reply["status"] = core::Amf(true);
         return {withWorld(reply)};
     }
     if (Auction::handles(name)) {

@@ -27,6 +27,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace peers {
@@ -78,8 +79,12 @@ public:
 
 private:
     struct Reply {
-        int status = 200;
+        Reply(int status = 200, std::string body = {}, std::vector<std::string> headers = {})
+            : status(status), body(std::move(body)), headers(std::move(headers)) {}
+        int status;
         std::string body;
+        // Header lines of its own ("Set-Cookie: …").
+        std::vector<std::string> headers;
     };
     Reply answerHttp_(std::string const& method, std::string const& target,
                       std::string const& cookies, std::string const& body);
@@ -87,7 +92,11 @@ private:
     core::Amf answerPayment_(std::string const& query, std::string const& body);
     core::Amf answerAccount_(std::string const& action, std::string const& cookies,
                              std::string const& body);
-    std::vector<core::Amf> answerGame_(core::Amf const& command);
+    // `door` the connection ("tcp <n>") or HTTP session ("http <digest>")
+    // the command came by: only the one whose enter opened the game acts.
+    std::vector<core::Amf> answerGame_(core::Amf const& command, std::string const& door);
+    // A command POSTed to "/game", by its session cookie.
+    Reply answerHttpGame_(std::string const& cookies, std::string const& body);
     Reply serveFile_(std::string const& path);
     // A location's zones file ("masks") from its table in `records`/zones.
     std::string zonesFile_(std::filesystem::path const& file) const;
@@ -122,6 +131,8 @@ private:
     // The area and the variables of the character that entered the game.
     int areaId_ = 0;
     Variables player_;
+    // The connection or HTTP session the game's enter came by; empty before.
+    std::string door_;
     std::unique_ptr<peers::HttpGamePeer> http_;
     std::unique_ptr<TcpChannel> tcp_;
     // Kept apart from the servers: a request still answered while they stop

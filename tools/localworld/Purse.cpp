@@ -36,19 +36,34 @@ Purse::Money Purse::money() const {
     return money_;
 }
 
+namespace {
+
+// What a balance may reach: a client keeps its money in 32-bit numbers.
+constexpr long long kMostMoney = 2000000000;
+
+} // namespace
+
 bool Purse::pay(Money price, Money returned) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (price.game < 0 || price.real < 0 || returned.game < 0 || returned.real < 0) return false;
+    if (price.game < 0 || price.real < 0 || returned.game < 0 || returned.real < 0 ||
+        price.game > kMostMoney || price.real > kMostMoney || returned.game > kMostMoney ||
+        returned.real > kMostMoney)
+        return false;
     Money const after{money_.game + returned.game - price.game,
                       money_.real + returned.real - price.real};
-    if (after.game < 0 || after.real < 0) return false;
+    if (after.game < 0 || after.real < 0 || after.game > kMostMoney || after.real > kMostMoney)
+        return false;
     money_ = after;
     return true;
 }
 
 core::Amf Purse::moneyEvent() const {
     Money const now = money();
-    core::Amf money(core::Amf::Map{{"1", core::Amf(now.game)}, {"2", core::Amf(now.real)}});
+    // AMF integers hold 29 bits; a larger sum goes as a double.
+    auto const amount = [](long long value) {
+        return value < (1 << 28) ? core::Amf(int(value)) : core::Amf(double(value));
+    };
+    core::Amf money(core::Amf::Map{{"1", amount(now.game)}, {"2", amount(now.real)}});
     return core::Amf(core::Amf::Map{{"evt", core::Amf("userInfo")}, {"money", money}});
 }
 

@@ -1,6 +1,7 @@
 // The local world's purse and bag of the player who entered: his game and
-// real money, which the store's purchases and the auction's bids and
-// buyouts take and give back, and the items they put in his bag. Each
+// real money, the one balance that the store's purchases, the auction's
+// bids and buyouts, the bank's purchases and exchanges and the quests'
+// awards take and give, and the items they put in his bag. Each
 // change goes to the client as the event it applies: the money as a
 // "userInfo" carrying "money", an item as an "itemInfo" in the bag. Both
 // start over from the full information's "money" and "items" on every
@@ -18,7 +19,7 @@ namespace localworld {
 class Purse {
 public:
     struct Money {
-        int game = 0, real = 0;
+        long long game = 0, real = 0;
     };
 
     // `userInfo` the full information's player record.
@@ -29,6 +30,9 @@ public:
     // Gives `returned` back and takes `price` when the player then has it
     // all; else changes nothing.
     bool pay(Money price, Money returned);
+    // Gives the money (an award, a purchase of reals) when the sums stay
+    // within what the client's numbers hold; else changes nothing.
+    bool give(Money money) { return pay({}, money); }
 
     // The event that tells the client the money he has now.
     core::Amf moneyEvent() const;

@@ -1,7 +1,9 @@
 #include "tools/localworld/Quest.h"
 
+#include "tools/localworld/Purse.h"
 #include "tools/localworld/Records.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace localworld {
@@ -22,14 +24,13 @@ core::Amf event(char const* name) {
 } // namespace
 
 Quest::Quest(nlohmann::json const& table, nlohmann::json links, nlohmann::json statuses,
-             nlohmann::json const& player)
-    : links_(std::move(links)), statuses_(std::move(statuses)) {
+             nlohmann::json const& player, Purse& purse)
+    : links_(std::move(links)), statuses_(std::move(statuses)), purse_(purse) {
     if (!table.contains("quests") || !table["quests"].is_array() || table["quests"].empty())
         throw std::runtime_error("local world: the quests table has no quests");
     for (auto const& record : table["quests"]) quests_.push_back({record});
     if (player.is_object()) {
         exp_ = numberOf(player, "exp");
-        money_ = player.value("money", nlohmann::json::object());
     }
 }
 
@@ -39,7 +40,7 @@ void Quest::entered() {
         quest.stage = Stage::Offered;
         quest.kills = 0;
     }
-    gained_ = earned_ = 0;
+    gained_ = 0;
 }
 
 int Quest::status_(Stage stage) const {
@@ -206,14 +207,11 @@ Quest::Answer Quest::handIn_(Entry& quest) {
     nlohmann::json const award = quest.record.value("award", nlohmann::json::object());
     int const exp = numberOf(award, "exp"), money = numberOf(award, "money");
     gained_ += exp;
-    earned_ += money;
+    (void)purse_.give({std::max(money, 0), 0});
     answer.accepted = true;
     answer.events.push_back(task_(quest));
-    core::Amf info = event("userInfo");
+    core::Amf info = purse_.moneyEvent();
     info["exp"] = core::Amf(exp_ + gained_);
-    nlohmann::json purse = money_;
-    purse["1"] = numberOf(purse, "1") + earned_;
-    info["money"] = toAmf(purse);
     answer.events.push_back(info);
     answer.log.push_back("quest " + std::to_string(numberOf(quest.record, "questId")) +
                          " handed in: " + std::to_string(exp) + " exp, " + std::to_string(money) +

@@ -8,7 +8,8 @@
 // 0); each fight the player wins counts for the goal ("taskGoalInfo") until
 // it is met, and the task can then be handed in ("finish"); the hand-in,
 // by the conversation or by "finishTask", closes the task ("finished") and
-// gives the award (a "userInfo" event with the experience and money). A
+// gives the award (a "userInfo" event with the experience and the money of
+// the player's purse, which the award's money goes into). A
 // point's answers are its subpoints, numbered by the point. Anything out of
 // turn is refused. The quests start over on every enter. Any thread.
 #pragma once
@@ -25,6 +26,8 @@
 
 namespace localworld {
 
+class Purse;
+
 class Quest {
 public:
     // Answered as the other windows' commands are (the reply's fields hold
@@ -33,10 +36,11 @@ public:
 
     // `table` the "quests" table, `links` the "areaLinks" table, `statuses`
     // the enum table's "questStatus" group; `player` the character's full
-    // information on entering, whose experience and money the awards add to.
-    // Throws std::runtime_error on a table without quests.
+    // information on entering, whose experience the awards add to; `purse`
+    // his money, which they pay into. Throws std::runtime_error on a table
+    // without quests.
     Quest(nlohmann::json const& table, nlohmann::json links, nlohmann::json statuses,
-          nlohmann::json const& player);
+          nlohmann::json const& player, Purse& purse);
 
     void entered();
     // None for a command this part of the world does not answer; `areaId`
@@ -65,10 +69,10 @@ private:
 
     nlohmann::json links_, statuses_;
     int exp_ = 0;
-    nlohmann::json money_;
+    Purse& purse_;
     mutable std::mutex mutex_;
     std::vector<Entry> quests_;
-    int gained_ = 0, earned_ = 0; // the experience and money the awards gave since entering
+    int gained_ = 0; // the experience the awards gave since entering
 };
 
 } // namespace localworld

@@ -153,6 +153,40 @@ int wholeOf(nlohmann::json const& value) {
     return value.is_string() ? digitsOf(value.get<std::string>()) : 0;
 }
 
+bool isUtf8(std::string const& text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        unsigned char const lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The sequence's length and the range its second byte must fall in.
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xbf;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            if (lead == 0xe0) low = 0xa0;
+            if (lead == 0xed) high = 0x9f;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            if (lead == 0xf0) low = 0x90;
+            if (lead == 0xf4) high = 0x8f;
+        } else {
+            return false;
+        }
+        if (text.size() - i < length) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            unsigned char const next = static_cast<unsigned char>(text[i + k]);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xbf)) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 std::string hex(unsigned char const* data, std::size_t size) {
     static char const digits[] = "0123456789abcdef";
     std::string out;

@@ -39,6 +39,11 @@ int wholeIn(core::Amf const& message, char const* field);
 // of digits (a table's key, id, price or count); 0 for anything else.
 int wholeOf(nlohmann::json const& value);
 
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or
+// code points past U+10FFFF): text the world keeps in its JSON files must
+// be, or writing them fails. Linear in the text's length.
+bool isUtf8(std::string const& text);
+
 // The bytes as lower-case hex digits, two a byte.
 std::string hex(unsigned char const* data, std::size_t size);
 

@@ -158,15 +158,16 @@ void TcpChannel::work_() {
         if (stopping_) return;
         int const fd = waiting_.front();
         waiting_.pop_front();
+        std::uint64_t const connection = ++lastConnection_;
         lock.unlock();
-        serve_(fd);
+        serve_(fd, connection);
         lock.lock();
         open_.erase(fd);
         ::close(fd);
     }
 }
 
-void TcpChannel::serve_(int fd) {
+void TcpChannel::serve_(int fd, std::uint64_t connection) {
     for (;;) {
         // A frame may be long in coming, but once its first byte is here the
         // whole of it has the read limit: a peer that trickles a byte at a
@@ -191,7 +192,7 @@ void TcpChannel::serve_(int fd) {
         core::Amf command;
         if (!decode(body, command)) break;
         bool written = true;
-        for (core::Amf const& message : handler_(command)) {
+        for (core::Amf const& message : handler_(connection, command)) {
             std::string const bytes = encode(message);
             std::uint32_t const n = static_cast<std::uint32_t>(bytes.size());
             char const frame[4] = {char(n >> 24), char(n >> 16), char(n >> 8), char(n)};

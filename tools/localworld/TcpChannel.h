@@ -1,6 +1,8 @@
 // The game channel over TCP on a loopback port the system picks: frames of
 // a 4-byte big-endian length and one AMF3 value each way. Every command
-// frame goes to the handler, whose messages are written back in order. A
+// frame goes to the handler with the number of its connection (each
+// connection has its own, never given to another while the channel runs),
+// whose messages are written back in order. A
 // frame that is not one AMF3 value, or longer than the limit, ends its
 // connection; so does a frame not whole within `Limits::read` of its first
 // byte, or a connection with no frame for `Limits::idle`. A frame's buffer
@@ -15,6 +17,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -27,7 +30,8 @@ namespace localworld {
 
 class TcpChannel {
 public:
-    using Handler = std::function<std::vector<core::Amf>(core::Amf const& command)>;
+    using Handler =
+        std::function<std::vector<core::Amf>(std::uint64_t connection, core::Amf const& command)>;
     static constexpr std::size_t kMaxFrame = 1 << 20;
     // What a frame's buffer grows by at most before its bytes arrive.
     static constexpr std::size_t kFrameStep = 64 * 1024;
@@ -53,7 +57,7 @@ public:
 private:
     void acceptLoop_();
     void work_();
-    void serve_(int fd);
+    void serve_(int fd, std::uint64_t connection);
     using Clock = std::chrono::steady_clock;
 
     // Waits for bytes on the descriptor until the time; false when none
@@ -74,6 +78,7 @@ private:
     std::deque<int> waiting_; // accepted, for the next free thread
     std::vector<std::thread> pool_;
     std::size_t idleThreads_ = 0;
+    std::uint64_t lastConnection_ = 0;
     std::thread acceptor_;
 };
 

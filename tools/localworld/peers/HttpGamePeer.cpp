@@ -301,7 +301,10 @@ struct HttpGamePeer::Impl {
         std::string head = "HTTP/1.1 " + std::to_string(answer.status) +
                            (answer.status < 400 ? " OK" : " Error") +
                            "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                           std::to_string(length) + "\r\n\r\n";
+                           std::to_string(length) + "\r\n";
+        for (std::string const& line : answer.headers)
+            if (line.find_first_of("\r\n") == std::string::npos) head += line + "\r\n";
+        head += "\r\n";
         note(entry);
         boost::system::error_code error;
         asio::write(stream, asio::buffer(head), error);
@@ -330,8 +333,7 @@ HttpGamePeer::HttpGamePeer(Tls const& tls) : impl_(std::make_unique<Impl>()) {
     open_(&tls, Limits{});
 }
 
-HttpGamePeer::HttpGamePeer(Tls const* tls, Limits const& limits)
-    : impl_(std::make_unique<Impl>()) {
+HttpGamePeer::HttpGamePeer(Tls const* tls, Limits const& limits) : impl_(std::make_unique<Impl>()) {
     open_(tls, limits);
 }
 
