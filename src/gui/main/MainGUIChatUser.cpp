@@ -8,6 +8,8 @@
 #include "gui/toolkit/hints/HintBlocks.h"
 #include "gui/windows/chat/GUIChangeRoleDialog.h"
 #include "gui/windows/improvement/GUIEnchants.h"
+#include "gui/windows/inventory/GUIItemInfo.h"
+#include "gui/windows/inventory/StatsViewImmutable.h"
 #include "gui/windows/map/GUIInstAltFrame.h"
 #include "gui/windows/professions/GUIProfAlt.h"
 #include "gui/windows/profiles/GUIHealerDialog.h"
@@ -15,13 +17,17 @@
 #include "gui/windows/ships/GUIShipInfo.h"
 #include "messages/BaseUser.h"
 
+#include <algorithm>
+
 namespace {
 
 // The hints' custom block of a simple cell is the medal window's; a
 // profession hint lists the farm-point alts; an instance hint the map's
-// instance list; an item hint shows the item's
-// metas as the enchant summary does, with no plan; a ship hint shows the
-// ship information's block with its title line.
+// instance list; an item hint shows the item's skills as the item window's
+// table does (against the compared item's, when there is one), its metas as
+// the enchant summary does, with no plan, and an offer's buy condition as
+// the item window words it; a ship hint shows the ship information's block
+// with its title line.
 class MedalHintBlocks : public HintBlocks {
 public:
     std::shared_ptr<GUIWidget> shipInfoBlock(int width) override {
@@ -42,6 +48,18 @@ public:
     }
     void fillEnchantsStats(GUIFrame& frame, ItemData const& item, bool grey) override {
         GUIEnchants::fillEnchantsStats(frame, item, EnchantsInfo(), false, false, grey);
+    }
+    std::shared_ptr<GUIWidget> statsView(AmfMap<double> const& skills,
+                                         AmfMap<double> const* compareWith, int nameWidth,
+                                         int valueWidth, bool grey) override {
+        std::vector<unsigned> const widths{unsigned(std::max(nameWidth, 0)),
+                                           unsigned(std::max(valueWidth, 0))};
+        if (!compareWith) return StatsViewImmutable::statsView(skills, widths, false, false, grey);
+        return StatsViewImmutable::statsView(
+            StatsViewImmutable::compareSkills(skills, *compareWith), widths, false, false, grey);
+    }
+    std::string buyConditionText(NpcItem const& offer) override {
+        return GUIItemInfo::getBuyConditionText(offer);
     }
 };
 

@@ -73,8 +73,8 @@ void GUIRichTextEdit::init_construct() {
     addWidget(innerFrame_);
 
     if (singleLine_) {
-        cursorLabel_ =
-            GUILabelWithCurssor::curssorLabelWithString("", decoration_.fontFace, 0, 0, false, 0.0f);
+        cursorLabel_ = GUILabelWithCurssor::curssorLabelWithString("", decoration_.fontFace, 0, 0,
+                                                                   false, 0.0f);
         cursorLabel_->setColor(decoration_.color);
     } else {
         cursorLabel_ = GUILabelWithCurssor::curssorLabelWithString(
@@ -445,7 +445,9 @@ void GUIRichTextEdit::listenWhileEdited_(bool on) {
 }
 
 bool GUIRichTextEdit::canAttachWithIME() {
-    return getIsEnabled() && getIsVisible() && !getIsHidden();
+    // An edit its list culled for lying out of view still takes the
+    // keyboard: the list shows it again once it is drawn in view.
+    return getIsEnabled() && getIsVisible() && (!getIsHidden() || isSetBits(FlagCulled));
 }
 
 void GUIRichTextEdit::didAttachWithIME() {

@@ -1,7 +1,8 @@
 // Item grouping for the pack rows of the upgrade, level-up, reputation and
 // profession item lists: item templates grouped by item group in the order
-// of the groups' "order" value, and the pack row those lists show per group. Groups with equal
-// "order" are one key (their templates share one entry, keyed by the group met first); templates of
+// of the groups' "order" value (the row of item cells a list shows per
+// group is the inventory's). Groups with equal "order" are one key (their
+// templates share one entry, keyed by the group met first); templates of
 // group 0 or of a group without record form one last entry after every
 // known group. The packer regroups a range of template ids by a key
 // function and hands each group to a pack function in map order. Also
@@ -18,7 +19,6 @@
 #include <string>
 #include <vector>
 
-class GUIListPanel;
 class ItemTpl;
 
 namespace Gui::Item {
@@ -97,12 +97,3 @@ using ItemGroupPtrToItemTplPtrsPacker =
     Packer<std::map<int, std::vector<int>, Detail::ItemGroupPtrLessOrder>>;
 
 } // namespace Gui::Item::Packing
-
-namespace Modules::Item::Packing {
-
-// Appends to the list one framed row: the title over a block of item cells,
-// one per template that exists, each marked red when the player cannot buy
-// it from an NPC now. False, adding nothing, for no list or no ids.
-bool createItemPackUI(GUIListPanel* list, std::vector<int> const& ids, std::string const& title);
-
-} // namespace Modules::Item::Packing

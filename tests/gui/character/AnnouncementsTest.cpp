@@ -1,11 +1,13 @@
 // The progress announcements: the rank-up windows on Evt 109, 110 and 149
-// (their texts, link, packs and no-items line, rebuilt without doubling),
+// (their texts, link, packs of item cells that open the item window and
+// no-items line, rebuilt without doubling),
 // the level-up window for the player's level (its line, portrait, award
 // band, "Продолжить" and the daily bonus check), the dimmed backdrop they
 // draw, and the two share bonus windows on Evt 207 with their claim sent to
 // a game server peer on loopback.
 #include "gui/character/CharacterWindowsTestSupport.h"
 
+#include "app/bus/EventRead.h"
 #include "app/text/Markup.h"
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
@@ -20,6 +22,8 @@
 #include "gui/windows/character/Rank2Window.h"
 #include "gui/windows/character/RankWindow.h"
 #include "gui/windows/character/ReputationRankWindow.h"
+#include "gui/windows/inventory/GUIItemCell.h"
+#include "gui/windows/inventory/GUIItemInfo.h"
 #include "messages/records/ReputationRecords.h"
 #include "platform/render/RasterImage.h"
 #include "platform/render/TextureCache.h"
@@ -116,6 +120,36 @@ TEST_F(AnnouncementsTest, AnHonourRankOpensOnlyWithItsFlagAndShowsItsLinkAndPack
     // An unknown rank announces nothing.
     send(109, {{"rank", 99}, {"rankUp", true}});
     EXPECT_FALSE(window.isOpen());
+}
+
+TEST_F(AnnouncementsTest, APackCellsPushOrHoldOpensTheItemWindow) {
+    World::sharedInstance().setRanks(AmfLongMap<Rank>(
+        object({{"3", object({{"id", 3}, {"title", "Рыцарь"}, {"items", items({1, 2})}})}})));
+    send(109, {{"rank", 3}, {"rankUp", true}});
+    auto& window = *slots().rankUp;
+    ASSERT_TRUE(window.isOpen());
+    std::vector<GUIItemCell*> const cells = all<GUIItemCell>(window.getItemList().get());
+    ASSERT_EQ(cells.size(), 2u) << "the pack's cells are the bag's item cells";
+    std::size_t const before = gui->getOpenedItemInfos().size();
+    for (int evt : {EvtWidgetPush, EvtWidgetHold}) {
+        for (GUIItemCell* cell : cells) {
+            EXPECT_EQ(cell->getPlace(), "levelup");
+            ASSERT_NE(cell->getDelegate(), nullptr);
+            cell->getDelegate()->onWidgetAction(cell, cell->getEvent(), evt, {});
+        }
+    }
+    auto const& opened = gui->getOpenedItemInfos();
+    ASSERT_EQ(opened.size(), before + 4);
+    std::vector<int> ids;
+    for (std::size_t i = before; i < opened.size(); ++i) {
+        ids.push_back(getEventData<int>(opened[i], "itemTplId", 0));
+        EXPECT_EQ(getEventData<std::string>(opened[i], "place", ""), "levelup");
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<int>{1, 1, 2, 2}));
+    ASSERT_NE(slots().itemInfo, nullptr);
+    EXPECT_TRUE(slots().itemInfo->isOpen());
+    slots().itemInfo->close();
 }
 
 TEST_F(AnnouncementsTest, TitlesShareTheRanks2PageAndNeedIt) {

@@ -16,6 +16,7 @@
 #include "gui/windows/clan/GUIInfoPage.h"
 #include "messages/records/UserInfoParts.h"
 #include "network/commands/GameCommands.h"
+#include "platform/text/IMEDispatcher.h"
 #include "templates/ClanTemplates.h"
 #include "templates/FeatureSettings.h"
 
@@ -217,6 +218,36 @@ TEST_F(InfoPageTest, TheDescriptionShowsAsTextAndGoingKeyboardEndsTheEdit) {
     World::sharedInstance().user().getClan().setDescription("");
     schedule(177);
     EXPECT_EQ(edit->getString(), "У клана отсутствует описание");
+}
+
+TEST_F(InfoPageTest, TheFirstEditTypesAndItsSaveAsksForTheStoredText) {
+    World::sharedInstance().user().getClan().setDescription("old");
+    enter(true, 1, 0, 30);
+    auto const& edit = page().getDescripEdit();
+    // The page's left edge on the drawn frame's, so its lists draw what they
+    // hold; while the window is still coming in, the description list culls
+    // the edit by where it is drawn.
+    window->setPosition(window->getLeft() - int(page().convertToWorldSpace({0, 0}).x),
+                        window->getBottom(), AnchorLeft | AnchorBottom);
+    frames(2);
+    ASSERT_TRUE(edit->isSetBits(GUIWidget::FlagCulled));
+
+    push(*page().getEditButton());
+    ASSERT_TRUE(edit->getEditMode()) << "the first push gives the edit the keyboard";
+    engine::IMEDispatcher::shared().dispatchInsertText(" new", 4);
+    EXPECT_EQ(edit->getString(), "old new");
+    frames(30);
+    EXPECT_FALSE(edit->getIsHidden()) << "its list shows it once it is drawn in view";
+    EXPECT_TRUE(edit->getEditMode());
+
+    std::size_t const asked = sent("getClanDescription").size();
+    push(*page().getSaveButton());
+    frames(3); // the edit tells the page it gave the keyboard up on a frame
+    EXPECT_FALSE(edit->getEditMode());
+    EXPECT_EQ(static_cast<std::string>(await("setClanDescription")[0]["clanDescription"]),
+              "old new");
+    EXPECT_EQ(await("getClanDescription", asked + 1).size(), asked + 1)
+        << "the keyboard closed: the stored text is asked for";
 }
 
 } // namespace

@@ -1,16 +1,23 @@
 // The item hint: the composite with the worn item (greyed, swapping sides
 // with the pointer), the single hint of a worn item, the charge and
 // durability sections, the comparison text's colour, and the description
-// panel's requirement rows and status lines.
+// panel's requirement rows and status lines, the skills table (against the
+// compared item's) and a shop offer's red buy condition, from the blocks the
+// main GUI installs.
 #include "gui/hints/HintsTestSupport.h"
 
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
 #include "app/text/Utils.h"
 #include "gui/controls/GUIProgressBar.h"
+#include "gui/core/Defaults.h"
+#include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/LoadBars.h"
 #include "gui/toolkit/hints/GUICellAlt.h"
+#include "gui/windows/inventory/StatsViewImmutable.h"
 #include "messages/records/ItemTplRecords.h"
+#include "messages/records/NpcStoreRecords.h"
+#include "messages/records/SkillRecords.h"
 #include "templates/ProgressionTemplates.h"
 #include "user/Bag.h"
 #include "user/UserVO.h"
@@ -41,6 +48,9 @@ protected:
                  tpl(200, {{"tradable", false}}),
                  tpl(300, {{"level", 20}, {"trend", 2}}),
                  tpl(400, {{"maxCharge", 5}, {"maxDurability", 10}}),
+                 tpl(500, {{"slotId", 1}, {"skills", object({{"str", 5.0}})}}),
+                 tpl(501, {{"slotId", 1}, {"skills", object({{"str", 3.0}, {"agi", 2.0}})}}),
+                 tpl(502, {{"skills", object({{"str", 4.0}})}}),
              })
             tpls[std::to_string(static_cast<int>(t["id"]))] = t;
         world.setItemTpls(AmfLongMap<ItemTpl>(tpls));
@@ -61,8 +71,9 @@ protected:
         }
         HintsTest::TearDown();
     }
-    static ItemData item(std::string const& id, int tplId, int slot,
-                         std::initializer_list<std::pair<std::string const, core::Amf>> extra = {}) {
+    static ItemData
+    item(std::string const& id, int tplId, int slot,
+         std::initializer_list<std::pair<std::string const, core::Amf>> extra = {}) {
         core::Amf record = object(extra);
         record["id"] = id;
         record["itemTplId"] = tplId;
@@ -76,6 +87,14 @@ protected:
         World::sharedInstance().user().getBag().setItems(std::move(bag));
     }
     GUICellAlt& cell() { return dynamic_cast<GUICellAlt&>(*shown()); }
+    // The first widget of that type under a widget, depth first; null when none.
+    template <class T> static T const* find(GUIWidget const& widget) {
+        if (auto const* found = dynamic_cast<T const*>(&widget)) return found;
+        if (auto const* frame = dynamic_cast<GUIFrame const*>(&widget))
+            for (auto const& child : frame->getWidgets())
+                if (T const* found = find<T>(*child)) return found;
+        return nullptr;
+    }
     EventData payload(int tplId, ItemData const& data = {}) {
         EventData p{{"type", std::string("cell")}, {"itemTplId", tplId}};
         if (!data.isEmpty()) p["itemData"] = data;
@@ -140,7 +159,8 @@ TEST_F(ItemHint, ChargeDurabilityAndTheComparisonTextsColour) {
     // The fill bar is drawn over the back one at 40 percent.
     std::vector<int> progress;
     std::function<void(GUIWidget const&)> bars = [&](GUIWidget const& w) {
-        if (auto const* bar = dynamic_cast<GUIProgressBar const*>(&w)) progress.push_back(bar->getProgress());
+        if (auto const* bar = dynamic_cast<GUIProgressBar const*>(&w))
+            progress.push_back(bar->getProgress());
         if (auto const* f = dynamic_cast<GUIFrame const*>(&w))
             for (auto const& c : f->getWidgets()) bars(*c);
     };
@@ -185,9 +205,9 @@ TEST_F(ItemHint, FailedRequirementsAreBoldRedAndStatusLinesFollowTheItem) {
     show(payload(100));
     EXPECT_EQ(labelWith(cell(), "Предмет нельзя передать!"), nullptr);
 
-    EventData lot = payload(100, item("a", 100, 0,
-                                      {{"place", object({{"auction", 1}})},
-                                       {"target", object({{"nick", "BOB"}})}}));
+    EventData lot = payload(
+        100, item("a", 100, 0,
+                  {{"place", object({{"auction", 1}})}, {"target", object({{"nick", "BOB"}})}}));
     lot["place"] = std::string("auction");
     show(lot);
     auto const* auction = labelWith(cell().getItemAlt() ? *cell().getItemAlt() : cell(),
@@ -207,6 +227,62 @@ TEST_F(ItemHint, AnItemsCountdownTicksAndStopsAtItsEnd) {
     now += 200; // past its end: the last text stays
     step();
     EXPECT_EQ(cell().getTimerLabel()->getString(), Utils::secondsToStr(125, false, 2));
+}
+
+TEST_F(ItemHint, SkillsShowTheirTableAgainstTheComparedItemsSkills) {
+    auto skill = [](char const* code, char const* title) {
+        return object({{"code", code}, {"title", title}, {"groupId", 1}, {"visibility", true}});
+    };
+    World::sharedInstance().setSkills(
+        AmfMap<Skill>(object({{"str", skill("str", "Сила")}, {"agi", skill("agi", "Ловкость")}})));
+    auto contains = [](std::vector<std::string> const& all, char const* text) {
+        return std::find(all.begin(), all.end(), text) != all.end();
+    };
+
+    show(payload(502)); // nothing to compare with: the plain values
+    ASSERT_NE(find<StatsViewImmutable>(cell()), nullptr);
+    EXPECT_TRUE(contains(texts(cell()), "Сила"));
+    EXPECT_TRUE(contains(texts(cell()), "4"));
+
+    ItemData const bag = item("b", 500, 0), worn = item("w", 501, 1);
+    wear({bag, worn});
+    show(payload(500, bag));
+    ASSERT_TRUE(cell().getItemAlt() && cell().getCompareAlt());
+    // Each half shows its own values and, in brackets, how far the other's differ.
+    std::vector<std::string> const own = texts(*cell().getItemAlt());
+    ASSERT_NE(find<StatsViewImmutable>(*cell().getItemAlt()), nullptr);
+    EXPECT_TRUE(contains(own, "5(+2)"));
+    EXPECT_TRUE(contains(own, "0(-2)")) << "a skill only the worn item has";
+    std::vector<std::string> const other = texts(*cell().getCompareAlt());
+    EXPECT_TRUE(contains(other, "3(-2)"));
+    EXPECT_TRUE(contains(other, "2(+2)"));
+}
+
+TEST_F(ItemHint, AShopOffersBuyConditionShowsInBoldRed) {
+    // Another NPC's offer the server marked: its "restricted" text is the condition.
+    EventData shop = payload(100);
+    shop["npcItem"] = NpcItem(
+        object({{"id", 9}, {"npcId", 4}, {"itemTplId", 100}, {"restricted", "Нужна репутация"}}));
+    show(shop);
+    GUICellAlt& hint = cell().getItemAlt() ? *cell().getItemAlt() : cell();
+    GUICustomRichTextView const* condition = nullptr;
+    std::function<void(GUIWidget const&)> look = [&](GUIWidget const& w) {
+        if (auto const* view = dynamic_cast<GUICustomRichTextView const*>(&w))
+            if (view->getText() == "Нужна репутация") condition = view;
+        if (auto const* f = dynamic_cast<GUIFrame const*>(&w))
+            for (auto const& c : f->getWidgets()) look(*c);
+    };
+    look(hint);
+    ASSERT_NE(condition, nullptr);
+    EXPECT_EQ(condition->getDecoration().color, Gui::Default::Color("red"));
+    EXPECT_TRUE(condition->getDecoration().bold);
+
+    // An offer the player may buy shows no condition.
+    shop["npcItem"] = NpcItem(object({{"id", 9}, {"npcId", 4}, {"itemTplId", 100}}));
+    show(shop);
+    condition = nullptr;
+    look(cell().getItemAlt() ? *cell().getItemAlt() : cell());
+    EXPECT_EQ(condition, nullptr);
 }
 
 } // namespace

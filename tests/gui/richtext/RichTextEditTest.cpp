@@ -2,13 +2,15 @@
 // character in clear for one second, insertions cut to the room left, the
 // digit filter, tab and newline, cursor keys (Evt 3) with and without a code,
 // a touch outside (Evt 6) giving up the keyboard, the placeholder, the view
-// and label swapping, touches placing the cursor and the selection, and the
-// keyboard's text. 1/30 s steps.
+// and label swapping, touches placing the cursor and the selection, the
+// keyboard's text, and an edit its list culled taking the keyboard. 1/30 s
+// steps.
 #include "gui/controls/ControlsTestSupport.h"
 #include "gui/richtext/GUIRichTextEdit.h"
 
 #include "app/bus/Model.h"
 #include "app/platform/XY.h"
+#include "gui/controls/GUIListPanel.h"
 #include "platform/text/IMEDispatcher.h"
 #include "platform/text/SoftKeyboard.h"
 
@@ -353,6 +355,35 @@ TEST_F(RichTextEditTest, ASecondEditTakesTheKeyboardAndKeepsItsOwnText) {
     other->setIsHidden(true);
     other->detachWithIME();
     EXPECT_FALSE(other->attachWithIME()) << "a hidden edit takes no keyboard";
+}
+
+TEST_F(RichTextEditTest, AnEditItsListCulledStillTakesTheKeyboard) {
+    // A view of one row: the edit, second in the list, lies out of it.
+    auto list = GUIListPanel::listPanel(false, false);
+    list->setIsPined(true);
+    scene->addChild(list);
+    list->setPosition(8, 8);
+    list->setWidthAndHeight(48, 24);
+    list->addListItem(GUIFrame::frame(40, 40));
+    auto culled = GUIRichTextEdit::textEdit(kFont, 40, 20);
+    culled->setDelegate(log.get(), 0);
+    list->addListItem(culled);
+    step(3);
+    ASSERT_TRUE(culled->getIsHidden()) << "the list culled it";
+
+    ASSERT_TRUE(culled->attachWithIME());
+    engine::SoftKeyboard::type("ab");
+    EXPECT_EQ(culled->getString(), "ab");
+    list->setScrollPosition(list->getScrollLength());
+    step(3);
+    EXPECT_FALSE(culled->getIsHidden()) << "scrolled into view, it shows";
+    EXPECT_TRUE(culled->getEditMode());
+    culled->detachWithIME();
+
+    // Hidden by its owner, it still takes none.
+    culled->setIsHidden(true);
+    EXPECT_FALSE(culled->attachWithIME());
+    scene->removeChild(list);
 }
 
 TEST_F(RichTextEditTest, TheSingleLineFormEndsOnNewlineAndTab) {

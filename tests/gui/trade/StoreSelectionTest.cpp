@@ -3,6 +3,7 @@
 #include "gui/trade/StoreTestSupport.h"
 
 #include "gui/windows/inventory/StoreItemSelection.h"
+#include "gui/windows/trade/GUIStoreCells.h"
 
 #include <algorithm>
 #include <vector>
@@ -130,8 +131,13 @@ TEST_F(StoreSelectionTest, OneGoodIsAvailableOnlyAtTheGlobalStore) {
         {object({{"id", 1}, {"kindId", 1}, {"level", 5}}), object({{"id", 2}, {"kindId", 3}})});
     NpcItem const good(offer(1, 1));
     NpcItem const unbuyable(offer(2, 1, {{"condBuy", never()}}));
+    // Asked by the store cells' name, which answers as the selection does.
     auto available = [](NpcItem const& item, int npcId, int subType, bool ignoreBuy) {
-        return Gui::Store::isItemAvailable(item, npcId, subType, {}, 0, 0, {}, ignoreBuy, false);
+        bool const answer =
+            GUIStoreCells::isItemAvailable(item, npcId, subType, {}, 0, 0, {}, ignoreBuy, false);
+        EXPECT_EQ(answer, Gui::Store::isItemAvailable(item, npcId, subType, {}, 0, 0, {}, ignoreBuy,
+                                                      false));
+        return answer;
     };
     EXPECT_TRUE(available(good, kGlobalNpc, 0, false));
     EXPECT_FALSE(available(good, 4, 0, false)) << "another NPC's store is never asked";

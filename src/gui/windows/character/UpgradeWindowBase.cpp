@@ -10,6 +10,7 @@
 #include "gui/toolkit/GUIAlert.h"
 #include "gui/toolkit/ItemPacking.h"
 #include "gui/windows/WindowsScreenPort.h"
+#include "gui/windows/inventory/ItemPackRow.h"
 #include "templates/ItemClassRecords.h"
 #include "world/World.h"
 

@@ -63,8 +63,8 @@ public:
         return std::nullopt;
     }
     bool isItemAvailable(NpcItem const& offer, int level) override {
-        return Gui::Store::isItemAvailable(offer, offer.get<"npcId">(), 0, {}, 0, level, {}, false,
-                                           true);
+        return GUIStoreCells::isItemAvailable(offer, offer.get<"npcId">(), 0, {}, 0, level, {},
+                                              false, true);
     }
     int getNpcItemMaxCount(NpcItem const& offer) override {
         return World::sharedInstance().user().getNpcItemMaxCount(offer);

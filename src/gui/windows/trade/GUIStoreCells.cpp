@@ -2,6 +2,7 @@
 
 #include "app/platform/XY.h"
 #include "gui/controls/GUIListPanel.h"
+#include "gui/windows/inventory/StoreItemSelection.h"
 #include "gui/windows/trade/store/GUIStoreBasket.h"
 #include "gui/windows/trade/store/GUIStoreCell.h"
 
@@ -13,6 +14,14 @@ GUIStoreCells::GUIStoreCells(int width, int height) : GUIFrame(width, height) {
 }
 
 GUIStoreCells::~GUIStoreCells() = default;
+
+bool GUIStoreCells::isItemAvailable(NpcItem const& item, int npcId, int subTypeId,
+                                    std::vector<int> const& trendFilter, int minLevel, int maxLevel,
+                                    std::vector<int> const& qualityFilter, bool ignoreBuyCondition,
+                                    bool includeHidden) {
+    return Gui::Store::isItemAvailable(item, npcId, subTypeId, trendFilter, minLevel, maxLevel,
+                                       qualityFilter, ignoreBuyCondition, includeHidden);
+}
 
 void GUIStoreCells::init_construct() {
     GUIFrame::init_construct();

@@ -13,6 +13,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class GUIListPanel;
 class GUIStoreBasket;
@@ -26,6 +27,15 @@ public:
     GUIStoreCells(int width, int height);
     ~GUIStoreCells() override;
     void init_construct() override;
+
+    // Whether the global store offers the good as buyable under these
+    // filters: the store's own rule, kept with its cells for the windows of
+    // the store's level that ask it (the auction's search among them).
+    // Windows below the store ask Gui::Store::isItemAvailable directly.
+    static bool isItemAvailable(NpcItem const& item, int npcId, int subTypeId,
+                                std::vector<int> const& trendFilter, int minLevel, int maxLevel,
+                                std::vector<int> const& qualityFilter, bool ignoreBuyCondition,
+                                bool includeHidden);
 
     // The goods of the map in ascending id, or of the list in its order.
     void setItems(AmfLongMap<NpcItem> const& items, std::string const& beltName);

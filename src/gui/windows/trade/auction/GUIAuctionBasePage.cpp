@@ -12,7 +12,7 @@
 #include "gui/core/Defaults.h"
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/chat/GUIChatPanel.h"
-#include "gui/windows/inventory/StoreItemSelection.h"
+#include "gui/windows/trade/GUIStoreCells.h"
 #include "gui/windows/trade/auction/GUILotActionsPanel.h"
 #include "gui/windows/trade/auction/GUILotCells.h"
 #include "messages/records/ItemTplRecords.h"
@@ -266,8 +266,8 @@ NpcItem GUIAuctionBasePage::searchInGlobalStore() const {
         if (item.get<"npcId">() != storeNpc) continue;
         ItemTpl const* tpl = world.getItemTplById(item.get<"itemTplId">());
         if (!tpl || Utils::to_upper_copy(tpl->get<"title">()) != wanted) continue;
-        if (Gui::Store::isItemAvailable(item, storeNpc, 0, trends, minLevel_, maxLevel_, qualities,
-                                        true, true))
+        if (GUIStoreCells::isItemAvailable(item, storeNpc, 0, trends, minLevel_, maxLevel_,
+                                           qualities, true, true))
             return item;
     }
     return NpcItem();
