@@ -253,8 +253,9 @@ void MiniGameController::addState(MiniGameFunc& call) {
     setReached(state, false);
     stateCounts_.winMarked -= state.winOnTarget;
     stateCounts_.defeatMarked -= state.defeatOnTarget;
-    auto const mark = [&](char const* name) {
-        return getObjectValue<bool>(*object, name).value_or(false);
+    MiniGameObject const& config = *object;
+    auto const mark = [&config](char const* name) {
+        return getObjectValue<bool>(config, name).value_or(false);
     };
     state =
         MiniGameState{object, false, mark("winOnTarget"), mark("defeatOnTarget"), mark("attemps")};
