@@ -3,7 +3,8 @@
 // action that lists itself twice; 10,000 states, the last one won on target,
 // an any-state-change handler and an action that sets a state and lists
 // itself twice; one call of 8,192 arguments, each the same 64 KiB text; one
-// call whose array holds 65,536 pushes of a 4 KiB text.
+// call whose array holds 65,536 pushes of a 4 KiB text; a context name of
+// 64 KiB.
 
 #include "SeedValues.h"
 #include "gui/minigames/MiniGameFixtures.h"
@@ -78,6 +79,21 @@ std::vector<Seed> miniGameSeeds() {
                 w::AbcWriter::u30(code, 65536);
                 return 2u;
             }));
+    }
+    // A context name of 64 KiB handed down a chain that doubles at every
+    // level, in a script made long (20,000 ignored calls) so that its
+    // budget is large.
+    {
+        using namespace minigametest;
+        namespace w = swftest;
+        std::vector<Call> calls{{"addAction",
+                                 {"a", obj({{"obj", "_ctx"},
+                                            {"setter", "visible"},
+                                            {"useCtx", 1},
+                                            {"actions", arr({"a", "a"})}})}}};
+        for (int i = 0; i < 20000; ++i) calls.push_back({"addAlt", {}});
+        calls.push_back({"doAction", {std::string(std::size_t{64} << 10, 'c'), "a"}});
+        add("minigamerules", "long-context", w::movie(ScriptWriter(calls).tag(), 'C'));
     }
     return out;
 }

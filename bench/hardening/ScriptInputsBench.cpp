@@ -6,8 +6,9 @@
 // that runs 3,000 "doAction" calls of such an action at its start; one of
 // 10,000 states whose action sets a state and lists itself twice; one call
 // of 8,192 arguments, each the same 64 KiB text, and one whose array holds
-// 65,536 pushes of a 4 KiB text. Beside them the baseline: a small real game
-// read and played the same way. Each shows its time and its peak heap
+// 65,536 pushes of a 4 KiB text; a 64 KiB context name handed down a
+// doubling chain in a long script. Beside them the baseline: a small real
+// game read and played the same way. Each shows its time and its peak heap
 // ("peak_MB"); each should stay within 0.1 s and 64 MB.
 #include "support/CountingHeap.h"
 
@@ -103,6 +104,11 @@ void OneTextAsManyArrayElements(benchmark::State& state) {
     playGame(state, "minigamerules/seed-one-text-many-elements");
 }
 BENCHMARK(OneTextAsManyArrayElements)->Unit(benchmark::kMillisecond);
+
+void LongContextDownADoublingChain(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-long-context");
+}
+BENCHMARK(LongContextDownADoublingChain)->Unit(benchmark::kMillisecond);
 
 void OneStringPushedManyTimes(benchmark::State& state) {
     std::vector<char> const bytes = corpusFile("scripttokens/seed-one-string-many-pushes");

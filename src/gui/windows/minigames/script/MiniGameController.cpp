@@ -235,7 +235,9 @@ MiniGameBrick const* MiniGameController::field(MiniGameObject const& object, std
 
 void MiniGameController::parseActions(std::string const& contextName,
                                       std::vector<MiniGameBrick> const& actions) {
-    ChainStep const step(*this, actions.size(), false);
+    // The list and the context are copied below: a long context name (any
+    // text of the script) costs by its length.
+    ChainStep const step(*this, actions.size() + contextName.size() / kTextBytesPerAction, false);
     if (step.stopped()) return;
     // A copy: an action may replace the list it came from (a click action
     // registering new click actions for its own object).

@@ -108,10 +108,12 @@ public:
     // kMinActions and kActionsPerToken more per token of the script. Every
     // step (an action, a state change, a return to an initial state) spends
     // one, and every list it walks or copies (actions run or registered,
-    // a state's targets, operands) and every value it copies their length;
-    // past the budget the run stops where it is, logged once a game.
+    // a state's targets, operands) and every value it copies their length,
+    // a context name copied one more per kTextBytesPerAction of it; past the
+    // budget the run stops where it is, logged once a game.
     static constexpr std::size_t kMinActions = std::size_t{1} << 12;
     static constexpr std::size_t kActionsPerToken = 4;
+    static constexpr std::size_t kTextBytesPerAction = 64;
     std::size_t getActionBudget() const { return actionBudget_; }
 
     std::string getLinkagePath() const;

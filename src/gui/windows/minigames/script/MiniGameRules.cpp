@@ -159,7 +159,7 @@ void MiniGameControllerV1::doAction(std::string const& contextName, std::string 
                             "random", "randomCfg", "ifBlock", "thenBlock", "elseBlock"});
 
     if (std::string const* objectName = textOf(obj)) {
-        std::string const targetName = *objectName == "_ctx" ? contextName : *objectName;
+        std::string const& targetName = *objectName == "_ctx" ? contextName : *objectName;
         auto const target = getVisualObject(targetName);
         if (std::string const* name = textOf(func))
             performFunc(*name, action, contextName, target.get());
@@ -194,6 +194,7 @@ void MiniGameControllerV1::performFunc(std::string const& func, MiniGameObject c
         action, {"useCtx", "useState", "format", "value", "useMath", "useLabelFrom", "arg"});
     std::string const* useMath = textOf(useMathKey);
     if (useCtx && std::holds_alternative<int>(useCtx->value)) {
+        if (!spend(contextName.size() / kTextBytesPerAction)) return;
         madeFirst = MiniGameBrick(contextName, MiniGameBrick::String);
     } else if (std::string const* stateName = textOf(useState)) {
         if (states_.count(*stateName)) {
@@ -276,6 +277,7 @@ void MiniGameControllerV1::performSetter(std::string const& setter, MiniGameObje
     MiniGameBrick context;
     MiniGameBrick const* value = &noValue();
     if (getObjectValue<int>(action, "useCtx")) {
+        if (!spend(contextName.size() / kTextBytesPerAction)) return;
         context = MiniGameBrick(contextName, MiniGameBrick::String);
         value = &context;
     } else if (MiniGameBrick const* v = field(action, "value")) {
