@@ -921,6 +921,7 @@ int main(int argc, char** argv) {
         abc.body(abc.method(), code);
         put("minigamerules", "nested-claims", w::movie(abc.tag(), 'C'));
     }
+    for (auto const& [target, name, bytes] : seeds::miniGameSeeds()) put(target, name, bytes);
     // Script blocks as movies: a mini-game constructor, and one string of
     // 64 KiB pushed 8,192 times.
     {

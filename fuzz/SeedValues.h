@@ -43,5 +43,7 @@ struct Seed {
 std::vector<std::pair<std::string, Bytes>> doorSeeds();
 // BattleSeeds.cpp: the battle's pushed events and the fighters' records.
 std::vector<Seed> battleSeeds();
+// MiniGameSeeds.cpp: the crafted movies of the mini-game rules.
+std::vector<Seed> miniGameSeeds();
 
 } // namespace seeds

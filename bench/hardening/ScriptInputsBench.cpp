@@ -2,10 +2,14 @@
 // its fuzz target, read as the client reads it: a mini-game movie whose
 // action lists itself twice (a chain that doubles at every level), a movie
 // whose script pushes one 64 KiB string 8,192 times, and a mini-game call
-// whose argument nests 63 arrays each claiming 128,000 entries. Beside them
-// the baseline: a small real game read and played the same way. Each shows
-// its time and its peak heap ("peak_MB"); each should stay within 0.1 s and
-// 64 MB.
+// whose argument nests 63 arrays each claiming 128,000 entries; a movie
+// that runs 3,000 "doAction" calls of such an action at its start; one of
+// 10,000 states whose action sets a state and lists itself twice; one call
+// of 8,192 arguments, each the same 64 KiB text, and one whose array holds
+// 65,536 pushes of a 4 KiB text; a 64 KiB context name handed down a
+// doubling chain in a long script. Beside them the baseline: a small real
+// game read and played the same way. Each shows its time and its peak heap
+// ("peak_MB"); each should stay within 0.1 s and 64 MB.
 #include "support/CountingHeap.h"
 
 #include "animation/swf/TSWFAnimations.h"
@@ -80,6 +84,31 @@ void NestedArraysClaimingEntries(benchmark::State& state) {
     playGame(state, "minigamerules/seed-nested-claims");
 }
 BENCHMARK(NestedArraysClaimingEntries)->Unit(benchmark::kMillisecond);
+
+void ManyActionsRunAtTheStart(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-start-fan-out");
+}
+BENCHMARK(ManyActionsRunAtTheStart)->Unit(benchmark::kMillisecond);
+
+void ManyStatesEachChangeTestingTheEnd(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-many-states");
+}
+BENCHMARK(ManyStatesEachChangeTestingTheEnd)->Unit(benchmark::kMillisecond);
+
+void OneTextAsManyArguments(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-one-text-many-arguments");
+}
+BENCHMARK(OneTextAsManyArguments)->Unit(benchmark::kMillisecond);
+
+void OneTextAsManyArrayElements(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-one-text-many-elements");
+}
+BENCHMARK(OneTextAsManyArrayElements)->Unit(benchmark::kMillisecond);
+
+void LongContextDownADoublingChain(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-long-context");
+}
+BENCHMARK(LongContextDownADoublingChain)->Unit(benchmark::kMillisecond);
 
 void OneStringPushedManyTimes(benchmark::State& state) {
     std::vector<char> const bytes = corpusFile("scripttokens/seed-one-string-many-pushes");

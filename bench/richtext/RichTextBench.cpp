@@ -10,8 +10,9 @@
 // 200, 2,000 and 20,000 lines in one view beside FreeType measuring the same
 // glyphs (each character's advance loaded from DejaVu Sans), so the view's
 // cost per line shows whether it stays linear ("per_line", seconds), and
-// 16 KB of mark-up made to be the worst case (lone "(", unclosed "{sys <").
-// No frame is drawn.
+// 16 KB of mark-up made to be the worst case (lone "(", unclosed "{sys <")
+// beside 16 KB of plain words, each laid out in a view never used before
+// ("labels", the words it made). No frame is drawn.
 #include "amf/AmfMap.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/text/Utils.h"
@@ -214,9 +215,23 @@ void layOutMarkup(benchmark::State& state, std::string const& piece) {
         return;
     }
     std::string const text = bench_support::repeatedTo(piece, 16 * 1024);
-    auto view = GUICustomRichTextView::customRichText({400, 0});
-    for (auto _ : state) view->setText(text, 0, true);
+    std::size_t labels = 0;
+    for (auto _ : state) {
+        auto view = GUICustomRichTextView::customRichText({400, 0});
+        view->setText(text, 0, true);
+        state.PauseTiming();
+        labels = 0;
+        for (auto const& line : view->getContentFrame()->getWidgets())
+            labels += static_cast<GUIFrame const&>(*line).getWidgetCount();
+        view.reset();
+        state.ResumeTiming();
+    }
     perLayout(state);
+    state.counters["labels"] = double(labels);
+}
+
+void BM_SixteenKilobytesOfPlainWords(benchmark::State& state) {
+    layOutMarkup(state, "Hello there every one, today at ten o'clock in the evening ");
 }
 
 void BM_SixteenKilobytesOfLoneParentheses(benchmark::State& state) {
@@ -229,10 +244,19 @@ void BM_SixteenKilobytesOfUnclosedSysTags(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_RichTextHistory)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_RichTextHistory)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_FreeTypeMeasuresTheHistory)->Arg(200)->Arg(2000)->Arg(20000)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FreeTypeMeasuresTheHistory)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SixteenKilobytesOfPlainWords)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SixteenKilobytesOfLoneParentheses)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SixteenKilobytesOfUnclosedSysTags)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FortyChatRowsWithUserTagsAndSmiles)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -93,6 +93,12 @@ void Node::insertSorted_(std::shared_ptr<Node> const& child) {
     // Room for a few at once: most nodes hold a handful, which would
     // otherwise grow the list one, two, then four at a time.
     if (children_.size() == children_.capacity() && children_.size() < 4) children_.reserve(4);
+    // A child of the highest z goes last without a search: a line of words
+    // gets its thousands of children so.
+    if (children_.empty() || children_.back()->z_ <= child->z_) {
+        children_.push_back(child);
+        return;
+    }
     auto at = std::upper_bound(children_.begin(), children_.end(), child->z_,
                                [](float z, auto const& c) { return z < c->z_; });
     children_.insert(at, child);

@@ -28,15 +28,24 @@ private:
 
 // A page of a label's glyphs with room for the quads of a short text: the
 // page and its glyphs are one allocation (a view of many short words makes
-// thousands of labels of a few glyphs).
-class GlyphPage final : public SpriteBatch {
+// thousands of labels of a few glyphs). A text of a few bytes (a lone
+// bracket, a short word) takes a page of a few quads, not of 24.
+template <std::size_t Room> class GlyphPage final : public SpriteBatch {
 public:
-    static constexpr std::size_t kRoom = 24;
+    static constexpr std::size_t kRoom = Room;
     GlyphPage() : SpriteBatch(reinterpret_cast<Quad*>(room_), kRoom) {}
 
 private:
     alignas(Quad) unsigned char room_[kRoom * sizeof(Quad)];
 };
+
+std::shared_ptr<SpriteBatch> glyphPageFor(std::size_t textBytes) {
+    // A character takes at least one byte, so a text of n bytes draws at
+    // most n glyphs.
+    if (textBytes <= GlyphPage<4>::kRoom)
+        return std::allocate_shared_for_overwrite<GlyphPage<4>>(PoolAllocator<GlyphPage<4>>());
+    return std::allocate_shared_for_overwrite<GlyphPage<24>>(PoolAllocator<GlyphPage<24>>());
+}
 
 } // namespace
 
@@ -60,8 +69,7 @@ std::shared_ptr<BitmapFontLabel> BitmapFontLabel::createWithFont(std::string tex
     // Each text makes its page's glyphs, exactly as many as it draws there,
     // in the page's own room while they fit.
     for (int page = 0; page < label->font_->getPageCount(); ++page) {
-        std::shared_ptr<SpriteBatch> batch =
-            std::allocate_shared_for_overwrite<GlyphPage>(PoolAllocator<GlyphPage>());
+        std::shared_ptr<SpriteBatch> batch = glyphPageFor(text.size());
         batch->initWithTexture(label->font_->getPageTexture(page), 0);
         label->addChild(batch);
         label->pages_.push_back(std::move(batch));

@@ -33,6 +33,15 @@ public:
     friend bool operator==(AbcString const& a, std::string const& b) { return a.str() == b; }
     friend bool operator==(AbcString const& a, std::string_view b) { return a.str() == b; }
     friend bool operator==(AbcString const& a, char const* b) { return a.str() == b; }
+    // Byte-wise order, also against plain text, so a map keyed by shared
+    // texts finds a key given as a std::string (with std::less<>).
+    friend bool operator<(AbcString const& a, AbcString const& b) { return a.str() < b.str(); }
+    friend bool operator<(AbcString const& a, std::string const& b) { return a.str() < b; }
+    friend bool operator<(std::string const& a, AbcString const& b) { return a < b.str(); }
+    friend bool operator<(AbcString const& a, char const* b) { return a.str() < b; }
+    friend bool operator<(char const* a, AbcString const& b) { return a < b.str(); }
+    friend bool operator<(AbcString const& a, std::string_view b) { return a.str() < b; }
+    friend bool operator<(std::string_view a, AbcString const& b) { return a < b.str(); }
 
 private:
     static std::string const& empty();

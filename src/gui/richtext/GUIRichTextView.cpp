@@ -321,10 +321,34 @@ RichTextWidgets GUIRichTextView::processBlocks(GUIFrame* frame, std::string cons
         int& depth;
         ~Leave() { --depth; }
     } const leave{depth_};
+    // Neighbouring blocks that are text (a lone opener among them) are laid
+    // out by one processText, joined by a blank: it cuts the same words,
+    // while a block of its own each would cost a list of widgets apiece (a
+    // text of lone openers is all such blocks). Text changes no decoration,
+    // so the blocks between are judged as they would be one by one.
     RichTextWidgets made;
-    for (std::string const& block : blocks)
+    std::string run;
+    auto const flush = [&] {
+        if (run.empty()) return;
+        made = concatArray(std::move(made), processText(frame, run));
+        run.clear();
+    };
+    for (std::string const& block : blocks) {
+        if (isTextBlock_(block)) {
+            if (!run.empty()) run += ' ';
+            run += block;
+            continue;
+        }
+        flush();
         made = concatArray(std::move(made), processBlock(frame, block));
+    }
+    flush();
     return made;
+}
+
+bool GUIRichTextView::isTextBlock_(std::string const& block) const {
+    return !isTag(block) && !isHtmlTag(block) && !(getDecoration().allowSmiles && isSmile(block)) &&
+           !isInternalLink(block) && !isColorTag(block);
 }
 
 RichTextWidgets GUIRichTextView::processBlock(GUIFrame* frame, std::string const& block) {

@@ -125,6 +125,8 @@ protected:
 
 private:
     void construct_();
+    // What processBlock would lay out with processText.
+    bool isTextBlock_(std::string const& block) const;
     // The block layout of a line that was filled while the text was built.
     void layOutLine_();
     // Puts the lines opened while the text was built into their frames.

@@ -531,6 +531,45 @@ TEST_F(MiniGameTest, ATapRunsAtMostItsBudgetOfActionsAndTheNextTapAWholeOneAgain
     EXPECT_GE(game->getActionBudget(), MiniGameController::kMinActions);
 }
 
+TEST_F(MiniGameTest, TheActionsAGameRunsAtItsStartShareOneBudget) {
+    // Each "doAction" of the start runs "twice", which alone would spend a
+    // whole budget: the start stops at one, not at one per call.
+    std::vector<Call> calls =
+        script({{kGoal},
+                counter(),
+                {{"addAction", {"twice", obj({{"actions", arr({"count", "twice", "twice"})}})}}}});
+    for (int i = 0; i < 40; ++i) calls.push_back({"doAction", {"c", "twice"}});
+    auto game = play({kDoor}, calls);
+    double const counted = stateNumber(*game, "n");
+    EXPECT_GE(counted, kMiniGameMaxDepth - 2);
+    EXPECT_LT(counted, static_cast<double>(game->getActionBudget()));
+    EXPECT_FALSE(game->isGameOver());
+}
+
+TEST_F(MiniGameTest, AStateDeclaredAgainTakesItsNewMarks) {
+    auto game = rules();
+    game->declare(
+        {"addState", {"w", obj({{"value", 0}, {"targets", arr({1})}, {"winOnTarget", true}})}});
+    game->declare(
+        {"addState", {"d", obj({{"value", 0}, {"targets", arr({1})}, {"attemps", true}})}});
+    game->setState("d", MiniGameBrick(0, MiniGameBrick::Integer));
+    EXPECT_FALSE(game->getWin());
+    EXPECT_FALSE(game->getDefeat());
+    game->setState("d", MiniGameBrick(1, MiniGameBrick::Integer));
+    EXPECT_TRUE(game->getDefeat());
+    EXPECT_FALSE(game->getWin());
+
+    // Declared again without marks, on target or not, neither counts.
+    game->declare({"addState", {"d", obj({{"value", 1}})}});
+    EXPECT_FALSE(game->getDefeat());
+    game->declare({"addState", {"w", obj({{"value", 0}})}});
+    EXPECT_TRUE(game->getWin());
+    // And marked again, off target until a change reaches it.
+    game->declare(
+        {"addState", {"w", obj({{"value", 1}, {"targets", arr({1})}, {"winOnTarget", true}})}});
+    EXPECT_FALSE(game->getWin());
+}
+
 TEST_F(MiniGameTest, AnObjectReturnsToItsInitialStateOnceAfterItsAnimation) {
     auto game = play(
         {{"lamp", 1, 0, 0, 10, 10, {"off", "on", "end"}}},
@@ -714,4 +753,3 @@ TEST_F(MiniGameWindowTest, AMovieThatFailsToDownloadTakesTheLoaderAwayAndSaysSo)
     EXPECT_EQ(screen_->alerts[0].title, "Ошибка загрузки");
     EXPECT_TRUE(screen_->alerts[0].closable);
 }
-

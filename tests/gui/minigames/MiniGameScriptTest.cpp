@@ -17,8 +17,10 @@ namespace {
 
 std::string dump(MiniGameBrick const& b) {
     switch (b.type) {
-    case MiniGameBrick::Null: return "null";
-    case MiniGameBrick::String: return '"' + b.getString() + '"';
+    case MiniGameBrick::Null:
+        return "null";
+    case MiniGameBrick::String:
+        return '"' + b.getString() + '"';
     case MiniGameBrick::Array: {
         std::string out = "[";
         for (MiniGameBrick const& e : b.getArray()) out += (out.size() > 1 ? "," : "") + dump(e);
@@ -27,24 +29,28 @@ std::string dump(MiniGameBrick const& b) {
     case MiniGameBrick::Object: {
         std::string out = "{";
         for (auto const& [k, v] : std::get<MiniGameObject>(b.value))
-            out += (out.size() > 1 ? "," : "") + k + ":" + dump(v);
+            out += (out.size() > 1 ? "," : "") + k.str() + ":" + dump(v);
         return out + "}";
     }
-    default: return std::visit(miniGameVisitor, b.value) + "/" + std::to_string(b.type);
+    default:
+        return std::visit(miniGameVisitor, b.value) + "/" + std::to_string(b.type);
     }
 }
 
 std::vector<std::string> dump(MiniGameCalls const& calls) {
     std::vector<std::string> out;
     for (MiniGameFunc const& f : calls) {
-        std::string line = f.name + "(";
-        for (std::size_t i = 0; i < f.arguments.size(); ++i) line += (i ? ", " : "") + dump(f.arguments[i]);
+        std::string line = f.name.str() + "(";
+        for (std::size_t i = 0; i < f.arguments.size(); ++i)
+            line += (i ? ", " : "") + dump(f.arguments[i]);
         out.push_back(line + ")");
     }
     return out;
 }
 
-MiniGameTokens words(std::initializer_list<swf::AbcToken> t) { return MiniGameTokens(t); }
+MiniGameTokens words(std::initializer_list<swf::AbcToken> t) {
+    return MiniGameTokens(t);
+}
 
 // A content-class constructor as the movie's compiler writes it.
 Bytes contentClass() {
@@ -65,7 +71,8 @@ Bytes contentClass() {
     op(0xd0), op(0x68), u30(u(game));
     callOn(), str("score"), op(0x24), c.push_back(200), op(0x26);
     op(0x4f), u30(u(addGlobal)), u30(3);
-    callOn(), str("id"), str("first"), str("id"), str("second"), str("n"), op(0x25), u30(300), op(0x55), u30(3);
+    callOn(), str("id"), str("first"), str("id"), str("second"), str("n"), op(0x25), u30(300),
+        op(0x55), u30(3);
     op(0x24), c.push_back(1), str("x"), op(0x27), op(0x56), u30(3);
     op(0x4f), u30(u(addState)), u30(2);
     callOn(), op(0x56), u30(0), op(0x55), u30(0), op(0x20);
@@ -85,19 +92,20 @@ TEST(MiniGameScript, AContentClassReadsAsItsCalls) {
     parseMiniGameCalls(read.tokens, calls);
     // pushbyte 200 is unsigned; the first "id" written wins; an empty array
     // and an empty object literal do not read.
-    EXPECT_EQ(dump(calls), (std::vector<std::string>{
-                               "addGlobal(\"score\", 200/2, 1/1)",
-                               "addState({id:\"first\",n:300/2}, [1/2,\"x\",0/1])",
-                               "addObject(null, null, null)"}));
+    EXPECT_EQ(dump(calls),
+              (std::vector<std::string>{"addGlobal(\"score\", 200/2, 1/1)",
+                                        "addState({id:\"first\",n:300/2}, [1/2,\"x\",0/1])",
+                                        "addObject(null, null, null)"}));
     EXPECT_EQ(calls[1].argumentCount, 2);
 }
 
 TEST(MiniGameScript, CallsAreCutAtTheMarkers) {
     // Tokens before the first marker belong to no call; a "getlocal_0" not
     // followed by "getproperty" is skipped with its follower.
-    MiniGameTokens const tokens = words({"pushstring", "lost", "getlocal_0", "getlocal_0", "getlocal_0",
-                                         "getproperty", "game", "pushtrue", "callpropvoid", "a", 1,
-                                         "getlocal_0", "getproperty", "game", "callpropvoid", "b", 0});
+    MiniGameTokens const tokens =
+        words({"pushstring", "lost", "getlocal_0", "getlocal_0", "getlocal_0", "getproperty",
+               "game", "pushtrue", "callpropvoid", "a", 1, "getlocal_0", "getproperty", "game",
+               "callpropvoid", "b", 0});
     MiniGameCalls calls;
     parseMiniGameCalls(tokens, calls);
     EXPECT_EQ(dump(calls), (std::vector<std::string>{"a(1/1)", "b()"}));
@@ -113,20 +121,24 @@ TEST(MiniGameScript, CountsFromADownloadedMovieStayWithinTheTokens) {
         MiniGameTokens tokens;
         std::string expected;
     } const cases[] = {
-        {words({"getlocal_0", "getproperty", "game", "pushint", 1, "newarray", huge, "callpropvoid", "f", 1}),
+        {words({"getlocal_0", "getproperty", "game", "pushint", 1, "newarray", huge, "callpropvoid",
+                "f", 1}),
          "f(null)"},
-        {words({"getlocal_0", "getproperty", "game", "pushint", 1, "newobject", huge, "callpropvoid", "f", 1}),
+        {words({"getlocal_0", "getproperty", "game", "pushint", 1, "newobject", huge,
+                "callpropvoid", "f", 1}),
          "f(null)"},
-        {words({"getlocal_0", "getproperty", "game", "pushint", 1, "callpropvoid", "f", huge}), "f()"},
-        {words({"getlocal_0", "getproperty", "game", "pushint", 1, "callpropvoid", "f", -3}), "f()"},
+        {words({"getlocal_0", "getproperty", "game", "pushint", 1, "callpropvoid", "f", huge}),
+         "f()"},
+        {words({"getlocal_0", "getproperty", "game", "pushint", 1, "callpropvoid", "f", -3}),
+         "f()"},
         // More arguments than written: reading stops at the call's first token.
         {words({"getlocal_0", "getproperty", "game", "pushint", 1, "callpropvoid", "f", 3}),
          "f(null, null, 1/2)"},
         {words({"pushbyte", "newarray", 1}), "newarray(null)"},
         {words({7, "pushstring", "x"}), "pushstring()"},
         // Values that are not part of the format.
-        {words({"getlocal_0", "getproperty", "game", "pushuint", 5u, "pushdouble", 2.5, "getlocal", 4,
-                "callpropvoid", "f", 3}),
+        {words({"getlocal_0", "getproperty", "game", "pushuint", 5u, "pushdouble", 2.5, "getlocal",
+                4, "callpropvoid", "f", 3}),
          "f(null, null, null)"},
     };
     for (Case const& c : cases) {
@@ -143,6 +155,43 @@ TEST(MiniGameScript, CountsFromADownloadedMovieStayWithinTheTokens) {
     MiniGameCalls calls;
     parseMiniGameCalls(deep, calls);
     EXPECT_EQ(dump(calls), (std::vector<std::string>{"f(null)"}));
+}
+
+TEST(MiniGameScript, ACallReadsAtMostItsCountOfValuesAndSharesTheirText) {
+    // One text pushed into an array: every element holds the token's own
+    // text. The call's 16-bit count bounds the argument with its elements.
+    auto pushes = [](std::size_t elements) {
+        MiniGameTokens tokens = words({"getlocal_0", "getproperty", "game"});
+        swf::AbcString const text(std::string(100, 'w'));
+        for (std::size_t i = 0; i < elements; ++i)
+            tokens.insert(tokens.end(), {"pushstring", text});
+        tokens.insert(tokens.end(),
+                      {"newarray", static_cast<std::int32_t>(elements), "callpropvoid", "f", 1});
+        return tokens;
+    };
+    MiniGameTokens const fits = pushes(kMiniGameMaxValues - 1);
+    MiniGameCalls calls;
+    parseMiniGameCalls(fits, calls);
+    ASSERT_EQ(calls.size(), 1u);
+    auto const& array = std::get<MiniGameArray>(calls[0].arguments.at(0).value);
+    ASSERT_EQ(array.size(), kMiniGameMaxValues - 1);
+    std::string const& token = std::get<swf::AbcString>(fits[4]).str();
+    EXPECT_EQ(&array.front().getString(), &token);
+    EXPECT_EQ(&array.back().getString(), &token);
+
+    MiniGameCalls over;
+    parseMiniGameCalls(pushes(kMiniGameMaxValues), over);
+    EXPECT_EQ(over.at(0).arguments.at(0).type, MiniGameBrick::Null);
+
+    // Object keys and values count as well.
+    MiniGameTokens pairs = words({"getlocal_0", "getproperty", "game"});
+    std::int32_t const count = kMiniGameMaxValues / 2 + 1;
+    for (std::int32_t i = 0; i < count; ++i)
+        pairs.insert(pairs.end(), {"pushstring", std::to_string(i), "pushtrue"});
+    pairs.insert(pairs.end(), {"newobject", count, "callpropvoid", "f", 1});
+    MiniGameCalls objects;
+    parseMiniGameCalls(pairs, objects);
+    EXPECT_EQ(objects.at(0).arguments.at(0).type, MiniGameBrick::Null);
 }
 
 TEST(MiniGameScript, ObjectReadsGiveOnlyTheKindHeld) {
@@ -169,7 +218,8 @@ TEST(MiniGameScript, ObjectReadsGiveOnlyTheKindHeld) {
     // Equality needs the written type too.
     EXPECT_NE(MiniGameBrick(1, MiniGameBrick::Integer), MiniGameBrick(1, MiniGameBrick::String));
     EXPECT_LT(MiniGameBrick(1, MiniGameBrick::Integer), MiniGameBrick(2, MiniGameBrick::Integer));
-    EXPECT_FALSE(MiniGameBrick(1, MiniGameBrick::Integer) < MiniGameBrick(2, MiniGameBrick::Boolean));
+    EXPECT_FALSE(MiniGameBrick(1, MiniGameBrick::Integer) <
+                 MiniGameBrick(2, MiniGameBrick::Boolean));
 }
 
 TEST(MiniGameScript, ComparisonsTextAndArithmetic) {
@@ -193,8 +243,10 @@ TEST(MiniGameScript, ComparisonsTextAndArithmetic) {
         {MiniGameArray{}, MiniGameArray{}, false, false},
     };
     for (Case const& c : cases) {
-        EXPECT_EQ(std::visit(MiniGameBooleanVisitor{&c.other}, c.first), c.equal) << c.first.index();
-        EXPECT_EQ(std::visit(MiniGameLessVisitor{&c.other}, c.first), c.otherLess) << c.first.index();
+        EXPECT_EQ(std::visit(MiniGameBooleanVisitor{&c.other}, c.first), c.equal)
+            << c.first.index();
+        EXPECT_EQ(std::visit(MiniGameLessVisitor{&c.other}, c.first), c.otherLess)
+            << c.first.index();
     }
     EXPECT_FALSE(std::visit(MiniGameBooleanVisitor{}, MiniGameValue(1)));
 

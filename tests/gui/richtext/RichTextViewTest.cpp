@@ -104,6 +104,9 @@ TEST_F(RichTextViewTest, WordsAndLineBreaksMakeLines) {
         {"a<BR>b<br/>c<br />d", "a|b|c|d"},
         {"Северо-запад  \t x", "Северо- запад x"},
         {"a { b", "a { b"},
+        // Lone openers are words of their own, between words or together.
+        {"x{y((", "x { y ( ("},
+        {"&lt;{&gt;", "< { >"},
         {"<x Yz>", "x Yz"},
         {"< b>q", "b q"},
         {"(", "("},

@@ -1,5 +1,6 @@
 #include "gui/windows/minigames/script/MiniGameBrick.h"
 
+#include <algorithm>
 #include <cstdio>
 
 MiniGameArray MiniGameBrick::getArray() const {
@@ -8,50 +9,93 @@ MiniGameArray MiniGameBrick::getArray() const {
     return MiniGameArray{*this};
 }
 
-MiniGameBrick const* MiniGameBrick::getObjectBrick(std::string const& key) const {
+MiniGameBrick const* MiniGameBrick::getObjectBrick(std::string_view key) const {
     auto const* object = std::get_if<MiniGameObject>(&value);
     if (!object) return nullptr;
     auto const found = object->find(key);
     return found == object->end() ? nullptr : &found->second;
 }
 
-template <class T> std::optional<T> MiniGameBrick::getObjectValue(std::string const& key) const {
+namespace {
+
+// The value of a brick as a T; a text is read from the shared string.
+template <class T> std::optional<T> heldAs(MiniGameValue const& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (auto const* v = std::get_if<MiniGameString>(&value)) return v->str();
+    } else {
+        if (auto const* v = std::get_if<T>(&value)) return *v;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+template <class T> std::optional<T> MiniGameBrick::getObjectValue(std::string_view key) const {
     MiniGameBrick const* brick = getObjectBrick(key);
     if (!brick) return std::nullopt;
-    if constexpr (std::is_same_v<T, MiniGameArray>) {
+    if constexpr (std::is_same_v<T, MiniGameArray>)
         return brick->getArray();
-    } else {
-        if (auto const* v = std::get_if<T>(&brick->value)) return *v;
-        return std::nullopt;
-    }
+    else
+        return heldAs<T>(brick->value);
 }
-template std::optional<bool> MiniGameBrick::getObjectValue<bool>(std::string const&) const;
-template std::optional<int> MiniGameBrick::getObjectValue<int>(std::string const&) const;
-template std::optional<std::string> MiniGameBrick::getObjectValue<std::string>(std::string const&) const;
-template std::optional<MiniGameArray> MiniGameBrick::getObjectValue<MiniGameArray>(std::string const&) const;
+template std::optional<bool> MiniGameBrick::getObjectValue<bool>(std::string_view) const;
+template std::optional<int> MiniGameBrick::getObjectValue<int>(std::string_view) const;
+template std::optional<std::string>
+    MiniGameBrick::getObjectValue<std::string>(std::string_view) const;
+template std::optional<MiniGameArray>
+    MiniGameBrick::getObjectValue<MiniGameArray>(std::string_view) const;
 
 std::string const& MiniGameBrick::getString() const {
     static std::string const none;
-    auto const* text = std::get_if<std::string>(&value);
-    return text ? *text : none;
+    auto const* text = std::get_if<MiniGameString>(&value);
+    return text ? text->str() : none;
 }
 
-template <class T> std::optional<T> getObjectValue(MiniGameObject const& object, std::string const& key) {
+template <class T>
+std::optional<T> getObjectValue(MiniGameObject const& object, std::string_view key) {
     auto const found = object.find(key);
     if (found == object.end()) return std::nullopt;
-    if (auto const* v = std::get_if<T>(&found->second.value)) return *v;
-    return std::nullopt;
+    return heldAs<T>(found->second.value);
 }
-template std::optional<bool> getObjectValue<bool>(MiniGameObject const&, std::string const&);
-template std::optional<int> getObjectValue<int>(MiniGameObject const&, std::string const&);
-template std::optional<double> getObjectValue<double>(MiniGameObject const&, std::string const&);
-template std::optional<std::string> getObjectValue<std::string>(MiniGameObject const&, std::string const&);
-template std::optional<MiniGameArray> getObjectValue<MiniGameArray>(MiniGameObject const&, std::string const&);
-template std::optional<MiniGameObject> getObjectValue<MiniGameObject>(MiniGameObject const&, std::string const&);
+template std::optional<bool> getObjectValue<bool>(MiniGameObject const&, std::string_view);
+template std::optional<int> getObjectValue<int>(MiniGameObject const&, std::string_view);
+template std::optional<double> getObjectValue<double>(MiniGameObject const&, std::string_view);
+template std::optional<std::string> getObjectValue<std::string>(MiniGameObject const&,
+                                                                std::string_view);
+template std::optional<MiniGameArray> getObjectValue<MiniGameArray>(MiniGameObject const&,
+                                                                    std::string_view);
+template std::optional<MiniGameObject> getObjectValue<MiniGameObject>(MiniGameObject const&,
+                                                                      std::string_view);
 
-MiniGameObject const* getSubObject(MiniGameObject const& object, std::string const& key) {
+MiniGameObject const* getSubObject(MiniGameObject const& object, std::string_view key) {
     auto const found = object.find(key);
     return found == object.end() ? nullptr : std::get_if<MiniGameObject>(&found->second.value);
+}
+
+namespace {
+
+void addWeight(MiniGameBrick const& brick, std::size_t cap, std::size_t& weight) {
+    if (++weight >= cap) return;
+    if (auto const* array = std::get_if<MiniGameArray>(&brick.value)) {
+        for (MiniGameBrick const& element : *array) {
+            addWeight(element, cap, weight);
+            if (weight >= cap) return;
+        }
+    } else if (auto const* object = std::get_if<MiniGameObject>(&brick.value)) {
+        for (auto const& [key, value] : *object) {
+            ++weight;
+            addWeight(value, cap, weight);
+            if (weight >= cap) return;
+        }
+    }
+}
+
+} // namespace
+
+std::size_t miniGameWeight(MiniGameBrick const& brick, std::size_t cap) {
+    std::size_t weight = 0;
+    addWeight(brick, cap, weight);
+    return std::min(weight, cap);
 }
 
 std::string MiniGameTextVisitor::operator()(double v) const {

@@ -2,19 +2,29 @@
 // declaration call, or a run-time result of the rules), with the reads the
 // controller and the rules make of it, the two comparisons the rules use,
 // the text of a value and the script's arithmetic. Plain values: any thread.
+//
+// A string value and an object's key hold the script's own text, shared with
+// the token it was read from (and with every other value read from it), so a
+// string pushed many times costs its bytes once.
 #pragma once
+
+#include "platform/swf/abc/AbcTokens.h"
 
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 struct MiniGameBrick;
 using MiniGameArray = std::vector<MiniGameBrick>;
-using MiniGameObject = std::map<std::string, MiniGameBrick>;
-using MiniGameValue = std::variant<bool, int, double, std::string, MiniGameArray, MiniGameObject>;
+using MiniGameString = swf::AbcString;
+// Ordered by key; found by a std::string key as well.
+using MiniGameObject = std::map<MiniGameString, MiniGameBrick, std::less<>>;
+using MiniGameValue =
+    std::variant<bool, int, double, MiniGameString, MiniGameArray, MiniGameObject>;
 
 struct MiniGameBrick {
     // How the value was written in the script. A run-time assignment replaces
@@ -27,11 +37,11 @@ struct MiniGameBrick {
     // An array: a copy of it; any other value: an array of one copy of this.
     MiniGameArray getArray() const;
     // The brick under the key when the value is an object holding it.
-    MiniGameBrick const* getObjectBrick(std::string const& key) const;
+    MiniGameBrick const* getObjectBrick(std::string_view key) const;
     // The value under the key when this is an object holding it and that
     // brick holds a T (T = bool, int, std::string, MiniGameArray; the array
     // form is that brick's getArray()).
-    template <class T> std::optional<T> getObjectValue(std::string const& key) const;
+    template <class T> std::optional<T> getObjectValue(std::string_view key) const;
     // The text held, or empty when the value holds no string: a type-4 brick
     // assigned another kind at run time reads as empty, never throws.
     std::string const& getString() const;
@@ -50,10 +60,16 @@ struct MiniGameBrick {
     int type = Null;
 };
 
+// The values a copy of the brick makes: itself and every element, key and
+// value within, counted up to `cap` (what a copy costs, found in no more
+// than that).
+std::size_t miniGameWeight(MiniGameBrick const& brick, std::size_t cap);
+
 // Reads of a bare object; a value of another alternative is absent (an int is
 // never read as a double nor the reverse).
-template <class T> std::optional<T> getObjectValue(MiniGameObject const& object, std::string const& key);
-MiniGameObject const* getSubObject(MiniGameObject const& object, std::string const& key);
+template <class T>
+std::optional<T> getObjectValue(MiniGameObject const& object, std::string_view key);
+MiniGameObject const* getSubObject(MiniGameObject const& object, std::string_view key);
 
 // The two comparisons of the rules, applied to the first value with "other"
 // on the left: numbers compare numerically across int and double, strings
@@ -69,14 +85,15 @@ template <class Compare> struct MiniGameCompareVisitor {
     bool operator()(int first) const { return (*this)(static_cast<double>(first)); }
     bool operator()(double first) const {
         if (!other) return false;
-        if (auto const* i = std::get_if<int>(other)) return Compare{}(static_cast<double>(*i), first);
+        if (auto const* i = std::get_if<int>(other))
+            return Compare{}(static_cast<double>(*i), first);
         auto const* d = std::get_if<double>(other);
         return d && Compare{}(*d, first);
     }
     // std::string compares as unsigned bytes; a proper prefix is smaller.
-    bool operator()(std::string const& first) const {
-        auto const* s = other ? std::get_if<std::string>(other) : nullptr;
-        return s && Compare{}(*s, first);
+    bool operator()(MiniGameString const& first) const {
+        auto const* s = other ? std::get_if<MiniGameString>(other) : nullptr;
+        return s && Compare{}(s->str(), first.str());
     }
     bool operator()(MiniGameArray const&) const { return false; }
     bool operator()(MiniGameObject const&) const { return false; }
@@ -92,7 +109,7 @@ struct MiniGameTextVisitor {
     std::string operator()(bool v) const { return v ? "1" : "0"; }
     std::string operator()(int v) const { return std::to_string(v); }
     std::string operator()(double v) const;
-    std::string operator()(std::string const& v) const { return v; }
+    std::string operator()(MiniGameString const& v) const { return v.str(); }
     std::string operator()(MiniGameArray const&) const { return {}; }
     std::string operator()(MiniGameObject const&) const { return {}; }
 };

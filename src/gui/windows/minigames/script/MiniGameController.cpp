@@ -16,14 +16,21 @@ MiniGameController::MiniGameController(GUIFrame* window, engine::Node* gameNode)
 
 MiniGameController::~MiniGameController() = default;
 
+MiniGameController::Run::Run(MiniGameController& controller)
+    : controller_(controller), outermost_(!controller.runOpen_) {
+    if (!outermost_) return;
+    controller_.runOpen_ = true;
+    controller_.actionsLeft_ = controller_.actionBudget_;
+}
+
+MiniGameController::Run::~Run() {
+    if (outermost_) controller_.runOpen_ = false;
+}
+
 MiniGameController::ChainStep::ChainStep(MiniGameController& controller, std::size_t cost,
                                          bool level)
-    : controller_(controller), outermost_(!controller.runOpen_), level_(level) {
+    : run_(controller), controller_(controller), level_(level) {
     MiniGameController& c = controller_;
-    if (outermost_) {
-        c.runOpen_ = true;
-        c.actionsLeft_ = c.actionBudget_;
-    }
     if (level_) ++c.chainDepth_;
     bool const affordable = c.actionsLeft_ >= cost;
     c.actionsLeft_ = affordable ? c.actionsLeft_ - cost : 0;
@@ -38,7 +45,6 @@ MiniGameController::ChainStep::ChainStep(MiniGameController& controller, std::si
 
 MiniGameController::ChainStep::~ChainStep() {
     if (level_) --controller_.chainDepth_;
-    if (outermost_) controller_.runOpen_ = false;
 }
 
 void MiniGameController::initiate(std::shared_ptr<TSWFDefinition> definition,
@@ -53,6 +59,10 @@ void MiniGameController::initiate(std::shared_ptr<TSWFDefinition> definition,
         parseMiniGameCalls(tokens, calls_);
         actionBudget_ = kMinActions + kActionsPerToken * tokens.size();
     }
+    // The whole start is one run: the actions the script runs at its start
+    // share one budget, however many "doAction" calls it makes.
+    Run const run(*this);
+    actionsLeft_ = actionBudget_;
     // Declarations take effect in script order; appending never happens
     // here, so the walk and the pointers into the calls stay valid.
     for (MiniGameFunc& call : calls_) dispatch(call);
@@ -122,6 +132,7 @@ void MiniGameController::reset() {
     definition_.reset();
     globals_.reset();
     states_.clear();
+    stateCounts_ = {};
     actions_.clear();
     randomConfigs_.clear();
     onInitHandlers_.clear();
@@ -142,6 +153,7 @@ void MiniGameController::reset() {
 }
 
 void MiniGameController::update(float) {
+    Run const run(*this);
     for (auto const& [name, object] : objects_)
         if (object->getPlayer()) object->getPlayer()->update(1.0f);
     gameOverTimer_.update();
@@ -149,6 +161,7 @@ void MiniGameController::update(float) {
 }
 
 void MiniGameController::selectObject(engine::Point point) {
+    Run const run(*this);
     float const x = point.x * 20, y = point.y * 20;
     MiniGameVisualObject* winner = nullptr;
     for (auto const& [name, object] : objects_) {
@@ -215,15 +228,16 @@ void MiniGameController::addToObjectsMap(MiniGameFunc& call, ObjectTable& table)
     table[key] = object;
 }
 
-MiniGameBrick const* MiniGameController::field(MiniGameObject const& object,
-                                               std::string const& key) {
+MiniGameBrick const* MiniGameController::field(MiniGameObject const& object, std::string_view key) {
     auto const found = object.find(key);
     return found == object.end() ? nullptr : &found->second;
 }
 
 void MiniGameController::parseActions(std::string const& contextName,
                                       std::vector<MiniGameBrick> const& actions) {
-    ChainStep const step(*this, actions.size(), false);
+    // The list and the context are copied below: a long context name (any
+    // text of the script) costs by its length.
+    ChainStep const step(*this, actions.size() + contextName.size() / kTextBytesPerAction, false);
     if (step.stopped()) return;
     // A copy: an action may replace the list it came from (a click action
     // registering new click actions for its own object).
@@ -236,7 +250,30 @@ void MiniGameController::parseActions(std::string const& contextName,
 void MiniGameController::addState(MiniGameFunc& call) {
     auto const [key, object] = extractKeyAndValue(call);
     if (key.empty() || !object) return;
-    states_[key] = MiniGameState{object, false};
+    MiniGameState& state = states_[key];
+    // A state declared again leaves the counts of its earlier object.
+    setReached(state, false);
+    stateCounts_.winMarked -= state.winOnTarget;
+    stateCounts_.defeatMarked -= state.defeatOnTarget;
+    MiniGameObject const& config = *object;
+    auto const mark = [&config](char const* name) {
+        return getObjectValue<bool>(config, name).value_or(false);
+    };
+    state =
+        MiniGameState{object, false, mark("winOnTarget"), mark("defeatOnTarget"), mark("attemps")};
+    stateCounts_.winMarked += state.winOnTarget;
+    stateCounts_.defeatMarked += state.defeatOnTarget;
+}
+
+void MiniGameController::setReached(MiniGameState& state, bool reached) {
+    if (state.reached == reached) return;
+    state.reached = reached;
+    auto const move = [reached](std::size_t& count, bool marked) {
+        if (marked) reached ? ++count : --count;
+    };
+    move(stateCounts_.winReached, state.winOnTarget);
+    move(stateCounts_.defeatReached, state.defeatOnTarget);
+    move(stateCounts_.attempsReached, state.attemps);
 }
 
 void MiniGameController::addRandomCfg(MiniGameFunc& call) {

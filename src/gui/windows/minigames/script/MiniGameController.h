@@ -11,8 +11,12 @@
 // that never moves them; nothing is copied. Actions run at once and to the
 // end; a chain of actions, handlers and state changes stops at
 // kMiniGameMaxDepth levels, so a downloaded script that calls itself cannot
-// exhaust the stack, and at the budget of its run, so one whose actions
-// each run several others cannot take forever. GL thread.
+// exhaust the stack, and at the budget of its run (one start of the game,
+// one tap or one frame, with all it chains), so one whose actions each run
+// several others, or that runs many of them at its start, cannot take
+// forever. The end conditions are counts kept as states reach their
+// targets, so a state change costs the same however many states there are.
+// GL thread.
 #pragma once
 
 #include "gui/windows/minigames/script/MiniGameFunc.h"
@@ -39,6 +43,21 @@ class Node;
 struct MiniGameState {
     MiniGameObject* config = nullptr;
     bool reached = false;
+    // The state's marks, read once when it is registered: a script changes
+    // only the "value" of a state object.
+    bool winOnTarget = false;
+    bool defeatOnTarget = false;
+    bool attemps = false;
+};
+
+// How many registered states carry each mark and how many of those are on
+// their target: the end conditions without walking the states.
+struct MiniGameStateCounts {
+    std::size_t winMarked = 0;
+    std::size_t winReached = 0;
+    std::size_t defeatMarked = 0;
+    std::size_t defeatReached = 0;
+    std::size_t attempsReached = 0;
 };
 
 // A text of the game: its client-data key and, once resolved, its text.
@@ -82,14 +101,19 @@ public:
     // game node; null when the movie has no such symbol.
     std::shared_ptr<MiniGameVisualObject> createObject(std::string const& name);
 
-    // What one run of the rules (a tap, a state change, an action the script
-    // or a finished animation starts, with everything it chains) may do:
+    // What one run of the rules may do: one initiate (every declaration and
+    // every action the script runs at its start), one tap, one frame (the
+    // animations that complete in it, the game-over timer, the hints), or
+    // one call from outside them, each with everything it chains:
     // kMinActions and kActionsPerToken more per token of the script. Every
     // step (an action, a state change, a return to an initial state) spends
-    // one and every list of actions run its length; past the budget the run
-    // stops where it is, logged once a game.
+    // one, and every list it walks or copies (actions run or registered,
+    // a state's targets, operands) and every value it copies their length,
+    // a context name copied one more per kTextBytesPerAction of it; past the
+    // budget the run stops where it is, logged once a game.
     static constexpr std::size_t kMinActions = std::size_t{1} << 12;
     static constexpr std::size_t kActionsPerToken = 4;
+    static constexpr std::size_t kTextBytesPerAction = 64;
     std::size_t getActionBudget() const { return actionBudget_; }
 
     std::string getLinkagePath() const;
@@ -99,7 +123,7 @@ public:
     static std::pair<std::string, MiniGameObject*> extractKeyAndValue(MiniGameFunc& call);
     static void addToObjectsMap(MiniGameFunc& call, ObjectTable& table);
     // The brick under the key, or null.
-    static MiniGameBrick const* field(MiniGameObject const& object, std::string const& key);
+    static MiniGameBrick const* field(MiniGameObject const& object, std::string_view key);
     // doAction(contextName, element) for every string element, in order.
     void parseActions(std::string const& contextName, std::vector<MiniGameBrick> const& actions);
 
@@ -138,9 +162,23 @@ public:
     CustomTimer const& getGameOverTimer() const { return gameOverTimer_; }
 
 protected:
+    // A run of the rules, for as long as it lasts: the outermost one fills
+    // the budget, those opened inside it share what is left.
+    class Run {
+    public:
+        explicit Run(MiniGameController& controller);
+        ~Run();
+        Run(Run const&) = delete;
+        Run& operator=(Run const&) = delete;
+
+    private:
+        MiniGameController& controller_;
+        bool outermost_;
+    };
+
     // One step of a run, for as long as it lasts: it spends `cost` of the
-    // run's budget (the outermost step of a run starts the budget) and, when
-    // it is a level of the chain, counts towards kMiniGameMaxDepth.
+    // run's budget (opening a run when none is open) and, when it is a level
+    // of the chain, counts towards kMiniGameMaxDepth.
     class ChainStep {
     public:
         ChainStep(MiniGameController& controller, std::size_t cost, bool level);
@@ -151,11 +189,15 @@ protected:
         bool stopped() const { return stopped_; }
 
     private:
+        Run run_;
         MiniGameController& controller_;
-        bool outermost_;
         bool level_;
         bool stopped_;
     };
+
+    // The state on its target or not, the counts kept.
+    void setReached(MiniGameState& state, bool reached);
+    MiniGameStateCounts const& getStateCounts() const { return stateCounts_; }
 
     void dispatch(MiniGameFunc& call);
     // The object playing from its current clip, placed, in the table.
@@ -171,6 +213,7 @@ protected:
     std::shared_ptr<TSWFDefinition> definition_;
     MiniGameGlobal globals_;
     std::map<std::string, MiniGameState> states_;
+    MiniGameStateCounts stateCounts_;
     ObjectTable actions_;
     ObjectTable randomConfigs_;
     ObjectTable onInitHandlers_;
@@ -206,6 +249,8 @@ public:
     bool getDefeat() const override;
     void setState(std::string const& name, MiniGameBrick const& value) override;
     MiniGameBrick getState(std::string const& name) const override;
+    // The state's value where it is kept, or null.
+    MiniGameBrick const* findStateValue(std::string const& name) const;
     std::shared_ptr<MiniGameVisualObject> getVisualObject(std::string const& name) override;
     void gotoInitialState(MiniGameVisualObject& object) override;
 
@@ -218,6 +263,7 @@ public:
     void callSetter(std::string const& setter, MiniGameBrick const& value,
                     MiniGameVisualObject* target);
     void gotoAndStop(MiniGameVisualObject& object, MiniGameBrick const& target);
+    void gotoAndStopAtLabel(MiniGameVisualObject& object, std::string const& label);
     void handleSetState(std::string const& name);
     void performIf(std::string const& contextName, MiniGameObject const& ifBlock,
                    MiniGameObject const& thenBlock, MiniGameObject const* elseBlock);
@@ -235,6 +281,12 @@ public:
 private:
     // Runs an entry's "actions" (an object holding them) with the context.
     void runEntryActions(std::string const& contextName, MiniGameBrick const* entry);
+    // Runs a list of actions where it is kept; a lone string as a list of one.
+    void runActions(std::string const& contextName, MiniGameBrick const& actions);
+    // Spends from the open run; false past its budget (the run then stops).
+    bool spend(std::size_t cost);
+    // Spends what a copy of the brick costs beyond the brick itself.
+    bool spendCopy(MiniGameBrick const* brick);
 
     bool gameOver_ = false;
 };

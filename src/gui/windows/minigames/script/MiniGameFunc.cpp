@@ -23,34 +23,40 @@ std::ptrdiff_t miniGameLeft(std::size_t floor, std::ptrdiff_t at) {
 }
 
 bool parseMiniGameArray(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at,
-                        int count, MiniGameArray& array, int depth) {
+                        int count, MiniGameArray& array, std::size_t& valuesLeft, int depth) {
     // Each element takes at least one token, so a count beyond the tokens
     // left is a lie; and element i leaves the i tokens below it to the
     // elements before it, so an array nested in an element is checked
     // against what is left to it, not to the whole level. The elements are
     // kept as they are read (last first), none ahead of it.
-    if (count < 1 || count > miniGameLeft(floor, at)) return false;
+    if (count < 1 || count > miniGameLeft(floor, at) ||
+        static_cast<std::size_t>(count) > valuesLeft)
+        return false;
     bool ok = true;
     for (int i = count - 1; i >= 0 && ok; --i) {
         array.emplace_back();
-        ok = parseBrick(tokens, floor + static_cast<std::size_t>(i), at, array.back(), depth);
+        ok = parseBrick(tokens, floor + static_cast<std::size_t>(i), at, array.back(), valuesLeft,
+                        depth);
     }
     std::reverse(array.begin(), array.end());
     return ok;
 }
 
 bool parseMiniGameObject(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at,
-                         int count, MiniGameObject& object, int depth) {
-    if (count < 1 || count > miniGameLeft(floor, at) / 2) return false;
+                         int count, MiniGameObject& object, std::size_t& valuesLeft, int depth) {
+    if (count < 1 || count > miniGameLeft(floor, at) / 2 ||
+        static_cast<std::size_t>(count) > valuesLeft / 2)
+        return false;
     bool keyRead = false;
     for (int i = count - 1; i >= 0; --i) {
         MiniGameBrick value;
-        if (!parseBrick(tokens, floor, at, value, depth)) return false;
+        if (!parseBrick(tokens, floor, at, value, valuesLeft, depth)) return false;
         MiniGameBrick key;
-        keyRead = parseBrick(tokens, floor, at, key, depth);
-        if (key.type != MiniGameBrick::String) break;
+        keyRead = parseBrick(tokens, floor, at, key, valuesLeft, depth);
+        auto const* name = std::get_if<MiniGameString>(&key.value);
+        if (key.type != MiniGameBrick::String || !name) break;
         // Read backwards, so the later assignment is the earlier occurrence.
-        object[key.getString()] = std::move(value);
+        object.insert_or_assign(*name, std::move(value));
     }
     return keyRead;
 }
@@ -59,7 +65,15 @@ bool parseMiniGameObject(MiniGameTokens const& tokens, std::size_t floor, std::p
 
 bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at,
                 MiniGameBrick& brick, int depth) {
-    if (at < static_cast<std::ptrdiff_t>(floor) || depth >= kMiniGameMaxDepth) return false;
+    std::size_t valuesLeft = kMiniGameMaxValues;
+    return parseBrick(tokens, floor, at, brick, valuesLeft, depth);
+}
+
+bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at,
+                MiniGameBrick& brick, std::size_t& valuesLeft, int depth) {
+    if (at < static_cast<std::ptrdiff_t>(floor) || depth >= kMiniGameMaxDepth || valuesLeft == 0)
+        return false;
+    --valuesLeft;
     swf::AbcToken const& current = tokens[static_cast<std::size_t>(at)];
     if (auto const* n = std::get_if<std::int32_t>(&current)) {
         swf::AbcString const* before = miniGameText(tokens, at - 1, floor);
@@ -74,13 +88,14 @@ bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t&
         }
         if (*before == "newarray") {
             MiniGameArray array;
-            bool const ok = parseMiniGameArray(tokens, floor, at, *n, array, depth + 1);
+            bool const ok = parseMiniGameArray(tokens, floor, at, *n, array, valuesLeft, depth + 1);
             brick = MiniGameBrick(std::move(array), MiniGameBrick::Array);
             return ok;
         }
         if (*before == "newobject") {
             MiniGameObject object;
-            bool const ok = parseMiniGameObject(tokens, floor, at, *n, object, depth + 1);
+            bool const ok =
+                parseMiniGameObject(tokens, floor, at, *n, object, valuesLeft, depth + 1);
             brick = MiniGameBrick(std::move(object), MiniGameBrick::Object);
             return ok;
         }
@@ -100,7 +115,7 @@ bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t&
     bool const pushed = miniGameIs(tokens, at - 1, floor, "pushstring");
     at -= pushed ? 2 : 1;
     if (!pushed) return false;
-    brick = MiniGameBrick(s->str(), MiniGameBrick::String);
+    brick = MiniGameBrick(*s, MiniGameBrick::String); // shares the token's text
     return true;
 }
 
@@ -110,7 +125,7 @@ MiniGameFunc::MiniGameFunc(MiniGameTokens const& tokens, std::size_t first, std:
     int count = 0;
     if (auto const* n = std::get_if<std::int32_t>(&tokens[last])) count = *n;
     --at;
-    if (swf::AbcString const* s = miniGameText(tokens, at, first)) name = s->str();
+    if (swf::AbcString const* s = miniGameText(tokens, at, first)) name = *s;
     --at;
     if (miniGameIs(tokens, at, first, "callpropvoid")) --at;
     // Each argument takes at least one token: a count past the tokens left
@@ -120,9 +135,10 @@ MiniGameFunc::MiniGameFunc(MiniGameTokens const& tokens, std::size_t first, std:
         count = 0;
     argumentCount = static_cast<std::int16_t>(count);
     arguments.resize(static_cast<std::size_t>(count));
+    std::size_t valuesLeft = kMiniGameMaxValues;
     for (int i = count - 1; i >= 0; --i) {
         MiniGameBrick& argument = arguments[static_cast<std::size_t>(i)];
-        if (!parseBrick(tokens, first, at, argument)) argument = MiniGameBrick();
+        if (!parseBrick(tokens, first, at, argument, valuesLeft)) argument = MiniGameBrick();
     }
 }
 

@@ -3,7 +3,10 @@
 // lists for a content-class constructor. The movie is downloaded, so reading
 // checks every count against the tokens left, never reads before the first
 // token and stops nesting at kMiniGameMaxDepth; a value that does not match
-// the format reads as null. Read at game start and on replay. Any thread.
+// the format reads as null. The format's 16-bit argument count bounds all
+// the values of a call: its arguments with every array element and object
+// key and value within them (kMiniGameMaxValues). Texts are shared with the
+// tokens, never copied. Read at game start and on replay. Any thread.
 #pragma once
 
 #include "gui/windows/minigames/script/MiniGameBrick.h"
@@ -19,6 +22,7 @@
 using MiniGameTokens = std::vector<swf::AbcToken>;
 
 inline constexpr int kMiniGameMaxDepth = 64;
+inline constexpr std::size_t kMiniGameMaxValues = 32767;
 
 struct MiniGameFunc {
     MiniGameFunc() = default;
@@ -26,7 +30,7 @@ struct MiniGameFunc {
     // from its last token (the count of "callpropvoid").
     MiniGameFunc(MiniGameTokens const& tokens, std::size_t first, std::size_t last);
 
-    std::string name;
+    MiniGameString name;
     std::int16_t argumentCount = 0;
     std::vector<MiniGameBrick> arguments;
 };
@@ -44,5 +48,10 @@ void parseMiniGameCalls(MiniGameTokens const& tokens, MiniGameCalls& calls);
 // the index of the token before the value (or one past the walk's floor when
 // it reached `floor`). Tokens below `floor` are never read. False on a value
 // that does not match the format; the brick is then left as it was read.
-bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at, MiniGameBrick& brick,
-                int depth = 0);
+// `valuesLeft` is what the call may still read: each value read (elements,
+// keys and values included) takes one, and an array or object claiming more
+// than is left fails.
+bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at,
+                MiniGameBrick& brick, std::size_t& valuesLeft, int depth = 0);
+bool parseBrick(MiniGameTokens const& tokens, std::size_t floor, std::ptrdiff_t& at,
+                MiniGameBrick& brick, int depth = 0);

@@ -15,13 +15,81 @@
 
 #include "amf/Amf.h"
 
+#include <array>
+#include <string_view>
+
 namespace {
 
-std::optional<std::string> miniGameKeyText(MiniGameObject const& object, std::string const& key) {
-    return getObjectValue<std::string>(object, key);
+// The text under the key where the script keeps it, or null: read in place,
+// never copied.
+std::string const* miniGameKeyText(MiniGameObject const& object, std::string_view key) {
+    auto const found = object.find(key);
+    if (found == object.end()) return nullptr;
+    auto const* text = std::get_if<MiniGameString>(&found->second.value);
+    return text ? &text->str() : nullptr;
+}
+
+// The text a brick holds, or null.
+std::string const* textOf(MiniGameBrick const* brick) {
+    auto const* text = brick ? std::get_if<MiniGameString>(&brick->value) : nullptr;
+    return text ? &text->str() : nullptr;
+}
+
+MiniGameObject const* objectOf(MiniGameBrick const* brick) {
+    return brick ? std::get_if<MiniGameObject>(&brick->value) : nullptr;
+}
+
+// The bricks of an object under these keys (null where absent). An action
+// is read at every step of a run: a small object is walked once, each of its
+// keys compared for equality, rather than searched once per key; a large
+// one is searched.
+template <std::size_t N>
+std::array<MiniGameBrick const*, N> miniGameFields(MiniGameObject const& object,
+                                                   std::array<std::string_view, N> const& keys) {
+    std::array<MiniGameBrick const*, N> out{};
+    if (object.size() > 2 * N) {
+        for (std::size_t i = 0; i < N; ++i) out[i] = MiniGameController::field(object, keys[i]);
+        return out;
+    }
+    for (auto const& [key, brick] : object) {
+        std::string_view const name = key.str();
+        for (std::size_t i = 0; i < N; ++i)
+            if (name == keys[i]) {
+                out[i] = &brick;
+                break;
+            }
+    }
+    return out;
+}
+
+MiniGameBrick const& noValue() {
+    static MiniGameBrick const none;
+    return none;
 }
 
 } // namespace
+
+bool MiniGameControllerV1::spend(std::size_t cost) {
+    if (cost == 0) return true;
+    ChainStep const step(*this, cost, false);
+    return !step.stopped();
+}
+
+bool MiniGameControllerV1::spendCopy(MiniGameBrick const* brick) {
+    return !brick || spend(miniGameWeight(*brick, actionsLeft_ + 1) - 1);
+}
+
+void MiniGameControllerV1::runActions(std::string const& contextName,
+                                      MiniGameBrick const& actions) {
+    // A list is walked where the script keeps it; a lone value counts as a
+    // list of one, and only a string names an action.
+    if (actions.type == MiniGameBrick::Array)
+        if (auto const* list = std::get_if<MiniGameArray>(&actions.value)) {
+            parseActions(contextName, *list);
+            return;
+        }
+    if (actions.type == MiniGameBrick::String) parseActions(contextName, MiniGameArray{actions});
+}
 
 void MiniGameControllerV1::reset() {
     gameOver_ = false;
@@ -84,73 +152,86 @@ void MiniGameControllerV1::doAction(std::string const& contextName, std::string 
     auto const found = actions_.find(actionName);
     if (found == actions_.end()) return;
     MiniGameObject const& action = *found->second;
+    auto const [obj, func, setter, regClick, onAnimComplete, actions, random, randomCfg, ifBlock,
+                thenBlock, elseBlock] =
+        miniGameFields<11>(action,
+                           {"obj", "func", "setter", "regClick", "onAnimComplete", "actions",
+                            "random", "randomCfg", "ifBlock", "thenBlock", "elseBlock"});
 
-    if (auto const objectName = miniGameKeyText(action, "obj")) {
-        std::string const targetName = *objectName == "_ctx" ? contextName : *objectName;
+    if (std::string const* objectName = textOf(obj)) {
+        std::string const& targetName = *objectName == "_ctx" ? contextName : *objectName;
         auto const target = getVisualObject(targetName);
-        if (auto const func = miniGameKeyText(action, "func"))
-            performFunc(*func, action, contextName, target.get());
-        if (auto const setter = miniGameKeyText(action, "setter"))
-            performSetter(*setter, action, contextName, target.get());
-        if (MiniGameObject const* click = getSubObject(action, "regClick"))
-            updateRegClick(targetName, click);
-        if (MiniGameBrick const* complete = field(action, "onAnimComplete"))
-            if (target) target->setOnAnimComplete(*complete);
+        if (std::string const* name = textOf(func))
+            performFunc(*name, action, contextName, target.get());
+        if (std::string const* name = textOf(setter))
+            performSetter(*name, action, contextName, target.get());
+        // Both keep a copy of their list of actions, which the run pays for.
+        if (MiniGameObject const* click = objectOf(regClick))
+            if (spendCopy(field(*click, "actions"))) updateRegClick(targetName, click);
+        if (onAnimComplete)
+            if (target && spendCopy(onAnimComplete->getObjectBrick("actions")))
+                target->setOnAnimComplete(*onAnimComplete);
     }
-    if (MiniGameBrick const* more = field(action, "actions"))
-        parseActions(contextName, more->getArray());
-    if (auto const random = miniGameKeyText(action, "random")) {
-        std::string const configName = miniGameKeyText(action, "randomCfg").value_or(contextName);
-        auto const config = randomConfigs_.find(configName);
-        if (config != randomConfigs_.end()) performRandom(*config->second, getRandom(*random));
+    if (actions) runActions(contextName, *actions);
+    if (std::string const* randomizer = textOf(random)) {
+        std::string const* configName = textOf(randomCfg);
+        auto const config = randomConfigs_.find(configName ? *configName : contextName);
+        if (config != randomConfigs_.end()) performRandom(*config->second, getRandom(*randomizer));
     }
-    MiniGameObject const* ifBlock = getSubObject(action, "ifBlock");
-    MiniGameObject const* thenBlock = getSubObject(action, "thenBlock");
-    if (ifBlock && thenBlock)
-        performIf(contextName, *ifBlock, *thenBlock, getSubObject(action, "elseBlock"));
+    MiniGameObject const* condition = objectOf(ifBlock);
+    MiniGameObject const* then = objectOf(thenBlock);
+    if (condition && then) performIf(contextName, *condition, *then, objectOf(elseBlock));
 }
 
 void MiniGameControllerV1::performFunc(std::string const& func, MiniGameObject const& action,
                                        std::string const& contextName,
                                        MiniGameVisualObject* target) {
-    MiniGameBrick first, second;
-    auto const useMath = miniGameKeyText(action, "useMath");
-    if (getObjectValue<int>(action, "useCtx")) {
-        first = MiniGameBrick(contextName, MiniGameBrick::String);
-    } else if (auto const stateName = miniGameKeyText(action, "useState")) {
-        auto const state = states_.find(*stateName);
-        if (state != states_.end()) {
-            std::string text = std::visit(miniGameVisitor, getState(*stateName).value);
-            if (auto const format = miniGameKeyText(action, "format"))
-                text = Morvik::format(*format, text);
-            first = MiniGameBrick(text, MiniGameBrick::String);
+    // The values made here, or the script's own bricks passed as they stand.
+    MiniGameBrick madeFirst, madeSecond;
+    MiniGameBrick const* first = &madeFirst;
+    MiniGameBrick const* second = &madeSecond;
+    auto const [useCtx, useState, format, value, useMathKey, useLabelFrom, arg] = miniGameFields<7>(
+        action, {"useCtx", "useState", "format", "value", "useMath", "useLabelFrom", "arg"});
+    std::string const* useMath = textOf(useMathKey);
+    if (useCtx && std::holds_alternative<int>(useCtx->value)) {
+        if (!spend(contextName.size() / kTextBytesPerAction)) return;
+        madeFirst = MiniGameBrick(contextName, MiniGameBrick::String);
+    } else if (std::string const* stateName = textOf(useState)) {
+        if (states_.count(*stateName)) {
+            MiniGameBrick const* held = findStateValue(*stateName);
+            std::string text = std::visit(miniGameVisitor, (held ? *held : noValue()).value);
+            if (std::string const* pattern = textOf(format)) text = Morvik::format(*pattern, text);
+            madeFirst = MiniGameBrick(std::move(text), MiniGameBrick::String);
         }
-    } else if (!field(action, "value")) {
-        if (useMath) first = MiniGameBrick(getMathResult(*useMath), MiniGameBrick::Integer);
-    } else {
-        first = *field(action, "value");
+    } else if (value) {
+        first = value;
         if (useMath) {
-            second = MiniGameBrick(getMathResult(*useMath), MiniGameBrick::Integer);
-        } else if (auto const labelFrom = miniGameKeyText(action, "useLabelFrom")) {
+            madeSecond = MiniGameBrick(getMathResult(*useMath), MiniGameBrick::Integer);
+        } else if (std::string const* labelFrom = textOf(useLabelFrom)) {
             auto const other = objects_.find(*labelFrom);
             if (other != objects_.end())
-                second = MiniGameBrick(other->second->getCurrentLabel(), MiniGameBrick::String);
-        } else if (MiniGameBrick const* arg = field(action, "arg")) {
-            second = *arg;
+                madeSecond = MiniGameBrick(other->second->getCurrentLabel(), MiniGameBrick::String);
+        } else if (arg) {
+            second = arg;
         }
+    } else if (useMath) {
+        madeFirst = MiniGameBrick(getMathResult(*useMath), MiniGameBrick::Integer);
     }
-    callFunc(func, first, second, target);
+    callFunc(func, *first, *second, target);
 }
 
 MiniGameBrick MiniGameControllerV1::callFunc(std::string const& func, MiniGameBrick const& first,
                                              MiniGameBrick const& second,
                                              MiniGameVisualObject* target) {
     if (func == "setState" || func == "getState") {
-        auto const* name = std::get_if<std::string>(&first.value);
+        auto const* name = std::get_if<MiniGameString>(&first.value);
         if (target || !name) return {};
-        if (func == "getState") return getState(*name);
-        setState(*name, second);
-        return {};
+        if (func == "setState") {
+            setState(*name, second);
+            return {};
+        }
+        MiniGameBrick const* value = findStateValue(*name);
+        return value && spendCopy(value) ? *value : MiniGameBrick();
     }
     if ((func != "gotoAndStop" && func != "nextFrame") || !target || !target->getPlayer())
         return {};
@@ -171,27 +252,38 @@ void MiniGameControllerV1::gotoAndStop(MiniGameVisualObject& object, MiniGameBri
     swf::SpriteInstance* clip =
         object.getPlayer() ? MiniGameVisualObject::clipOf(*object.getPlayer()) : nullptr;
     if (!clip) return;
-    if (auto const* label = std::get_if<std::string>(&target.value)) {
-        if (object.getInitAfterComplete() && *label != object.getInitialState())
-            object.setInited(false);
-        clip->goToLabel(*label);
-        clip->stop();
-        object.update();
+    if (auto const* label = std::get_if<MiniGameString>(&target.value)) {
+        gotoAndStopAtLabel(object, *label);
     } else if (auto const* frame = std::get_if<int>(&target.value)) {
         clip->goToFrame(*frame - 1);
         clip->stop();
     }
 }
 
+void MiniGameControllerV1::gotoAndStopAtLabel(MiniGameVisualObject& object,
+                                              std::string const& label) {
+    swf::SpriteInstance* clip =
+        object.getPlayer() ? MiniGameVisualObject::clipOf(*object.getPlayer()) : nullptr;
+    if (!clip) return;
+    if (object.getInitAfterComplete() && label != object.getInitialState()) object.setInited(false);
+    clip->goToLabel(label);
+    clip->stop();
+    object.update();
+}
+
 void MiniGameControllerV1::performSetter(std::string const& setter, MiniGameObject const& action,
                                          std::string const& contextName,
                                          MiniGameVisualObject* target) {
-    MiniGameBrick value;
-    if (getObjectValue<int>(action, "useCtx"))
-        value = MiniGameBrick(contextName, MiniGameBrick::String);
-    else if (MiniGameBrick const* v = field(action, "value"))
-        value = *v;
-    callSetter(setter, value, target);
+    MiniGameBrick context;
+    MiniGameBrick const* value = &noValue();
+    if (getObjectValue<int>(action, "useCtx")) {
+        if (!spend(contextName.size() / kTextBytesPerAction)) return;
+        context = MiniGameBrick(contextName, MiniGameBrick::String);
+        value = &context;
+    } else if (MiniGameBrick const* v = field(action, "value")) {
+        value = v;
+    }
+    callSetter(setter, *value, target);
 }
 
 void MiniGameControllerV1::callSetter(std::string const& setter, MiniGameBrick const& value,
@@ -218,7 +310,7 @@ void MiniGameControllerV1::gotoInitialState(MiniGameVisualObject& object) {
     ChainStep const step(*this, 1, true);
     if (step.stopped()) return;
     auto const keep = object.shared_from_this();
-    gotoAndStop(object, MiniGameBrick(object.getInitialState(), MiniGameBrick::String));
+    gotoAndStopAtLabel(object, object.getInitialState());
     auto const handler = onInitHandlers_.find(object.getName());
     if (handler == onInitHandlers_.end()) return;
     std::string const name = object.getName();
@@ -235,14 +327,17 @@ void MiniGameControllerV1::runEntryActions(std::string const& contextName,
                                            MiniGameBrick const* entry) {
     if (!entry) return;
     if (MiniGameBrick const* actions = entry->getObjectBrick("actions"))
-        parseActions(contextName, actions->getArray());
+        runActions(contextName, *actions);
 }
 
 MiniGameBrick MiniGameControllerV1::getState(std::string const& name) const {
-    auto const state = states_.find(name);
-    if (state == states_.end()) return {};
-    MiniGameBrick const* value = field(*state->second.config, "value");
+    MiniGameBrick const* value = findStateValue(name);
     return value ? *value : MiniGameBrick();
+}
+
+MiniGameBrick const* MiniGameControllerV1::findStateValue(std::string const& name) const {
+    auto const state = states_.find(name);
+    return state == states_.end() ? nullptr : field(*state->second.config, "value");
 }
 
 void MiniGameControllerV1::setState(std::string const& name, MiniGameBrick const& value) {
@@ -253,15 +348,24 @@ void MiniGameControllerV1::setState(std::string const& name, MiniGameBrick const
     MiniGameObject& config = *state->second.config;
     auto const stored = config.find("value");
     if (stored == config.end()) return;
+    // The targets are walked where they are, a lone value as a list of one;
+    // the walk and the value's copy are paid for before either is made.
+    MiniGameBrick const* targets = field(config, "targets");
+    MiniGameArray const* list = targets && targets->type == MiniGameBrick::Array
+                                    ? std::get_if<MiniGameArray>(&targets->value)
+                                    : nullptr;
+    std::size_t const walked = list ? list->size() : targets ? 1 : 0;
+    if (!spend(walked) || !spendCopy(&value)) return;
     stored->second.value = value.value; // the declared type stays
+    auto const reaches = [&](MiniGameBrick const& target) {
+        return std::visit(MiniGameBooleanVisitor{&value.value}, target.value);
+    };
     bool reached = false;
-    if (MiniGameBrick const* targets = field(config, "targets"))
-        for (MiniGameBrick const& target : targets->getArray())
-            if (std::visit(MiniGameBooleanVisitor{&value.value}, target.value)) {
-                reached = true;
-                break;
-            }
-    state->second.reached = reached;
+    if (list)
+        reached = std::any_of(list->begin(), list->end(), reaches);
+    else if (targets)
+        reached = reaches(*targets);
+    setReached(state->second, reached);
     handleSetState(name);
     gameOver_ = getWin();
     if (gameOver_) {
@@ -278,57 +382,60 @@ void MiniGameControllerV1::handleSetState(std::string const& name) {
     if (handler != stateChangeHandlers_.end() && state != states_.end() && state->second.reached)
         runEntryActions("state", field(*handler->second, "onTarget"));
     if (!anyStateChangeHandler_) return;
-    // The handler lives in the calls, which actions never change.
-    for (auto const& [key, entry] : *anyStateChangeHandler_) {
-        bool holds = false;
-        if (key == "always")
-            holds = true;
-        else if (key == "usual")
-            holds = !getWin() && !getDefeat();
-        else if (key == "win")
-            holds = getWin();
-        else if (key == "defeat")
+    // The handler lives in the calls, which actions never change. Only these
+    // keys ever hold, so they are looked up, in key order, rather than every
+    // key of the handler walked.
+    for (char const* key : {"always", "defeat", "usual", "win"}) {
+        MiniGameBrick const* entry = field(*anyStateChangeHandler_, key);
+        if (!entry) continue;
+        bool holds = true;
+        if (key[0] == 'd')
             holds = getDefeat();
-        if (holds) runEntryActions("state", &entry);
+        else if (key[0] == 'u')
+            holds = !getWin() && !getDefeat();
+        else if (key[0] == 'w')
+            holds = getWin();
+        if (holds) runEntryActions("state", entry);
     }
 }
 
 bool MiniGameControllerV1::getWin() const {
-    for (auto const& [name, state] : states_)
-        if (getObjectValue<bool>(*state.config, "winOnTarget").value_or(false) && !state.reached)
-            return false;
-    return true;
+    MiniGameStateCounts const& counts = getStateCounts();
+    return counts.winReached == counts.winMarked;
 }
 
 bool MiniGameControllerV1::getDefeat() const {
-    bool marked = false, allReached = true;
-    for (auto const& [name, state] : states_) {
-        if (getObjectValue<bool>(*state.config, "attemps").value_or(false) && state.reached)
-            return true;
-        if (getObjectValue<bool>(*state.config, "defeatOnTarget").value_or(false)) {
-            marked = true;
-            allReached = allReached && state.reached;
-        }
-    }
-    return marked && allReached;
+    MiniGameStateCounts const& counts = getStateCounts();
+    return counts.attempsReached > 0 ||
+           (counts.defeatMarked > 0 && counts.defeatReached == counts.defeatMarked);
 }
 
 void MiniGameControllerV1::performIf(std::string const& contextName, MiniGameObject const& ifBlock,
                                      MiniGameObject const& thenBlock,
                                      MiniGameObject const* elseBlock) {
-    MiniGameBrick left(false, MiniGameBrick::Null), right(false, MiniGameBrick::Null);
-    if (auto const stateName = miniGameKeyText(ifBlock, "state")) {
+    // Read where they are kept; a missing state or value is false.
+    auto const stateValue = [&](std::string const* name) -> MiniGameBrick const& {
+        MiniGameBrick const* value = name ? findStateValue(*name) : nullptr;
+        return value ? *value : noValue();
+    };
+    MiniGameBrick const* left = &noValue();
+    MiniGameBrick const* right = &noValue();
+    if (std::string const* stateName = miniGameKeyText(ifBlock, "state")) {
         if (MiniGameBrick const* value = field(ifBlock, "value")) {
-            left = getState(*stateName);
-            right = *value;
+            left = &stateValue(stateName);
+            right = value;
         }
     } else {
-        left = getState(miniGameKeyText(ifBlock, "state1").value_or(""));
-        right = getState(miniGameKeyText(ifBlock, "state2").value_or(""));
+        std::string const none;
+        std::string const* first = miniGameKeyText(ifBlock, "state1");
+        std::string const* second = miniGameKeyText(ifBlock, "state2");
+        left = &stateValue(first ? first : &none);
+        right = &stateValue(second ? second : &none);
     }
-    bool const equal = std::visit(MiniGameBooleanVisitor{&left.value}, right.value);
-    bool const less = std::visit(MiniGameLessVisitor{&left.value}, right.value);
-    std::string const operation = miniGameKeyText(ifBlock, "operation").value_or("");
+    bool const equal = std::visit(MiniGameBooleanVisitor{&left->value}, right->value);
+    bool const less = std::visit(MiniGameLessVisitor{&left->value}, right->value);
+    std::string const* named = miniGameKeyText(ifBlock, "operation");
+    std::string const operation = named ? *named : std::string();
     bool then = false;
     if (operation == "==")
         then = equal;
@@ -344,8 +451,7 @@ void MiniGameControllerV1::performIf(std::string const& contextName, MiniGameObj
         then = !equal;
     MiniGameObject const* branch = then ? &thenBlock : elseBlock;
     if (!branch) return;
-    if (MiniGameBrick const* actions = field(*branch, "actions"))
-        parseActions(contextName, actions->getArray());
+    if (MiniGameBrick const* actions = field(*branch, "actions")) runActions(contextName, *actions);
 }
 
 std::string MiniGameControllerV1::getRandom(std::string const& name) const {
@@ -360,32 +466,40 @@ void MiniGameControllerV1::performRandom(MiniGameObject const& configuration,
                                          std::string const& outcome) {
     auto outcomeRuns = [&](char const* key) {
         MiniGameObject const* entry = getSubObject(configuration, key);
-        if (!entry || miniGameKeyText(*entry, "value") != outcome || !field(*entry, "actions"))
-            return false;
-        parseActions(outcome, field(*entry, "actions")->getArray());
+        std::string const* value = entry ? miniGameKeyText(*entry, "value") : nullptr;
+        MiniGameBrick const* actions = entry ? field(*entry, "actions") : nullptr;
+        if (!value || *value != outcome || !actions) return false;
+        runActions(outcome, *actions);
         return true;
     };
     if (!outcomeRuns("success")) outcomeRuns("failure");
     MiniGameBrick const* actions = field(configuration, "actions");
     if (!actions) return;
-    auto const winContext = miniGameKeyText(configuration, "winCtx");
-    parseActions(winContext && getWin() ? *winContext : outcome, actions->getArray());
+    std::string const* winContext = miniGameKeyText(configuration, "winCtx");
+    runActions(winContext && getWin() ? *winContext : outcome, *actions);
 }
 
 double MiniGameControllerV1::getMathResult(std::string const& name) {
     auto const found = arithmetics_.find(name);
     if (found == arithmetics_.end()) return 0;
-    auto const operation = miniGameKeyText(*found->second, "operation");
+    std::string const* operation = miniGameKeyText(*found->second, "operation");
     MiniGameBrick const* operands = field(*found->second, "operands");
     if (!operation || !operands) return 0;
-    return MiniGameMath::perform(*operation, parseOperands(operands->getArray()));
+    // The list is read where it is, a lone value as a list of one; the walk
+    // is paid for by its length.
+    MiniGameArray const* list = operands->type == MiniGameBrick::Array
+                                    ? std::get_if<MiniGameArray>(&operands->value)
+                                    : nullptr;
+    if (!spend(list ? list->size() : 1)) return 0;
+    return MiniGameMath::perform(*operation,
+                                 parseOperands(list ? *list : MiniGameArray{*operands}));
 }
 
 std::vector<double>
 MiniGameControllerV1::parseOperands(std::vector<MiniGameBrick> const& operands) {
     std::vector<double> values;
     for (MiniGameBrick const& brick : operands) {
-        auto const* name = std::get_if<std::string>(&brick.value);
+        auto const* name = std::get_if<MiniGameString>(&brick.value);
         auto const found = name ? operands_.find(*name) : operands_.end();
         if (found == operands_.end()) continue;
         MiniGameObject const& operand = *found->second;
@@ -393,12 +507,12 @@ MiniGameControllerV1::parseOperands(std::vector<MiniGameBrick> const& operands) 
             values.push_back(*d);
         } else if (auto const i = getObjectValue<int>(operand, "value")) {
             values.push_back(*i);
-        } else if (auto const func = miniGameKeyText(operand, "func")) {
+        } else if (std::string const* func = miniGameKeyText(operand, "func")) {
             MiniGameBrick const* arg = field(operand, "arg");
-            auto const src = miniGameKeyText(operand, "src");
+            std::string const* src = miniGameKeyText(operand, "src");
             auto const target = src ? getVisualObject(*src) : nullptr;
             MiniGameBrick const result =
-                callFunc(*func, arg ? *arg : MiniGameBrick(), {}, target.get());
+                callFunc(*func, arg ? *arg : noValue(), noValue(), target.get());
             if (auto const* d = std::get_if<double>(&result.value))
                 values.push_back(*d);
             else if (auto const* n = std::get_if<int>(&result.value))
