@@ -39,10 +39,11 @@ struct HostRun {
     int refused = -1;              // template files the client refused
 };
 
-// The default script when `script` is empty.
+// The default script when `script` is empty. The output is kept beside
+// `shots` (host.out), so a run on another's data folder keeps that one's.
 inline HostRun play(fs::path const& data, fs::path const& shots, std::string const& frames,
                     std::string const& script) {
-    fs::path const out = data.parent_path() / "host.out";
+    fs::path const out = shots.parent_path() / "host.out";
     std::vector<std::string> args = {MORVIK_HOST,   "--headless",  "--frames",           frames,
                                      "--data",      data.string(), "--screenshot-every", "15",
                                      shots.string()};
