@@ -292,9 +292,11 @@ std::vector<std::uint8_t> RasterImage::encodePNG() const {
     image.width = static_cast<png_uint_32>(width_);
     image.height = static_cast<png_uint_32>(height_);
     image.format = channels_ == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    png_alloc_size_t bytes = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &bytes, 0, pixels_.data(), 0, nullptr))
-        return out;
+    // Written once, into room for the largest file the pixels can make, and
+    // fast rather than small: screenshots of every few frames spend their
+    // time here.
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t bytes = PNG_IMAGE_PNG_SIZE_MAX(image);
     out.resize(bytes);
     if (!png_image_write_to_memory(&image, out.data(), &bytes, 0, pixels_.data(), 0, nullptr)) {
         out.clear();
