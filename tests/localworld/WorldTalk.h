@@ -15,6 +15,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -92,6 +93,10 @@ inline int connectTo(int port) {
         ::close(fd);
         return -1;
     }
+    // A world that answers nothing fails the test in seconds, not at its
+    // idle limit.
+    timeval const wait{10, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     return fd;
 }
 

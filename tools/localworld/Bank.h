@@ -1,10 +1,10 @@
 // The local world's bank: "exchange" turns reals of the player's purse into
-// game money at the table's rate; a purchase
-// made in the test store is paid for once the store's receipt checks out:
-// signed with the world's test-store key (HMAC-SHA256, made at start, never
-// written out), a product of the offers table, an order not paid before.
-// A purchase's reals go into the purse and out as a "userInfo" event with
-// the money on the next reply. Any thread.
+// game money at the table's rate; a purchase made in the test store is paid
+// for once the store's receipt checks out: signed with the world's
+// test-store key (HMAC-SHA256, made at start, never written out), a product
+// of the offers table, an order not paid before. A purchase's reals go into
+// the purse and out as a "userInfo" event with the money on the next reply.
+// Any thread.
 #pragma once
 
 #include "amf/Amf.h"

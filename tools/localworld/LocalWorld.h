@@ -9,6 +9,10 @@
 // files of records in `records`; the files the data-file list names come
 // from `files`.
 //
+// The game acts for the session whose enter came last, and only through the
+// TCP connection (or the HTTP session cookie) that enter came by; anything
+// else, and any command that fails, is answered with the game's refusal.
+//
 // It listens on 127.0.0.1 only, on ports the system picks, and closes them
 // and joins its threads on destruction. Accounts live in `state` (its
 // writable folder) as salted password digests (PBKDF2) and cookie digests; nothing

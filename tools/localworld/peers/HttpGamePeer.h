@@ -47,12 +47,12 @@ public:
         int status = 200;
         // The body, written piece by piece with a flush (and `pause`) between.
         std::vector<std::string> writes;
-        // Header lines of the answer's own ("Set-Cookie: …"); a line holding
-        // a line break is left out.
-        std::vector<std::string> headers;
         // Before the status line is written.
         std::chrono::milliseconds delay{0};
         std::chrono::milliseconds pause{0};
+        // Header lines of the answer's own ("Set-Cookie: …"); a line holding
+        // a line break is left out.
+        std::vector<std::string> headers;
 
         static Answer body(std::string bytes, int status = 200);
         static Answer pieces(std::vector<std::string> writes,
