@@ -116,7 +116,9 @@ TEST(HostRoad, PlaysTheFirstMinutesThroughTheDefaultScript) {
         EXPECT_NE(output.find("the task window shows task 1: goal 1 at 1 (met), ready to hand in"),
                   std::string::npos)
             << output;
-        EXPECT_NE(output.find("the quest is handed in: 40 experience, 275 money"),
+        // One purse: the award of 25 adds to what the auction's buyout (20)
+        // and the store's good (15) left of the 250.
+        EXPECT_NE(output.find("the quest is handed in: 40 experience, 240 money"),
                   std::string::npos)
             << output;
         // The valley's store: its row opens the trader's goods, and the
