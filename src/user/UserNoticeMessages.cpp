@@ -66,9 +66,10 @@ Morvik::User::NoticeScreens* screens() {
 // The system line of a gag set or lifted, in the channel selected for
 // sending; the reason is outside text and enters the mark-up escaped.
 std::shared_ptr<ChatMessage> gagLine(std::string text, std::string const& reason, int channel) {
+    // A duration at the end of the text may bring its blank already.
     if (!reason.empty())
-        text +=
-            " " + Morvik::translate(std::string("Причина")) + ": " + Utils::escapeMarkup(reason);
+        text = Utils::withBlank(std::move(text), Morvik::translate(std::string("Причина")) + ": " +
+                                                     Utils::escapeMarkup(reason));
     auto line = std::make_shared<ChatMessage>();
     line->setMsg(text);
     // The device clock, as the rest of the client's own chat lines, in whole

@@ -120,20 +120,37 @@ TEST_F(FightEffectsTest, StunsAndTheMountCountOncePerIdAndDropsKeepMasksUntilRec
     EXPECT_EQ(effects.getImmuns(), 0) << "dropEffects recomputes them";
 }
 
+// Steps of effects put and dropped, each followed by the value a derived
+// count should read.
+struct Step {
+    bool put; // else drop
+    int id;
+    char const* type;
+    int expected;
+};
+struct StepCase {
+    char const* name;
+    std::vector<Step> steps;
+};
+
+void playSteps(StepCase const& c, int (FightEffects::*read)() const) {
+    SCOPED_TRACE(c.name);
+    FightEffects effects;
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+        Step const& step = c.steps[i];
+        if (step.put)
+            effects.addEffect(object({{"id", step.id}, {"type", step.type}}));
+        else
+            effects.dropEffect(*effDrop(step.id));
+        EXPECT_EQ((effects.*read)(), step.expected) << "after step " << i;
+    }
+}
+
 // The count after each step is the number of "stuns" effects held: a record
 // of a held id with another type replaces the effect and its count, a drop
 // takes back only what the dropped effect held.
 TEST_F(FightEffectsTest, TheStunCountFollowsTheEffectsHeldThroughReplacementsAndDrops) {
-    struct Step {
-        bool put; // else drop
-        int id;
-        char const* type;
-        int stuns;
-    };
-    struct Case {
-        char const* name;
-        std::vector<Step> steps;
-    } const cases[] = {
+    StepCase const cases[] = {
         {"a stun replaced by a plain effect, then dropped",
          {{true, 3, "stuns", 1}, {true, 3, "", 0}, {false, 3, "", 0}}},
         {"a plain effect replaced by a stun, then dropped",
@@ -146,18 +163,7 @@ TEST_F(FightEffectsTest, TheStunCountFollowsTheEffectsHeldThroughReplacementsAnd
           {false, 3, "", 0},
           {false, 3, "", 0}}},
     };
-    for (Case const& c : cases) {
-        SCOPED_TRACE(c.name);
-        FightEffects effects;
-        for (std::size_t i = 0; i < c.steps.size(); ++i) {
-            Step const& step = c.steps[i];
-            if (step.put)
-                effects.addEffect(object({{"id", step.id}, {"type", step.type}}));
-            else
-                effects.dropEffect(*effDrop(step.id));
-            EXPECT_EQ(effects.getStuns(), step.stuns) << "after step " << i;
-        }
-    }
+    for (StepCase const& c : cases) playSteps(c, &FightEffects::getStuns);
 
     // A fighter's full list that names a held stun without its type.
     FightEffects effects;
@@ -170,16 +176,7 @@ TEST_F(FightEffectsTest, TheStunCountFollowsTheEffectsHeldThroughReplacementsAnd
 // record of a held id with another type takes the mount with it or brings
 // one, and a drop lets the mount go only with the effect that holds it.
 TEST_F(FightEffectsTest, TheMountsEffectIdFollowsTheEffectsHeldThroughReplacementsAndDrops) {
-    struct Step {
-        bool put; // else drop
-        int id;
-        char const* type;
-        int mountEffectId;
-    };
-    struct Case {
-        char const* name;
-        std::vector<Step> steps;
-    } const cases[] = {
+    StepCase const cases[] = {
         {"a mount replaced by a plain effect, then dropped",
          {{true, 3, "mounts", 3}, {true, 3, "", 0}, {false, 3, "", 0}}},
         {"a mount retyped while a plain effect is dropped",
@@ -195,18 +192,7 @@ TEST_F(FightEffectsTest, TheMountsEffectIdFollowsTheEffectsHeldThroughReplacemen
         {"an older mount dropped leaves the newer one's",
          {{true, 3, "mounts", 3}, {true, 5, "mounts", 5}, {false, 3, "", 5}, {false, 5, "", 0}}},
     };
-    for (Case const& c : cases) {
-        SCOPED_TRACE(c.name);
-        FightEffects effects;
-        for (std::size_t i = 0; i < c.steps.size(); ++i) {
-            Step const& step = c.steps[i];
-            if (step.put)
-                effects.addEffect(object({{"id", step.id}, {"type", step.type}}));
-            else
-                effects.dropEffect(*effDrop(step.id));
-            EXPECT_EQ(effects.getMountEffectId(), step.mountEffectId) << "after step " << i;
-        }
-    }
+    for (StepCase const& c : cases) playSteps(c, &FightEffects::getMountEffectId);
 
     // A fighter's full list that names a held effect as a mount now.
     FightEffects effects;

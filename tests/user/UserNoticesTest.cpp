@@ -166,8 +166,8 @@ TEST_F(UserNoticesTest, PunishmentsAreReplacedThenThePrisonWindowRedrawn) {
 }
 
 TEST_F(UserNoticesTest, GagsAreStoredAndToldInTheSelectedChannel) {
-    std::string const setText =
-        "На Вас наложили Заклинание тишины на " + Utils::secondsToStr(3700, false, 2);
+    // An hour's duration ends with its blank: the reason follows after it.
+    std::string const setText = "На Вас наложили Заклинание тишины на 1 ч. ";
     std::string const unsetText = "С Вас снято Заклинание тишины, Вы снова можете общаться в чате.";
     struct Case {
         char const* what;
@@ -178,10 +178,10 @@ TEST_F(UserNoticesTest, GagsAreStoredAndToldInTheSelectedChannel) {
     };
     Case const cases[] = {
         {"set, no channel selected", 0,
-         object({{"evt", "gagSet"}, {"period", 3700}, {"reason", "spam"}}), 3700, ""},
-        {"set", kChannel, object({{"evt", "gagSet"}, {"period", 3700}, {"reason", "spam"}}), 3700,
-         setText + " Причина: spam"},
-        {"set without reason", kChannel, object({{"evt", "gagSet"}, {"period", 3700}}), 3700,
+         object({{"evt", "gagSet"}, {"period", 3600}, {"reason", "spam"}}), 3600, ""},
+        {"set", kChannel, object({{"evt", "gagSet"}, {"period", 3600}, {"reason", "spam"}}), 3600,
+         setText + "Причина: spam"},
+        {"set without reason", kChannel, object({{"evt", "gagSet"}, {"period", 3600}}), 3600,
          setText},
         {"unset, no channel", -1, object({{"evt", "gagUnset"}, {"reason", "ok"}}), 0, ""},
         {"unset", kChannel, object({{"evt", "gagUnset"}, {"reason", "ok"}}), 0,

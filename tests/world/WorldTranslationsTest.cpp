@@ -38,7 +38,7 @@ TEST_F(WorldTranslations, TheSavedTableIsActiveAndALoginsTableWaitsForTheGame) {
     EXPECT_EQ(Morvik::translate("Привет"), "Hello");
     EXPECT_EQ(Morvik::translate(std::string("Пока")), "Пока") << "untranslated: unchanged";
     EXPECT_EQ(Morvik::translate(""), "") << "even with an entry for the empty text's digest";
-    EXPECT_EQ(Utils::secondsToStr(5, false, 2), "5 s.");
+    EXPECT_EQ(Utils::secondsToStr(5, false, 2), "5 s. ");
 
     publish("");
     login("de");

@@ -145,23 +145,32 @@ std::string secondsToStr(int seconds, bool compact, int maxParts) {
     static constexpr char const* kLabels[] = {"д.", "ч.", "мин.", "сек."};
     std::string const separator = compact ? "" : " ";
 
-    // A unit with a zero count is not written but still uses up a part once
-    // counting began; the separator goes only between written units.
+    // Each unit once counting began, written or not (a zero count is not),
+    // uses up a part and is followed by the separator unless the parts ran
+    // out: "1 ч. 1 мин." but "1 ч. " for 3601 seconds in two parts.
     std::string result;
     int partsLeft = maxParts;
-    bool counting = false;
     for (std::size_t i = 0; i < std::size(kUnits); ++i) {
         int const count = seconds / kUnits[i];
-        if (count >= 1) {
-            if (!result.empty()) result += separator;
+        if (count >= 1)
             result += std::to_string(count) + separator +
                       Morvik::translate((compact ? kCompactLabels : kLabels)[i]);
-            counting = true;
+        if (!result.empty()) {
+            if (--partsLeft == 0) break;
+            result += separator;
         }
-        if (counting && --partsLeft == 0) break;
         seconds %= kUnits[i];
     }
     return result;
+}
+
+std::string withBlank(std::string text, std::string_view next) {
+    bool const ends = !text.empty() && text.back() == ' ';
+    bool const starts = !next.empty() && next.front() == ' ';
+    if (ends && starts) next.remove_prefix(1);
+    if (!ends && !starts) text += ' ';
+    text += next;
+    return text;
 }
 
 std::vector<int> secondsToDate(int seconds) {

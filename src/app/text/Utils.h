@@ -33,8 +33,13 @@ int addClamped(int a, int b);
 // Times
 // The remaining time in days, hours, minutes and seconds, at most maxParts
 // units counted from the first non-zero one (no limit when maxParts <= 0);
-// compact gives "1ч1м", the normal form "1 ч. 1 мин.".
+// compact gives "1ч1м", the normal form "1 ч. 1 мин."; the normal form ends
+// with a blank when a unit after the last one written is still within the
+// parts ("1 ч. " for 3601 seconds in two parts, "59 сек. ").
 std::string secondsToStr(int seconds, bool compact, int maxParts);
+// `text`, one blank and `next`: a blank that ends text (as a duration's
+// normal form may) or starts next is not doubled.
+std::string withBlank(std::string text, std::string_view next);
 // Days, hours, minutes and seconds; all 0 for seconds <= 0.
 std::vector<int> secondsToDate(int seconds);
 // The local date as day_month_two-digit-year; empty when it cannot be formed.

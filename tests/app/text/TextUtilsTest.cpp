@@ -31,20 +31,38 @@ TEST(TextUtilsTest, SecondsToStr) {
         {-5, false, 1, "0 сек"},
         {86400 + 3600 + 61, false, 2, "1 д. 1 ч."},
         {3661, false, 2, "1 ч. 1 мин."},
-        {3601, false, 2, "1 ч."}, // the zero minutes use up the second part
-        {86400, false, 2, "1 д."},
-        {3601, false, 3, "1 ч. 1 сек."}, // one blank over the zero minutes
-        {59, false, 2, "59 сек."},
+        {3601, false, 2, "1 ч. "}, // the zero minutes use up the second part
+        {86400, false, 2, "1 д. "},
+        {3601, false, 1, "1 ч."},         // the parts ran out: no separator
+        {3601, false, 3, "1 ч.  1 сек."}, // the zero minutes add their separator
+        {59, false, 2, "59 сек. "},
+        {59, true, 2, "59с"},
         {3661, true, 2, "1ч1м"},
         {3661, true, 1, "1ч"},
         {2 * 86400 + 5, true, 2, "2д"},
-        {86400 + 3600 + 61, false, 0, "1 д. 1 ч. 1 мин. 1 сек."},
+        {86400 + 3600 + 61, false, 0, "1 д. 1 ч. 1 мин. 1 сек. "},
         {86400 + 61, true, -1, "1д1м1с"},
     };
     for (auto const& c : cases) {
         EXPECT_EQ(Utils::secondsToStr(c.seconds, c.compact, c.maxParts), c.text)
             << c.seconds << " compact " << c.compact << " parts " << c.maxParts;
     }
+}
+
+// Text after a duration gets one blank, whether or not the duration ends
+// with its separator.
+TEST(TextUtilsTest, WithBlankNeverDoublesTheBlankAfterADuration) {
+    struct Case {
+        std::string text, next, joined;
+    } const cases[] = {
+        {Utils::secondsToStr(3600, false, 2), "назад", "1 ч. назад"},
+        {Utils::secondsToStr(3660, false, 2), "назад", "1 ч. 1 мин. назад"},
+        {Utils::secondsToStr(59, false, 2), " (Приостановлено)", "59 сек. (Приостановлено)"},
+        {Utils::secondsToStr(0, false, 2), " (Приостановлено)", "0 сек (Приостановлено)"},
+        {"", "x", " x"},
+        {"a", "", "a "},
+    };
+    for (Case const& c : cases) EXPECT_EQ(Utils::withBlank(c.text, c.next), c.joined) << c.text;
 }
 
 TEST(TextUtilsTest, SecondsToDate) {

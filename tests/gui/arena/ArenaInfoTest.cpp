@@ -269,11 +269,11 @@ TEST_F(ArenaInfoTest, TheStartCountdownTurnsRedAtTenSecondsAndWritesOnceASecond)
     info->setIsSigned(true, 0);
     auto& kinds = block<GUIBgInstanceBlock>();
     EXPECT_EQ(textOf(*kinds.getStatusText()),
-              "Попытка старта через <b>{sys 11 сек., 0x4F321E}</b>");
+              "Попытка старта через <b>{sys 11 сек. , 0x4F321E}</b>");
     setTime(1001);
     kinds.clientUpdate(1 / 30.f);
     EXPECT_EQ(textOf(*kinds.getStatusText()),
-              "Попытка старта через <b>{sys 10 сек., 0xA80000}</b>");
+              "Попытка старта через <b>{sys 10 сек. , 0xA80000}</b>");
 
     std::set<std::string> seen;
     int changes = 0;

@@ -153,15 +153,16 @@ TEST_F(ProfileWindowsTest, TheInformationPageShowsStatusPlaceTimesAndTheClan) {
         int blocks;
         char const* status;
         char const* statusColour;
-        int lastSeen, inGame;
+        char const* lastSeen; // one blank before "назад", the duration's own or not
+        int inGame;
     };
     Case const cases[] = {
-        {"online in a clan", true, now - 9000, now - 7230, "Стражи", 3, "В игре", "green", 7230,
-         9000},
-        {"a login before the registration counts from it", false, now - 7230, now - 90000, "",
-         2, "Вне игры", "red", 7230, 7230},
-        {"times ahead of the clock are zero", false, now + 500, now + 900, "", 2, "Вне игры",
-         "red", 0, 0},
+        {"online in a clan", true, now - 9000, now - 7230, "Стражи", 3, "В игре", "green",
+         "2 ч. назад", 9000},
+        {"a login before the registration counts from it", false, now - 7230, now - 90000, "", 2,
+         "Вне игры", "red", "2 ч. назад", 7230},
+        {"times ahead of the clock are zero", false, now + 500, now + 900, "", 2, "Вне игры", "red",
+         "0 сек назад", 0},
     };
     for (Case const& c : cases) {
         viewBob(false, profileOf(c.online, c.registered, c.lastLogin, c.clan));
@@ -183,7 +184,7 @@ TEST_F(ProfileWindowsTest, TheInformationPageShowsStatusPlaceTimesAndTheClan) {
         ASSERT_NE(status, texts.end()) << c.name;
         EXPECT_EQ(status->second, Gui::Default::Color(c.statusColour)) << c.name;
         EXPECT_TRUE(has("Долина")) << c.name;
-        EXPECT_TRUE(has(Utils::secondsToStr(c.lastSeen, false, 2) + " назад")) << c.name;
+        EXPECT_TRUE(has(c.lastSeen)) << c.name;
         EXPECT_TRUE(has(Utils::secondsToStr(c.inGame, false, 2))) << c.name;
     }
 }

@@ -96,9 +96,9 @@ TEST_F(ChatMessagesTest, RefusalsStayInTheClientAndShowAsServerTimedSystemLines)
         std::string refusal; // empty: passes
         bool morokBan;
     };
+    // An hour's duration ends with its blank: the reason follows after it.
     std::string const silence =
-        "На Вас наложено Заклинание тишины. Вы не можете писать в чат еще " +
-        Utils::secondsToStr(3600, false, 2);
+        "На Вас наложено Заклинание тишины. Вы не можете писать в чат еще 1 ч. ";
     Case const cases[] = {
         {"200 characters", [] {}, std::wstring(200, L'ж'), kArea, "", false},
         {"201 characters", [] {}, std::wstring(201, L'ж'), kArea, "Превышен размер сообщения.",
@@ -113,7 +113,7 @@ TEST_F(ChatMessagesTest, RefusalsStayInTheClientAndShowAsServerTimedSystemLines)
              me.getImpl().gag =
                  GagSet(object({{"period", 7200}, {"reason", "x<b>"}, {"time", 53600.5}}));
          },
-         L"hi", kArea, silence + " Причина: " + Utils::escapeMarkup("x<b>"), false},
+         L"hi", kArea, silence + "Причина: " + Utils::escapeMarkup("x<b>"), false},
         {"silence: the clan passes", [] {}, L"hi", kClan, "", false},
         {"silence without a reason",
          [&] {

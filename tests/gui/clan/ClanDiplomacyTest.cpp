@@ -176,7 +176,7 @@ TEST_F(DiplomacyTest, ADeclaredWarThenItsStartAndEndMoveTheFrame) {
     schedule(384);
     EXPECT_EQ(info->getProgressBar()->getRightNumber()->getString(), "130");
     info->clientUpdate(kStep);
-    EXPECT_EQ(info->getCountdownLabel()->getString(), "1 ч.");
+    EXPECT_EQ(info->getCountdownLabel()->getString(), "1 ч. ");
 
     opp.clear();
     opp.setIsWar(false);

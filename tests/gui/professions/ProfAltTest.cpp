@@ -110,7 +110,7 @@ TEST_F(ProfAltTest, WateringWaitsForItsOwnReply) {
     plant.setWateringTime(int(clock) + 30);
     tap(13, middle());
     ASSERT_TRUE(alt().isOpen());
-    EXPECT_EQ(text(alt().getTextLabel()), "Растение можно полить через 30 сек.");
+    EXPECT_EQ(text(alt().getTextLabel()), "Растение можно полить через 30 сек. ");
     EXPECT_FALSE(alt().getActionButton()) << "not yet";
 
     plant.setWateringTime(int(clock) - 1);
@@ -151,7 +151,7 @@ TEST_F(ProfAltTest, TheCountdownsFollowTheServerClock) {
     own(11, Grow).setProcessTime(int(clock) + 3601);
     tap(11, middle());
     ASSERT_TRUE(alt().isOpen());
-    EXPECT_EQ(text(alt().getCaptionLabel()), "Растёт\nОсталось: 1 ч.");
+    EXPECT_EQ(text(alt().getCaptionLabel()), "Растёт\nОсталось: 1 ч. ");
 
     own(11, Grow).setProcessTime(int(clock) + 125);
     Model::sharedInstance()->scheduleEvent(Evt(141), {{"id", 11}});

@@ -206,7 +206,7 @@ TEST_F(SeaDockPanelsTest, APausedRepairStandsStillAndAVoyageOffersNothing) {
             object({{"state", kRepairing}, {"pauseTime", now - 10}, {"stateFinish", now + 50}}));
     auto panel = GUIShipBusyPanel::shipBusyPanel(400);
     panel->setData("s");
-    std::string const frozen = Utils::secondsToStr(60, false, 2) + " (Приостановлено)";
+    std::string const frozen = "1 мин. (Приостановлено)";
     EXPECT_EQ(panel->getTimerLabel()->getString(), frozen);
     advance(30);
     frames(3);
@@ -239,7 +239,10 @@ TEST_F(SeaDockPanelsTest, TheCountdownNamesItsUnitsInFull) {
     } const cases[] = {
         // Half a second over, so the whole seconds hold while the clock runs.
         {3660.5, 0, "1 ч. 1 мин."},
+        {3600.5, 0, "1 ч. "},
         {690, 10, "11 мин. 40 сек. (Приостановлено)"},
+        // The duration's own blank is the one before the mark.
+        {3600.5, 10, "1 ч. (Приостановлено)"},
     };
     auto panel = GUIShipBusyPanel::shipBusyPanel(400);
     for (Case const& c : cases) {

@@ -181,7 +181,7 @@ TEST_F(ChestWindowTest, FourRoomStates) {
         bool buy, link, rent, gridEnabled;
     };
     for (Case const& c : {
-             Case{kOffer, "Выкупить 50 ячеек навсегда или арендовать 25 ячеек на 7 д.?", true,
+             Case{kOffer, "Выкупить 50 ячеек навсегда или арендовать 25 ячеек на 7 д. ?", true,
                   false, true, false},
              Case{kRented, "Аренда заканчивается через 1 ч. 30 мин.", true, false, false, true},
              Case{kBought, "Комната выкуплена", false, true, false, true},

@@ -149,7 +149,9 @@ bool GUIChatPanel::canSendMsg(std::wstring const& text, int channel) {
             tr("На Вас наложено Заклинание тишины. Вы не можете писать в чат еще %s"),
             Utils::secondsToStr(left, false, 2));
         if (!gag.get<"reason">().empty())
-            line += " " + tr("Причина") + ": " + Utils::escapeMarkup(gag.get<"reason">());
+            // The duration may end with its blank already.
+            line = Utils::withBlank(std::move(line), tr("Причина") + ": " +
+                                                         Utils::escapeMarkup(gag.get<"reason">()));
         addSystemLine_(line, channel);
         return false;
     }

@@ -169,8 +169,8 @@ void GUIUserAddPage::onLoad() {
                {addLabel(Morvik::translate(online ? "В игре" : "Вне игры"), bold,
                          online ? "green" : "red"),
                 addLabel(area ? area->get<"title">() : Morvik::translate(""), bold, "title", wrap),
-                addLabel(Utils::secondsToStr(secondsSince(lastLogin), false, 2) + " " +
-                             Morvik::translate("назад"),
+                addLabel(Utils::withBlank(Utils::secondsToStr(secondsSince(lastLogin), false, 2),
+                                          Morvik::translate("назад")),
                          bold, "title", wrap),
                 addLabel(Utils::secondsToStr(secondsSince(registered), false, 2), bold,
                          "title")});

@@ -87,7 +87,8 @@ void GUIShipBusyPanel::updateTimer(bool force) {
     }
     // The unit names in full: the panel has the room the short forms save.
     std::string text = Utils::secondsToStr(Utils::toIntClamped(remaining), false, 2);
-    if (ship->getPauseTime() > 0) text += Morvik::translate(" (Приостановлено)");
+    if (ship->getPauseTime() > 0)
+        text = Utils::withBlank(std::move(text), Morvik::translate(" (Приостановлено)"));
     timerLabel_->setString(text);
     if (speedUpButton_->getIsVisible())
         speedUpButton_->initWithMoney("Green", Morvik::translate("Ускорить"), true,
