@@ -1,6 +1,12 @@
 #include "gui/GuiTestSupport.h"
 
+#include "app/bus/EventRead.h"
+#include "gui/controls/GUILabel.h"
+
+#include <algorithm>
 #include <cstdint>
+#include <sstream>
+#include <typeinfo>
 #include <vector>
 
 namespace guitest {
@@ -82,6 +88,34 @@ bool GuiTest::makeTexturedAtlas(std::string const& prefix) {
     for (std::size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : (i * 13) % 251);
     return fileAtlas(pixels, prefix) != nullptr;
+}
+
+std::string lookOf(engine::Node const& node) {
+    if (!node.getIsVisible()) return std::string(typeid(node).name()) + " hidden";
+    std::ostringstream out;
+    engine::Point const at = node.getPosition();
+    engine::Size const size = node.getContentSize();
+    out << typeid(node).name() << ' ' << at.x << ',' << at.y << ' ' << size.width << 'x'
+        << size.height;
+    if (auto* label = dynamic_cast<GUILabel const*>(&node)) {
+        engine::Color3B const color = label->getColor();
+        out << " '" << label->getString() << "' " << int(color.r) << '.' << int(color.g) << '.'
+            << int(color.b) << '.' << int(label->getOpacity());
+    }
+    if (auto* widget = dynamic_cast<GUIWidget const*>(&node))
+        out << " hint '" << getEventData<std::string>(widget->getAltData(), "text", "") << "' "
+            << widget->getModuleName();
+    std::vector<std::string> children;
+    for (auto const& child : node.getChildren()) {
+        // A bare frame with nothing in it shows nothing.
+        if (typeid(*child) == typeid(GUIFrame) && child->getChildren().empty()) continue;
+        children.push_back(lookOf(*child));
+    }
+    std::sort(children.begin(), children.end());
+    out << " {";
+    for (auto const& child : children) out << child << ';';
+    out << '}';
+    return out.str();
 }
 
 } // namespace guitest

@@ -60,4 +60,11 @@ private:
     float oldScale_ = 0;
 };
 
+// What a tree of widgets shows: each shown node's kind, place and size, a
+// label's text, colour and opacity, a widget's hint and module name,
+// children in any order; of a hidden one its kind alone (a hidden part
+// keeps the place it last had), of a bare frame with nothing in it nothing.
+// Two trees that show the same compare equal.
+std::string lookOf(engine::Node const& node);
+
 } // namespace guitest

@@ -177,6 +177,10 @@ GUIFrame* GUIFrame::innermostWaiting_() {
 }
 
 void GUIFrame::layOutPending() {
+    layOutPendingIn_(nullptr);
+}
+
+void GUIFrame::layOutPendingIn_(GUIFrame* top) {
     // Reads made by the layouts below see the sizes laid out so far: each
     // frame is laid out after the frames waiting inside it, once.
     if (layingOutPending_) return;
@@ -184,29 +188,12 @@ void GUIFrame::layOutPending() {
     struct Done {
         ~Done() { layingOutPending_ = false; }
     } const done;
-    while (waitingLast) {
-        GUIFrame* frame = waitingLast->innermostWaiting_();
-        // Each layout takes its frame off the list first.
+    while (top ? top->waitingInside_ > 0 : waitingLast != nullptr) {
+        GUIFrame* frame = (top ? top : waitingLast)->innermostWaiting_();
+        // Each layout takes its frame off the list first; counts that lead
+        // nowhere, the frame that began to wait last.
         (frame->layoutPending_ ? frame : waitingLast)->updateLayout();
     }
-}
-
-void GUIFrame::layOutPendingIn_(GUIFrame& top) {
-    // As layOutPending, for the frames waiting in `top` alone.
-    if (layingOutPending_) return;
-    {
-        layingOutPending_ = true;
-        struct Done {
-            ~Done() { layingOutPending_ = false; }
-        } const done;
-        while (top.waitingInside_ > 0) {
-            GUIFrame* frame = top.innermostWaiting_();
-            if (!frame->layoutPending_) break;
-            frame->updateLayout();
-        }
-    }
-    // Counts that lead nowhere: every waiting frame, as before.
-    if (top.waitingInside_ > 0) layOutPending();
 }
 
 void GUIFrame::removeWidget(std::shared_ptr<GUIWidget> const& child, bool cleanup) {

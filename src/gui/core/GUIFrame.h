@@ -148,9 +148,9 @@ private:
     GUIWidget* findModule_(std::string const& name, bool recursive, bool visibleOnly,
                            Match const& match,
                            GUIWidget* (GUIWidget::*recurse)(std::string const&, bool, bool));
-    // The frames waiting in `top` laid out, inner ones first (see
-    // GUIWidget::settleLayoutsNow_).
-    static void layOutPendingIn_(GUIFrame& top);
+    // The frames waiting in `top` (every waiting frame when null) laid out,
+    // inner ones first (see GUIWidget::settleLayoutsNow_).
+    static void layOutPendingIn_(GUIFrame* top);
     // From this frame down the children holding waiting frames, the first
     // whose children hold none.
     GUIFrame* innermostWaiting_();

@@ -88,7 +88,7 @@ void GUIWidget::settleLayoutsNow_() const {
     // added before, which would make a list built a row at a time
     // quadratic). Waiting layouts exist inside it, so it is a frame.
     if (!top->getParent() && top->waitingInside_ > 0)
-        GUIFrame::layOutPendingIn_(*static_cast<GUIFrame*>(const_cast<GUIWidget*>(top)));
+        GUIFrame::layOutPendingIn_(static_cast<GUIFrame*>(const_cast<GUIWidget*>(top)));
     else
         GUIFrame::layOutPending();
 }

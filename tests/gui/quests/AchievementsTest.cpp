@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using queststest::QuestsTest;
@@ -314,6 +316,66 @@ TEST_F(AchievementsTest, ARefreshShowsItsEntriesAsNewOnesAfterThePlayerMoved) {
     EXPECT_EQ(entry(9)->getExpandFrame()->getProgressBar()->getProgress(), 70);
     EXPECT_EQ(entry(1)->getBaseFrame()->getTitleLabel()->getString(), "Первая кровь");
     EXPECT_EQ(info->getReceivedLabel()->getString(), "Получено 1/3");
+}
+
+// Another subgroup chosen: its entries take those of the first (their
+// details closed and made again when shown) and show as new ones would.
+TEST_F(AchievementsTest, AnotherSubgroupTakesTheEntriesShownAndShowsItsOwnAsNewOnes) {
+    setGroups({object({{"id", 1}})});
+    setSubgroups({object({{"id", 10}, {"groupId", 1}, {"title", "Охота"}}),
+                  object({{"id", 11}, {"groupId", 1}, {"title", "Рыбалка"}})});
+    std::string const longText = "Поймать <b>сто</b> рыб за один день, не уходя с берега, и "
+                                 "ещё раз столько же на следующий день";
+    setAchievements(
+        {achievement(1, 10, {{"order", 1}, {"description", "Win <b>3</b> fights"}}),
+         achievement(2, 10, {{"order", 2}, {"impactDescription", "Золото"}}),
+         achievement(3, 10, {{"order", 3}, {"score", 4}}),
+         achievement(4, 11, {{"order", 1}, {"description", longText}}),
+         achievement(5, 11,
+                     {{"order", 2}, {"score", 2}, {"progressAttr", "kills"}, {"targetValue", 10}}),
+         achievement(6, 11, {{"order", 3}})});
+    give({5});
+    World::sharedInstance().user().setAttribute("kills", 3);
+    open();
+    select({{"groupId", 1}, {"subgroupId", 10}, {"achievementId", 2}});
+    auto const& info = achievements->getInfo();
+    auto entry = [&](int id) {
+        return std::dynamic_pointer_cast<GUIAchievementListItem>(
+            info->getList()->getListItemById(id));
+    };
+    ASSERT_TRUE(entry(2));
+    ASSERT_TRUE(entry(2)->getExpandFrame()->getIsVisible());
+    std::set<GUIAchievementListItem*> const first{entry(1).get(), entry(2).get(), entry(3).get()};
+
+    select({{"groupId", 1}, {"subgroupId", 11}});
+    EXPECT_EQ(listed(), (std::vector<int>{5, 4, 6})) << "received first";
+    EXPECT_EQ((std::set<GUIAchievementListItem*>{entry(4).get(), entry(5).get(), entry(6).get()}),
+              first);
+    World& world = World::sharedInstance();
+    for (int id : {4, 5, 6}) {
+        auto const shown = entry(id);
+        auto const made = GUIAchievementListItem::achievementListItem(*world.getAchievementById(id),
+                                                                      shown->getWidth());
+        EXPECT_EQ(shown->getHeight(), made->getHeight()) << id;
+        EXPECT_EQ(guitest::lookOf(*shown->getBaseFrame()), guitest::lookOf(*made->getBaseFrame()))
+            << id;
+        for (char const* key : {"title", "description"})
+            EXPECT_EQ(getEventData<std::string>(shown->getBaseFrame()->getCell()->getCustomData(),
+                                                key, "?"),
+                      getEventData<std::string>(made->getBaseFrame()->getCell()->getCustomData(),
+                                                key, "!"))
+                << id << ' ' << key;
+        EXPECT_EQ(shown->getBaseFrame()->getCell()->getId(), id);
+        EXPECT_EQ(shown->getBaseFrame()->getIsFinished(), id == 5);
+    }
+    EXPECT_EQ(entry(5)->getBaseFrame()->getDelegate(), entry(5).get()) << "details to show";
+    EXPECT_EQ(entry(6)->getBaseFrame()->getDelegate(), nullptr) << "none";
+    ASSERT_TRUE(entry(5)->getExpandFrame());
+    EXPECT_FALSE(entry(5)->getExpandFrame()->getIsVisible());
+    std::string const progress = entry(5)->getExpandFrame()->getProgressView()->getText();
+    EXPECT_NE(progress.find("{sys 10/10,"), std::string::npos) << progress;
+    entry(5)->onWidgetAction(entry(5)->getBaseFrame().get(), 0, EvtWidgetPush, {});
+    EXPECT_TRUE(entry(5)->getExpandFrame()->getIsVisible());
 }
 
 TEST_F(AchievementsTest, TheGearTogglesItsPopupAndALoopingChainStops) {

@@ -16,10 +16,7 @@
 #include "gui/windows/trade/auction/GUILotCells.h"
 #include "gui/windows/trade/auction/GUILotRows.h"
 
-#include <algorithm>
 #include <map>
-#include <sstream>
-#include <typeinfo>
 
 namespace {
 
@@ -195,32 +192,6 @@ TEST_F(LotTableTest, RowsAndHeaderAreBuiltFromTheColumns) {
     for (auto const& child : none->getWidgets()) EXPECT_FALSE(child->getIsSelected());
 }
 
-// What a tree of widgets shows: each shown node's kind, place and size, a
-// label's text, colour and opacity, a widget's hint, children in any order;
-// of a hidden one its kind alone (a hidden part keeps the place it last had).
-std::string lookOf(engine::Node const& node) {
-    std::ostringstream out;
-    if (!node.getIsVisible()) return std::string(typeid(node).name()) + " hidden";
-    engine::Point const at = node.getPosition();
-    engine::Size const size = node.getContentSize();
-    out << typeid(node).name() << ' ' << at.x << ',' << at.y << ' ' << size.width << 'x'
-        << size.height;
-    if (auto* label = dynamic_cast<GUILabel const*>(&node)) {
-        engine::Color3B const color = label->getColor();
-        out << " '" << label->getString() << "' " << int(color.r) << '.' << int(color.g) << '.'
-            << int(color.b) << '.' << int(label->getOpacity());
-    }
-    if (auto* widget = dynamic_cast<GUIWidget const*>(&node))
-        out << " hint '" << hintOf(*widget) << "' " << widget->getModuleName();
-    std::vector<std::string> children;
-    for (auto const& child : node.getChildren()) children.push_back(lookOf(*child));
-    std::sort(children.begin(), children.end());
-    out << " {";
-    for (auto const& child : children) out << child << ';';
-    out << '}';
-    return out.str();
-}
-
 TEST_F(LotTableTest, ARowShowsAnotherLotAsARowMadeForItWhenItsCellsAreOfTheSameMake) {
     std::list<LotColumn> const columns = {{"title", "", "", 300, 0},
                                           {"time", "", "", 100, 0},
@@ -256,7 +227,7 @@ TEST_F(LotTableTest, ARowShowsAnotherLotAsARowMadeForItWhenItsCellsAreOfTheSameM
         if (!c.shows) continue;
         row->show(c.to);
         auto const made = GUILotItem::lotItem(c.to, columns);
-        EXPECT_EQ(lookOf(*row), lookOf(*made));
+        EXPECT_EQ(guitest::lookOf(*row), guitest::lookOf(*made));
         EXPECT_EQ(row->getLot().getId(), c.to.getId());
         for (auto const& cell : row->getWidgets())
             if (auto* title = dynamic_cast<GUIColTitle*>(cell.get())) {

@@ -85,6 +85,13 @@ GUIAchievementBaseFrame::GUIAchievementBaseFrame(Achievement const& record, int 
     addWidget(titleLabel_);
     addWidget(star_);
 
+    takeHeight_();
+    refresh();
+}
+
+GUIAchievementBaseFrame::~GUIAchievementBaseFrame() = default;
+
+void GUIAchievementBaseFrame::takeHeight_() {
     // Take the height the column needs once, then keep it.
     setIsAutoHeight(true);
     setIsAutoHeight(false);
@@ -92,10 +99,28 @@ GUIAchievementBaseFrame::GUIAchievementBaseFrame(Achievement const& record, int 
     int const h = getHeight();
     cell_->setPosition(bfXy(16), h - bfXy(16), AnchorTop | AnchorLeft);
     star_->setPosition(getWidth() - bfXy(16), h - bfXy(16), AnchorTop | AnchorRight);
+}
+
+void GUIAchievementBaseFrame::show(Achievement const& record, bool finished) {
+    record_ = record;
+    finished_ = finished;
+    GUIAchievementListItem::fillAchievementCell(*cell_, record_);
+    titleLabel_->setString(record_.get<"title">());
+    setDescription_(Gui::Default::Color(finished_ ? "green" : "title"));
+    takeHeight_();
     refresh();
 }
 
-GUIAchievementBaseFrame::~GUIAchievementBaseFrame() = default;
+void GUIAchievementBaseFrame::setDescription_(engine::Color3B const& color) {
+    descriptionColor_ = color;
+    description_->popDecoration();
+    TextDecoration decoration = description_->getDecoration();
+    decoration.setFontFace(Gui::Default::Font::normalFont());
+    decoration.color = color;
+    decoration.align = 0;
+    description_->pushDecoration(decoration);
+    description_->setText(record_.get<"description">(), 0, true);
+}
 
 void GUIAchievementBaseFrame::setIsFinished(bool finished) {
     finished_ = finished;
@@ -120,16 +145,7 @@ void GUIAchievementBaseFrame::refresh() {
     if (check_) check_->setIsVisible(finished_);
     engine::Color3B const color = Gui::Default::Color(finished_ ? "green" : "title");
     if (titleLabel_) titleLabel_->setColor(color);
-    if (description_ && !(color == descriptionColor_)) {
-        descriptionColor_ = color;
-        description_->popDecoration();
-        TextDecoration decoration = description_->getDecoration();
-        decoration.setFontFace(Gui::Default::Font::normalFont());
-        decoration.color = color;
-        decoration.align = 0;
-        description_->pushDecoration(decoration);
-        description_->setText(record_.get<"description">(), 0, true);
-    }
+    if (description_ && !(color == descriptionColor_)) setDescription_(color);
     refreshColors();
 }
 

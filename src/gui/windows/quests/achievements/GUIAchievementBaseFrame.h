@@ -47,6 +47,9 @@ public:
     GUIAchievementBaseFrame(Achievement const& record, int width, bool finished);
     ~GUIAchievementBaseFrame() override;
 
+    // Shows another achievement with the look of `finished`, as a head made
+    // for it would.
+    void show(Achievement const& record, bool finished);
     void setIsFinished(bool finished);
     bool getIsFinished() const { return finished_; }
     // The finished look of the star, cell, check, title and description.
@@ -71,6 +74,12 @@ private:
     std::shared_ptr<GUISprite> check_;
     std::shared_ptr<GUILabel> titleLabel_;
     std::shared_ptr<GUICustomRichTextView> description_;
+    // Lays out the description in `color`.
+    void setDescription_(engine::Color3B const& color);
+    // The height the column needs, at least the head's own; the cell and
+    // star at its top.
+    void takeHeight_();
+
     std::shared_ptr<GUIAchievementsCountStar> star_;
     bool finished_ = false;
     // The colour the description was laid out in: a refresh lays it out

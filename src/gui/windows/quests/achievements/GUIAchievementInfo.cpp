@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,18 @@ void GUIAchievementList::setData(std::vector<Achievement> const& achievements) {
         if (auto item = std::dynamic_pointer_cast<GUIAchievementListItem>(getListItem(i)))
             if (item->getWidth() == width) shown.emplace(item->getRecord().get<"id">(), item);
     clearList();
+    // The entries of achievements no longer shown may show the new ones.
+    std::unordered_set<int> wanted;
+    for (Achievement const& achievement : achievements) wanted.insert(achievement.get<"id">());
+    std::vector<std::shared_ptr<GUIAchievementListItem>> free;
+    for (auto it = shown.begin(); it != shown.end();)
+        if (!wanted.count(it->first) &&
+            GUIAchievementListItem::hasOwnRowsOnly(it->second->getRecord())) {
+            free.push_back(std::move(it->second));
+            it = shown.erase(it);
+        } else {
+            ++it;
+        }
     for (Achievement const& achievement : achievements) {
         std::shared_ptr<GUIAchievementListItem> item;
         auto const found = shown.find(achievement.get<"id">());
@@ -61,6 +75,10 @@ void GUIAchievementList::setData(std::vector<Achievement> const& achievements) {
             item = std::move(found->second);
             shown.erase(found);
             item->refreshState();
+        } else if (!free.empty() && free.back()->canShow(achievement)) {
+            item = std::move(free.back());
+            free.pop_back();
+            item->show(achievement);
         } else {
             item = GUIAchievementListItem::achievementListItem(achievement, width);
         }

@@ -63,16 +63,21 @@ GUIAchievementListItem::createAchievementCell(Achievement const* achievement, in
             ? GUISimpleCell::simpleCell(width, height, GUISimpleCell::defaultOverlayImageFileName())
             : GUISimpleCell::simpleCell("static/data/gui/cellFrameBig.png", 1, 2,
                                         GUISimpleCell::defaultOverlayImageFileName());
-    cell->setId(achievement->get<"id">());
-    cell->setIcon(achievement->get<"picture">());
-    cell->setCustomData({{"icon", achievement->get<"picture">()},
-                         {"title", achievement->get<"title">()},
-                         {"description", RichText::achievementCellDescription(*achievement)},
-                         {"reward", achievement->get<"impactDescription">()},
-                         {"stars", achievement->get<"score">()},
-                         {"chatButton", std::string("achiev")},
-                         {"id", achievement->get<"id">()}});
+    fillAchievementCell(*cell, *achievement);
     return cell;
+}
+
+void GUIAchievementListItem::fillAchievementCell(GUISimpleCell& cell,
+                                                 Achievement const& achievement) {
+    cell.setId(achievement.get<"id">());
+    cell.setIcon(achievement.get<"picture">());
+    cell.setCustomData({{"icon", achievement.get<"picture">()},
+                        {"title", achievement.get<"title">()},
+                        {"description", RichText::achievementCellDescription(achievement)},
+                        {"reward", achievement.get<"impactDescription">()},
+                        {"stars", achievement.get<"score">()},
+                        {"chatButton", std::string("achiev")},
+                        {"id", achievement.get<"id">()}});
 }
 
 bool GUIAchievementListItem::achievementsIdsSortFunc(int a, int b) {
@@ -132,6 +137,27 @@ bool GUIAchievementListItem::showsAgain(Achievement const& record) const {
            a.get<"impactDescription">() == b.get<"impactDescription">() &&
            a.get<"subGroupId">() == b.get<"subGroupId">() && a.get<"order">() == b.get<"order">() &&
            a.get<"score">() == b.get<"score">() && a.get<"admin">() == b.get<"admin">();
+}
+
+bool GUIAchievementListItem::hasOwnRowsOnly(Achievement const& record) {
+    return !record.get<"chained">() && record.get<"prevAchievement">() == 0 &&
+           record.get<"tasksIds">().empty() && record.get<"subAchievementsIds">().empty();
+}
+
+bool GUIAchievementListItem::canShow(Achievement const& record) const {
+    return hasOwnRowsOnly(record_) && hasOwnRowsOnly(record);
+}
+
+void GUIAchievementListItem::show(Achievement const& record) {
+    record_ = record;
+    setId(record_.get<"id">());
+    if (expandFrame_) {
+        removeWidget(expandFrame_);
+        expandFrame_.reset();
+    }
+    hasDetails_ = GUIAchievementExpandFrame::hasDetails(record_);
+    baseFrame_->show(record_, World::sharedInstance().user().hasAchievement(record_.get<"id">()));
+    baseFrame_->setDelegate(hasDetails_ ? this : nullptr, 0);
 }
 
 void GUIAchievementListItem::refreshState() {

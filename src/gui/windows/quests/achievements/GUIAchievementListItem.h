@@ -34,6 +34,9 @@ public:
     // Empty for a null achievement; width or height 0 gives the big framed cell.
     static std::shared_ptr<GUISimpleCell> createAchievementCell(Achievement const* achievement,
                                                                 int width, int height);
+    // The id, picture and hint data of a cell made by createAchievementCell,
+    // for `achievement`.
+    static void fillAchievementCell(GUISimpleCell& cell, Achievement const& achievement);
     // Ids without a record compare as neither smaller nor larger.
     static bool achievementsIdsSortFunc(int a, int b);
     static bool tasksIdsSortFunc(int a, int b);
@@ -48,6 +51,14 @@ public:
     // achievement as shown, without rows of other records (previous ones,
     // tasks, sub-achievements), which follow the player on their own.
     bool showsAgain(Achievement const& record) const;
+    // Whether show(record) can make the entry, made for another achievement,
+    // what one made for `record` would be: neither has rows of other
+    // records (previous ones, tasks, sub-achievements).
+    bool canShow(Achievement const& record) const;
+    static bool hasOwnRowsOnly(Achievement const& record);
+    // The entry of another achievement that canShow allows shows `record`,
+    // its details closed, as one made for it.
+    void show(Achievement const& record);
     // The received mark and the progress from the player's state, the
     // details closed: the entry as made anew.
     void refreshState();
