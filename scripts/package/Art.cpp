@@ -84,11 +84,11 @@ Look skinLook(std::string const& skin) {
     std::string const stem = stemOf(skin);
     if (has(stem, {"edit", "input"})) return {hsv(hue, 0.15, 0.07), hsv(hue, 0.15, 0.03)};
     if (has(stem, {"fill", "full"})) return {hsv(hue, 0.55, 0.62), hsv(hue, 0.55, 0.36)};
-    // Parchment, light enough for the red and green texts too; a pressed or
-    // selected look a shade deeper.
+    // Parchment, light enough for the red, green and olive texts too; a
+    // pressed or selected look a shade deeper.
     if (carriesDarkText(skin)) {
         bool const deeper = has(stem, {"pressed", "_select"});
-        return {hsv(hue, deeper ? 0.16 : 0.12, deeper ? 0.88 : 0.96), hsv(hue, 0.3, 0.5)};
+        return {hsv(hue, deeper ? 0.1 : 0.06, deeper ? 0.9 : 0.98), hsv(hue, 0.3, 0.5)};
     }
     if (has(skin, {"btn", "button", "tabpanel", "pressed", "shadow", "select", "seek"})) {
         double const v = has(stem, {"pressed", "_select"}) ? 0.24 : 0.32;
@@ -123,6 +123,8 @@ char const* nameOf(Drawn drawn) {
         return "gradient";
     case Drawn::Arrow:
         return "arrow";
+    case Drawn::Star:
+        return "star";
     case Drawn::Icon:
         break;
     }
@@ -145,6 +147,7 @@ Drawn drawnAs(std::string const& name) {
     if (has(stem, {"panel", "cell", "ribbon", "header", "slot", "button"})) return Drawn::Panel;
     if (has(stem, {"arrow", "scroll_left", "scroll_right", "scroll_up", "scroll_down"}))
         return Drawn::Arrow;
+    if (has(stem, {"star"}) && !has(stem, {"start"})) return Drawn::Star;
     // "Bg" ends a word ("checkboxBg"), "bg" begins one.
     bool const bg = stem.find("Bg") != std::string::npos || has(stem.substr(0, 2), {"bg"});
     if (bg || has(stem, {"back", "tile", "shadow", "body", "base", "bar", "hall"}))
@@ -275,6 +278,28 @@ void drawArrow(Canvas const& canvas, Box box, std::string const& name) {
         }
 }
 
+// A five-pointed star filling the box's height, point up, with a darker rim.
+void drawStar(Canvas const& canvas, Box box, std::string const& name) {
+    bool const grey = has(stemOf(name), {"gray", "grey"});
+    std::array<int, 3> const fill = grey ? hsv(0, 0, 0.8) : hsv(45, 0.45, 0.98);
+    std::array<int, 3> const rim = grey ? hsv(0, 0, 0.45) : hsv(35, 0.7, 0.6);
+    double const radius = std::min(box.w, box.h) / 2.0 - 0.5, inner = radius * 0.45;
+    double const pi = std::acos(-1.0);
+    for (int y = 0; y < box.h; ++y)
+        for (int x = 0; x < box.w; ++x) {
+            double const dx = x + 0.5 - box.w / 2.0, dy = y + 0.5 - box.h / 2.0;
+            // The star's edge at this angle, between its points and its notches.
+            double const angle = std::atan2(dx, -dy), step = 2 * pi / 10;
+            double const t = std::fabs(std::remainder(angle, 2 * step)) / step;
+            double const edge = radius * inner / (inner + (radius - inner) * t);
+            double const d = std::hypot(dx, dy);
+            if (d > edge)
+                put(canvas, box.x + x, box.y + y, {0, 0, 0}, 0);
+            else
+                put(canvas, box.x + x, box.y + y, d > edge - 1.5 ? rim : fill);
+        }
+}
+
 void drawGradient(Canvas const& canvas, Box box, std::string const& name) {
     double const hue = hashOf(name) % 360;
     std::array<int, 3> const from = hsv(hue, 0.3, 0.34), to = hsv(hue, 0.3, 0.16);
@@ -335,6 +360,8 @@ void drawPicture(Canvas canvas, Box box, std::string const& name, Writer const& 
         return drawGradient(canvas, box, name);
     case Drawn::Arrow:
         return drawArrow(canvas, box, name);
+    case Drawn::Star:
+        return drawStar(canvas, box, name);
     case Drawn::Piece:
     case Drawn::Icon:
         break;

@@ -14,6 +14,8 @@
 //  - an arrow ("arrow", or a scroll button's "scroll_left") as an arrow
 //    pointing the way its name says (right when it says none), symmetric
 //    across that way, so the client's mirrored copy points the other way;
+//  - a star ("star", not "start") as a five-pointed star, gold unless its
+//    name says grey, light enough for the numbers written on it;
 //  - only a picture that stands for a thing (an item, a spell, a button's
 //    icon) is an icon: a rounded square in a hue taken from its name, with
 //    the first two letters of its name.
@@ -45,7 +47,7 @@ using Writer =
     std::function<int(std::string const& text, int x, int y, std::array<int, 3> colour, bool draw)>;
 
 // How a picture is drawn; `nameOf` gives the word frames.txt writes.
-enum class Drawn { Piece, Line, Branch, Outline, Panel, Ornament, Gradient, Arrow, Icon };
+enum class Drawn { Piece, Line, Branch, Outline, Panel, Ornament, Gradient, Arrow, Star, Icon };
 char const* nameOf(Drawn drawn);
 
 // How the whole picture of that name is drawn (never Piece).

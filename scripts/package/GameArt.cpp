@@ -34,7 +34,9 @@ float fbm(float x, float y, int seed) {
     return sum / total;
 }
 
-constexpr float kDimmed = 0.78f;
+// The ground is dimmed so the interface's light texts (the main menu's
+// captions, the tabs beside the windows) read over it.
+constexpr float kDimmed = 0.62f;
 
 struct Palette {
     Rgb skyTop, skyLow, hills, ground, groundDark, road, water, leaves, trunk, stone;
@@ -217,8 +219,8 @@ Canvas worldMap(int w, int h, std::vector<MapPlace> const& places) {
                 land += (place.sea ? -0.7f : 0.7f) * bump(d, 190);
             }
             Rgb colour;
-            if (land > 0.05f) {
-                float const height = std::clamp((land - 0.05f) * 2.5f, 0.0f, 1.0f);
+            if (land > 0.015f) {
+                float const height = std::clamp((land - 0.015f) * 2.5f, 0.0f, 1.0f);
                 colour = mix({44, 70, 40}, {78, 70, 52}, height);
                 colour = scaled(colour, 0.85f + 0.3f * fbm(fx / 18, fy / 18, 73));
             } else if (land > 0.0f) {
@@ -504,8 +506,8 @@ void writeGameArt(fs::path const& data, WritePng const& png, std::vector<MapPlac
                          {95, 65, 40},   {140, 140, 135}};
     // The northern road's snow at dusk: grey enough that the white labels of
     // the main menu read over it.
-    Palette const road{{90, 105, 135}, {150, 160, 180}, {100, 108, 122}, {132, 138, 150},
-                       {104, 112, 126}, {110, 100, 90}, {80, 110, 145},  {35, 70, 55},
+    Palette const road{{90, 105, 135},  {150, 160, 180}, {100, 108, 122}, {132, 138, 150},
+                       {104, 112, 126}, {110, 100, 90},  {80, 110, 145},  {35, 70, 55},
                        {70, 52, 40},    {95, 100, 110}};
     writeBackMovie(data / "areas/valley_back.swf", landscape(1600, 1000, valley, 11));
     writeBackMovie(data / "areas/road_back.swf", landscape(1600, 1000, road, 23));

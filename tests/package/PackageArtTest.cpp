@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -92,7 +93,7 @@ std::string lower(std::string text) {
 TEST_F(PackageArt, SaysHowEachFrameWasDrawn) {
     ASSERT_GT(frames_.size(), 100u);
     std::set<std::string> const words{"piece",    "line",     "branch", "outline", "panel",
-                                      "ornament", "gradient", "arrow",  "icon"};
+                                      "ornament", "gradient", "arrow",  "star",    "icon"};
     for (auto const& [name, listed] : frames_) EXPECT_EQ(words.count(listed.how), 1u) << name;
 }
 
@@ -122,6 +123,8 @@ TEST_F(PackageArt, NoSeparatorBorderOrDecorationIsALetteredSquare) {
         {"cellFrameBig.png", "outline"},
         {"progressbars/bookProgressBarBigDecorRight.png", "ornament"},
         {"fight/tile2.png", "gradient"},
+        {"achievements/achievementsBigStar.png", "star"},
+        {"stars/star_small_gray.png", "star"},
         {"icons/axe.png", "icon"},
         {"fight/buttons/stanceAttack.png", "icon"},
     };
@@ -265,6 +268,48 @@ TEST_F(PackageArt, ThePassagesSkinIsAsWideAsARow) {
     ASSERT_NE(second, frames_.end());
     EXPECT_EQ(second->second.how, "piece");
     EXPECT_EQ(second->second.w, frames_.at(skin + "B.png").w);
+}
+
+double luminance(unsigned char const* p) {
+    auto linear = [](double c) {
+        c /= 255;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]);
+}
+
+// The skins the interface lays its dark brown texts on (a window's body and
+// title bar, the panels and tabs inside windows, a light button pressed) are
+// parchment, and those its light texts sit on (the main screen's bars and
+// cells, a window's super title, the plain buttons) stay dark: the text
+// reads at 4.5:1 on the middle of each.
+TEST_F(PackageArt, EachSkinIsAsLightOrDarkAsTheTextsItCarries) {
+    unsigned char const brown[3] = {73, 51, 26}, white[3] = {255, 255, 255};
+    struct Case {
+        char const* skin;
+        bool darkText;
+    } const cases[] = {
+        {"tilesets/windows/general_", true},
+        {"tilesets/windows/big_general_", true},
+        {"tilesets/windows/title_panel_", true},
+        {"tilesets/general/frames/panel_yellow_", true},
+        {"tilesets/general/frames/panel_dark_yellow_", true},
+        {"panels/panel10", true},
+        {"tilesets/tabpanel/big_select_", true},
+        {"tilesets/general/buttons/btn_green_green_pressed_h44_", true},
+        {"tilesets/windows/super_title_", false},
+        {"tilesets/toppanel2/top_middle_", false},
+        {"tilesets/general/buttons/btn_green_", false},
+        {"tilesets/arealinks/loc_list_", false},
+    };
+    for (Case const& c : cases) {
+        auto const found = frames_.find(std::string("static/data/gui/") + c.skin + "C.png");
+        ASSERT_NE(found, frames_.end()) << c.skin;
+        Listed const& f = found->second;
+        double const under = luminance(atlas_.at(f.x + f.w / 2, f.y + f.h / 2));
+        double const text = luminance(c.darkText ? brown : white);
+        EXPECT_GE((std::max(under, text) + 0.05) / (std::min(under, text) + 0.05), 4.5) << c.skin;
+    }
 }
 
 } // namespace
