@@ -121,8 +121,10 @@ void usage(std::FILE* to) {
                  "  --window    play in a window (an error without a display); the default\n"
                  "              when DISPLAY or WAYLAND_DISPLAY is set\n"
                  "  --headless  draw offscreen, without a window, display or not\n"
-                 "  --labels FILE  the last frame's labels: \"x y w h r g b opacity text\"\n"
-                 "                 per line, in the frame's pixels from its top left\n"
+                 "  --labels FILE  the last frame's labels: \"x y w h r g b opacity rim\n"
+                 "                 text\" per line, in the frame's pixels from its top\n"
+                 "                 left; r g b the colour the letters are drawn in, rim 1\n"
+                 "                 when they stand on a black rim of their own\n"
                  "In a window: the left button is a finger, the wheel scrolls, typing goes\n"
                  "to the focused text field, Escape is the back key, F12 writes the frame\n"
                  "to DATA/screenshots/, closing the window ends the program.\n",

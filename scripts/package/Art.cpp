@@ -65,13 +65,13 @@ struct Look {
 };
 
 // Whether a skin carries the interface's dark brown texts: the skins it
-// names light, a light button's pressed look, the yellow gradient buttons,
+// names light or yellow, a light button's pressed look, the gradient buttons,
 // a window's body and title bar (not its super title, whose heading is
 // light), the tabs of a tab panel and the panels windows lay their contents
 // on; the main screen's bars, cells and buttons carry light texts.
 bool carriesDarkText(std::string const& skin) {
     std::string const stem = stemOf(skin);
-    if (has(stem, {"light", "pressed", "gradient"})) return true;
+    if (has(stem, {"light", "yellow", "pressed", "gradient"})) return true;
     if (has(skin, {"tilesets/windows/"})) return !has(stem, {"super_title"});
     if (has(skin, {"tilesets/tabpanel/"})) return true;
     return has(stem, {"panel", "listframe"}) && !has(stem, {"bar"});

@@ -3,9 +3,9 @@
 //    border a few pixels wide in a darker shade of it, the centre piece plain;
 //    buttons, panels and edit fields are dark, desaturated fills that the
 //    interface's light text colours read on, except the skins the interface
-//    names light, which carry its dark brown texts and are parchment; a
-//    frame's skin (a name ending "Frame") keeps its middle clear; no name is
-//    written on a skin;
+//    names light or yellow, which carry its dark brown texts and are
+//    parchment; a frame's skin (a name ending "Frame") keeps its middle
+//    clear; no name is written on a skin;
 //  - a whole picture is drawn by what its name says it is (`drawnAs`): a
 //    separator, border, dash or cut as a thin line, a list tree's connector
 //    as a branch as tall as the row it leads to, a frame as an outline, a

@@ -426,7 +426,9 @@ void writeFont(FT_Library library, fs::path const& folder, std::string const& na
                 int const a = g->bitmap.buffer[row * g->bitmap.pitch + column];
                 std::uint8_t* p = page.at(cx + pad + column, cy + pad + row);
                 int shade = invert ? 40 : 255;
-                if (gradient) shade = 255 - 90 * row / std::max(1, h);
+                // A gradient shades down gently, so its letters read as
+                // white does on the dark grounds that carry it.
+                if (gradient) shade = 255 - 24 * row / std::max(1, h);
                 // Over an outline the glyph is white on black; alone, white with its coverage.
                 int const v = outlined ? shade * a / 255 : shade;
                 p[0] = p[1] = p[2] = std::uint8_t(v);

@@ -1,9 +1,10 @@
 // What a person can read on the login screen, the main screen and every
 // window the tour opens, each looked at while it is open: for every label
-// the host lists, the contrast between its text colour and the median colour
-// of the frame under its rectangle, as the accessibility guidelines measure
-// it (relative luminance); 4.5:1 at least for 95 % of each screen's labels
-// (four windows held lower, see kScreens).
+// the host lists, the contrast between the colour its letters are drawn in
+// and the median colour of the frame under its rectangle, as the
+// accessibility guidelines measure it (relative luminance), or, for letters
+// drawn on a dark rim of their own, between the letters and the rim; 4.5:1
+// at least for 95 % of each screen's labels.
 #include "host/HostProcess.h"
 #include "support/TempDir.h"
 
@@ -32,7 +33,7 @@ double contrast(double a, double b) {
 }
 
 struct Label {
-    int x, y, w, h, r, g, b, opacity;
+    int x, y, w, h, r, g, b, opacity, outlined;
     std::string text;
 };
 
@@ -43,7 +44,7 @@ std::vector<Label> readLabels(fs::path const& file) {
         std::istringstream fields(line);
         Label label{};
         if (!(fields >> label.x >> label.y >> label.w >> label.h >> label.r >> label.g >> label.b >>
-              label.opacity))
+              label.opacity >> label.outlined))
             continue;
         std::getline(fields >> std::ws, label.text);
         labels.push_back(label);
@@ -78,34 +79,26 @@ constexpr char const* kTour =
 
 // Each entry's shots are counted together: the login and main screens as
 // one, as they have always been held to the mark, each window on its own.
-// Four windows stand below 95 % for texts that no picture of the package
-// can carry along with their neighbours: item names in the local world's
-// quality colours (white, violet) on the light rows and cells where the
-// windows also write dark texts (the store's goods, the auction's lots, the
-// clan's ledger, whose row colours the window sets itself), and the spell
-// school's orange in the book; they are held where they stand, so that
-// the art can only make them better.
 struct Screen {
     char const* name;
     std::vector<char const*> shots;
-    double mark = 0.95;
 };
 
 Screen const kScreens[] = {
     {"login and main", {"login", "main"}},
     {"passages", {"passages"}},
-    {"store", {"store"}, 0.87},
-    {"auction", {"auction"}, 0.81},
+    {"store", {"store"}},
+    {"auction", {"auction"}},
     {"achievements", {"achievements"}},
     {"settings", {"settings"}},
     {"character", {"character"}},
-    {"spell book", {"book"}, 0.93},
+    {"spell book", {"book"}},
     {"quest dialog", {"dialog"}},
     {"task window", {"task"}},
     {"task window, goal met", {"task-met"}},
     {"quest dialog, handed in", {"dialog-thanks"}},
     {"world map", {"map"}},
-    {"clan", {"clan"}, 0.91},
+    {"clan", {"clan"}},
     {"bank", {"bank"}},
     {"professions", {"professions"}},
 };
@@ -130,18 +123,21 @@ TEST(HostLegibility, LabelsOnEveryScreenOfTheTourStandOutFromWhatIsUnderThem) {
             EXPECT_GE(labels.size(), 3u) << "too few labels in the shot " << shot;
             for (Label const& label : labels) {
                 std::array<int, 3> const under = medianUnder(picture, label);
-                double const ratio = contrast(luminance(label.r, label.g, label.b),
-                                              luminance(under[0], under[1], under[2]));
+                // A rim is drawn black.
+                double const ground =
+                    label.outlined ? luminance(0, 0, 0) : luminance(under[0], under[1], under[2]);
+                double const ratio = contrast(luminance(label.r, label.g, label.b), ground);
                 ++total;
                 if (ratio >= 4.5) {
                     ++readable;
                     continue;
                 }
-                char line[160];
-                std::snprintf(line, sizeof line,
-                              "%s: %.2f:1, text %d %d %d on %d %d %d at %d %d: ", shot, ratio,
-                              label.r, label.g, label.b, under[0], under[1], under[2], label.x,
-                              label.y);
+                char on[32] = "its rim";
+                if (!label.outlined)
+                    std::snprintf(on, sizeof on, "%d %d %d", under[0], under[1], under[2]);
+                char line[200];
+                std::snprintf(line, sizeof line, "%s: %.2f:1, text %d %d %d on %s at %d %d: ", shot,
+                              ratio, label.r, label.g, label.b, on, label.x, label.y);
                 misses += line + label.text + "\n";
             }
         }
@@ -150,7 +146,7 @@ TEST(HostLegibility, LabelsOnEveryScreenOfTheTourStandOutFromWhatIsUnderThem) {
                       readable, total);
         report += line;
         unreadable += misses;
-        EXPECT_GE(double(readable), screen.mark * total) << misses;
+        EXPECT_GE(double(readable), 0.95 * total) << misses;
     }
     std::printf("%s%s", report.c_str(), unreadable.c_str());
 }

@@ -297,6 +297,7 @@ TEST_F(PackageArt, EachSkinIsAsLightOrDarkAsTheTextsItCarries) {
         {"panels/panel10", true},
         {"tilesets/tabpanel/big_select_", true},
         {"tilesets/general/buttons/btn_green_green_pressed_h44_", true},
+        {"tilesets/auction/yellow_small", true},
         {"tilesets/windows/super_title_", false},
         {"tilesets/toppanel2/top_middle_", false},
         {"tilesets/general/buttons/btn_green_", false},
