@@ -142,6 +142,9 @@ bool Script::parse(std::string const& text, std::string& error) {
             steps_.push_back({Step::TourA, 0, item});
         } else if (isTourStep(item)) {
             steps_.push_back({Step::Tour, 0, item});
+        } else if (item.rfind("shot:", 0) == 0 && item.size() > 5 &&
+                   item.find_first_of("/\\.", 5) == std::string::npos) {
+            steps_.push_back({Step::Shot, 0, item.substr(5)});
         } else if (item == "await:login") {
             steps_.push_back({Step::AwaitLogin, 0, {}});
         } else if (item == "await:game") {
@@ -196,6 +199,12 @@ bool Script::mayTap_(long frame) const {
     return taps_ < kMostTaps && (lastTap_ < 0 || frame - lastTap_ >= kTapInterval);
 }
 
+void Script::look_(std::string const& name) {
+    if (!shooter_ || std::find(shot_.begin(), shot_.end(), name) != shot_.end()) return;
+    shot_.push_back(name);
+    shooter_(name);
+}
+
 void Script::tapped_(long frame, char const* what) {
     lastTap_ = frame;
     ++taps_;
@@ -208,6 +217,9 @@ bool Script::run_(Step const& step, long frame) {
     case Step::Wait:
         if (waitUntil_ < 0) waitUntil_ = frame + step.frames;
         return frame >= waitUntil_;
+    case Step::Shot:
+        look_(step.text);
+        return true;
     case Step::AwaitGame:
         return guiState() > 3;
     case Step::AwaitLogin:

@@ -28,7 +28,10 @@
 // (ScriptFarm.cpp) taps the location's farm point and gathers it, closes
 // the results and opens the professions; "quest" (ScriptQuest.cpp) takes
 // the quest of the NPC listed among the location's people, meets its goal
-// in a fight and hands it in; "wait:N" lets N frames pass;
+// in a fight and hands it in; "wait:N" lets N frames pass; "shot:NAME"
+// writes the frame and its labels as F12 does, named NAME (the steps that
+// look at a window on the way, such as the quest's dialog, the task window,
+// the world map and the location's passages, write theirs as they look);
 // "await:login" waits until the sign-in form is shown and idle and prints
 // where its e-mail field and its button are in the frame's pixels (from the
 // top left), "await:game" until the main screen of play is up; "quit" ends
@@ -49,6 +52,10 @@ public:
     void setCredentials(std::string email, std::string password);
     // Milliseconds since the program started, for the lines it prints.
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
+    // Writes the frame just drawn and its labels under a name ("auction").
+    void setShooter(std::function<void(std::string const& name)> shooter) {
+        shooter_ = std::move(shooter);
+    }
 
     // One look at the screen; false once "quit" is reached.
     bool step(long frame);
@@ -83,6 +90,7 @@ private:
             Bank,
             Quest,
             Wait,
+            Shot,
             AwaitLogin,
             AwaitGame,
             Quit
@@ -118,6 +126,8 @@ private:
     // The NPC's quest, taken, met and handed in (ScriptQuest.cpp).
     bool quest_(long frame);
     bool mayTap_(long frame) const;
+    // The frame shot under `name`, once a run.
+    void look_(std::string const& name);
     void tapped_(long frame, char const* what);
     // A tour step goes on to `phase` at `frame`: no tap made in it yet.
     void enterPhase_(int phase, long frame) {
@@ -144,6 +154,8 @@ private:
     int bagBefore_ = 0;   // how many of the good the store step buys the bag held
     std::string email_, password_;
     std::function<double()> clock_;
+    std::function<void(std::string const&)> shooter_;
+    std::vector<std::string> shot_; // the names shot so far
 };
 
 // The text in the sign-in form's e-mail field, when the form is there.

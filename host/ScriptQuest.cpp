@@ -138,6 +138,7 @@ bool Script::quest_(long frame) {
     case Take:
         // The NPC's offer is read before it is taken.
         if (answer("take") == nullptr || since < kWindowLookFrames) return false;
+        look_("dialog");
         if (tapIf(answer("take"), "takes the quest")) advance(Leave);
         return false;
     case Leave:
@@ -165,6 +166,7 @@ bool Script::quest_(long frame) {
         // Looked at long enough for its goals to be read.
         if (window == nullptr || since < 2 * kWindowLookFrames) return false;
         if (taps_ == 0) {
+            look_(phase_ == LookAtTask ? "task" : "task-met");
             TaskVO const* task = user.getTaskVOById(window->getShownTaskId());
             std::string goals;
             if (task != nullptr)
@@ -201,6 +203,7 @@ bool Script::quest_(long frame) {
     case Goodbye:
         // The NPC's thanks, with the award, are read before the goodbye.
         if (answer("bye") == nullptr || since < kWindowLookFrames) return false;
+        if (taps_ == 0) look_("dialog-thanks");
         if (taps_ == 0)
             say(frame,
                 "the quest is handed in: " + std::to_string(user.getExp()) + " experience, " +

@@ -83,6 +83,7 @@ bool Script::store_(long frame) {
             AreaLink const* link = World::sharedInstance().getAreaLinkById(button.getId());
             return link && link->getTitle() == title && !button.getIsHidden();
         })) {
+        look_("passages");
         tap(*row);
         tapped_(frame, "taps the store's row");
         return false;

@@ -172,6 +172,7 @@ bool Script::journey_(Step const& step, long frame) {
         return zone.getEvent() == GUIMap::TagArea && zone.getId() == target;
     });
     if (place == nullptr) return false;
+    look_("map");
     tap(*place);
     tapped_(frame, "taps an area on the world map");
     return false;

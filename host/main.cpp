@@ -105,7 +105,9 @@ void usage(std::FILE* to) {
                  "  --script STEPS  drive the screens: login, enter, bag, close, chat:TEXT,\n"
                  "                  monster, fight, results, sea, auction, achievements,\n"
                  "                  settings, character, book, map:AREA, clan, bank, farm,\n"
-                 "                  quest, store, wait:N (frames),\n"
+                 "                  quest, store, wait:N (frames), shot:NAME (the frame\n"
+                 "                  and its labels into DATA/screenshots/NAME.png and\n"
+                 "                  NAME.labels),\n"
                  "                  quit,\n"
                  "                  comma-separated (default with the local world:\n"
                  "                  %s; in a window %s)\n"
@@ -119,8 +121,10 @@ void usage(std::FILE* to) {
                  "  --window    play in a window (an error without a display); the default\n"
                  "              when DISPLAY or WAYLAND_DISPLAY is set\n"
                  "  --headless  draw offscreen, without a window, display or not\n"
-                 "  --labels FILE  the last frame's labels: \"x y w h r g b opacity text\"\n"
-                 "                 per line, in the frame's pixels from its top left\n"
+                 "  --labels FILE  the last frame's labels: \"x y w h r g b opacity rim\n"
+                 "                 text\" per line, in the frame's pixels from its top\n"
+                 "                 left; r g b the colour the letters are drawn in, rim 1\n"
+                 "                 when they stand on a black rim of their own\n"
                  "In a window: the left button is a finger, the wheel scrolls, typing goes\n"
                  "to the focused text field, Escape is the back key, F12 writes the frame\n"
                  "to DATA/screenshots/, closing the window ends the program.\n",
@@ -508,6 +512,16 @@ int main(int argc, char** argv) {
     std::filesystem::path const screenshots = options.data / "screenshots";
     host::Window::Handlers handlers;
     handlers.screenshot = [&] { screenshotAsked = true; };
+    // The script's shots: the frame just drawn, not yet shown, with its labels.
+    script.setShooter([&](std::string const& name) {
+        std::filesystem::create_directories(screenshots, ec);
+        std::string const file = (screenshots / name).string();
+        if (drawing && engine::saveFramePNG(file + ".png") && host::writeLabels(file + ".labels"))
+            std::printf("morvik-host: frame %ld, screenshot %s.png\n", frame, file.c_str());
+        else
+            std::fprintf(stderr, "morvik-host: cannot write the screenshot %s.png\n", file.c_str());
+        std::fflush(stdout);
+    });
     // F11 shows or hides the log console's button.
     handlers.logButton = [] { Model::sharedInstance()->scheduleEvent(EvtLogButton, {}); };
     handlers.resized = [&](int width, int height) {

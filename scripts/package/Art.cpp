@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 
 namespace art {
 
@@ -63,6 +64,19 @@ struct Look {
     std::array<int, 3> fill, border;
 };
 
+// Whether a skin carries the interface's dark brown texts: the skins it
+// names light or yellow, a light button's pressed look, the gradient buttons,
+// a window's body and title bar (not its super title, whose heading is
+// light), the tabs of a tab panel and the panels windows lay their contents
+// on; the main screen's bars, cells and buttons carry light texts.
+bool carriesDarkText(std::string const& skin) {
+    std::string const stem = stemOf(skin);
+    if (has(stem, {"light", "yellow", "pressed", "gradient"})) return true;
+    if (has(skin, {"tilesets/windows/"})) return !has(stem, {"super_title"});
+    if (has(skin, {"tilesets/tabpanel/"})) return true;
+    return has(stem, {"panel", "listframe"}) && !has(stem, {"bar"});
+}
+
 // What a skin is, by its name: a button, an edit field, the fill of a bar, or
 // a panel; each with its darker border.
 Look skinLook(std::string const& skin) {
@@ -70,9 +84,12 @@ Look skinLook(std::string const& skin) {
     std::string const stem = stemOf(skin);
     if (has(stem, {"edit", "input"})) return {hsv(hue, 0.15, 0.07), hsv(hue, 0.15, 0.03)};
     if (has(stem, {"fill", "full"})) return {hsv(hue, 0.55, 0.62), hsv(hue, 0.55, 0.36)};
-    // Skins the interface names light (and the login screen's window) carry
-    // its dark brown texts: parchment.
-    if (has(stem, {"light"})) return {hsv(hue, 0.2, 0.88), hsv(hue, 0.3, 0.5)};
+    // Parchment, light enough for the red, green and olive texts too; a
+    // pressed or selected look a shade deeper.
+    if (carriesDarkText(skin)) {
+        bool const deeper = has(stem, {"pressed", "_select"});
+        return {hsv(hue, deeper ? 0.1 : 0.06, deeper ? 0.9 : 0.98), hsv(hue, 0.3, 0.5)};
+    }
     if (has(skin, {"btn", "button", "tabpanel", "pressed", "shadow", "select", "seek"})) {
         double const v = has(stem, {"pressed", "_select"}) ? 0.24 : 0.32;
         return {hsv(hue, 0.35, v), hsv(hue, 0.35, v / 2)};
@@ -104,6 +121,10 @@ char const* nameOf(Drawn drawn) {
         return "ornament";
     case Drawn::Gradient:
         return "gradient";
+    case Drawn::Arrow:
+        return "arrow";
+    case Drawn::Star:
+        return "star";
     case Drawn::Icon:
         break;
     }
@@ -123,7 +144,10 @@ Drawn drawnAs(std::string const& name) {
         return Drawn::Line;
     if (has(stem, {"decor", "glow", "wing", "ornament"})) return Drawn::Ornament;
     if (has(stem, {"frame"})) return Drawn::Outline;
-    if (has(stem, {"panel", "cell", "ribbon", "header", "slot"})) return Drawn::Panel;
+    if (has(stem, {"panel", "cell", "ribbon", "header", "slot", "button"})) return Drawn::Panel;
+    if (has(stem, {"arrow", "scroll_left", "scroll_right", "scroll_up", "scroll_down"}))
+        return Drawn::Arrow;
+    if (has(stem, {"star"}) && !has(stem, {"start"})) return Drawn::Star;
     // "Bg" ends a word ("checkboxBg"), "bg" begins one.
     bool const bg = stem.find("Bg") != std::string::npos || has(stem.substr(0, 2), {"bg"});
     if (bg || has(stem, {"back", "tile", "shadow", "body", "base", "bar", "hall"}))
@@ -222,6 +246,60 @@ void drawOrnament(Canvas const& canvas, Box box, std::string const& name) {
         }
 }
 
+// An arrow: a head as wide as the picture's middle two thirds and a shaft
+// half as thick, pointing the way its name says; light with a dark rim, so
+// it reads on a dark button and on a light panel.
+void drawArrow(Canvas const& canvas, Box box, std::string const& name) {
+    std::string lower = stemOf(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    // The first direction the name says.
+    int dx = 1, dy = 0;
+    std::size_t first = std::string::npos;
+    for (auto const& [word, x, y] : {std::tuple{"left", -1, 0}, std::tuple{"right", 1, 0},
+                                     std::tuple{"up", 0, -1}, std::tuple{"down", 0, 1}})
+        if (std::size_t const at = lower.find(word); at < first) first = at, dx = x, dy = y;
+    std::array<int, 3> const fill = hsv(45, 0.45, 0.95), rim = hsv(30, 0.6, 0.3);
+    double const half = std::min(box.w, box.h) / 2.0 - 1;
+    for (int y = 0; y < box.h; ++y)
+        for (int x = 0; x < box.w; ++x) {
+            // Along the arrow (towards its tip) and across it, in units of half its size.
+            double const u = (x + 0.5 - box.w / 2.0) / half, v = (y + 0.5 - box.h / 2.0) / half;
+            double const along = u * dx + v * dy, across = std::fabs(u * dy - v * dx);
+            // Signed distances in pixels (negative inside) of the head, a
+            // triangle from its base at -0.15 to its tip at 0.9, and of the shaft.
+            double const head = std::max(across - (0.9 - along) * 0.75, -0.15 - along) * half;
+            double const shaft = std::max({across - 0.28, along + 0.1, -0.9 - along}) * half;
+            double const inside = std::min(head, shaft);
+            if (inside > 0)
+                put(canvas, box.x + x, box.y + y, {0, 0, 0}, 0);
+            else
+                put(canvas, box.x + x, box.y + y, inside > -1.5 ? rim : fill);
+        }
+}
+
+// A five-pointed star filling the box's height, point up, with a darker rim.
+void drawStar(Canvas const& canvas, Box box, std::string const& name) {
+    bool const grey = has(stemOf(name), {"gray", "grey"});
+    std::array<int, 3> const fill = grey ? hsv(0, 0, 0.8) : hsv(45, 0.45, 0.98);
+    std::array<int, 3> const rim = grey ? hsv(0, 0, 0.45) : hsv(35, 0.7, 0.6);
+    double const radius = std::min(box.w, box.h) / 2.0 - 0.5, inner = radius * 0.45;
+    double const pi = std::acos(-1.0);
+    for (int y = 0; y < box.h; ++y)
+        for (int x = 0; x < box.w; ++x) {
+            double const dx = x + 0.5 - box.w / 2.0, dy = y + 0.5 - box.h / 2.0;
+            // The star's edge at this angle, between its points and its notches.
+            double const angle = std::atan2(dx, -dy), step = 2 * pi / 10;
+            double const t = std::fabs(std::remainder(angle, 2 * step)) / step;
+            double const edge = radius * inner / (inner + (radius - inner) * t);
+            double const d = std::hypot(dx, dy);
+            if (d > edge)
+                put(canvas, box.x + x, box.y + y, {0, 0, 0}, 0);
+            else
+                put(canvas, box.x + x, box.y + y, d > edge - 1.5 ? rim : fill);
+        }
+}
+
 void drawGradient(Canvas const& canvas, Box box, std::string const& name) {
     double const hue = hashOf(name) % 360;
     std::array<int, 3> const from = hsv(hue, 0.3, 0.34), to = hsv(hue, 0.3, 0.16);
@@ -239,6 +317,7 @@ Box sizeOf(std::string const& name) {
     Drawn const drawn = drawnAs(name);
     // The list makes each row as tall as its connector.
     if (drawn == Drawn::Branch) return {0, 0, 16, 32};
+    if (drawn == Drawn::Arrow) return {0, 0, 32, 32};
     if (drawn != Drawn::Line) return {0, 0, 48, 32};
     return isVertical(name) ? Box{0, 0, 3, 16} : Box{0, 0, 16, 3};
 }
@@ -279,6 +358,10 @@ void drawPicture(Canvas canvas, Box box, std::string const& name, Writer const& 
         return drawOrnament(canvas, box, name);
     case Drawn::Gradient:
         return drawGradient(canvas, box, name);
+    case Drawn::Arrow:
+        return drawArrow(canvas, box, name);
+    case Drawn::Star:
+        return drawStar(canvas, box, name);
     case Drawn::Piece:
     case Drawn::Icon:
         break;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -33,7 +34,9 @@ float fbm(float x, float y, int seed) {
     return sum / total;
 }
 
-constexpr float kDimmed = 0.78f;
+// The ground is dimmed so the interface's light texts (the main menu's
+// captions, the tabs beside the windows) read over it.
+constexpr float kDimmed = 0.62f;
 
 struct Palette {
     Rgb skyTop, skyLow, hills, ground, groundDark, road, water, leaves, trunk, stone;
@@ -198,6 +201,77 @@ Canvas introScene(int w, int h) {
         }
     }
     return c;
+}
+
+// The world map: a dark sea and land whose coast follows the places (land
+// around the places on land, sea around those at sea), the places joined by
+// a track, each marked by a ring, dark enough that the light area titles the
+// map writes over it read.
+Canvas worldMap(int w, int h, std::vector<MapPlace> const& places) {
+    Canvas c(w, h);
+    auto bump = [](float d, float r) { return std::max(0.0f, 1 - d / r); };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float const fx = float(x), fy = float(y);
+            float land = fbm(fx / 220, fy / 220, 71) - 0.5f;
+            for (MapPlace const& place : places) {
+                float const d = std::hypot(fx - float(place.x), fy - float(place.y));
+                land += (place.sea ? -0.7f : 0.7f) * bump(d, 190);
+            }
+            Rgb colour;
+            if (land > 0.015f) {
+                float const height = std::clamp((land - 0.015f) * 2.5f, 0.0f, 1.0f);
+                colour = mix({44, 70, 40}, {78, 70, 52}, height);
+                colour = scaled(colour, 0.85f + 0.3f * fbm(fx / 18, fy / 18, 73));
+            } else if (land > 0.0f) {
+                colour = {112, 100, 70}; // the shore
+            } else {
+                float const depth = std::clamp(-land * 2, 0.0f, 1.0f);
+                colour = mix({34, 58, 92}, {16, 28, 56}, depth);
+                colour = scaled(colour, 0.9f + 0.2f * noise(fx / 6 + fy / 20, fy / 6, 75));
+            }
+            c.put(x, y, colour);
+        }
+    // A dotted track from each place on land to the next.
+    for (std::size_t i = 0; i + 1 < places.size(); ++i) {
+        MapPlace const& a = places[i];
+        MapPlace const& b = places[i + 1];
+        float const length = std::hypot(float(b.x - a.x), float(b.y - a.y));
+        for (float t = 0; t < length; t += 1) {
+            if (int(t) % 12 >= 6) continue;
+            float const px = float(a.x) + float(b.x - a.x) * t / length;
+            float const py = float(a.y) + float(b.y - a.y) * t / length;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    c.put(int(px) + dx, int(py) + dy, {150, 130, 90}, 0.8f);
+        }
+    }
+    // Each place: a ring in gold on land, in pale blue at sea, round a dark middle.
+    for (MapPlace const& place : places) {
+        Rgb const ring = place.sea ? Rgb{150, 190, 230} : Rgb{225, 180, 80};
+        for (int dy = -10; dy <= 10; ++dy)
+            for (int dx = -10; dx <= 10; ++dx) {
+                float const d = std::hypot(float(dx), float(dy));
+                if (d <= 9.5f)
+                    c.put(place.x + dx, place.y + dy, d > 6 ? ring : Rgb{30, 26, 20},
+                          std::min(1.0f, 9.5f - d));
+            }
+    }
+    // The map's frame.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (std::min({x, y, w - 1 - x, h - 1 - y}) < 4) c.put(x, y, {96, 78, 48});
+    return c;
+}
+
+// The value of `"key": number` at or after `from`, before `end`; 0 without one.
+double numberAfter(std::string const& text, std::string const& key, std::size_t from,
+                   std::size_t end) {
+    std::size_t const at = text.find("\"" + key + "\"", from);
+    if (at == std::string::npos || at >= end) return 0;
+    std::size_t const colon = text.find(':', at);
+    if (colon == std::string::npos || colon >= end) return 0;
+    return std::strtod(text.c_str() + colon + 1, nullptr);
 }
 
 void writeBytes(fs::path const& file, swftest::Bytes const& bytes) {
@@ -404,14 +478,37 @@ Canvas creature(int w, int h, Rgb fur, int legs, bool ears) {
 
 } // namespace
 
-void writeGameArt(fs::path const& data, WritePng const& png) {
+std::vector<MapPlace> mapPlacesOf(std::string const& areas) {
+    std::vector<MapPlace> places;
+    // Each area record runs from its "id" to the next record's.
+    for (std::size_t start = areas.find("\"id\""); start != std::string::npos;) {
+        std::size_t const next = areas.find("\"id\"", start + 4);
+        std::size_t const end = next == std::string::npos ? areas.size() : next;
+        double const x = numberAfter(areas, "mapPosX", start, end);
+        double const y = numberAfter(areas, "mapPosY", start, end);
+        // Out at sea when its back picture is the sea's.
+        std::size_t const back = areas.find("\"areaBack\"", start);
+        bool const sea =
+            back < end &&
+            areas.substr(back, areas.find('\n', back) - back).find("sea") != std::string::npos;
+        if ((x != 0 || y != 0) && std::isfinite(x) && std::isfinite(y))
+            places.push_back(
+                {int(std::clamp(x, 0.0, 4096.0)), int(std::clamp(y, 0.0, 4096.0)), sea});
+        start = next;
+    }
+    return places;
+}
+
+void writeGameArt(fs::path const& data, WritePng const& png, std::vector<MapPlace> const& places) {
     fs::create_directories(data / "areas");
     Palette const valley{{70, 130, 210}, {185, 215, 240}, {60, 100, 75},  {95, 160, 70},
                          {50, 105, 45},  {175, 150, 105}, {55, 110, 185}, {40, 110, 45},
                          {95, 65, 40},   {140, 140, 135}};
-    Palette const road{{120, 140, 170}, {215, 222, 232}, {140, 150, 165}, {225, 230, 236},
-                       {175, 185, 200}, {150, 135, 120}, {100, 140, 180}, {40, 80, 60},
-                       {80, 60, 45},    {120, 125, 135}};
+    // The northern road's snow at dusk: grey enough that the white labels of
+    // the main menu read over it.
+    Palette const road{{90, 105, 135},  {150, 160, 180}, {100, 108, 122}, {132, 138, 150},
+                       {104, 112, 126}, {110, 100, 90},  {80, 110, 145},  {35, 70, 55},
+                       {70, 52, 40},    {95, 100, 110}};
     writeBackMovie(data / "areas/valley_back.swf", landscape(1600, 1000, valley, 11));
     writeBackMovie(data / "areas/road_back.swf", landscape(1600, 1000, road, 23));
     writeBackMovie(data / "areas/sea_back.swf", seaScene(kSeaWidth, kSeaHeight));
@@ -423,6 +520,11 @@ void writeGameArt(fs::path const& data, WritePng const& png) {
     fs::create_directories(data / "login");
     Canvas const intro = introScene(1136, 640);
     png(data / "login/intro.png", intro.w, intro.h, intro.rgba);
+
+    // The world map's picture, as large as the local world's map record says.
+    fs::create_directories(data / "maps");
+    Canvas const map = worldMap(1024, 768, places);
+    png(data / "maps/world.png", map.w, map.h, map.rgba);
 
     fs::create_directories(data / "items");
     for (ItemArt const& item : kItems) {

@@ -5,13 +5,15 @@
 // valley's fight arena (a tar of its ccz-packed PVR atlas, frame list and
 // layout), the item, effect, NPC and monster pictures as PNG files, and the
 // intro's still picture of the valley at dusk (login/intro.png, what the GL
-// view shows of the intro without a video decoder), all under the package's
-// static/data.
+// view shows of the intro without a video decoder) and the world map's
+// picture (maps/world.png: land and sea with a mark at each area's point),
+// all under the package's static/data.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace package {
@@ -20,8 +22,22 @@ namespace package {
 using WritePng = std::function<void(std::filesystem::path const& file, int w, int h,
                                     std::vector<std::uint8_t> const& rgba)>;
 
-// Into `data` (the package's assets/static/data); throws std::runtime_error
-// when a file cannot be written.
-void writeGameArt(std::filesystem::path const& data, WritePng const& png);
+// An area's point on the world map, in the picture's pixels from its top
+// left (the client places an area at its map position in picture pixels);
+// `sea` for an area out at sea.
+struct MapPlace {
+    int x, y;
+    bool sea;
+};
+
+// The places of the areas table `areas` (a JSON object of area records with
+// "mapPosX", "mapPosY" and "areaBack"): those with a map position.
+std::vector<MapPlace> mapPlacesOf(std::string const& areas);
+
+// Into `data` (the package's assets/static/data), the world map with a mark
+// at each of `places`; throws std::runtime_error when a file cannot be
+// written.
+void writeGameArt(std::filesystem::path const& data, WritePng const& png,
+                  std::vector<MapPlace> const& places);
 
 } // namespace package

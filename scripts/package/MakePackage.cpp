@@ -9,7 +9,8 @@
 //    (Latin and Cyrillic), with their bold, outlined, gradient and inverted
 //    looks;
 //  - the splash pictures and the interface particles;
-//  - the game's own art for the location, the bag and the fight (GameArt);
+//  - the game's own art for the location, the bag, the fight and the world
+//    map, whose marks stand at the local world's areas (GameArt);
 //  - the fighters' skeleton packs and look packs (Figures);
 //  - the files the local world's data-file list names (under server/).
 #include "Art.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +52,8 @@ constexpr char const* kNinePieces[9] = {"BL.png", "B.png",  "BR.png", "L.png", "
 // skin. The login screen's back window holds the login pages, which need a
 // page area of about 1000 reference units; a skin scales by XY(2), so its
 // art is 600 pixels wide (the 200 units of the page area's margins included).
+// The location's passages and the cards on the same skin are as wide as it:
+// 320 pixels, a row's title and its cost side by side.
 struct SizedPiece {
     char const* name;
     int w;
@@ -58,6 +62,10 @@ constexpr SizedPiece kSizedPieces[] = {
     {"static/data/gui/login/back_window_B.png", 576},
     {"static/data/gui/login/back_window_C.png", 576},
     {"static/data/gui/login/back_window_T.png", 576},
+    {"static/data/gui/tilesets/arealinks/loc_list_B.png", 296},
+    {"static/data/gui/tilesets/arealinks/loc_list_C.png", 296},
+    {"static/data/gui/tilesets/arealinks/loc_list_T.png", 296},
+    {"static/data/gui/tilesets/arealinks/loc_list_B2.png", 296},
 };
 
 struct Image {
@@ -285,9 +293,18 @@ std::string plistOf(std::vector<Frame> const& frames, std::string const& texture
     return package::frameList(placed, texture);
 }
 
+// A skin piece's name without ".png" and the digits of a second look of the
+// piece ("…_B2.png", which a panel puts in place of its bottom).
+std::string pieceStem(std::string const& name) {
+    std::string stem = name.substr(0, name.size() - 4);
+    while (stem.size() > 1 && std::isdigit(static_cast<unsigned char>(stem.back())))
+        stem.pop_back();
+    return stem;
+}
+
 // The piece a skin piece's name ends with ("TL" of "…_TL.png", of "…defaultTL.png").
 std::string pieceOf(std::string const& name) {
-    std::string const stem = name.substr(0, name.size() - 4);
+    std::string const stem = pieceStem(name);
     for (char const* piece : {"TL", "TR", "BL", "BR"})
         if (endsWith(stem, piece)) return piece;
     return stem.substr(stem.size() - 1);
@@ -325,8 +342,8 @@ void writeAtlas(fs::path const& out, std::string const& base, std::vector<Frame>
         art::Drawn drawn = art::Drawn::Piece;
         if (f.label.empty()) {
             std::string const piece = pieceOf(f.name);
-            art::drawSkinPiece(canvas, box, f.name.substr(0, f.name.size() - piece.size() - 4),
-                               piece);
+            std::string const stem = pieceStem(f.name);
+            art::drawSkinPiece(canvas, box, stem.substr(0, stem.size() - piece.size()), piece);
         } else {
             drawn = art::drawnAs(f.name);
             art::drawPicture(canvas, box, f.name, write);
@@ -409,7 +426,9 @@ void writeFont(FT_Library library, fs::path const& folder, std::string const& na
                 int const a = g->bitmap.buffer[row * g->bitmap.pitch + column];
                 std::uint8_t* p = page.at(cx + pad + column, cy + pad + row);
                 int shade = invert ? 40 : 255;
-                if (gradient) shade = 255 - 90 * row / std::max(1, h);
+                // A gradient shades down gently, so its letters read as
+                // white does on the dark grounds that carry it.
+                if (gradient) shade = 255 - 24 * row / std::max(1, h);
                 // Over an outline the glyph is white on black; alone, white with its coverage.
                 int const v = outlined ? shade * a / 255 : shade;
                 p[0] = p[1] = p[2] = std::uint8_t(v);
@@ -480,6 +499,11 @@ int main(int argc, char** argv) {
                         frames.push_back({skin + piece, 12, 12, ""});
             for (std::string const& name : wanted.pictures) {
                 if (pieces.count(name) != 0) continue;
+                // A second look of a skin's piece is drawn as that piece.
+                if (pieces.count(pieceStem(name) + ".png") != 0) {
+                    frames.push_back({name, 12, 12, ""});
+                    continue;
+                }
                 art::Box const size = art::sizeOf(name);
                 frames.push_back({name, size.w, size.h, stem(name)});
             }
@@ -506,12 +530,18 @@ int main(int argc, char** argv) {
                 << "# The interface's particles: a spark of the package's own.\n"
                    "spark rate=20 life=0.5 max=20 speed=40 spread=360 size=6,1 "
                    "color=ffe080ff,ff400000 blend=1\n";
-            package::writeGameArt(data, [](fs::path const& file, int w, int h,
-                                           std::vector<std::uint8_t> const& rgba) {
-                Image image(w, h);
-                image.rgba = rgba;
-                writePng(file, image);
-            });
+            // The world map marks the local world's areas where the client places them.
+            std::ifstream areasFile(sources / ".." / "tools/localworld/data/tables/areas.json");
+            std::stringstream areas;
+            areas << areasFile.rdbuf();
+            package::writeGameArt(
+                data,
+                [](fs::path const& file, int w, int h, std::vector<std::uint8_t> const& rgba) {
+                    Image image(w, h);
+                    image.rgba = rgba;
+                    writePng(file, image);
+                },
+                package::mapPlacesOf(areas.str()));
             package::writeFigures(data);
             std::printf("morvik-makepackage: %zu pictures, %zu skins, %zu fonts in %s\n",
                         wanted.pictures.size(), wanted.skins.size(), wanted.fonts.size(),

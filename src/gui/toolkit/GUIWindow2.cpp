@@ -39,6 +39,14 @@ void fitHeaderLabel(GUILabel& label, std::string const& text, int width, int ali
     fitted = width;
 }
 
+// Where a header label laid out in `width` from `left` starts: a label is as
+// wide as its text, so a centred (1) or right-aligned (2) one moves by the
+// room its text leaves, as the alignment asks.
+int headerLabelLeft(GUILabel const& label, int left, int width, int alignment) {
+    int const room = std::max(0, width - label.getWidth());
+    return left + (alignment == 1 ? room / 2 : alignment == 2 ? room : 0);
+}
+
 } // namespace
 
 GUIWindow2::GUIWindow2(std::string const& name, Type type, int titleZOrder)
@@ -263,8 +271,10 @@ void GUIWindow2::updateControlsPosition() {
             if (titlePanel_->getClientWidth() != titleFitWidth_)
                 fitHeaderLabel(*titleLabel_, titleLabel_->getString(),
                                titlePanel_->getClientWidth(), titleAlignment_, titleFitWidth_);
-            titleLabel_->setPosition(titlePanel_->getClientLeft(), titlePanel_->getHeight() / 2,
-                                     AnchorLeft | AnchorCenterY);
+            titleLabel_->setPosition(headerLabelLeft(*titleLabel_, titlePanel_->getClientLeft(),
+                                                     titlePanel_->getClientWidth(),
+                                                     titleAlignment_),
+                                     titlePanel_->getHeight() / 2, AnchorLeft | AnchorCenterY);
         }
         if (titleInnerFrame_)
             titleInnerFrame_->setPosition(titlePanel_->getClientLeft(),
@@ -277,9 +287,10 @@ void GUIWindow2::updateControlsPosition() {
             if (superTitleFrame_->getClientWidth() != superTitleFitWidth_)
                 fitHeaderLabel(*superTitleLabel_, superTitleLabel_->getString(),
                                superTitleFrame_->getClientWidth(), 1, superTitleFitWidth_);
-            superTitleLabel_->setPosition(superTitleFrame_->getClientLeft(),
-                                          int(float(superTitleFrame_->getHeight() / 2) - XY(4)),
-                                          AnchorLeft | AnchorCenterY);
+            superTitleLabel_->setPosition(
+                headerLabelLeft(*superTitleLabel_, superTitleFrame_->getClientLeft(),
+                                superTitleFrame_->getClientWidth(), 1),
+                int(float(superTitleFrame_->getHeight() / 2) - XY(4)), AnchorLeft | AnchorCenterY);
         }
     }
 }

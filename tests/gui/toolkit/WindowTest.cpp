@@ -1,12 +1,14 @@
 // The standard window: its parts by type, upper-case titles, the title bar's
-// room beside the buttons, default placement in a full-size main GUI, the
+// room beside the buttons, centred titles, default placement in a full-size main GUI, the
 // move area over the super title and the open / close announcements.
 #include "app/bus/EventRead.h"
 #include "app/bus/Model.h"
+#include "gui/controls/GUILabel.h"
 #include "gui/core/GUIRoot.h"
 #include "gui/toolkit/GUIWindow2.h"
 #include "gui/toolkit/ToolkitTestSupport.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -127,6 +129,31 @@ TEST_F(WindowTest, TitleBarTakesTheRoomTheButtonsLeave) {
     EXPECT_EQ(inner->getParentFrame(), w->getTitlePanel().get());
     w->setTitle("t");
     EXPECT_EQ(w->getTitlePanel()->getWidgetCount(), 1);
+}
+
+// A label is as wide as its text: a centred title stands in the middle of its
+// bar (a super title laid at the bar's left ran under the money label that
+// windows put there), a left-aligned one at the bar's left.
+TEST_F(WindowTest, CentredTitlesStandInTheMiddleOfTheirBars) {
+    auto w = GUIWindow2::window("store", GUIWindow2::BigWithTitle);
+    w->setWidthAndHeight(400, 200);
+    w->setSuperTitle("shop");
+    w->setTitle("all goods", 1);
+    auto labelOf = [](GUIFrame& bar) -> GUIWidget* {
+        for (auto const& child : bar.getWidgets())
+            if (auto* label = dynamic_cast<GUILabel*>(child.get())) return label;
+        return nullptr;
+    };
+    for (GUIFrame* bar : {w->getSuperTitleFrame().get(), w->getTitlePanel().get()}) {
+        GUIWidget* const label = labelOf(*bar);
+        ASSERT_NE(label, nullptr);
+        // (The test fonts have no glyphs of the window's fonts: an empty label.)
+        ASSERT_GT(bar->getClientWidth(), label->getWidth() + 2);
+        EXPECT_EQ(label->getX(),
+                  bar->getClientLeft() + (bar->getClientWidth() - label->getWidth()) / 2);
+    }
+    w->setTitle("all goods", 0);
+    EXPECT_EQ(labelOf(*w->getTitlePanel())->getX(), w->getTitlePanel()->getClientLeft());
 }
 
 TEST_F(WindowTest, BigWindowMovesByItsSuperTitleAndAnnouncesOpenAndClose) {

@@ -221,6 +221,12 @@ TEST_F(BankPagesTest, TheExchangeShowsTheGameMoneyAndSendsTheEntry) {
 TEST_F(BankPagesTest, TheArrowsStepByARealWithinZeroAndTheStock) {
     setReals(50);
     auto& page = openPage<GUIExchangePage>(2);
+    // Left to right: the minus, the amount, the plus (a box filled by
+    // growing orders laid them the other way round).
+    std::vector<int> shown;
+    for (auto const& child : page.getGiveMoney()->getParentFrame()->getWidgets())
+        shown.push_back(child == page.getGiveMoney() ? 0 : child->getEvent());
+    EXPECT_EQ(shown, (std::vector<int>{GUIExchangePage::kMinusTag, 0, GUIExchangePage::kPlusTag}));
     push(page, nullptr, GUIExchangePage::kPlusTag);
     EXPECT_EQ(page.getGiveMoney()->getReal(), 50);
     EXPECT_EQ(page.getResultMoney()->getMoney(), 5000);

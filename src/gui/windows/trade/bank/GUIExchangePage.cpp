@@ -77,14 +77,14 @@ void GUIExchangePage::setupWidgets() {
 
     auto giveBox = exBox(0);
     giveBox->setIsAutoWidth(true);
-    giveBox->addWidget(GUISpriteButton::scrollArrowButton(false, this, kMinusTag), 0,
-                       giveBox->getWidgetCount());
+    // Order 0 puts each after those before: the minus, the amount, the plus.
+    giveBox->addWidget(GUISpriteButton::scrollArrowButton(false, this, kMinusTag), 0, 0);
     giveMoney_ = GUIMoney::createMoneyWithSize(true, true, [this] { onActionNumpad(); });
     giveMoney_->setReal(0);
     giveMoney_->setMaxHeroMoney(true);
     giveMoney_->setNumpadOffset({-XY(24), 0});
-    giveBox->addWidget(giveMoney_, 0, giveBox->getWidgetCount());
-    giveBox->addWidget(GUISpriteButton::scrollArrowButton(true, this, kPlusTag), 0, giveBox->getWidgetCount());
+    giveBox->addWidget(giveMoney_, 0, 0);
+    giveBox->addWidget(GUISpriteButton::scrollArrowButton(true, this, kPlusTag), 0, 0);
     giveBox->setIsAutoWidth(false);
     giveBox->setWidth(std::max(boxWidth, giveBox->getWidth()));
     row->addWidget(exColumn("Обменять", giveBox), 0, 0);
