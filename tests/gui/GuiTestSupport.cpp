@@ -2,6 +2,7 @@
 
 #include "app/bus/EventRead.h"
 #include "gui/controls/GUILabel.h"
+#include "platform/text/BitmapFontLabel.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -106,7 +107,11 @@ std::string lookOf(engine::Node const& node) {
         out << " hint '" << getEventData<std::string>(widget->getAltData(), "text", "") << "' "
             << widget->getModuleName();
     std::vector<std::string> children;
+    // A font label's glyph pages are how it draws its text, not what it
+    // shows: a page's room follows the text it was made for.
+    bool const glyphs = dynamic_cast<engine::BitmapFontLabel const*>(&node) != nullptr;
     for (auto const& child : node.getChildren()) {
+        if (glyphs) break;
         // A bare frame with nothing in it shows nothing.
         if (typeid(*child) == typeid(GUIFrame) && child->getChildren().empty()) continue;
         children.push_back(lookOf(*child));

@@ -9,6 +9,7 @@
 #include "gui/core/GUIWidget.h"
 #include "platform/engine/Node.h"
 #include "platform/render/Sprite.h"
+#include "platform/text/BitmapFontLabel.h"
 
 #include <sstream>
 #include <string>
@@ -31,6 +32,9 @@ inline void dumpNode(engine::Node const& node, int depth, std::ostringstream& ou
     if (auto const* sprite = dynamic_cast<engine::Sprite const*>(&node))
         out << " texture " << (sprite->getTexture() ? sprite->getTexture()->getName() : 0u);
     out << "\n";
+    // A font label's glyph pages are how it draws its text, not what it
+    // shows: a page's room follows the text it was made for.
+    if (dynamic_cast<engine::BitmapFontLabel const*>(&node)) return;
     for (auto const& child : node.getChildren()) dumpNode(*child, depth + 1, out);
 }
 
