@@ -729,8 +729,9 @@ int main(int argc, char** argv) {
             w::movie(cat(w::defineSprite(5, {w::placeAt(1, 5)}), w::placeAt(1, 5)), 'C'));
     }
 
-    // Skeleton animation files: a whole one, one cut inside a record, and one
-    // whose counts claim far more than its bytes.
+    // Skeleton animation files: a whole one, one cut inside a record, one
+    // whose counts claim far more than its bytes, and one action of 16,000
+    // records at step 0 and 16,000 steps, which a sprite plays in one pass.
     {
         using namespace testing_support;
         BafRecord r;
@@ -746,6 +747,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 3; ++i) liar.i16(0);
         for (int i = 0; i < 4; ++i) liar.i16(32767);
         put("baf", "claims", liar.bytes);
+        put("baf", "wide-first-step", wideFirstStepBaf(16000, 16000));
     }
 
     // Arena packages: a whole one, one without its layout, and one whose

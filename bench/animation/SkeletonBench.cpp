@@ -4,7 +4,10 @@
 //   placement as often (the time of one iteration is one frame of all 20);
 // - the time ticks a figure needs from its pack's arrival (the animation
 //   made from its bytes) to ready, for a figure of 12 actions, 8 layers and
-//   four decorations (a counter, "ticks").
+//   four decorations (a counter, "ticks");
+// - one play of an action of 16,000 records at step 0 and 16,000 steps
+//   (the fuzz seed "wide-first-step"): its layer slots made and step 0
+//   shown.
 #include "animation/skeleton/BattleSprite.h"
 #include "animation/skeleton/Skeleton.h"
 #include "animation/skeleton/SkeletonDecoration.h"
@@ -42,7 +45,8 @@ std::string figure(int actions, int layers) {
     BafTable actionNames, layerNames;
     std::vector<BafAction> body;
     for (int a = 0; a < actions; ++a) {
-        actionNames.push_back({static_cast<std::int16_t>(a + 1), a == 0 ? "idle" : "a" + std::to_string(a)});
+        actionNames.push_back(
+            {static_cast<std::int16_t>(a + 1), a == 0 ? "idle" : "a" + std::to_string(a)});
         BafAction action{static_cast<std::int16_t>(a + 1), {}};
         for (int l = 0; l < layers; ++l) {
             BafLayer layer{static_cast<std::int16_t>(l + 1), {}};
@@ -64,7 +68,8 @@ std::string figure(int actions, int layers) {
 std::shared_ptr<SkeletonDecoration> weapon() {
     for (int i = 0; i < 2; ++i)
         engine::SpriteFrameCache::shared().addSpriteFrame(
-            engine::SpriteFrame::create(nullptr, {{0, 0}, {8, 8}}), "w_weapon_0" + std::to_string(i) + ".png");
+            engine::SpriteFrame::create(nullptr, {{0, 0}, {8, 8}}),
+            "w_weapon_0" + std::to_string(i) + ".png");
     structDecor decor;
     decor.type = SkeletonDecoration::decorWeapon;
     decor.name = "bench/w.tar";
@@ -109,7 +114,8 @@ void BM_PlainSprites(benchmark::State& state) {
     std::vector<std::shared_ptr<engine::Node>> sprites;
     for (int i = 0; i < kSprites; ++i) {
         auto node = engine::Node::create();
-        for (int l = 0; l < kLayers; ++l) node->addChild(engine::Sprite::createWithSpriteFrame(frame));
+        for (int l = 0; l < kLayers; ++l)
+            node->addChild(engine::Sprite::createWithSpriteFrame(frame));
         sprites.push_back(node);
     }
     int step = 0;
@@ -148,5 +154,24 @@ void BM_TicksFromArrivalToReady(benchmark::State& state) {
     state.counters["ticks"] = ticks;
 }
 BENCHMARK(BM_TicksFromArrivalToReady)->Unit(benchmark::kMillisecond);
+
+void BM_PlayWideAction(benchmark::State& state) {
+    auto animation = SkeletonAnimation::skeletonAnimation(dataOf(wideFirstStepBaf(16000, 16000)));
+    tick(2);
+    SkeletonAnimationManager::sharedInstance()->addSkeletonAnimation("bench/wide", animation);
+    auto sprite = BattleSprite::battleSprite();
+    sprite->initFromSkeletonName("bench/wide", nullptr);
+    sprite->getSkeleton()->startDecorate();
+    for (int i = 0; i < 5; ++i) {
+        tick();
+        Model::sharedInstance()->update(0);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(sprite->playAnim("idle", 0, 0));
+    state.counters["slots"] = static_cast<double>(sprite->getSlots().size());
+    sprite.reset();
+    SkeletonAnimationManager::sharedInstance()->clear();
+    Model::sharedInstance()->clear();
+}
+BENCHMARK(BM_PlayWideAction)->Unit(benchmark::kMillisecond);
 
 } // namespace

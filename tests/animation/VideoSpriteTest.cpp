@@ -1,8 +1,8 @@
 // The frame-sequence video: a flag pack read from the package, placed by its
 // offset and played to its end once; frame names, stepping at the frame
 // rate, delays, and packs that fail.
-#include "animation/AnimationTestSupport.h"
 #include "animation/video/VideoSprite.h"
+#include "animation/AnimationTestSupport.h"
 #include "app/thread/Dispatcher.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "resources/io/ResourceManager.h"
@@ -170,5 +170,37 @@ TEST_F(VideoSpriteTest, APackThatFailsLeavesItUnloaded) {
         EXPECT_FALSE(video->isLoaded());
         EXPECT_TRUE(video->isVideoStopped());
         EXPECT_FALSE(video->getIsVisible());
+    }
+}
+
+// A pack's offset that no float holds finitely is refused whole, as a
+// missing one is: the sprite stays at its origin, never at an infinite or
+// NaN place.
+TEST_F(VideoSpriteTest, AnOffsetIsFiniteOrRefused) {
+    std::string const nines(4000, '9');
+    struct Case {
+        std::string offset;
+        bool kept;
+        engine::Point position; // from the origin (10, 20)
+    } const cases[] = {
+        {"1e39;-1e39", false, {10, 20}},        {"nan;inf", false, {10, 20}},
+        {nines + ";" + nines, false, {10, 20}}, {"2;-" + nines, false, {10, 20}},
+        {"-3.5;2", true, {6.5f, 18}},           {"3e38;-3e38", true, {3e38f, 3e38f}},
+    };
+    int pack = 10;
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.offset.substr(0, 24));
+        std::string const name = "flag" + std::to_string(++pack);
+        std::string const path = "static/data/flags/" + name + "_flv.tar";
+        root_.write("package/assets/" + path,
+                    tarOf({{"atlas.pvr.ccz", cczAtlas()},
+                           {"atlas.plist", animtest::frameList({name + "0001.png"}, c.offset)}}));
+        auto const video = VideoSprite::videoSprite();
+        video->setOriginPosition({10, 20});
+        video->loadVideoExt(path, false);
+        ASSERT_TRUE(frameUntil([&] { return video->isLoaded(); }));
+        EXPECT_EQ(video->getPosition().x, c.position.x);
+        EXPECT_EQ(video->getPosition().y, c.position.y);
+        EXPECT_EQ(VideoSprite::m_offsets.count(path), c.kept ? 1u : 0u);
     }
 }

@@ -174,7 +174,8 @@ TEST_F(FightEffectsTest, TheStunCountFollowsTheEffectsHeldThroughReplacementsAnd
 
 // The mount's effect id after each step names a held "mounts" effect: a
 // record of a held id with another type takes the mount with it or brings
-// one, and a drop lets the mount go only with the effect that holds it.
+// one, and a drop lets the mount go only with the effect that holds it, to
+// another held "mounts" effect when there is one.
 TEST_F(FightEffectsTest, TheMountsEffectIdFollowsTheEffectsHeldThroughReplacementsAndDrops) {
     StepCase const cases[] = {
         {"a mount replaced by a plain effect, then dropped",
@@ -191,6 +192,10 @@ TEST_F(FightEffectsTest, TheMountsEffectIdFollowsTheEffectsHeldThroughReplacemen
          {{true, 3, "mounts", 3}, {true, 3, "mounts", 3}, {false, 3, "", 0}}},
         {"an older mount dropped leaves the newer one's",
          {{true, 3, "mounts", 3}, {true, 5, "mounts", 5}, {false, 3, "", 5}, {false, 5, "", 0}}},
+        {"a newer mount dropped falls back to the older one's",
+         {{true, 3, "mounts", 3}, {true, 5, "mounts", 5}, {false, 5, "", 3}, {false, 3, "", 0}}},
+        {"a newer mount retyped falls back to the older one's",
+         {{true, 3, "mounts", 3}, {true, 5, "mounts", 5}, {true, 5, "", 3}, {false, 3, "", 0}}},
     };
     for (StepCase const& c : cases) playSteps(c, &FightEffects::getMountEffectId);
 

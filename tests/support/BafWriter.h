@@ -83,4 +83,19 @@ inline std::string bafFile(BafTable const& actions, BafTable const& layers,
     return std::move(w.bytes);
 }
 
+// One action "idle" whose first step holds `wide` records of layer 1,
+// followed by `steps` steps of one record each of layer 2: as many layer
+// slots as records at step 0, over as many steps again.
+inline std::string wideFirstStepBaf(int wide, int steps) {
+    BafLayer first{1, std::vector<BafRecord>(static_cast<std::size_t>(wide))};
+    BafLayer later{2, {}};
+    for (int s = 1; s <= steps; ++s) {
+        BafRecord r;
+        r.frameNumber = static_cast<std::int16_t>(s);
+        later.records.push_back(r);
+    }
+    return bafFile({{1, "idle"}}, {{1, "body"}, {2, "weapon"}}, {},
+                   {{1, {std::move(first), std::move(later)}}});
+}
+
 } // namespace testing_support

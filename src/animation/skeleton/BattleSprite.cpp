@@ -223,7 +223,9 @@ void BattleSprite::setAnimationByName(std::string const& name) {
     slots_.clear();
     action_ = skeleton_->getAction(name);
     if (!action_) return;
-    for (int i = 0; i < action_->getLayerCount(); ++i) {
+    int const layers = action_->getLayerCount();
+    slots_.reserve(static_cast<std::size_t>(layers));
+    for (int i = 0; i < layers; ++i) {
         auto slot = engine::Node::create();
         slot->setAnchorPoint({0, 1});
         slots_.push_back(std::move(slot));

@@ -2,20 +2,12 @@
 
 #include "app/bus/Model.h"
 
-#include <algorithm>
-
 std::vector<std::int32_t> const readyAction::m_emptyIndexes;
 std::string const SkeletonAnimation::m_emptyString;
 
 std::vector<std::int32_t> const& readyAction::getFrameIndexes(std::int16_t frameNumber) const {
     auto it = steps_.find(frameNumber);
     return it == steps_.end() ? m_emptyIndexes : it->second;
-}
-
-int readyAction::getLayerCount() const {
-    std::size_t most = 0;
-    for (auto const& [step, indexes] : steps_) most = std::max(most, indexes.size());
-    return static_cast<int>(most);
 }
 
 std::shared_ptr<SkeletonAnimation>

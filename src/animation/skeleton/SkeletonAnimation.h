@@ -14,6 +14,7 @@
 #include "app/bus/EventDispatcher.h"
 #include "platform/engine/Geometry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -62,17 +63,21 @@ public:
     static std::vector<std::int32_t> const m_emptyIndexes;
 
     void addFrameIndex(std::int16_t frameNumber, std::int32_t index) {
-        steps_[frameNumber].push_back(index);
+        std::vector<std::int32_t>& step = steps_[frameNumber];
+        step.push_back(index);
+        layerCount_ = std::max(layerCount_, static_cast<int>(step.size()));
     }
     std::vector<std::int32_t> const& getFrameIndexes(std::int16_t frameNumber) const;
     // Distinct steps.
     int getFramesCount() const { return static_cast<int>(steps_.size()); }
-    // The largest number of records at any one step.
-    int getLayerCount() const;
+    // The largest number of records at any one step, kept as they are added:
+    // a sprite asks at every play, and an action may hold thousands of steps.
+    int getLayerCount() const { return layerCount_; }
     std::map<std::int16_t, std::vector<std::int32_t>> const& getSteps() const { return steps_; }
 
 private:
     std::map<std::int16_t, std::vector<std::int32_t>> steps_;
+    int layerCount_ = 0;
 };
 
 // Every record of one layer, over all actions, in file order.

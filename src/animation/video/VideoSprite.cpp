@@ -9,7 +9,9 @@
 #include "resources/io/TarExtractor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 std::map<std::string, engine::Point> VideoSprite::m_offsets;
 
@@ -28,11 +30,15 @@ std::string prefixOf(std::string const& path) {
 
 } // namespace
 
-std::shared_ptr<VideoSprite> VideoSprite::videoSprite() { return std::make_shared<VideoSprite>(); }
+std::shared_ptr<VideoSprite> VideoSprite::videoSprite() {
+    return std::make_shared<VideoSprite>();
+}
 
 VideoSprite::VideoSprite() = default;
 
-VideoSprite::~VideoSprite() { freeVideo(); }
+VideoSprite::~VideoSprite() {
+    freeVideo();
+}
 
 std::string VideoSprite::atlasKey(std::string const& path) const {
     return Utils::getFullPathWithoutExtension(path) + "/" + ImageName();
@@ -54,7 +60,8 @@ void VideoSprite::loadVideoExt(std::string const& path, bool pngAtlas) {
     Model::sharedInstance()->addEventListener(EvtResourceData, this);
     if (!Morvik::Animation::isReadablePackName(path)) {
         // A path that may not be read fails the way a missing pack does.
-        Model::sharedInstance()->scheduleEvent(EvtResourceData, {{"url", path}, {"success", false}});
+        Model::sharedInstance()->scheduleEvent(EvtResourceData,
+                                               {{"url", path}, {"success", false}});
         return;
     }
     ResourceManager::sharedInstance().readFile(path, ResourceManager::getDefaultReadFileNeedData());
@@ -96,8 +103,13 @@ void VideoSprite::refreshOriginPosition() {
 void VideoSprite::addOffset(std::string const& path, std::string const& text) {
     std::size_t const semicolon = text.find(';');
     if (semicolon == std::string::npos) return;
-    m_offsets[path] = {static_cast<float>(std::atof(text.substr(0, semicolon).c_str())),
-                       static_cast<float>(std::atof(text.c_str() + semicolon + 1))};
+    double const x = std::atof(text.substr(0, semicolon).c_str());
+    double const y = std::atof(text.c_str() + semicolon + 1);
+    // An offset no float holds finitely would place the sprite nowhere: it
+    // is refused whole, as a missing one is. NaN fails the comparison.
+    double const largest = std::numeric_limits<float>::max();
+    if (!(std::fabs(x) <= largest && std::fabs(y) <= largest)) return;
+    m_offsets[path] = {static_cast<float>(x), static_cast<float>(y)};
 }
 
 std::string VideoSprite::getVideoFrameName(int index) const {
@@ -157,8 +169,10 @@ void VideoSprite::readPack(EventData const& data) {
         m_atlasName = atlasKey(m_pendingPath);
         auto const texture = Image::createTexture(m_atlasName, atlas, false);
         if (list) {
-            engine::PropertyDict const frames = Utils::propertyDictOf(Utils::dictionaryWithData(list));
-            if (texture) engine::SpriteFrameCache::shared().addSpriteFramesWithDictionary(frames, texture);
+            engine::PropertyDict const frames =
+                Utils::propertyDictOf(Utils::dictionaryWithData(list));
+            if (texture)
+                engine::SpriteFrameCache::shared().addSpriteFramesWithDictionary(frames, texture);
             if (auto const* meta = frames.dict("metadata"))
                 if (auto const* offset = meta->text("offset"); offset && !offset->empty())
                     addOffset(m_pendingPath, *offset);
@@ -199,7 +213,8 @@ void VideoSprite::clientUpdate(float dt) {
             }
             stopVideo();
             if (m_onEndPlaying) m_onEndPlaying();
-            Model::sharedInstance()->scheduleEvent(EvtVideoEnded, {{"sender", this_video_sprite()}});
+            Model::sharedInstance()->scheduleEvent(EvtVideoEnded,
+                                                   {{"sender", this_video_sprite()}});
             break;
         }
     }

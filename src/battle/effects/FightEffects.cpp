@@ -98,7 +98,8 @@ void FightEffects::putEff(std::shared_ptr<FightEffectVO> const& effect) {
     bool const wasMount = held != effects_.end() && held->second->getType() == "mounts";
     if (held != effects_.end() && held->second->getType() == "stuns")
         stuns_ = std::max(0, stuns_ - 1);
-    if (wasMount && effect->getType() != "mounts" && mountEffectId_ == id) mountEffectId_ = 0;
+    if (wasMount && effect->getType() != "mounts" && mountEffectId_ == id)
+        mountEffectId_ = otherMount(id);
     effects_.insert_or_assign(id, effect);
     updateImmunByEffect(*effect);
     if (effect->getType() == "stuns") ++stuns_;
@@ -112,14 +113,20 @@ bool FightEffects::dropEffect(BaseEvent const& event) {
     // Held through Evt 65: a listener may let go of the last other owner.
     std::shared_ptr<FightEffectVO> const effect = it->second;
     if (effect->getType() == "stuns") stuns_ = std::max(0, stuns_ - 1);
-    // Only the mount's own effect lets the mount go: another "mounts" effect
-    // dropped leaves the one that still holds it.
-    if (effect->getType() == "mounts" && mountEffectId_ == id) mountEffectId_ = 0;
+    // Only the mount's own effect moves the mount, and only to 0 when no
+    // other "mounts" effect is held; another one dropped leaves it.
+    if (effect->getType() == "mounts" && mountEffectId_ == id) mountEffectId_ = otherMount(id);
     effect->dispatchEvent(EvtEffectDropped, EventData{});
     // Looked up again: a listener may have changed the collection.
     if (auto again = effects_.find(id); again != effects_.end() && again->second == effect)
         effects_.erase(again);
     return true;
+}
+
+int FightEffects::otherMount(int id) const {
+    for (auto it = effects_.rbegin(); it != effects_.rend(); ++it)
+        if (it->first != id && it->second->getType() == "mounts") return it->first;
+    return 0;
 }
 
 void FightEffects::dropEffects(Drops const& events) {

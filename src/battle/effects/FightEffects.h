@@ -152,6 +152,9 @@ public:
     void clearEffects();
 
 private:
+    // The highest id of a held "mounts" effect other than id; 0 when none.
+    int otherMount(int id) const;
+
     int immuns_ = 0;
     int direct_ = 0;
     int botCast_ = 0;
