@@ -10,10 +10,10 @@
 // doubling chain in a long script; an action list of 16,000 one-element
 // arrays beside the action's own name twice; 16,000 operands each copying a
 // state of 8,000 one-element arrays; a 64 KiB state text formatted by 4,000
-// "%1%", and a 4 KiB one by 1,000 in an action that lists itself twice
-// (these four within 0.3 s). Beside them the baseline: a small real
-// game read and played the same way. Each shows its time and its peak heap
-// ("peak_MB"); each should stay within 0.1 s and 64 MB.
+// "%1%", and a 4 KiB one by 1,000 in an action that lists itself twice.
+// Beside them the baseline: a small real game read and played the same way.
+// Each shows its time and its peak heap ("peak_MB"); each should stay within
+// 0.1 s and 64 MB.
 #include "support/CountingHeap.h"
 
 #include "animation/swf/TSWFAnimations.h"
