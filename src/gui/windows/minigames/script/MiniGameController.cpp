@@ -64,9 +64,11 @@ void MiniGameController::initiate(std::shared_ptr<TSWFDefinition> definition,
         actionBudget_ = kMinActions + kActionsPerToken * tokens.size();
     }
     // The whole start is one run: the actions the script runs at its start
-    // share one budget, however many "doAction" calls it makes.
+    // share one budget, however many "doAction" calls it makes, and a
+    // start made within another run begins whole.
     Run const run(*this);
     actionsLeft_ = actionBudget_;
+    runStopped_ = false;
     // Declarations take effect in script order; appending never happens
     // here, so the walk and the pointers into the calls stay valid.
     for (MiniGameFunc& call : calls_) dispatch(call);
