@@ -4,7 +4,10 @@
 // an any-state-change handler and an action that sets a state and lists
 // itself twice; one call of 8,192 arguments, each the same 64 KiB text; one
 // call whose array holds 65,536 pushes of a 4 KiB text; a context name of
-// 64 KiB.
+// 64 KiB; an action list of 16,000 one-element arrays beside the action's
+// own name twice; 16,000 operands each copying a state of 8,000 one-element
+// arrays; a 64 KiB state text formatted by 4,000 "%1%", and a 4 KiB one by
+// 1,000 in an action that lists itself twice.
 
 #include "SeedValues.h"
 #include "gui/minigames/MiniGameFixtures.h"
@@ -94,6 +97,44 @@ std::vector<Seed> miniGameSeeds() {
         for (int i = 0; i < 20000; ++i) calls.push_back({"addAlt", {}});
         calls.push_back({"doAction", {std::string(std::size_t{64} << 10, 'c'), "a"}});
         add("minigamerules", "long-context", w::movie(ScriptWriter(calls).tag(), 'C'));
+    }
+    // What the rules copy and format, each far more than its tokens.
+    {
+        using namespace minigametest;
+        namespace w = swftest;
+        auto ones = [](std::size_t n, std::vector<V> list) {
+            for (std::size_t i = 0; i < n; ++i) list.push_back(arr({"a"}));
+            return arr(std::move(list));
+        };
+        std::vector<Call> const arrays{
+            {"addAction", {"a", obj({{"actions", ones(16000, {"a", "a"})}})}},
+            {"doAction", {"c", "a"}}};
+        add("minigamerules", "list-of-arrays", w::movie(ScriptWriter(arrays).tag(), 'C'));
+
+        std::vector<V> operands(16000, V("o"));
+        std::vector<Call> const copies{
+            {"addState", {"s", obj({{"value", ones(8000, {})}})}},
+            {"setOperand", {"o", obj({{"src", "_root"}, {"func", "getState"}, {"arg", "s"}})}},
+            {"addArithmetic", {"m", obj({{"operation", "add"}, {"operands", arr(operands)}})}},
+            {"addAction", {"a", obj({{"obj", "_root"}, {"func", "getState"}, {"useMath", "m"}})}},
+            {"doAction", {"c", "a"}}};
+        add("minigamerules", "copied-state-operands", w::movie(ScriptWriter(copies).tag(), 'C'));
+
+        auto formatted = [](std::size_t textBytes, int directives, bool twice) {
+            std::string pattern;
+            for (int i = 0; i < directives; ++i) pattern += "%1%";
+            std::vector<std::pair<std::string, V>> action{
+                {"obj", "_root"}, {"func", "getState"}, {"useState", "s"}, {"format", pattern}};
+            if (twice) action.push_back({"actions", arr({"a", "a"})});
+            std::vector<Call> const calls{
+                {"addState", {"s", obj({{"value", std::string(textBytes, 't')}})}},
+                {"addAction", {"a", obj(action)}},
+                {"doAction", {"c", "a"}}};
+            return w::movie(ScriptWriter(calls).tag(), 'C');
+        };
+        add("minigamerules", "state-formatted", formatted(std::size_t{64} << 10, 4000, false));
+        add("minigamerules", "state-formatted-doubling",
+            formatted(std::size_t{4} << 10, 1000, true));
     }
     return out;
 }

@@ -7,9 +7,13 @@
 // 10,000 states whose action sets a state and lists itself twice; one call
 // of 8,192 arguments, each the same 64 KiB text, and one whose array holds
 // 65,536 pushes of a 4 KiB text; a 64 KiB context name handed down a
-// doubling chain in a long script. Beside them the baseline: a small real
-// game read and played the same way. Each shows its time and its peak heap
-// ("peak_MB"); each should stay within 0.1 s and 64 MB.
+// doubling chain in a long script; an action list of 16,000 one-element
+// arrays beside the action's own name twice; 16,000 operands each copying a
+// state of 8,000 one-element arrays; a 64 KiB state text formatted by 4,000
+// "%1%", and a 4 KiB one by 1,000 in an action that lists itself twice.
+// Beside them the baseline: a small real game read and played the same way.
+// Each shows its time and its peak heap ("peak_MB"); each should stay within
+// 0.1 s and 64 MB.
 #include "support/CountingHeap.h"
 
 #include "animation/swf/TSWFAnimations.h"
@@ -109,6 +113,26 @@ void LongContextDownADoublingChain(benchmark::State& state) {
     playGame(state, "minigamerules/seed-long-context");
 }
 BENCHMARK(LongContextDownADoublingChain)->Unit(benchmark::kMillisecond);
+
+void ListOfArraysBesideItsOwnName(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-list-of-arrays");
+}
+BENCHMARK(ListOfArraysBesideItsOwnName)->Unit(benchmark::kMillisecond);
+
+void OperandsEachCopyingALargeState(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-copied-state-operands");
+}
+BENCHMARK(OperandsEachCopyingALargeState)->Unit(benchmark::kMillisecond);
+
+void StateTextFormattedManyTimes(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-state-formatted");
+}
+BENCHMARK(StateTextFormattedManyTimes)->Unit(benchmark::kMillisecond);
+
+void StateTextFormattedDownADoublingChain(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-state-formatted-doubling");
+}
+BENCHMARK(StateTextFormattedDownADoublingChain)->Unit(benchmark::kMillisecond);
 
 void OneStringPushedManyTimes(benchmark::State& state) {
     std::vector<char> const bytes = corpusFile("scripttokens/seed-one-string-many-pushes");

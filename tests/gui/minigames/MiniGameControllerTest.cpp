@@ -56,6 +56,11 @@ public:
         parseMiniGameCalls(read.tokens, calls_);
         dispatch(calls_.back());
     }
+    // Whatever the body does is one run of the rules, with one budget.
+    template <class Body> void inOneRun(Body body) {
+        Run const run(*this);
+        body();
+    }
 };
 
 class MiniGameTest : public gltest::GLTest {
@@ -544,6 +549,62 @@ TEST_F(MiniGameTest, TheActionsAGameRunsAtItsStartShareOneBudget) {
     EXPECT_GE(counted, kMiniGameMaxDepth - 2);
     EXPECT_LT(counted, static_cast<double>(game->getActionBudget()));
     EXPECT_FALSE(game->isGameOver());
+}
+
+TEST_F(MiniGameTest, ACopyHeavierThanWhatIsLeftIsRefusedAndNothingIsFreeAfterIt) {
+    auto r = rules();
+    std::vector<V> elements(MiniGameController::kMinActions + 8, V(1));
+    r->declare({"addState", {"big", obj({{"value", arr(elements)}})}});
+    r->declare({"addState", {"k", obj({{"value", 1}})}});
+    auto const got = [&](char const* name) {
+        return r->callFunc("getState", MiniGameBrick(std::string(name), MiniGameBrick::String), {},
+                           nullptr);
+    };
+    r->inOneRun([&] {
+        EXPECT_FALSE(std::holds_alternative<MiniGameArray>(got("big").value))
+            << "a copy of more values than the run has left";
+        EXPECT_FALSE(std::holds_alternative<int>(got("k").value))
+            << "the run stopped: not even a value of one is copied";
+    });
+    EXPECT_EQ(std::get<int>(got("k").value), 1) << "the next run has its whole budget";
+}
+
+TEST_F(MiniGameTest, AStateTextAndItsFormatArePaidForByTheirBytes) {
+    // "show" copies the text of "t", formats it, then counts: past the
+    // budget the run stops before the count.
+    struct Case {
+        std::size_t textBytes;
+        int directives; // "%1%" repeated; 0: no format
+        bool counted;
+    };
+    std::size_t const budgetBytes =
+        MiniGameController::kMinActions * MiniGameController::kTextBytesPerAction;
+    for (Case const c : {Case{4096, 0, true}, Case{16, 100, true}, Case{4096, 2000, false},
+                         Case{budgetBytes + 64, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.textBytes) + " bytes, " + std::to_string(c.directives));
+        auto r = rules();
+        for (Call const& call : script({{kGoal}, counter()})) r->declare(call);
+        std::string pattern;
+        for (int i = 0; i < c.directives; ++i) pattern += "%1%";
+        std::vector<std::pair<std::string, V>> show{
+            {"obj", "_root"}, {"func", "getState"}, {"useState", "t"}, {"actions", arr({"count"})}};
+        if (c.directives) show.push_back({"format", pattern});
+        r->declare({"addState", {"t", obj({{"value", std::string(c.textBytes, 't')}})}});
+        r->declare({"addAction", {"show", obj(show)}});
+        r->doAction("c", "show");
+        EXPECT_EQ(stateNumber(*r, "n"), c.counted ? 1 : 0);
+    }
+    // A format within the budget names the state it sets.
+    auto r = rules();
+    r->declare(kGoal);
+    r->declare({"addState", {"s", obj({{"value", "x"}})}});
+    r->declare({"addState", {"xy", obj({{"value", 1}})}});
+    r->declare(
+        {"addAction",
+         {"name",
+          obj({{"obj", "_root"}, {"func", "setState"}, {"useState", "s"}, {"format", "%1%y"}})}});
+    r->doAction("c", "name");
+    EXPECT_EQ(r->getState("xy").value, MiniGameValue(false));
 }
 
 TEST_F(MiniGameTest, AStateDeclaredAgainTakesItsNewMarks) {

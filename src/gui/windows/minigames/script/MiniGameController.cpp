@@ -20,6 +20,7 @@ MiniGameController::Run::Run(MiniGameController& controller)
     : controller_(controller), outermost_(!controller.runOpen_) {
     if (!outermost_) return;
     controller_.runOpen_ = true;
+    controller_.runStopped_ = false;
     controller_.actionsLeft_ = controller_.actionBudget_;
 }
 
@@ -32,8 +33,11 @@ MiniGameController::ChainStep::ChainStep(MiniGameController& controller, std::si
     : run_(controller), controller_(controller), level_(level) {
     MiniGameController& c = controller_;
     if (level_) ++c.chainDepth_;
-    bool const affordable = c.actionsLeft_ >= cost;
+    // Once a step is refused the run is over: nothing after it is free,
+    // not even a step that costs nothing.
+    bool const affordable = !c.runStopped_ && c.actionsLeft_ >= cost;
     c.actionsLeft_ = affordable ? c.actionsLeft_ - cost : 0;
+    c.runStopped_ = !affordable;
     if (!affordable && !c.budgetLogged_) {
         c.budgetLogged_ = true;
         android::logWrite(android::LogWarn, "MiniGame",
@@ -60,9 +64,11 @@ void MiniGameController::initiate(std::shared_ptr<TSWFDefinition> definition,
         actionBudget_ = kMinActions + kActionsPerToken * tokens.size();
     }
     // The whole start is one run: the actions the script runs at its start
-    // share one budget, however many "doAction" calls it makes.
+    // share one budget, however many "doAction" calls it makes, and a
+    // start made within another run begins whole.
     Run const run(*this);
     actionsLeft_ = actionBudget_;
+    runStopped_ = false;
     // Declarations take effect in script order; appending never happens
     // here, so the walk and the pointers into the calls stay valid.
     for (MiniGameFunc& call : calls_) dispatch(call);
@@ -235,16 +241,22 @@ MiniGameBrick const* MiniGameController::field(MiniGameObject const& object, std
 
 void MiniGameController::parseActions(std::string const& contextName,
                                       std::vector<MiniGameBrick> const& actions) {
-    // The list and the context are copied below: a long context name (any
+    // The list is walked and the context copied: a long context name (any
     // text of the script) costs by its length.
     ChainStep const step(*this, actions.size() + contextName.size() / kTextBytesPerAction, false);
     if (step.stopped()) return;
-    // A copy: an action may replace the list it came from (a click action
-    // registering new click actions for its own object).
-    std::vector<MiniGameBrick> const list = actions;
+    // Only the names are kept, each sharing the script's text, since an
+    // action may replace the list it came from (a click action registering
+    // new click actions for its own object); whatever else the list holds
+    // is never copied.
+    std::vector<MiniGameString> names;
+    for (MiniGameBrick const& action : actions)
+        if (action.type == MiniGameBrick::String) {
+            auto const* name = std::get_if<MiniGameString>(&action.value);
+            names.push_back(name ? *name : MiniGameString());
+        }
     std::string const context = contextName;
-    for (MiniGameBrick const& action : list)
-        if (action.type == MiniGameBrick::String) doAction(context, action.getString());
+    for (MiniGameString const& name : names) doAction(context, name.str());
 }
 
 void MiniGameController::addState(MiniGameFunc& call) {

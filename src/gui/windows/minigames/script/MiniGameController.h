@@ -107,10 +107,12 @@ public:
     // one call from outside them, each with everything it chains:
     // kMinActions and kActionsPerToken more per token of the script. Every
     // step (an action, a state change, a return to an initial state) spends
-    // one, and every list it walks or copies (actions run or registered,
-    // a state's targets, operands) and every value it copies their length,
-    // a context name copied one more per kTextBytesPerAction of it; past the
-    // budget the run stops where it is, logged once a game.
+    // one, every list it walks (actions run or registered, a state's
+    // targets, operands) its length, every value it copies all the values
+    // the copy makes, and every text it makes (a context name, a state's
+    // text, a format's result) one per kTextBytesPerAction of it. A step or
+    // copy that costs more than is left is refused, and the run stops
+    // there: nothing after it is done, logged once a game.
     static constexpr std::size_t kMinActions = std::size_t{1} << 12;
     static constexpr std::size_t kActionsPerToken = 4;
     static constexpr std::size_t kTextBytesPerAction = 64;
@@ -228,6 +230,7 @@ protected:
     std::shared_ptr<GameTypeController> gameType_;
     int chainDepth_ = 0;
     bool runOpen_ = false;
+    bool runStopped_ = false;
     std::size_t actionBudget_ = kMinActions;
     std::size_t actionsLeft_ = 0;
     bool budgetLogged_ = false;
@@ -285,7 +288,7 @@ private:
     void runActions(std::string const& contextName, MiniGameBrick const& actions);
     // Spends from the open run; false past its budget (the run then stops).
     bool spend(std::size_t cost);
-    // Spends what a copy of the brick costs beyond the brick itself.
+    // Spends what a copy of the brick costs: every value it makes.
     bool spendCopy(MiniGameBrick const* brick);
 
     bool gameOver_ = false;

@@ -15,7 +15,9 @@
 
 #include "amf/Amf.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -62,6 +64,34 @@ std::array<MiniGameBrick const*, N> miniGameFields(MiniGameObject const& object,
     return out;
 }
 
+// The longest text of a value that is not a string: a double's 17
+// significant digits with its sign, point and exponent.
+constexpr std::size_t kNumberTextBytes = 24;
+
+// The most bytes Morvik::format makes of the pattern with one argument of
+// that many bytes, in one pass: the pattern, the argument at every '%', and
+// every number the pattern writes counted as padding (a width or precision
+// above the format's limit is refused, and the pattern comes back as it is).
+std::size_t formattedBytesAtMost(std::string const& pattern, std::size_t argumentBytes) {
+    auto const limit = static_cast<std::size_t>(std::max(Morvik::getFormatSizeLimit(), 0));
+    std::size_t bytes = pattern.size();
+    std::size_t number = 0;
+    auto const add = [&bytes](std::size_t more) {
+        bytes = more > SIZE_MAX - bytes ? SIZE_MAX : bytes + more;
+    };
+    for (char const c : pattern) {
+        if (c >= '0' && c <= '9') {
+            number = std::min(number * 10 + static_cast<std::size_t>(c - '0'), limit);
+            continue;
+        }
+        add(number);
+        number = 0;
+        if (c == '%') add(argumentBytes);
+    }
+    add(number);
+    return bytes;
+}
+
 MiniGameBrick const& noValue() {
     static MiniGameBrick const none;
     return none;
@@ -70,13 +100,13 @@ MiniGameBrick const& noValue() {
 } // namespace
 
 bool MiniGameControllerV1::spend(std::size_t cost) {
-    if (cost == 0) return true;
     ChainStep const step(*this, cost, false);
     return !step.stopped();
 }
 
 bool MiniGameControllerV1::spendCopy(MiniGameBrick const* brick) {
-    return !brick || spend(miniGameWeight(*brick, actionsLeft_ + 1) - 1);
+    // Weighed up to one more than is left: a heavier copy is refused.
+    return !brick || spend(miniGameWeight(*brick, actionsLeft_ + 1));
 }
 
 void MiniGameControllerV1::runActions(std::string const& contextName,
@@ -199,9 +229,17 @@ void MiniGameControllerV1::performFunc(std::string const& func, MiniGameObject c
     } else if (std::string const* stateName = textOf(useState)) {
         if (states_.count(*stateName)) {
             MiniGameBrick const* held = findStateValue(*stateName);
-            std::string text = std::visit(miniGameVisitor, (held ? *held : noValue()).value);
-            if (std::string const* pattern = textOf(format)) text = Morvik::format(*pattern, text);
-            madeFirst = MiniGameBrick(std::move(text), MiniGameBrick::String);
+            MiniGameValue const& value = (held ? *held : noValue()).value;
+            // The text and the format's result are paid for by their bytes
+            // before either is made.
+            auto const* text = std::get_if<MiniGameString>(&value);
+            std::size_t const bytes = text ? text->str().size() : kNumberTextBytes;
+            std::string const* pattern = textOf(format);
+            std::size_t const made = pattern ? formattedBytesAtMost(*pattern, bytes) : 0;
+            if (!spend(bytes / kTextBytesPerAction) || !spend(made / kTextBytesPerAction)) return;
+            std::string shown = std::visit(miniGameVisitor, value);
+            if (pattern) shown = Morvik::format(*pattern, shown);
+            madeFirst = MiniGameBrick(std::move(shown), MiniGameBrick::String);
         }
     } else if (value) {
         first = value;
