@@ -69,11 +69,15 @@ std::string accountsFile(testing_support::TempDir const& dir) {
     return text.str();
 }
 
+// Signs in (a first sign-in opens the account): the account's cookie.
+std::string signIn(localworld::LocalWorld const& world, std::string const& email) {
+    return text(account(world, "login", "email=" + email + "&password=pw"), "setCookie[account]");
+}
+
 TEST(LocalWorldHostile, FormTextThatIsNotUtf8IsRefusedAndTheNextRequestsAreServed) {
     testing_support::TempDir dir;
     localworld::LocalWorld world(optionsIn(dir));
-    std::string const cookie =
-        text(account(world, "login", "email=a%40b.c&password=pw"), "setCookie[account]");
+    std::string const cookie = signIn(world, "a%40b.c");
     ASSERT_FALSE(cookie.empty());
     struct Hostile {
         char const* action;
@@ -196,8 +200,7 @@ TEST_F(LocalWorldDoor, OnlyTheConnectionThatEnteredActs) {
 TEST(LocalWorldHostile, OverLongFieldsAndTooManyCharactersAreRefusedWithTheirReason) {
     testing_support::TempDir dir;
     localworld::LocalWorld world(optionsIn(dir));
-    std::string const cookie =
-        text(account(world, "login", "email=a%40b.c&password=pw"), "setCookie[account]");
+    std::string const cookie = signIn(world, "a%40b.c");
     ASSERT_FALSE(cookie.empty());
     // Bounds in characters: a Cyrillic nick of 32 is 64 bytes and kept.
     std::string nick32;
@@ -249,8 +252,7 @@ TEST(LocalWorldHostile, ARunOpensAHundredAccountsAtMost) {
         localworld::LocalWorld world(optionsIn(dir));
         // Three opened above the guests: sign-ins and guests count together.
         for (char const* email : {"a%40b.c", "b%40b.c", "c%40b.c"})
-            ASSERT_TRUE(
-                ok(account(world, "login", std::string("email=") + email + "&password=pw").value));
+            ASSERT_FALSE(signIn(world, email).empty());
         for (int i = 3; i < 100; ++i)
             ASSERT_TRUE(ok(account(world, "createGuest", "kind=1&gender=1").value)) << i;
         Answer const guest = account(world, "createGuest", "kind=1&gender=1");
@@ -286,11 +288,7 @@ TEST(LocalWorldRace, AnEnterWhileAnotherPlayersCommandIsServedLeavesTheCommandHi
         race.entered = receiveOn(race.fd, 1);
     };
     localworld::LocalWorld world(options);
-    auto const signIn = [&](char const* email) {
-        return text(account(world, "login", std::string("email=") + email + "&password=pw"),
-                    "setCookie[account]");
-    };
-    std::string const a = signIn("a%40b.c"), b = signIn("b%40b.c");
+    std::string const a = signIn(world, "a%40b.c"), b = signIn(world, "b%40b.c");
     int const aFd = connectTo(world.gamePort());
     race.fd = connectTo(world.gamePort());
     auto const waitAtMost = [](int fd, int seconds) {
