@@ -95,6 +95,28 @@ TEST(LocalWorldCustomData, AValueAndAPlayersKeysAreBoundedAndAStoreWritesHisFile
         << "the other player's file is not written again";
 }
 
+TEST(LocalWorldCustomData, ACharacterThatLeftIsReleasedAndReadBackFromItsFile) {
+    using localworld::CustomData;
+    testing_support::TempDir dir;
+    CustomData data(dir.path());
+    std::string const most(CustomData::kMaxValue, 'A');
+    EXPECT_EQ(data.store("1001", "a", most), "");
+    EXPECT_EQ(data.store("1001", "b", most), "");
+    EXPECT_EQ(data.store("1002", "a", "B"), "") << "another character in the game";
+    // The first one's keys are on disk only now, and still count for him.
+    ASSERT_TRUE(data.of("1001"));
+    EXPECT_EQ(static_cast<std::string>((*data.of("1001"))["b"]), most);
+    EXPECT_EQ(data.store("1001", "c", most), "");
+    EXPECT_EQ(data.store("1002", "b", "B"), "");
+    EXPECT_EQ(data.store("1001", "d", most), "Too much kept already");
+    // What memory no longer holds is what the file holds.
+    EXPECT_EQ(data.store("1002", "c", "B"), "");
+    std::filesystem::remove(dir.path() / "customdata/1001.json");
+    EXPECT_FALSE(data.of("1001")) << "read from its file, not from memory";
+    ASSERT_TRUE(data.of("1002"));
+    EXPECT_EQ(static_cast<std::string>((*data.of("1002"))["c"]), "B");
+}
+
 TEST(LocalWorldCustomData, WhatAnOlderRunKeptInOneFileIsHandedBack) {
     testing_support::TempDir dir;
     localworld::LocalWorld::Options const options = optionsIn(dir);

@@ -2,13 +2,15 @@
 // UTF-8 refused before it is kept, so the next requests are still served; a
 // command that fails answered with the game's refusal, never with silence;
 // the game channel acting only for the connection (or the HTTP session)
-// whose enter opened the game.
+// whose enter opened the game, and for that player only while another
+// enters; what an account keeps bounded.
 #include "localworld/WorldTalk.h"
 
 #include "tools/localworld/Records.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -67,11 +69,15 @@ std::string accountsFile(testing_support::TempDir const& dir) {
     return text.str();
 }
 
+// Signs in (a first sign-in opens the account): the account's cookie.
+std::string signIn(localworld::LocalWorld const& world, std::string const& email) {
+    return text(account(world, "login", "email=" + email + "&password=pw"), "setCookie[account]");
+}
+
 TEST(LocalWorldHostile, FormTextThatIsNotUtf8IsRefusedAndTheNextRequestsAreServed) {
     testing_support::TempDir dir;
     localworld::LocalWorld world(optionsIn(dir));
-    std::string const cookie =
-        text(account(world, "login", "email=a%40b.c&password=pw"), "setCookie[account]");
+    std::string const cookie = signIn(world, "a%40b.c");
     ASSERT_FALSE(cookie.empty());
     struct Hostile {
         char const* action;
@@ -189,6 +195,153 @@ TEST_F(LocalWorldDoor, OnlyTheConnectionThatEnteredActs) {
         << "the second player's keys are still kept";
     EXPECT_NE(logged.find("game clearCustomData refused: not entered"), std::string::npos)
         << logged;
+}
+
+TEST(LocalWorldHostile, OverLongFieldsAndTooManyCharactersAreRefusedWithTheirReason) {
+    testing_support::TempDir dir;
+    localworld::LocalWorld world(optionsIn(dir));
+    std::string const cookie = signIn(world, "a%40b.c");
+    ASSERT_FALSE(cookie.empty());
+    // Bounds in characters: a Cyrillic nick of 32 is 64 bytes and kept.
+    std::string nick32;
+    for (int i = 0; i < 32; ++i) nick32 += "%D0%AF";
+    std::string const long254 = std::string(250, 'e') + "%40b.c";
+    struct Case {
+        char const* action;
+        std::string form;
+        char const* error; // none: accepted
+    } const cases[] = {
+        {"login", "email=" + std::string(251, 'e') + "%40b.c&password=pw",
+         "The e-mail is too long: at most 254 characters"},
+        {"login", "email=" + long254 + "&password=pw", nullptr},
+        {"login", "email=c%40d.e&password=" + std::string(129, 'p'),
+         "The password is too long: at most 128 characters"},
+        {"login", "email=c%40d.e&password=" + std::string(128, 'p'), nullptr},
+        {"createUser", "nick=" + std::string(1 << 19, 'n') + "&kind=1&gender=1",
+         "The nick is too long: at most 32 characters"},
+        {"createUser", "nick=" + nick32 + "%D0%AF&kind=1&gender=1",
+         "The nick is too long: at most 32 characters"},
+        {"createUser", "nick=" + nick32 + "&kind=1&gender=1", nullptr},
+    };
+    for (Case const& c : cases) {
+        Answer const answer = account(world, c.action, c.form, "account=" + cookie);
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(ok(answer.value), c.error == nullptr) << c.form.substr(0, 80);
+        if (c.error) {
+            EXPECT_EQ(text(answer, "error"), c.error);
+        }
+    }
+    EXPECT_LT(fs::file_size(dir.path() / "state/accounts.json"), 16u * 1024)
+        << "nothing over-long was kept";
+
+    // An account holds 8 characters: the first sign-in's, the nick above's
+    // and 6 more.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(ok(account(world, "createUser", "nick=n" + std::to_string(i) + "&kind=1",
+                               "account=" + cookie)
+                           .value));
+    Answer const full = account(world, "createUser", "nick=x&kind=1", "account=" + cookie);
+    EXPECT_FALSE(ok(full.value));
+    EXPECT_EQ(text(full, "error"), "No room for another character: at most 8 on an account");
+    EXPECT_EQ(account(world, "getUsers", "", "account=" + cookie).value["users"].assocSize(), 8);
+}
+
+TEST(LocalWorldHostile, ARunOpensAHundredAccountsAtMost) {
+    testing_support::TempDir dir;
+    {
+        localworld::LocalWorld world(optionsIn(dir));
+        // Three opened above the guests: sign-ins and guests count together.
+        for (char const* email : {"a%40b.c", "b%40b.c", "c%40b.c"})
+            ASSERT_FALSE(signIn(world, email).empty());
+        for (int i = 3; i < 100; ++i)
+            ASSERT_TRUE(ok(account(world, "createGuest", "kind=1&gender=1").value)) << i;
+        Answer const guest = account(world, "createGuest", "kind=1&gender=1");
+        EXPECT_FALSE(ok(guest.value));
+        EXPECT_EQ(text(guest, "error"), "The world opens no more accounts now");
+        EXPECT_FALSE(ok(account(world, "login", "email=d%40b.c&password=pw").value));
+        EXPECT_TRUE(ok(account(world, "login", "email=a%40b.c&password=pw").value))
+            << "an account of before still signs in";
+    }
+    localworld::LocalWorld again(optionsIn(dir));
+    EXPECT_TRUE(ok(account(again, "createGuest", "kind=1&gender=1").value)) << "a run of its own";
+}
+
+// Player A's command and player B's enter on connections of their own, B's
+// sent while A's is being served: once the world has told A's command
+// (its log line comes after the door check, before the command acts) the
+// hook sends B's enter and waits a second for its reply. The world must
+// hold B's enter until A's command is done, never serve A's command for B:
+// A's key in B's file, A's purchase from B's purse.
+TEST(LocalWorldRace, AnEnterWhileAnotherPlayersCommandIsServedLeavesTheCommandHis) {
+    testing_support::TempDir dir;
+    struct Race {
+        std::atomic<bool> armed{false};
+        std::string line; // the log line that lets B in, set while disarmed
+        int fd = -1;      // B's connection
+        core::Amf enter;
+        std::vector<core::Amf> entered; // B's enter reply, when it came in the hook
+    } race;
+    localworld::LocalWorld::Options options = optionsIn(dir);
+    options.onReceived = [&race](std::string const& what) {
+        if (!race.armed.load() || what != race.line || !race.armed.exchange(false)) return;
+        sendOn(race.fd, race.enter);
+        race.entered = receiveOn(race.fd, 1);
+    };
+    localworld::LocalWorld world(options);
+    std::string const a = signIn(world, "a%40b.c"), b = signIn(world, "b%40b.c");
+    int const aFd = connectTo(world.gamePort());
+    race.fd = connectTo(world.gamePort());
+    auto const waitAtMost = [](int fd, int seconds) {
+        timeval const wait{seconds, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    };
+    // A enters, then sends `asked` with B's enter armed on `line`; B's
+    // enter reply and his uid.
+    auto const probe = [&](core::Amf const& asked, std::string const& line) {
+        Answer const aOpened = account(world, "enter", "", "account=" + a);
+        EXPECT_TRUE(ok(exchangeOn(aFd, command("enter", text(aOpened, "key")), 1).at(0)));
+        Answer const bOpened = account(world, "enter", "", "account=" + b);
+        race.enter = command("enter", text(bOpened, "key"));
+        race.entered.clear();
+        race.line = line;
+        waitAtMost(race.fd, 1);
+        race.armed = true;
+        std::vector<core::Amf> const answered = exchangeOn(aFd, asked, 1);
+        EXPECT_FALSE(race.armed) << "the hook ran";
+        waitAtMost(race.fd, 10);
+        if (race.entered.empty()) race.entered = receiveOn(race.fd, 1);
+        EXPECT_EQ(race.entered.size(), 1u);
+        EXPECT_TRUE(!race.entered.empty() && ok(race.entered[0])) << "B is in the game";
+        EXPECT_EQ(answered.size(), 1u);
+        return std::pair{answered.empty() ? core::Amf() : answered[0],
+                         std::to_string(int(bOpened.value["cid"]))};
+    };
+    fs::path const kept = dir.path() / "state/customdata";
+    auto const fileHas = [&](std::string const& uid, char const* key) {
+        std::ifstream in(kept / (uid + ".json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str().find(key) != std::string::npos;
+    };
+
+    core::Amf keep = command("storeCustomData");
+    keep["key"] = core::Amf("raceKey");
+    keep["val"] = core::Amf("QQ==");
+    auto const [stored, bUid] = probe(keep, "game storeCustomData");
+    EXPECT_TRUE(ok(stored));
+    EXPECT_FALSE(fileHas(bUid, "raceKey")) << "A's store kept in B's file";
+    std::string const aUid =
+        std::to_string(int(account(world, "enter", "", "account=" + a).value["cid"]));
+    EXPECT_TRUE(fileHas(aUid, "raceKey")) << "A's store is A's";
+
+    core::Amf reals = command("exchange");
+    reals["amount"] = core::Amf(1);
+    auto const [exchanged, bAgain] = probe(reals, "game exchange");
+    EXPECT_EQ(moneyIn(exchanged), (Money{250 + 100, 4})) << "A's exchange from A's purse";
+    EXPECT_EQ(moneyIn(exchangeOn(race.fd, reals, 1).at(0)), (Money{250 + 100, 4}))
+        << "B's purse as he entered with it, his own exchange the first";
+    ::close(aFd);
+    ::close(race.fd);
 }
 
 TEST_F(LocalWorldDoor, TheHttpDoorAsksForTheSessionsCookie) {

@@ -100,16 +100,21 @@ inline int connectTo(int port) {
     return fd;
 }
 
-// One frame out on the connection and the frames that come back until
-// `count` arrived.
-inline std::vector<core::Amf> exchangeOn(int fd, core::Amf const& command, std::size_t count) {
-    std::vector<core::Amf> out;
-    if (fd < 0) return out;
+// One frame out on the connection.
+inline void sendOn(int fd, core::Amf const& command) {
+    if (fd < 0) return;
     std::string const body = localworld::encode(command);
     std::uint32_t const n = std::uint32_t(body.size());
     std::string const frame =
         std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)} + body;
     (void)::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL);
+}
+
+// The frames that come back on the connection until `count` arrived (fewer
+// when its receive timeout passes first).
+inline std::vector<core::Amf> receiveOn(int fd, std::size_t count) {
+    std::vector<core::Amf> out;
+    if (fd < 0) return out;
     std::string received;
     char buffer[4096];
     while (out.size() < count) {
@@ -129,6 +134,11 @@ inline std::vector<core::Amf> exchangeOn(int fd, core::Amf const& command, std::
         }
     }
     return out;
+}
+
+inline std::vector<core::Amf> exchangeOn(int fd, core::Amf const& command, std::size_t count) {
+    sendOn(fd, command);
+    return receiveOn(fd, count);
 }
 
 // The test client's own connection to the game channel on the port, as a

@@ -46,16 +46,16 @@ fs::path CustomData::fileOf_(std::string const& uid) const {
 }
 
 nlohmann::json& CustomData::recordOf_(std::string const& uid) const {
-    auto found = kept_.find(uid);
-    if (found != kept_.end()) return found->second;
-    nlohmann::json record = nlohmann::json::object();
+    if (uid == heldUid_) return held_;
+    held_ = nlohmann::json::object();
+    heldUid_ = uid;
     std::error_code error;
     if (fs::exists(fileOf_(uid), error)) {
         std::ifstream in(fileOf_(uid));
-        record = nlohmann::json::parse(in, nullptr, false);
-        if (!record.is_object()) record = nlohmann::json::object();
+        held_ = nlohmann::json::parse(in, nullptr, false);
+        if (!held_.is_object()) held_ = nlohmann::json::object();
     }
-    return kept_.emplace(uid, std::move(record)).first->second;
+    return held_;
 }
 
 std::string CustomData::store(std::string const& uid, std::string const& key,
@@ -80,7 +80,8 @@ bool CustomData::clear(std::string const& uid) {
     std::error_code error;
     fs::remove(fileOf_(uid), error);
     if (error) return false;
-    kept_[uid] = nlohmann::json::object();
+    heldUid_ = uid;
+    held_ = nlohmann::json::object();
     return true;
 }
 

@@ -6,7 +6,10 @@
 // kilobytes, never everyone's; a value is at most `kMaxValue` bytes and a
 // character's keys and values `kMaxPerPlayer` together; keys and values
 // are UTF-8 text. What an older run kept in one file (customdata.json) is
-// moved into the characters' files on start. Any thread.
+// moved into the characters' files on start. Memory holds the record of
+// the character asked for last only (the world serves the one in the game):
+// a character that left stays on disk and is read again when asked for.
+// Any thread.
 #pragma once
 
 #include "amf/Amf.h"
@@ -15,7 +18,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -42,14 +44,16 @@ public:
 
 private:
     std::filesystem::path fileOf_(std::string const& uid) const;
-    // The character's record, read from its file on first use (an
-    // unreadable file counts as nothing kept).
+    // The character's record: the one held, or read from its file in its
+    // place (an unreadable file counts as nothing kept).
     nlohmann::json& recordOf_(std::string const& uid) const;
     void save_(std::string const& uid, nlohmann::json const& record) const;
 
     std::filesystem::path folder_;
     mutable std::mutex mutex_;
-    mutable std::map<std::string, nlohmann::json> kept_;
+    // The character whose record is held, and that record.
+    mutable std::string heldUid_;
+    mutable nlohmann::json held_;
 };
 
 } // namespace localworld

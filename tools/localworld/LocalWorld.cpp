@@ -39,6 +39,31 @@ namespace {
 constexpr char const* kAccountsFile = "accounts.json";
 // Cookies of older sign-ins an account still honours.
 constexpr std::size_t kCookiesKept = 4;
+// What the account service keeps stays small, so each save of the accounts
+// (the whole file) does too. The client's fields set no limit of their own;
+// these hold any address mail carries, a long passphrase and a nick that
+// fits the game's rows.
+constexpr std::size_t kMaxCharactersOnAccount = 8;
+// Accounts a run opens (first sign-ins and guests together).
+constexpr std::size_t kMaxNewAccounts = 100;
+
+struct FieldBound {
+    char const* field;
+    std::size_t most; // characters
+    char const* error;
+};
+constexpr FieldBound kFieldBounds[] = {
+    {"email", 254, "The e-mail is too long: at most 254 characters"},
+    {"password", 128, "The password is too long: at most 128 characters"},
+    {"nick", 32, "The nick is too long: at most 32 characters"},
+};
+
+// The characters of UTF-8 text: its bytes that start one.
+std::size_t characters(std::string const& text) {
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    }));
+}
 
 // A version of some content, as the configuration and the enter reply give
 // it: it follows the bytes, so a device that keeps an older copy under its
@@ -314,7 +339,7 @@ LocalWorld::Reply LocalWorld::answerHttpGame_(std::string const& cookies, std::s
     std::string const door = "http " + sha256(token);
     bool inGame = enter;
     if (!enter) {
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::lock_guard<std::mutex> lock(gameMutex_);
         inGame = door == door_;
     }
     if (!inGame) {
@@ -334,7 +359,7 @@ LocalWorld::Reply LocalWorld::answerHttpGame_(std::string const& cookies, std::s
     Reply reply{200, encode(core::Amf(core::Amf::TypeArray)), {}};
     bool entered = false;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::lock_guard<std::mutex> lock(gameMutex_);
         entered = enter && door == door_;
     }
     if (entered)
@@ -446,7 +471,17 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
             note_("account form refused: not UTF-8");
             return failure("The form holds text that is not UTF-8");
         }
+    for (FieldBound const& bound : kFieldBounds)
+        if (characters(value(form, bound.field)) > bound.most) {
+            note_("account form refused: " + std::string(bound.field) + " too long");
+            return failure(bound.error);
+        }
     std::lock_guard<std::mutex> lock(mutex_);
+    auto const accountsFull = [&] {
+        if (accountsOpened_ < kMaxNewAccounts) return false;
+        note_("account " + action + " refused: no more accounts this run");
+        return true;
+    };
     auto const newCharacter = [&](nlohmann::json& account, std::string const& nick, int kind,
                                   int gender, int flags) {
         nlohmann::json character = readRecords(options_.records / "character.json");
@@ -498,6 +533,8 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
                 return refused("Wrong e-mail or password");
             if (!account && action == "login") {
                 // A first sign-in opens the account, with one character.
+                if (accountsFull()) return failure("The world opens no more accounts now");
+                ++accountsOpened_;
                 std::string const salt = randomHex(16);
                 accounts_["accounts"].push_back({{"email", email},
                                                  {"salt", salt},
@@ -526,6 +563,10 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
         if (!account) return failure("Sign in again");
         int uid = number("uid");
         if (action == "createUser") {
+            if ((*account)["characters"].size() >= kMaxCharactersOnAccount) {
+                note_("account createUser refused: the account is full");
+                return failure("No room for another character: at most 8 on an account");
+            }
             uid = newCharacter(*account, value(form, "nick"), number("kind"), number("gender"), 0);
             saveAccounts_();
         }
@@ -541,6 +582,8 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
         return enterReply(*account, uid);
     }
     if (action == "createGuest") {
+        if (accountsFull()) return failure("The world opens no more accounts now");
+        ++accountsOpened_;
         accounts_["accounts"].push_back({{"email", ""},
                                          {"cookies", nlohmann::json::array()},
                                          {"characters", nlohmann::json::array()}});
@@ -558,12 +601,11 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
 
 core::Amf LocalWorld::answerPayment_(std::string const& query, std::string const& body) {
     auto const form = parsePairs(body, '&');
-    std::string uid;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        auto const found = player_.find("uid");
-        if (found != player_.end()) uid = found->second;
-    }
+    // Checked and paid under the game's lock: an enter cannot put another
+    // player in the game (and his purse) between the two.
+    std::lock_guard<std::mutex> lock(gameMutex_);
+    auto const found = player_.find("uid");
+    std::string const uid = found == player_.end() ? std::string() : found->second;
     // The purchase is the player's in the game, who names himself.
     bool const inGame = !uid.empty() && value(parsePairs(query, '&'), "uid") == uid;
     std::string log;
@@ -574,11 +616,6 @@ core::Amf LocalWorld::answerPayment_(std::string const& query, std::string const
     return reply;
 }
 
-void LocalWorld::atHome_() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    areaId_ = sea_->homeAreaId();
-}
-
 std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command, std::string const& door) {
     core::Amf const* cmd = command.isArray() ? command.find("cmd") : nullptr;
     std::string const name =
@@ -586,15 +623,14 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command, std::st
     core::Amf reply(core::Amf::Map{{"time", core::Amf(now())}});
     if (core::Amf const* seq = command.isArray() ? command.find("seq") : nullptr)
         reply["seq"] = *seq;
+    // Whole commands one at a time, from the door check to the last reply:
+    // another player's enter cannot make the command his half-way (his uid
+    // for its store, his purse for its purchase, his area).
+    std::lock_guard<std::mutex> game(gameMutex_);
     // The game acts for the session that entered, through the connection
     // (or the HTTP session) its enter came by, and for nobody else.
     if (name != "enter") {
-        bool bound = false;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            bound = !door_.empty() && door == door_;
-        }
-        if (!bound) {
+        if (door_.empty() || door != door_) {
             note_(isName(name) ? "game " + name + " refused: not entered" : "game command refused");
             return {refusalTo(command, "Enter the game first")};
         }
@@ -619,16 +655,11 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command, std::st
         SeaFight::Events const sea = sea_->due(now());
         for (core::Amf const& event : sea.events) message["events"].add(event);
         for (std::string const& line : sea.log) note_("game sea " + line);
-        if (sea.ended) atHome_();
+        if (sea.ended) areaId_ = sea_->homeAreaId();
         for (core::Amf const& event : farm_->due(now())) message["events"].add(event);
-        int areaId = 0;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            areaId = areaId_;
-        }
         if (std::optional<core::Amf> money = bank_->due()) message["events"].add(*money);
         if (!fight_->running())
-            if (std::optional<core::Amf> bots = fight_->monsters(areaId))
+            if (std::optional<core::Amf> bots = fight_->monsters(areaId_))
                 message["events"].add(*bots);
         return message;
     };
@@ -646,13 +677,8 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command, std::st
         core::Amf const* id = command.find("id");
         bool const number =
             id && (id->type() == core::Amf::TypeInteger || id->type() == core::Amf::TypeDouble);
-        Variables player;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            player = player_;
-        }
         Fight::Events const start =
-            number && !player.empty() ? fight_->attack(int(*id), player) : Fight::Events{};
+            number && !player_.empty() ? fight_->attack(int(*id), player_) : Fight::Events{};
         if (start.events.empty()) {
             reply["status"] = core::Amf(false);
             reply["error"] = core::Amf("No such monster here");
@@ -664,21 +690,13 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command, std::st
     }
     if (name == "processLink" && wholeIn(command, "id") == sea_->linkId()) {
         note_("game processLink");
-        Variables player;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            player = player_;
-        }
         SeaFight::Events const out =
-            player.empty() || fight_->running() ? SeaFight::Events{} : sea_->sail(player, now());
+            player_.empty() || fight_->running() ? SeaFight::Events{} : sea_->sail(player_, now());
         reply["status"] = core::Amf(out.accepted);
         if (!out.accepted) reply["error"] = core::Amf("The ship cannot sail out now");
         for (core::Amf const& event : out.events) reply["events"].add(event);
         for (std::string const& line : out.log) note_("game sea " + line);
-        if (out.accepted) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            areaId_ = sea_->areaId();
-        }
+        if (out.accepted) areaId_ = sea_->areaId();
         return {reply};
     }
     if (name.rfind("seaFight", 0) == 0 && isName(name)) {
@@ -737,12 +755,9 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command, std::st
             for (auto it = events->beginDense(); it != events->endDense(); ++it)
                 if (core::Amf const* area = it->isArray() ? it->find("areaId") : nullptr)
                     areaId = int(*area);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            player_ = variables;
-            areaId_ = areaId;
-            door_ = door;
-        }
+        player_ = variables;
+        areaId_ = areaId;
+        door_ = door;
         chat_->entered(character.value("nick", std::string()));
         purse_->entered();
         bank_->entered();
@@ -757,12 +772,8 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command, std::st
     }
     if (name == "storeCustomData" || name == "clearCustomData") {
         note_("game " + name);
-        std::string uid;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            auto const found = player_.find("uid");
-            if (found != player_.end()) uid = found->second;
-        }
+        auto const found = player_.find("uid");
+        std::string const uid = found == player_.end() ? std::string() : found->second;
         core::Amf const* key = command.find("key");
         core::Amf const* value = command.find("val");
         std::string error;
@@ -793,12 +804,7 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command, std::st
     }
     if (Clan::handles(name)) {
         note_("game " + name);
-        Variables player;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            player = player_;
-        }
-        Clan::Answer const clan = clan_->answer(name, player);
+        Clan::Answer const clan = clan_->answer(name, player_);
         reply["status"] = core::Amf(clan.accepted);
         if (!clan.accepted) reply["error"] = core::Amf(clan.error);
         for (auto const& [field, content] : clan.fields) reply[field] = content;
@@ -814,11 +820,7 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command, std::st
         note_("game " + out.log);
         return {withWorld(reply)};
     }
-    int areaNow = 0;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        areaNow = areaId_;
-    }
+    int const areaNow = areaId_;
     if (Farm::handles(name)) {
         note_("game " + name);
         Farm::Answer const out = farm_->answer(command, areaNow, now());
@@ -831,10 +833,7 @@ std::vector<core::Amf> LocalWorld::answerGame_(core::Amf const& command, std::st
     // A window's command: its events, the fields of its reply, what it did.
     auto const answered = [&](TourA::Answer const& out) {
         note_("game " + name);
-        if (out.areaId != 0) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            areaId_ = out.areaId;
-        }
+        if (out.areaId != 0) areaId_ = out.areaId;
         reply["status"] = core::Amf(out.accepted);
         if (!out.accepted) reply["error"] = core::Amf(out.error);
         for (core::Amf const& event : out.events) reply["events"].add(event);

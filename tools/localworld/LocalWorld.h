@@ -109,14 +109,14 @@ private:
     core::Amf table_(std::string const& name, Variables variables = {}) const;
     void note_(std::string const& what);
     void saveAccounts_();
-    // The sea battle is over: the player is back in its home area.
-    void atHome_();
 
     Options options_;
     std::string authority_;
     nlohmann::json accounts_;
     // The characters of the game sessions opened, by their key's digest.
     std::map<std::string, nlohmann::json> sessions_;
+    // The accounts this run opened.
+    std::size_t accountsOpened_ = 0;
     mutable std::mutex mutex_; // the accounts and session keys
     std::vector<std::string> received_;
     mutable std::mutex receivedMutex_;
@@ -132,6 +132,11 @@ private:
     std::unique_ptr<SeaFight> sea_;
     std::unique_ptr<TourA> tourA_;
     std::unique_ptr<Quest> quest_;
+    // Held through each game command and purchase check, whole: the player,
+    // his area and his door below, and through them the purse and the rest
+    // of the game's parts, are one player's from the door check to the
+    // reply. Taken before `mutex_`, never after.
+    std::mutex gameMutex_;
     // The area and the variables of the character that entered the game.
     int areaId_ = 0;
     Variables player_;
