@@ -118,17 +118,18 @@ TEST_F(SwfPlayerTest, TheInstanceTableFlattensNamedInstancesUnderLabels) {
     // A sprite that places itself is walked once.
     EXPECT_EQ(keys, (std::set<std::string>{"anim", "anim.one.x", "anim.two.y", "loop", "loop.me",
                                            "object", "object.bg", "wheel", "wheel.spin"}));
-    std::set<std::string> objects;
-    definition->GetObjectsSet("object", objects);
-    EXPECT_EQ(objects, std::set<std::string>{"bg"});
-    objects.clear();
-    definition->GetObjectsSet("anim.two", objects);
-    EXPECT_EQ(objects, std::set<std::string>{"y"});
-    // A name that only begins another one has no children of it.
-    for (char const* prefix : {"obj", "an", "anim.tw", "wheel."}) {
-        objects.clear();
-        definition->GetObjectsSet(prefix, objects);
-        EXPECT_TRUE(objects.empty()) << prefix;
+    // The character after the prefix is skipped whatever it is: a name that
+    // only begins another one gets that one's rest.
+    struct Case {
+        char const* prefix;
+        std::set<std::string> objects;
+    };
+    for (Case const& c : {Case{"object", {"bg"}}, Case{"anim.two", {"y"}}, Case{"anim", {}},
+                          Case{"obj", {"ct"}}, Case{"an", {"m"}}, Case{"anim.tw", {}},
+                          Case{"wheel.", {"pin"}}, Case{"wheel.spin", {}}}) {
+        std::set<std::string> objects;
+        definition->GetObjectsSet(c.prefix, objects);
+        EXPECT_EQ(objects, c.objects) << c.prefix;
     }
 
     EXPECT_EQ(definition->GetSize("object", "bg"), (engine::Size{20, 10}));
@@ -136,6 +137,25 @@ TEST_F(SwfPlayerTest, TheInstanceTableFlattensNamedInstancesUnderLabels) {
     EXPECT_FALSE(TSWFPlayer::swfPlayer(definition, "Object", "bg", "")) << "names are exact";
     EXPECT_FALSE(TSWFPlayer::swfPlayer(definition, "anim", "x", "three"));
     EXPECT_TRUE(TSWFPlayer::swfPlayer(definition, "anim", "y", "two"));
+}
+
+TEST_F(SwfPlayerTest, AnExportsObjectsTakeTheEmptyNameOfAnUnnamedChildAndOfALongerExport) {
+    // "tree" holds "a" and a child without a name; "trees" holds "b".
+    Bytes t = swftest::rectShape(1, 0, 0, 20, 20, {});
+    Bytes children = swftest::placeAt(1, 1, {}, "a");
+    append(children, swftest::placeAt(2, 1));
+    append(t, swftest::defineSprite(2, {children}));
+    append(t, swftest::defineSprite(3, {swftest::placeAt(1, 1, {}, "b")}));
+    append(t, swftest::exportAssets({{2, "tree"}, {3, "trees"}}));
+    Bytes const b = swftest::movie(t, 'F', kFrame, kFrame);
+    auto definition = TAnimationsManager::GetSharedInstance().addDefinition(
+        std::vector<char>(b.begin(), b.end()), "static/test/tree.swf");
+    definition->PrepareTextures();
+    ASSERT_TRUE(definition->GetInstances().count("tree."));
+    std::set<std::string> objects;
+    definition->GetObjectsSet("tree", objects);
+    EXPECT_EQ(objects, (std::set<std::string>{"", "a"}));
+    EXPECT_TRUE(TSWFPlayer::swfPlayer(definition, "tree.")) << "the unnamed child plays";
 }
 
 TEST_F(SwfPlayerTest, TheInstanceTableOfDeepLabelledSpritesStaysWithinTheWorkBudget) {
@@ -147,8 +167,8 @@ TEST_F(SwfPlayerTest, TheInstanceTableOfDeepLabelledSpritesStaysWithinTheWorkBud
         Bytes first = swftest::frameLabel("a");
         append(first, swftest::placeAt(1, child, {}, "n"));
         append(first, swftest::placeAt(2, child, {}, "m"));
-        append(t, swftest::defineSprite(id, {first, swftest::frameLabel("b"),
-                                             swftest::frameLabel("c")}));
+        append(t, swftest::defineSprite(
+                      id, {first, swftest::frameLabel("b"), swftest::frameLabel("c")}));
     }
     append(t, swftest::exportAssets({{2, "x"}}));
     Bytes const b = swftest::movie(t, 'F', kFrame, kFrame);

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 namespace {
 
@@ -71,21 +70,28 @@ void TSWFDefinition::PrepareTextures() {
 }
 
 void TSWFDefinition::GetObjectsSet(std::string const& prefix, std::set<std::string>& set) const {
-    // Only the keys under "prefix.": "Locals.x" is no child of "Loc", and a
-    // movie of many exports sharing their first letters costs each export
-    // its own keys, not those of every longer name.
-    std::string const under = prefix + '.';
-    for (auto it = m_instances.lower_bound(under); it != m_instances.end(); ++it) {
+    // A key longer than the prefix names what follows the prefix and one more
+    // character (the dot of "tree.a", or the "s" of "trees"), when that holds
+    // no dot. A key whose rest holds a dot passes over every key that shares
+    // it up to that dot ("/" sorts right after "."): an export's labelled
+    // keys, or those of a longer export under a short one, cost one step, so
+    // each export costs its own names and the names of the exports it begins.
+    std::size_t const from = prefix.size() + 1;
+    auto it = m_instances.upper_bound(prefix);
+    while (it != m_instances.end() && it->first.compare(0, prefix.size(), prefix) == 0) {
         std::string const& key = it->first;
-        if (key.compare(0, under.size(), under) != 0) break;
-        std::string_view const rest = std::string_view(key).substr(under.size());
-        if (!rest.empty() && rest.find('.') == std::string_view::npos) set.emplace(rest);
+        std::size_t const dot = key.find('.', from);
+        if (dot == std::string::npos) {
+            set.emplace(key, from);
+            ++it;
+        } else {
+            it = m_instances.lower_bound(key.substr(0, dot) + '/');
+        }
     }
 }
 
 std::shared_ptr<engine::Texture>
-TSWFDefinition::GetFirstTextureForObject(std::string const& clipName,
-                                         std::string const& objectName,
+TSWFDefinition::GetFirstTextureForObject(std::string const& clipName, std::string const& objectName,
                                          std::string const& subObjectName) {
     if (!m_movie) return {};
     TSWFAnimation scratch(shared_from_this());
@@ -151,8 +157,8 @@ TSWFAnimation::~TSWFAnimation() {
     m_player.reset();
 }
 
-swf::DisplayObject* TSWFAnimation::place(int characterId, swf::Matrix const& matrix,
-                                         int clipDepth, int blendMode) {
+swf::DisplayObject* TSWFAnimation::place(int characterId, swf::Matrix const& matrix, int clipDepth,
+                                         int blendMode) {
     if (!m_root) return nullptr;
     return m_root->getRootMovie()->placeObject(characterId, {}, 1, matrix, swf::CxForm{}, 0,
                                                clipDepth, blendMode, true);
@@ -167,8 +173,7 @@ void TSWFAnimation::takeSourceMatrix(swf::Matrix const& m) {
     m_absoluteOrigin = {m.m[0][2] / 20, m.m[1][2] / 20};
     m_scale = {m.getXScale(), m.getYScale()};
     m_matrix = m;
-    float const t[6] = {m.m[0][0], m.m[0][1], m.m[1][0], m.m[1][1], m.m[0][2] / 20,
-                        m.m[1][2] / 20};
+    float const t[6] = {m.m[0][0], m.m[0][1], m.m[1][0], m.m[1][1], m.m[0][2] / 20, m.m[1][2] / 20};
     std::copy(t, t + 6, m_transform);
 }
 
@@ -363,8 +368,8 @@ void TSWFAnimation::RefreshSizeAndOrigin() {
 }
 
 void TSWFAnimation::GetMovieSize(engine::Size& size) const {
-    size = m_root ? engine::Size{m_root->getStageWidth(), m_root->getStageHeight()}
-                  : engine::Size{};
+    size =
+        m_root ? engine::Size{m_root->getStageWidth(), m_root->getStageHeight()} : engine::Size{};
 }
 
 swf::SpriteInstance* TSWFAnimation::objectSprite() const {

@@ -113,9 +113,25 @@ TEST_F(ProfileWindowsTest, TheComparisonsHalvesFollowEachOther) {
     EXPECT_FALSE(own->getHelpButton());
     EXPECT_EQ(other->getSheet()->getCurrentPage(), page(other->getUserPage()));
 
+    // Each report moves the other half and the halves' echoes die out: a
+    // drain delivers what its receivers schedule, so echoes that never end
+    // would hold it for ever; past 64 reports the queue is dropped.
+    struct Reports : EventListener {
+        int count = 0;
+        void onEvent(Evt, EventDispatcher*, EventData const&) override {
+            if (++count > 64) Model::sharedInstance()->clear();
+        }
+    } reports;
+    Model::sharedInstance()->addEventListener(Evt(372), &reports);
+    auto settle = [&] {
+        reports.count = 0;
+        drain();
+        return reports.count <= 64;
+    };
+
     // The own mounts page switched to its stats moves the other half.
     own->setMode(ModeMounts, false, true);
-    drain();
+    EXPECT_TRUE(settle()) << "the echo ends";
     EXPECT_EQ(other->getSheet()->getCurrentPage(), page(other->getMountPage()));
     EXPECT_TRUE(other->getMountPage()->getStatMode());
     EXPECT_EQ(own->getShownPage(), page(own->getMountPage())) << "the echo changes nothing";
@@ -123,7 +139,17 @@ TEST_F(ProfileWindowsTest, TheComparisonsHalvesFollowEachOther) {
 
     // The other side's change moves the own half.
     other->setMode(ModeUser, false, false);
-    drain();
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(own->getShownPage(), page(own->getUserPage()));
+    EXPECT_EQ(other->getSheet()->getCurrentPage(), page(other->getUserPage()));
+
+    // A report its own side has left since moves nothing: the mounts page
+    // reports the view it loads in before its host sets the one asked for,
+    // and followed, that report's echo would set this side back for ever.
+    Model::sharedInstance()->scheduleEvent(
+        Evt(372), {{"page", std::string("mount")}, {"stats", false}, {"ext", false}});
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(other->getSheet()->getCurrentPage(), page(other->getUserPage()));
     EXPECT_EQ(own->getShownPage(), page(own->getUserPage()));
 
     // A reset of the player state closes the window.
@@ -201,8 +227,8 @@ TEST_F(ProfileWindowsTest, TheClanBlockOpensTheClansPageEncodedOnAGameHostOnly) 
         ASSERT_EQ(info->getList()->getListSize(), 3);
         info->onWidgetAction(info->getList()->getListItem(1).get(), -171, EvtWidgetPush, {});
     }
-    EXPECT_EQ(windows->calls, std::vector<std::string>{
-                                  "web Клан https://www.emberholt.net/clan?title=A%26b%2Fc"});
+    EXPECT_EQ(windows->calls,
+              std::vector<std::string>{"web Клан https://www.emberholt.net/clan?title=A%26b%2Fc"});
 }
 
 } // namespace

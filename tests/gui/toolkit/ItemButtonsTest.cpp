@@ -168,6 +168,8 @@ TEST_F(ItemButtonsTest, CountdownTicksEachSecondAndStays) {
     auto title = std::dynamic_pointer_cast<GUILabel>(panel->getWidget(1));
     ASSERT_TRUE(title);
     EXPECT_EQ(title->getString(), "Купить через");
+    EXPECT_GT(title->convertToWorldSpace({0, 0}).y, label->convertToWorldSpace({0, 0}).y)
+        << "the phrase reads before the time it ends with";
     EXPECT_EQ(panel->getWidth(), VariantButtonFrame::defaultWidth());
 
     now = 1000.5;

@@ -11,6 +11,7 @@
 #include "gui/controls/GUISpriteButton.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/richtext/GUIRichTextEdit.h"
+#include "gui/windows/inventory/GUIItemCells.h"
 #include "gui/windows/trade/GUITradeDialog.h"
 #include "gui/windows/trade/exchange/GUIMyTradeFrame.h"
 #include "gui/windows/trade/exchange/GUIOppTradeFrame.h"
@@ -72,7 +73,8 @@ protected:
     static std::vector<std::string> labels(GUIWidget* widget) {
         std::vector<std::string> out;
         if (auto* label = dynamic_cast<GUILabel*>(widget)) out.push_back(label->getString());
-        if (auto* view = dynamic_cast<GUICustomRichTextView*>(widget)) out.push_back(view->getText());
+        if (auto* view = dynamic_cast<GUICustomRichTextView*>(widget))
+            out.push_back(view->getText());
         if (auto* frame = dynamic_cast<GUIFrame*>(widget))
             for (auto const& child : frame->getWidgets())
                 for (auto const& text : labels(child.get())) out.push_back(text);
@@ -91,10 +93,10 @@ protected:
     }
     // Puts the bag item in "trade" and reports it as the server does.
     void offer(std::string const& id, int tplId, int tradeCount) {
-        World::sharedInstance().user().getBag().setItems(AmfMap<ItemData>(object(
-            {{id, object({{"id", id},
-                          {"itemTplId", tplId},
-                          {"place", object({{"bag", 1}, {"trade", tradeCount}})}})}})));
+        World::sharedInstance().user().getBag().setItems(AmfMap<ItemData>(
+            object({{id, object({{"id", id},
+                                 {"itemTplId", tplId},
+                                 {"place", object({{"bag", 1}, {"trade", tradeCount}})}})}})));
         raise(144, {{"itemId", id}});
     }
 };
@@ -113,8 +115,9 @@ TEST_F(TradeDialogTest, ATradeInformationOpensTheDialogWithThePartnersSide) {
     EXPECT_EQ(dialog()->getOppCond()->getString(), "<b>x</b>");
 
     // A listed item changes its quantity only; a new one adds a row.
-    raise(262, {{"item", ItemData(object({{"id", "a"}, {"itemTplId", 8},
-                                          {"place", object({{"trade", 4}})}}))}});
+    raise(262,
+          {{"item",
+            ItemData(object({{"id", "a"}, {"itemTplId", 8}, {"place", object({{"trade", 4}})}}))}});
     EXPECT_EQ(partner.getItemList()->getListSize(), 1);
     raise(262, {{"item", ItemData(object({{"id", "b"}, {"itemTplId", 8}}))}});
     EXPECT_EQ(partner.getItemList()->getListSize(), 2);
@@ -124,6 +127,27 @@ TEST_F(TradeDialogTest, ATradeInformationOpensTheDialogWithThePartnersSide) {
     EXPECT_TRUE(partner.getConfirmed());
     raise(263, {{"amount", 9}});
     EXPECT_FALSE(partner.getConfirmed()) << "a partner's change withdraws the agreement";
+}
+
+TEST_F(TradeDialogTest, EachSideCountsItsOfferOnTopAndAgreesAtTheFoot) {
+    startTrade(true);
+    ASSERT_TRUE(dialog()->isOpen());
+    auto y = [](auto const& w) {
+        EXPECT_TRUE(w);
+        return w ? w->convertToWorldSpace({0, 0}).y : 0.0f;
+    };
+    GUIOppTradeFrame& partner = *dialog()->getOppFrame();
+    EXPECT_GT(y(partner.getOfferLabel()), y(partner.getItemList()));
+    EXPECT_GT(y(partner.getItemList()), y(partner.getCondButton()));
+    EXPECT_GT(y(partner.getCondButton()), y(partner.getDutyFrame())) << "the status at the foot";
+
+    GUIMyTradeFrame& mine = *dialog()->getMyFrame();
+    EXPECT_GT(y(mine.getOfferLabel()), y(mine.getEmptyFrame()));
+    EXPECT_GT(y(mine.getEmptyFrame()), y(mine.getAddItemButton())) << "the list over its buttons";
+    EXPECT_GT(y(mine.getAddItemButton()), y(mine.getMoney()));
+    EXPECT_GT(y(mine.getMoney()), y(mine.getConfirmButton())) << "the agreement at the foot";
+    push(mine, *mine.getAddItemButton());
+    EXPECT_GT(y(mine.getBagCells()), y(mine.getAddItemButton())) << "the grid over the buttons";
 }
 
 TEST_F(TradeDialogTest, TheOfferFollowsTheBagWithItsTaxAndTheAgreementIsSentAndWithdrawn) {
@@ -195,10 +219,18 @@ TEST(TradeTax, FollowsTheRateOfTheSumAndTheSkillsMultiplier) {
         int tax;
     };
     Case const cases[] = {
-        {0, 100, 0, 0},         {0, 100, 100, 1},          {9999, 100, 0, 599},
-        {10000, 100, 0, 400},   {20000, 100, 0, 720},      {1000000, 100, 0, 20000},
-        {1000000000, 100, 0, 10000000}, {20000, 100, 50000, 1220}, {20000, 250, 0, 1441},
-        {20000, 150, 0, 720},   {20000, 99, 0, 1},         {20000, 0, 0, 1},
+        {0, 100, 0, 0},
+        {0, 100, 100, 1},
+        {9999, 100, 0, 599},
+        {10000, 100, 0, 400},
+        {20000, 100, 0, 720},
+        {1000000, 100, 0, 20000},
+        {1000000000, 100, 0, 10000000},
+        {20000, 100, 50000, 1220},
+        {20000, 250, 0, 1441},
+        {20000, 150, 0, 720},
+        {20000, 99, 0, 1},
+        {20000, 0, 0, 1},
     };
     for (auto const& c : cases)
         EXPECT_EQ(GUIMyTradeFrame::computeTax(c.sum, c.skill, c.money), c.tax)

@@ -32,14 +32,18 @@ int pageOfMode(int mode) {
     return mode;
 }
 
-// Whether the side still shows that page in that view. Reports reach the
-// window a frame late: one the side has moved on from since would turn the
-// other half back, whose own report would then turn this side back, for ever.
+// Whether the side still shows that page in that view. A side can report a
+// view it has already left: a page reports the view it loads in before its
+// host sets the one asked for, and two changes within a frame queue two
+// reports. Followed, such a report turns the other half back, whose report
+// turns this side back, for ever within the one drain of the queue.
 template <class Side> bool showsView(Side const& side, int mode, bool stats) {
     if (pageOfMode(side.getMode()) != pageOfMode(mode)) return false;
     switch (pageOfMode(mode)) {
-    case ModeUser: return side.getUserPage() && side.getUserPage()->getStatMode() == stats;
-    case ModeMounts: return side.getMountPage() && side.getMountPage()->getStatMode() == stats;
+    case ModeUser:
+        return side.getUserPage() && side.getUserPage()->getStatMode() == stats;
+    case ModeMounts:
+        return side.getMountPage() && side.getMountPage()->getStatMode() == stats;
     case ModeDragon: {
         auto const& dragon = side.getDragonPage();
         if (!dragon) return false;
@@ -49,7 +53,8 @@ template <class Side> bool showsView(Side const& side, int mode, bool stats) {
                                static_cast<GUIPropertyPage const*>(dragon->getStatsPage().get());
         return shown == stats;
     }
-    default: return true;
+    default:
+        return true;
     }
 }
 

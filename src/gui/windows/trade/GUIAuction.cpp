@@ -63,9 +63,7 @@ void GUIAuction::setupWidgets() {
           GUIPropertySheet::Page(GUIMySalesPage::mySalesPage())})
         propertySheet_->addPageWithoutLoading(page, tab, "", 0.0f);
 
-    moneyLabel_ = GUIMoneyLabel::create(true, true);
-    setMoneyLabelToDefaultPosition(*moneyLabel_, getHeight(), getSkin().get(),
-                                   getTitlePanel() ? getTitlePanel()->getHeight() : 0);
+    moneyLabel_ = makeTitleMoneyLabel();
     addWidget(moneyLabel_);
 
     if (Url const* row = World::sharedInstance().getUrlByName("auction")) {

@@ -14,9 +14,11 @@
 #include "gui/controls/GUINumpad.h"
 #include "gui/controls/GUIScroll.h"
 #include "gui/controls/GUITextEdit.h"
+#include "gui/richtext/GUIMoneyLabel.h"
 #include "gui/richtext/GUIRichTextView.h"
 #include "gui/toolkit/GUIAuctionButton.h"
 #include "gui/toolkit/GUIPropertySheet.h"
+#include "gui/toolkit/GUITabPanel.h"
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/inventory/GUIItemCell.h"
 #include "gui/windows/inventory/GUIItemCells.h"
@@ -432,6 +434,27 @@ TEST_F(AuctionWindowTest, TheItemWindowsCreateButtonOpensTheMainGuisAuctionOnThe
     EXPECT_TRUE(window->getMyLotsPage()->getLotForm()->isOpen());
     EXPECT_EQ(window->getMyLotsPage()->getLotForm()->getItemId(), "r1");
     window->close();
+}
+
+TEST_F(AuctionWindowTest, TheMoneyLabelSitsInTheSuperTitleStripClearOfTheFirstTabs) {
+    GUIAuction& window = auction();
+    window.openNormal();
+    auto const& label = window.getMoneyLabel();
+    ASSERT_TRUE(label);
+    // The text stands from the label's point, centred on its height.
+    engine::Point const at = label->convertToWorldSpace({0, 0});
+    auto inside = [&](GUIWidget const& w) {
+        engine::Point const low = w.convertToWorldSpace({0, 0});
+        engine::Point const high =
+            w.convertToWorldSpace({float(w.getWidth()), float(w.getHeight())});
+        return std::pair{low.y <= at.y && at.y <= high.y, low.x <= at.x && at.x <= high.x};
+    };
+    auto const& tabs = window.getPropertySheet()->getTabPanel()->getTabs();
+    ASSERT_GE(tabs.size(), 2u);
+    for (int i : {0, 1}) EXPECT_FALSE(inside(*tabs[i]).first) << "the height of tab " << i;
+    ASSERT_TRUE(window.getSuperTitleFrame());
+    EXPECT_TRUE(inside(*window.getSuperTitleFrame()).first) << "in the strip";
+    window.close();
 }
 
 TEST_F(AuctionWindowTest, AGoalToBuySearchesForItsTemplateAtTheModulesOpening) {

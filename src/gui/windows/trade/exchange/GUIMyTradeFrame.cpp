@@ -77,14 +77,15 @@ void GUIMyTradeFrame::init_construct() {
     refreshDutyFrame("");
     refreshOfferLabel(false);
 
-    // The column stacks upward: the first child is the lowest.
-    inner->addWidget(offerLabel_);
-    inner->addWidget(separators[2], -1);
-    inner->addWidget(listFrame_);
-    inner->addWidget(separators[1], -1);
-    inner->addWidget(moneyFrame_);
-    inner->addWidget(separators[0], -1);
+    // The column stacks upward: the agreement buttons at the foot, the count
+    // on top.
     inner->addWidget(btnsFrame_);
+    inner->addWidget(separators[0], -1);
+    inner->addWidget(moneyFrame_);
+    inner->addWidget(separators[1], -1);
+    inner->addWidget(listFrame_);
+    inner->addWidget(separators[2], -1);
+    inner->addWidget(offerLabel_);
 }
 
 int GUIMyTradeFrame::getOfferedMoney() const {
@@ -273,12 +274,13 @@ void GUIMyTradeFrame::refreshListFrame() {
     bagCells_->setIsVisible(false);
     refillBag_();
 
-    // The column stacks upward: the first child is the lowest.
-    listFrame_->addWidget(bagCells_);
-    listFrame_->addWidget(pageScroll_);
-    listFrame_->addWidget(emptyFrame_);
-    listFrame_->addWidget(listArea_);
+    // The column stacks upward: the button row under the list or the grid,
+    // the grid over its page control.
     listFrame_->addWidget(row);
+    listFrame_->addWidget(listArea_);
+    listFrame_->addWidget(emptyFrame_);
+    listFrame_->addWidget(pageScroll_);
+    listFrame_->addWidget(bagCells_);
 }
 
 void GUIMyTradeFrame::switchListFrame() {

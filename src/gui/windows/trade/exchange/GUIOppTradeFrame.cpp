@@ -92,9 +92,9 @@ void GUIOppTradeFrame::init_construct() {
     refreshMoneyFrame(0);
     condFrame_ = block(width, Gui::Trade::units(128), LayoutRow, Gui::Trade::units(20));
     refreshCondFrame(false);
-    offerLabel_ = boldLabel(
-        Morvik::format(Morvik::translate("Предлагает (предметов: %s)"), std::string("0")),
-        "standart");
+    offerLabel_ =
+        boldLabel(Morvik::format(Morvik::translate("Предлагает (предметов: %s)"), std::string("0")),
+                  "standart");
     if (dialog_) {
         emptyLabel_ = GUILabel::labelWithString(
             Morvik::translate("Со стороны игрока пока нет предметов для обмена"),
@@ -114,15 +114,15 @@ void GUIOppTradeFrame::init_construct() {
     area->addWidget(itemList_);
     if (emptyLabel_) area->addWidget(emptyLabel_);
 
-    // The column stacks upward: the first child is the lowest.
-    inner->addWidget(offerLabel_);
-    inner->addWidget(separators[2], -1);
-    inner->addWidget(area);
-    inner->addWidget(condFrame_);
-    inner->addWidget(separators[1], -1);
-    inner->addWidget(moneyFrame_);
-    inner->addWidget(separators[0], -1);
+    // The column stacks upward: the status at the foot, the count on top.
     inner->addWidget(btnsFrame_);
+    inner->addWidget(separators[0], -1);
+    inner->addWidget(moneyFrame_);
+    inner->addWidget(separators[1], -1);
+    inner->addWidget(condFrame_);
+    inner->addWidget(area);
+    inner->addWidget(separators[2], -1);
+    inner->addWidget(offerLabel_);
 
     refreshOfferLabel(false);
     for (int evt = EvtTradeInfo; evt <= EvtTradeOppNote; ++evt)
@@ -164,7 +164,8 @@ void GUIOppTradeFrame::refreshMoneyFrame(int amount) {
 
 void GUIOppTradeFrame::refreshCondFrame(bool) {
     condFrame_->removeAllWidgets();
-    auto button = Gui::Trade::thinButton("Просмотреть условие игрока", false, Gui::Trade::units(160));
+    auto button =
+        Gui::Trade::thinButton("Просмотреть условие игрока", false, Gui::Trade::units(160));
     button->setDelegate(this, 0);
     condButton_ = button;
     condFrame_->addWidget(button);
