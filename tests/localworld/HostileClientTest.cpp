@@ -266,6 +266,21 @@ TEST(LocalWorldHostile, ARunOpensAHundredAccountsAtMost) {
     EXPECT_TRUE(ok(account(again, "createGuest", "kind=1&gender=1").value)) << "a run of its own";
 }
 
+TEST(LocalWorldHostile, ACharacterKeepsOnlyItsNewestSessionKeys) {
+    testing_support::TempDir dir;
+    localworld::LocalWorld world(optionsIn(dir));
+    std::string const cookie = signIn(world, "a%40b.c");
+    ASSERT_FALSE(cookie.empty());
+    std::vector<std::string> keys;
+    for (int i = 0; i < 5; ++i)
+        keys.push_back(text(account(world, "enter", "", "account=" + cookie), "key"));
+    expectRefused(exchange(world.gamePort(), command("enter", keys[0]), 1),
+                  "the oldest key, past the newest four");
+    auto const newest = exchange(world.gamePort(), command("enter", keys[1]), 1);
+    ASSERT_EQ(newest.size(), 1u);
+    EXPECT_TRUE(ok(newest[0])) << "the fourth newest still enters";
+}
+
 // Player A's command and player B's enter on connections of their own, B's
 // sent while A's is being served: once the world has told A's command
 // (its log line comes after the door check, before the command acts) the

@@ -39,6 +39,8 @@ namespace {
 constexpr char const* kAccountsFile = "accounts.json";
 // Cookies of older sign-ins an account still honours.
 constexpr std::size_t kCookiesKept = 4;
+// Game session keys of one character still honoured, newest first.
+constexpr std::size_t kSessionsKept = 4;
 // What the account service keeps stays small, so each save of the accounts
 // (the whole file) does too. The client's fields set no limit of their own;
 // these hold any address mail carries, a long passphrase and a nick that
@@ -509,7 +511,16 @@ core::Amf LocalWorld::answerAccount_(std::string const& action, std::string cons
         reply["config"] = core::Amf("/config.amf?" + std::to_string(versionOf(encode(config_()))));
         std::string key = randomHex(16);
         for (auto const& character : account["characters"])
-            if (character.value("uid", 0) == uid) sessions_[sha256(key)] = character;
+            if (character.value("uid", 0) == uid) {
+                std::string digest = sha256(key);
+                sessions_[digest] = character;
+                auto& opened = sessionsOf_[uid];
+                opened.push_back(std::move(digest));
+                if (opened.size() > kSessionsKept) {
+                    sessions_.erase(opened.front());
+                    opened.pop_front();
+                }
+            }
         reply["cid"] = core::Amf(uid);
         reply["key"] = core::Amf(key);
         reply["email"] = core::Amf(account.value("email", ""));

@@ -25,6 +25,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -115,6 +116,9 @@ private:
     nlohmann::json accounts_;
     // The characters of the game sessions opened, by their key's digest.
     std::map<std::string, nlohmann::json> sessions_;
+    // Each character's session digests, oldest first: a client that asks to
+    // enter again and again keeps only its newest few keys alive.
+    std::map<int, std::deque<std::string>> sessionsOf_;
     // The accounts this run opened.
     std::size_t accountsOpened_ = 0;
     mutable std::mutex mutex_; // the accounts and session keys
