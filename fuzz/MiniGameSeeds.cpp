@@ -4,7 +4,7 @@
 // an any-state-change handler and an action that sets a state and lists
 // itself twice; one call of 8,192 arguments, each the same 64 KiB text; one
 // call whose array holds 65,536 pushes of a 4 KiB text; a context name of
-// 64 KiB.
+// 64 KiB; a clip of 490,000 frame labels; a script of millions of "nop".
 
 #include "SeedValues.h"
 #include "gui/minigames/MiniGameFixtures.h"
@@ -95,6 +95,12 @@ std::vector<Seed> miniGameSeeds() {
         calls.push_back({"doAction", {std::string(std::size_t{64} << 10, 'c'), "a"}});
         add("minigamerules", "long-context", w::movie(ScriptWriter(calls).tag(), 'C'));
     }
+    // A door clip of 490,000 labels that an action sends to one of them,
+    // listing itself twice; 200,000 labels behind 1.5 million "nop"; and
+    // 3.7 million "nop" before the first call.
+    add("minigamerules", "many-labels", minigametest::labelledDoorGame(490000));
+    add("minigamerules", "labels-after-nops", minigametest::labelledDoorGame(200000, 1500000));
+    add("minigamerules", "nops-before-calls", minigametest::labelledDoorGame(0, 3700000));
     return out;
 }
 

@@ -7,9 +7,12 @@
 // 10,000 states whose action sets a state and lists itself twice; one call
 // of 8,192 arguments, each the same 64 KiB text, and one whose array holds
 // 65,536 pushes of a 4 KiB text; a 64 KiB context name handed down a
-// doubling chain in a long script. Beside them the baseline: a small real
-// game read and played the same way. Each shows its time and its peak heap
-// ("peak_MB"); each should stay within 0.1 s and 64 MB.
+// doubling chain in a long script; a door clip of 490,000 frame labels sent
+// to one of them by an action listing itself twice, the same with 200,000
+// labels behind 1.5 million "nop", and 3.7 million "nop" before the calls.
+// Beside them the baseline: a small real game read and played the same way.
+// Each shows its time and its peak heap ("peak_MB"); each should stay within
+// 0.1 s and 64 MB.
 #include "support/CountingHeap.h"
 
 #include "animation/swf/TSWFAnimations.h"
@@ -109,6 +112,21 @@ void LongContextDownADoublingChain(benchmark::State& state) {
     playGame(state, "minigamerules/seed-long-context");
 }
 BENCHMARK(LongContextDownADoublingChain)->Unit(benchmark::kMillisecond);
+
+void ManyFrameLabels(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-many-labels");
+}
+BENCHMARK(ManyFrameLabels)->Unit(benchmark::kMillisecond);
+
+void LabelsAfterManyNops(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-labels-after-nops");
+}
+BENCHMARK(LabelsAfterManyNops)->Unit(benchmark::kMillisecond);
+
+void ManyNopsBeforeTheCalls(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-nops-before-calls");
+}
+BENCHMARK(ManyNopsBeforeTheCalls)->Unit(benchmark::kMillisecond);
 
 void OneStringPushedManyTimes(benchmark::State& state) {
     std::vector<char> const bytes = corpusFile("scripttokens/seed-one-string-many-pushes");
