@@ -7,7 +7,8 @@
 // 64 KiB; an action list of 16,000 one-element arrays beside the action's
 // own name twice; 16,000 operands each copying a state of 8,000 one-element
 // arrays; a 64 KiB state text formatted by 4,000 "%1%", and a 4 KiB one by
-// 1,000 in an action that lists itself twice.
+// 1,000 in an action that lists itself twice; a clip of 490,000 frame
+// labels; a script of millions of "nop".
 
 #include "SeedValues.h"
 #include "gui/minigames/MiniGameFixtures.h"
@@ -136,6 +137,13 @@ std::vector<Seed> miniGameSeeds() {
         add("minigamerules", "state-formatted-doubling",
             formatted(std::size_t{4} << 10, 1000, true));
     }
+
+    // A door clip of 490,000 labels that an action sends to one of them,
+    // listing itself twice; 200,000 labels behind 1.5 million "nop"; and
+    // 3.7 million "nop" before the first call.
+    add("minigamerules", "many-labels", minigametest::labelledDoorGame(490000));
+    add("minigamerules", "labels-after-nops", minigametest::labelledDoorGame(200000, 1500000));
+    add("minigamerules", "nops-before-calls", minigametest::labelledDoorGame(0, 3700000));
     return out;
 }
 

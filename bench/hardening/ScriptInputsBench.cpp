@@ -10,7 +10,10 @@
 // doubling chain in a long script; an action list of 16,000 one-element
 // arrays beside the action's own name twice; 16,000 operands each copying a
 // state of 8,000 one-element arrays; a 64 KiB state text formatted by 4,000
-// "%1%", and a 4 KiB one by 1,000 in an action that lists itself twice.
+// "%1%", and a 4 KiB one by 1,000 in an action that lists itself twice; a
+// door clip of 490,000 frame labels sent
+// to one of them by an action listing itself twice, the same with 200,000
+// labels behind 1.5 million "nop", and 3.7 million "nop" before the calls.
 // Beside them the baseline: a small real game read and played the same way.
 // Each shows its time and its peak heap ("peak_MB"); each should stay within
 // 0.1 s and 64 MB.
@@ -133,6 +136,21 @@ void StateTextFormattedDownADoublingChain(benchmark::State& state) {
     playGame(state, "minigamerules/seed-state-formatted-doubling");
 }
 BENCHMARK(StateTextFormattedDownADoublingChain)->Unit(benchmark::kMillisecond);
+
+void ManyFrameLabels(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-many-labels");
+}
+BENCHMARK(ManyFrameLabels)->Unit(benchmark::kMillisecond);
+
+void LabelsAfterManyNops(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-labels-after-nops");
+}
+BENCHMARK(LabelsAfterManyNops)->Unit(benchmark::kMillisecond);
+
+void ManyNopsBeforeTheCalls(benchmark::State& state) {
+    playGame(state, "minigamerules/seed-nops-before-calls");
+}
+BENCHMARK(ManyNopsBeforeTheCalls)->Unit(benchmark::kMillisecond);
 
 void OneStringPushedManyTimes(benchmark::State& state) {
     std::vector<char> const bytes = corpusFile("scripttokens/seed-one-string-many-pushes");

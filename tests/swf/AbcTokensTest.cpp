@@ -196,3 +196,22 @@ TEST(AbcTokens, AStringPushedManyTimesIsHeldOnce) {
             << "token " << i + 1;
     }
 }
+
+TEST(AbcTokens, TheListStopsAtAWholeInstructionBeforeItsLimitAndTheMarkIsStillFound) {
+    AbcWriter abc;
+    int const unit = abc.qname("MiniGameUnit_v1");
+    int const game = abc.qname("game");
+    Code c;
+    c.op(0xd0).op(0x68).u30(static_cast<std::uint32_t>(game)); // initproperty game
+    for (std::uint8_t i = 1; i <= 10; ++i) c.op(0x24).byte(i); // pushbyte i
+    c.op(0x60).u30(static_cast<std::uint32_t>(unit));          // getlex MiniGameUnit_v1
+    c.op(0x47);
+    abc.body(abc.method(), c.b);
+    Bytes const block = abc.build();
+    for (std::size_t limit : {0, 1, 4, 5}) {
+        swf::AbcBlock const read = swf::readAbcTokens(block.data(), block.size(), {}, limit);
+        EXPECT_EQ(read.tokens.size(), limit / 2 * 2) << limit;
+        EXPECT_TRUE(read.miniGame) << limit;
+    }
+    EXPECT_EQ(swf::readAbcTokens(block.data(), block.size()).tokens.size(), 22u);
+}

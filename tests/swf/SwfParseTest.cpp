@@ -158,6 +158,54 @@ TEST(SwfParse, TimelineEntriesPastTheWorkBudgetCutTheMovie) {
     EXPECT_EQ(kept->getRootSprite().frames.front().size(), 100u);
 }
 
+TEST(SwfParse, LabelsAndScriptTokensPastTheWorkBudgetCutTheMovie) {
+    // Four-byte label tags, and one-byte "nop" after the unit is stored.
+    Bytes t;
+    Bytes const label = frameLabel("a");
+    for (int i = 0; i < 1 << 18; ++i) append(t, label);
+    AbcWriter abc;
+    Bytes code = {0xd0, 0x68, static_cast<std::uint8_t>(abc.qname("game"))};
+    code.insert(code.end(), std::size_t{1} << 18, 0x02);
+    code.push_back(0x47);
+    abc.body(abc.method(), code);
+    Bytes script = abc.tag();
+    append(script, t);
+    Bytes const bytes = movie(script, 'C');
+    Ref<MovieDefinition> def = parse(bytes);
+    ASSERT_TRUE(def);
+    ASSERT_EQ(def->getAbcBlocks().size(), 1u);
+    EXPECT_LE(def->getAbcBlocks()[0].tokens.size(), def->getWorkBudget());
+    EXPECT_GT(def->getAbcBlocks()[0].tokens.size(), def->getWorkBudget() - 3);
+    EXPECT_LE(def->getRootSprite().getLabels().size(), def->getWorkBudget());
+    EXPECT_EQ(def->getRootSprite().findLabel("a"), 0);
+}
+
+TEST(SwfParse, LabelsAreFoundByNameAndTheLabelInForceByFrame) {
+    Bytes t;
+    append(t, showFrame());
+    append(t, frameLabel("x"));
+    append(t, frameLabel("y"));
+    append(t, showFrame());
+    append(t, showFrame());
+    append(t, frameLabel("w"));
+    append(t, frameLabel("x")); // a second "x": the first one wins
+    append(t, showFrame());
+    append(t, frameLabel("late")); // after the last frame
+    Ref<MovieDefinition> def = parse(movie(t));
+    ASSERT_TRUE(def);
+    swf::SpriteDef const& root = def->getRootSprite();
+    ASSERT_EQ(root.getFrameCount(), 4);
+    for (auto const& [label, frame] : std::vector<std::pair<std::string, int>>{
+             {"x", 1}, {"y", 1}, {"w", 3}, {"late", 4}, {"X", -1}, {"", -1}})
+        EXPECT_EQ(root.findLabel(label), frame) << label;
+    std::vector<std::string> inForce;
+    for (int frame = -1; frame <= 4; ++frame) {
+        std::string const* label = root.getLabelAt(frame);
+        inForce.push_back(label ? *label : "-");
+    }
+    EXPECT_EQ(inForce, (std::vector<std::string>{"-", "-", "x", "x", "w", "-"}));
+}
+
 TEST(SwfParse, ExportsAreFoundByNameAndTheFirstOfANameWins) {
     Bytes t = rectShape(1, 0, 0, 20, 20, {});
     append(t, defineSprite(2, {placeAt(1, 1)}));

@@ -353,14 +353,15 @@ bool skipToBodies(Reader& r) {
 
 class BodyWalker {
 public:
-    BodyWalker(Pools const& pools, AbcBlock& block) : p_(pools), block_(block) {}
+    BodyWalker(Pools const& pools, AbcBlock& block, std::size_t maxTokens)
+        : p_(pools), block_(block), maxTokens_(maxTokens) {}
 
     void walk(Reader code) {
         while (!code.atEnd()) {
             OpInfo const& op = kOps[code.u8()];
             if (!op.name) return;
             std::size_t const mark = block_.tokens.size();
-            bool const listed = collecting_;
+            bool const listed = collecting_ && !full_;
             if (listed) block_.tokens.emplace_back(nameOf(op));
             std::int64_t nameIndex = -2;
             bool ok =
@@ -368,6 +369,13 @@ public:
             if (!ok || code.failed()) {
                 block_.tokens.resize(mark);
                 return;
+            }
+            if (block_.tokens.size() > maxTokens_) {
+                // The list ends before the instruction that would pass the
+                // limit, as if the body returned there; the walk goes on for
+                // the mini-game mark.
+                block_.tokens.resize(mark);
+                full_ = true;
             }
             AbcString const* name = nameIndex >= 0 ? &p_.strings[nameIndex] : nullptr;
             std::string_view const mnemonic = op.name;
@@ -475,7 +483,9 @@ private:
     Pools const& p_;
     AbcBlock& block_;
     std::array<AbcString, 256> mnemonics_;
+    std::size_t maxTokens_;
     bool collecting_ = false;
+    bool full_ = false;
 };
 
 } // namespace
@@ -485,7 +495,8 @@ std::string const& AbcString::empty() {
     return none;
 }
 
-AbcBlock readAbcTokens(std::uint8_t const* data, std::size_t size, std::string name) {
+AbcBlock readAbcTokens(std::uint8_t const* data, std::size_t size, std::string name,
+                       std::size_t maxTokens) {
     AbcBlock block;
     block.name = std::move(name);
     Reader r(data, size);
@@ -493,7 +504,7 @@ AbcBlock readAbcTokens(std::uint8_t const* data, std::size_t size, std::string n
     r.u16();
     Pools pools;
     if (!readPools(r, pools) || !readMethods(r, pools) || !skipToBodies(r)) return block;
-    BodyWalker walker(pools, block);
+    BodyWalker walker(pools, block, maxTokens);
     std::uint32_t const bodies = r.u30();
     for (std::uint32_t i = 0; i < bodies && !r.failed() && !r.atEnd(); ++i) {
         r.u30(); // method

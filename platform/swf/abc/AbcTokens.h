@@ -10,6 +10,7 @@
 // string pushed many times costs its bytes once.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,7 +60,10 @@ struct AbcBlock {
 
 // Reads one block's bytes (after the tag's flags and name). A block cut
 // short keeps the tokens of the bodies read so far; an unknown instruction
-// ends its body.
-AbcBlock readAbcTokens(std::uint8_t const* data, std::size_t size, std::string name = {});
+// ends its body. The list holds at most `maxTokens`: it ends before the
+// first instruction that would pass them (a whole instruction, so the list
+// reads as a script that returned there).
+AbcBlock readAbcTokens(std::uint8_t const* data, std::size_t size, std::string name = {},
+                       std::size_t maxTokens = SIZE_MAX);
 
 } // namespace swf

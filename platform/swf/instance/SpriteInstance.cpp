@@ -12,20 +12,15 @@ SpriteInstance::SpriteInstance(MovieDefinition* movie, SpriteDef* def, int level
     applyFrame(0);
 }
 
-std::string SpriteInstance::getCurrentFrameLabel() const {
-    std::string const* best = nullptr;
-    int bestFrame = -1;
-    for (FrameLabel const& l : getSpriteDef()->labels)
-        if (l.frame <= frame_ && l.frame > bestFrame) {
-            best = &l.name;
-            bestFrame = l.frame;
-        }
-    return best ? *best : std::string();
+std::string const& SpriteInstance::getCurrentFrameLabel() const {
+    static std::string const none;
+    std::string const* label = getSpriteDef()->getLabelAt(frame_);
+    return label ? *label : none;
 }
 
 std::vector<std::string> SpriteInstance::getLabels() const {
     std::vector<std::string> out;
-    for (FrameLabel const& l : getSpriteDef()->labels) out.push_back(l.name);
+    for (FrameLabel const& l : getSpriteDef()->getLabels()) out.push_back(l.name);
     return out;
 }
 

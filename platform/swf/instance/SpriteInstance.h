@@ -18,8 +18,9 @@ public:
     SpriteDef* getSpriteDef() const { return static_cast<SpriteDef*>(def_.get()); }
     int getFrameCount() const { return getSpriteDef()->getFrameCount(); }
     int getCurrentFrame() const { return frame_; }
-    // The last label at or before the current frame; empty when none.
-    std::string getCurrentFrameLabel() const;
+    // The first label of the last labelled frame at or before the current
+    // frame; empty when none. Looked up, not searched.
+    std::string const& getCurrentFrameLabel() const;
     std::vector<std::string> getLabels() const;
 
     // To the frame (past the end: the last) and stop.

@@ -111,15 +111,25 @@ public:
     explicit SpriteDef(int id) : CharacterDef(CharacterKind::Sprite, id) {}
 
     int getFrameCount() const { return static_cast<int>(frames.size()); }
-    // The frame carrying the label (exact), or -1.
-    int findLabel(std::string const& label) const {
-        for (FrameLabel const& l : labels)
-            if (l.name == label) return l.frame;
-        return -1;
-    }
+
+    // While the timeline is read: a label of the frame being read. Once it is
+    // read, indexLabels() makes the lookups below; no label comes after.
+    void addLabel(std::string name);
+    void indexLabels();
+
+    std::vector<FrameLabel> const& getLabels() const { return labels_; } // in file order
+    // The frame carrying the label (exact; the first of that name), or -1.
+    int findLabel(std::string const& label) const;
+    // The label in force at a frame: the first label of the last labelled
+    // frame at or before it; null when none.
+    std::string const* getLabelAt(int frame) const;
 
     std::vector<std::vector<PlaceCommand>> frames; // at least one
-    std::vector<FrameLabel> labels;                // in file order
+
+private:
+    std::vector<FrameLabel> labels_;
+    std::vector<int> byName_;       // indexes of labels_, by name, equal names in file order
+    std::vector<int> labelAtFrame_; // per frame, the index of the label in force, or -1
 };
 
 struct ButtonRecord {

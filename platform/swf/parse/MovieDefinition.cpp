@@ -7,6 +7,8 @@
 #include "platform/swf/parse/Inflate.h"
 #include "platform/swf/parse/Records.h"
 
+#include <algorithm>
+
 namespace swf {
 
 namespace {
@@ -140,7 +142,7 @@ public:
             }
             case FrameLabelTag: {
                 std::string label = b.string();
-                sprite.labels.push_back({std::move(label), static_cast<int>(sprite.frames.size())});
+                if (spend()) sprite.addLabel(std::move(label));
                 break;
             }
             default:
@@ -148,7 +150,13 @@ public:
                 break;
             }
         }
-        if (!frame.empty() || sprite.frames.empty()) sprite.frames.push_back(std::move(frame));
+        // The frame being read stays when it holds commands; a cut one also
+        // when it holds labels, so that they keep their frame.
+        std::vector<FrameLabel> const& labels = sprite.getLabels();
+        bool const labelled = !labels.empty() && labels.back().frame == sprite.getFrameCount();
+        if (!frame.empty() || sprite.frames.empty() || (cut_ && labelled))
+            sprite.frames.push_back(std::move(frame));
+        sprite.indexLabels();
         m_.longestTimeline_ = std::max(m_.longestTimeline_, sprite.getFrameCount());
     }
 
@@ -206,7 +214,13 @@ public:
                 b.u32();
                 name = b.string();
             }
-            if (!b.failed()) m_.abc_.push_back(readAbcTokens(b.here(), b.left(), std::move(name)));
+            if (b.failed()) return;
+            // The script's tokens are bounded by the file, as its timeline
+            // is: every block of the movie shares one budget of them.
+            std::size_t const budget = m_.getWorkBudget();
+            m_.abc_.push_back(readAbcTokens(b.here(), b.left(), std::move(name),
+                                            budget - std::min(budget, tokens_)));
+            tokens_ += m_.abc_.back().tokens.size();
             return;
         }
         case DefineFont:
@@ -278,7 +292,7 @@ public:
     }
 
 private:
-    // One timeline entry (a command or a frame) out of the movie's budget: a
+    // One timeline entry (a command, a frame or a label) out of the movie's budget: a
     // tag of four bytes becomes an entry of a hundred, so an inflated body
     // of megabytes of them would become gigabytes. The first entry past the
     // budget cuts the movie there.
@@ -299,8 +313,42 @@ private:
     std::size_t edgeBudget_ = std::size_t{1} << 21;
     std::shared_ptr<std::size_t> curveBudget_ = std::make_shared<std::size_t>(std::size_t{1} << 22);
     std::size_t entries_ = 0;
+    std::size_t tokens_ = 0; // of the script blocks read so far
     bool cut_ = false;
 };
+
+void SpriteDef::addLabel(std::string name) {
+    labels_.push_back({std::move(name), getFrameCount()});
+}
+
+void SpriteDef::indexLabels() {
+    byName_.resize(labels_.size());
+    for (std::size_t i = 0; i < labels_.size(); ++i) byName_[i] = static_cast<int>(i);
+    std::stable_sort(byName_.begin(), byName_.end(),
+                     [this](int a, int b) { return labels_[a].name < labels_[b].name; });
+    // A label names the frame it was read in, so their frames only grow.
+    labelAtFrame_.assign(frames.size(), -1);
+    int current = -1;
+    std::size_t next = 0;
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        for (; next < labels_.size() && labels_[next].frame <= static_cast<int>(f); ++next)
+            if (current < 0 || labels_[current].frame != labels_[next].frame)
+                current = static_cast<int>(next);
+        labelAtFrame_[f] = current;
+    }
+}
+
+int SpriteDef::findLabel(std::string const& label) const {
+    auto it = std::lower_bound(byName_.begin(), byName_.end(), label,
+                               [this](int i, std::string const& l) { return labels_[i].name < l; });
+    return it != byName_.end() && labels_[*it].name == label ? labels_[*it].frame : -1;
+}
+
+std::string const* SpriteDef::getLabelAt(int frame) const {
+    if (frame < 0 || frame >= static_cast<int>(labelAtFrame_.size())) return nullptr;
+    int const i = labelAtFrame_[static_cast<std::size_t>(frame)];
+    return i < 0 ? nullptr : &labels_[static_cast<std::size_t>(i)].name;
+}
 
 Ref<MovieDefinition> MovieDefinition::create(std::uint8_t const* data, std::size_t size,
                                              std::string const& name) {
@@ -314,7 +362,8 @@ Ref<MovieDefinition> MovieDefinition::create(std::uint8_t const* data, std::size
     movie->dataSize_ = body->size();
     movie->fileSize_ = size;
     MovieParser(*movie).parseRoot(Reader(body->data(), body->size()));
-    for (ExportEntry const& e : movie->exports_) movie->exportByName_.emplace(e.name, e.characterId);
+    for (ExportEntry const& e : movie->exports_)
+        movie->exportByName_.emplace(e.name, e.characterId);
     movie->loaded_ = true;
     return movie;
 }

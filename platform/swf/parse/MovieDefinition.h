@@ -88,7 +88,8 @@ public:
     void instanceGone() { --liveInstances_; }
 
     // What one step of the movie may cost, in proportion to its file: the
-    // timeline entries the parser keeps, the instances one advance makes,
+    // timeline entries (commands, frames, labels) the parser keeps, the
+    // tokens its script blocks keep, the instances one advance makes,
     // the masks one display submits, the entries of the client's instance
     // table. Past it the movie is cut, as a cut file is.
     static constexpr std::size_t kMinWork = std::size_t{1} << 14;

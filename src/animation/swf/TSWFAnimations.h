@@ -153,6 +153,9 @@ private:
     void takeSourceMatrix(swf::Matrix const& m);
     struct TableWalk;
     void formInstances(swf::SpriteInstance* sprite, std::string const& prefix, TableWalk& walk);
+    // A sprite entered under `key`: walked at each of its labels, or once
+    // when it has none.
+    void formLabelled(swf::SpriteInstance* sprite, std::string const& key, TableWalk& walk);
     void instanciate(swf::SpriteInstance* sprite, std::vector<int>& path);
     swf::SpriteInstance* objectSprite() const;
 

@@ -306,14 +306,7 @@ void TSWFAnimation::GetInstancesMap(std::map<std::string, CharacterInfo>& table)
         if (!SetMovieClip(e.name, false, false)) continue;
         swf::Ref<swf::SpriteInstance> clip = m_movieClip;
         table.emplace(e.name, CharacterInfo{clip->getId(), clip->getDepth(), clip->getMatrix()});
-        std::vector<std::string> const labels = clip->getLabels();
-        if (labels.empty()) {
-            formInstances(clip.get(), e.name + ".", walk);
-            continue;
-        }
-        for (std::string const& label : labels)
-            if (walk.step() && clip->goToLabel(label))
-                formInstances(clip.get(), e.name + "." + label + ".", walk);
+        formLabelled(clip.get(), e.name, walk);
     }
     movie->beginWork();
 }
@@ -341,17 +334,24 @@ void TSWFAnimation::formInstances(swf::SpriteInstance* sprite, std::string const
         std::string const key = prefix + child->getName();
         walk.table.emplace(key,
                            CharacterInfo{child->getId(), child->getDepth(), child->getMatrix()});
-        swf::SpriteInstance* s = child->asSprite();
-        if (!s) continue;
-        std::vector<std::string> const labels = s->getLabels();
-        if (labels.empty()) {
-            formInstances(s, key + ".", walk);
-            continue;
-        }
-        for (std::string const& label : labels)
-            if (walk.step() && s->goToLabel(label)) formInstances(s, key + "." + label + ".", walk);
+        if (swf::SpriteInstance* s = child->asSprite()) formLabelled(s, key, walk);
     }
     walk.path.pop_back();
+}
+
+void TSWFAnimation::formLabelled(swf::SpriteInstance* sprite, std::string const& key,
+                                 TableWalk& walk) {
+    // The definition's own labels: a jump changes the instance, never them.
+    std::vector<swf::FrameLabel> const& labels = sprite->getSpriteDef()->getLabels();
+    if (labels.empty()) {
+        formInstances(sprite, key + ".", walk);
+        return;
+    }
+    for (swf::FrameLabel const& label : labels) {
+        if (!walk.step()) break;
+        if (sprite->goToLabel(label.name))
+            formInstances(sprite, key + "." + label.name + ".", walk);
+    }
 }
 
 void TSWFAnimation::RefreshSizeAndOrigin() {

@@ -658,6 +658,31 @@ TEST_F(MiniGameTest, AnObjectReturnsToItsInitialStateOnceAfterItsAnimation) {
     EXPECT_EQ(stateNumber(*game, "n"), 2);
 }
 
+TEST_F(MiniGameTest, LabelsAndTheScriptAreBoundedByTheMovieFile) {
+    struct Case {
+        std::size_t labels, nops;
+        char const* doorAt; // where the start left the door
+    };
+    // Within the budget the start sends the door to "open"; labels past it
+    // are dropped, the first of the frame stays in force; a script whose
+    // calls come after more "nop" than the file allows makes none of them.
+    for (Case const c : {Case{2, 100, "open"}, Case{40000, 0, "open"}, Case{0, 100000, "shut"}}) {
+        SCOPED_TRACE(std::to_string(c.labels) + " labels, " + std::to_string(c.nops) + " nop");
+        auto definition = load(labelledDoorGame(c.labels, c.nops),
+                               "minigames/labels" + std::to_string(c.labels + c.nops) + ".swf");
+        std::size_t const budget = definition->GetMovie()->getWorkBudget();
+        controller_ = std::make_shared<MiniGameControllerV1>(window_.get(), gameNode_.get());
+        controller_->initiate(definition, "", {640, 480});
+        EXPECT_LE(controller_->getActionBudget(),
+                  MiniGameController::kMinActions + MiniGameController::kActionsPerToken * budget);
+        swf::SpriteInstance* door = clip(*controller_, "door");
+        ASSERT_TRUE(door);
+        EXPECT_LE(door->getSpriteDef()->getLabels().size(), budget);
+        EXPECT_EQ(door->getCurrentFrameLabel(), c.doorAt);
+        controller_->reset();
+    }
+}
+
 TEST_F(MiniGameTest, HintsPointAtTheFirstObjectLeftAfterTheInterval) {
     using swftest::append;
     Bytes hintTags = swftest::rectShape(1, 0, 0, 100 * 20, 60 * 20, {0, 0, 255, 255});

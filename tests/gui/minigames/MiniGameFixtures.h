@@ -8,6 +8,7 @@
 
 #include "support/SwfWriter.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -54,14 +55,16 @@ struct Call {
     std::vector<V> arguments;
 };
 
-// The script block of a content class making these calls.
+// The script block of a content class making these calls, after `nops`
+// "nop" instructions.
 class ScriptWriter {
 public:
-    explicit ScriptWriter(std::vector<Call> const& calls) {
+    explicit ScriptWriter(std::vector<Call> const& calls, std::size_t nops = 0) {
         unit_ = abc_.qname("MiniGameUnit_v1");
         game_ = abc_.qname("game");
         op(0xd0), op(0x30), op(0x60), u30(static_cast<std::uint32_t>(unit_)), op(0x42), u30(0);
         op(0xd0), op(0x68), u30(static_cast<std::uint32_t>(game_));
+        code_.insert(code_.end(), nops, 0x02);
         for (Call const& call : calls) {
             op(0xd0), op(0x66), u30(static_cast<std::uint32_t>(game_));
             for (V const& v : call.arguments) push(v);
@@ -142,6 +145,41 @@ inline Bytes gameMovie(std::vector<ObjectSpec> const& objects, std::vector<Call>
     append(tags, exportAssets({{contentId, linkage}}));
     if (!script.empty()) append(tags, ScriptWriter(script).tag());
     return movie(tags, 'F', stageWidth, stageHeight);
+}
+
+// A game of one object, "door": a clip whose frame 0 is labelled "shut"
+// and whose frame 1 is labelled "open" and then `moreLabels` times "a", so
+// that the label in force at frame 1 is "open". The script (after `nops`
+// "nop") makes the door and runs, at the start, an action that sends it to
+// "open" and lists itself twice. The door's clip is the movie's last tag, so
+// a movie cut among its labels keeps the rest of the game.
+inline Bytes labelledDoorGame(std::size_t moreLabels, std::size_t nops = 0) {
+    using namespace swftest;
+    enum { kShape = 1, kArt, kDoor, kContent };
+    std::vector<Call> const script{
+        {"setObject", {"door", obj({{"initLabel", "shut"}})}},
+        {"addAction",
+         {"a", obj({{"obj", "door"},
+                    {"func", "gotoAndStop"},
+                    {"value", "open"},
+                    {"actions", arr({"a", "a"})}})}},
+        {"doAction", {"c", "a"}},
+    };
+    Bytes tags;
+    append(tags, rectShape(kShape, 0, 0, 400, 400, {200, 40, 40, 255}));
+    append(tags, defineSprite(kArt, {placeAt(1, kShape)}));
+    append(tags,
+           defineSprite(kContent, {placeAt(1, kDoor, matrix(1, 0, 0, 1, 2000, 2000), "door")}));
+    append(tags, exportAssets({{kContent, kLinkage}}));
+    append(tags, ScriptWriter(script, nops).tag());
+    Bytes shut = frameLabel("shut");
+    append(shut, placeAt(1, kArt, {}, "obj"));
+    Bytes open = frameLabel("open");
+    Bytes const a = frameLabel("a");
+    open.reserve(open.size() + a.size() * moreLabels);
+    for (std::size_t i = 0; i < moreLabels; ++i) append(open, a);
+    append(tags, defineSprite(kDoor, {shut, open}));
+    return movie(tags, 'C');
 }
 
 } // namespace minigametest
