@@ -11,9 +11,9 @@
 // arrays beside the action's own name twice; 16,000 operands each copying a
 // state of 8,000 one-element arrays; a 64 KiB state text formatted by 4,000
 // "%1%", and a 4 KiB one by 1,000 in an action that lists itself twice; a
-// door clip of 490,000 frame labels sent
-// to one of them by an action listing itself twice, the same with 200,000
-// labels behind 1.5 million "nop", and 3.7 million "nop" before the calls.
+// door clip of 490,000 frame labels sent to one of them by an action listing
+// itself twice, the same with 200,000 labels behind 1.5 million "nop", and
+// 3.7 million "nop" before the calls.
 // Beside them the baseline: a small real game read and played the same way.
 // Each shows its time and its peak heap ("peak_MB"); each should stay within
 // 0.1 s and 64 MB.
