@@ -11,15 +11,19 @@
 #include "amf/AmfMap.h"
 #include "gui/toolkit/ItemBattlePort.h"
 #include "messages/records/ItemTplRecords.h"
+#include "messages/records/NpcStoreRecords.h"
 #include "support/AmfValues.h"
 #include "templates/ItemClassRecords.h"
+#include "templates/Settings.h"
 #include "templates/TemplateValues.h"
 #include "user/Bag.h"
 #include "user/UserVO.h"
+#include "world/World.h"
 
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace inventorytest {
@@ -96,6 +100,20 @@ protected:
         core::Amf table = object({});
         for (auto const& tpl : tpls) table[std::to_string(static_cast<int>(tpl["id"]))] = tpl;
         World::sharedInstance().setItemTpls(AmfLongMap<ItemTpl>(table));
+    }
+    // Offers of the global store, offer id → template id, game money, no limit.
+    static void setStoreOffers(std::vector<std::pair<int, int>> const& offers) {
+        World& world = World::sharedInstance();
+        core::Amf table = object({});
+        for (auto const& [id, tplId] : offers)
+            table[std::to_string(id)] =
+                object({{"id", id},
+                        {"npcId", world.getSettings().get<"globalStoreNpc">()},
+                        {"itemTplId", tplId},
+                        {"price", 10},
+                        {"moneyType", 1}});
+        world.setNpcItems(AmfLongMap<NpcItem>(table));
+        world.setNpcItemData();
     }
     static void setBag(std::vector<core::Amf> const& items) {
         core::Amf table = object({});

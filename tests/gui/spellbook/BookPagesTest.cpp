@@ -6,6 +6,7 @@
 
 #include "gui/controls/GUIListPanel.h"
 #include "gui/toolkit/GUIPropertySheet.h"
+#include "gui/toolkit/ItemButtons.h"
 #include "templates/Settings.h"
 
 namespace {
@@ -88,6 +89,28 @@ TEST_F(BookPagesTest, OneCostShortDimsLearnAndSendsNothing) {
     markCommands();
     tap(*item.getLearnButton());
     EXPECT_TRUE(commandsAfterAWhile().empty());
+}
+
+TEST_F(BookPagesTest, ACostAboveThePlayersLevelIsNotOfferedForSale) {
+    ASSERT_EQ(World::sharedInstance().user().getLevel(), 5);
+    std::vector<core::Amf> tpls;
+    for (int id : {111, 121, 131, 132, 135, 900})
+        tpls.push_back(object({{"id", id}, {"title", "Предмет " + std::to_string(id)}}));
+    for (auto [id, level] : {std::pair{901, 5}, std::pair{902, 6}})
+        tpls.push_back(object({{"id", id},
+                               {"title", "Предмет " + std::to_string(id)},
+                               {"kindId", 1},
+                               {"level", level}}));
+    setTemplates(tpls);
+    setStoreOffers({{61, 901}, {62, 902}});
+    std::vector<bool> offered;
+    for (auto const& child : rowOf(airPage(), 32).getWidgets())
+        if (auto* column = dynamic_cast<GUIFrame*>(child.get()))
+            for (auto const& part : column->getWidgets())
+                if (auto* variant =
+                        dynamic_cast<Gui::Item::VariantButton::VariantButtonFrame*>(part.get()))
+                    offered.push_back(bool(variant->getBuyButton()));
+    EXPECT_EQ(offered, (std::vector<bool>{true, false})) << "901 of level 5, 902 of level 6";
 }
 
 TEST_F(BookPagesTest, TheRowTextReplacesTheCostsWhenTheSpellCannotBeLearnt) {
