@@ -10,6 +10,7 @@
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
 #include "gui/toolkit/ItemBattlePort.h"
+#include "gui/toolkit/ItemButtons.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/NpcStoreRecords.h"
 #include "support/AmfValues.h"
@@ -114,6 +115,18 @@ protected:
                         {"moneyType", 1}});
         world.setNpcItems(AmfLongMap<NpcItem>(table));
         world.setNpcItemData();
+    }
+    // The item offer buttons held by the frame's child frames, in order.
+    static std::vector<Gui::Item::VariantButton::VariantButtonFrame*>
+    offerButtons(GUIFrame const& frame) {
+        std::vector<Gui::Item::VariantButton::VariantButtonFrame*> out;
+        for (auto const& child : frame.getWidgets())
+            if (auto* column = dynamic_cast<GUIFrame*>(child.get()))
+                for (auto const& part : column->getWidgets())
+                    if (auto* offer =
+                            dynamic_cast<Gui::Item::VariantButton::VariantButtonFrame*>(part.get()))
+                        out.push_back(offer);
+        return out;
     }
     static void setBag(std::vector<core::Amf> const& items) {
         core::Amf table = object({});

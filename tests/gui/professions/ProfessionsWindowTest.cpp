@@ -314,12 +314,8 @@ TEST_F(ProfessionsWindowTest, AMissingIngredientDimsTheButtonAndItsPushSendsNoth
     // Learned: each ingredient has a variant button for its shortfall, in
     // the ingredients' "order" (item 50 first).
     std::vector<int> shortfalls;
-    for (auto const& child : info->getIngredientGrid()->getWidgets())
-        if (auto* frame = dynamic_cast<GUIFrame*>(child.get()))
-            for (auto const& part : frame->getWidgets())
-                if (auto* variant =
-                        dynamic_cast<Gui::Item::VariantButton::VariantButtonFrame*>(part.get()))
-                    shortfalls.push_back(variant->getCount());
+    for (auto* offer : offerButtons(*info->getIngredientGrid()))
+        shortfalls.push_back(offer->getCount());
     EXPECT_EQ(shortfalls, (std::vector<int>{0, 2}));
 }
 
@@ -339,12 +335,8 @@ TEST_F(ProfessionsWindowTest, AnIngredientAboveThePlayersLevelIsNotOfferedForSal
     auto info = craftPage(3)->getInfo();
     ASSERT_TRUE(info && info->getRecipe());
     std::vector<bool> offered;
-    for (auto const& child : info->getIngredientGrid()->getWidgets())
-        if (auto* frame = dynamic_cast<GUIFrame*>(child.get()))
-            for (auto const& part : frame->getWidgets())
-                if (auto* variant =
-                        dynamic_cast<Gui::Item::VariantButton::VariantButtonFrame*>(part.get()))
-                    offered.push_back(bool(variant->getBuyButton()));
+    for (auto* offer : offerButtons(*info->getIngredientGrid()))
+        offered.push_back(bool(offer->getBuyButton()));
     EXPECT_EQ(offered, (std::vector<bool>{true, false})) << "item 50 of level 5, 61 of level 6";
     user.setLevel(level);
 }

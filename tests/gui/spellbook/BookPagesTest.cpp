@@ -6,7 +6,6 @@
 
 #include "gui/controls/GUIListPanel.h"
 #include "gui/toolkit/GUIPropertySheet.h"
-#include "gui/toolkit/ItemButtons.h"
 #include "templates/Settings.h"
 
 namespace {
@@ -104,12 +103,8 @@ TEST_F(BookPagesTest, ACostAboveThePlayersLevelIsNotOfferedForSale) {
     setTemplates(tpls);
     setStoreOffers({{61, 901}, {62, 902}});
     std::vector<bool> offered;
-    for (auto const& child : rowOf(airPage(), 32).getWidgets())
-        if (auto* column = dynamic_cast<GUIFrame*>(child.get()))
-            for (auto const& part : column->getWidgets())
-                if (auto* variant =
-                        dynamic_cast<Gui::Item::VariantButton::VariantButtonFrame*>(part.get()))
-                    offered.push_back(bool(variant->getBuyButton()));
+    for (auto* offer : offerButtons(rowOf(airPage(), 32)))
+        offered.push_back(bool(offer->getBuyButton()));
     EXPECT_EQ(offered, (std::vector<bool>{true, false})) << "901 of level 5, 902 of level 6";
 }
 
