@@ -35,15 +35,15 @@ GUIInputNumber::GUIInputNumber(std::string value, std::string font, engine::Colo
 
 void GUIInputNumber::init_construct() {
     GUIWidget::init_construct();
-    if (fixedSize_) {
-        width_ = int(size_.width);
-        height_ = int(size_.height);
-    }
+    // The size goes through setWidthAndHeight, so that the node and the skin
+    // take it: a skin added to a field of no size stays its corners' square.
+    if (fixedSize_) setWidthAndHeight(int(size_.width), int(size_.height));
     if (framed_) {
-        auto skin = addTileset(Tileset::tilesetWithPattern(0, kEditSkin, 8));
+        auto skin = Tileset::tilesetWithPattern(0, kEditSkin, 8);
         if (skin) {
-            height_ = skin->getTilesetHeight();
+            setHeight(skin->getTilesetHeight());
             inset_ = (skin->getTilesetLeft() + skin->getTilesetRight()) / 2;
+            addTileset(skin);
         }
     }
     label_ = GUILabel::labelWithString(value_, font_, 0, 0, false);

@@ -111,6 +111,8 @@ public:
     static int defaultWidth() { return BasicButton::Frame::defaultWidth(); }
     static int getDefaultHeight();
 
+    // A level of -1 tests the store's offer against the player's own level;
+    // 0 lifts the level cap.
     VariantButtonFrame(int itemTplId, NpcItem npcItem, std::string place, int mode, int buttonWidth,
                        int level);
     VariantButtonFrame(int itemTplId, NpcItem npcItem, int mode, int buttonWidth, int level)

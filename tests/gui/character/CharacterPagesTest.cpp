@@ -458,6 +458,8 @@ TEST_F(DragonTalentsTest, LinesFollowTheOrderAndAGapEndsTheBranch) {
     ASSERT_TRUE(open.getLearnButton());
     EXPECT_FALSE(open.getIsReady()) << "item 700 is missing";
     EXPECT_FALSE(open.getLearnButton()->getIsEnabled());
+    EXPECT_EQ(open.getLearnButton()->getButtonOpacity(), 128) << "dimmed by its skin";
+    EXPECT_EQ(open.getLearnButton()->getOpacity(), 255);
     auto costs = all<GUICellForCollections>(open.getCellRow().get());
     ASSERT_EQ(costs.size(), 2u);
     EXPECT_EQ(costs[0]->getItemTplId(), 900) << "the talent item first, whatever its id";
@@ -579,6 +581,7 @@ TEST_F(DragonTrainingTest, TheUpgradeNeedsEveryConditionAndSendsTheNextTemplate)
     EXPECT_EQ(page->dragonMaxExp(), 200);
     ASSERT_TRUE(page->getUpgradeButton());
     EXPECT_TRUE(page->getUpgradeButton()->getIsEnabled());
+    EXPECT_EQ(page->getUpgradeButton()->getButtonOpacity(), 255);
     EXPECT_FALSE(page->getMasteryButton()) << "nothing missing at the span";
     EXPECT_EQ(static_cast<GUILabel*>(page->getMasteryLabel().get())->getString(),
               "Мастерство: 200/200");
@@ -615,6 +618,8 @@ TEST_F(DragonTrainingTest, TheUpgradeNeedsEveryConditionAndSendsTheNextTemplate)
         c.change();
         page->refresh();
         EXPECT_FALSE(page->getUpgradeButton()->getIsEnabled());
+        EXPECT_EQ(page->getUpgradeButton()->getButtonOpacity(), 128) << "dimmed by its skin";
+        EXPECT_EQ(page->getUpgradeButton()->getOpacity(), 255);
         EXPECT_FALSE(page->checkConditions());
         user.level = 2;
         user.attrs["dragonExp"] = 300;

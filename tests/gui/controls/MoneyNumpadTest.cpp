@@ -3,6 +3,7 @@
 // money entry's round trip through the pad (caps by the player's purse,
 // premium results, the wheel).
 #include "gui/controls/ControlsTestSupport.h"
+#include "gui/controls/GUIInputNumber.h"
 #include "gui/controls/GUIMoney.h"
 #include "gui/controls/GUINumpad.h"
 #include "gui/controls/PlayerPurse.h"
@@ -258,6 +259,42 @@ TEST_F(MoneyNumpadTest, PadKeysAndTheEventsOfOneUse) {
     EXPECT_EQ(shown(), "3");
     pad().onEvent(EvtNumpadKey, nullptr, {{"code", 4}});
     EXPECT_EQ(shown(), "4");
+}
+
+// A fixed-size field has its size before its skin is added: the skin spans
+// the width at its own height and follows a resize; unframed, the node has
+// the size given.
+TEST_F(MoneyNumpadTest, AFixedSizeFieldsSkinSpansItsWidthAndFollowsAResize) {
+    auto& frames = engine::SpriteFrameCache::shared();
+    for (char const* s :
+         {"BL.png", "B.png", "BR.png", "L.png", "C.png", "R.png", "TL.png", "T.png", "TR.png"})
+        frames.addSpriteFrame(frames.spriteFrameByName(std::string("skin") + s),
+                              std::string("static/data/gui/tilesets/general/edit_fields/"
+                                          "edit_small_normal_") +
+                                  s);
+    for (bool framed : {true, false}) {
+        SCOPED_TRACE(framed ? "framed" : "unframed");
+        auto field = GUIInputNumber::inputNumber(
+            engine::Size{120.7f, 40}, "static/data/font/normal.fnt", {255, 255, 255}, framed);
+        auto const skin = field->getTileset(0);
+        ASSERT_EQ(bool(skin), framed);
+        int const height = skin ? skin->getTilesetHeight() : 40;
+        ASSERT_GT(height, 0);
+        EXPECT_EQ(field->getWidth(), 120);
+        EXPECT_EQ(field->getHeight(), height);
+        EXPECT_EQ(field->getContentSize().width, 120);
+        EXPECT_EQ(field->getContentSize().height, float(height));
+        if (skin) {
+            EXPECT_EQ(skin->getContentSize().width, 120);
+            EXPECT_EQ(skin->getContentSize().height, float(height));
+        }
+        field->setWidth(200);
+        EXPECT_EQ(field->getContentSize().width, 200);
+        if (skin) {
+            EXPECT_EQ(skin->getContentSize().width, 200);
+            EXPECT_EQ(skin->getContentSize().height, float(height));
+        }
+    }
 }
 
 TEST_F(MoneyNumpadTest, KeyboardBridgeTypesIntoThePad) {

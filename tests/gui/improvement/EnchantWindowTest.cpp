@@ -5,6 +5,7 @@
 #include "gui/improvement/ImprovementTestSupport.h"
 
 #include "app/text/Translate.h"
+#include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUIScroll.h"
 #include "gui/toolkit/GUIPropertySheet.h"
 #include "gui/windows/improvement/GUIEnchantPanels.h"
@@ -127,11 +128,12 @@ TEST_F(EnchantWindowTest, TwoHandedPlacementsFollowTheSlotsOfBothRows) {
 
 TEST_F(EnchantWindowTest, ApplySendsThePlanAndARefusedSendKeepsIt) {
     openOn(1, object({}));
-    EXPECT_EQ(window->getApplyButton()->getOpacity(), 128);
+    EXPECT_EQ(window->getApplyButton()->getButtonOpacity(), 128);
+    EXPECT_EQ(window->getApplyButton()->getOpacity(), 255) << "dimmed by its skin";
     EXPECT_FALSE(window->getApplyButton()->getIsEnabled());
     window->addEnchant(51);
     EXPECT_TRUE(window->getApplyButton()->getIsEnabled());
-    EXPECT_EQ(window->getResetButton()->getOpacity(), 255);
+    EXPECT_EQ(window->getResetButton()->getButtonOpacity(), 255);
 
     refuseCommands();
     markCommands();
@@ -148,8 +150,8 @@ TEST_F(EnchantWindowTest, ApplySendsThePlanAndARefusedSendKeepsIt) {
     EXPECT_EQ(static_cast<int>(sent[0]["enchants"][0]), 51);
     EXPECT_FALSE(sent[0].isset("enchants2"));
     EXPECT_TRUE(window->getPending().get<"enchants">().empty());
-    EXPECT_EQ(window->getApplyButton()->getOpacity(), 128);
-    EXPECT_EQ(window->getResetButton()->getOpacity(), 128);
+    EXPECT_EQ(window->getApplyButton()->getButtonOpacity(), 128);
+    EXPECT_EQ(window->getResetButton()->getButtonOpacity(), 128);
 }
 
 TEST_F(EnchantWindowTest, RemovingAnInstalledMetaCostsItsShareOfThePrice) {

@@ -10,16 +10,21 @@
 #include "amf/AmfLongMap.h"
 #include "amf/AmfMap.h"
 #include "gui/toolkit/ItemBattlePort.h"
+#include "gui/toolkit/ItemButtons.h"
 #include "messages/records/ItemTplRecords.h"
+#include "messages/records/NpcStoreRecords.h"
 #include "support/AmfValues.h"
 #include "templates/ItemClassRecords.h"
+#include "templates/Settings.h"
 #include "templates/TemplateValues.h"
 #include "user/Bag.h"
 #include "user/UserVO.h"
+#include "world/World.h"
 
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace inventorytest {
@@ -96,6 +101,32 @@ protected:
         core::Amf table = object({});
         for (auto const& tpl : tpls) table[std::to_string(static_cast<int>(tpl["id"]))] = tpl;
         World::sharedInstance().setItemTpls(AmfLongMap<ItemTpl>(table));
+    }
+    // Offers of the global store, offer id → template id, game money, no limit.
+    static void setStoreOffers(std::vector<std::pair<int, int>> const& offers) {
+        World& world = World::sharedInstance();
+        core::Amf table = object({});
+        for (auto const& [id, tplId] : offers)
+            table[std::to_string(id)] =
+                object({{"id", id},
+                        {"npcId", world.getSettings().get<"globalStoreNpc">()},
+                        {"itemTplId", tplId},
+                        {"price", 10},
+                        {"moneyType", 1}});
+        world.setNpcItems(AmfLongMap<NpcItem>(table));
+        world.setNpcItemData();
+    }
+    // The item offer buttons held by the frame's child frames, in order.
+    static std::vector<Gui::Item::VariantButton::VariantButtonFrame*>
+    offerButtons(GUIFrame const& frame) {
+        std::vector<Gui::Item::VariantButton::VariantButtonFrame*> out;
+        for (auto const& child : frame.getWidgets())
+            if (auto* column = dynamic_cast<GUIFrame*>(child.get()))
+                for (auto const& part : column->getWidgets())
+                    if (auto* offer =
+                            dynamic_cast<Gui::Item::VariantButton::VariantButtonFrame*>(part.get()))
+                        out.push_back(offer);
+        return out;
     }
     static void setBag(std::vector<core::Amf> const& items) {
         core::Amf table = object({});

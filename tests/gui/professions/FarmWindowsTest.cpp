@@ -192,6 +192,28 @@ TEST_F(FarmSeedWindowTest, SeedsShowByQualityThenTitleLockedAboveTheRank) {
     EXPECT_EQ(window().getWidth(), 1344);
 }
 
+TEST_F(FarmSeedWindowTest, AStoreOfferAboveThePlayersLevelIsNotOfferedForSale) {
+    UserVO& user = World::sharedInstance().user();
+    int const level = user.getLevel();
+    user.setLevel(5);
+    setTemplates({tpl(63, "Z", 1, {{"kindId", 1}, {"level", 5}}),
+                  tpl(64, "Y", 1, {{"kindId", 1}, {"level", 6}})});
+    setStoreOffers({{31, 63}, {32, 64}});
+    struct Case {
+        int tplId;
+        bool buy;
+    } const cases[] = {{63, true}, {64, false}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.tplId);
+        auto cell = Morvik::create<GUIFarmRequireItemCell>(&farmPoint(11), c.tplId, 3, false);
+        auto* offer = dynamic_cast<Gui::Item::VariantButton::VariantButtonFrame*>(
+            cell->getActionWidget().get());
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(bool(offer->getBuyButton()), c.buy);
+    }
+    user.setLevel(level);
+}
+
 TEST_F(FarmSeedWindowTest, ASeedStartsFarmingAndAsksBeforeAnAttack) {
     World::sharedInstance().user().setAttribute("herbRep", 20);
     setBag({object({{"id", "z1"}, {"itemTplId", 63}, {"place", object({{"bag", 1}})}})});

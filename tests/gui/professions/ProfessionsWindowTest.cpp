@@ -314,13 +314,31 @@ TEST_F(ProfessionsWindowTest, AMissingIngredientDimsTheButtonAndItsPushSendsNoth
     // Learned: each ingredient has a variant button for its shortfall, in
     // the ingredients' "order" (item 50 first).
     std::vector<int> shortfalls;
-    for (auto const& child : info->getIngredientGrid()->getWidgets())
-        if (auto* frame = dynamic_cast<GUIFrame*>(child.get()))
-            for (auto const& part : frame->getWidgets())
-                if (auto* variant =
-                        dynamic_cast<Gui::Item::VariantButton::VariantButtonFrame*>(part.get()))
-                    shortfalls.push_back(variant->getCount());
+    for (auto* offer : offerButtons(*info->getIngredientGrid()))
+        shortfalls.push_back(offer->getCount());
     EXPECT_EQ(shortfalls, (std::vector<int>{0, 2}));
+}
+
+TEST_F(ProfessionsWindowTest, AnIngredientAboveThePlayersLevelIsNotOfferedForSale) {
+    UserVO& user = World::sharedInstance().user();
+    int const level = user.getLevel();
+    user.setLevel(5);
+    auto levelled = [](core::Amf row, int itemLevel) {
+        row["kindId"] = 1;
+        row["level"] = itemLevel;
+        return row;
+    };
+    setTemplates({levelled(item(50, "Ромашка"), 5), item(60, "Меч"), levelled(item(61, "Руда"), 6),
+                  item(62, "Схема меча"), item(63, "Кинжал")});
+    setStoreOffers({{31, 50}, {32, 61}});
+    gui->showCraftRecipeByItemTplId(60);
+    auto info = craftPage(3)->getInfo();
+    ASSERT_TRUE(info && info->getRecipe());
+    std::vector<bool> offered;
+    for (auto* offer : offerButtons(*info->getIngredientGrid()))
+        offered.push_back(bool(offer->getBuyButton()));
+    EXPECT_EQ(offered, (std::vector<bool>{true, false})) << "item 50 of level 5, 61 of level 6";
+    user.setLevel(level);
 }
 
 TEST_F(ProfessionsWindowTest, TimeTextsAndTheEmptyPanel) {

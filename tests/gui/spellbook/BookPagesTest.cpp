@@ -90,6 +90,24 @@ TEST_F(BookPagesTest, OneCostShortDimsLearnAndSendsNothing) {
     EXPECT_TRUE(commandsAfterAWhile().empty());
 }
 
+TEST_F(BookPagesTest, ACostAboveThePlayersLevelIsNotOfferedForSale) {
+    ASSERT_EQ(World::sharedInstance().user().getLevel(), 5);
+    std::vector<core::Amf> tpls;
+    for (int id : {111, 121, 131, 132, 135, 900})
+        tpls.push_back(object({{"id", id}, {"title", "Предмет " + std::to_string(id)}}));
+    for (auto [id, level] : {std::pair{901, 5}, std::pair{902, 6}})
+        tpls.push_back(object({{"id", id},
+                               {"title", "Предмет " + std::to_string(id)},
+                               {"kindId", 1},
+                               {"level", level}}));
+    setTemplates(tpls);
+    setStoreOffers({{61, 901}, {62, 902}});
+    std::vector<bool> offered;
+    for (auto* offer : offerButtons(rowOf(airPage(), 32)))
+        offered.push_back(bool(offer->getBuyButton()));
+    EXPECT_EQ(offered, (std::vector<bool>{true, false})) << "901 of level 5, 902 of level 6";
+}
+
 TEST_F(BookPagesTest, TheRowTextReplacesTheCostsWhenTheSpellCannotBeLearnt) {
     World& world = World::sharedInstance();
     core::Amf higher = spell(32, 3, 31, 0, 2);

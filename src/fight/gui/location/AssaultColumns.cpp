@@ -67,7 +67,7 @@ std::shared_ptr<GUIFrame> assaultColumn(AssaultChoice const& choice, GUIWidget* 
         using Gui::Item::VariantButton::VariantButtonFrame;
         button = Morvik::create<VariantButtonFrame>(choice.itemTplId, cell->getNpcItem(), "attack",
                                                     VariantButtonFrame::defaultMode(),
-                                                    VariantButtonFrame::defaultWidth(), 0);
+                                                    VariantButtonFrame::defaultWidth(), -1);
     }
     if (player.getIsAutocharge(choice.itemTplId)) cell->setChecked(true);
     if (button) column->addWidget(button);

@@ -189,7 +189,7 @@ bool PageItem::setupCellFrames_() {
         using Gui::Item::VariantButton::VariantButtonFrame;
         auto button = Morvik::create<VariantButtonFrame>(id, cell->getNpcItem(), "spells",
                                                          VariantButtonFrame::defaultMode(),
-                                                         VariantButtonFrame::defaultWidth(), 0);
+                                                         VariantButtonFrame::defaultWidth(), -1);
         int count = needed - cell->getQuantity();
         int const mayBuy = user.getNpcItemMaxCount(cell->getNpcItem());
         if (mayBuy > 0 && mayBuy < count) count = mayBuy;

@@ -2,34 +2,34 @@
 // thread only.
 #include "gui/windows/improvement/GUIEnchants.h"
 
+#include "app/bus/Model.h"
 #include "app/platform/XY.h"
+#include "app/screen/ScreenPort.h"
 #include "app/text/Format.h"
 #include "app/text/Translate.h"
 #include "app/text/Utils.h"
+#include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
-#include "gui/core/Defaults.h"
-#include "gui/core/GUIRoot.h"
-#include "gui/core/Tileset.h"
-#include "gui/richtext/GUIRichTextView.h"
-#include "app/bus/Model.h"
-#include "app/screen/ScreenPort.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUIScroll.h"
 #include "gui/controls/GUISeparator.h"
 #include "gui/controls/GUISprite.h"
-#include "gui/toolkit/DefaultButtons.h"
+#include "gui/core/Defaults.h"
+#include "gui/core/GUIRoot.h"
+#include "gui/core/Tileset.h"
+#include "gui/richtext/GUIRichTextView.h"
 #include "gui/toolkit/GUIPropertySheet.h"
 #include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/improvement/GUIEnchantPanels.h"
 #include "gui/windows/improvement/GUISkillsFrame.h"
 #include "gui/windows/improvement/GUIUpgradePage.h"
 #include "gui/windows/inventory/GUIItemCells.h"
+#include "messages/records/ItemInfoRecords.h"
+#include "messages/records/ItemTplRecords.h"
 #include "network/commands/GameCommands.h"
 #include "templates/Settings.h"
 #include "templates/ShopTemplates.h"
 #include "user/Bag.h"
-#include "messages/records/ItemInfoRecords.h"
-#include "messages/records/ItemTplRecords.h"
 #include "user/UserVO.h"
 #include "world/World.h"
 
@@ -88,8 +88,8 @@ void GUIEnchants::fillEnchantsStats(GUIFrame& target, ItemData const& item,
                                     EnchantsInfo const& pending, bool withTitles,
                                     bool withDescription, bool grey) {
     EnchantsInfo const& installed = item.getEnchantsInfo();
-    bool stripe = fillEnchantsFrame(target, pending.get<"enchants">(), withTitles,
-                                    withDescription, true, false, grey);
+    bool stripe = fillEnchantsFrame(target, pending.get<"enchants">(), withTitles, withDescription,
+                                    true, false, grey);
     stripe = fillEnchantsFrame(target, pending.get<"enchants2">(), withTitles, withDescription,
                                true, stripe, grey);
     stripe = fillEnchantsFrame(target, installed.get<"enchants">(), withTitles, withDescription,
@@ -172,9 +172,15 @@ void GUIEnchants::init_construct() {
     setIsHelpButton(true);
 }
 
-EnchantsInfo const& GUIEnchants::getPending() const { return *pending_; }
-std::shared_ptr<GUIPropertyPage> GUIEnchants::getMetasPage() const { return metasPage_; }
-std::shared_ptr<GUIPropertyPage> GUIEnchants::getUpgradePage() const { return upgradePage_; }
+EnchantsInfo const& GUIEnchants::getPending() const {
+    return *pending_;
+}
+std::shared_ptr<GUIPropertyPage> GUIEnchants::getMetasPage() const {
+    return metasPage_;
+}
+std::shared_ptr<GUIPropertyPage> GUIEnchants::getUpgradePage() const {
+    return upgradePage_;
+}
 
 void GUIEnchants::openWithItemInfo(ItemData const& item) {
     Model::sharedInstance()->addEventListener(kEnchantsHelpStep, this);
@@ -198,8 +204,7 @@ void GUIEnchants::setupWidgets(ItemData const& item) {
     if (tpl && tpl->get<"enchantSlotGroupId">() != 0)
         metasPage_ = GUIMainEnchantsPage::create("static/data/gui/enchants/anvil.png", sheet_);
     if (World::sharedInstance().canUpgradeItemByTplId(item.getItemTplId()))
-        upgradePage_ =
-            GUIUpgradePage::create("static/data/gui/enchants/upgrade.png", sheet_, item);
+        upgradePage_ = GUIUpgradePage::create("static/data/gui/enchants/upgrade.png", sheet_, item);
     // The first page added is the current one: the upgrade page when there is one.
     if (upgradePage_) sheet_->addPage(upgradePage_, 0, "", 0);
     if (metasPage_) sheet_->addPage(metasPage_, 0, "", 0);
@@ -220,8 +225,8 @@ void GUIEnchants::buildMetasPage_() {
     buttons->setLayout(LayoutRow, int(XY(16)));
     int const margin = int(XY(16));
     buttons->setClientMargin(margin, margin, margin, margin);
-    applyButton_ = Gui::Default::Button::createActiveThinButtonFrame(Morvik::translate("Применить"));
-    resetButton_ = Gui::Default::Button::createDeclineThinButtonFrame(Morvik::translate("Сбросить"));
+    applyButton_ = makeFrameButton(Morvik::translate("Применить"), "Green");
+    resetButton_ = makeFrameButton(Morvik::translate("Сбросить"), "Red");
     for (auto const& button : {applyButton_, resetButton_}) {
         button->setDelegate(this, 0);
         buttons->addWidget(button);
@@ -236,8 +241,7 @@ void GUIEnchants::buildMetasPage_() {
     hint->setClientMargin(0, 0, 0, int(XY(8)));
     hint->addWidget(enchantsLabel(Morvik::translate("Не знаете что выбрать?"), "red"));
     if (world.getSettings().get<"survival">() <= 0) {
-        bestButton_ = Gui::Default::Button::createActiveThinButtonFrame(
-            Morvik::translate("Лучшие меты") + "!");
+        bestButton_ = makeFrameButton(Morvik::translate("Лучшие меты") + "!", "Green");
         bestButton_->setDelegate(this, 0);
         hint->addWidget(bestButton_);
     }
@@ -267,13 +271,12 @@ void GUIEnchants::buildMetasPage_() {
     pageScroll_->setWidth(bagSide_->getClientWidth());
     pageScroll_->setIsPined(true);
     pageScroll_->setDelegate(this, 0);
-    int const rows =
-        tileHeight > 0
-            ? std::max(1, (bagSide_->getClientHeight() - title->getHeight() -
-                           requirements->getHeight() - pageScroll_->getHeight() -
-                           3 * bagSide_->getLayoutSpace()) /
-                              tileHeight)
-            : 5;
+    int const rows = tileHeight > 0
+                         ? std::max(1, (bagSide_->getClientHeight() - title->getHeight() -
+                                        requirements->getHeight() - pageScroll_->getHeight() -
+                                        3 * bagSide_->getLayoutSpace()) /
+                                           tileHeight)
+                         : 5;
     bagGrid_ = GUIItemCells::createItemCells(kEnchantsBagTile, columns, rows, "bag");
     bagGrid_->setCellsDelegate(this);
     bagGrid_->setIsPined(true);
@@ -358,7 +361,7 @@ void GUIEnchants::refreshButtons() {
     for (auto const& button : {applyButton_, resetButton_}) {
         if (!button) continue;
         button->setIsEnabled(!empty);
-        button->setOpacity(empty ? 128 : 255);
+        button->setButtonOpacity(empty ? 128 : 255);
     }
 }
 
@@ -403,9 +406,9 @@ void GUIEnchants::addEnchant(int metaTplId) {
     } else if (slot) {
         showEnchantsAlert(
             Morvik::translate("Внимание"),
-            Morvik::format(
-                Morvik::translate("Гнездо \"%s\" занято, очистите гнездо для добавления новой меты"),
-                Morvik::translate(slot->get<"title">())),
+            Morvik::format(Morvik::translate(
+                               "Гнездо \"%s\" занято, очистите гнездо для добавления новой меты"),
+                           Morvik::translate(slot->get<"title">())),
             {});
     }
     refillLeftPanel_();
@@ -439,8 +442,9 @@ void GUIEnchants::removeEnchant(int metaTplId, bool pending, int row) {
     removalRow_ = row;
     showEnchantsAlert(
         Morvik::translate("Удаление меты"),
-        Morvik::format(Morvik::translate("Вы уверены, что хотите удалить мету? Стоимость удаления %s."),
-                       "{money " + std::to_string(removalCost_(*meta)) + "}"),
+        Morvik::format(
+            Morvik::translate("Вы уверены, что хотите удалить мету? Стоимость удаления %s."),
+            "{money " + std::to_string(removalCost_(*meta)) + "}"),
         {GUIAlertButtonWithTag(Morvik::translate("Да"), "Green", kConfirmRemoveTag),
          GUIAlertButtonWithTag(Morvik::translate("Нет"), "Red", 0)});
 }

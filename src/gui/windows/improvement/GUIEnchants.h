@@ -16,6 +16,7 @@
 
 class EnchantsInfo;
 class GUIEnchantsLeftPanel;
+class GUIFrameButton;
 class GUIArrowScroll;
 class GUIItemCells;
 class GUIMainEnchantsPage;
@@ -67,9 +68,9 @@ public:
     std::shared_ptr<GUIEnchantsLeftPanel> const& getLeftPanel() const { return leftPanel_; }
     std::shared_ptr<GUIItemCells> const& getBagGrid() const { return bagGrid_; }
     std::shared_ptr<GUIArrowScroll> const& getPageScroll() const { return pageScroll_; }
-    std::shared_ptr<GUIWidget> const& getApplyButton() const { return applyButton_; }
-    std::shared_ptr<GUIWidget> const& getResetButton() const { return resetButton_; }
-    std::shared_ptr<GUIWidget> const& getBestButton() const { return bestButton_; }
+    std::shared_ptr<GUIFrameButton> const& getApplyButton() const { return applyButton_; }
+    std::shared_ptr<GUIFrameButton> const& getResetButton() const { return resetButton_; }
+    std::shared_ptr<GUIFrameButton> const& getBestButton() const { return bestButton_; }
 
     // Appends below what the frame holds a block per meta: the planned ones
     // ("enchants", then "enchants2" of `pending`), then the item's installed
@@ -101,7 +102,7 @@ private:
     std::shared_ptr<GUIItemCells> bagGrid_;
     std::shared_ptr<GUIArrowScroll> pageScroll_;
     std::shared_ptr<GUIEnchantsLeftPanel> leftPanel_;
-    std::shared_ptr<GUIWidget> applyButton_, resetButton_, bestButton_;
+    std::shared_ptr<GUIFrameButton> applyButton_, resetButton_, bestButton_;
     std::shared_ptr<GUIFrame> listSide_, bagSide_;
     std::shared_ptr<GUIWidget> separator_;
     ItemData item_;

@@ -252,7 +252,7 @@ void GUIUpgradeLine::createResourceLine_() {
     row->setLayoutAnchor(AnchorLeft | AnchorCenterY);
     learnButton_ = makeFrameButton(Morvik::translate("Изучить"), "Green");
     learnButton_->setIsEnabled(ready_);
-    learnButton_->setOpacity(ready_ ? 255 : 128);
+    learnButton_->setButtonOpacity(ready_ ? 255 : 128);
     learnButton_->setDelegate(this, kLearnTag);
     learnButton_->setIsPined(true);
     learnButton_->setPosition(row->getWidth() - int(XY(20)), row->getHeight() / 2,

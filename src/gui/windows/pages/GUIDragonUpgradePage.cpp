@@ -222,7 +222,7 @@ void GUIDragonUpgradePage::refresh() {
     upgradeButton_->setDelegate(this, 0);
     bool const allowed = checkConditions();
     upgradeButton_->setIsEnabled(allowed);
-    upgradeButton_->setOpacity(allowed ? 255 : 128);
+    upgradeButton_->setButtonOpacity(allowed ? 255 : 128);
 
     pointer_.reset();
     masteryButton_.reset();

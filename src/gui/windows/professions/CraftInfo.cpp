@@ -272,7 +272,7 @@ void Info::fillIngredients_(bool learned, bool& allOwned) {
             auto variant = Morvik::create<Gui::Item::VariantButton::VariantButtonFrame>(
                 ingredient->get<"itemTplId">(), cell->getNpcItem(), "professions",
                 Gui::Item::VariantButton::VariantButtonFrame::defaultMode(),
-                Gui::Item::VariantButton::VariantButtonFrame::defaultWidth(), 0);
+                Gui::Item::VariantButton::VariantButtonFrame::defaultWidth(), -1);
             variant->setCount(ingredient->get<"amount">() - cell->getQuantity());
             frame->addWidget(variant);
         }

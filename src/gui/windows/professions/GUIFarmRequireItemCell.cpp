@@ -89,8 +89,8 @@ void GUIFarmUseButton::refreshTilesetColor_() {
 
 // ---- The cell ----
 
-GUIFarmRequireItemCell::GUIFarmRequireItemCell(FarmPoint const* point, int itemTplId,
-                                               int recordId, bool isImprovement)
+GUIFarmRequireItemCell::GUIFarmRequireItemCell(FarmPoint const* point, int itemTplId, int recordId,
+                                               bool isImprovement)
     : point_(point), itemTplId_(itemTplId), recordId_(recordId), isImprovement_(isImprovement) {}
 
 GUIFarmRequireItemCell::~GUIFarmRequireItemCell() {
@@ -118,7 +118,7 @@ void GUIFarmRequireItemCell::init_construct() {
         NpcItem const* offer = Gui::Professions::Offers::globalStoreOffer(itemTplId_);
         actionWidget_ = Morvik::create<VB::VariantButtonFrame>(
             itemTplId_, offer ? *offer : NpcItem(), kPlace, VB::VariantButtonFrame::defaultMode(),
-            VB::VariantButtonFrame::defaultWidth(), 0);
+            VB::VariantButtonFrame::defaultWidth(), -1);
         itemCell_->showOverlay({255, 255, 255});
     }
     // Columns stack upward: the button goes under the picture.
@@ -150,8 +150,8 @@ void GUIFarmRequireItemCell::onWidgetAction(GUIWidget* sender, int /*eventId*/, 
                                                bagItemOfTemplate(itemTplId_));
         return;
     }
-    bool const isUse = (actionWidget_ && sender == actionWidget_.get()) ||
-                       (marker_ && sender == marker_.get());
+    bool const isUse =
+        (actionWidget_ && sender == actionWidget_.get()) || (marker_ && sender == marker_.get());
     // A locked offer is not for the player yet: its marker does nothing.
     if (!isUse || locked_ || !point_) return;
     if (isImprovement_)
