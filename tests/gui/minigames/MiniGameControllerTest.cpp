@@ -607,6 +607,32 @@ TEST_F(MiniGameTest, AStateTextAndItsFormatArePaidForByTheirBytes) {
     EXPECT_EQ(r->getState("xy").value, MiniGameValue(false));
 }
 
+TEST_F(MiniGameTest, ALabelCopiedFromAnObjectIsPaidForByItsBytes) {
+    // "hit" copies the ball's current label into "seen", then counts.
+    std::size_t const budgetBytes =
+        MiniGameController::kMinActions * MiniGameController::kTextBytesPerAction;
+    // A played movie's budget is a little over the least one: twice that is
+    // past it whatever the script's length.
+    for (std::size_t const labelBytes : {std::size_t{4096}, 2 * budgetBytes}) {
+        SCOPED_TRACE(labelBytes);
+        auto game = play({{"ball", 5, 30, 40, 40, 40}},
+                         script({{kGoal},
+                                 counter(),
+                                 {{"addState", {"seen", obj({{"value", ""}})}},
+                                  {"addAction",
+                                   {"hit", obj({{"obj", "_root"},
+                                                {"func", "setState"},
+                                                {"value", "seen"},
+                                                {"useLabelFrom", "ball"},
+                                                {"actions", arr({"count"})}})}}}}));
+        game->getObjects().at("ball")->setCurrentLabel(std::string(labelBytes, 'l'));
+        game->doAction("c", "hit");
+        bool const paid = labelBytes < budgetBytes;
+        EXPECT_EQ(game->getState("seen").getString().size(), paid ? labelBytes : 0u);
+        EXPECT_EQ(stateNumber(*game, "n"), paid ? 1 : 0);
+    }
+}
+
 TEST_F(MiniGameTest, AStateDeclaredAgainTakesItsNewMarks) {
     auto game = rules();
     game->declare(

@@ -247,8 +247,11 @@ void MiniGameControllerV1::performFunc(std::string const& func, MiniGameObject c
             madeSecond = MiniGameBrick(getMathResult(*useMath), MiniGameBrick::Integer);
         } else if (std::string const* labelFrom = textOf(useLabelFrom)) {
             auto const other = objects_.find(*labelFrom);
-            if (other != objects_.end())
-                madeSecond = MiniGameBrick(other->second->getCurrentLabel(), MiniGameBrick::String);
+            if (other != objects_.end()) {
+                std::string const& label = other->second->getCurrentLabel();
+                if (!spend(label.size() / kTextBytesPerAction)) return;
+                madeSecond = MiniGameBrick(label, MiniGameBrick::String);
+            }
         } else if (arg) {
             second = arg;
         }
