@@ -363,7 +363,7 @@ TEST_F(WorldLifecycle, AResetMidFightLeavesNoFightForTheNextSignIn) {
     EXPECT_FALSE(FightModel::shared()->inFight());
     EXPECT_GT(MorvikServer::shared()->sendAmf(object({{"cmd", "teleport"}}), true), 0);
 
-    // The world's end clears the battle as a reset does.
+    // The application's end (onDestroy) clears the battle as a reset does.
     FightModel::shared()->setStarted(true);
     world().onDestroy();
     EXPECT_FALSE(FightModel::shared()->inFight());
@@ -380,7 +380,7 @@ TEST_F(WorldLifecycle, TheAnimationSideStepsEachFrameAndForgetsItsPacksOnReset) 
     world().reset();
     EXPECT_EQ(animation->calls,
               (Names{"movies " + std::to_string(0.5f), "skeletons", "reset movies"}));
-    // The world's end drops them too.
+    // The application's end (onDestroy) drops them too.
     animation->calls.clear();
     world().setAnimationPort(animation);
     world().onDestroy();
