@@ -10,6 +10,7 @@
 #include "expressions/ExpressionTree.h"
 #include "messages/records/ItemRecords.h"
 #include "messages/records/ItemTplRecords.h"
+#include "network/BattleCommandsPort.h"
 #include "network/commands/GameCommands.h"
 #include "user/Bag.h"
 #include "user/UserVO.h"
@@ -568,3 +569,11 @@ void FightModel::queueItemStatus() {
     CommandsManager::shared()->addSyncCmd(ItemStatusDispatchCmd::create(),
                                           core::Amf(core::Amf::Map{}), {});
 }
+
+namespace Morvik::Network::Detail {
+
+void clearFightModel() {
+    FightModel::shared()->clear();
+}
+
+} // namespace Morvik::Network::Detail

@@ -102,7 +102,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     ConnectionKeeper::setHooks([] { World::sharedInstance().resetForLogin(); },
                                [] { World::sharedInstance().detachCurrentWithIME(); });
     Morvik::Network::NetworkManager::getInstance().start();
-    // The engine's shader programs are loaded here once the GL layer has them.
+    // The engine's shader programs need no loading here: each is built on
+    // its first draw in the current context (engine::ShaderCache), and a new
+    // context rebuilds them with the GL defaults.
 
     engine::Director& director = engine::Director::shared();
     director.setOpenGLView(&engine::GLView::shared());

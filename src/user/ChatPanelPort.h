@@ -1,8 +1,8 @@
 // ChatPanelPort: what the chat model (ChatVO) asks of the chat panel, which
 // lives in the screens above it: the channel tabs in display order, whether
 // the panel is open, its text edit, the hint about messages addressed to the
-// player, the chat exclamation of the main bottom panel, and the users lists
-// of its friends, raid and party tabs. The chat panel
+// player, the chat exclamation of the main bottom panel, the users lists
+// of its friends, raid and party tabs, and its clan tabs. The chat panel
 // implements it and installs itself when it is built; until one is
 // installed routing does nothing. The named colours of the widget toolkit
 // come through a second hook that the main GUI installs. GL thread.
@@ -84,12 +84,17 @@ public:
     virtual void setMessagesToMeHint(std::string const& text) = 0;
     // The main bottom panel's chat exclamation.
     virtual void setExclamationChatValue(int value) = 0;
-    // The friends list of the panel drops the friend of that nick; panels
-    // without one ignore it.
     // The chat channel selected for sending in the current tab; 0 or less
     // when that tab has none (panels without channel tabs).
     virtual int getSelectedChannelOfCurrentTab() const { return 0; }
+    // The friends list of the panel drops the friend of that nick; panels
+    // without one ignore it.
     virtual void onFriendRemoved(std::string const& nick);
+    // The clan tab and the clan-war tab follow the player's clan: shown
+    // while he is in a clan (at war), gone when he is not. Panels without
+    // users tabs ignore them.
+    virtual void checkClanTab() {}
+    virtual void checkClanWarTab() {}
 
     // The users list of a users tab (1 friends, 2 raid, 3 party); null when
     // the panel has no such tab.

@@ -19,6 +19,7 @@
 #include "messages/records/TradeEvents.h"
 #include "templates/LoadedTemplates.h"
 #include "templates/ProfessionTemplates.h"
+#include "user/ChatPanelPort.h"
 #include "user/ClanVO.h"
 #include "user/UserFarmPointVO.h"
 #include "user/UserVOImpl.h"
@@ -34,6 +35,11 @@ UserVO::ClanCards* clanCards = nullptr;
 
 void schedule(int code, EventData const& data = {}) {
     Model::sharedInstance()->scheduleEvent(static_cast<Evt>(code), data);
+}
+
+// The chat's clan tab goes with a clan the player no longer has.
+void checkChatClanTab() {
+    if (auto panel = ChatPanelPort::current()) panel->checkClanTab();
 }
 
 // The event as the class its type number names; null when it is another.
@@ -139,7 +145,10 @@ void UserVO::onServerMessageEventClanRequestEvent(std::shared_ptr<ClanRequestEve
 void UserVO::applyUserInfoClan_(ClanType const& record) {
     ClanVO& clan = impl_->clan;
     clan.setClan(record);
-    // The chat's clan tabs follow once the chat panel exists.
+    if (auto panel = ChatPanelPort::current()) {
+        panel->checkClanTab();
+        panel->checkClanWarTab();
+    }
     if (clanCards != nullptr)
         for (auto const& [key, request] : clan.getClanAllianceRequests().get<"toMe">())
             clanCards->addAllianceRequestCard(request);
@@ -213,7 +222,7 @@ bool UserVO::onMessageInternal2(std::shared_ptr<BaseEvent> const& event) {
     case ClanDissolveEvent::kType:
         if (!as<ClanDissolveEvent>(event)) return false;
         dissolveClan();
-        // The chat's clan tab follows once the chat panel exists.
+        checkChatClanTab();
         schedule(188);
         return true;
     case ClanRequestEvent::kType: {
@@ -261,6 +270,7 @@ bool UserVO::onMessageInternal2(std::shared_ptr<BaseEvent> const& event) {
         if (nick == getNick()) {
             dissolveClan();
             schedule(188);
+            checkChatClanTab();
         } else if (clan.removeClanMember(nick)) {
             schedule(184, {{"nick", nick}});
         }

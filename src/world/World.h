@@ -87,7 +87,8 @@ public:
     // Evt 18 (a server event under "evt"): the login notices for the
     // connection keeper (checkLoginMessage). Evt 392 (a particle effect
     // request {"state", "name", "loop", "x", "y", "scale"}): read with the
-    // defaults of missing keys; played once the particle layer exists.
+    // defaults of missing keys, played or stopped on the effects layer
+    // (getParticlesEffects); dropped while there is none.
     void onEvent(Evt evt, EventDispatcher* sender, EventData const& data) override;
 
     // ---- Lifecycle (WorldLifecycle.cpp) ----
@@ -108,8 +109,9 @@ public:
     // Makes and installs a main GUI when the first login menu finds none
     // (the shell installs MainGUI::install(MainGUI::create())).
     void setGuiMaker(std::function<void()> make);
-    // Run by reset and onDestroy: the login module drops the web-view
-    // reports still queued for its screen (the shell sets it).
+    // Run wherever the managers are cleared, after the managers' hook: the
+    // login module drops the web-view reports still queued for its screen
+    // (the login module sets it).
     void setResetHook(std::function<void()> hook);
     // Run wherever the managers are cleared (reset, first state, destroy):
     // the managers above the world that a reset stops (the shell sets it).
@@ -525,7 +527,12 @@ private:
     void start_();
     void stop_();
     void onTouches_(Evt evt, engine::TouchSet const& touches);
+    // What reset, onDestroy and restoreFirstState clear: the battle's
+    // commands and models, the tutorial, the delayed actions, the account
+    // client and the resource manager.
     void clearManagers_();
+    // The animation side's packs and movies (reset, onDestroy).
+    void clearAnimations_();
     // The template tables and the loader's state, made on first use.
     Detail::WorldTemplates& templates_() const;
 

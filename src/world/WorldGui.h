@@ -39,6 +39,8 @@ public:
     // Stops the location's music at once (World::reset); nothing without a
     // location screen.
     virtual void unloadAreaMusic() {}
+    // Clears the platform web view's cache (World::resetForLogin).
+    virtual void clearWebCache() {}
     // The settings window takes the player's global settings record (the
     // player's data came without one); nothing before there is a window.
     virtual void setGlobalSettings(bool /*save*/) {}

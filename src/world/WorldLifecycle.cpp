@@ -3,10 +3,10 @@
 // context's return; and the part of the frame that follows the managers: the
 // start-up videos and the polls of the two load controllers.
 //
-// The managers of the battle (commands, model, animations, skeletons), the
-// tutorial, the SWF animations, the login module's delayed
-// actions, the particle layer and the location screen live above or beside
-// the world and are not built yet: their steps are marked where they go.
+// The battle's commands and models sit beside the world and are cleared
+// here directly; the managers above it (the tutorial, the login module's
+// delayed actions, the animations, the web view) through the shell's hooks,
+// the animation port and the GUI face.
 #include "world/Locale.h"
 #include "world/PlayRecord.h"
 #include "world/World.h"
@@ -23,6 +23,7 @@
 #include "app/files/FileUtils.h"
 #include "app/platform/MorvikPlatforms.h"
 #include "app/text/Translate.h"
+#include "battle/FightModel.h"
 #include "battle/commands/CommandsManager.h"
 #include "battle/sea/SeaFightModel.h"
 #include "messages/BaseEvent.h"
@@ -182,12 +183,21 @@ void World::checkLoginMessage(std::shared_ptr<BaseEvent> const& event) {
 
 void World::clearManagers_() {
     CommandsManager::shared()->clear();
+    FightModel::shared()->clear();
     SeaFightModel::shared()->clear();
-    // The tutorial, through the shell's hook. The battle model and the login
-    // module's delayed actions are cleared here once they exist.
+    // The tutorial, then the login module's delayed actions, through the
+    // shell's and the login module's hooks.
     if (impl_->clearManagersHook) impl_->clearManagersHook();
+    if (impl_->resetHook) impl_->resetHook();
     Morvik::Network::Default::resetScriptClient();
     ResourceManager::sharedInstance().reset();
+}
+
+void World::clearAnimations_() {
+    // The battle sprites' packs and skeletons, then the shared movies.
+    if (!impl_->animation) return;
+    impl_->animation->resetSkeletons();
+    impl_->animation->resetMovies();
 }
 
 void World::reset() {
@@ -195,15 +205,9 @@ void World::reset() {
     // switched in the settings).
     engine::FileUtils::shared().setWritablePath(engine::FileUtils::shared().getWritablePath());
     clearManagers_();
-    if (impl_->resetHook) impl_->resetHook();
     ConnectionKeeper::resetShared();
     MorvikServer::resetSharedInstance();
-    // The skeletons and the shared movies; the battle animations are
-    // cleared here once they exist.
-    if (impl_->animation) {
-        impl_->animation->resetSkeletons();
-        impl_->animation->resetMovies();
-    }
+    clearAnimations_();
     templates_().timeZoneOffset = 0;
     impl_->logoTime = 0;
     setIsNeedDelayStartGame(false);
@@ -220,8 +224,11 @@ void World::reset() {
 
 void World::resetForLogin() {
     Morvik::Network::BackgroundDownloader::getInstance().setDisabled(true);
-    if (impl_->guiFace) impl_->guiFace->setGuiState(0);
-    // The web view's cache is cleared here once the web view exists.
+    if (impl_->guiFace) {
+        impl_->guiFace->setGuiState(0);
+        // The next player's pages load afresh.
+        impl_->guiFace->clearWebCache();
+    }
     reset();
     impl_->videoState = 3;
     impl_->loginMenuMode = 1;
@@ -230,9 +237,9 @@ void World::resetForLogin() {
 
 void World::onDestroy() {
     clearManagers_();
-    if (impl_->resetHook) impl_->resetHook();
     ConnectionKeeper::releaseShared();
     MorvikServer::resetSharedInstance();
+    clearAnimations_();
     Morvik::Detail::removePlayerPorts();
     impl_->user.reset();
 }

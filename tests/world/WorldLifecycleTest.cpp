@@ -11,12 +11,15 @@
 #include "animation/ParticlesEffects.h"
 #include "animation/particles/ParticleRenderDevice.h"
 #include "app/bus/EventRead.h"
+#include "battle/FightModel.h"
+#include "fight/BagBattles.h"
 #include "messages/EventFactory.h"
 #include "network/game/ConnectionKeeper.h"
 #include "platform/particles/ParticleKit.h"
 #include "resources/io/ResourceManager.h"
 #include "templates/PresentationTemplates.h"
 #include "templates/TemplateValues.h"
+#include "user/Bag.h"
 #include "user/UserVO.h"
 #include "world/AnimationPort.h"
 #include "world/EffectsLayer.h"
@@ -337,6 +340,36 @@ TEST_F(WorldLifecycle, TheGameKeepsThePlayersKindAndResetForLoginReturnsToTheMen
     EXPECT_EQ(engine::GLView::shared().calls().back(), "playIntro 1 1");
 }
 
+// A return to the login screen in the middle of a fight ends it for the
+// next player: his commands pass and his screens see no battle; the web
+// view forgets the old player's pages.
+TEST_F(WorldLifecycle, AResetMidFightLeavesNoFightForTheNextSignIn) {
+    Morvik::Fight::installBagBattles();
+    publish("");
+    login("en");
+    world().startGame();
+    FightModel::shared()->setStarted(true);
+    ASSERT_TRUE(FightModel::shared()->inFight());
+    EXPECT_EQ(MorvikServer::shared()->sendAmf(object({{"cmd", "teleport"}}), true), -1);
+    ASSERT_FALSE(world().gui()->getShownAlerts().empty());
+    EXPECT_EQ(world().gui()->getShownAlerts().back().text,
+              "Невозможно выполнить данное действие, находясь в бою");
+
+    int const cleared = testjvm::calls("clearCacheWebView");
+    world().resetForLogin();
+    EXPECT_EQ(testjvm::calls("clearCacheWebView"), cleared + 1);
+    login("en");
+    world().startGame();
+    EXPECT_FALSE(FightModel::shared()->inFight());
+    EXPECT_GT(MorvikServer::shared()->sendAmf(object({{"cmd", "teleport"}}), true), 0);
+
+    // The application's end (onDestroy) clears the battle as a reset does.
+    FightModel::shared()->setStarted(true);
+    world().onDestroy();
+    EXPECT_FALSE(FightModel::shared()->inFight());
+    Bag::setBattles(nullptr);
+}
+
 TEST_F(WorldLifecycle, TheAnimationSideStepsEachFrameAndForgetsItsPacksOnReset) {
     auto const animation = std::make_shared<RecordingAnimation>();
     world().setAnimationPort(animation);
@@ -347,6 +380,12 @@ TEST_F(WorldLifecycle, TheAnimationSideStepsEachFrameAndForgetsItsPacksOnReset) 
     world().reset();
     EXPECT_EQ(animation->calls,
               (Names{"movies " + std::to_string(0.5f), "skeletons", "reset movies"}));
+    // The application's end (onDestroy) drops them too.
+    animation->calls.clear();
+    world().setAnimationPort(animation);
+    world().onDestroy();
+    world().setAnimationPort(nullptr);
+    EXPECT_EQ(animation->calls, (Names{"skeletons", "reset movies"}));
 }
 
 TEST_F(WorldLifecycle, TheIntroVideosAreListedForTheNextStartInIdOrder) {

@@ -455,7 +455,8 @@ public:
     void openRecommendedItemsWindow(std::vector<int> const& slotIds);
     void openRecommendedEnchantsWindow(std::set<std::string> const& slotNames, int itemTplId);
     void openNpcAction(int actionId);
-    // A popup on the sea battle's layer, once the layer exists.
+    // A damage or message popup on the sea battle's widgets; nothing before
+    // the widgets are made.
     void showSeaFightDamage(core::Amf const& data);
     void showSeaFightMessage(core::Amf const& data);
     // Only while the enchant window is open.
@@ -530,6 +531,7 @@ public:
     void showAttackPanel(BaseUser const& user, engine::Point const& point,
                          engine::Size const& size);
     void unloadAreaMusic() override;
+    void clearWebCache() override;
     // The settings' music switch: loads (or releases) the location's music.
     void setAreaMusicLoaded(bool loaded);
     // The settings window takes the player's global settings record.

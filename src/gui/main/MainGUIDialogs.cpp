@@ -7,6 +7,7 @@
 #include "gui/main/MainGuiSlots.h"
 #include "gui/main/WidgetsHolder.h"
 #include "gui/main/hud/GUIBottomPanel.h"
+#include "gui/toolkit/GUIWebView.h"
 #include "gui/windows/inventory/GUIItemCell.h"
 
 #include "app/bus/Model.h"
@@ -370,6 +371,9 @@ std::shared_ptr<GUIPopupManager> const& MainGUI::getPopupManager() const {
 }
 std::shared_ptr<GUIWebWindow> const& MainGUI::getWebWindow() const {
     return slots_->webWindow;
+}
+void MainGUI::clearWebCache() {
+    GUIWebView::clearCache();
 }
 std::shared_ptr<GUIPersWindow> const& MainGUI::getPersWindow() const {
     return slots_->persWindow;

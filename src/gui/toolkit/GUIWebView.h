@@ -40,7 +40,8 @@ public:
 
     void show();
     void hide() override;
-    void clearCache();
+    // The one native view's cache; needs no open view.
+    static void clearCache();
     void goBackward();
     // Forward navigation and local files are not offered: they do nothing.
     void goForward() {}

@@ -224,8 +224,9 @@ void MorvikServer::reset(ResetMode mode) {
     // no longer pending; nothing of that session reaches the next one.
     Model::sharedInstance()->dropScheduled(EvtServerEvent);
     Morvik::Network::Detail::clearBattleCommands();
+    Morvik::Network::Detail::clearFightModel();
+    Morvik::Network::Detail::clearTutorial();
     Morvik::Network::Detail::clearSeaFight();
-    // The battle model and the tutorial are cleared here once they exist.
 
     char const* reason = nullptr;
     switch (mode) {

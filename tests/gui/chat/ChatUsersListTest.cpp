@@ -10,6 +10,7 @@
 #include "gui/windows/chat/ChatUsersProvider.h"
 #include "gui/windows/chat/GUIChatUser.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
+#include "messages/EventFactory.h"
 #include "messages/records/PartyRecords.h"
 #include "network/commands/GameCommands.h"
 #include "network/game/MorvikServer.h"
@@ -225,6 +226,36 @@ TEST_F(ChatUsersListTest, WithoutAClanTheWarListStaysEmpty) {
     EXPECT_EQ(withClan->getProvider()->getCount(), 0) << "a clan at war with nobody";
     BaseUser other = player("friend", 2, badge);
     EXPECT_EQ(GUIChatUsersList::getChatColorByUserWarrior(other), "#B10000");
+}
+
+// The server's news of the clan reaches the tabs at once: no change of the
+// player's attributes (Evt 157) is needed.
+TEST_F(ChatUsersListTest, TheClanTabsFollowTheClanTheServerReports) {
+    UserVO& me = World::sharedInstance().user();
+    auto hasTab = [this](int type) { return panel().getUsersLists().count(type) != 0; };
+    auto deliver = [&me](core::Amf const& message) {
+        auto const event = EventFactory::construct(message);
+        ASSERT_TRUE(event) << static_cast<std::string>(message["evt"]);
+        me.onMessage(event);
+    };
+    auto const atWar = object(
+        {{"evt", "userInfo"}, {"clan", object({{"id", 5}, {"inWar", object({{"id", 7}})}})}});
+    ASSERT_FALSE(hasTab(GUIChatUsersList::Clan));
+    deliver(atWar);
+    EXPECT_TRUE(hasTab(GUIChatUsersList::Clan));
+    EXPECT_TRUE(hasTab(GUIChatUsersList::War));
+
+    deliver(object({{"evt", "clanDissolved"}}));
+    EXPECT_FALSE(hasTab(GUIChatUsersList::Clan));
+
+    deliver(atWar);
+    deliver(object({{"evt", "clanMemberRemoved"}, {"nick", "someone"}}));
+    EXPECT_TRUE(hasTab(GUIChatUsersList::Clan)) << "another member left";
+    deliver(object({{"evt", "clanMemberRemoved"}, {"nick", "me"}}));
+    EXPECT_FALSE(hasTab(GUIChatUsersList::Clan));
+
+    deliver(object({{"evt", "userInfo"}, {"clan", object({{"id", 0}})}}));
+    EXPECT_FALSE(hasTab(GUIChatUsersList::War)) << "no clan, no war";
 }
 
 TEST_F(ChatUsersListTest, AStoredClanRecordGetsItsMissingFieldsInMemory) {

@@ -721,6 +721,14 @@ TEST_F(TutorialTest, AResetAndTheStepsWindowStopTheTutorial) {
     drain();
     EXPECT_FALSE(manager.tutorialInProgress());
     EXPECT_FALSE(pad->isOpen());
+
+    // The session's reset stops it at once, before its event is heard.
+    manager.showTutorial("a", true);
+    ASSERT_TRUE(manager.tutorialInProgress());
+    MorvikServer::shared()->reset(MorvikServer::NewLoginAndOldData);
+    EXPECT_FALSE(manager.tutorialInProgress());
+    EXPECT_FALSE(pad->isOpen());
+    drain();
 }
 
 TEST_F(TutorialTest, WidgetsReachTheManagerThroughTheirPort) {

@@ -2,6 +2,7 @@
 #include "network/GameChannelFixture.h"
 #include "support/AmfWriter.h"
 
+#include "battle/FightModel.h"
 #include "gui/main/MainGUI.h"
 
 namespace {
@@ -167,7 +168,9 @@ TEST_F(MorvikServerSession, ResetModesAnnounceTheirReasonAndZeroTheClockOrNot) {
         login(peer.url());
         server()->enter();
         server()->poolingHandler(object({{"time", 100}}));
+        FightModel::shared()->setStarted(true);
         server()->reset(c.mode);
+        EXPECT_FALSE(FightModel::shared()->inFight()) << "the battle ends with the session";
         EXPECT_EQ(server()->getSession(), nullptr);
         EXPECT_EQ(server()->getSeq(), 1u);
         EXPECT_EQ(server()->getServerTime(), c.timeAfter) << c.mode;

@@ -93,8 +93,8 @@ public:
     void checkOtherTabs(bool force);
     void addClanTab(bool select);
     void removeClanTab();
-    void checkClanTab();
-    void checkClanWarTab();
+    void checkClanTab() override;
+    void checkClanWarTab() override;
     int getVisibleUsersTab() const { return visibleUsersTab_; }
     std::map<int, std::shared_ptr<GUIChatUsersList>> const& getUsersLists() const {
         return usersLists_;

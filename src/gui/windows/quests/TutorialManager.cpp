@@ -8,6 +8,7 @@
 #include "gui/core/GUIFrame.h"
 #include "gui/windows/quests/tutorial/GUITutorialPad.h"
 #include "messages/records/SkillRecords.h"
+#include "network/BattleCommandsPort.h"
 #include "network/commands/GameCommands.h"
 #include "templates/TutorialTemplates.h"
 #include "user/UserVO.h"
@@ -298,3 +299,12 @@ bool TutorialManager::tutorialOnScreen() const {
     GUITutorialPad* pad = pad_();
     return pad && pad->isOpen();
 }
+
+namespace Morvik::Network::Detail {
+
+void clearTutorial() {
+    // A session without a tutorial leaves none made.
+    if (auto const& manager = tutorialInstance()) manager->clear();
+}
+
+} // namespace Morvik::Network::Detail
