@@ -126,7 +126,8 @@ private:
     int filter_ = 0;
     int maximum_ = 0;
     Color3B color_{255, 255, 255};
-    Color3B placeholderColor_{127, 127, 127};
+    // Dark enough to read on the light edit fields it is shown in.
+    Color3B placeholderColor_{96, 96, 96};
 };
 
 } // namespace engine

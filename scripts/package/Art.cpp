@@ -82,7 +82,9 @@ bool carriesDarkText(std::string const& skin) {
 Look skinLook(std::string const& skin) {
     double const hue = hashOf(skin) % 360;
     std::string const stem = stemOf(skin);
-    if (has(stem, {"edit", "input"})) return {hsv(hue, 0.15, 0.07), hsv(hue, 0.15, 0.03)};
+    // Edit fields carry the interface's dark texts (its brown, its olive, the
+    // inverted font's digits of number fields): a light field.
+    if (has(stem, {"edit", "input"})) return {hsv(hue, 0.06, 0.96), hsv(hue, 0.3, 0.5)};
     if (has(stem, {"fill", "full"})) return {hsv(hue, 0.55, 0.62), hsv(hue, 0.55, 0.36)};
     // Parchment, light enough for the red, green and olive texts too; a
     // pressed or selected look a shade deeper.
