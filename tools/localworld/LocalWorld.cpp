@@ -39,7 +39,7 @@ namespace {
 constexpr char const* kAccountsFile = "accounts.json";
 // Cookies of older sign-ins an account still honours.
 constexpr std::size_t kCookiesKept = 4;
-// Game session keys of one character still honoured, newest first.
+// Game session keys one character still honours: its newest ones.
 constexpr std::size_t kSessionsKept = 4;
 // What the account service keeps stays small, so each save of the accounts
 // (the whole file) does too. The client's fields set no limit of their own;
