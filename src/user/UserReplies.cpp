@@ -16,6 +16,7 @@
 #include "messages/records/ReputationRecords.h"
 #include "messages/records/SocialReplies.h"
 #include "user/Bag.h"
+#include "user/ClanVO.h"
 
 #include <memory>
 
@@ -47,6 +48,9 @@ bool raise(std::shared_ptr<BaseEvent> const& event, int code, Head head, Apply a
 
 bool UserVO::forwardReply(std::shared_ptr<BaseEvent> const& event) {
     using enum Head;
+    auto const keepDescription = [this](auto const& e, EventData&) {
+        getClan().setDescription(e->template get<"clanDescription">());
+    };
     switch (static_cast<int>(event->getType())) {
     // The location's bots and items.
     case AreaBotsEvent::kType:
@@ -96,6 +100,11 @@ bool UserVO::forwardReply(std::shared_ptr<BaseEvent> const& event) {
             d["clanLedger"] = e->template get<"clanLedger">();
             d["clanMembers"] = e->template get<"clanMembers">();
         });
+    // The clan's description as the server holds it, kept before the event.
+    case ClanSetDescriptionReply::kType:
+        return raise<ClanSetDescriptionReply>(event, 177, None, keepDescription);
+    case ClanGetDescriptionReply::kType:
+        return raise<ClanGetDescriptionReply>(event, 178, None, keepDescription);
     case AssaultReply::kType:
         return raise<AssaultReply>(
             event, 202, Seq, [](auto const& e, EventData& d) { d["assaults"] = e->getAssaults(); });

@@ -39,8 +39,8 @@ using testing_support::object;
 namespace {
 
 // The codes the forwarded messages raise.
-std::vector<int> const kCodes{123, 174, 175, 176, 179, 197, 202, 203, 204, 205, 206, 207,
-                              208, 209, 210, 211, 212, 214, 246, 280, 281, 282, 283, 284};
+std::vector<int> const kCodes{123, 174, 175, 176, 177, 178, 179, 197, 202, 203, 204, 205, 206,
+                              207, 208, 209, 210, 211, 212, 214, 246, 280, 281, 282, 283, 284};
 
 using Heard = testing_support::HeardEvents;
 
@@ -164,6 +164,19 @@ std::vector<Row> rows() {
              EXPECT_EQ(clan.getId(), 17);
              EXPECT_EQ(clan.getTitle(), "Oaks");
          }},
+        // The description goes to the clan, not into the payload.
+        {113,
+         &make<ClanSetDescriptionReply>,
+         object({{"cmd", "setClanDescription"}, {"seq", 41}, {"clanDescription", "Oaks"}}),
+         177,
+         {},
+         nullptr},
+        {114,
+         &make<ClanGetDescriptionReply>,
+         object({{"cmd", "getClanDescription"}, {"seq", 41}, {"clanDescription", "Oaks"}}),
+         178,
+         {},
+         nullptr},
         {115,
          &make<ClanLedgerReply>,
          object({{"cmd", "getClanLedger"},
@@ -365,6 +378,44 @@ TEST_F(UserRepliesTest, AnEventNotOfItsTypesClassDoesNothing) {
     user->onMessage(dead);
     EXPECT_EQ(heard.drain(), (std::vector<int>{}));
     EXPECT_EQ(areaItems(), (std::map<std::string, int>{{"i1", 5}}));
+}
+
+// Both description replies replace the clan's text before their event, an
+// empty text too; the clan's other fields stay.
+TEST_F(UserRepliesTest, TheClanDescriptionRepliesKeepTheTextBeforeTheirEvent) {
+    ClanType clan(object({{"id", 17}, {"title", "Oaks"}}));
+    user->getClan().setClan(clan);
+    std::string seenAtEvent = "unset";
+    struct Peek : EventListener {
+        std::function<void()> seen;
+        void onEvent(Evt, EventDispatcher*, EventData const&) override { seen(); }
+    } peek;
+    peek.seen = [&] { seenAtEvent = user->getClan().getDescription(); };
+    Model::sharedInstance()->addEventListener(static_cast<Evt>(177), &peek);
+    Model::sharedInstance()->addEventListener(static_cast<Evt>(178), &peek);
+
+    struct Step {
+        std::shared_ptr<BaseEvent> event;
+        int code;
+        std::string text;
+    } const steps[] = {
+        {make<ClanGetDescriptionReply>(
+             object({{"cmd", "getClanDescription"}, {"clanDescription", "Дуб и клён"}})),
+         178, "Дуб и клён"},
+        {make<ClanSetDescriptionReply>(
+             object({{"cmd", "setClanDescription"}, {"clanDescription", "Only oaks"}})),
+         177, "Only oaks"},
+        {make<ClanGetDescriptionReply>(object({{"cmd", "getClanDescription"}})), 178, ""},
+    };
+    for (Step const& step : steps) {
+        Model::sharedInstance()->scheduleEvent(static_cast<Evt>(18), {{"evt", step.event}});
+        EXPECT_EQ(heard.drain(), (std::vector<int>{step.code}));
+        EXPECT_EQ(seenAtEvent, step.text);
+        EXPECT_EQ(user->getClan().getDescription(), step.text);
+        EXPECT_EQ(user->getClan().getId(), 17);
+    }
+    Model::sharedInstance()->removeEventListener(static_cast<Evt>(177), &peek);
+    Model::sharedInstance()->removeEventListener(static_cast<Evt>(178), &peek);
 }
 
 // The list replaces what lay there, an item event adds or overwrites by id
