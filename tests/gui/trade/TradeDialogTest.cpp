@@ -2,6 +2,7 @@
 // trade information opening it with the partner's side, the player's offer
 // following the bag with its tax, the agreement and its withdrawal, the
 // commands each change sends, and the tax as a table of cases.
+#include "gl/GLTestSupport.h"
 #include "gui/chat/ChatUserTestSupport.h"
 
 #include "app/bus/Model.h"
@@ -19,6 +20,8 @@
 #include "gui/windows/trade/exchange/TradeParts.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/TradeEvents.h"
+#include "platform/base/FileUtils.h"
+#include "resources/cache/Image.h"
 #include "user/UserVOImpl.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +212,30 @@ TEST_F(TradeDialogTest, AClosedDialogSendsNothingOnTheTradesEnd) {
     // Bag changes are not followed while closed.
     offer("s1", 8, 1);
     EXPECT_EQ(dialog()->getMyFrame()->getItemList()->getListSize(), 0);
+}
+
+// The bag grid holds the whole tiles the list has room for: none in a side
+// narrower than one tile, rather than one overhanging it.
+TEST_F(TradeDialogTest, TheBagGridHoldsOnlyWholeTiles) {
+    int const tile = 40;
+    gltest::Bytes const png = gltest::encodePng(tile, tile, 4, gltest::Bytes(tile * tile * 4, 90));
+    ASSERT_TRUE(Image::createTexture(
+        "static/data/gui/bagtile.png",
+        std::make_shared<engine::Data>(std::vector<char>(png.begin(), png.end())), false));
+    struct Case {
+        int width;
+        bool cells;
+    } const cases[] = {{tile / 2, false}, {tile * 5, true}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.width);
+        auto side = Morvik::create<GUIMyTradeFrame>(nullptr, c.width, tile * 8);
+        auto const& cells = side->getBagCells();
+        ASSERT_TRUE(cells);
+        EXPECT_EQ(cells->getColumns() > 0, c.cells);
+        EXPECT_LE(cells->getColumns() * tile, c.width);
+        if (!c.cells) EXPECT_EQ(cells->getPageCount(), 0);
+    }
+    Image::purge(); // the picture goes with the last grid that showed it
 }
 
 TEST(TradeTax, FollowsTheRateOfTheSumAndTheSkillsMultiplier) {

@@ -266,9 +266,10 @@ void GUIMyTradeFrame::refreshListFrame() {
         std::max(1, tile->getWidth() > 0 ? tile->getWidth() : Gui::Trade::units(80));
     int const tileHeight =
         std::max(1, tile->getHeight() > 0 ? tile->getHeight() : Gui::Trade::units(80));
-    int const columns = std::max(1, width / tileWidth);
+    // A list narrower or lower than one tile holds no cells.
+    int const columns = std::max(0, width / tileWidth);
     int const rows = std::max(
-        1, (height - row->getHeight() - 2 * space - pageScroll_->getHeight()) / tileHeight);
+        0, (height - row->getHeight() - 2 * space - pageScroll_->getHeight()) / tileHeight);
     bagCells_ = GUIItemCells::createItemCells(kBagTile, columns, rows, "bag");
     bagCells_->setCellsDelegate(this);
     bagCells_->setIsVisible(false);
