@@ -138,7 +138,7 @@ GUIEventsPage::~GUIEventsPage() = default;
 void GUIEventsPage::init_construct() {
     GUIPropertyPage::init_construct();
     setLayout(LayoutColumn, xy(20));
-    setLayoutAnchor(AnchorLeft | AnchorRight);
+    setLayoutAnchor(AnchorLeft | AnchorCenterY);
     setWidthAndHeight(int(size_.width), int(size_.height));
     itemsList_ = MapSidePage::addList(*this);
     setPanel(*this);
