@@ -495,6 +495,26 @@ TEST_F(FarmGroupTest, AMineTellsTheSmallestMasteryMissing) {
     EXPECT_EQ(ids, (std::list<int>{40, 41}));
 }
 
+// A followed farm point: its own object follows, and the group or mine that
+// holds it; the others stay as they were.
+TEST_F(FarmGroupTest, TheObjectsOfAFollowedPointFollowIt) {
+    map->createFarmObjects({{40, "{type:swf,src:7}"},
+                            {42, "{type:swf,src:7}"},
+                            {1, "{type:swf,src:7}"},
+                            {2, "{type:map,src:3}"}});
+    tick(*map);
+    auto following = [&] {
+        std::map<int, bool> out;
+        for (auto const& o : map->getFarmObjects()) out[o->getId()] = o->getFollow();
+        return out;
+    };
+    ASSERT_EQ(following(), (std::map<int, bool>{{1, false}, {2, false}, {40, false}, {42, false}}));
+    map->setHilightForFarms(*World::sharedInstance().getFarmPointById(40));
+    EXPECT_EQ(following(), (std::map<int, bool>{{1, true}, {2, false}, {40, true}, {42, false}}));
+    map->setHilightForFarms(*World::sharedInstance().getFarmPointById(43));
+    EXPECT_EQ(following(), (std::map<int, bool>{{1, true}, {2, true}, {40, true}, {42, false}}));
+}
+
 TEST_F(FarmGroupTest, ABedsRidges) {
     map->createFarmObjects({{2, "{type:swf,src:7}"}, {1, "{type:map,src:3}"}, {3, "{type:x}"}});
     tick(*map);

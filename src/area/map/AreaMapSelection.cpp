@@ -203,6 +203,9 @@ void AreaMap::refreshFarmsFollow(GoalVO const& goal) {
     taskGoal_ = goal;
 }
 
-void AreaMap::setHilightForFarms(FarmPoint const&) {
-    // Only the common farm objects follow a farm point; none is built yet.
+void AreaMap::setHilightForFarms(FarmPoint const& point) {
+    // Each farm object follows the point when it stands for it (a single
+    // point) or holds it (a group, a mine).
+    for (auto const& object : farms_)
+        if (auto* farm = dynamic_cast<CommonFarmObject*>(object.get())) farm->setFarmFollow(&point);
 }
