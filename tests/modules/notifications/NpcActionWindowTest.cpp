@@ -9,6 +9,7 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUILazySprite.h"
 #include "gui/controls/GUISprite.h"
+#include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/GUIAlert.h"
 #include "gui/toolkit/GUICell.h"
 #include "gui/windows/offers/GUINpcActionWindow.h"
@@ -158,6 +159,23 @@ TEST_F(NpcActionWindowTest, ItemsReadLeftToRightInRowsOfFiveTheBestFirst) {
     // "trend" first, then "slotId", both from the highest: odd ids have trend 1.
     EXPECT_EQ(rows, (std::vector<std::vector<int>>{
                         {111, 109, 107, 105, 103}, {101, 110, 108, 106, 104}, {102}}));
+}
+
+TEST_F(NpcActionWindowTest, TheTextStandsOnTopAndTheBuyRowAtTheBottom) {
+    start(7);
+    ASSERT_TRUE(sale->isOpen());
+    std::vector<std::pair<float, GUIWidget*>> parts;
+    for (auto const& part : sale->getContentFrame()->getWidgets())
+        parts.emplace_back(part->convertToWorldSpace({0, 0}).y, part.get());
+    std::sort(parts.begin(), parts.end(),
+              [](auto const& a, auto const& b) { return a.first > b.first; });
+    ASSERT_EQ(parts.size(), 4u);
+    EXPECT_TRUE(dynamic_cast<GUICustomRichTextView*>(parts[0].second))
+        << "the action's text on top";
+    EXPECT_EQ(parts[1].second, sale->getTimeLabel().get());
+    EXPECT_EQ(parts[2].second, sale->getItemsFrame().get());
+    EXPECT_EQ(parts[3].second, sale->getBuyButton()->getParentFrame())
+        << "the buy row at the bottom";
 }
 
 TEST_F(NpcActionWindowTest, LackingPremiumMoneyShowsTheAlertAndBuysNothing) {

@@ -199,11 +199,12 @@ void GUINpcActionWindow::openWithNpcAction(int actionId) {
     actionTextView_->pushDecoration(look);
     actionTextView_->setText(action->get<"actionText">(), 0, true);
 
-    // Top to bottom: text, count-down, items, buy row; the column stacks upward.
-    if (buyRow) contentFrame_->addWidget(buyRow, 0, contentFrame_->getWidgetCount());
-    contentFrame_->addWidget(itemsFrame_, 0, contentFrame_->getWidgetCount());
-    contentFrame_->addWidget(timeLabel_, 0, contentFrame_->getWidgetCount());
-    contentFrame_->addWidget(actionTextView_, 0, contentFrame_->getWidgetCount());
+    // Top to bottom: text, count-down, items, buy row; the column stacks upward
+    // from its first child, so each part goes after the one below it.
+    if (buyRow) contentFrame_->addWidget(buyRow);
+    contentFrame_->addWidget(itemsFrame_);
+    contentFrame_->addWidget(timeLabel_);
+    contentFrame_->addWidget(actionTextView_);
 
     // The picture's Evt 325 lays the window out and opens it.
     if (Npc const* npc = world.getNpcById(action->get<"npc">()))
