@@ -17,6 +17,7 @@
 #include "messages/records/NpcStoreRecords.h"
 #include "messages/records/SkillRecords.h"
 #include "support/AmfValues.h"
+#include "support/ScreenOrder.h"
 #include "templates/Npc.h"
 #include "templates/PaymentTemplates.h"
 
@@ -164,18 +165,12 @@ TEST_F(NpcActionWindowTest, ItemsReadLeftToRightInRowsOfFiveTheBestFirst) {
 TEST_F(NpcActionWindowTest, TheTextStandsOnTopAndTheBuyRowAtTheBottom) {
     start(7);
     ASSERT_TRUE(sale->isOpen());
-    std::vector<std::pair<float, GUIWidget*>> parts;
-    for (auto const& part : sale->getContentFrame()->getWidgets())
-        parts.emplace_back(part->convertToWorldSpace({0, 0}).y, part.get());
-    std::sort(parts.begin(), parts.end(),
-              [](auto const& a, auto const& b) { return a.first > b.first; });
+    std::vector<GUIWidget*> const parts = testing_support::topToBottom(*sale->getContentFrame());
     ASSERT_EQ(parts.size(), 4u);
-    EXPECT_TRUE(dynamic_cast<GUICustomRichTextView*>(parts[0].second))
-        << "the action's text on top";
-    EXPECT_EQ(parts[1].second, sale->getTimeLabel().get());
-    EXPECT_EQ(parts[2].second, sale->getItemsFrame().get());
-    EXPECT_EQ(parts[3].second, sale->getBuyButton()->getParentFrame())
-        << "the buy row at the bottom";
+    EXPECT_TRUE(dynamic_cast<GUICustomRichTextView*>(parts[0])) << "the action's text on top";
+    EXPECT_EQ(parts[1], sale->getTimeLabel().get());
+    EXPECT_EQ(parts[2], sale->getItemsFrame().get());
+    EXPECT_EQ(parts[3], sale->getBuyButton()->getParentFrame()) << "the buy row at the bottom";
 }
 
 TEST_F(NpcActionWindowTest, LackingPremiumMoneyShowsTheAlertAndBuysNothing) {
