@@ -6,34 +6,38 @@
 #include "gui/core/GUIFrame.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
 
 namespace detail {
-template <class Less> std::vector<GUIWidget*> shownChildrenBy(GUIFrame const& frame, Less less) {
-    std::vector<std::pair<engine::Point, GUIWidget*>> placed;
+// `key` gives each child a pair of edges; the smaller pair first.
+template <class Key> std::vector<GUIWidget*> shownChildrenBy(GUIFrame const& frame, Key key) {
+    std::vector<std::pair<std::pair<int, int>, GUIWidget*>> placed;
     for (auto const& child : frame.getWidgets())
-        if (!child->getIsHidden())
-            placed.emplace_back(engine::Point{float(child->getLeft()), float(child->getBottom())},
-                                child.get());
+        if (!child->getIsHidden() && child->getIsVisible())
+            placed.emplace_back(key(*child), child.get());
     std::stable_sort(placed.begin(), placed.end(),
-                     [&less](auto const& a, auto const& b) { return less(a.first, b.first); });
+                     [](auto const& a, auto const& b) { return a.first < b.first; });
     std::vector<GUIWidget*> out;
-    for (auto const& [at, child] : placed) out.push_back(child);
+    for (auto const& [edges, child] : placed) out.push_back(child);
     return out;
 }
 } // namespace detail
 
-// The highest first; the y axis points up.
+// The highest first (the y axis points up); of two with one top, the taller.
 inline std::vector<GUIWidget*> topToBottom(GUIFrame const& frame) {
-    return detail::shownChildrenBy(
-        frame, [](engine::Point const& a, engine::Point const& b) { return a.y > b.y; });
+    return detail::shownChildrenBy(frame, [](GUIWidget const& child) {
+        return std::pair{-child.getTop(), -child.getBottom()};
+    });
 }
 
+// Of two with one left edge, the narrower first.
 inline std::vector<GUIWidget*> leftToRight(GUIFrame const& frame) {
-    return detail::shownChildrenBy(
-        frame, [](engine::Point const& a, engine::Point const& b) { return a.x < b.x; });
+    return detail::shownChildrenBy(frame, [](GUIWidget const& child) {
+        return std::pair{child.getLeft(), child.getRight()};
+    });
 }
 
 } // namespace testing_support
