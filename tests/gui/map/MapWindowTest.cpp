@@ -7,6 +7,7 @@
 
 #include "area/dialogs/GUITeleportDialog.h"
 #include "gui/controls/GUILabel.h"
+#include "gui/controls/GUILazySprite.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/controls/GUISpriteButton.h"
@@ -21,6 +22,7 @@
 #include "messages/records/QueueRecords.h"
 #include "messages/records/UserInfoParts.h"
 #include "network/commands/GameCommands.h"
+#include "support/ScreenOrder.h"
 #include "user/ClanVO.h"
 
 #include <gtest/gtest.h>
@@ -321,6 +323,57 @@ TEST_F(MapWindowTest, PursuitsComeFirstByEndAndTheirEventsMatchOnlyTheirOwnKind)
     EXPECT_TRUE(list[1]->getIsSelected());
     ASSERT_TRUE(teleportPopup());
     EXPECT_EQ(teleportPopup()->getTargetAreaId(), 11);
+}
+
+TEST_F(MapWindowTest, RowsReadFromTheLeftAndEntriesFromTheTop) {
+    using testing_support::leftToRight;
+    using testing_support::topToBottom;
+    map->open();
+    using Order = std::vector<GUIWidget*>;
+    EXPECT_EQ(leftToRight(*map->getFarmCountFrame()),
+              (Order{map->getFarmCaptionLabel().get(), map->getFarmCountLabel().get()}));
+    Order const body = leftToRight(*map->getMapView()->getParentFrame());
+    ASSERT_EQ(body.size(), 2u);
+    EXPECT_EQ(body[0], map->getMapView().get()) << "the side panel at the right of the map";
+    EXPECT_EQ(body[1], map->getEventsColumn().get());
+    Order const header = leftToRight(*map->getEventFiltersButton());
+    ASSERT_EQ(header.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<GUILazySprite*>(header[0])) << "the page's icon, then its title";
+
+    auto const player = GUIPursuitItem::createAsUserItem(UserTracking(
+        object({{"target", object({{"nick", "ORC"}})}, {"areaId", 11}, {"online", true}})));
+    Order const lines = topToBottom(*player);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], player->getInfoButton()->getParentFrame()) << "the player's line on top";
+    EXPECT_EQ((Order{lines[1], lines[2], lines[3]}),
+              (Order{player->getLocationLabel().get(), player->getTimeLabel().get(),
+                     player->getDetailsButton().get()}));
+    EXPECT_EQ(leftToRight(*player->getInfoButton()->getParentFrame()).back(),
+              player->getInfoButton().get());
+
+    auto const marker = GUIPursuitItem::createAsMarkerItem(ItemData());
+    Order const parts = leftToRight(*marker);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[1], marker->getTimeLabel()->getParentFrame()) << "the cell, then the texts";
+    Order const texts = topToBottom(*marker->getTimeLabel()->getParentFrame());
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ((Order{texts[1], texts[2]}),
+              (Order{marker->getTimeLabel().get(), marker->getDetailsButton().get()}))
+        << "name, countdown, button";
+
+    auto const event = GUIEventFrame::eventFrame(nullptr, CalendarItem(calendarItem(1, 50, false)));
+    EXPECT_EQ(topToBottom(*event).back(), event->getDetailsButton().get()) << "texts above it";
+    EXPECT_EQ(topToBottom(*event->getStatusLabel()->getParentFrame()),
+              (Order{event->getEventTitleLabel().get(), event->getLevelsLabel().get(),
+                     event->getStatusLabel().get()}));
+
+    auto const war = GUIClanWarsItem::create(BaseUser(object({{"nick", "ORC"}})), 7, nullptr);
+    Order const rows = topToBottom(*war);
+    ASSERT_EQ(rows.size(), 4u);
+    auto* headline = dynamic_cast<GUILabel*>(rows[0]);
+    ASSERT_TRUE(headline);
+    EXPECT_EQ(headline->getString(), "Ваши работники атакованы!");
+    EXPECT_EQ(rows[3], war->getDefendButton().get());
 }
 
 TEST_F(MapWindowTest, TheClanWarPageDefendsAtTheRoutesScaledCostAndRecaptionsOnAnAreaChange) {

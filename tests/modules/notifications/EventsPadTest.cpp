@@ -21,7 +21,9 @@
 #include "network/game/MorvikServer.h"
 #include "peers/HttpGamePeer.h"
 #include "support/AmfValues.h"
+#include "support/ScreenOrder.h"
 #include "templates/AchievementTemplates.h"
+#include "templates/TemplateRecords.h"
 #include "templates/TemplateValues.h"
 #include "user/ActiveEvents.h"
 #include "user/ClanVO.h"
@@ -43,16 +45,25 @@ protected:
         pad = slots().eventsPad.get();
         ASSERT_TRUE(pad);
         World& world = World::sharedInstance();
-        world.setEvents(AmfLongMap<Event>(object(
-            {{"100", object({{"id", 100}, {"title", "E100"}})},
-             {"200", object({{"id", 200}, {"title", "E200"}})}})));
-        world.setEventCounters(AmfLongMap<EventCounter>(object(
-            {{"1", object({{"id", 1}, {"eventId", 100}, {"order", 1}, {"type", "progress"},
-                           {"title", "T"}, {"attr", "a"}, {"maxValue", 0}})},
-             {"2", object({{"id", 2}, {"eventId", 100}, {"order", 2}, {"type", "unknown"}})},
-             {"3", object({{"id", 3}, {"eventId", 100}, {"order", 3}, {"type", "timer"}})},
-             {"4", object({{"id", 4}, {"eventId", 200}, {"order", 1}, {"type", "balance"},
-                           {"attr", "l"}, {"attr2", "r"}})}})));
+        world.setEvents(
+            AmfLongMap<Event>(object({{"100", object({{"id", 100}, {"title", "E100"}})},
+                                      {"200", object({{"id", 200}, {"title", "E200"}})}})));
+        world.setEventCounters(AmfLongMap<EventCounter>(
+            object({{"1", object({{"id", 1},
+                                  {"eventId", 100},
+                                  {"order", 1},
+                                  {"type", "progress"},
+                                  {"title", "T"},
+                                  {"attr", "a"},
+                                  {"maxValue", 0}})},
+                    {"2", object({{"id", 2}, {"eventId", 100}, {"order", 2}, {"type", "unknown"}})},
+                    {"3", object({{"id", 3}, {"eventId", 100}, {"order", 3}, {"type", "timer"}})},
+                    {"4", object({{"id", 4},
+                                  {"eventId", 200},
+                                  {"order", 1},
+                                  {"type", "balance"},
+                                  {"attr", "l"},
+                                  {"attr2", "r"}})}})));
     }
     static ActiveEvents& events() { return World::sharedInstance().user().getEvents(); }
     static core::Amf info(int id, double finish, core::Amf attrs = object({})) {
@@ -99,8 +110,8 @@ TEST_F(EventsPadTest, ATitleTapExpandsTheCardAFrameLaterWithinThePanels) {
     auto const shown = card(100);
     ASSERT_TRUE(shown);
     ASSERT_EQ(shown->getCountersFrame()->getWidgetCount(), 2) << "progress and time, no unknown";
-    EXPECT_TRUE(std::dynamic_pointer_cast<GUIProgressEventCounter>(
-        shown->getCountersFrame()->getWidget(1)))
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<GUIProgressEventCounter>(shown->getCountersFrame()->getWidget(1)))
         << "the progress above the time";
     EXPECT_TRUE(shown->getDetailsFrame()->getIsHidden());
 
@@ -127,18 +138,18 @@ TEST_F(EventsPadTest, ATitleTapExpandsTheCardAFrameLaterWithinThePanels) {
 
 TEST_F(EventsPadTest, CountersShowTheirFiguresAndBars) {
     World& world = World::sharedInstance();
-    events().setEvents(AmfLongMap<EventInfo>(
-        object({{"100", info(100, now() + 200, object({{"a", 3}}))}})));
-    auto progress = GUIProgressEventCounter::progressEventCounter(
-        100, world.getEventCounterById(1), 200);
+    events().setEvents(
+        AmfLongMap<EventInfo>(object({{"100", info(100, now() + 200, object({{"a", 3}}))}})));
+    auto progress =
+        GUIProgressEventCounter::progressEventCounter(100, world.getEventCounterById(1), 200);
     EXPECT_EQ(progress->getTextView()->getText(), "T: <b>{sys 3/1, #bbdc1e}</b>");
     EXPECT_EQ(progress->getBigBar()->getProgress(), 100);
     progress->setExpand(true);
     EXPECT_FALSE(progress->getBigBar()->getIsHidden());
     EXPECT_TRUE(progress->getSmallBar()->getIsHidden());
 
-    auto inactive = GUIProgressEventCounter::progressEventCounter(
-        999, world.getEventCounterById(1), 200);
+    auto inactive =
+        GUIProgressEventCounter::progressEventCounter(999, world.getEventCounterById(1), 200);
     EXPECT_EQ(inactive->getTextView()->getText(), ": <b>{sys 0/0, #bbdc1e}</b>");
     EXPECT_EQ(inactive->getBigBar()->getProgress(), 0);
 
@@ -147,16 +158,97 @@ TEST_F(EventsPadTest, CountersShowTheirFiguresAndBars) {
     };
     for (Case c : {Case{0, 5, 0}, Case{5, 0, 100}, Case{0, 0, 50}, Case{1, 3, 25}}) {
         SCOPED_TRACE(std::to_string(c.left) + "/" + std::to_string(c.right));
-        events().setEvents(AmfLongMap<EventInfo>(object(
-            {{"200", info(200, now() + 100, object({{"l", c.left}, {"r", c.right}}))}})));
-        auto balance = GUIBalanceEventCounter::balanceEventCounter(
-            200, world.getEventCounterById(4), 200);
+        events().setEvents(AmfLongMap<EventInfo>(
+            object({{"200", info(200, now() + 100, object({{"l", c.left}, {"r", c.right}}))}})));
+        auto balance =
+            GUIBalanceEventCounter::balanceEventCounter(200, world.getEventCounterById(4), 200);
         EXPECT_EQ(balance->getBigBar()->getProgress(), c.fill);
         EXPECT_EQ(balance->getLeftView()->getText(), ": " + std::to_string(c.left));
     }
     EXPECT_EQ(eventCounterPercent(5'000'000'000LL, 1), 100) << "clamped, in 64 bits";
     EXPECT_DOUBLE_EQ(eventBalanceShare(5, -5), 0.5) << "a zero sum";
     EXPECT_DOUBLE_EQ(eventBalanceShare(-5, 10), 0.0);
+    drain();
+}
+
+TEST_F(EventsPadTest, CardsAndCountersStandInTheirOrderOnScreen) {
+    using testing_support::leftToRight;
+    using testing_support::topToBottom;
+    World& world = World::sharedInstance();
+    events().setEvents(AmfLongMap<EventInfo>(
+        object({{"100", info(100, now() + 200)}, {"200", info(200, now() + 100)}})));
+    drain();
+
+    // The card: title, counters, details; the details from the description
+    // down to the read-more line.
+    auto const shown = card(100);
+    ASSERT_TRUE(shown);
+    shown->setExpand(true);
+    std::vector<GUIWidget*> rows = topToBottom(*shown->getTitleView()->getParentFrame());
+    EXPECT_EQ(rows,
+              (std::vector<GUIWidget*>{shown->getTitleView().get(), shown->getCountersFrame().get(),
+                                       shown->getDetailsFrame().get()}));
+    rows = topToBottom(*shown->getDetailsFrame());
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows.front(), shown->getDescriptionView().get());
+    EXPECT_EQ(rows.back(), shown->getReadMoreView().get());
+
+    for (bool expand : {false, true}) {
+        SCOPED_TRACE(expand ? "expanded" : "collapsed");
+        auto progress =
+            GUIProgressEventCounter::progressEventCounter(100, world.getEventCounterById(1), 200);
+        progress->setExpand(expand);
+        GUIWidget* bar = expand ? progress->getBigBar().get() : progress->getSmallBar().get();
+        EXPECT_EQ(topToBottom(*progress),
+                  (std::vector<GUIWidget*>{bar, progress->getTextView().get()}))
+            << "the text below the bar";
+
+        auto balance =
+            GUIBalanceEventCounter::balanceEventCounter(200, world.getEventCounterById(4), 200);
+        balance->setExpand(expand);
+        bar = expand ? balance->getBigBar().get() : balance->getSmallBar().get();
+        rows = topToBottom(*balance);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[1], bar) << "the title above the bar";
+        EXPECT_EQ(rows[2], balance->getLeftView()->getParentFrame()) << "the row below it";
+        EXPECT_EQ(
+            leftToRight(*balance->getLeftView()->getParentFrame()),
+            (std::vector<GUIWidget*>{balance->getLeftView().get(), balance->getRightView().get()}));
+
+        auto timer = GUITimeEventCounter::timeEventCounter(100, world.getEventCounterById(3), 200);
+        timer->setExpand(expand);
+        rows = expand ? topToBottom(*timer) : leftToRight(*timer);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1], timer->getTimeLabel().get()) << "below or right of the title";
+    }
+
+    auto war = GUIClanWarEventCounter::clanWarEventCounter(200);
+    war->setExpand(true);
+    rows = topToBottom(*war);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0], war->getClansRow().get());
+    EXPECT_EQ(rows[1], war->getScoresRow().get());
+    EXPECT_EQ(rows.back(), war->getTimeLabel().get());
+    rows = leftToRight(*war->getClansRow());
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows.back(), war->getOppTitle().get()) << "the opponent at the right";
+    EXPECT_EQ(leftToRight(*war->getScoresRow()),
+              (std::vector<GUIWidget*>{war->getOwnScore().get(), war->getOppScore().get()}));
+
+    // The plank: each attribute's icon, then its value, by code.
+    world.setAttrs(AmfMap<Attr>(object({{"b", object({{"code", "b"}, {"icon", "b.png"}})},
+                                        {"a", object({{"code", "a"}, {"icon", "a.png"}})}})));
+    ClanVO& clan = world.user().getClan();
+    clan.setInstanceAttrs(AmfMap<double>(object({{"a", 1}, {"b", 2}})));
+    auto plank = GUIClanWarAttrsPlank::clanWarAttrsPlank();
+    std::vector<std::string> shownTexts;
+    for (GUIWidget* part : leftToRight(*plank)) {
+        auto* label = dynamic_cast<GUILabel*>(part);
+        shownTexts.push_back(label ? label->getString() : "icon");
+    }
+    EXPECT_EQ(shownTexts, (std::vector<std::string>{"icon", "1", "icon", "2"}));
+    clan.setInstanceAttrs({});
+    world.setAttrs({});
     drain();
 }
 

@@ -1,7 +1,7 @@
 // The timed NPC sale window in the main GUI: filled by Evt 158 and opened by
 // the NPC picture's Evt 325; the buy button priced by the store's bound
 // product (two-digit cents without a store price) or the NPC store item;
-// the items five to a row; the count-down closing the window at the end;
+// the items five to a row, read from the top left; the count-down closing the window at the end;
 // and a purchase refused for lack of money.
 #include "modules/notifications/GameScreenTestSupport.h"
 
@@ -9,15 +9,19 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUILazySprite.h"
 #include "gui/controls/GUISprite.h"
+#include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/GUIAlert.h"
+#include "gui/toolkit/GUICell.h"
 #include "gui/windows/offers/GUINpcActionWindow.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/NpcStoreRecords.h"
 #include "messages/records/SkillRecords.h"
 #include "support/AmfValues.h"
+#include "support/ScreenOrder.h"
 #include "templates/Npc.h"
 #include "templates/PaymentTemplates.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,13 +37,14 @@ protected:
         sale = slots().npcActionWindow.get();
         ASSERT_TRUE(sale);
         World& world = World::sharedInstance();
-        world.setEnums(AmfMap<AmfMap<int>>(
-            object({{"moneyType", object({{"game", 1}, {"real", 2}})},
-                    {"platform", object({{"ios", 1}, {"android", 2}})}})));
-        world.setNpcs(AmfLongMap<Npc>(object({{"3", object({{"id", 3}, {"picture", "npc.png"}})}})));
-        world.setNpcItems(AmfLongMap<NpcItem>(object(
-            {{"50", object({{"id", 50}, {"price", 300}, {"moneyType", 2}})},
-             {"51", object({{"id", 51}, {"price", 40}, {"moneyType", 1}})}})));
+        world.setEnums(
+            AmfMap<AmfMap<int>>(object({{"moneyType", object({{"game", 1}, {"real", 2}})},
+                                        {"platform", object({{"ios", 1}, {"android", 2}})}})));
+        world.setNpcs(
+            AmfLongMap<Npc>(object({{"3", object({{"id", 3}, {"picture", "npc.png"}})}})));
+        world.setNpcItems(AmfLongMap<NpcItem>(
+            object({{"50", object({{"id", 50}, {"price", 300}, {"moneyType", 2}})},
+                    {"51", object({{"id", 51}, {"price", 40}, {"moneyType", 1}})}})));
         core::Amf items = object({});
         core::Amf ids = object({});
         for (int i = 1; i <= 12; ++i) {
@@ -51,10 +56,15 @@ protected:
         }
         world.setItemTpls(AmfLongMap<ItemTpl>(items));
         world.setNpcActions(AmfLongMap<NpcAction>(object(
-            {{"7", object({{"id", 7}, {"npc", 3}, {"buyItem", 50}, {"items", ids},
-                           {"attrActionFinish", "saleEnd"}, {"actionText", "Sale"}})},
-             {"8", object({{"id", 8}, {"npc", 3}, {"buyItem", 51},
-                           {"attrActionFinish", "saleEnd"}})}})));
+            {{"7", object({{"id", 7},
+                           {"npc", 3},
+                           {"buyItem", 50},
+                           {"items", ids},
+                           {"attrActionFinish", "saleEnd"},
+                           {"actionText", "Sale"}})},
+             {"8",
+              object(
+                  {{"id", 8}, {"npc", 3}, {"buyItem", 51}, {"attrActionFinish", "saleEnd"}})}})));
         World::sharedInstance().user().setAttribute("saleEnd", int(now()) + 90);
     }
     void TearDown() override {
@@ -66,9 +76,7 @@ protected:
         raise(158, {{"npcActionId", actionId}});
         sale->getNpcPicture()->dispatchEvent(EvtSpriteImageSet, {{"success", true}});
     }
-    void payments(core::Amf rows) {
-        World::sharedInstance().setPayments(AmfMap<Payment>(rows));
-    }
+    void payments(core::Amf rows) { World::sharedInstance().setPayments(AmfMap<Payment>(rows)); }
 
     GUINpcActionWindow* sale = nullptr;
 };
@@ -82,12 +90,13 @@ TEST_F(NpcActionWindowTest, TheBoundProductSetsThePriceWithTwoDigitCents) {
         SCOPED_TRACE(c.price);
         // Another platform's row with the same action, and a later row of ours.
         payments(object(
-            {{"a.ios", object({{"platform", 1}, {"bundleId", "a.ios"}, {"npcAction", 7},
-                               {"price", 1}})},
-             {"b.vip", object({{"platform", 2}, {"bundleId", "b.vip"}, {"npcAction", 7},
-                               {"price", c.price}})},
-             {"c.vip", object({{"platform", 2}, {"bundleId", "c.vip"}, {"npcAction", 7},
-                               {"price", 7}})}}));
+            {{"a.ios",
+              object({{"platform", 1}, {"bundleId", "a.ios"}, {"npcAction", 7}, {"price", 1}})},
+             {"b.vip",
+              object(
+                  {{"platform", 2}, {"bundleId", "b.vip"}, {"npcAction", 7}, {"price", c.price}})},
+             {"c.vip",
+              object({{"platform", 2}, {"bundleId", "c.vip"}, {"npcAction", 7}, {"price", 7}})}}));
         EXPECT_EQ(getBundleIdForAction(7), "b.vip");
         start(7);
         EXPECT_EQ(sale->getBuyTitle(), c.title);
@@ -107,7 +116,8 @@ TEST_F(NpcActionWindowTest, ItOpensOnThePictureCountsDownAndClosesAtTheEnd) {
     ASSERT_TRUE(sale->isOpen());
 
     std::vector<int> rows;
-    for (auto const& row : sale->getItemsFrame()->getWidgets()) rows.push_back(std::static_pointer_cast<GUIFrame>(row)->getWidgetCount());
+    for (auto const& row : sale->getItemsFrame()->getWidgets())
+        rows.push_back(std::static_pointer_cast<GUIFrame>(row)->getWidgetCount());
     EXPECT_EQ(rows, (std::vector<int>{1, 5, 5})) << "bottom row first: 11 cells, five to a row";
 
     sale->clientUpdate(0);
@@ -124,6 +134,43 @@ TEST_F(NpcActionWindowTest, ItOpensOnThePictureCountsDownAndClosesAtTheEnd) {
     World::sharedInstance().user().setAttribute("saleEnd", int(now()) - 1);
     raise(158, {{"npcActionId", 7}});
     EXPECT_FALSE(sale->isOpen()) << "an ended action closes the window instead of blanking it";
+}
+
+TEST_F(NpcActionWindowTest, ItemsReadLeftToRightInRowsOfFiveTheBestFirst) {
+    start(7);
+    ASSERT_TRUE(sale->isOpen());
+    struct Placed {
+        float x, y;
+        int id;
+    };
+    std::vector<Placed> cells;
+    for (auto const& row : sale->getItemsFrame()->getWidgets())
+        for (auto const& cell : std::static_pointer_cast<GUIFrame>(row)->getWidgets()) {
+            engine::Point const at = cell->convertToWorldSpace({0, 0});
+            cells.push_back({at.x, at.y, std::static_pointer_cast<GUICell>(cell)->getItemTplId()});
+        }
+    // Reading order: top row first, each row from the left.
+    std::sort(cells.begin(), cells.end(),
+              [](Placed const& a, Placed const& b) { return a.y != b.y ? a.y > b.y : a.x < b.x; });
+    std::vector<std::vector<int>> rows;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i == 0 || cells[i].y != cells[i - 1].y) rows.emplace_back();
+        rows.back().push_back(cells[i].id);
+    }
+    // "trend" first, then "slotId", both from the highest: odd ids have trend 1.
+    EXPECT_EQ(rows, (std::vector<std::vector<int>>{
+                        {111, 109, 107, 105, 103}, {101, 110, 108, 106, 104}, {102}}));
+}
+
+TEST_F(NpcActionWindowTest, TheTextStandsOnTopAndTheBuyRowAtTheBottom) {
+    start(7);
+    ASSERT_TRUE(sale->isOpen());
+    std::vector<GUIWidget*> const parts = testing_support::topToBottom(*sale->getContentFrame());
+    ASSERT_EQ(parts.size(), 4u);
+    EXPECT_TRUE(dynamic_cast<GUICustomRichTextView*>(parts[0])) << "the action's text on top";
+    EXPECT_EQ(parts[1], sale->getTimeLabel().get());
+    EXPECT_EQ(parts[2], sale->getItemsFrame().get());
+    EXPECT_EQ(parts[3], sale->getBuyButton()->getParentFrame()) << "the buy row at the bottom";
 }
 
 TEST_F(NpcActionWindowTest, LackingPremiumMoneyShowsTheAlertAndBuysNothing) {

@@ -75,10 +75,11 @@ void GUIClanWarsItem::init_construct() {
     makeCaption_();
     defendButton_ = makeFrameButton(caption_, colour_);
     defendButton_->setDelegate(this, 0);
-    addWidget(defendButton_, 0, getWidgetCount());
-    addWidget(place, 0, getWidgetCount());
-    addWidget(row, 0, getWidgetCount());
-    addWidget(headline, 0, getWidgetCount());
+    // A column stacks its first child lowest: from the top headline, attacker, place, button.
+    addWidget(defendButton_);
+    addWidget(place);
+    addWidget(row);
+    addWidget(headline);
 }
 
 int GUIClanWarsItem::areaId_() const {

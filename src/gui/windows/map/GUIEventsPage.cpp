@@ -55,14 +55,16 @@ void GUIEventFrame::init_construct() {
     texts->setIsAutoHeight(true);
     texts->setLayout(LayoutColumn, 0);
     texts->setLayoutAnchor(AnchorLeft | AnchorTop);
-    texts->addWidget(statusLabel_, 0, texts->getWidgetCount());
-    texts->addWidget(levelsLabel_, 0, texts->getWidgetCount());
-    texts->addWidget(eventTitleLabel_, 0, texts->getWidgetCount());
+    // A column stacks its first child lowest: the title on top, the status at the bottom.
+    texts->addWidget(statusLabel_);
+    texts->addWidget(levelsLabel_);
+    texts->addWidget(eventTitleLabel_);
     setIsAutoHeight(true);
     setLayout(LayoutColumn, xy(20));
     setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-    addWidget(detailsButton_, 0, getWidgetCount());
-    addWidget(texts, 0, getWidgetCount());
+    // The texts above the button.
+    addWidget(detailsButton_);
+    addWidget(texts);
     setDelegate(delegate_, 0);
 }
 

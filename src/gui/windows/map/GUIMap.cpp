@@ -215,8 +215,9 @@ void GUIMap::createFrames() {
         GUILabel::labelWithString("", "static/data/font/normal_bold.fnt", 0, 0, true);
     farmCaptionLabel_->setColor(Gui::Default::Color("standart"));
     farmCountLabel_ = GUILabel::labelWithString("", "static/data/font/normal_bold.fnt", 0, 0, true);
-    farmCountFrame_->addWidget(farmCaptionLabel_, 0, farmCountFrame_->getWidgetCount());
-    farmCountFrame_->addWidget(farmCountLabel_, 0, farmCountFrame_->getWidgetCount());
+    // The caption, then the count at its right.
+    farmCountFrame_->addWidget(farmCaptionLabel_);
+    farmCountFrame_->addWidget(farmCountLabel_);
 }
 
 void GUIMap::createFrameHierarchy() {
@@ -241,8 +242,9 @@ void GUIMap::createFrameHierarchy() {
         mapContent_->addWidget(layer, 0, mapContent_->getWidgetCount());
     eventsPanel_->addWidget(eventFiltersButton_);
     eventsColumn_->addWidget(eventsPanel_);
-    bodyFrame_->addWidget(eventsColumn_, 0, bodyFrame_->getWidgetCount());
-    bodyFrame_->addWidget(eventsFilterPanel_, 0, bodyFrame_->getWidgetCount());
+    // The side panel's column at the right of the map.
+    bodyFrame_->addWidget(eventsColumn_);
+    bodyFrame_->addWidget(eventsFilterPanel_);
 }
 
 void GUIMap::setupControlProperties() {

@@ -54,8 +54,8 @@ void EventFiltersButton::init_construct() {
     pageIcon_ = GUILazySprite::lazySprite("", 0);
     pageTitleLabel_ = GUILabel::labelWithString("", "static/data/font/normal_bold.fnt", 0, 0, true);
     pageTitleLabel_->setColor(Gui::Default::Color("standart"));
-    addWidget(pageIcon_, 0, getWidgetCount());
-    addWidget(pageTitleLabel_, 0, getWidgetCount());
+    addWidget(pageIcon_);
+    addWidget(pageTitleLabel_);
 }
 
 void EventFiltersButton::setInfo(GUIPropertyPage const& page) {

@@ -100,14 +100,15 @@ void GUIPursuitItem::buildAsMarkerItem_() {
     auto texts = GUIFrame::frameAuto();
     texts->setLayout(LayoutColumn, xy(10));
     texts->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-    texts->addWidget(detailsButton_, 0, texts->getWidgetCount());
-    texts->addWidget(timeLabel_, 0, texts->getWidgetCount());
-    texts->addWidget(name, 0, texts->getWidgetCount());
+    // A column stacks its first child lowest: from the top name, countdown, button.
+    texts->addWidget(detailsButton_);
+    texts->addWidget(timeLabel_);
+    texts->addWidget(name);
     setIsAutoHeight(true);
     setLayout(LayoutRow, xy(20));
     setLayoutAnchor(AnchorLeft | AnchorCenterY);
-    addWidget(cell, 0, getWidgetCount());
-    addWidget(texts, 0, getWidgetCount());
+    addWidget(cell);
+    addWidget(texts);
 }
 
 void GUIPursuitItem::refreshAsUserItem(UserTracking const& tracking) {
@@ -131,14 +132,15 @@ void GUIPursuitItem::refreshAsUserItem(UserTracking const& tracking) {
         GUIChatUser::chatUser(tracking_.get<"target">(), GUIChatUser::Simple, puFont, 820, false);
     line->setFitToWidth(
         std::max(getClientWidth() - infoButton_->getWidth() - row->getLayoutSpace(), 0));
-    row->addWidget(line, 0, row->getWidgetCount());
-    row->addWidget(infoButton_, 0, row->getWidgetCount());
+    row->addWidget(line);
+    row->addWidget(infoButton_);
     detailsButton_ = Gui::Default::Button::createThinButtonFrameH44(Morvik::translate("Подробнее"));
     detailsButton_->setDelegate(this, 0);
-    addWidget(detailsButton_, 0, getWidgetCount());
-    addWidget(timeLabel_, 0, getWidgetCount());
-    addWidget(locationLabel_, 0, getWidgetCount());
-    addWidget(row, 0, getWidgetCount());
+    // From the top: the player's line, the location, the countdown, the button.
+    addWidget(detailsButton_);
+    addWidget(timeLabel_);
+    addWidget(locationLabel_);
+    addWidget(row);
 }
 
 std::string GUIPursuitItem::countdownText() const {

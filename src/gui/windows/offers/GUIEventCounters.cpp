@@ -127,10 +127,10 @@ void GUIProgressEventCounter::init_construct() {
     int const percent = eventCounterPercent(value, max);
     bigBar_ = counterBar(w, "eventBigBack", "eventBigGreen", percent);
     smallBar_ = counterBar(w, "eventSmallBack", "eventSmallGreen", percent);
-    // The column stacks upward: the text below the bar.
-    addWidget(text_, 0, getWidgetCount());
-    addWidget(bigBar_, 0, getWidgetCount());
-    addWidget(smallBar_, 0, getWidgetCount());
+    // The column stacks upward from its first child: the text below the bar.
+    addWidget(text_);
+    addWidget(bigBar_);
+    addWidget(smallBar_);
     setExpand(false);
 }
 
@@ -176,13 +176,15 @@ void GUIBalanceEventCounter::init_construct() {
     rightLook.align = 1;
     left_ = counterText(half, leftLook, Morvik::format("%s: %i", label, left));
     right_ = counterText(half, rightLook, Morvik::format("%s: %i", label2, right));
-    row->addWidget(left_, 0, row->getWidgetCount());
-    row->addWidget(right_, 0, row->getWidgetCount());
+    // The stretch row puts its first child at the left edge.
+    row->addWidget(left_);
+    row->addWidget(right_);
 
-    addWidget(row, 0, getWidgetCount());
-    addWidget(bigBar_, 0, getWidgetCount());
-    addWidget(smallBar_, 0, getWidgetCount());
-    addWidget(counterText(w, counterLook(), title), 0, getWidgetCount());
+    // Top to bottom: title, bar, row; the column stacks upward from its first child.
+    addWidget(row);
+    addWidget(bigBar_);
+    addWidget(smallBar_);
+    addWidget(counterText(w, counterLook(), title));
     setExpand(false);
 }
 
@@ -216,7 +218,7 @@ void GUITimeEventCounter::setExpand(bool expand) {
     if (expand)
         addWidget(timeLabel_, 0, -1);
     else
-        addWidget(timeLabel_, 0, getWidgetCount());
+        addWidget(timeLabel_);
     updateTimer_(true);
 }
 
@@ -273,22 +275,23 @@ void GUIClanWarAttrsPlank::refresh() {
         Attr const* attr = world.getAttrByName(name);
         if (attr && !attr->get<"icon">().empty()) attrs.push_back(attr);
     }
-    std::sort(attrs.begin(), attrs.end(), [](Attr const* a, Attr const* b) {
-        return a->get<"code">() < b->get<"code">();
-    });
+    std::sort(attrs.begin(), attrs.end(),
+              [](Attr const* a, Attr const* b) { return a->get<"code">() < b->get<"code">(); });
     for (Attr const* attr : attrs) {
         auto const& values = clan.getInstanceAttrs();
         auto const found = values.find(attr->get<"code">());
-        std::string const value =
-            found == values.end() ? std::string() : std::to_string(Utils::toIntClamped(found->second));
-        addWidget(GUILazySprite::lazySprite(attr->get<"icon">(), 0), 0, getWidgetCount());
-        addWidget(GUILabel::labelWithString(value, kNormalBold, 0, 0, false), 0, getWidgetCount());
+        std::string const value = found == values.end()
+                                      ? std::string()
+                                      : std::to_string(Utils::toIntClamped(found->second));
+        addWidget(GUILazySprite::lazySprite(attr->get<"icon">(), 0));
+        addWidget(GUILabel::labelWithString(value, kNormalBold, 0, 0, false));
     }
 }
 
 // ---- The clan war ----
 
-GUIClanWarEventCounter::GUIClanWarEventCounter(int width) : GUIBaseEventCounter(0, nullptr, width) {}
+GUIClanWarEventCounter::GUIClanWarEventCounter(int width)
+    : GUIBaseEventCounter(0, nullptr, width) {}
 
 GUIClanWarEventCounter::~GUIClanWarEventCounter() = default;
 
@@ -305,17 +308,17 @@ void GUIClanWarEventCounter::init_construct() {
     oppTitle_->setColor({255, 0, 0});
     for (auto const& part : std::vector<std::shared_ptr<GUIWidget>>{
              ownEmblem_, ownTitle_,
-             GUISprite::spriteWithName("static/data/gui/icons/area_fights/pvpIcon.png"),
-             oppEmblem_, oppTitle_})
-        clansRow_->addWidget(part, 0, clansRow_->getWidgetCount());
+             GUISprite::spriteWithName("static/data/gui/icons/area_fights/pvpIcon.png"), oppEmblem_,
+             oppTitle_})
+        clansRow_->addWidget(part);
 
     scoresRow_ = GUIFrame::frameAuto();
     scoresRow_->setLayout(LayoutRow, int(XY(120)));
     scoresRow_->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     ownScore_ = counterLabel("", kNormalBold, {255, 205, 31});
     oppScore_ = counterLabel("", kNormalBold, {255, 205, 31});
-    scoresRow_->addWidget(ownScore_, 0, 0);
-    scoresRow_->addWidget(oppScore_, 0, 1);
+    scoresRow_->addWidget(ownScore_);
+    scoresRow_->addWidget(oppScore_);
 
     plank_ = GUIClanWarAttrsPlank::clanWarAttrsPlank();
     clansRow_->setIsHidden(true);
@@ -327,12 +330,12 @@ void GUIClanWarEventCounter::init_construct() {
 }
 
 // From top to bottom: clans, scores, plank, status, time; the column stacks
-// upward, so they are added the other way round.
+// upward from its first child, so they are added the other way round.
 void GUIClanWarEventCounter::placeRows_() {
     removeAllWidgets(false);
-    for (auto const& part : std::vector<std::shared_ptr<GUIWidget>>{
-             timeLabel_, statusLabel_, plank_, scoresRow_, clansRow_})
-        if (part) addWidget(part, 0, getWidgetCount());
+    for (auto const& part : std::vector<std::shared_ptr<GUIWidget>>{timeLabel_, statusLabel_,
+                                                                    plank_, scoresRow_, clansRow_})
+        if (part) addWidget(part);
 }
 
 void GUIClanWarEventCounter::refreshIcons() {
@@ -371,8 +374,7 @@ void GUIClanWarEventCounter::setScores() {
     ClanVO const& clan = World::sharedInstance().user().getClan();
     int const win = getWinScore();
     ownScore_->setString(std::to_string(clan.getScore()) + "/" + std::to_string(win));
-    oppScore_->setString(std::to_string(clan.getOppClan().getScore()) + "/" +
-                         std::to_string(win));
+    oppScore_->setString(std::to_string(clan.getOppClan().getScore()) + "/" + std::to_string(win));
 }
 
 int GUIClanWarEventCounter::getWinScore() {
@@ -383,7 +385,9 @@ int GUIClanWarEventCounter::getWinScore() {
     return level ? level->get<"warWinScore">() : 0;
 }
 
-void GUIClanWarEventCounter::setAttrs() { plank_->refresh(); }
+void GUIClanWarEventCounter::setAttrs() {
+    plank_->refresh();
+}
 
 void GUIClanWarEventCounter::setExpand(bool expand) {
     GUIBaseEventCounter::setExpand(expand);
@@ -399,8 +403,8 @@ void GUIClanWarEventCounter::setExpand(bool expand) {
 
 void GUIClanWarEventCounter::updateTimer_(bool force) {
     ClanVO const& clan = World::sharedInstance().user().getClan();
-    double const target = clan.getOppClan().getIsWar() ? clan.getClanWarFinishTime()
-                                                       : clan.getClanWarStartTime();
+    double const target =
+        clan.getOppClan().getIsWar() ? clan.getClanWarFinishTime() : clan.getClanWarStartTime();
     int const remaining = secondsUntil(target);
     if (!timeLabel_ || (remaining == shown_ && !force)) return;
     shown_ = remaining;

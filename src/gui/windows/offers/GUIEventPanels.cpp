@@ -45,7 +45,9 @@ std::shared_ptr<GUIRichTextView> panelText(int width, engine::Color3B const& col
 }
 
 // A tap on the card's own parts, not on a button.
-bool isPush(int evt) { return evt == EvtWidgetPush; }
+bool isPush(int evt) {
+    return evt == EvtWidgetPush;
+}
 
 void showEventWeb(std::string const& title, std::string const& address) {
     // Addresses come from the game data: the web window opens only pages of
@@ -95,18 +97,19 @@ void GUIBaseEventPanel::init_construct() {
                              std::static_pointer_cast<GUIWidget>(descriptionView_)})
         part->setDelegate(this, 0);
     fillDetails_();
-    // A vertical list shows each new item above the earlier ones.
-    list_->addListItem(detailsFrame_);
-    list_->addListItem(countersFrame_);
+    // A vertical list shows each new item below the earlier ones.
     list_->addListItem(titleView_);
+    list_->addListItem(countersFrame_);
+    list_->addListItem(detailsFrame_);
     addWidget(list_);
     setExpand(false);
 }
 
 void GUIBaseEventPanel::fillDetails_() {
+    // Bottom up, as the column stacks from its first child: the description on top.
     for (auto const& part :
          std::vector<std::shared_ptr<GUIWidget>>{readMoreView_, separator_, descriptionView_})
-        detailsFrame_->addWidget(part, 0, detailsFrame_->getWidgetCount());
+        detailsFrame_->addWidget(part);
 }
 
 void GUIBaseEventPanel::setExpand(bool expand) {
@@ -150,12 +153,13 @@ void GUIEventPanel::fillDetails_() {
     questButton_ = makeFrameButton(Morvik::translate("Подробнее"), "Green");
     stopButton_->setIsHidden(true);
     questButton_->setIsHidden(true);
-    // Top to bottom: description, stop, follow, separator, quest, read-more.
-    for (auto const& part : std::vector<std::shared_ptr<GUIWidget>>{
-             readMoreView_, questButton_, separator_, followButton_, stopButton_,
-             descriptionView_}) {
+    // Top to bottom: description, stop, follow, separator, quest, read-more;
+    // added bottom up, as the column stacks from its first child.
+    for (auto const& part :
+         std::vector<std::shared_ptr<GUIWidget>>{readMoreView_, questButton_, separator_,
+                                                 followButton_, stopButton_, descriptionView_}) {
         part->setDelegate(this, 0);
-        detailsFrame_->addWidget(part, 0, detailsFrame_->getWidgetCount());
+        detailsFrame_->addWidget(part);
     }
 }
 
@@ -172,7 +176,9 @@ void GUIEventPanel::clearData() {
     Model::sharedInstance()->removeEventListener(static_cast<Evt>(kAreaChanged), this);
 }
 
-void GUIEventPanel::clearBars() { countersFrame_->removeAllWidgets(); }
+void GUIEventPanel::clearBars() {
+    countersFrame_->removeAllWidgets();
+}
 
 int GUIEventPanel::findTargetArea_() const {
     World& world = World::sharedInstance();
@@ -208,11 +214,10 @@ void GUIEventPanel::updateButtons_(int calendarAreas) {
         stopButton_->setIsHidden(true);
         if (user.getTargetEventAreaId() != 0) {
             if (auto screen = ScreenPort::current())
-                screen->showAlert(
-                    Morvik::translate("Информация"),
-                    Morvik::translate("Нужное вам событие проходит на этой локации."),
-                    {GUIAlertButtonWithTag(Morvik::translate("Закрыть"), "Green", 0)}, false,
-                    true, nullptr);
+                screen->showAlert(Morvik::translate("Информация"),
+                                  Morvik::translate("Нужное вам событие проходит на этой локации."),
+                                  {GUIAlertButtonWithTag(Morvik::translate("Закрыть"), "Green", 0)},
+                                  false, true, nullptr);
         }
         user.setTargetEventAreaId(0);
     } else {

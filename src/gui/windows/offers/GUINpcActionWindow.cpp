@@ -84,13 +84,18 @@ void GUINpcActionWindow::init_construct() {
     npcPanel_ = GUIFrame::frame();
     npcPanel_->setLayout(LayoutColumn);
     npcPanel_->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-    if (auto body = Tileset::tilesetWithBody(0, "static/data/gui/tilesets/windows/general_C.png", 8))
+    if (auto body =
+            Tileset::tilesetWithBody(0, "static/data/gui/tilesets/windows/general_C.png", 8))
         npcPanel_->addTileset(body);
     separator_ = GUISeparator::createWithImage("static/data/gui/separators/horizontal_yellow.png",
                                                getClientWidth() - int(XY(6)), false);
-    for (auto const& [part, z] : std::vector<std::pair<std::shared_ptr<GUIWidget>, float>>{
-             {ribbon_, 0}, {vipPicture_, 0}, {npcPicture_, 1}, {closeButton_, 0},
-             {npcPanel_, 0}, {separator_, -1}}) {
+    for (auto const& [part, z] :
+         std::vector<std::pair<std::shared_ptr<GUIWidget>, float>>{{ribbon_, 0},
+                                                                   {vipPicture_, 0},
+                                                                   {npcPicture_, 1},
+                                                                   {closeButton_, 0},
+                                                                   {npcPanel_, 0},
+                                                                   {separator_, -1}}) {
         part->setIsPined(true);
         addWidget(part, z);
     }
@@ -151,9 +156,9 @@ void GUINpcActionWindow::openWithNpcAction(int actionId) {
             }
         } else {
             bool const real = item->get<"moneyType">() == world.getEnum("moneyType", "real");
-            buyTitle_ = Morvik::format(
-                Morvik::translate(real ? "Купить {real %s}" : "Купить {money %s}"),
-                std::to_string(item->get<"price">()));
+            buyTitle_ =
+                Morvik::format(Morvik::translate(real ? "Купить {real %s}" : "Купить {money %s}"),
+                               std::to_string(item->get<"price">()));
         }
         buyButton_ = Gui::Default::Button::createActiveThinButtonFrame(buyTitle_);
         buyButton_->setIsAutoWidth(false);
@@ -182,7 +187,8 @@ void GUINpcActionWindow::openWithNpcAction(int actionId) {
         auto cell = GUIItemCell::itemCell("static/data/gui/userInfo/cellSmall.png", "emptyPlace",
                                           GUICell::defaultOverlayImageFileName());
         cell->setCell(items[i]->get<"id">(), 0);
-        row->addWidget(cell, 0, row->getWidgetCount());
+        // A row lays out from its first child: each cell goes after the earlier ones.
+        row->addWidget(cell);
     }
 
     timeLabel_ = GUILabel::labelWithString(Morvik::translate("Время до конца акции"),
@@ -193,11 +199,12 @@ void GUINpcActionWindow::openWithNpcAction(int actionId) {
     actionTextView_->pushDecoration(look);
     actionTextView_->setText(action->get<"actionText">(), 0, true);
 
-    // Top to bottom: text, count-down, items, buy row; the column stacks upward.
-    if (buyRow) contentFrame_->addWidget(buyRow, 0, contentFrame_->getWidgetCount());
-    contentFrame_->addWidget(itemsFrame_, 0, contentFrame_->getWidgetCount());
-    contentFrame_->addWidget(timeLabel_, 0, contentFrame_->getWidgetCount());
-    contentFrame_->addWidget(actionTextView_, 0, contentFrame_->getWidgetCount());
+    // Top to bottom: text, count-down, items, buy row; the column stacks upward
+    // from its first child, so each part goes after the one below it.
+    if (buyRow) contentFrame_->addWidget(buyRow);
+    contentFrame_->addWidget(itemsFrame_);
+    contentFrame_->addWidget(timeLabel_);
+    contentFrame_->addWidget(actionTextView_);
 
     // The picture's Evt 325 lays the window out and opens it.
     if (Npc const* npc = world.getNpcById(action->get<"npc">()))
@@ -225,7 +232,9 @@ void GUINpcActionWindow::onActionSpriteSet(bool /*animated*/) {
     setPositionToWinCenter(this, AnchorCenterX | AnchorCenterY);
 }
 
-void GUINpcActionWindow::onOpen() { GUIWindow2::onOpen(); }
+void GUINpcActionWindow::onOpen() {
+    GUIWindow2::onOpen();
+}
 
 void GUINpcActionWindow::onClose() {
     GUIWindow2::onClose();
@@ -275,9 +284,8 @@ void GUINpcActionWindow::buy_() {
     UserVO& user = world.user();
     int const type = item->get<"moneyType">();
     int const price = item->get<"price">();
-    bool const lacking =
-        (type == world.getEnum("moneyType", "real") && user.getReal() < price) ||
-        (type == world.getEnum("moneyType", "game") && user.getMoney() < price);
+    bool const lacking = (type == world.getEnum("moneyType", "real") && user.getReal() < price) ||
+                         (type == world.getEnum("moneyType", "game") && user.getMoney() < price);
     if (lacking) {
         if (auto screen = ScreenPort::current())
             screen->showAlert(
