@@ -4,7 +4,8 @@
 // game server peer on loopback entered through the shared sign-in, a set
 // server clock, and the in-process JVM's billing stand-in driving the
 // platform store through its real natives. Two collections: 30 of the
-// items 501 and 502, 31 of item 503. Tables, settings, the player's money,
+// items 501 and 502, 31 of item 503. The bonus badge's real-money icon is
+// a 16 × 16 frame of the test atlas. Tables, settings, the player's money,
 // loan and bonus, the store and the clock are put back in TearDown.
 #pragma once
 
@@ -20,6 +21,7 @@
 #include "network/game/MorvikServer.h"
 #include "network/store/MorvikStore.h"
 #include "peers/HttpGamePeer.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "support/RecordingScreen.h"
 #include "support/TempDir.h"
 #include "templates/AchievementTemplates.h"
@@ -173,6 +175,9 @@ protected:
                                    {"bonusDescription", "Сундук с наградой"},
                                    {"bonusItemTplId", 900}}));
         makeGui(1600, 1000);
+        auto& frames = engine::SpriteFrameCache::shared();
+        frames.addSpriteFrame(frames.spriteFrameByName("skinC.png"),
+                              "static/data/gui/icons/money/moneyRealBig.png");
         gui->setState(MainGUI::StateNormal);
         Morvik::Thread::Dispatcher::getInstance().updateMainThread();
         ScreenPort::install(screen);

@@ -4,17 +4,19 @@
 // and the number pad closed with the window; the purchase page's offers in
 // their order with the enlarged tile and the banner, fallback and localized
 // prices, buying through the store and its refusal, and the bonus badges
-// that leave the frame after the bonus ends.
+// (the icon, then the amount) that leave the frame after the bonus ends.
 #include "gui/trade/bank/BankTestSupport.h"
 
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
+#include "gui/controls/GUISprite.h"
 #include "gui/richtext/GUIRichTextView.h"
 #include "gui/toolkit/GUIPropertySheet.h"
 #include "gui/windows/trade/GUIBank.h"
 #include "gui/windows/trade/bank/GUIBankCollection.h"
 #include "gui/windows/trade/bank/GUIPayment.h"
 #include "support/HeardEvents.h"
+#include "support/ScreenOrder.h"
 
 #include <string>
 #include <vector>
@@ -238,6 +240,15 @@ TEST_F(BankWindowTest, BonusBadgesShowTheBonusAmountAndLeaveTheFrameAfterTheBonu
         GUIPayment& tile = *tiles()[0];
         ASSERT_TRUE(tile.getBonusShown());
         EXPECT_EQ(tile.getBonusLabel()->getString(), c.text);
+        // On the badge the real-money icon, then the amount right of it.
+        GUIFrame* row = tile.getBonusLabel()->getParentFrame();
+        ASSERT_TRUE(row);
+        std::vector<GUIWidget*> const shown = testing_support::leftToRight(*row);
+        ASSERT_EQ(shown.size(), 2u);
+        auto* icon = dynamic_cast<GUISprite*>(shown[0]);
+        ASSERT_TRUE(icon) << "the icon stands first";
+        EXPECT_GT(icon->getWidth(), 0);
+        EXPECT_EQ(shown[1], tile.getBonusLabel().get());
         auto* card = dynamic_cast<GUIBankCollection*>(
             dynamic_cast<GUIFrame&>(*payments().getWidgets().back()).getWidget(0).get());
         ASSERT_TRUE(card);

@@ -164,7 +164,8 @@ void GUIPayment::addBonusBadge_() {
     bonusLabel_ =
         GUILabel::labelWithString(bonusText(payment_), "static/data/font/large.fnt", 0, 0, false);
     bonusLabel_->setColor(Gui::Default::Color("sandyBrown"));
-    row->addWidget(bonusLabel_, 0, row->getWidgetCount());
+    // A row lays out from its first child: the amount goes right of the icon.
+    row->addWidget(bonusLabel_);
     row->setPosition(bw / 2, bh / 2 - pyXy(4), AnchorCenterX | AnchorTop);
     badge->addChild(row, 1);
     addWidget(badge);
