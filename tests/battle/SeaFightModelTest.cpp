@@ -63,8 +63,8 @@ TEST_F(SeaFightModelTest, TheShipsFallBackToTheSettingsShip) {
     model().deserialize(state({{"ships", object({{"2", object({{"tplId", 4}})}})}}));
     EXPECT_EQ(view->starting("ships"), std::vector<std::string>{"ships 7 4"});
     view->forget();
-    model().deserialize(object({{"ships", object({{"1", object({{"tplId", 3}})},
-                                                  {"2", object({{"tplId", 0}})}})}}));
+    model().deserialize(object(
+        {{"ships", object({{"1", object({{"tplId", 3}})}, {"2", object({{"tplId", 0}})}})}}));
     EXPECT_EQ(view->starting("ships"), std::vector<std::string>{"ships 3 7"});
 }
 
@@ -80,8 +80,8 @@ TEST_F(SeaFightModelTest, EachRoleTestAsksTheBattlegroundAfresh) {
         Role role;
         bool captain, gunner, defender, engineer;
     } const cases[] = {
-        {Nobody, false, false, false, false},   {Captain, true, false, false, false},
-        {Gunner, false, true, false, false},    {Defender, false, false, true, false},
+        {Nobody, false, false, false, false},  {Captain, true, false, false, false},
+        {Gunner, false, true, false, false},   {Defender, false, false, true, false},
         {Engineer, false, false, false, true},
     };
     for (Case const& c : cases) {
@@ -103,17 +103,28 @@ TEST_F(SeaFightModelTest, TheViewShowsTheControlsOfThePlayersRole) {
         std::vector<std::string> shown;
         std::vector<std::string> absent;
     } const cases[] = {
-        {"gunner", Gunner, object({}),
+        {"gunner",
+         Gunner,
+         object({}),
          {"target 1 shown", "button 3 hidden", "gun own 2 active loop", "wheel off", "holes off"},
          {"target 1 hidden", "markers"}},
-        {"gunner who fired", Gunner, object({{"fireParts", dense({1})}}),
-         {"target 2 hidden"}, {"target 2 shown"}},
-        {"defender who shielded", Defender, object({{"shieldParts", dense({3})}}),
-         {"button 1 hidden", "target 1 hidden", "shield up 3"}, {"button 1 shown"}},
-        {"engineer", Engineer, object({{"holes", object({{"1", object({{"4", 2}})}})}}),
+        {"gunner who fired",
+         Gunner,
+         object({{"fireParts", dense({1})}}),
+         {"target 2 hidden"},
+         {"target 2 shown"}},
+        {"defender who shielded",
+         Defender,
+         object({{"shieldParts", dense({3})}}),
+         {"button 1 hidden", "target 1 hidden", "shield up 3"},
+         {"button 1 shown"}},
+        {"engineer",
+         Engineer,
+         object({{"holes", object({{"1", object({{"4", 2}})}})}}),
          {"holes on", "markers", "hole own 4 medium", "button 1 hidden", "target 1 hidden"},
          {"target 1 shown"}},
-        {"captain", Captain,
+        {"captain",
+         Captain,
          object({{"teammates", object({{"5", object({{"id", 5}, {"role", int(Gunner)}})}})}}),
          {"target 1 hidden", "target 1 shown", "button 1 hidden", "wheel on"},
          {"button 1 shown"}},
@@ -163,8 +174,8 @@ TEST_F(SeaFightModelTest, TheCaptainsOrdersReachGunnersAndDefenders) {
 
     // The orders of the state: ammunition 0 marks the target and raises nothing.
     model().setFireParts({});
-    model().deserialize(object({{"recommendations",
-                                 object({{"8", object({{"part", 2}, {"ammo", 0}})}})}}));
+    model().deserialize(
+        object({{"recommendations", object({{"8", object({{"part", 2}, {"ammo", 0}})}})}}));
     view->forget();
     model().updateRoleControls();
     EXPECT_TRUE(view->has("target 2 marked"));
@@ -184,13 +195,26 @@ TEST_F(SeaFightModelTest, TheCaptainsOrdersReachGunnersAndDefenders) {
     EXPECT_TRUE(view->calls.empty());
 }
 
+// The role tests stand apart: a player whose role is both the gunners' and
+// the defenders' takes an order as each.
+TEST_F(SeaFightModelTest, AnOrderReachesEachRoleThePlayerHolds) {
+    playAs(Gunner);
+    model().deserialize(state({{"defenderRoleId", int(Gunner)},
+                               {"recommendations", object({{"7", object({{"part", 2}})}})}}));
+    view->forget();
+    model().updateRoleControls();
+    EXPECT_TRUE(view->has("target 2 marked"));
+    EXPECT_TRUE(view->has("button 2 marked"));
+    EXPECT_EQ(model().getRecommendedPartId(), 2);
+}
+
 TEST_F(SeaFightModelTest, TheCaptainOrdersEachCrewMemberOnceARound) {
     playAs(Captain);
-    model().deserialize(state(
-        {{"teammates", object({{"5", object({{"id", 5}, {"role", int(Gunner)}})},
-                               {"6", object({{"id", 6}, {"role", int(Defender)}})},
-                               {"7", object({{"id", 7}, {"role", int(Gunner)}})}})},
-         {"recommendations", object({{"7", object({{"part", 1}})}})}}));
+    model().deserialize(
+        state({{"teammates", object({{"5", object({{"id", 5}, {"role", int(Gunner)}})},
+                                     {"6", object({{"id", 6}, {"role", int(Defender)}})},
+                                     {"7", object({{"id", 7}, {"role", int(Gunner)}})}})},
+               {"recommendations", object({{"7", object({{"part", 1}})}})}}));
     model().updateRoleControls();
     auto gunners = model().getTeammatesByRole(int(Gunner));
     ASSERT_EQ(gunners.size(), 1u) << "7 was ordered already";
@@ -205,12 +229,10 @@ TEST_F(SeaFightModelTest, TheCaptainOrdersEachCrewMemberOnceARound) {
 }
 
 TEST_F(SeaFightModelTest, HolesGrowAtTheRoundsEndAndTheRoundsNewHolesJoinThem) {
-    model().deserialize(state({{"holes", object({{"1", object({{"5", 1},
-                                                                {"6", 2},
-                                                                {"7", 3},
-                                                                {"8", 0},
-                                                                {"9", 4},
-                                                                {"10", 2}})}})}}));
+    model().deserialize(state(
+        {{"holes",
+          object(
+              {{"1", object({{"5", 1}, {"6", 2}, {"7", 3}, {"8", 0}, {"9", 4}, {"10", 2}})}})}}));
     model().setNewHoles(SeaFightModel::Holes{{1, {{6, 1}, {10, 3}}}});
     model().repairHole(1, 10);
     model().updateNewHoles();
@@ -286,8 +308,8 @@ TEST_F(SeaFightModelTest, RealAmmunitionIsTakenFromTheBagAsItIsUsed) {
     EXPECT_TRUE(model().getAmmoInitialized());
 
     // The second state of the battle leaves the count.
-    model().deserialize(state({{"ammo", object({{std::to_string(kBattleId),
-                                                 object({{"11", 1}})}})}}));
+    model().deserialize(
+        state({{"ammo", object({{std::to_string(kBattleId), object({{"11", 1}})}})}}));
     EXPECT_EQ(model().getAmmoItemUsedCnt(kBallItem), 2);
 
     // An accepted shot counts at the next round; a free one never.

@@ -5,9 +5,9 @@
 #include "battle/BattleWorldPorts.h"
 #include "battle/commands/CommandsManager.h"
 #include "battle/commands/ServCmd.h"
+#include "battle/sea/GUIAmmoPanelMode.h"
 #include "battle/sea/SeaFightMediator.h"
 #include "network/BattleCommandsPort.h"
-#include "battle/sea/GUIAmmoPanelMode.h"
 #include "templates/QueueTemplates.h"
 #include "templates/ShipTemplates.h"
 #include "user/Bag.h"
@@ -165,7 +165,8 @@ void SeaFightModel::updateRoleControls() {
                     }
                     scene.setRecommendTarget(part);
                     recommendedPartId_ = part;
-                } else if (imDefender() && shieldParts_.empty()) {
+                }
+                if (imDefender() && shieldParts_.empty()) {
                     scene.setRecommendShield(part);
                 }
             }
@@ -256,7 +257,8 @@ void SeaFightModel::onEvent(Evt evt, EventDispatcher*, EventData const& data) {
         break;
     case 267:
         if (int const* target = read("targetId"))
-            openAmmoPanel(imCaptain() ? GUIAmmoPanelModeRecommendAmmo : GUIAmmoPanelModeUseAmmo, *target);
+            openAmmoPanel(imCaptain() ? GUIAmmoPanelModeRecommendAmmo : GUIAmmoPanelModeUseAmmo,
+                          *target);
         break;
     case 268:
         if (int const* way = read("way")) queueUrgent(ServCmd::createSeaFightSetTurnCmd(*way));

@@ -3,6 +3,7 @@
 // on the player's clan dock against a game server peer on loopback.
 #include "gui/ships/SeaDockTestSupport.h"
 
+#include "app/platform/XY.h"
 #include "app/text/Markup.h"
 #include "app/text/Utils.h"
 #include "gl/GLTestSupport.h"
@@ -544,6 +545,31 @@ TEST_F(SeaDockWindowTest, AshoreTheListSelectsItsFirstShipAfterOneDrain) {
     dispatch(363, {});
     EXPECT_EQ(dock->getSelectedShipId(), "");
     EXPECT_FALSE(dock->getRenameButton()->getIsVisible());
+}
+
+// Ashore and aboard the window keeps the big windows' place: centred, its
+// top where theirs is; ashore the capacity text ends 16 units short of the
+// list's right edge.
+TEST_F(SeaDockWindowTest, ItKeepsItsPlaceAboardAndTheCapacityTextEndsByTheList) {
+    auto right = [](GUIWidget const& w) {
+        return w.convertToWorldSpace({0, 0}).x + float(w.getWidth());
+    };
+    gui->openSeaDock(SeadDockMode::List, "");
+    ASSERT_EQ(dock->getMode(), SeadDockMode::List);
+    int const ashoreTop = dock->getTop();
+    int const ashoreCentre = dock->getLeft() + dock->getWidth() / 2;
+    // A pixel either way: the label's own width rounds.
+    EXPECT_NEAR(right(*dock->getCapacityLabel()), right(*dock->getShipList()) - XY(16), 1);
+    dock->close();
+
+    World::sharedInstance().setSeaportSettings(
+        SeaportSettings(seaport(object({{"partyTplId", 40}}))));
+    state().party.setId("a");
+    state().party.setTplId(40);
+    gui->openSeaDock(SeadDockMode::List, "");
+    ASSERT_EQ(dock->getMode(), SeadDockMode::CurrentShip);
+    EXPECT_EQ(dock->getTop(), ashoreTop);
+    EXPECT_NEAR(dock->getLeft() + dock->getWidth() / 2, ashoreCentre, 1);
 }
 
 TEST_F(SeaDockWindowTest, AboardItShowsThatShipsPagesAndClosedItIsUnavailable) {

@@ -161,11 +161,10 @@ void GUISeaDock::setupWidgets() {
     setDefaultSizeAndPlace(2);
     int listWidth = 0;
     if (mode_ == SeadDockMode::CurrentShip) {
+        // Narrowed in its default place: centred, its top where every big
+        // window's stands.
         listWidth = listWidth_(getClientWidth(), int(XY(4)));
-        auto const screen = WindowsScreenPort::currentOrNone();
         setWidthAndHeight(std::max(0, getWidth() - listWidth), getHeight());
-        setPosition(screen->getGuiWidth() / 2, screen->getGuiHeight() / 2,
-                    AnchorCenterX | AnchorCenterY);
     }
 
     tabPanel_ = GUITabPanel::tabPanelDefault(getClientWidth());
@@ -210,7 +209,7 @@ void GUISeaDock::setupWidgets() {
         addRenameButton_();
         setLayout(LayoutColumn, 0);
         updateLayout();
-        addDockStatus_(listWidth - int(XY(16)));
+        addDockStatus_(getClientLeft() + listWidth - int(XY(16)));
         addModeButton_(Morvik::translate("Создать корабль"), 1);
         setHelpTutorialStep("window_ship_list");
         break;
