@@ -10,6 +10,7 @@
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUISpriteButton.h"
 #include "gui/core/Defaults.h"
+#include "support/ScreenOrder.h"
 #include "user/Bag.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,18 @@ protected:
         return out;
     }
 };
+
+TEST_F(SpellCellsTest, TheHintShowsTheSpellsNameAboveItsCost) {
+    itemTpls({fire()});
+    auto cell = GUIFightSpellCell::spellCell(100, "Огонь", 2, true);
+    cell->updateSpellState();
+    std::vector<GUIWidget*> const lines = testing_support::topToBottom(*cell->getHintFrame());
+    auto at = [&lines](auto const& label) {
+        return std::find(lines.begin(), lines.end(), label.get()) - lines.begin();
+    };
+    EXPECT_LT(at(cell->getNameLabel()), at(cell->getManaLabel()));
+    EXPECT_LT(at(cell->getManaLabel()), std::ssize(lines));
+}
 
 TEST_F(SpellCellsTest, TheLineShowsTheCostCutDownWhileTheCheckRoundsItUp) {
     itemTpls({fire()});

@@ -6,10 +6,13 @@
 
 #include "app/bus/Model.h"
 #include "app/text/Base64.h"
+#include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
+#include "gui/controls/GUISeparator.h"
 #include "gui/controls/GUITextEdit.h"
 #include "gui/windows/chat/GUIChatChannelTab.h"
 #include "gui/windows/chat/GUITabSettingsPanel.h"
+#include "support/ScreenOrder.h"
 #include "templates/ChatTemplates.h"
 #include "user/ChatTabData.h"
 
@@ -87,6 +90,36 @@ TEST_F(TabSettingsPanelTest, ItOffersTheUsableChannelsAndTheKindsByOrder) {
     EXPECT_TRUE(second->getDeleteButton());
     EXPECT_TRUE(second->getKindBoxes().at("fight")->getIsChecked());
     EXPECT_FALSE(second->getKindBoxes().at("quest")->getIsChecked());
+}
+
+TEST_F(TabSettingsPanelTest, ItReadsFromTheNameDownToTheButtons) {
+    using testing_support::topToBottom;
+    using Order = std::vector<GUIWidget*>;
+    auto settings = GUITabSettingsPanel::createTabSettingsPanel(
+        tab(ChatTabData("t", "Мой", 2, {}, {}, false, true)), false, false);
+    Order const rows = topToBottom(*settings);
+    ASSERT_EQ(rows.size(), 6u);
+    GUIFrame* const name = settings->getNameEdit()->getParentFrame();
+    EXPECT_EQ(rows[0], name) << "the name on top";
+    EXPECT_EQ(rows[1], settings->getKindList().get());
+    EXPECT_TRUE(dynamic_cast<GUISeparator*>(rows[2]));
+    EXPECT_EQ(rows[3], settings->getChannelList().get());
+    EXPECT_EQ(rows[4], settings->getUnreadBox().get());
+    EXPECT_EQ(rows[5], settings->getSaveButton()->getParentFrame()) << "the buttons at the bottom";
+
+    Order const nameRows = topToBottom(*name);
+    ASSERT_EQ(nameRows.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<GUILabel*>(nameRows[0])) << "the caption above the edit";
+    EXPECT_EQ(nameRows[1], settings->getNameEdit().get());
+
+    auto const& channels = settings->getChannelBoxes();
+    EXPECT_EQ(topToBottom(*channels.at(2)->getParentFrame()),
+              (Order{channels.at(2).get(), channels.at(16).get()}))
+        << "channels by ascending id from the top";
+    auto const& kinds = settings->getKindBoxes();
+    EXPECT_EQ(topToBottom(*kinds.at("drop")->getParentFrame()),
+              (Order{kinds.at("fight").get(), kinds.at("quest").get(), kinds.at("drop").get()}))
+        << "kinds by ascending order from the top";
 }
 
 TEST_F(TabSettingsPanelTest, SaveWritesOnlyAChangeAndCancelOnlyCloses) {

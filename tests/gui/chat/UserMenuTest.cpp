@@ -15,6 +15,7 @@
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/chat/GUIChatWidgets.h"
 #include "gui/windows/chat/GUIUserMenu.h"
+#include "support/ScreenOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,12 @@ TEST_F(UserMenuTest, TheMenuAsksForThePlayerAndActsOnTheChosenRowAtTheNextDrain)
 
     again->onClose();
     EXPECT_EQ(heard.of(Evt(354)).size(), 1u) << "dispatched at once";
+}
+
+TEST_F(UserMenuTest, TheTitleStandsAboveTheList) {
+    auto menu = GUIUserMenu::userMenu("bob", 2, nullptr);
+    EXPECT_EQ(testing_support::topToBottom(*menu->getBody()),
+              (std::vector<GUIWidget*>{menu->getTitle().get(), menu->getList().get()}));
 }
 
 TEST_F(UserMenuTest, AReplyWithoutARecordClosesThePopupWithNoRows) {

@@ -125,10 +125,10 @@ void GUIFightSpellCell::init_construct() {
         GUILabel::labelWithString("", Morvik::Fight::Controls::kSmallBoldFont, lineWidth, 1, true);
     nameLabel_->setColor(Gui::Default::Color("lightYellow"));
     nameLabel_->setLineSpace(-8);
-    // Top down: each line keyed by the children already there.
-    hintFrame_->addWidget(hintBackground_, 0, 0);
-    hintFrame_->addWidget(manaLabel_, 0, 1);
-    hintFrame_->addWidget(nameLabel_, 0, 2);
+    // The column stacks upward: the spell's name above its cost.
+    hintFrame_->addWidget(hintBackground_);
+    hintFrame_->addWidget(manaLabel_);
+    hintFrame_->addWidget(nameLabel_);
     addWidget(hintFrame_, 0);
     setIsTransparent(false);
     // Every item status re-reads the cost: the title is looked up once.

@@ -50,7 +50,8 @@ bool same(ChatTabData const& a, ChatTabData const& b) {
            a.getShowUnreadMessages() == b.getShowUnreadMessages();
 }
 
-// A column of boxes in a list showing at most four of them.
+// A column of boxes in a list showing at most four of them. The column
+// stacks upward, so the box added first stands lowest.
 struct BoxColumn {
     std::shared_ptr<GUIFrame> column;
     std::shared_ptr<GUIListPanel> list;
@@ -62,7 +63,7 @@ struct BoxColumn {
         column->setLayoutAnchor(AnchorLeft | AnchorCenterY);
     }
     void add(std::shared_ptr<GUIWidget> const& box) {
-        column->addWidget(box, 0, column->getWidgetCount());
+        column->addWidget(box);
         ++boxes;
         lastHeight = box->getHeight();
     }
@@ -115,18 +116,19 @@ void GUITabSettingsPanel::init_construct() {
         buttons->addWidget(button);
     }
     // The column stacks from the bottom: buttons first, the name last.
-    addWidget(buttons, 0, getWidgetCount());
+    addWidget(buttons);
 
     unreadBox_ = Button::createThinCheckboxFrame(
         Morvik::translate(std::string("Уведомления о непрочитанных сообщениях")));
     unreadBox_->setIsAutoWidth(true);
     unreadBox_->setIsChecked(working_.getShowUnreadMessages());
     unreadBox_->setDelegate(this, 0);
-    addWidget(unreadBox_, 0, getWidgetCount());
+    addWidget(unreadBox_);
 
     BoxColumn channels;
     int const user = Morvik::Templates::getLoadedEnum("chatChannel", "user");
     auto const& records = Morvik::Templates::getLoadedChatChannels();
+    // From the highest id down, so the lowest id stands on top.
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
         ChatChannel const& channel = it->second;
         if (!chatChannelCheckPasses(channel.get<"checkFunction">())) continue;
@@ -145,16 +147,16 @@ void GUITabSettingsPanel::init_construct() {
         channels.add(box);
     }
     channelList_ = channels.list;
-    addWidget(channelList_, 0, getWidgetCount());
+    addWidget(channelList_);
 
     auto separator =
         GUISeparator::createWithImage("static/data/gui/separators/horizontal_yellow.png", 0, false);
-    addWidget(separator, 0, getWidgetCount());
+    addWidget(separator);
 
     std::vector<MsgType const*> types;
     for (auto const& [key, type] : World::sharedInstance().getMsgTypes())
         if (!type.get<"important">() && type.get<"code">() != "log") types.push_back(&type);
-    // Highest "order" first; a value that is no number counts as the lowest,
+    // Highest "order" first (it stands lowest); a value that is no number counts as the lowest,
     // so the order stays a strict weak one.
     auto order = [](MsgType const* type) {
         double const value = type->get<"order">();
@@ -178,7 +180,7 @@ void GUITabSettingsPanel::init_construct() {
         kinds.add(box);
     }
     kindList_ = kinds.list;
-    addWidget(kindList_, 0, getWidgetCount());
+    addWidget(kindList_);
 
     auto name = GUIFrame::frame();
     name->setLayout(LayoutColumn, int(XY(10)));
@@ -197,9 +199,10 @@ void GUITabSettingsPanel::init_construct() {
     auto caption = GUILabel::labelWithString(Morvik::translate(std::string("Название вкладки")),
                                              Gui::Default::Font::largeBold(), 0, 0, false);
     caption->setColor(Gui::Default::Color("standart"));
-    name->addWidget(nameEdit_, 0, name->getWidgetCount());
-    name->addWidget(caption, 0, name->getWidgetCount());
-    addWidget(name, 0, getWidgetCount());
+    // The caption above the edit.
+    name->addWidget(nameEdit_);
+    name->addWidget(caption);
+    addWidget(name);
 
     // Every row as wide as the panel's client area, the lists sized again
     // around their columns.

@@ -56,11 +56,13 @@ void GUIUserMenu::init_construct() {
     setTitle(World::sharedInstance().user().isHideNicks() ? Morvik::translate(std::string("Морок"))
                                                           : nick_);
     list_ = GUIListPanel::listPanel(false, false);
-    body_->addWidget(list_, 0, body_->getWidgetCount());
+    // Each drawn over the ones before it; the column stacks upward, so the
+    // title, added after the list, stands above it.
+    body_->addWidget(list_, float(body_->getWidgetCount()));
     if (visibleRows_ == 0 && !owner_.expired()) calcMaxSize();
     list_->setWidth(int(XY(600)));
     list_->setHeight(std::max(0, int(XY(140) * float(visibleRows_))));
-    if (title_) body_->addWidget(title_, 0, body_->getWidgetCount());
+    if (title_) body_->addWidget(title_, float(body_->getWidgetCount()));
 
     setIsAutoWidth(true);
     setIsAutoHeight(true);
