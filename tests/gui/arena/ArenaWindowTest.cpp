@@ -4,13 +4,17 @@
 // button, window and automatic leaving on a set clock.
 #include "gui/arena/ArenaTestSupport.h"
 
+#include "app/text/Utils.h"
 #include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
+#include "gui/controls/GUIProgressBar.h"
+#include "gui/controls/GUISeparator.h"
+#include "gui/toolkit/GUIPopup.h"
 #include "gui/toolkit/GUITabPanel.h"
+#include "gui/windows/WindowsScreenPort.h"
 #include "gui/windows/arena/GUIArenaInfo.h"
 #include "gui/windows/arena/GUIArenaReminder.h"
-#include "app/text/Utils.h"
 #include "gui/windows/arena/GUIArenaWidget.h"
 #include "gui/windows/arena/GUIArenaWindow.h"
 #include "gui/windows/arena/GUICaptureTheFlagStatus.h"
@@ -20,11 +24,10 @@
 #include "gui/windows/chat/GUIChatPanel.h"
 #include "gui/windows/chat/GUIChatUser.h"
 #include "gui/windows/chat/GUIChatUsersList.h"
-#include "gui/toolkit/GUIPopup.h"
-#include "gui/windows/WindowsScreenPort.h"
-#include "user/BgVO.h"
 #include "support/HeardEvents.h"
+#include "support/ScreenOrder.h"
 #include "templates/SeaportSettings.h"
+#include "user/BgVO.h"
 #include "user/DockVO.h"
 #include "user/ShipVO.h"
 
@@ -130,7 +133,8 @@ TEST_F(ArenaWindowTest, OpeningAsksForTheQueuesAndTheReplyRebuildsInOrder) {
     EXPECT_EQ(arena->getPendingSeq(), seq) << "another reply rebuilds but keeps the request";
     reply201(seq);
     EXPECT_EQ(arena->getPendingSeq(), 0);
-    EXPECT_EQ(shown(*arena), (std::vector<int>{12, 10})) << "by order, the higher id first on a tie";
+    EXPECT_EQ(shown(*arena), (std::vector<int>{12, 10}))
+        << "by order, the higher id first on a tie";
     EXPECT_EQ(arena->getInfo()->getQueueId(), 12) << "the top-most visible";
     EXPECT_EQ(arena->getLeftCaption()->getString(), "Сражения");
     EXPECT_EQ(arena->getRightCaption()->getString(), "Поле");
@@ -164,6 +168,30 @@ TEST_F(ArenaWindowTest, OpeningAsksForTheQueuesAndTheReplyRebuildsInOrder) {
     ASSERT_TRUE(closed);
     EXPECT_EQ(boost::any_cast<char const*>(closed->at("state")), std::string("close"));
     EXPECT_EQ(arena->getRememberedQueue(), 10);
+}
+
+TEST_F(ArenaWindowTest, TheBodyReadsFromTheLeftAndTheBarStandsAboveTheList) {
+    using testing_support::leftToRight;
+    using testing_support::topToBottom;
+    using Order = std::vector<GUIWidget*>;
+    auto* left = arena->getQueueList()->getParentFrame();
+    ASSERT_TRUE(left);
+    auto* body = left->getParentFrame();
+    ASSERT_TRUE(body);
+    Order const parts = leftToRight(*body);
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0], left) << "the queue list on the left";
+    EXPECT_TRUE(dynamic_cast<GUISeparator*>(parts[1]));
+    bool holdsInfo = false;
+    for (GUIWidget* at = arena->getInfo().get(); at && !holdsInfo; at = at->getParentFrame())
+        holdsInfo = at == parts[2];
+    EXPECT_TRUE(holdsInfo) << "the information panel on the right";
+
+    arena->getInstBar()->setIsVisible(true);
+    EXPECT_EQ(topToBottom(*left), (Order{arena->getInstBar().get(), arena->getQueueList().get()}));
+    EXPECT_EQ(topToBottom(*arena->getInstBar()),
+              (Order{arena->getInstProgress().get(), arena->getInstLabel().get()}));
+    arena->getInstBar()->setIsVisible(false);
 }
 
 TEST_F(ArenaWindowTest, TabsFilterAndTheInstanceBarShortensTheListOnlyOnAPress) {
@@ -262,7 +290,8 @@ TEST_F(ArenaWindowTest, TheReminderOpensUnderAMinuteAndLeavesUnanswered) {
 }
 
 TEST_F(ArenaWindowTest, TheReminderKeepsAwayWhenTheSettingSaysNo) {
-    World::sharedInstance().user().getImpl().globalSettings = object({{"showBattleConfirm", false}});
+    World::sharedInstance().user().getImpl().globalSettings =
+        object({{"showBattleConfirm", false}});
     putQueue(object({{"id", 10}, {"queueTplId", 1}, {"startTime", 1090}}), true);
     Model::sharedInstance()->scheduleEvent(Evt(198), {{"queueId", 10}});
     drain();
@@ -280,18 +309,20 @@ TEST_F(ArenaWindowTest, TheEarliestStartIsReminded) {
         int priority10, priority12;
         int reminded;
     } const cases[] = {
-        {1090, 1040, 0, 0, 12},
-        {1040, 1090, 0, 0, 10},
-        {1050, 1050, 1, 5, 12},
-        {0, 1090, 9, 0, 12},  // a start comes before none
+        {1090, 1040, 0, 0, 12}, {1040, 1090, 0, 0, 10},
+        {1050, 1050, 1, 5, 12}, {0, 1090, 9, 0, 12}, // a start comes before none
         {0, 0, 1, 5, 12},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.reminded);
-        putQueue(object({{"id", 10}, {"queueTplId", 1}, {"startTime", c.start10},
+        putQueue(object({{"id", 10},
+                         {"queueTplId", 1},
+                         {"startTime", c.start10},
                          {"startPriority", c.priority10}}),
                  true);
-        putQueue(object({{"id", 12}, {"queueTplId", 3}, {"startTime", c.start12},
+        putQueue(object({{"id", 12},
+                         {"queueTplId", 3},
+                         {"startTime", c.start12},
                          {"startPriority", c.priority12}}),
                  true);
         EXPECT_EQ(GUIArenaReminder::chooseQueue(), c.reminded);
@@ -312,14 +343,17 @@ protected:
 };
 
 TEST_F(ArenaPadsTest, TheOwnStolenFlagBobsAndThePadHidesAfterThePhase) {
-    setBg(object({{"team", 1}, {"phaseFinishTime", 1125.7},
-                  {"attrs", object({{"RedFlagSteal", 1}, {"BlueFlagSteal", 0.5},
-                                    {"RedFlagCaptured", 3}, {"BlueFlagCaptured", 1},
+    setBg(object({{"team", 1},
+                  {"phaseFinishTime", 1125.7},
+                  {"attrs", object({{"RedFlagSteal", 1},
+                                    {"BlueFlagSteal", 0.5},
+                                    {"RedFlagCaptured", 3},
+                                    {"BlueFlagCaptured", 1},
                                     {"FirstPhaseWSG", 1}})}}));
     auto pad = slots().captureTheFlagStatus;
     ASSERT_TRUE(pad);
     pad->setData();
-    gui->addWidget(pad) ;
+    gui->addWidget(pad);
     pad->setIsVisible(true);
     EXPECT_EQ(pad->getFlagLine(false)->getString(), "Ваш флаг похищен");
     EXPECT_EQ(pad->getFlagLine(true)->getString(), "") << "0.5 is not stolen";
@@ -383,13 +417,13 @@ private:
 
 TEST_F(ArenaPadsTest, TheScorePadRanksByScoreAndATapAsksForTheProfile) {
     World::sharedInstance().user().setNick("u3");
-    setBg(object({{"phaseFinishTime", 1100},
-                  {"users", object({{"1", object({{"nick", "u1"}, {"score", 10}})},
-                                    {"2", object({{"nick", "u2"}, {"score", 30}})},
-                                    {"3", object({{"nick", "u3"}, {"score", 30}})},
-                                    {"4", object({{"nick", "u4"}, {"score", 5}})},
-                                    {"5", object({{"nick", "u5"}, {"score", 99},
-                                                  {"unbound", true}})}})}}));
+    setBg(object(
+        {{"phaseFinishTime", 1100},
+         {"users", object({{"1", object({{"nick", "u1"}, {"score", 10}})},
+                           {"2", object({{"nick", "u2"}, {"score", 30}})},
+                           {"3", object({{"nick", "u3"}, {"score", 30}})},
+                           {"4", object({{"nick", "u4"}, {"score", 5}})},
+                           {"5", object({{"nick", "u5"}, {"score", 99}, {"unbound", true}})}})}}));
     auto pad = slots().sloughStatus;
     ASSERT_TRUE(pad);
     pad->setData();
@@ -408,10 +442,9 @@ TEST_F(ArenaPadsTest, TheScorePadRanksByScoreAndATapAsksForTheProfile) {
     EXPECT_EQ(nickOf(more, 0), "u4");
     auto own = std::dynamic_pointer_cast<GUIUserScoreItem>(first.getWidget(0));
     EXPECT_EQ(own->getNickLabel()->getColor(), Gui::Default::Color("lightGreen"));
-    EXPECT_EQ(std::dynamic_pointer_cast<GUIUserScoreItem>(first.getWidget(1))
-                  ->getNickLabel()
-                  ->getColor(),
-              Gui::Default::Color("lightYellow"));
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<GUIUserScoreItem>(first.getWidget(1))->getNickLabel()->getColor(),
+        Gui::Default::Color("lightYellow"));
     EXPECT_FALSE(more.getIsVisible());
     pad->onWidgetAction(pad->getArrow().get(), 0, EvtWidgetPush, {});
     EXPECT_TRUE(more.getIsVisible());
@@ -441,8 +474,8 @@ TEST_F(ArenaPadsTest, TheNearbyPadListsTheNearbyUsersAndOpensTheirMenu) {
     provider->setFilterAndOffline(1, 100, false, true);
     provider->setAreaFilter(0);
     for (int i = 1; i <= 7; ++i)
-        provider->addUser(BaseUser(
-            object({{"nick", "n" + std::to_string(i)}, {"level", 25}, {"online", true}})));
+        provider->addUser(
+            BaseUser(object({{"nick", "n" + std::to_string(i)}, {"level", 25}, {"online", true}})));
     ASSERT_EQ(provider->getAllUsers().size(), 7u);
 
     auto screen = std::make_shared<PopupScreen>(chat);

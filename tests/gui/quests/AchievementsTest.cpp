@@ -9,6 +9,7 @@
 #include "app/bus/Model.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIProgressBar.h"
+#include "gui/controls/GUISeparator.h"
 #include "gui/controls/GUISprite.h"
 #include "gui/controls/GUISpriteButton.h"
 #include "gui/controls/GUITextEdit.h"
@@ -25,6 +26,7 @@
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/text/IMEDispatcher.h"
 #include "platform/text/SoftKeyboard.h"
+#include "support/ScreenOrder.h"
 #include "templates/AchievementTemplates.h"
 
 #include <gtest/gtest.h>
@@ -408,6 +410,54 @@ TEST_F(AchievementsTest, TheGearTogglesItsPopupAndALoopingChainStops) {
     std::vector<int> cells;
     for (auto const& cell : line->getWidgets()) cells.push_back(cell->getId());
     EXPECT_EQ(cells, (std::vector<int>{2, 1}));
+}
+
+TEST_F(AchievementsTest, TheWindowTheSearchBarTheCounterAndARowReadFromTheLeft) {
+    using testing_support::leftToRight;
+    using Order = std::vector<GUIWidget*>;
+    setGroups({object({{"id", 1}})});
+    setSubgroups({object({{"id", 10}, {"groupId", 1}})});
+    setAchievements({achievement(7, 10)});
+    give({7});
+    open();
+    select({{"groupId", 1}, {"subgroupId", 10}});
+
+    auto* column = achievements->getGroupsList()->getParentFrame();
+    ASSERT_TRUE(column);
+    // The window's row, without the pinned parts of its frame.
+    Order halves;
+    for (GUIWidget* part : leftToRight(*achievements))
+        if (!part->getIsPined()) halves.push_back(part);
+    ASSERT_EQ(halves.size(), 3u);
+    EXPECT_EQ(halves.front(), column) << "the search and the groups on the left";
+    EXPECT_TRUE(dynamic_cast<GUISeparator*>(halves[1]));
+    EXPECT_EQ(halves.back(), achievements->getInfo().get()) << "the info panel on the right";
+
+    auto* bar = achievements->getSearchField()->getParentFrame();
+    ASSERT_TRUE(bar);
+    Order const searchBar = leftToRight(*bar);
+    ASSERT_EQ(searchBar.size(), 4u);
+    EXPECT_TRUE(dynamic_cast<GUILabel*>(searchBar[0])) << "the search label first";
+    EXPECT_EQ((Order{searchBar[1], searchBar[2], searchBar[3]}),
+              (Order{achievements->getSearchField().get(), achievements->getResetButton().get(),
+                     achievements->getPointsCounter().get()}));
+
+    Order const counter = leftToRight(*achievements->getPointsCounter());
+    ASSERT_EQ(counter.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<GUISprite*>(counter[0])) << "the star, then the number";
+    EXPECT_TRUE(dynamic_cast<GUILabel*>(counter[1]));
+
+    // A row of a list: the check of a held achievement, then its title.
+    AmfLongMap<int> ids;
+    ids[1] = 7;
+    auto const list = GUIAchievementSubentity::achievementSubentity(ids, false, -1, 400);
+    ASSERT_EQ(list->getWidgetCount(), 1);
+    Order const row = leftToRight(*std::static_pointer_cast<GUIFrame>(list->getWidget(0)));
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<GUISprite*>(row[0]));
+    auto* title = dynamic_cast<GUILabel*>(row[1]);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->getString(), "A7");
 }
 
 // Piece i of the test atlas under the name prefix + piece + ".png".

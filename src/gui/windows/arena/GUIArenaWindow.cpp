@@ -108,8 +108,8 @@ void GUIArenaWindow::init_construct() {
 
     auto strip = GUITabPanel::tabPanelCaptionFrameDefault(getClientWidth(), false);
     std::string const font = "static/data/font/large_bold.fnt";
-    leftCaption_ = GUILabel::labelWithString(
-        Utils::to_upper_copy(Morvik::translate("Сражения")), font, 0, 0, false);
+    leftCaption_ = GUILabel::labelWithString(Utils::to_upper_copy(Morvik::translate("Сражения")),
+                                             font, 0, 0, false);
     rightCaption_ = GUILabel::labelWithString("", font, 0, 0, false);
     int const stripW = strip->getWidth(), stripH = strip->getHeight();
     leftCaption_->setPosition(stripW / 6, stripH / 2, AnchorCenterX | AnchorCenterY);
@@ -157,10 +157,11 @@ void GUIArenaWindow::init_construct() {
     right->setListMargin(int(XY(12)), 0, int(XY(12)), 0);
     info_ = GUIArenaInfo::arenaInfo(right->getListClientWidth());
     right->addListItem(info_);
-    // Rows lay the first child leftmost.
-    body->addWidget(left, 3, 0);
-    body->addWidget(separator, 2, 1);
-    body->addWidget(right, 0, 2);
+    // A row lays its first child leftmost: each part goes after the one at
+    // its left.
+    body->addWidget(left, 3);
+    body->addWidget(separator, 2);
+    body->addWidget(right, 0);
 
     auto model = Model::sharedInstance();
     for (int code : kArenaQueueEvents) model->addEventListener(Evt(code), this);
@@ -342,7 +343,8 @@ void GUIArenaWindow::applyHilight() {
     int goalTab = currentTab_;
     for (auto const& item : items()) {
         int const id = item->getQueueId();
-        bool const aimed = id == goal_.getId() || std::find(ids.begin(), ids.end(), id) != ids.end();
+        bool const aimed =
+            id == goal_.getId() || std::find(ids.begin(), ids.end(), id) != ids.end();
         item->setHilight(aimed ? name : std::string());
         item->refreshPointer();
         if (aimed) goalTab = item->getTabMask();

@@ -353,7 +353,8 @@ void GUIAchievementSubentity::addRecord(int id, bool current) {
     }
     auto label = GUILabel::labelWithString(text, font, row->getClientWidth(), align, false);
     label->setColor(Gui::Default::Color("title"));
-    row->addWidget(label, 0, row->getWidgetCount());
+    // After the check: a row lays its first child leftmost.
+    row->addWidget(label);
     addWidget(row, 0, getWidgetCount());
 }
 

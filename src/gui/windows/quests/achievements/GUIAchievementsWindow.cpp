@@ -42,7 +42,8 @@ GUIPointsCounter::GUIPointsCounter() {
     addWidget(GUISprite::spriteWithName("static/data/gui/achievements/achievementsMiniStar.png"));
     label_ = GUILabel::labelWithString("", Gui::Default::Font::largeBold(), 0, 0, true);
     label_->setColor(Gui::Default::Color("red"));
-    addWidget(label_, 0, getWidgetCount());
+    // A row lays its first child leftmost: the number after the star.
+    addWidget(label_);
     setIsAutoWidth(true);
     setIsAutoHeight(true);
 }
@@ -160,10 +161,11 @@ void GUIAchievementsWindow::setupWidgets() {
     auto searchLabel = GUILabel::labelWithString(Morvik::translate("Поиск"),
                                                  Gui::Default::Font::largeFont(), 0, 0, true);
     searchLabel->setColor(Gui::Default::Color("title"));
-    searchBar_->addWidget(searchLabel, 0, searchBar_->getWidgetCount());
-    searchBar_->addWidget(searchField_, 0, searchBar_->getWidgetCount());
-    searchBar_->addWidget(resetButton_, 0, searchBar_->getWidgetCount());
-    searchBar_->addWidget(pointsCounter_, 0, searchBar_->getWidgetCount());
+    // Left to right, each after the one before it.
+    for (auto const& part :
+         {std::shared_ptr<GUIWidget>(searchLabel), std::shared_ptr<GUIWidget>(searchField_),
+          std::shared_ptr<GUIWidget>(resetButton_), std::shared_ptr<GUIWidget>(pointsCounter_)})
+        searchBar_->addWidget(part);
 
     horizontalSeparator_ =
         GUISeparator::createWithImage("static/data/gui/separators/horizontal_yellow.png", 0, false);
@@ -184,9 +186,10 @@ void GUIAchievementsWindow::setupWidgets() {
                                           leftColumn_->getWidth() - 2 * getLayoutSpace(),
                                       0),
                              getClientHeight());
-    addWidget(leftColumn_, 0, getWidgetCount());
-    addWidget(verticalSeparator_, 0, getWidgetCount());
-    addWidget(info_, 0, getWidgetCount());
+    // The window's row from the left: the column, the separator, the panel.
+    addWidget(leftColumn_);
+    addWidget(verticalSeparator_);
+    addWidget(info_);
     updateLayout();
 
     hintLabel_ = GUILabel::labelWithString("", Gui::Default::Font::normalFont(), 0, 1, false);
