@@ -4,9 +4,9 @@
 // taken with "Забрать бонус".
 #include "modules/notifications/GameScreenTestSupport.h"
 
+#include "gui/controls/GUIFrameButton.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUIMoney.h"
-#include "gui/controls/GUIFrameButton.h"
 #include "gui/windows/offers/DailyBonusWindow.h"
 #include "gui/windows/offers/OfferWindow.h"
 #include "messages/records/UserInfoRecords.h"
@@ -72,10 +72,9 @@ protected:
 TEST_F(DailyBonusWindowTest, TheStripShowsTheCycleWithTodayAndTheTakenDays) {
     userInfo(3, boost::none);
     ASSERT_TRUE(daily->isOpen()) << "Evt 163 opened it";
-    EXPECT_EQ(pictures(),
-              (std::vector<std::string>{"prevBlock.png", "prevBlock.png", "currentBlock.png",
-                                        "nextBlock.png", "nextBlock.png", "nextBlock.png",
-                                        "nextBlockLast.png"}));
+    EXPECT_EQ(pictures(), (std::vector<std::string>{
+                              "prevBlock.png", "prevBlock.png", "currentBlock.png", "nextBlock.png",
+                              "nextBlock.png", "nextBlock.png", "nextBlockLast.png"}));
     std::vector<bool> taken;
     for (Day const& day : daily->getDays()) taken.push_back(day.taken);
     EXPECT_EQ(taken, (std::vector<bool>{true, true, false, false, false, false, false}));

@@ -30,9 +30,9 @@ protected:
         offerstest::GameScreenTest::TearDown();
     }
     void offerBonus(int bonus, double expire, boost::optional<int> limit, bool delay = false) {
-        core::Amf record = limit ? object({{"bonus", bonus}, {"expireTime", expire},
-                                           {"limit", *limit}})
-                                 : object({{"bonus", bonus}, {"expireTime", expire}});
+        core::Amf record =
+            limit ? object({{"bonus", bonus}, {"expireTime", expire}, {"limit", *limit}})
+                  : object({{"bonus", bonus}, {"expireTime", expire}});
         raise(227, {{"moneyBonus", MoneyBonus(record)}, {"delay", delay}});
         drain();
     }

@@ -189,8 +189,8 @@ DailyBonus const* DailyBonusWindow::setupDays(GUIListPanel& list,
     return today;
 }
 
-void DailyBonusWindow::setupDay(GUIListPanel& list, DailyBonus const& day,
-                                std::string const& state, bool taken, bool last) {
+void DailyBonusWindow::setupDay(GUIListPanel& list, DailyBonus const& day, std::string const& state,
+                                bool taken, bool last) {
     std::string const picture =
         std::string(kDailyDir) + state + "Block" + (last ? "Last" : "") + ".png";
     days_.push_back({day.get<"order">(), picture, taken});
@@ -206,9 +206,9 @@ void DailyBonusWindow::setupDay(GUIListPanel& list, DailyBonus const& day,
     titleStrip->setLayout(LayoutColumn);
     titleStrip->setLayoutAnchor(AnchorCenterX | AnchorTop);
     titleStrip->setIsAutoHeight(true);
-    titleStrip->addWidget(dailyLabel(
-        Morvik::format(Morvik::translate("%s день"), std::to_string(day.get<"order">())),
-        "static/data/font/large.fnt", Gui::Default::Color("standart")));
+    titleStrip->addWidget(
+        dailyLabel(Morvik::format(Morvik::translate("%s день"), std::to_string(day.get<"order">())),
+                   "static/data/font/large.fnt", Gui::Default::Color("standart")));
     titleStrip->setIsPined(true);
     block->addWidget(titleStrip);
     titleStrip->setPosition(0, top - int(XY(18)), AnchorLeft | AnchorTop);
@@ -250,9 +250,10 @@ void DailyBonusWindow::setupDecor(std::shared_ptr<GUIFrame> const& mainFrame) {
                      GUILazySprite::lazySprite(
                          World::sharedInstance().getSettings().get<"dailyBonusPicture">(), 0),
                      -130, 352);
-    Detail::pinDecor(*decor, *mainFrame,
-                     GUISprite::spriteWithName(Morvik::Locale::localizedResource("gui/meritText.png")),
-                     -70, 144);
+    Detail::pinDecor(
+        *decor, *mainFrame,
+        GUISprite::spriteWithName(Morvik::Locale::localizedResource("gui/meritText.png")), -70,
+        144);
     Detail::pinDecor(
         *decor, *mainFrame,
         GUISprite::spriteWithName(Morvik::Locale::localizedResource("gui/dailyBonusText.png")), -70,

@@ -92,9 +92,9 @@ void OfferWindow::setupMainFrame(std::shared_ptr<GUIFrame> const& mainFrame) {
     text->setText(text_, 0, true);
     textFrame->addWidget(text);
 
-    auto title = GUILabel::labelWithString(Morvik::translate("Уникальная возможность обогатиться!"),
-                                           "static/data/font/large.fnt", textFrame->getWidth(), 1,
-                                           false);
+    auto title =
+        GUILabel::labelWithString(Morvik::translate("Уникальная возможность обогатиться!"),
+                                  "static/data/font/large.fnt", textFrame->getWidth(), 1, false);
     title->setColor(Gui::Default::Color("standart"));
 
     auto separator = GUISeparator::createWithImage(
@@ -104,8 +104,7 @@ void OfferWindow::setupMainFrame(std::shared_ptr<GUIFrame> const& mainFrame) {
     row->setLayout(LayoutRow);
     row->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     row->setIsAutoHeight(true);
-    bankButton_ =
-        Gui::Default::Button::createActiveThinButtonFrameH44(Morvik::translate("В банк"));
+    bankButton_ = Gui::Default::Button::createActiveThinButtonFrameH44(Morvik::translate("В банк"));
     continueButton_ =
         Gui::Default::Button::createThinButtonFrameH44(Morvik::translate("Продолжить"));
     auto spacer = GUIFrame::frame();
