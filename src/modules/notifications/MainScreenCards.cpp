@@ -538,8 +538,9 @@ void ExpiredItem::ItemFrame::init_construct() {
     inner->addWidget(clock);
     inner->addWidget(column);
     inner->addWidget(cell);
+    // The text takes what the clock, the cell and the row's two spacings leave.
     int const width =
-        std::max(0, inner->getClientWidth() - clock->getWidth() - cell->getWidth() - 40);
+        std::max(0, inner->getClientWidth() - clock->getWidth() - cell->getWidth() - int(XY(40)));
     auto line = [width](std::string const& text) {
         auto label =
             GUILabel::labelWithString(text, "static/data/font/normal_bold.fnt", width, 0, false);

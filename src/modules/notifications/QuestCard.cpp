@@ -140,7 +140,9 @@ void ItemFrame::init_construct() {
     text->pushDecoration(
         TextDecoration(false, "static/data/font/normal.fnt", Gui::Default::Color("standart")));
     text->setText(shownText_, 0, true);
-    auto title = GUICustomRichTextView::customRichText(engine::Size(float(width), 0));
+    // The title as wide as its words, centred over the text by the column.
+    auto title = GUICustomRichTextView::customRichText(engine::Size(0, 0));
+    title->setIsAutoWidth(true);
     title->pushDecoration(
         TextDecoration(true, "static/data/font/normal.fnt", Gui::Default::Color("standart")));
     title->setText(title_, 0, true);
