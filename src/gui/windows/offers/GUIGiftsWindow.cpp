@@ -319,7 +319,8 @@ void GUIGiftsWindow::setupWidgets_() {
 
     tabPanel_ = GUITabPanel::tabPanelDefault(width);
     tabPanel_->setDelegate(this, kTabsTag);
-    captionFrame_ = GUITabPanel::tabPanelCaptionFrameDefault(std::max(getWidth() - 8, 0), false);
+    captionFrame_ =
+        GUITabPanel::tabPanelCaptionFrameDefault(std::max(getWidth() - giftShopXY(8), 0), false);
 
     contentRow_ = GUIFrame::frame(width, 0);
     contentRow_->setIsAutoHeight(true);
