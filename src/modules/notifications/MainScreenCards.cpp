@@ -15,24 +15,24 @@
 #include "app/text/Utils.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUILazySprite.h"
-#include "gui/toolkit/GUICell.h"
-#include "gui/toolkit/hints/GUICellAlt.h"
-#include "gui/windows/inventory/GUIItemCell.h"
 #include "gui/main/MainGUI.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/DefaultButtons.h"
-#include "gui/windows/profiles/GUIPersWindow.h"
+#include "gui/toolkit/GUICell.h"
+#include "gui/toolkit/hints/GUICellAlt.h"
 #include "gui/windows/chat/GUIChatUser.h"
-#include "messages/records/FarmRecords.h"
-#include "network/commands/GameCommands.h"
-#include "templates/AreaTemplates.h"
-#include "templates/ClanTemplates.h"
-#include "templates/TaskTemplates.h"
+#include "gui/windows/inventory/GUIItemCell.h"
+#include "gui/windows/profiles/GUIPersWindow.h"
 #include "messages/BaseUser.h"
+#include "messages/records/FarmRecords.h"
 #include "messages/records/ItemRecords.h"
 #include "messages/records/ItemTplRecords.h"
 #include "messages/records/ShipRecords.h"
+#include "network/commands/GameCommands.h"
+#include "templates/AreaTemplates.h"
+#include "templates/ClanTemplates.h"
 #include "templates/ProfessionTemplates.h"
+#include "templates/TaskTemplates.h"
 #include "user/Bag.h"
 #include "user/FightResultsCL.h"
 #include "user/UserVO.h"
@@ -55,8 +55,9 @@ std::string icon(char const* name) {
 } // namespace
 
 FightResults::ItemFrame::ItemFrame(FightResultVO const& result)
-    : Frame(icon(result.getWinnerTeam() == result.getTeam() ? "i_youWin.png" : "i_Looser.png"),
-            [] {}, std::nullopt, true),
+    : Frame(
+          icon(result.getWinnerTeam() == result.getTeam() ? "i_youWin.png" : "i_Looser.png"), [] {},
+          std::nullopt, true),
       result_(result) {}
 
 void FightResults::ItemFrame::init_construct() {
@@ -68,7 +69,8 @@ void FightResults::ItemFrame::init_construct() {
     inner->setLayoutAnchor(AnchorLeft | AnchorCenterY);
     inner->setIsAutoHeight(true);
     inner->setDelegate(this, 0);
-    auto details = Gui::Default::Button::createActiveThinButtonFrameH44(Morvik::translate("Подробнее"));
+    auto details =
+        Gui::Default::Button::createActiveThinButtonFrameH44(Morvik::translate("Подробнее"));
     details->setIsPined(true);
     details->setDelegate(this, 0);
     detailsButton_ = details;
@@ -77,9 +79,9 @@ void FightResults::ItemFrame::init_construct() {
         label->setColor(Gui::Default::Color(color));
         return label;
     };
-    bool const skins = !result_.getSkinnerProducts().empty() &&
-                       !World::sharedInstance().user().getMutableFightResults().skinProductsExpired(
-                           result_);
+    bool const skins =
+        !result_.getSkinnerProducts().empty() &&
+        !World::sharedInstance().user().getMutableFightResults().skinProductsExpired(result_);
     // A column lays out its first child lowest.
     if (skins)
         inner->addWidget(line(Morvik::translate("У Вас остались неразделанные тушки животных! "
@@ -90,9 +92,9 @@ void FightResults::ItemFrame::init_construct() {
                                        "static/data/font/normal_bold.fnt", "green", 0)
                                 : line(Morvik::translate("Вы проиграли бой"),
                                        "static/data/font/normal_bold.fnt", "brown", 0));
-    inner->addWidget(line(Morvik::format(Morvik::translate("Название: \"%s\""),
-                                         result_.getFightTitle()),
-                          "static/data/font/normal.fnt", "title", 0));
+    inner->addWidget(
+        line(Morvik::format(Morvik::translate("Название: \"%s\""), result_.getFightTitle()),
+             "static/data/font/normal.fnt", "title", 0));
     inner->addWidget(
         line(Morvik::translate("Бой окончен"), "static/data/font/normal_bold.fnt", "title", 0));
     inner->addWidget(details);
@@ -155,8 +157,7 @@ void Ship::Arrival::ItemFrame::init_construct() {
     if (!inner) return;
     auto picture = shipPicture();
     inner->addWidget(picture);
-    int const width =
-        std::max(0, inner->getClientWidth() - picture->getWidth() - int(XY(20)));
+    int const width = std::max(0, inner->getClientWidth() - picture->getWidth() - int(XY(20)));
     inner->addWidget(boldLine(Morvik::translate("Ваш корабль причалил к берегу"), width));
 }
 
@@ -189,8 +190,7 @@ void Ship::Invite::ItemFrame::init_construct() {
     clanRow->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     BaseUser::Clan const& clan = invite_->get<"clan">();
     auto large = [](std::string const& line) {
-        auto label =
-            GUILabel::labelWithString(line, "static/data/font/large_bold.fnt", 0, 0, true);
+        auto label = GUILabel::labelWithString(line, "static/data/font/large_bold.fnt", 0, 0, true);
         label->setColor(Gui::Default::Color("standart"));
         return label;
     };
@@ -202,8 +202,10 @@ void Ship::Invite::ItemFrame::init_construct() {
     auto buttons = GUIFrame::frameAuto();
     buttons->setLayout(GUIFrame::LayoutColumn, int(XY(6)));
     buttons->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-    auto accept = Gui::Default::Button::createActiveThinButtonFrame(Morvik::translate("Согласиться"));
-    auto decline = Gui::Default::Button::createDeclineThinButtonFrame(Morvik::translate("Отклонить"));
+    auto accept =
+        Gui::Default::Button::createActiveThinButtonFrame(Morvik::translate("Согласиться"));
+    auto decline =
+        Gui::Default::Button::createDeclineThinButtonFrame(Morvik::translate("Отклонить"));
     int const buttonWidth = std::max(accept->getWidth(), decline->getWidth());
     for (auto const& button : {accept, decline}) {
         button->setDelegate(this, 0);
@@ -246,8 +248,7 @@ void Ship::Invite::ItemFrame::onWidgetAction(GUIWidget* sender, int eventId, int
 }
 
 Ship::Dead::ItemFrame::ItemFrame(std::string const& text, bool declined)
-    : Frame(icon("i_sandclock.png"), {}, kShipCardLife, true), text_(text),
-      declined_(declined) {}
+    : Frame(icon("i_sandclock.png"), {}, kShipCardLife, true), text_(text), declined_(declined) {}
 
 void Ship::Dead::ItemFrame::init_construct() {
     Frame::init_construct();
@@ -293,15 +294,15 @@ void UniqueItem::ItemFrame::init_construct() {
     column->setLayoutAnchor(AnchorLeft | AnchorTop);
     column->setIsAutoHeight(true);
     if (item->getExpireTime() > 0) {
-        lifeLabel_ =
-            GUILabel::labelWithString("", "static/data/font/normal_bold.fnt", 0, 0, true);
+        lifeLabel_ = GUILabel::labelWithString("", "static/data/font/normal_bold.fnt", 0, 0, true);
         lifeLabel_->setColor(Gui::Default::Color("standart"));
     }
     auto cell = GUIItemCell::itemCell("static/data/gui/icons/notification/iconbg.png", "repUp",
                                       "static/data/gui/userInfo/item_info_overlay_41_41.png");
     int const tplId = tpl->get<"id">();
     cell->setCell(tplId, 0);
-    auto toBag = Gui::Default::Button::createActiveThinButtonFrameH44(Morvik::translate("В рюкзак"));
+    auto toBag =
+        Gui::Default::Button::createActiveThinButtonFrameH44(Morvik::translate("В рюкзак"));
     toBag->setAction([tplId] {
         auto gui = World::sharedInstance().gui();
         std::shared_ptr<GUIPersWindow> const window = gui ? gui->getPersWindow() : nullptr;
@@ -334,10 +335,10 @@ void UniqueItem::ItemFrame::clientUpdate(float dt) {
             ItemData const* item = World::sharedInstance().user().getBag().getItem(itemId_);
             lifeLabel_->setString(
                 item ? Morvik::translate("Оставшееся время жизни") + ": " +
-                           Utils::secondsToStr(Utils::toIntClamped(
-                                                   item->getExpireTime() -
+                           Utils::secondsToStr(
+                               Utils::toIntClamped(item->getExpireTime() -
                                                    Morvik::Network::Default::getTime()),
-                                               false, 2)
+                               false, 2)
                      : std::string());
             refreshCountdown_ = 1;
         }
@@ -372,8 +373,8 @@ void BrokenItem::ItemFrame::init_construct() {
     column->setIsAutoHeight(true);
     // Looked up again at the push: the item may have left the bag since.
     std::string const id = itemId_;
-    auto repair = Gui::Default::Button::createThinButtonFrameH44(
-        Morvik::translate("Починить и надеть"));
+    auto repair =
+        Gui::Default::Button::createThinButtonFrameH44(Morvik::translate("Починить и надеть"));
     repair->setAction([id] {
         World& w = World::sharedInstance();
         ItemData const* now = w.user().getBag().getItem(id);
@@ -402,7 +403,8 @@ void BrokenItem::ItemFrame::init_construct() {
 FinishRecipe::ItemFrame::ItemFrame(Recipe const& recipe)
     : Frame(
           [&recipe] {
-              ItemTpl const* tpl = World::sharedInstance().getItemTplById(recipe.get<"itemTplId">());
+              ItemTpl const* tpl =
+                  World::sharedInstance().getItemTplById(recipe.get<"itemTplId">());
               return tpl ? tpl->get<"picture">() : std::string();
           }(),
           {}, std::nullopt, true),
@@ -469,8 +471,8 @@ void MinerAttack::ItemFrame::init_construct() {
     int const width = inner->getClientWidth();
     auto richLine = [width](std::string const& markup) {
         auto view = GUICustomRichTextView::customRichText(engine::Size(float(width), 0));
-        view->pushDecoration(TextDecoration(false, "static/data/font/normal.fnt",
-                                            Gui::Default::Color("standart")));
+        view->pushDecoration(
+            TextDecoration(false, "static/data/font/normal.fnt", Gui::Default::Color("standart")));
         view->setText(markup, 0, true);
         return view;
     };
@@ -482,7 +484,8 @@ void MinerAttack::ItemFrame::init_construct() {
     }
     std::string const place =
         area ? area->get<"title">() : Morvik::translate("Неизвестная локация");
-    column->addWidget(richLine(Morvik::format("%s: <b>%s</b> ", Morvik::translate("Место"), place)));
+    column->addWidget(
+        richLine(Morvik::format("%s: <b>%s</b> ", Morvik::translate("Место"), place)));
     bool const lighthouse = point && point->isLighthouse();
     auto attack = GUILabel::labelWithString(
         Morvik::translate(lighthouse ? "атаковал ваш маяк!" : "атаковал ваших рабочих!"),
@@ -535,11 +538,12 @@ void ExpiredItem::ItemFrame::init_construct() {
     inner->addWidget(clock);
     inner->addWidget(column);
     inner->addWidget(cell);
+    // The text takes what the clock, the cell and the row's two spacings leave.
     int const width =
-        std::max(0, inner->getClientWidth() - clock->getWidth() - cell->getWidth() - 40);
+        std::max(0, inner->getClientWidth() - clock->getWidth() - cell->getWidth() - int(XY(40)));
     auto line = [width](std::string const& text) {
-        auto label = GUILabel::labelWithString(text, "static/data/font/normal_bold.fnt", width, 0,
-                                               false);
+        auto label =
+            GUILabel::labelWithString(text, "static/data/font/normal_bold.fnt", width, 0, false);
         label->setColor(Gui::Default::Color("standart"));
         return label;
     };
@@ -549,9 +553,9 @@ void ExpiredItem::ItemFrame::init_construct() {
         timeLeftLabel_ = line("");
         column->addWidget(timeLeftLabel_);
     }
-    column->addWidget(line(Morvik::translate(left
-                                                 ? "Заканчивается время жизни одного из ваших предметов"
-                                                 : "Закончилось время жизни одного из ваших предметов")));
+    column->addWidget(
+        line(Morvik::translate(left ? "Заканчивается время жизни одного из ваших предметов"
+                                    : "Закончилось время жизни одного из ваших предметов")));
 }
 
 void ExpiredItem::ItemFrame::clientUpdate(float dt) {

@@ -2,8 +2,8 @@
 #include "modules/notifications/QuestCard.h"
 
 #include "app/platform/XY.h"
-#include "gui/core/Defaults.h"
 #include "app/text/Utils.h"
+#include "gui/core/Defaults.h"
 #include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/windows/inventory/GUIItemCell.h"
 #include "templates/TaskTemplates.h"
@@ -11,8 +11,8 @@
 #include <charconv>
 #include <string_view>
 #include <system_error>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace Modules::Notifications::Quests {
 
@@ -87,7 +87,8 @@ int wholeNumberOr(std::string const& text, int fallback) {
 
 ItemFrame::QuestItem ItemFrame::parseQuestItem(std::string const& macro) {
     QuestItem item;
-    std::vector<std::string> parts = Utils::split(Utils::parseString(macro, "QUESTITEM ", "}"), ',');
+    std::vector<std::string> parts =
+        Utils::split(Utils::parseString(macro, "QUESTITEM ", "}"), ',');
     if (parts.empty()) return item;
     item.itemTplId = wholeNumberOr(parts[0], 0);
     if (parts.size() == 2) item.count = wholeNumberOr(Utils::trim(parts[1]), 1);
@@ -121,9 +122,8 @@ void ItemFrame::init_construct() {
     cells->setLayout(GUIFrame::LayoutRow, int(XY(8)));
     cells->setLayoutAnchor(AnchorLeft | AnchorCenterY);
     for (QuestItem const& item : items_) {
-        auto cell =
-            GUIItemCell::itemCell("static/data/gui/icons/notification/iconbg.png", "repUp",
-                                  "static/data/gui/userInfo/item_info_overlay_41_41.png");
+        auto cell = GUIItemCell::itemCell("static/data/gui/icons/notification/iconbg.png", "repUp",
+                                          "static/data/gui/userInfo/item_info_overlay_41_41.png");
         cell->setCell(item.itemTplId, 0);
         cell->setQuantity(item.count);
         cells->addWidget(cell);
@@ -140,7 +140,9 @@ void ItemFrame::init_construct() {
     text->pushDecoration(
         TextDecoration(false, "static/data/font/normal.fnt", Gui::Default::Color("standart")));
     text->setText(shownText_, 0, true);
-    auto title = GUICustomRichTextView::customRichText(engine::Size(float(width), 0));
+    // The title as wide as its words, centred over the text by the column.
+    auto title = GUICustomRichTextView::customRichText(engine::Size(0, 0));
+    title->setIsAutoWidth(true);
     title->pushDecoration(
         TextDecoration(true, "static/data/font/normal.fnt", Gui::Default::Color("standart")));
     title->setText(title_, 0, true);

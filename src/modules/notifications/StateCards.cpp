@@ -5,12 +5,14 @@
 #include "app/text/Format.h"
 #include "app/text/Translate.h"
 #include "gui/controls/GUILabel.h"
+#include "gui/controls/GUILazySprite.h"
 #include "gui/core/Defaults.h"
 #include "gui/main/MainGUI.h"
 #include "gui/toolkit/DefaultButtons.h"
 #include "gui/toolkit/hints/GUICellAlt.h"
 #include "gui/windows/inventory/GUIItemCell.h"
 #include "messages/records/ItemTplRecords.h"
+#include "modules/notifications/CardText.h"
 #include "network/commands/GameCommands.h"
 #include "templates/SpellTemplates.h"
 #include "user/ClanVO.h"
@@ -32,18 +34,6 @@ std::shared_ptr<GUILabel> label(std::string const& text, int width, engine::Colo
     return line;
 }
 
-// The inner frame as a row of automatic height, its content centred
-// vertically from the left.
-std::shared_ptr<GUIFrame> const& rowOf(Gui::Notification::Item::Frame& card, int spacing) {
-    auto const& inner = card.getNotificationItemInnerFrame();
-    if (inner) {
-        inner->setLayout(GUIFrame::LayoutRow, spacing);
-        inner->setLayoutAnchor(AnchorLeft | AnchorCenterY);
-        inner->setIsAutoHeight(true);
-    }
-    return inner;
-}
-
 } // namespace
 
 // ---- Used-up item ---------------------------------------------------------
@@ -63,9 +53,7 @@ std::string OutForItem::ItemFrame::headline(bool beltItem) {
 
 void OutForItem::ItemFrame::init_construct() {
     Frame::init_construct();
-    setDelegate(this, 0);
-    setIsAutoHeight(true);
-    auto const& inner = rowOf(*this, int(XY(20)));
+    auto const inner = openCardRow(*this, int(XY(20)));
     if (!inner) return;
     auto column = GUIFrame::frame();
     column->setLayout(GUIFrame::LayoutColumn, 0);
@@ -110,11 +98,16 @@ std::string Curse::ItemFrame::text(int injuryId) {
 
 void Curse::ItemFrame::init_construct() {
     Frame::init_construct();
-    setIsAutoHeight(true);
-    auto const& inner = rowOf(*this, int(XY(20)));
-    std::string const line = text(injuryId_);
-    if (!inner || line.empty()) return;
-    inner->addWidget(label(line, 0, Gui::Default::Color("standart")));
+    auto const inner = openCardRow(*this, int(XY(20)));
+    if (!inner) return;
+    World& world = World::sharedInstance();
+    // The cursed item's picture, then the line naming the curse; without
+    // the injury or its item the card stays empty.
+    Template::InjuryTpl const* injury = world.getInjuryTplById(injuryId_);
+    ItemTpl const* item = injury ? world.getItemTplById(injury->get<"itemTplId">()) : nullptr;
+    if (!item) return;
+    inner->addWidget(GUILazySprite::lazySprite(item->get<"picture">(), 0));
+    inner->addWidget(label(text(injuryId_), 0, Gui::Default::Color("standart")));
 }
 
 // ---- Clan alliance request ---------------------------------------------------
@@ -137,8 +130,7 @@ std::string ClanAlliance::ItemFrame::text(std::string const& fromTitle,
 
 void ClanAlliance::ItemFrame::init_construct() {
     Frame::init_construct();
-    setIsAutoHeight(true);
-    auto const& inner = rowOf(*this, int(XY(20)));
+    auto const inner = openCardRow(*this, int(XY(20)));
     if (!inner) return;
     namespace Button = Gui::Default::Button;
     namespace Request = Morvik::Network::Default::Request;
@@ -167,8 +159,10 @@ void ClanAlliance::ItemFrame::init_construct() {
     column->addWidget(accept);
 
     std::string const own = World::sharedInstance().user().getClan().getTitle();
-    int const width =
-        std::max(0, inner->getClientWidth() - column->getClientWidth() - int(XY(20)) - int(XY(20)));
+    // The text takes the inner width the buttons leave, less the card's own
+    // spacing and 20 more.
+    int const width = std::max(0, inner->getClientWidth() - column->getClientWidth() -
+                                      getLayoutSpace() - int(XY(20)));
     inner->addWidget(
         label(text(from_.get<"title">(), own), width, Gui::Default::Color("standart")));
     inner->addWidget(column);

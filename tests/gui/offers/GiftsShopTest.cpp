@@ -107,6 +107,15 @@ protected:
         if (auto const* frame = dynamic_cast<GUIFrame const*>(&widget))
             for (auto const& child : frame->getWidgets()) labelTexts(*child, out);
     }
+    // The first label under `widget` that shows `text`, depth first.
+    static GUILabel const* findLabel(GUIWidget const& widget, std::string const& text) {
+        if (auto const* label = dynamic_cast<GUILabel const*>(&widget))
+            if (label->getString() == text) return label;
+        if (auto const* frame = dynamic_cast<GUIFrame const*>(&widget))
+            for (auto const& child : frame->getWidgets())
+                if (GUILabel const* found = findLabel(*child, text)) return found;
+        return nullptr;
+    }
     static void tap(GUIGiftsList& list, int giftId) {
         for (auto const& cell : list.getCells())
             if (cell->getId() == giftId)
@@ -361,6 +370,22 @@ TEST_F(GiftsShopTest, TheSuccessAlertEscapesTheTypedRecipient) {
                                            {{"seq", panel.getSentSeq()}, {"status", true}});
     ASSERT_EQ(screen->alerts.size(), 1u);
     EXPECT_EQ(screen->alerts[0].text.find("<b>"), std::string::npos) << screen->alerts[0].text;
+}
+
+// The lengths that scale with the screen: the cell title's line spacing and
+// the caption frame's inset from the window's width.
+TEST_F(GiftsShopTest, TheTitleSpacingAndTheCaptionInsetScaleWithTheScreen) {
+    auto list = GUIGiftsList::giftsList(int(XY(1100)) + 10, int(XY(900)));
+    list->setData();
+    list->setFilter(1);
+    ASSERT_FALSE(list->getCells().empty());
+    GUILabel const* title = findLabel(*list->getCells()[0], "Жемчуг");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getLineSpace(), -int(XY(4)));
+
+    openShop("", 0);
+    ASSERT_TRUE(window->getCaptionFrame());
+    EXPECT_EQ(window->getCaptionFrame()->getWidth(), window->getWidth() - int(XY(8)));
 }
 
 } // namespace

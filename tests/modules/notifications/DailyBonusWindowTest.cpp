@@ -1,16 +1,18 @@
 // The daily bonus window in the main GUI: the day strip with today's block
 // and the taken days' checks, today's reward, the money offer held back
 // while the window is due and raised again when it closes, and the gift
-// taken with "Забрать бонус".
+// taken with "Забрать бонус"; the title on top, the button lowest.
 #include "modules/notifications/GameScreenTestSupport.h"
 
+#include "gui/controls/GUIFrameButton.h"
+#include "gui/controls/GUILabel.h"
 #include "gui/controls/GUIListPanel.h"
 #include "gui/controls/GUIMoney.h"
-#include "gui/controls/GUIFrameButton.h"
 #include "gui/windows/offers/DailyBonusWindow.h"
 #include "gui/windows/offers/OfferWindow.h"
 #include "messages/records/UserInfoRecords.h"
 #include "support/AmfValues.h"
+#include "support/ScreenOrder.h"
 #include "templates/TaskTemplates.h"
 
 #include <memory>
@@ -72,10 +74,9 @@ protected:
 TEST_F(DailyBonusWindowTest, TheStripShowsTheCycleWithTodayAndTheTakenDays) {
     userInfo(3, boost::none);
     ASSERT_TRUE(daily->isOpen()) << "Evt 163 opened it";
-    EXPECT_EQ(pictures(),
-              (std::vector<std::string>{"prevBlock.png", "prevBlock.png", "currentBlock.png",
-                                        "nextBlock.png", "nextBlock.png", "nextBlock.png",
-                                        "nextBlockLast.png"}));
+    EXPECT_EQ(pictures(), (std::vector<std::string>{
+                              "prevBlock.png", "prevBlock.png", "currentBlock.png", "nextBlock.png",
+                              "nextBlock.png", "nextBlock.png", "nextBlockLast.png"}));
     std::vector<bool> taken;
     for (Day const& day : daily->getDays()) taken.push_back(day.taken);
     EXPECT_EQ(taken, (std::vector<bool>{true, true, false, false, false, false, false}));
@@ -92,6 +93,32 @@ TEST_F(DailyBonusWindowTest, TheStripShowsTheCycleWithTodayAndTheTakenDays) {
     userInfo(9, boost::none);
     for (Day const& day : daily->getDays()) EXPECT_TRUE(day.taken) << "no day is today";
     EXPECT_FALSE(daily->getCurrentDayBlock());
+}
+
+// Top to bottom the title, the strip, today's row, the invitation to come
+// back and the button; today's row reads the label, then the reward.
+TEST_F(DailyBonusWindowTest, TheTitleStandsOnTopAndTodaysRewardAfterItsLabel) {
+    userInfo(3, boost::none);
+    ASSERT_TRUE(daily->isOpen());
+    std::vector<GUIWidget*> parts = testing_support::topToBottom(*daily->getMainFrame());
+    std::erase_if(parts, [](GUIWidget* part) { return part->getIsPined(); }); // the decor
+    ASSERT_EQ(parts.size(), 5u);
+    auto textOf = [](GUIWidget const* part) {
+        auto const* label = dynamic_cast<GUILabel const*>(part);
+        return label ? label->getString() : std::string("(no label)");
+    };
+    EXPECT_EQ(textOf(parts[0]), "Вы получили ежедневный подарок!");
+    EXPECT_EQ(parts[1], daily->getStrip().get());
+    EXPECT_EQ(textOf(parts[3]), "Заходите каждый день и получайте подарок!");
+    EXPECT_EQ(parts[4], daily->getTakeButton()->getParentFrame()) << "the button lowest";
+
+    auto const* today = dynamic_cast<GUIFrame const*>(parts[2]);
+    ASSERT_NE(today, nullptr);
+    std::vector<GUIWidget*> const row = testing_support::leftToRight(*today);
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(textOf(row[0]), "Сегодня вы получаете: ");
+    auto const* reward = dynamic_cast<GUIMoney const*>(row[1]);
+    ASSERT_NE(reward, nullptr) << "day 3's premium money";
 }
 
 TEST_F(DailyBonusWindowTest, TheOfferWaitsForTheGiftThenOpensAgainAtEveryClosing) {

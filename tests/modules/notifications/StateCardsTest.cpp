@@ -5,18 +5,25 @@
 // macros, icon and life time.
 #include "modules/notifications/StateCards.h"
 
+#include "gui/controls/GUILabel.h"
+#include "gui/controls/GUILazySprite.h"
 #include "gui/main/MainGUI.h"
+#include "gui/richtext/GUICustomRichTextView.h"
 #include "gui/toolkit/ToolkitTestSupport.h"
 #include "gui/windows/inventory/GUIItemCell.h"
 #include "messages/records/ItemTplRecords.h"
+#include "modules/notifications/MainScreenCards.h"
 #include "modules/notifications/QuestCard.h"
 #include "support/AmfValues.h"
+#include "support/ScreenOrder.h"
 #include "templates/SpellTemplates.h"
 #include "templates/TaskTemplates.h"
 #include "world/World.h"
 
+#include <filesystem>
 #include <list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +79,113 @@ TEST_F(StateCardsTest, TheCurseAndAllianceCardsSayWhatHappened) {
     EXPECT_EQ(alliance->getClanId(), 12);
     EXPECT_TRUE(alliance->getIcon());
     EXPECT_EQ(alliance->getNotificationItemInnerFrame()->getWidgetCount(), 2);
+}
+
+// The curse card shows the cursed item's picture, then its line; without the
+// injury or the injury's item it shows nothing.
+TEST_F(StateCardsTest, TheCurseCardShowsTheItemsPictureOrNothing) {
+    World& world = World::sharedInstance();
+    world.setInjuries(AmfLongMap<Template::InjuryTpl>(object({
+        {"5", object({{"id", 5}, {"title", "Слабость"}, {"itemTplId", 40}})},
+        {"7", object({{"id", 7}, {"title", "Хворь"}, {"itemTplId", 41}})},
+    })));
+    world.setItemTpls(
+        AmfLongMap<ItemTpl>(object({{"40", object({{"id", 40}, {"picture", "p.png"}})}})));
+    struct Case {
+        int injuryId;
+        char const* picture; // null: no content
+    } const cases[] = {{5, "p.png"}, {7, nullptr}, {6, nullptr}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.injuryId);
+        auto card = Morvik::create<Cards::Curse::ItemFrame>(c.injuryId);
+        EXPECT_EQ(card->getDelegate(), card.get());
+        auto const& shown = card->getNotificationItemInnerFrame()->getWidgets();
+        if (!c.picture) {
+            EXPECT_TRUE(shown.empty());
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 2u);
+        auto const* picture = dynamic_cast<GUILazySprite const*>(shown[0].get());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getImageName(), c.picture);
+        auto const* line = dynamic_cast<GUILabel const*>(shown[1].get());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->getString(), Cards::Curse::ItemFrame::text(c.injuryId));
+    }
+    world.setInjuries({});
+    world.setItemTpls({});
+}
+
+// A label's wrap width in the font's own units; -1 for a widget that is no
+// bitmap label.
+int wrapOf(GUIWidget const& widget) {
+    auto const* label = dynamic_cast<GUILabel const*>(&widget);
+    return label && label->getBitmapLabel() ? label->getBitmapLabel()->getWidth() : -1;
+}
+// What that label wraps at when it is made `width` screen pixels wide.
+int wrapAt(GUIWidget const& widget, int width) {
+    auto const* label = dynamic_cast<GUILabel const*>(&widget);
+    return label && label->getLabelScale() != 0 ? int(float(width) / label->getLabelScale()) : -1;
+}
+
+// The texts of the alliance and expiring item cards wrap at the width their
+// row leaves them, on screens of any scale.
+TEST_F(StateCardsTest, CardTextsTakeTheWidthTheirRowLeaves) {
+    // The bold labels, the clock and the cell's background with a size.
+    std::filesystem::path const fonts =
+        std::filesystem::path(engine::FileUtils::shared().getPackagePath()) /
+        "assets/static/data/font";
+    std::filesystem::copy_file(fonts / "normal.fnt", fonts / "normal_bold.fnt",
+                               std::filesystem::copy_options::overwrite_existing);
+    auto& frames = engine::SpriteFrameCache::shared();
+    for (char const* picture : {"static/data/gui/icons/notification/i_sandclock.png",
+                                "static/data/gui/userInfo/cellBig.png"})
+        frames.addSpriteFrame(frames.spriteFrameByName("skinC.png"), picture);
+    for (float const scale : {0.5f, 1.0f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        setViewScale(scale);
+        auto expiring = Morvik::create<Cards::ExpiredItem::ItemFrame>(7, 5.5);
+        auto const& inner = expiring->getNotificationItemInnerFrame();
+        ASSERT_EQ(inner->getWidgetCount(), 3);
+        auto const clock = inner->getWidget(0);
+        auto const* column = dynamic_cast<GUIFrame const*>(inner->getWidget(1).get());
+        auto const cell = inner->getWidget(2);
+        ASSERT_NE(column, nullptr);
+        int const width = inner->getClientWidth() - clock->getWidth() - cell->getWidth() -
+                          int(XY(40)); // the row's two spacings
+        ASSERT_EQ(column->getWidgetCount(), 2);
+        for (auto const& line : column->getWidgets())
+            EXPECT_EQ(wrapOf(*line), wrapAt(*line, width));
+
+        auto alliance = Morvik::create<Cards::ClanAlliance::ItemFrame>(
+            ClanChatData(object({{"id", 12}, {"title", "Север"}})));
+        auto const& row = alliance->getNotificationItemInnerFrame();
+        ASSERT_EQ(row->getWidgetCount(), 2);
+        auto const* buttons = dynamic_cast<GUIFrame const*>(row->getWidget(1).get());
+        ASSERT_NE(buttons, nullptr);
+        GUIWidget const& text = *row->getWidget(0);
+        EXPECT_EQ(wrapOf(text), wrapAt(text, row->getClientWidth() - buttons->getClientWidth() -
+                                                 alliance->getLayoutSpace() - int(XY(20))));
+    }
+}
+
+// A short title stands centred over a long text.
+TEST_F(StateCardsTest, TheQuestCardCentresItsTitleOverTheText) {
+    Notification const news(object({{"type", "news"}, {"clientTitle", "QUEST"}}));
+    auto card = Morvik::create<Cards::Quests::ItemFrame>(
+        &news, "A LONG TEXT THAT RUNS OVER MORE THAN ONE LINE OF THE CARD AND THEN SOME MORE WORDS "
+               "TO MAKE SURE OF IT");
+    auto const& inner = card->getNotificationItemInnerFrame();
+    ASSERT_EQ(inner->getWidgetCount(), 2);
+    auto const* column = dynamic_cast<GUIFrame const*>(inner->getWidget(1).get());
+    ASSERT_NE(column, nullptr);
+    std::vector<GUIWidget*> const parts = testing_support::topToBottom(*column);
+    ASSERT_EQ(parts.size(), 2u);
+    GUIWidget const* title = parts[0];
+    EXPECT_LT(title->getWidth(), column->getClientWidth() / 2);
+    int const middle = column->getClientLeft() + column->getClientWidth() / 2;
+    EXPECT_NEAR(title->getLeft() + title->getWidth() / 2, middle, 1);
+    EXPECT_NEAR(parts[1]->getLeft() + parts[1]->getWidth() / 2, middle, 1);
 }
 
 } // namespace

@@ -132,11 +132,11 @@ void DailyBonusWindow::setupWidgets() {
     auto todayRow = GUIFrame::frameAuto();
     todayRow->setLayout(LayoutRow);
     todayRow->setLayoutAnchor(AnchorLeft | AnchorCenterY);
+    // Left to right: the label, then today's reward.
     todayRow->addWidget(dailyLabel(Morvik::translate("Сегодня вы получаете") + ": ",
-                                   "static/data/font/huge_bold.fnt", {86, 106, 12}),
-                        0, 0);
+                                   "static/data/font/huge_bold.fnt", {86, 106, 12}));
     if (today)
-        if (auto reward = makeReward_(*today)) todayRow->addWidget(reward, 0, 1);
+        if (auto reward = makeReward_(*today)) todayRow->addWidget(reward);
 
     auto buttons = GUIFrame::frameAuto();
     buttons->setLayout(LayoutRow, int(XY(16)));
@@ -148,16 +148,15 @@ void DailyBonusWindow::setupWidgets() {
     takeButton_->setDelegate(this, 0);
     buttons->addWidget(takeButton_);
 
-    // The column stacks upward: the button row lowest, the title on top.
-    mainFrame_->addWidget(buttons, 0, 0);
+    // The column stacks upward from its first child: the button row lowest,
+    // the title on top.
+    mainFrame_->addWidget(buttons);
     mainFrame_->addWidget(dailyLabel(Morvik::translate("Заходите каждый день и получайте подарок!"),
-                                     "static/data/font/large_bold.fnt", standart),
-                          0, 1);
-    mainFrame_->addWidget(todayRow, 0, 2);
-    mainFrame_->addWidget(strip_, 0, 3);
+                                     "static/data/font/large_bold.fnt", standart));
+    mainFrame_->addWidget(todayRow);
+    mainFrame_->addWidget(strip_);
     mainFrame_->addWidget(dailyLabel(Morvik::translate("Вы получили ежедневный подарок!"),
-                                     "static/data/font/large_bold.fnt", standart),
-                          0, 4);
+                                     "static/data/font/large_bold.fnt", standart));
     addWidget(mainFrame_);
     setupDecor(mainFrame_);
     strip_->setWidth(mainFrame_->getClientWidth());
@@ -189,8 +188,8 @@ DailyBonus const* DailyBonusWindow::setupDays(GUIListPanel& list,
     return today;
 }
 
-void DailyBonusWindow::setupDay(GUIListPanel& list, DailyBonus const& day,
-                                std::string const& state, bool taken, bool last) {
+void DailyBonusWindow::setupDay(GUIListPanel& list, DailyBonus const& day, std::string const& state,
+                                bool taken, bool last) {
     std::string const picture =
         std::string(kDailyDir) + state + "Block" + (last ? "Last" : "") + ".png";
     days_.push_back({day.get<"order">(), picture, taken});
@@ -206,9 +205,9 @@ void DailyBonusWindow::setupDay(GUIListPanel& list, DailyBonus const& day,
     titleStrip->setLayout(LayoutColumn);
     titleStrip->setLayoutAnchor(AnchorCenterX | AnchorTop);
     titleStrip->setIsAutoHeight(true);
-    titleStrip->addWidget(dailyLabel(
-        Morvik::format(Morvik::translate("%s день"), std::to_string(day.get<"order">())),
-        "static/data/font/large.fnt", Gui::Default::Color("standart")));
+    titleStrip->addWidget(
+        dailyLabel(Morvik::format(Morvik::translate("%s день"), std::to_string(day.get<"order">())),
+                   "static/data/font/large.fnt", Gui::Default::Color("standart")));
     titleStrip->setIsPined(true);
     block->addWidget(titleStrip);
     titleStrip->setPosition(0, top - int(XY(18)), AnchorLeft | AnchorTop);
@@ -250,9 +249,10 @@ void DailyBonusWindow::setupDecor(std::shared_ptr<GUIFrame> const& mainFrame) {
                      GUILazySprite::lazySprite(
                          World::sharedInstance().getSettings().get<"dailyBonusPicture">(), 0),
                      -130, 352);
-    Detail::pinDecor(*decor, *mainFrame,
-                     GUISprite::spriteWithName(Morvik::Locale::localizedResource("gui/meritText.png")),
-                     -70, 144);
+    Detail::pinDecor(
+        *decor, *mainFrame,
+        GUISprite::spriteWithName(Morvik::Locale::localizedResource("gui/meritText.png")), -70,
+        144);
     Detail::pinDecor(
         *decor, *mainFrame,
         GUISprite::spriteWithName(Morvik::Locale::localizedResource("gui/dailyBonusText.png")), -70,

@@ -136,7 +136,7 @@ void GUIGiftsRoomCell::addInfo_(GiftTpl const& gift) {
 
     auto title = GUILabel::labelWithString(gift.get<"title">(), "static/data/font/normal_bold.fnt",
                                            width, 0, false);
-    title->setLineSpacing(-4);
+    title->setLineSpacing(-giftsXY(4));
     if (Quality const* quality = world.getQualityById(gift.get<"quality">()))
         title->setColor(quality->getColor());
 

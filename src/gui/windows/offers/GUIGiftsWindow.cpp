@@ -36,7 +36,8 @@ constexpr Evt kEvtGiftPicked = Evt(255);
 constexpr Evt kEvtGiftUnpicked = Evt(256);
 
 constexpr char kGiftEditSkin[] = "static/data/gui/tilesets/general/edit_fields/edit_small_normal_";
-constexpr char kGiftBarSkin[] = "static/data/gui/tilesets/general/buttons/btn_light_green_shadow_h34_";
+constexpr char kGiftBarSkin[] =
+    "static/data/gui/tilesets/general/buttons/btn_light_green_shadow_h34_";
 constexpr char kGiftLine[] = "static/data/gui/separators/horizontal_yellow.png";
 
 int giftShopXY(float length) {
@@ -256,8 +257,7 @@ void GUIGiftPanel::onSendButton() {
 }
 
 void GUIGiftPanel::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
-    if (evt == kEvtGiftReply && sentSeq_ >= 0 &&
-        getEventData<int>(data, "seq", -1) == sentSeq_) {
+    if (evt == kEvtGiftReply && sentSeq_ >= 0 && getEventData<int>(data, "seq", -1) == sentSeq_) {
         if (getEventData<bool>(data, "status", false))
             if (auto screen = ScreenPort::current())
                 screen->showAlert(Morvik::translate("Подарок"), sentMessage_,
@@ -319,14 +319,14 @@ void GUIGiftsWindow::setupWidgets_() {
 
     tabPanel_ = GUITabPanel::tabPanelDefault(width);
     tabPanel_->setDelegate(this, kTabsTag);
-    captionFrame_ = GUITabPanel::tabPanelCaptionFrameDefault(std::max(getWidth() - 8, 0), false);
+    captionFrame_ =
+        GUITabPanel::tabPanelCaptionFrameDefault(std::max(getWidth() - giftShopXY(8), 0), false);
 
     contentRow_ = GUIFrame::frame(width, 0);
     contentRow_->setIsAutoHeight(true);
     contentRow_->setLayout(LayoutRow, 0);
     contentRow_->setLayoutAnchor(AnchorLeft | AnchorTop);
-    auto separator =
-        GUISeparator::createWithImage("static/data/gui/panels/defaultV.png", 0, true);
+    auto separator = GUISeparator::createWithImage("static/data/gui/panels/defaultV.png", 0, true);
     int const panelWidth = contentRow_->getClientWidth() / 3;
     int const height = std::max(getClientHeight() - tabPanel_->getHeight() -
                                     captionFrame_->getHeight() - 2 * getLayoutSpace(),

@@ -108,6 +108,7 @@ public:
 
     int getSelectedTypeId() const { return selectedTypeId_; }
     std::shared_ptr<GUITabPanel> const& getTabPanel() const { return tabPanel_; }
+    std::shared_ptr<GUIFrame> const& getCaptionFrame() const { return captionFrame_; }
     std::shared_ptr<GUIGiftPanel> const& getGiftPanel() const { return giftPanel_; }
     std::shared_ptr<GUIGiftsList> const& getGiftsList() const { return giftsList_; }
     std::shared_ptr<GUILabel> const& getTypeTitleLabel() const { return typeTitleLabel_; }

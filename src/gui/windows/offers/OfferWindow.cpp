@@ -92,9 +92,9 @@ void OfferWindow::setupMainFrame(std::shared_ptr<GUIFrame> const& mainFrame) {
     text->setText(text_, 0, true);
     textFrame->addWidget(text);
 
-    auto title = GUILabel::labelWithString(Morvik::translate("Уникальная возможность обогатиться!"),
-                                           "static/data/font/large.fnt", textFrame->getWidth(), 1,
-                                           false);
+    auto title =
+        GUILabel::labelWithString(Morvik::translate("Уникальная возможность обогатиться!"),
+                                  "static/data/font/large.fnt", textFrame->getWidth(), 1, false);
     title->setColor(Gui::Default::Color("standart"));
 
     auto separator = GUISeparator::createWithImage(
@@ -104,8 +104,7 @@ void OfferWindow::setupMainFrame(std::shared_ptr<GUIFrame> const& mainFrame) {
     row->setLayout(LayoutRow);
     row->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     row->setIsAutoHeight(true);
-    bankButton_ =
-        Gui::Default::Button::createActiveThinButtonFrameH44(Morvik::translate("В банк"));
+    bankButton_ = Gui::Default::Button::createActiveThinButtonFrameH44(Morvik::translate("В банк"));
     continueButton_ =
         Gui::Default::Button::createThinButtonFrameH44(Morvik::translate("Продолжить"));
     auto spacer = GUIFrame::frame();
@@ -115,19 +114,21 @@ void OfferWindow::setupMainFrame(std::shared_ptr<GUIFrame> const& mainFrame) {
         button->setIsAutoWidth(false);
         button->setWidth(width);
     }
-    row->addWidget(bankButton_, 0, 0);
-    row->addWidget(spacer, 0, 1);
-    row->addWidget(continueButton_, 0, 2);
+    // A row lays out its first child leftmost: the bank, the gap, "Продолжить".
+    row->addWidget(bankButton_);
+    row->addWidget(spacer);
+    row->addWidget(continueButton_);
     Gui::Layout::setWidgetWidthToMax(spacer.get());
     int const gap = spacer->getWidth();
     spacer->setWidth(gap / 2);
     row->setClientMargin(gap / 4, row->getClientBottom(), gap / 4, row->getClientTop());
 
-    // The column stacks upward: buttons lowest, the title on top.
-    mainFrame->addWidget(row, 0, 0);
-    mainFrame->addWidget(separator, 0, 1);
-    mainFrame->addWidget(textFrame, 0, 2);
-    mainFrame->addWidget(title, 0, 3);
+    // The column stacks upward from its first child: buttons lowest, the
+    // title on top.
+    mainFrame->addWidget(row);
+    mainFrame->addWidget(separator);
+    mainFrame->addWidget(textFrame);
+    mainFrame->addWidget(title);
 }
 
 void OfferWindow::onWidgetAction(GUIWidget* sender, int eventId, int evt, WidgetParam param) {
