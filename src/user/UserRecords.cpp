@@ -52,6 +52,9 @@ void UserVO::removeMyHouse(int houseId) {
 std::vector<int> const& UserVO::getSpellIds() const {
     return impl_->spellIds;
 }
+std::map<int, FollowedQuestType> const& UserVO::getFollowedQuests() const {
+    return impl_->followedQuests;
+}
 std::map<int, UserInfoRecipe> const& UserVO::getRecipes() const {
     return impl_->recipes;
 }

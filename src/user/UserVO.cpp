@@ -101,6 +101,7 @@ void UserVO::reset(std::string const& why) {
     s.npcItemExpiration.clear();
     s.npcPurchases.clear();
     s.npcBeltPurchaseSeq = 0;
+    s.targetEventAreaId = 0;
 
     s.bag.clear();
     s.areaLinks.clear();
@@ -138,6 +139,7 @@ void UserVO::reset(std::string const& why) {
     s.houses.clear();
     s.myHouses.clear();
     s.spellIds.clear();
+    s.followedQuests.clear();
     s.recipes.clear();
     s.buffs.clear();
     s.calendar.clear();
@@ -151,11 +153,8 @@ void UserVO::reset(std::string const& why) {
     s.party.clear();
     s.dragon.clear();
     s.friends.clear();
-    s.raid = HeroRaid();
-    s.mentors.clear();
+    s.raid.clear();
     s.punishments.clear();
-    s.tickets.clear();
-    s.complaints.clear();
     s.events.clear();
     if (why == "reset") s.fightResults.clear();
     s.extUser = UserFullPubData();
@@ -487,6 +486,7 @@ void UserVO::onServerMessageEventUserInfo(std::shared_ptr<UserInfo> const& info)
         }
     }
 
+    if (auto const& v = u.get<"followedQuests">()) copyInto(s.followedQuests, *v);
     if (auto const& v = u.get<"mounts">()) copyInto(s.mounts, *v);
     if (auto const& v = u.get<"autoUseItemTpls">()) {
         copyInto(s.autoUseItems, *v);

@@ -301,6 +301,7 @@ public:
     // The chest panel has reminded the player of that room: it leaves the set.
     void removeMyHouse(int houseId);
     std::vector<int> const& getSpellIds() const;
+    std::map<int, FollowedQuestType> const& getFollowedQuests() const;
     std::map<int, UserInfoRecipe> const& getRecipes() const;
     UserInfoRecipe const* getRecipeById(int id) const;
     std::map<int, BuffData> const& getBuffs() const;

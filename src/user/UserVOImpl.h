@@ -133,6 +133,7 @@ struct UserVOImpl {
     std::map<int, UserHouse> houses;
     std::set<int> myHouses; // house ids whose rent the chest panel watches
     std::vector<int> spellIds;
+    std::map<int, FollowedQuestType> followedQuests;
     std::map<int, UserInfoRecipe> recipes;
     std::map<int, BuffData> buffs;
     std::map<int, CalendarItem> calendar;
@@ -167,7 +168,9 @@ struct UserVOImpl {
     DragonVO dragon;
     // Membership and moderation.
     std::vector<BaseUser> friends;
-    HeroRaid raid;
+    HeroRaid raid; // a reset clears its id and leaves its members
+    // Kept by a reset: the keepers and what was opened to them come back only
+    // with their own events.
     std::vector<BaseUser> mentors;
     AmfLongMap<PunishmentTpl> punishments;
     AmfLongMap<TicketData> tickets;
@@ -185,7 +188,7 @@ struct UserVOImpl {
     int presetCmdSeq = 0;
     // The forced bar items were placed for this player model (one login).
     bool forcedLinkedPlaced = false;
-    // The event window's target area; 0 at start.
+    // The event window's target area; 0 at start and after a reset.
     int targetEventAreaId = 0;
 };
 

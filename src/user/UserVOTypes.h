@@ -41,6 +41,7 @@ class EnterReply;
 class Farm;
 class FarmPoint;
 class FightResultsCL;
+class FollowedQuestType;
 class FriendRequest;
 class GagSet;
 class GoalData;

@@ -6,9 +6,13 @@
 
 #include "app/bus/Model.h"
 #include "messages/BaseEvent.h"
+#include "messages/EventFactory.h"
+#include "messages/records/FriendRecords.h"
 #include "messages/records/OtherReplies.h"
+#include "messages/records/PartyRecords.h"
 #include "messages/records/QueueRecords.h"
 #include "messages/records/SkillRecords.h"
+#include "messages/records/UserInfoParts.h"
 #include "messages/records/UserInfoRecords.h"
 #include "user/Bag.h"
 #include "user/UserVO.h"
@@ -17,7 +21,9 @@
 
 #include <boost/any.hpp>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -229,6 +235,68 @@ TEST_F(UserVOTest, AFashionCommandThatIsNotSentKeepsNothing) {
     user->onMessage(reply);
     EXPECT_EQ(user->getFashionId(), 0);
     EXPECT_EQ(heard.drain(), (std::vector<int>{}));
+}
+
+// Keepers, tickets and complaints come back only with their own events, so
+// every way of clearing the player leaves them; the event-task area, the
+// followed quests and the raid's id go, the raid keeping its member list.
+TEST_F(UserVOTest, EveryResetKeepsTheKeepersTicketsAndComplaints) {
+    auto send = [this](Amf const& message) {
+        std::shared_ptr<BaseEvent> event = EventFactory::construct(message);
+        ASSERT_TRUE(event) << static_cast<std::string>(message["evt"]);
+        user->onMessage(event);
+    };
+    auto bus = [](int code, EventData const& data) {
+        Model::sharedInstance()->scheduleEvent(static_cast<Evt>(code), data);
+    };
+    struct Case {
+        char const* name;
+        std::function<void()> clear;
+    } const cases[] = {
+        {"reset", [this] { user->reset("reset"); }},
+        {"userState", [this] { user->reset("userState"); }},
+        {"world reset", [&] { bus(297, {}); }},
+        {"whole user info",
+         [&] {
+             bus(18, {{"evt", EventFactory::construct(object(
+                                  {{"evt", "userInfo"}, {"userState", true}, {"level", 2}}))}});
+         }},
+    };
+    for (auto const& c : cases) {
+        send(object({{"evt", "mentorsInfo"},
+                     {"members", object({{"1", object({{"nick", "Ann"}})},
+                                         {"2", object({{"nick", "Bob"}})}})}}));
+        send(object({{"evt", "mentorsTicketAdded"}, {"id", 4}, {"msg", "help"}}));
+        send(object({{"evt", "complaint"}, {"key", "k"}, {"msg", "rude"}}));
+        user->setRaid(RaidType(
+            object({{"id", "r1"}, {"members", object({{"1", object({{"nick", "Cy"}})}})}})));
+        user->setTargetEventAreaId(12);
+        send(object(
+            {{"evt", "userInfo"},
+             {"followedQuests", object({{"3", object({{"questId", 3}, {"title", "Wolves"}})}})}}));
+        heard.drain();
+        ASSERT_EQ(user->getFollowedQuests().count(3), 1u) << c.name;
+        EXPECT_EQ(user->getFollowedQuests().at(3).get<"title">(), "Wolves") << c.name;
+
+        c.clear();
+        heard.drain();
+        std::vector<std::string> keepers;
+        for (BaseUser const& keeper : user->getMentors()) keepers.push_back(keeper.getNick());
+        EXPECT_EQ(keepers, (std::vector<std::string>{"Ann", "Bob"})) << c.name;
+        EXPECT_EQ(user->getTickets().count(4), 1u) << c.name;
+        EXPECT_EQ(user->getComplaints().count("k"), 1u) << c.name;
+        EXPECT_EQ(user->getTargetEventAreaId(), 0) << c.name;
+        EXPECT_TRUE(user->getFollowedQuests().empty()) << c.name;
+        EXPECT_TRUE(user->getRaid().isEmpty()) << c.name;
+        EXPECT_EQ(user->getRaid().getMembers().size(), 1u) << c.name;
+    }
+
+    // Unlike the recipes, the followed quests a user info brings replace the
+    // stored ones.
+    for (char const* id : {"3", "5"})
+        send(object({{"evt", "userInfo"}, {"followedQuests", object({{id, object({})}})}}));
+    EXPECT_EQ(user->getFollowedQuests().size(), 1u);
+    EXPECT_EQ(user->getFollowedQuests().count(5), 1u);
 }
 
 // A whole new state: the resets' events first, then each part's in step
