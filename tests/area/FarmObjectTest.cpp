@@ -515,6 +515,34 @@ TEST_F(FarmGroupTest, TheObjectsOfAFollowedPointFollowIt) {
     EXPECT_EQ(following(), (std::map<int, bool>{{1, true}, {2, true}, {40, true}, {42, false}}));
 }
 
+// A group's kind is the type of the data's last entry; blanks after the
+// last "}" are no entry.
+TEST_F(FarmGroupTest, TheLastEntryGivesTheGroupItsKind) {
+    enum Kind { None, Group, Mine };
+    struct Case {
+        char const* data;
+        Kind kind;
+    };
+    for (Case const c : {Case{"{type:swf,src:1}{src:2}", None}, Case{"{src:2}{type:map}", Mine},
+                         Case{"{type:swf,src:1}\n", Group}, Case{"{type:map,src:1} \r\n", Mine},
+                         Case{"{type:swf,src:1}{type:x}", None}, Case{"{type:swf,src:1}}", None},
+                         Case{"type:swf", Group}}) {
+        SCOPED_TRACE(c.data);
+        map->createFarmObjects({{2, c.data}});
+        tick(*map);
+        Kind made = None;
+        if (map->getFarmObjects().size() == 1) {
+            auto const& object = map->getFarmObjects()[0];
+            if (std::dynamic_pointer_cast<FarmGroupObject>(object)) made = Group;
+            if (std::dynamic_pointer_cast<MinerFarmObject>(object)) made = Mine;
+        }
+        EXPECT_LE(map->getFarmObjects().size(), 1u);
+        EXPECT_EQ(made, c.kind);
+        map->createFarmObjects({});
+        tick(*map);
+    }
+}
+
 TEST_F(FarmGroupTest, ABedsRidges) {
     map->createFarmObjects({{2, "{type:swf,src:7}"}, {1, "{type:map,src:3}"}, {3, "{type:x}"}});
     tick(*map);

@@ -4,10 +4,10 @@
 // where the camera and the arena stand, and the area's own fight music.
 #include "fight/FightScreensTestSupport.h"
 
+#include "amf/Strap.h"
 #include "animation/AnimationTestSupport.h"
 #include "app/audio/AudioServices.h"
 #include "app/audio/MusicPlayer.h"
-#include "amf/Strap.h"
 #include "app/text/Base64.h"
 #include "battle/BattleEvents.h"
 #include "battle/commands/FightRequests.h"
@@ -65,18 +65,20 @@ protected:
         FightScreensTest::SetUp();
         if (IsSkipped()) return;
         auto const pvr = animtest::atlasPvr(40, 160, 90);
-        gltest::Bytes const ccz = gltest::cczOf(gltest::Bytes(pvr->bytes(), pvr->bytes() + pvr->size()));
+        gltest::Bytes const ccz =
+            gltest::cczOf(gltest::Bytes(pvr->bytes(), pvr->bytes() + pvr->size()));
         std::string const xml = "<Arena><Layer file=\"floor.png\" type=\"floor\" x=\"0\" y=\"300\" "
                                 "anchorX=\"0\" anchorY=\"0\"/></Arena>";
-        auto const path = std::filesystem::path(engine::FileUtils::shared().getPackagePath()) /
-                          "assets" / kTar;
+        auto const path =
+            std::filesystem::path(engine::FileUtils::shared().getPackagePath()) / "assets" / kTar;
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary)
-            << testing_support::tarOf({{"arena.c4bpp.pvr.ccz", std::string(ccz.begin(), ccz.end())},
-                                       {"arena.c4bpp.pvr.plist", animtest::frameList({"floor.png"})},
-                                       {"arena.xml", xml}});
+        std::ofstream(path, std::ios::binary) << testing_support::tarOf(
+            {{"arena.c4bpp.pvr.ccz", std::string(ccz.begin(), ccz.end())},
+             {"arena.c4bpp.pvr.plist", animtest::frameList({"floor.png"})},
+             {"arena.xml", xml}});
         area(object({{"id", 7}, {"arenaAndroid", kTar}}));
-        World::sharedInstance().setFightSettings(FightSettings(object({{"percentLowHpAlert", 30}})));
+        World::sharedInstance().setFightSettings(
+            FightSettings(object({{"percentLowHpAlert", 30}})));
         model().setAreaId(7);
         model().setStarted(true);
         MusicPlayer& player = MusicPlayer::sharedInstance();
@@ -105,8 +107,8 @@ protected:
             MainGUI::install(nullptr);
             gui.reset();
         }
-        World::sharedInstance().user().loadCustomData("globalSettings",
-                                                      customEntry(object({{"soundEnabled", true}})));
+        World::sharedInstance().user().loadCustomData(
+            "globalSettings", customEntry(object({{"soundEnabled", true}})));
         MusicPlayer& player = MusicPlayer::sharedInstance();
         player.setEffectsVolume(effectsVolume_);
         player.setMusicVolume(musicVolume_);
@@ -121,13 +123,15 @@ protected:
         World::sharedInstance().setAreas(std::move(areas));
     }
     std::shared_ptr<FightUserVO> self(int hp, int maxHp) {
-        auto const fighter = this->fighter(object({{"id", 5}, {"team", 1}, {"hp", hp}, {"maxHp", maxHp}}));
+        auto const fighter =
+            this->fighter(object({{"id", 5}, {"team", 1}, {"hp", hp}, {"maxHp", maxHp}}));
         controlled(fighter);
         return fighter;
     }
     static void showLowHpAlert(bool on) {
         World::sharedInstance().user().loadCustomData(
-            "globalSettings", customEntry(object({{"soundEnabled", true}, {"showLowHpAlert", on}})));
+            "globalSettings",
+            customEntry(object({{"soundEnabled", true}, {"showLowHpAlert", on}})));
     }
     void steps(int count) {
         for (int i = 0; i < count; ++i) root->clientUpdate(1.0f / 30);
@@ -194,13 +198,13 @@ TEST_F(FightScreenRootTest, TheLowHealthOverlayShowsBelowTheThresholdOnly) {
         bool dead;
         bool shown;
     };
-    for (Case c : {Case{"below", true, 29, 100, false, true},
-                   Case{"at the threshold", true, 30, 100, false, false},
-                   Case{"large hp, no overflow", true, 2000000000, 2100000000, false, false},
-                   Case{"large hp, low", true, 600000000, 2100000000, false, true},
-                   Case{"dead", true, 1, 100, true, false},
-                   Case{"setting off", false, 1, 100, false, false},
-                   Case{"no max hp", true, 0, 0, false, false}}) {
+    for (Case c :
+         {Case{"below", true, 29, 100, false, true},
+          Case{"at the threshold", true, 30, 100, false, false},
+          Case{"large hp, no overflow", true, 2000000000, 2100000000, false, false},
+          Case{"large hp, low", true, 600000000, 2100000000, false, true},
+          Case{"dead", true, 1, 100, true, false}, Case{"setting off", false, 1, 100, false, false},
+          Case{"no max hp", true, 0, 0, false, false}}) {
         SCOPED_TRACE(c.name);
         showLowHpAlert(c.setting);
         auto const fighter = self(c.hp, c.maxHp);
@@ -247,11 +251,11 @@ TEST_F(FightScreenRootTest, AnArenaWithoutHeightIsFittedByWidth) {
 }
 
 TEST_F(FightScreenRootTest, TheAreaMusicPlaysOnlyFromASafePath) {
-    for (auto const& [music, played] :
-         std::vector<std::pair<std::string, std::string>>{{"sound/fight_7.mp3", "sound/fight_7.mp3"},
-                                                          {"../../etc/passwd", "battle_bg"},
-                                                          {"/abs/track.mp3", "battle_bg"},
-                                                          {"", "battle_bg"}}) {
+    for (auto const& [music, played] : std::vector<std::pair<std::string, std::string>>{
+             {"sound/fight_7.mp3", "sound/fight_7.mp3"},
+             {"../../etc/passwd", "battle_bg"},
+             {"/abs/track.mp3", "battle_bg"},
+             {"", "battle_bg"}}) {
         SCOPED_TRACE(music);
         area(object({{"id", 7}, {"arenaAndroid", kTar}, {"fightMusic", music}}));
         sounds->reads.clear();
@@ -260,7 +264,6 @@ TEST_F(FightScreenRootTest, TheAreaMusicPlaysOnlyFromASafePath) {
         EXPECT_EQ(sounds->reads, (std::vector<std::string>{"start_fight", played}));
     }
 }
-
 
 // The tutorial manager as the fight screen asks it.
 struct Tutorials : TutorialPort {
@@ -300,6 +303,22 @@ TEST_F(FightScreenRootTest, AFightVariableShowsItsTutorialStepWholeOnceTheArenaI
 
     root->stopFight();
     EXPECT_TRUE(root->getTutorial().empty());
+    TutorialPort::install({});
+}
+
+TEST_F(FightScreenRootTest, ATutorialSetOnTheScreenShowsItsOwnStepOnceTheArenaIsThere) {
+    auto const tutorials = std::make_shared<Tutorials>();
+    TutorialPort::install(tutorials);
+    model().setVars(Amf());
+    root->open();
+    root->setTutorial("{type:showTutorial, module:fight, tutorialStep:fight_intro}");
+    EXPECT_TRUE(tutorials->shown.empty()) << "the arena is not shown yet";
+
+    root->onArenaLoadComplete({{"changeInFight", true}});
+    model().dispatchEvent(EvtFightItemsStatus, {});
+    EXPECT_EQ(tutorials->shown, std::vector<std::string>{"fight_intro"});
+
+    root->setTutorial("");
     TutorialPort::install({});
 }
 

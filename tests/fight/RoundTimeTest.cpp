@@ -82,6 +82,24 @@ TEST_F(RoundTimeTest, TheClosedNoteShowsOnlyForAClosedFightOffTheBattleground) {
     }
 }
 
+TEST_F(RoundTimeTest, TheRowsStandStatisticsOverTheTurnLabelOverTheCountdownOverTheClosedNote) {
+    model().setClosed(1);
+    model().setBgInfo(core::Amf());
+    model().dispatchEvent(static_cast<Evt>(74), {});
+    ASSERT_TRUE(block->getClosedFrame()->getIsVisible());
+    block->updateLayout();
+    frames(1);
+    auto worldY = [](GUIWidget const& widget) { return widget.convertToWorldSpace({0, 0}).y; };
+    GUIWidget const* const stats = block->getDamageText()->getParentFrame();
+    ASSERT_NE(stats, nullptr);
+    float const closed = worldY(*block->getClosedFrame());
+    float const timer = worldY(*block->getTimer());
+    float const turn = worldY(*block->getTurnLabel());
+    EXPECT_LT(closed, timer) << "the closed note at the foot";
+    EXPECT_LT(timer, turn) << "\"до конца хода\" over the countdown";
+    EXPECT_LT(turn, worldY(*stats)) << "the statistics on top";
+}
+
 TEST_F(RoundTimeTest, KillsAreCountedOnlyOnceTheFightIsBetweenPlayers) {
     model().setFullDamage(120);
     EXPECT_EQ(block->getDamageText()->getText(), "Урон: {sys 120, 0xFDA00A}");

@@ -1,12 +1,12 @@
 #include "area/objects/ObjectMakers.h"
 
+#include "app/text/Utils.h"
+#include "area/map/MapStrings.h"
 #include "area/objects/BotObject2.h"
 #include "area/objects/FarmGroups.h"
 #include "area/objects/FarmObjects.h"
 #include "area/objects/RazmapObject2.h"
 #include "area/objects/StatueObject.h"
-#include "app/text/Utils.h"
-#include "area/map/MapStrings.h"
 #include "messages/records/AreaRecords.h"
 #include "messages/records/FarmRecords.h"
 #include "templates/AreaTemplates.h"
@@ -48,8 +48,7 @@ AreaMap::LinkObjectMaker botRow() {
 
 template <class T> AreaMap::LinkObjectMaker plainRow(AreaMap::ListKind list) {
     AreaMap::LinkObjectMaker row;
-    row.make = [](AreaMap& map, int linkId, std::string const& entry,
-                  int) -> AreaMap::ObjectPtr {
+    row.make = [](AreaMap& map, int linkId, std::string const& entry, int) -> AreaMap::ObjectPtr {
         auto object = std::make_shared<T>(&map);
         if (!object->initWithAreaLink(linkId, entry)) return nullptr;
         return object;
@@ -89,6 +88,17 @@ void serverBots(AreaMap& map, AmfLongMap<AreaBotInfo> const& bots) {
     }
 }
 
+// The last of the entries the data is cut into at "}": what follows the
+// last "}", or, when the data ends with one, what stands before it back to
+// the one before. Blanks after the last "}" are no entry of their own: a line
+// break at the end of the data keeps the kind its last entry gives.
+std::string lastEntry(std::string_view data) {
+    data = Utils::trimmed(data);
+    if (!data.empty() && data.back() == '}') data.remove_suffix(1);
+    std::size_t const close = data.rfind('}');
+    return std::string(close == std::string_view::npos ? data : data.substr(close + 1));
+}
+
 std::pair<AreaMap::ObjectPtr, bool> farmObject(AreaMap& map, std::string const& data, int id) {
     World& world = World::sharedInstance();
     if (FarmPoint const* point = world.getFarmPointById(id)) {
@@ -102,11 +112,7 @@ std::pair<AreaMap::ObjectPtr, bool> farmObject(AreaMap& map, std::string const& 
         return {object, true};
     }
     if (!world.getFarmPointGroupById(id)) return {nullptr, false};
-    // The kind is the one of the last entry.
-    std::string kind;
-    for (std::string rest = data; !rest.empty();)
-        if (std::string t = MapStrings::trimmedValue(Utils::cutLine(rest, '}'), "type:"); !t.empty())
-            kind = t;
+    std::string const kind = MapStrings::trimmedValue(lastEntry(data), "type:");
     if (kind == "swf") {
         auto group = FarmGroupObject::farmGroupObject(&map, id);
         group->setArea(&map);

@@ -53,7 +53,9 @@ constexpr float kMusicStartDelay = 5;
 constexpr float kMusicRepeat = 120;
 constexpr float kSnap = 0.05f;
 
-FightModel& model() { return *FightModel::shared(); }
+FightModel& model() {
+    return *FightModel::shared();
+}
 
 int fightAreaId() {
     return model().getArenaAreaId() != 0 ? model().getArenaAreaId() : model().getAreaId();
@@ -140,11 +142,11 @@ void GUIFightWidgets::init_construct() {
 
     FlightSymbols::resetCounts();
 
-    for (Evt evt : {EvtFightStateLoaded, EvtFightFinishShown, EvtFightInfoChanged,
-                    EvtFightSwitchedToDragon, EvtFightResurrected, EvtFightViewChanged,
-                    EvtFightPersList, EvtFightObserved, EvtFightStateLoading, EvtFightMountDied,
-                    EvtFightObserveStopped, EvtFightObsChanged, EvtFightDragonformChanged,
-                    EvtFightItemsStatus})
+    for (Evt evt :
+         {EvtFightStateLoaded, EvtFightFinishShown, EvtFightInfoChanged, EvtFightSwitchedToDragon,
+          EvtFightResurrected, EvtFightViewChanged, EvtFightPersList, EvtFightObserved,
+          EvtFightStateLoading, EvtFightMountDied, EvtFightObserveStopped, EvtFightObsChanged,
+          EvtFightDragonformChanged, EvtFightItemsStatus})
         model().addEventListener(evt, this);
     Model::sharedInstance()->addEventListener(EvtTutorialBlockUI, this);
     Model::sharedInstance()->addEventListener(EvtArenaReady, this);
@@ -454,17 +456,21 @@ void GUIFightWidgets::showTutorial() {
         }
     }
     if (getTutorial().empty() || !isReadyForTutorial()) return;
-    if (auto const manager = TutorialPort::current())
-        manager->showTutorial(fightTutorialStep_, false);
+    if (auto const manager = TutorialPort::current()) manager->showTutorial(tutorialStep(), false);
+}
+
+std::string GUIFightWidgets::tutorialStep() const {
+    return fightTutorial_.empty() ? tutorialValue(GUIFrame::getTutorial(), "tutorialStep:")
+                                  : fightTutorialStep_;
 }
 
 bool GUIFightWidgets::isReadyForTutorial() {
-    if (!arenaLoaded_ || !isOpen() || fightTutorialStep_.empty() || model().getPrepareFinish() ||
-        !model().inFight())
+    if (!arenaLoaded_ || !isOpen() || model().getPrepareFinish() || !model().inFight())
         return false;
+    std::string const step = tutorialStep();
+    if (step.empty()) return false;
     auto const manager = TutorialPort::current();
-    return manager && !manager->isTutorialShowed(fightTutorialStep_) &&
-           manager->checkModulesCondition(fightTutorialStep_);
+    return manager && !manager->isTutorialShowed(step) && manager->checkModulesCondition(step);
 }
 
 void GUIFightWidgets::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {

@@ -93,6 +93,9 @@ private:
     void onLowHpAlert(bool show);
     void listenSelf(bool on);
     void layoutPanels(int panelsWidth);
+    // The step of the tutorial in force: the fight variable's own, else the
+    // one in the widget's ordinary tutorial text.
+    std::string tutorialStep() const;
 
     std::shared_ptr<GUIObsAvatarsPad> obsAvatarsPad_;
     std::shared_ptr<GUIFightControls> fightControls_;

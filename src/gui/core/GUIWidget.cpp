@@ -39,11 +39,6 @@ engine::Size rootSize() {
     return engine::Director::shared().getWinSize();
 }
 
-std::string tutorialValue(std::string const& text, std::string const& key) {
-    std::string value = Utils::parseString(text, key, kTutorialStops);
-    return Utils::trim(value);
-}
-
 } // namespace
 
 GUIWidget::GUIWidget() {
@@ -750,6 +745,11 @@ void GUIWidget::hideAlt(bool force) {
 }
 
 // ---- Tutorial ---------------------------------------------------------------
+
+std::string GUIWidget::tutorialValue(std::string const& text, std::string const& key) {
+    std::string value = Utils::parseString(text, key, kTutorialStops);
+    return Utils::trim(value);
+}
 
 void GUIWidget::setTutorial(std::string const& text) {
     auto tutorial = TutorialPort::current();

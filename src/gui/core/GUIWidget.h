@@ -340,6 +340,10 @@ public:
     ActionQueue actionQueue;
 
 protected:
+    // The trimmed value after `key` in a tutorial text, up to the first ",",
+    // "{", "}" or line end.
+    static std::string tutorialValue(std::string const& text, std::string const& key);
+
     // A frame reads and counts the waiting state of its children.
     friend class GUIFrame;
 

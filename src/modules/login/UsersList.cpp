@@ -160,7 +160,7 @@ void ShardItemOrUserItemsFrame::createShardFrame(std::string const& shardNick,
     auto badge = GUIFrame::frame();
     badge->setLayout(LayoutColumn, 0);
     badge->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
-    badge->setClientMargin(-4, 0, 0, -4);
+    badge->setClientMargin(xy(-4), 0, 0, xy(-4));
     auto back = GUISprite::spriteWithName("static/data/gui/login/user_number_back.png", false);
     back->setIsPined(true);
     badge->addWidget(back);

@@ -4,6 +4,7 @@
 // screen at every size, and the read-only list of the merge page.
 #include "login/LoginTestSupport.h"
 
+#include "gui/controls/GUILabel.h"
 #include "gui/core/Defaults.h"
 #include "support/DynamicType.h"
 
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -149,7 +151,8 @@ void expectInside(GUIWidget& widget, int width, int height, std::string const& p
         << path << " spans x " << low.x << ".." << high.x << ", y " << low.y << ".." << high.y;
     if (auto* frame = dynamic_cast<GUIFrame*>(&widget))
         for (auto const& child : frame->getWidgets())
-            expectInside(*child, width, height, path + "/" + testing_support::dynamicType(child).name());
+            expectInside(*child, width, height,
+                         path + "/" + testing_support::dynamicType(child).name());
 }
 
 TEST_F(UsersPageTest, ThePagesStandInsideTheScreenAtEverySize) {
@@ -242,6 +245,30 @@ TEST_F(UsersPageTest, OnScreenTheSelectedRowIsGreenAndTheOthersYellow) {
     EXPECT_TRUE(gltest::rgbIs(shot, x7, y7, kYellow, 2));
     scene->removeChild(list);
     setViewScale(0.5f);
+}
+
+// The count badge's digit sits on its picture by margins in layout lengths.
+TEST_F(UsersPageTest, TheCountBadgeMarginsFollowTheViewScale) {
+    setViewScale(2);
+    auto list = Morvik::create<Modules::Login::Page::Users::ListPanel>(nullptr, 500, 300);
+    list->updateUsers(frame->getLoginAccount().getUserAmfLongMap(), false);
+    auto* beta = dynamic_cast<ShardItemOrUserItemsFrame*>(list->listPanel()->getListItem(0).get());
+    ASSERT_NE(beta, nullptr);
+    // The badge is the frame that holds the count, "2" for Beta.
+    std::function<GUIFrame*(GUIFrame&)> badgeIn = [&](GUIFrame& parent) -> GUIFrame* {
+        for (auto const& child : parent.getWidgets()) {
+            if (auto* text = dynamic_cast<GUILabel*>(child.get()); text && text->getString() == "2")
+                return &parent;
+            if (auto* inner = dynamic_cast<GUIFrame*>(child.get()))
+                if (GUIFrame* found = badgeIn(*inner)) return found;
+        }
+        return nullptr;
+    };
+    GUIFrame* const badge = badgeIn(*beta->getHeader());
+    setViewScale(0.5f);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getClientLeft(), -8);
+    EXPECT_EQ(badge->getClientTop(), -8);
 }
 
 TEST_F(UsersPageTest, AReadOnlyListOpensEveryGroupWithDisabledRows) {

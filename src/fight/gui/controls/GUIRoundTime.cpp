@@ -58,6 +58,9 @@ GUIRoundTime::~GUIRoundTime() = default;
 
 void GUIRoundTime::init_construct() {
     GUIFrame::init_construct();
+    // A column lays out upward from its first child: added in this order the
+    // statistics stand on top, "до конца хода" over the countdown, and the
+    // closed note at the foot.
     setLayout(LayoutColumn, 0);
     setIsAutoWidth(true);
     setIsAutoHeight(true);
@@ -67,17 +70,17 @@ void GUIRoundTime::init_construct() {
         GUILabel::labelWithString(Morvik::translate("бой закрыт"), kOutlined, 0, 1, true);
     closedLabel_->setColor(yellow);
     closedFrame_ = holder(closedLabel_);
-    addWidget(closedFrame_, 0, 0);
+    addWidget(closedFrame_);
 
     timer_ = GUITimer::timerWithText("", "static/data/font/huge_outlined.fnt");
     timer_->setTimeFormat(2);
     timer_->setTextColor(yellow);
-    addWidget(holder(timer_), 0, 1);
+    addWidget(holder(timer_));
 
     turnLabel_ =
         GUILabel::labelWithString(Morvik::translate("до конца хода"), kOutlined, 0, 1, true);
     turnLabel_->setColor(yellow);
-    addWidget(holder(turnLabel_), 0, 2);
+    addWidget(holder(turnLabel_));
 
     auto stats = GUIFrame::frame(xy(500), 0);
     stats->setIsAutoHeight(true);
@@ -93,7 +96,7 @@ void GUIRoundTime::init_construct() {
         stats->addWidget(*text);
     }
     killsText_->setIsVisible(false);
-    addWidget(stats, 0, 3);
+    addWidget(stats);
 
     stop();
     model().addEventListener(EvtFightInfo, this);
