@@ -422,6 +422,7 @@ void FinishRecipe::ItemFrame::init_construct() {
     inner->setLayout(GUIFrame::LayoutRow, 0);
     inner->setLayoutAnchor(AnchorLeft | AnchorCenterY);
     auto view = GUICustomRichTextView::customRichText(engine::Size(0, 0));
+    view->setIsAutoWidth(true);
     view->pushDecoration(
         TextDecoration(true, "static/data/font/large.fnt", Gui::Default::Color("standart")));
     view->setText(text_, 0, true);
