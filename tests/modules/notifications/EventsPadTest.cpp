@@ -20,8 +20,6 @@
 #include "network/commands/GameCommands.h"
 #include "network/game/MorvikServer.h"
 #include "peers/HttpGamePeer.h"
-#include "platform/base/FileUtils.h"
-#include "platform/text/BitmapFont.h"
 #include "support/AmfValues.h"
 #include "templates/AchievementTemplates.h"
 #include "templates/TemplateValues.h"
@@ -30,34 +28,12 @@
 #include "user/UserVO.h"
 #include "world/World.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
 using testing_support::object;
-
-// The cards write in the bold font: for as long as it lives, the test
-// package's normal font stands in for it.
-class BoldFont {
-public:
-    BoldFont() {
-        std::filesystem::copy_file(path_ + "normal.fnt", path_ + "normal_bold.fnt",
-                                   std::filesystem::copy_options::overwrite_existing);
-        engine::BitmapFont::purgeCache();
-    }
-    ~BoldFont() {
-        std::filesystem::remove(path_ + "normal_bold.fnt");
-        engine::BitmapFont::purgeCache();
-    }
-    BoldFont(BoldFont const&) = delete;
-    BoldFont& operator=(BoldFont const&) = delete;
-
-private:
-    std::string const path_ =
-        engine::FileUtils::shared().getPackagePath() + "/assets/static/data/font/";
-};
 
 // A description of many lines in the test font's letters.
 std::string longText() {
@@ -125,7 +101,7 @@ TEST_F(EventsPadTest, CardsFollowTheEventsAndTheWarInOrderOfArrival) {
 }
 
 TEST_F(EventsPadTest, ATitleTapExpandsTheCardAFrameLaterWithinThePanels) {
-    BoldFont const font;
+    useNormalFontAs("normal_bold.fnt");
     World::sharedInstance().setEvents(AmfLongMap<Event>(
         object({{"100", object({{"id", 100}, {"title", "E"}, {"description", longText()}})}})));
     events().setEvents(AmfLongMap<EventInfo>(object({{"100", info(100, now() + 200)}})));
@@ -165,7 +141,7 @@ TEST_F(EventsPadTest, ATitleTapExpandsTheCardAFrameLaterWithinThePanels) {
 // pad follows the card. Expanded, the buttons that are not shown take no
 // room either.
 TEST_F(EventsPadTest, ACollapsedCardLeavesItsDetailsRoomOut) {
-    BoldFont const font;
+    useNormalFontAs("normal_bold.fnt");
     gui->setWidthAndHeight(1600, 400);
     for (std::string const& description : {std::string("D"), longText()}) {
         SCOPED_TRACE(description.size());
