@@ -50,7 +50,7 @@ protected:
         auto const& list = *panel->getList();
         for (int i = list.getListSize() - 1; i >= 0; --i)
             if (auto* row = dynamic_cast<GUILinkButton*>(list.getListItem(i).get()))
-                if (!shownOnly || !row->getIsHidden()) out.push_back(row);
+                if (!shownOnly || row->getIsVisible()) out.push_back(row);
         return out;
     }
     std::vector<int> ids(bool shownOnly = false) const {
@@ -126,16 +126,27 @@ TEST_F(AreaLinksTest, PanelListsTheClanHallLinkFirstThenTheSortedLinksAndFilters
     EXPECT_TRUE(panel->isOpen());
     EXPECT_TRUE(bar->getLocationButton()->getIsSelected());
     EXPECT_EQ(ids(true), (std::vector<int>{8, 7, 5, 9, 3, 2, 1})) << "passages only";
-    EXPECT_FALSE(panel->getAgilityFrame()->getIsHidden());
-    // A row filtered out stays hidden through the list's culling of the
-    // rows in view, and so is not drawn or tapped over the rows shown.
+    EXPECT_TRUE(panel->getAgilityFrame()->getIsVisible());
+    // A row filtered out stays out through the list's culling of the rows
+    // in view, and so is not drawn or tapped over the rows shown.
     panel->visit();
-    for (int id : {4, 6}) EXPECT_TRUE(row(id)->getIsHidden()) << id;
+    for (int id : {4, 6}) EXPECT_FALSE(row(id)->getIsVisible()) << id;
+    // The rows shown stand one under the other, with no room kept for the
+    // rows filtered out.
+    std::vector<GUILinkButton*> const shown = rows(true);
+    int const space = panel->getList()->getListSpace();
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i - 1]->getBottom(), shown[i]->getTop() + 1 + space) << shown[i]->getId();
     bar->openNpcLinks();
     EXPECT_EQ(ids(true), std::vector<int>{4});
     panel->visit();
-    EXPECT_TRUE(row(5)->getIsHidden());
-    EXPECT_TRUE(panel->getAgilityFrame()->getIsHidden());
+    EXPECT_FALSE(row(5)->getIsVisible());
+    EXPECT_FALSE(panel->getAgilityFrame()->getIsVisible());
+    auto const& list = *panel->getList();
+    EXPECT_EQ(list.getContentHeight(), row(4)->getHeight() + 2 * int(XY(16))) << "one row's room";
+    EXPECT_EQ(panel->getHeight(),
+              list.getHeight() + panel->getClientBottom() + panel->getClientTop())
+        << "no room for the agility frame";
 
     struct Look {
         int id;
@@ -320,6 +331,31 @@ TEST_F(AreaLinksTest, ButtonsToggleThePanelAndTheirTimeoutRunsOut) {
     bar->disableLocationButton(0);
     EXPECT_TRUE(passages.getIsEnabled());
     EXPECT_TRUE(bar->getShipButton()->getIsEnabled());
+}
+
+// A bar button shows one icon at a time in one place: touched, the active
+// icon stands where the inactive one stood, and the button keeps its width.
+TEST_F(AreaLinksTest, ATouchedButtonSwapsItsIconInPlace) {
+    auto atlas = engine::TextureCache::shared().textureForKey("static/data/atlas_gui.png");
+    auto& frames = engine::SpriteFrameCache::shared();
+    char const* const icons[] = {"static/data/gui/icons/icon_test_active.png",
+                                 "static/data/gui/icons/icon_test_inactive.png"};
+    for (char const* icon : icons)
+        frames.addSpriteFrame(engine::SpriteFrame::create(atlas, {0, 0, 20, 16}), icon);
+    auto button = GUIAreaLinksButton::areaLinksButton("test", "T");
+    button->refreshState();
+    ASSERT_TRUE(button->getInactiveIcon()->getIsVisible());
+    int const left = button->getInactiveIcon()->getLeft();
+    int const width = button->getWidth();
+    button->setIsTouched(true);
+    ASSERT_TRUE(button->getActiveIcon()->getIsVisible());
+    EXPECT_FALSE(button->getInactiveIcon()->getIsVisible());
+    EXPECT_EQ(button->getActiveIcon()->getLeft(), left);
+    EXPECT_EQ(button->getWidth(), width);
+    button->setIsTouched(false);
+    EXPECT_FALSE(button->getActiveIcon()->getIsVisible());
+    EXPECT_EQ(button->getWidth(), width);
+    for (char const* icon : icons) frames.removeSpriteFrameByName(icon);
 }
 
 TEST_F(AreaLinksTest, FollowArrowsMarkTheRouteAndTheirButtons) {

@@ -57,8 +57,10 @@ std::vector<ButtonRow> const& buttonRows() {
     return rows;
 }
 
+// One icon at a time through the node's visibility: the button's row keeps
+// a single icon's room, and the icon shown stands at the same place.
 void showIf(std::shared_ptr<GUISprite> const& icon, bool shown) {
-    if (icon) icon->setIsHidden(!shown);
+    if (icon) icon->setIsVisible(shown);
 }
 
 } // namespace
@@ -80,7 +82,7 @@ void GUIAreaLinksButton::init_construct() {
     setClientMargin(int(XY(24)), 0, int(XY(24)), 0);
     std::string const icons = "static/data/gui/icons/icon_" + iconName_;
     activeIcon_ = GUISprite::spriteWithName(icons + "_active.png");
-    activeIcon_->setIsHidden(true);
+    showIf(activeIcon_, false);
     addWidget(activeIcon_);
     inactiveIcon_ = GUISprite::spriteWithName(icons + "_inactive.png");
     addWidget(inactiveIcon_);
@@ -141,7 +143,7 @@ void GUIAreaLinksButton::clientUpdate(float dt) {
                 parent->addWidgetAction(this_widget(), getEvent(), kUserInfo, {});
         }
     }
-    if (!hilight_.empty() && inactiveIcon_ && !inactiveIcon_->getIsHidden())
+    if (!hilight_.empty() && inactiveIcon_ && inactiveIcon_->getIsVisible())
         inactiveIcon_->setOpacity(pulse_.step(dt));
     GUIFrame::clientUpdate(dt);
 }

@@ -219,7 +219,10 @@ void GUILinksPanel::openWithFilter(std::vector<std::string> const& groups) {
                                {"finishTime", user.getAgilT1()}});
     agilityFrame_->setIsAltEnabled(true);
     bool const passages = findFilter(groups, "location");
-    agilityFrame_->setIsHidden(!passages);
+    // The agility frame and the rows come and go through the node's
+    // visibility: the panel's column and the list leave the invisible ones
+    // out, so the list holds only the rows shown, without gaps.
+    agilityFrame_->setIsVisible(passages);
     if (passages) refreshAgilityBar();
 
     std::shared_ptr<GUIWidget> pointed;
@@ -227,7 +230,7 @@ void GUILinksPanel::openWithFilter(std::vector<std::string> const& groups) {
         auto row = std::dynamic_pointer_cast<GUILinkButton>(list_->getListItem(i));
         if (!row) continue;
         bool const shown = findFilter(groups, row->getGroup());
-        row->setIsHidden(!shown);
+        row->setIsVisible(shown);
         if (shown && row->isPointed()) pointed = row;
     }
     list_->refreshList();
@@ -242,7 +245,7 @@ void GUILinksPanel::openWithFilter(std::vector<std::string> const& groups) {
 }
 
 void GUILinksPanel::refreshAgilityBar(float) {
-    if (agilityFrame_->getIsHidden()) return;
+    if (!agilityFrame_->getIsVisible()) return;
     World& world = World::sharedInstance();
     UserVO const& user = world.user();
     float const agility = float(user.getAgil());

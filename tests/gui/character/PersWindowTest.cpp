@@ -62,6 +62,7 @@ TEST_F(PersWindowTest, OpeningShowsBothHalvesAndIsAnnounced) {
     drain();
     ASSERT_TRUE(window->isOpen());
     EXPECT_TRUE(window->getBagWindow()->isOpen());
+    EXPECT_FALSE(window->getBagWindow()->getIsHidden()) << "the bag is drawn and takes touches";
     EXPECT_TRUE(window->getUserInfoWindow()->isOpen());
     EXPECT_FALSE(window->getPresets()->isOpen());
     window->close();

@@ -172,13 +172,30 @@ TEST_F(ChatUserLineTest, RefreshKeepsSelectionMenuButtonAndExtraIcons) {
     EXPECT_EQ(bob->getNickLabel()->getColor(), (engine::Color3B{16, 32, 48})) << "kept locally";
     EXPECT_EQ(bob->getLevelLabel()->getString(), "7");
     EXPECT_EQ(bob->getExtraIconsFrame()->getWidgetCount(), 2);
-    EXPECT_FALSE(bob->getExtraIconsFrame()->getIsHidden());
+    EXPECT_TRUE(bob->getExtraIconsFrame()->getIsVisible());
     auto freeLine = line(user(object({{"nick", "BOB"}})), GUIChatUser::Simple);
     freeLine->addIconClanWar("war");
     freeLine->addIconFight();
     EXPECT_EQ(freeLine->getExtraIconsFrame()->getWidgetCount(), 0) << "framed lines only";
     freeLine->addIconRole("static/data/gui/roles/cook.png");
     EXPECT_EQ(freeLine->getExtraIconsFrame()->getWidgetCount(), 1) << "the role icon everywhere";
+}
+
+// Without extra icons their frame takes no room: the content starts at the
+// line's left edge, and a free line is as wide as its content.
+TEST_F(ChatUserLineTest, NoExtraIconsLeaveNoRoom) {
+    for (auto mode : {GUIChatUser::Simple, GUIChatUser::WithTilesets}) {
+        auto bob = line(user(object({{"nick", "BOB"}})), mode);
+        EXPECT_FALSE(bob->getExtraIconsFrame()->getIsVisible()) << mode;
+        EXPECT_EQ(bob->getContentFrame()->getLeft(), bob->getClientLeft()) << mode;
+        if (mode == GUIChatUser::Simple) {
+            EXPECT_EQ(bob->getWidth(), bob->getContentFrame()->getWidth());
+        }
+        bob->addIconRole("static/data/gui/roles/cook.png");
+        EXPECT_TRUE(bob->getExtraIconsFrame()->getIsVisible()) << mode;
+        EXPECT_EQ(bob->getContentFrame()->getLeft(), bob->getExtraIconsFrame()->getRight() + 1)
+            << mode;
+    }
 }
 
 TEST_F(ChatUserLineTest, TappingAListedRowSelectsItAndTappingAgainDeselects) {

@@ -24,11 +24,11 @@ protected:
     // The faces shown, as a string of the visible ones in Face order.
     static std::string shown(GUIBattleButton const& button) {
         char const* names[] = {"battle ", "dice ", "wait ", "flash ", "dicewait ", "diceflash "};
-        std::string out = button.getQueueFrame()->getIsHidden() ? "" : "[queue] ";
+        std::string out = button.getQueueFrame()->getIsVisible() ? "[queue] " : "";
         // The waiting faces live in the queue frame and show only with it.
         for (int face = 0; face < GUIBattleButton::FaceCount; ++face)
-            if (!button.getFace(Face(face))->getIsHidden() &&
-                (face <= Face::Dice || !button.getQueueFrame()->getIsHidden()))
+            if (button.getFace(Face(face))->getIsVisible() &&
+                (face <= Face::Dice || button.getQueueFrame()->getIsVisible()))
                 out += names[face];
         return out;
     }
@@ -102,6 +102,45 @@ TEST_F(BattleButtonTest, ASeaJourneyShowsDiceOrTheShipsToAttack) {
     button->setSeaJourneyMode(true);
     EXPECT_EQ(shown(*button), "[queue] flash ");
     EXPECT_EQ(button->getCaption(Face::Waiting)->getString(), "Атаковать корабли 3");
+}
+
+// The button is as large as the face it shows: the faces not shown take no
+// room in its column.
+TEST_F(BattleButtonTest, TheButtonTakesTheSizeOfItsFace) {
+    auto const atlas = engine::TextureCache::shared().textureForKey("static/data/atlas_gui.png");
+    struct Picture {
+        char const* name;
+        float width, height;
+    } const pictures[] = {{"static/data/gui/toppanel/btn_top_fight_active.png", 30, 12},
+                          {"static/data/gui/toppanel/btn_top_fight_flash.png", 30, 14},
+                          {"static/data/gui/dice/button_dice_unactive.png", 20, 20},
+                          {"static/data/gui/dice/button_dice_active.png", 20, 22}};
+    for (Picture const& p : pictures)
+        engine::SpriteFrameCache::shared().addSpriteFrame(
+            engine::SpriteFrame::create(atlas, {0, 0, p.width, p.height}), p.name);
+    auto button = GUIBattleButton::createBattleButton();
+    auto sizeIs = [&](Face face) {
+        auto const& shown = button->getFace(face);
+        EXPECT_EQ(button->getWidth(), shown->getWidth()) << face;
+        EXPECT_EQ(button->getHeight(), shown->getHeight()) << face;
+    };
+    button->setSeaJourneyMode(false);
+    sizeIs(Face::Battle);
+    button->showTimer();
+    sizeIs(Face::Waiting);
+    button->clientUpdate(0.5f);
+    button->clientUpdate(0.5f);
+    sizeIs(Face::WaitingFlash);
+    button->hideTimer();
+    sizeIs(Face::Battle);
+    button->setSeaJourneyMode(true);
+    sizeIs(Face::Dice);
+    button->showTimer();
+    sizeIs(Face::DiceWaiting);
+    button->hideTimer();
+    button->setSeaJourneyMode(false);
+    for (Picture const& p : pictures)
+        engine::SpriteFrameCache::shared().removeSpriteFrameByName(p.name);
 }
 
 TEST_F(BattleButtonTest, AnEmptyTextHidesItsLabel) {

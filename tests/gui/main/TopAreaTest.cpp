@@ -86,8 +86,24 @@ TEST_F(TopAreaTest, TheFightTitleFallsBackFromThePointToTheArenaToTheArea) {
         area->setFightMode(false);
         area->setFightMode(true);
         EXPECT_EQ(area->getFightLabel()->getString(), c.title) << c.point << " " << c.arena;
-        EXPECT_FALSE(area->getFightLabel()->getIsHidden());
-        EXPECT_TRUE(area->getAreaLabel()->getIsHidden());
+        EXPECT_TRUE(area->getFightLabel()->getIsVisible());
+        EXPECT_FALSE(area->getAreaLabel()->getIsVisible());
+    }
+}
+
+// The title shown stands in the middle of the band, in and out of a fight:
+// the one not shown takes no room in the row.
+TEST_F(TopAreaTest, TheTitleShownStandsInTheMiddle) {
+    useNormalFontAs("normal_bold.fnt");
+    World::sharedInstance().user().setArea(4);
+    FightModel::shared()->setAreaId(4);
+    auto area = GUITopArea::topArea(400);
+    area->refresh();
+    for (bool fight : {false, true, false}) {
+        area->setFightMode(fight);
+        auto const& shown = fight ? area->getFightLabel() : area->getAreaLabel();
+        ASSERT_GT(shown->getWidth(), 0);
+        EXPECT_NEAR(shown->getLeft() + shown->getWidth() / 2, 200, 1) << fight;
     }
 }
 

@@ -131,15 +131,15 @@ TEST_F(TopBuffsTest, AFightShowsTheOpponentStripAndHalvesTheBand) {
 
     panel->setFightMode(false);
     EXPECT_TRUE(opp->getIsHidden());
-    EXPECT_FALSE(own->getBuffRow()->getIsHidden());
-    EXPECT_TRUE(own->getEffIcons()->getIsHidden());
+    EXPECT_TRUE(own->getBuffRow()->getIsVisible());
+    EXPECT_FALSE(own->getEffIcons()->getIsVisible());
     EXPECT_EQ(own->getWidth(), 1000 - int(XY(450)) - int(XY(636)));
 
     panel->setFightMode(true);
     EXPECT_FALSE(opp->getIsHidden());
-    EXPECT_TRUE(own->getBuffRow()->getIsHidden());
-    EXPECT_FALSE(own->getEffIcons()->getIsHidden());
-    EXPECT_FALSE(opp->getEffIcons()->getIsHidden());
+    EXPECT_FALSE(own->getBuffRow()->getIsVisible());
+    EXPECT_TRUE(own->getEffIcons()->getIsVisible());
+    EXPECT_TRUE(opp->getEffIcons()->getIsVisible());
     int const half = (1000 - int(XY(450)) - int(XY(390))) / 2;
     EXPECT_EQ(own->getWidth(), half);
     EXPECT_EQ(opp->getWidth(), half);
@@ -174,6 +174,36 @@ TEST_F(TopBuffsTest, ThePlayersBuffsAreRebuiltOnEachChangeSkippingThoseWithoutAP
     EXPECT_EQ(ids, (std::vector<int>{4, 30}));
     send(object({}));
     EXPECT_EQ(strip->getBuffRow()->getBuffsCount(), 0) << "a dropped buff goes";
+    world.user().reset("test");
+}
+
+// In a fight the effect row takes the buff row's place at the start of the
+// list: the row that gives way keeps no room.
+TEST_F(TopBuffsTest, TheFightEffectsTakeThePlaceOfTheBuffs) {
+    auto atlas = engine::TextureCache::shared().textureForKey("static/data/atlas_gui.png");
+    engine::SpriteFrameCache::shared().addSpriteFrame(
+        engine::SpriteFrame::create(atlas, {0, 0, 16, 16}),
+        "static/data/gui/toppanel/buff_frame.png");
+    World& world = World::sharedInstance();
+    world.setItemTpls(AmfLongMap<ItemTpl>(
+        object({{"5", object({{"id", 5}, {"picture", std::string("skinC.png")}})}})));
+    auto strip = GUITopBuffs::topBuffs(true);
+    strip->resizeWidth(1000);
+    world.user().onServerMessageEventUserInfo(std::make_shared<UserInfo>(
+        object({{"evt", "userInfo"},
+                {"buffs", object({{"1", object({{"id", 30}, {"itemTplId", 5}})},
+                                  {"2", object({{"id", 4}, {"itemTplId", 5}})}})}})));
+    drain();
+    strip->getBuffRow()->refresh();
+    strip->setFightMode(false);
+    ASSERT_GT(strip->getBuffRow()->getWidth(), 0);
+    int const start = strip->getBuffRow()->getLeft();
+    strip->setFightMode(true);
+    EXPECT_EQ(strip->getEffIcons()->getLeft(), start);
+    strip->setFightMode(false);
+    EXPECT_EQ(strip->getBuffRow()->getLeft(), start);
+    engine::SpriteFrameCache::shared().removeSpriteFrameByName(
+        "static/data/gui/toppanel/buff_frame.png");
     world.user().reset("test");
 }
 

@@ -60,6 +60,14 @@ void ToolkitTest::SetUp() {
         frames.addSpriteFrame(frames.spriteFrameByName("skinC.png"), picture);
 }
 
+void ToolkitTest::useNormalFontAs(char const* name) {
+    std::filesystem::path const fonts =
+        engine::FileUtils::shared().getPackagePath() + "/assets/static/data/font";
+    std::filesystem::copy_file(fonts / "normal.fnt", fonts / name,
+                               std::filesystem::copy_options::overwrite_existing);
+    engine::BitmapFont::purgeCache();
+}
+
 void ToolkitTest::TearDown() {
     if (!dir_.empty()) {
         engine::BitmapFont::purgeCache();

@@ -21,6 +21,9 @@ protected:
     // Both in ToolkitTestSupport.cpp, built once for the whole test program.
     void SetUp() override;
     void TearDown() override;
+    // Until the test ends (its package goes with it), the package's normal
+    // font stands in for the font file `name` ("normal_bold.fnt").
+    static void useNormalFontAs(char const* name);
 
 private:
     std::filesystem::path dir_;

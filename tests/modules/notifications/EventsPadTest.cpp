@@ -37,6 +37,13 @@ namespace {
 
 using testing_support::object;
 
+// A description of many lines in the test font's letters.
+std::string longText() {
+    std::string text;
+    for (int i = 0; i < 80; ++i) text += "EVENT TEXT ";
+    return text;
+}
+
 class EventsPadTest : public offerstest::GameScreenTest {
 protected:
     void SetUp() override {
@@ -105,6 +112,9 @@ TEST_F(EventsPadTest, CardsFollowTheEventsAndTheWarInOrderOfArrival) {
 }
 
 TEST_F(EventsPadTest, ATitleTapExpandsTheCardAFrameLaterWithinThePanels) {
+    useNormalFontAs("normal_bold.fnt");
+    World::sharedInstance().setEvents(AmfLongMap<Event>(
+        object({{"100", object({{"id", 100}, {"title", "E"}, {"description", longText()}})}})));
     events().setEvents(AmfLongMap<EventInfo>(object({{"100", info(100, now() + 200)}})));
     drain();
     auto const shown = card(100);
@@ -113,7 +123,7 @@ TEST_F(EventsPadTest, ATitleTapExpandsTheCardAFrameLaterWithinThePanels) {
     EXPECT_TRUE(
         std::dynamic_pointer_cast<GUIProgressEventCounter>(shown->getCountersFrame()->getWidget(1)))
         << "the progress above the time";
-    EXPECT_TRUE(shown->getDetailsFrame()->getIsHidden());
+    EXPECT_FALSE(shown->getDetailsFrame()->getIsVisible());
 
     // A low screen: the expanded card's content does not fit between the panels.
     gui->setWidthAndHeight(1600, 150);
@@ -121,7 +131,7 @@ TEST_F(EventsPadTest, ATitleTapExpandsTheCardAFrameLaterWithinThePanels) {
     EXPECT_FALSE(shown->getExpanded()) << "only on the next frame";
     drain();
     EXPECT_TRUE(shown->getExpanded());
-    EXPECT_FALSE(shown->getDetailsFrame()->getIsHidden());
+    EXPECT_TRUE(shown->getDetailsFrame()->getIsVisible());
     auto const screen = WindowsScreenPort::currentOrNone();
     int const room = screen->getGuiHeight() - screen->getTopPanelHeight(false) -
                      screen->getBottomPanelHeight(true, true) - shown->getClientTop() -
@@ -133,7 +143,57 @@ TEST_F(EventsPadTest, ATitleTapExpandsTheCardAFrameLaterWithinThePanels) {
     shown->onWidgetAction(shown->getTitleView().get(), 0, EvtWidgetPush, {});
     drain();
     EXPECT_FALSE(shown->getExpanded());
-    EXPECT_TRUE(shown->getDetailsFrame()->getIsHidden());
+    EXPECT_FALSE(shown->getDetailsFrame()->getIsVisible());
+}
+
+// A collapsed card keeps no room for its details: it is shorter than the
+// same card expanded, whether its description is one word or many lines
+// (which the expanded card caps to the room between the panels), and the
+// pad follows the card. Expanded, the buttons that are not shown take no
+// room either.
+TEST_F(EventsPadTest, ACollapsedCardLeavesItsDetailsRoomOut) {
+    useNormalFontAs("normal_bold.fnt");
+    gui->setWidthAndHeight(1600, 400);
+    for (std::string const& description : {std::string("D"), longText()}) {
+        SCOPED_TRACE(description.size());
+        World::sharedInstance().setEvents(AmfLongMap<Event>(object(
+            {{"100", object({{"id", 100}, {"title", "E"}, {"description", description}})}})));
+        events().setEvents(AmfLongMap<EventInfo>(object({{"100", info(100, now() + 200)}})));
+        drain();
+        auto const shown = card(100);
+        ASSERT_TRUE(shown);
+        ASSERT_GT(shown->getDescriptionView()->getHeight(), 0);
+        int const collapsed = shown->getHeight();
+        EXPECT_FALSE(shown->getDetailsFrame()->getIsVisible());
+
+        raise(kEvtExpandEventPanel, {{"panelId", 100}, {"expanded", true}});
+        ASSERT_TRUE(shown->getExpanded());
+        int const expandedPad = pad->getHeight();
+        EXPECT_LT(collapsed, shown->getHeight());
+        // No calendar area and no quest: the description, the separator and
+        // the read-more view, nothing more.
+        auto const& details = shown->getDetailsFrame();
+        int const space = details->getLayoutSpace();
+        int separator = 0;
+        for (auto const& part : details->getWidgets())
+            if (part != shown->getDescriptionView() && part != shown->getReadMoreView() &&
+                part != shown->getFollowButton() && part != shown->getStopButton() &&
+                part != shown->getQuestButton())
+                separator = part->getHeight();
+        EXPECT_EQ(details->getHeight(), shown->getDescriptionView()->getHeight() + space +
+                                            separator + space +
+                                            shown->getReadMoreView()->getHeight());
+        if (shown->getList()->getHeight() == shown->getList()->getContentHeight()) {
+            EXPECT_GE(shown->getHeight() - collapsed, details->getHeight())
+                << "uncapped, the card grows by its details";
+        }
+
+        raise(kEvtExpandEventPanel, {{"panelId", 100}, {"expanded", false}});
+        EXPECT_EQ(shown->getHeight(), collapsed);
+        EXPECT_LT(pad->getHeight(), expandedPad) << "the pad follows its card";
+        events().setEvents(AmfLongMap<EventInfo>(object({})));
+        drain();
+    }
 }
 
 TEST_F(EventsPadTest, CountersShowTheirFiguresAndBars) {
@@ -145,8 +205,8 @@ TEST_F(EventsPadTest, CountersShowTheirFiguresAndBars) {
     EXPECT_EQ(progress->getTextView()->getText(), "T: <b>{sys 3/1, #bbdc1e}</b>");
     EXPECT_EQ(progress->getBigBar()->getProgress(), 100);
     progress->setExpand(true);
-    EXPECT_FALSE(progress->getBigBar()->getIsHidden());
-    EXPECT_TRUE(progress->getSmallBar()->getIsHidden());
+    EXPECT_TRUE(progress->getBigBar()->getIsVisible());
+    EXPECT_FALSE(progress->getSmallBar()->getIsVisible());
 
     auto inactive =
         GUIProgressEventCounter::progressEventCounter(999, world.getEventCounterById(1), 200);
@@ -249,6 +309,36 @@ TEST_F(EventsPadTest, CardsAndCountersStandInTheirOrderOnScreen) {
     EXPECT_EQ(shownTexts, (std::vector<std::string>{"icon", "1", "icon", "2"}));
     clan.setInstanceAttrs({});
     world.setAttrs({});
+    drain();
+}
+
+// A counter's column holds only the parts its form shows: the progress
+// counter its text and one bar, the clan war counter of a war not yet
+// started nothing while collapsed.
+TEST_F(EventsPadTest, ACounterTakesRoomOnlyForItsShownForm) {
+    events().setEvents(AmfLongMap<EventInfo>(object({{"100", info(100, now() + 200)}})));
+    auto progress = GUIProgressEventCounter::progressEventCounter(
+        100, World::sharedInstance().getEventCounterById(1), 200);
+    int const space = progress->getLayoutSpace();
+    for (bool expand : {true, false}) {
+        progress->setExpand(expand);
+        auto const& bar = expand ? progress->getBigBar() : progress->getSmallBar();
+        EXPECT_EQ(progress->getHeight(),
+                  progress->getTextView()->getHeight() + space + bar->getHeight())
+            << expand;
+    }
+
+    ClanVO& clan = World::sharedInstance().user().getClan();
+    clan.setId(7);
+    clan.getOppClan().setId(8);
+    auto war = GUIClanWarEventCounter::clanWarEventCounter(200);
+    war->updateCounter();
+    war->setExpand(false);
+    EXPECT_EQ(war->getHeight(), 0) << "declared, not started: nothing while collapsed";
+    war->setExpand(true);
+    EXPECT_GT(war->getHeight(), 0);
+    clan.getOppClan().setId(0);
+    clan.setId(0);
     drain();
 }
 

@@ -94,7 +94,7 @@ void GUIBattleButton::init_construct() {
     queueFrame_->setLayoutAnchor(AnchorCenterX | AnchorCenterY);
     queueFrame_->setIsAutoWidth(true);
     queueFrame_->setIsAutoHeight(true);
-    queueFrame_->setIsHidden(true);
+    queueFrame_->setIsVisible(false);
     queueFrame_->addWidget(hintFrame_);
     for (Face face : {Waiting, WaitingFlash, DiceWaitingFlash, DiceWaiting})
         queueFrame_->addWidget(frames_[face]);
@@ -104,8 +104,10 @@ void GUIBattleButton::init_construct() {
     addWidget(frames_[Dice]);
 }
 
+// Faces come and go through the node's visibility, which the columns read:
+// the button takes the size of the face it shows.
 void GUIBattleButton::show_(Face face, bool visible) {
-    frames_[face]->setIsHidden(!visible);
+    frames_[face]->setIsVisible(visible);
 }
 
 void GUIBattleButton::applyHint_() {
@@ -118,7 +120,7 @@ void GUIBattleButton::showTimer() {
     show_(DiceWaiting, dice);
     show_(Waiting, !dice);
     for (Face face : {WaitingFlash, DiceWaitingFlash, Battle, Dice}) show_(face, false);
-    queueFrame_->setIsHidden(false);
+    queueFrame_->setIsVisible(true);
     updateLayout();
 }
 
@@ -127,7 +129,7 @@ void GUIBattleButton::hideTimer() {
     // The ships face stays: the queue frame shows the ships.
     if (seaJourney_ && shipsCount_ > 0) return;
     show_(seaJourney_ ? Dice : Battle, true);
-    queueFrame_->setIsHidden(true);
+    queueFrame_->setIsVisible(false);
     updateLayout();
 }
 
@@ -196,11 +198,11 @@ void GUIBattleButton::refreshLabels() {
         if (shipsCount_ > 0) {
             for (Face face : {DiceWaiting, DiceWaitingFlash, Battle, Dice, Waiting})
                 show_(face, false);
-            queueFrame_->setIsHidden(false);
+            queueFrame_->setIsVisible(true);
             show_(WaitingFlash, true);
         } else {
             show_(Battle, false);
-            queueFrame_->setIsHidden(!timerShown_);
+            queueFrame_->setIsVisible(timerShown_);
             if (!timerShown_) show_(Dice, true);
         }
     } else {

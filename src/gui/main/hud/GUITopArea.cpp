@@ -34,7 +34,9 @@ void GUITopArea::init_construct() {
         (*label)->setTextAlt(Morvik::translate("Текущее местонахождение"), false);
     }
     areaLabel_->setDelegate(this, 0);
-    fightLabel_->setIsHidden(true);
+    // One title at a time through the node's visibility: the row centres
+    // only the visible one.
+    fightLabel_->setIsVisible(false);
     addWidget(areaLabel_);
     addWidget(fightLabel_);
 }
@@ -65,8 +67,8 @@ void GUITopArea::refreshFightTitle() {
 }
 
 void GUITopArea::setFightMode(bool fight) {
-    areaLabel_->setIsHidden(fight);
-    fightLabel_->setIsHidden(!fight);
+    areaLabel_->setIsVisible(!fight);
+    fightLabel_->setIsVisible(fight);
     if (fight) refreshFightTitle();
     updateLayout();
 }

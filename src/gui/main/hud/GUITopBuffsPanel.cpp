@@ -52,7 +52,9 @@ void GUITopBuffs::init_construct() {
         list_->addListItem(buffRow_);
     }
     effectRow_ = GUIBuffFrame::buffFrameRow(kBuffFrame, 0);
-    effectRow_->setIsHidden(true);
+    // The rows give way to each other through the node's visibility: the
+    // list's row leaves the invisible one out.
+    effectRow_->setIsVisible(false);
     list_->addListItem(effectRow_);
 
     leftArrow_ = GUISpriteButton::buttonWithName(kArrowOff);
@@ -89,8 +91,8 @@ void GUITopBuffs::resizeWidth(int width) {
 }
 
 void GUITopBuffs::setFightMode(bool fight) {
-    if (buffRow_) buffRow_->setIsHidden(fight);
-    effectRow_->setIsHidden(!fight);
+    if (buffRow_) buffRow_->setIsVisible(!fight);
+    effectRow_->setIsVisible(fight);
     if (!own_) setIsHidden(!fight);
     list_->refreshListLayout();
 }

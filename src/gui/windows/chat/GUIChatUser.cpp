@@ -90,7 +90,9 @@ void GUIChatUser::init_construct() {
     extraIconsFrame_->setLayout(LayoutRow, xy(10));
     extraIconsFrame_->setLayoutAnchor(3);
     extraIconsFrame_->setClientMargin(xy(10), 0, 0, 0);
-    extraIconsFrame_->setIsHidden(true);
+    // Shown only with icons in it, through the node's visibility: the line's
+    // row skips it, margin and all, while it is empty.
+    extraIconsFrame_->setIsVisible(false);
     addWidget(extraIconsFrame_, 1, 100);
     contentFrame_ = GUIFrame::frame();
     addWidget(contentFrame_, 1, 10);
@@ -234,7 +236,7 @@ void GUIChatUser::refresh(BaseUser const& user, bool keepLocalFields) {
             contentFrame_->setIsAutoHeight(true);
         }
         contentFrame_->setIsAutoWidth(false);
-        contentFrame_->setWidthAndHeight(width_ - extraIconsFrame_->getWidth(), height);
+        contentFrame_->setWidthAndHeight(width_ - extraIconsWidth_(), height);
         contentFrame_->setIsAutoHeight(!getIsWithTilesets());
         space = contentFrame_->getClientWidth() - nickFrame_->getWidth() - infoFrame_->getWidth();
     } else {
@@ -292,7 +294,7 @@ void GUIChatUser::clearChatUser() {
     if (contentFrame_) contentFrame_->removeAllWidgets();
     if (extraIconsFrame_) {
         extraIconsFrame_->removeAllWidgets();
-        extraIconsFrame_->setIsHidden(true);
+        extraIconsFrame_->setIsVisible(false);
     }
     visualState_ = -1;
     flagFrame_.reset();
@@ -394,11 +396,14 @@ std::shared_ptr<GUIFrame> GUIChatUser::iconHolder_(std::string const& image, boo
     return holder;
 }
 
+int GUIChatUser::extraIconsWidth_() const {
+    return extraIconsFrame_->getIsVisible() ? extraIconsFrame_->getWidth() : 0;
+}
+
 void GUIChatUser::extraIconsChanged_() {
     extraIconsFrame_->updateLayout();
-    extraIconsFrame_->setIsHidden(extraIconsFrame_->getWidgetCount() == 0);
-    int const extraWidth = extraIconsFrame_->getIsHidden() ? 0 : extraIconsFrame_->getWidth();
-    contentFrame_->setWidthAndHeight(getWidth() - extraWidth, contentFrame_->getHeight());
+    extraIconsFrame_->setIsVisible(extraIconsFrame_->getWidgetCount() != 0);
+    contentFrame_->setWidthAndHeight(getWidth() - extraIconsWidth_(), contentFrame_->getHeight());
     updateContent();
     updateLayout();
 }
@@ -483,11 +488,9 @@ void GUIChatUser::checkIconFlag() {
 
 void GUIChatUser::onEvent(Evt evt, EventDispatcher* sender, EventData const& data) {
     if (evt == EvtSpriteImageSet) {
-        if (icons_[IconRole] && sender == icons_[IconRole].get()) {
-            int const extraWidth =
-                extraIconsFrame_->getIsHidden() ? 0 : extraIconsFrame_->getWidth();
-            contentFrame_->setWidthAndHeight(getWidth() - extraWidth, contentFrame_->getHeight());
-        }
+        if (icons_[IconRole] && sender == icons_[IconRole].get())
+            contentFrame_->setWidthAndHeight(getWidth() - extraIconsWidth_(),
+                                             contentFrame_->getHeight());
         if (fitWidth_ != 0) setWidthTo(fitWidth_);
         updateContent();
     } else if (evt == EvtUserPubData && clanWarFrame_ && pubDataSeq_ != 0 &&

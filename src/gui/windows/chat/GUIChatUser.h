@@ -119,6 +119,9 @@ private:
     std::shared_ptr<GUILazySprite> listeningIcon_(std::string const& name);
     std::shared_ptr<GUIFrame> iconHolder_(std::string const& image, bool delegate);
     void extraIconsChanged_();
+    // The room the extra icons take in the line: none while their frame is
+    // left out.
+    int extraIconsWidth_() const;
     void detachDelegates_();
     void onNickTap_();
 

@@ -70,7 +70,10 @@ void GUIBag::init_construct() {
     setWidthAndHeight(int(size_.width), int(size_.height));
     setLayoutAnchor(AnchorCenterX | AnchorTop);
     setLayout(LayoutColumn, 0);
-    setIsHidden(true);
+    // Hidden as a closed window is, through the node's visibility: opening
+    // shows it again. The hidden flag would outlast every opening and keep
+    // the bag undrawn and deaf to touches inside the character window.
+    setIsVisible(false);
     setIsMovable(false);
     setUseEffect(false);
     setIsMoveTopSelected(false);

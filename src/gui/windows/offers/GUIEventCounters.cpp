@@ -136,8 +136,10 @@ void GUIProgressEventCounter::init_construct() {
 
 void GUIProgressEventCounter::setExpand(bool expand) {
     GUIBaseEventCounter::setExpand(expand);
-    bigBar_->setIsHidden(!expand);
-    smallBar_->setIsHidden(expand);
+    // The node's visibility: the column leaves invisible children out, so
+    // the bar that is not shown keeps no room.
+    bigBar_->setIsVisible(expand);
+    smallBar_->setIsVisible(!expand);
 }
 
 // ---- Balance ----
@@ -190,8 +192,8 @@ void GUIBalanceEventCounter::init_construct() {
 
 void GUIBalanceEventCounter::setExpand(bool expand) {
     GUIBaseEventCounter::setExpand(expand);
-    bigBar_->setIsHidden(!expand);
-    smallBar_->setIsHidden(expand);
+    bigBar_->setIsVisible(expand);
+    smallBar_->setIsVisible(!expand);
 }
 
 // ---- Time ----
@@ -321,8 +323,8 @@ void GUIClanWarEventCounter::init_construct() {
     scoresRow_->addWidget(oppScore_);
 
     plank_ = GUIClanWarAttrsPlank::clanWarAttrsPlank();
-    clansRow_->setIsHidden(true);
-    plank_->setIsHidden(true);
+    clansRow_->setIsVisible(false);
+    plank_->setIsVisible(false);
     placeRows_();
     refreshIcons();
     Model::sharedInstance()->addEventListener(static_cast<Evt>(kClanAttrsAdded), this);
@@ -361,11 +363,11 @@ void GUIClanWarEventCounter::updateCounter() {
     statusLabel_ = counterLabel("", kNormal, kCounterColor);
     setScores();
     bool const started = user.getClan().getOppClan().getIsWar();
-    ownScore_->setIsHidden(!started);
-    oppScore_->setIsHidden(!started);
+    ownScore_->setIsVisible(started);
+    oppScore_->setIsVisible(started);
     statusLabel_->setString(started ? Morvik::translate("Война идет! До окончания:")
                                     : Morvik::translate("Война объявлена! До начала:"));
-    statusLabel_->setIsHidden(!expand_);
+    statusLabel_->setIsVisible(expand_);
     placeRows_();
     refreshIcons();
 }
@@ -393,10 +395,10 @@ void GUIClanWarEventCounter::setExpand(bool expand) {
     GUIBaseEventCounter::setExpand(expand);
     setLayout(LayoutColumn, int(XY(4)));
     timeLabel_ = counterLabel("", expand ? kLargeBold : kNormal, {187, 17, 51});
-    clansRow_->setIsHidden(!expand);
-    plank_->setIsHidden(!expand);
-    timeLabel_->setIsHidden(!expand);
-    if (statusLabel_) statusLabel_->setIsHidden(!expand);
+    clansRow_->setIsVisible(expand);
+    plank_->setIsVisible(expand);
+    timeLabel_->setIsVisible(expand);
+    if (statusLabel_) statusLabel_->setIsVisible(expand);
     placeRows_();
     updateTimer_(true);
 }

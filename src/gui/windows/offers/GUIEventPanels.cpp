@@ -117,7 +117,10 @@ void GUIBaseEventPanel::setExpand(bool expand) {
     for (auto const& child : countersFrame_->getWidgets())
         if (auto counter = std::dynamic_pointer_cast<GUIBaseEventCounter>(child))
             counter->setExpand(expand);
-    detailsFrame_->setIsHidden(!expand);
+    // The node's visibility, not the hidden flag: the list's column leaves
+    // only invisible items out, and a collapsed card keeps no room for its
+    // details.
+    detailsFrame_->setIsVisible(expand);
     checkContentSize();
 }
 
@@ -151,8 +154,10 @@ void GUIEventPanel::fillDetails_() {
     followButton_ = makeFrameButton(Morvik::translate("Следить"), "Green");
     stopButton_ = makeFrameButton(Morvik::translate("Сбросить слежение"), "Red");
     questButton_ = makeFrameButton(Morvik::translate("Подробнее"), "Green");
-    stopButton_->setIsHidden(true);
-    questButton_->setIsHidden(true);
+    // Shown and hidden through the node's visibility, like the details
+    // frame: a button that is not shown leaves no gap in the column.
+    stopButton_->setIsVisible(false);
+    questButton_->setIsVisible(false);
     // Top to bottom: description, stop, follow, separator, quest, read-more;
     // added bottom up, as the column stacks from its first child.
     for (auto const& part :
@@ -210,8 +215,8 @@ void GUIEventPanel::updateButtons_(int calendarAreas) {
     bool const arrived = targetAreaId_ == 0 && calendarAreas == 1 && event &&
                          event->getCalendarAreas().begin()->second == user.getAreaId();
     if (arrived) {
-        followButton_->setIsHidden(true);
-        stopButton_->setIsHidden(true);
+        followButton_->setIsVisible(false);
+        stopButton_->setIsVisible(false);
         if (user.getTargetEventAreaId() != 0) {
             if (auto screen = ScreenPort::current())
                 screen->showAlert(Morvik::translate("Информация"),
@@ -221,8 +226,8 @@ void GUIEventPanel::updateButtons_(int calendarAreas) {
         }
         user.setTargetEventAreaId(0);
     } else {
-        followButton_->setIsHidden(!(user.getTargetEventAreaId() == 0 && targetAreaId_ != 0));
-        stopButton_->setIsHidden(!(followButton_->getIsHidden() && targetAreaId_ != 0));
+        followButton_->setIsVisible(user.getTargetEventAreaId() == 0 && targetAreaId_ != 0);
+        stopButton_->setIsVisible(!followButton_->getIsVisible() && targetAreaId_ != 0);
     }
 }
 
@@ -266,11 +271,11 @@ void GUIEventPanel::updateData() {
             if (eventId == getId()) eventTaskId_ = taskId;
         if (eventTaskId_ != 0) break;
     }
-    readMoreView_->setIsHidden(eventTaskId_ != 0);
-    questButton_->setIsHidden(eventTaskId_ == 0);
+    readMoreView_->setIsVisible(eventTaskId_ == 0);
+    questButton_->setIsVisible(eventTaskId_ != 0);
     if (eventTaskId_ != 0) {
-        followButton_->setIsHidden(true);
-        stopButton_->setIsHidden(true);
+        followButton_->setIsVisible(false);
+        stopButton_->setIsVisible(false);
     }
     setExpand(expanded_);
     Model::sharedInstance()->addEventListener(static_cast<Evt>(kAreaChanged), this);
@@ -286,9 +291,9 @@ void GUIEventPanel::onWidgetAction(GUIWidget* sender, int eventId, int evt, Widg
     } else if (sender == questButton_.get()) {
         scheduleOpenModule("taskWindow", eventTaskId_);
     } else if (sender == followButton_.get() || sender == stopButton_.get()) {
-        followButton_->setIsHidden(!(followButton_->getIsHidden() && targetAreaId_ != 0));
-        stopButton_->setIsHidden(!(stopButton_->getIsHidden() && targetAreaId_ != 0));
-        if (!stopButton_->getIsHidden())
+        followButton_->setIsVisible(!followButton_->getIsVisible() && targetAreaId_ != 0);
+        stopButton_->setIsVisible(!stopButton_->getIsVisible() && targetAreaId_ != 0);
+        if (stopButton_->getIsVisible())
             world.user().setTargetEventAreaId(targetAreaId_);
         else if (targetAreaId_ != 0)
             world.user().setTargetEventAreaId(0);
