@@ -5,6 +5,7 @@
 // macros, icon and life time.
 #include "modules/notifications/StateCards.h"
 
+#include "app/digest/Algorithm.h"
 #include "gui/controls/GUILabel.h"
 #include "gui/controls/GUILazySprite.h"
 #include "gui/main/MainGUI.h"
@@ -16,11 +17,11 @@
 #include "modules/notifications/QuestCard.h"
 #include "support/AmfValues.h"
 #include "support/ScreenOrder.h"
+#include "templates/ProfessionTemplates.h"
 #include "templates/SpellTemplates.h"
 #include "templates/TaskTemplates.h"
 #include "world/World.h"
 
-#include <filesystem>
 #include <list>
 #include <string>
 #include <vector>
@@ -132,11 +133,7 @@ int wrapAt(GUIWidget const& widget, int width) {
 // row leaves them, on screens of any scale.
 TEST_F(StateCardsTest, CardTextsTakeTheWidthTheirRowLeaves) {
     // The bold labels, the clock and the cell's background with a size.
-    std::filesystem::path const fonts =
-        std::filesystem::path(engine::FileUtils::shared().getPackagePath()) /
-        "assets/static/data/font";
-    std::filesystem::copy_file(fonts / "normal.fnt", fonts / "normal_bold.fnt",
-                               std::filesystem::copy_options::overwrite_existing);
+    useNormalFontAs("normal_bold.fnt");
     auto& frames = engine::SpriteFrameCache::shared();
     for (char const* picture : {"static/data/gui/icons/notification/i_sandclock.png",
                                 "static/data/gui/userInfo/cellBig.png"})
@@ -167,6 +164,22 @@ TEST_F(StateCardsTest, CardTextsTakeTheWidthTheirRowLeaves) {
         EXPECT_EQ(wrapOf(text), wrapAt(text, row->getClientWidth() - buttons->getClientWidth() -
                                                  alliance->getLayoutSpace() - int(XY(20))));
     }
+}
+
+// The finished craft's line takes the width its text needs, not none.
+TEST_F(StateCardsTest, TheFinishedCraftLineIsAsWideAsItsText) {
+    useNormalFontAs("large_bold.fnt"); // the bold face the line asks for
+    // A word the test font can draw: it holds capitals only.
+    World::sharedInstance().setTranslations(
+        AmfMap<std::string>(object({{Morvik::Algorithm::getMd5("Получено"), "GOT"}})));
+    auto card = Morvik::create<Cards::FinishRecipe::ItemFrame>(
+        Recipe(object({{"itemTplId", 7}, {"itemCnt", 3}})));
+    World::sharedInstance().setTranslations(AmfMap<std::string>());
+    auto const& inner = card->getNotificationItemInnerFrame();
+    ASSERT_EQ(inner->getWidgetCount(), 1);
+    GUIWidget const& view = *inner->getWidget(0);
+    EXPECT_GT(view.getWidth(), 0);
+    EXPECT_LE(view.getWidth(), inner->getClientWidth());
 }
 
 // A short title stands centred over a long text.

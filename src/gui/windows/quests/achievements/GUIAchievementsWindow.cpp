@@ -162,10 +162,10 @@ void GUIAchievementsWindow::setupWidgets() {
                                                  Gui::Default::Font::largeFont(), 0, 0, true);
     searchLabel->setColor(Gui::Default::Color("title"));
     // Left to right, each after the one before it.
-    for (auto const& part :
-         {std::shared_ptr<GUIWidget>(searchLabel), std::shared_ptr<GUIWidget>(searchField_),
-          std::shared_ptr<GUIWidget>(resetButton_), std::shared_ptr<GUIWidget>(pointsCounter_)})
-        searchBar_->addWidget(part);
+    searchBar_->addWidget(searchLabel);
+    searchBar_->addWidget(searchField_);
+    searchBar_->addWidget(resetButton_);
+    searchBar_->addWidget(pointsCounter_);
 
     horizontalSeparator_ =
         GUISeparator::createWithImage("static/data/gui/separators/horizontal_yellow.png", 0, false);
